@@ -200,12 +200,10 @@ TableText checkTableText(Database& db, const QString& typed)
     return r;
 }
 
-RecordSet openLines(Database& db, const QString& table)
+QString gridColumns()
 {
-    return pos::openLines(db, giftShopDesk(),
-                          QStringLiteral("tableno, kotno, KotMain, itemcode, itemname, quentity, unitprice, totalprice, "
-                                         "waiterno, person, closer, date, time, itemcode AS itemcode2, LineId"),
-                          table.trimmed().toUpper());
+    return QStringLiteral("tableno, kotno, KotMain, itemcode, itemname, quentity, unitprice, totalprice, "
+                          "waiterno, person, closer, date, time, itemcode AS itemcode2, LineId");
 }
 
 qint64 nextBillProposal(Database& db)
@@ -353,29 +351,6 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
         break;
     }
     return r;
-}
-
-ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
-                      const ClerkContext& clerk)
-{
-    if (lineId <= 0)
-        return ChangeResult::NoLine;
-    if (!pos::quantityInBound(giftShopDesk(), quantity))
-        return ChangeResult::BadNumber;
-    pos::LineEdit e;
-    e.lineId = lineId;
-    e.quantity = quantity;
-    e.person = staffId;
-    e.auditAction = audit.action;
-    e.auditWhat = audit.what;
-    return (pos::editLine(db, giftShopDesk(), e, clerk));
-}
-
-ChangeResult cancelLine(Database& db, qint64 bill, qint64 lineId)
-{
-    if (lineId <= 0 || bill <= 0)
-        return ChangeResult::NoLine;
-    return (pos::cancelLine(db, giftShopDesk(), lineId, bill));
 }
 
 // ---- the bill page

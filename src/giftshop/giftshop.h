@@ -5,7 +5,7 @@
 // receipt prefix "S"), and what its order window does with it: the table
 // box (an in-house room or a walk-in label of a letter and digits), the
 // order lines with the bill number drawn inside the first line's
-// transaction, edit and cancel of one line by its id, the recall of an
+// transaction (their edit and cancel are the order book's), the recall of an
 // unpaid bill, "&Ok" (the discount inputs and the printable lines),
 // "Process" (service charge, VAT, the whole-Taka total, the header and the
 // lines' discounts) and "Bill &Receive" through the core's one settlement.
@@ -66,10 +66,11 @@ TableText checkTableText(Database& db, const QString& typed);
 bool isTableText(const QString& text);
 QString badLabelMessage();
 
-// The open lines of a table (the order grid): tableno, kotno, KotMain,
-// itemcode, itemname, quentity, unitprice, totalprice, waiterno, person,
-// closer, date, time, itemcode, then LineId, in entry order.
-RecordSet openLines(Database& db, const QString& table);
+// The order grid's columns, as the order book selects a table's open lines
+// (pos::openLines, in entry order): tableno, kotno, KotMain, itemcode,
+// itemname, quentity, unitprice, totalprice, waiterno, person, closer, date,
+// time, itemcode, then LineId.
+QString gridColumns();
 
 // New Entry's proposal for the bill and order number: the largest kotno + 1.
 // The first line's save draws the bill's own number.
@@ -133,21 +134,6 @@ LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& cler
 // Runs inside addLine after the bill's lines were held or its number drawn
 // (tests let a second workstation in there).
 std::function<void()>& afterLineHeldHook();
-
-struct AuditTexts {
-    QString action, what;
-};
-// Settled: the bill was received meanwhile.
-using ChangeResult = pos::LineChange;
-// One line, by its id: the new quantity at the line's own rate and the staff
-// id, with the "Gift Shop Item Edit" audit row; nothing written and no audit
-// when neither changed. A line of a processed bill is changed too, and comes
-// back DonePrinted: the bill must be processed again before it is received.
-ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
-                      const ClerkContext& clerk);
-// One line of the bill, by its id; never the bill's last line, never a line
-// of another bill (a placeholder row has no id).
-ChangeResult cancelLine(Database& db, qint64 bill, qint64 lineId);
 
 // ---- the bill page
 

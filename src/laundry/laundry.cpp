@@ -52,10 +52,7 @@ std::vector<OpenBill> openBills(Database& db)
 
 Rates rates(Database& db) { return pos::deskRates(db, laundryDesk()); }
 
-RecordSet roomLines(Database& db, const QString& room)
-{
-    return pos::openLines(db, laundryDesk(), QLatin1String(kGridColumns), room.trimmed());
-}
+QString gridColumns() { return QLatin1String(kGridColumns); }
 
 RecordSet billLines(Database& db, qint64 bill)
 {
@@ -123,6 +120,8 @@ QString masterRoomText(Database& db, int room)
 
 Money maxQuantity() { return required(laundryDesk().book).quantityBound; }
 
+Money lineTotal(Money quantity, Money rate) { return rate.times(quantity).roundToPoisa(); }
+
 std::function<void()>& afterBillDrawnHook()
 {
     static std::function<void()> hook;
@@ -161,7 +160,7 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
         l.values.set("itemname", item.text("repname"))
             .set("quentity", in.quantity)
             .set("unitprice", rate)
-            .set("totalprice", rate.times(in.quantity).roundToPoisa())
+            .set("totalprice", lineTotal(in.quantity, rate))
             .set("waiterno", in.waiter.isEmpty() ? laundryWord() : in.waiter)
             .set("time", in.serviceKind)
             .set("KotMain", in.orderNo.trimmed())
@@ -193,27 +192,6 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
     }
     return r;
 }
-
-namespace {
-Money poisaTotal(Money rate, Money quantity) { return rate.times(quantity).roundToPoisa(); }
-}  // namespace
-
-ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
-                      const ClerkContext& clerk)
-{
-    if (!pos::quantityInBound(laundryDesk(), quantity))
-        return ChangeResult::BadNumber;
-    pos::LineEdit e;
-    e.lineId = lineId;
-    e.quantity = quantity;
-    e.person = staffId;
-    e.totalOf = &poisaTotal;
-    e.auditAction = audit.action;
-    e.auditWhat = audit.what;
-    return (pos::editLine(db, laundryDesk(), e, clerk));
-}
-
-ChangeResult cancelLine(Database& db, qint64 lineId) { return (pos::cancelLine(db, laundryDesk(), lineId)); }
 
 // ---- the bill tab
 

@@ -51,9 +51,9 @@ Rates rates(Database& db);
 
 // The order grid's columns: Room, Bill No, Order No, Code, Item Name, Qty.,
 // Unit Price, Total Price, Service, Staff Id, closer, date, time, itemcode,
-// then the line's id (hidden) for the pick.
-RecordSet roomLines(Database& db, const QString& room);
-// The same for one bill.
+// then the line's id (hidden) for the pick: a room's open lines are the
+// order book's in these (pos::openLines), a bill's lines the desk's own.
+QString gridColumns();
 RecordSet billLines(Database& db, qint64 bill);
 
 // The laundry item list: "name   code" at open, "name code" by the filter.
@@ -109,17 +109,9 @@ LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& cler
 // second workstation in there).
 std::function<void()>& afterBillDrawnHook();
 
-// The audit texts of a line edit or an order cancel, as the form builds them.
-struct AuditTexts {
-    QString action, what;
-};
-
-using ChangeResult = pos::LineChange;
-// One line, by its id: new quantity (rate kept) and staff id, with the audit row.
-ChangeResult editLine(Database& db, qint64 lineId, Money quantity, int staffId, const AuditTexts& audit,
-                      const ClerkContext& clerk);
-// One line, by its id; a bill's last line goes only with the whole bill.
-ChangeResult cancelLine(Database& db, qint64 lineId);
+// A line's total: the rate times the quantity, to the poisa (the book's
+// edit takes it as the line's total).
+Money lineTotal(Money quantity, Money rate);
 
 // ---- the bill tab
 

@@ -32,21 +32,22 @@ bool sameHead(const BillHead& a, const BillHead& b)
 const char* const kCopiedColumns[] = {"itemcode", "itemname", "quentity", "unitprice", "date", "tableno", "roomno",
                                       "waiterno", "time", "entrytime", "itementryuser", "printuser", "person"};
 
-}  // namespace
+// The bill's order lines in one read, with what the printable lines hold
+// now when they may be kept (`since`): each line into `r`, a digest of every
+// column the printable lines copy, and the two blocks' counts and sums.
+struct LinesRead {
+    RecordSet all;
+    QByteArray digest;
+    int foodLines = 0, beverageLines = 0;
+    Money food, beverage, hiddenTotal;  // hiddenTotal: the first block's, where its prices are left out
+};
 
-BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, const BillHead& h,
-                           const BillDiscounts& d, const ClerkContext& clerk, OrderLinesRead* read,
-                           BuiltLines* built, const BuiltLines* since)
+LinesRead readOrderLines(Database& db, const Desk& o, const BillLineTexts& t, const BillHead& h,
+                         const BuiltLines* since, OrderLinesRead& r)
 {
-    if (since && (!sameHead(since->head, h) || since->food != d.food || since->beverage != d.beverage ||
-                  since->user != clerk.userId || since->orderLines.isEmpty()))
-        since = nullptr;
     QString copied;
     for (const char* c : kCopiedColumns)
         copied += QStringLiteral(", l.") + QLatin1String(c);
-    // Every line of the bill in one read (the blocks' counts and sums are
-    // taken from it here; the print takes the rest), with what the
-    // printable lines hold now when they may be kept.
     Params readP;
     QString printed, printedFrom;
     if (since) {
@@ -59,18 +60,16 @@ BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, 
         readP << kFoodCode << kBeverageCode << since->stamp << since->user << h.bill;
     }
     readP << h.bill;
-    const RecordSet all = db.query(QStringLiteral("SELECT l.LineId, UPPER(l.foodtype) AS block, l.totalprice, "
-                                                  "l.cancel, l.KotMain%2%3 FROM %1 l%4 WHERE l.kotno = ? "
-                                                  "ORDER BY l.KotMain, l.LineId")
-                                       .arg(o.orders.linesTable, copied, printed, printedFrom),
-                                   readP);
-    OrderLinesRead own;
-    OrderLinesRead& r = read ? *read : own;
+    LinesRead out;
+    out.all = db.query(QStringLiteral("SELECT l.LineId, UPPER(l.foodtype) AS block, l.totalprice, "
+                                      "l.cancel, l.KotMain%2%3 FROM %1 l%4 WHERE l.kotno = ? "
+                                      "ORDER BY l.KotMain, l.LineId")
+                           .arg(o.orders.linesTable, copied, printed, printedFrom),
+                       readP);
+    const RecordSet& all = out.all;
     r.lines.clear();
     r.lines.reserve(all.rowCount());
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    int foodLines = 0, beverageLines = 0;
-    Money food, beverage, hiddenTotal;
     for (int i = 0; i < all.rowCount(); ++i) {
         OrderLinesRead::Line x;
         x.id = qRound64(variantNumber(all.at(i, "LineId")));
@@ -90,73 +89,77 @@ BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, 
         if (x.cancelled || (x.type != t.firstType && x.type != t.secondType))
             continue;
         const bool isFood = x.type == t.firstType;
-        ++(isFood ? foodLines : beverageLines);
-        (isFood ? food : beverage) += x.total;
+        ++(isFood ? out.foodLines : out.beverageLines);
+        (isFood ? out.food : out.beverage) += x.total;
         if (isFood && t.firstWithoutPrices)
-            hiddenTotal += x.total;
+            out.hiddenTotal += x.total;
     }
-    const QByteArray orderLines = digest.result();
-    BillState s;
-    s.applyLines(food, beverage, d.food, d.beverage);
-    if (t.discountsToPoisa) {
-        s.FoodDiscount = percent(food, d.food).roundToPoisa();
-        s.BeverageDiscount = percent(beverage, d.beverage).roundToPoisa();
-        s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
-        s.BillNet = s.BillGross - s.BillDiscount;
-    }
+    out.digest = digest.result();
+    return out;
+}
 
-    // The item lines of both blocks in one insert: each block's numbered
-    // from its first number in entry order, the first block's prices left
-    // out when its texts say so.
-    struct Block {
-        QString type;
-        int first = 0;
-        bool hidePrices = false;
-    };
-    QVector<Block> blocks;
-    auto copyItems = [&](const QString& type, int first, bool hidePrices) { blocks.push_back({type, first, hidePrices}); };
-    auto insertItems = [&] {
-        if (blocks.isEmpty())
-            return;
-        QString firstCase, types;
-        Params firstP, hideP, typeP;
-        for (const Block& b : blocks) {
-            firstCase += QStringLiteral(" WHEN ? THEN ?");
-            firstP << b.type << b.first - 1;
-            types += types.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-            typeP << b.type;
+// A block's item lines: numbered from `first` in entry order, its prices
+// left out when its texts say so.
+struct ItemBlock {
+    QString type;
+    int first = 0;
+    bool hidePrices = false;
+};
+
+// The item lines of every block in one insert.
+void insertItemLines(Database& db, const Desk& o, qint64 bill, const QVector<ItemBlock>& blocks)
+{
+    if (blocks.isEmpty())
+        return;
+    QString firstCase, types;
+    Params firstP, hideP, typeP;
+    for (const ItemBlock& b : blocks) {
+        firstCase += QStringLiteral(" WHEN ? THEN ?");
+        firstP << b.type << b.first - 1;
+        types += types.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        typeP << b.type;
+    }
+    // The blocks whose prices are hidden (at most the first).
+    QStringList hidden;
+    for (const ItemBlock& b : blocks)
+        if (b.hidePrices) {
+            hidden << QStringLiteral("?");
+            hideP << b.type;
         }
-        // The blocks whose prices are hidden (at most the first).
-        QStringList hidden;
-        for (const Block& b : blocks)
-            if (b.hidePrices) {
-                hidden << QStringLiteral("?");
-                hideP << b.type;
-            }
-        auto amount = [&](const char* column) {
-            return hidden.isEmpty() ? QString::fromLatin1(column)
-                                    : QStringLiteral("CASE WHEN UPPER(foodtype) IN (%1) THEN NULL ELSE %2 END")
-                                          .arg(hidden.join(QStringLiteral(", ")), QLatin1String(column));
-        };
-        Params amountP;
-        for (int i = 0; i < 3; ++i)
-            amountP += hideP;
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT itemcode, kotno, itemname, %3, %4, %5, date, tableno, "
-                               "roomno, waiterno, time, entrytime, itementryuser, printuser, KotMain, person, "
-                               "CAST(CASE UPPER(foodtype)%6 END AS INTEGER) + ROW_NUMBER() OVER "
-                               "(PARTITION BY UPPER(foodtype) ORDER BY entrytime, LineId) "
-                               "FROM %7 WHERE kotno = ? AND UPPER(foodtype) IN (%8) AND cancel = 'N'")
-                    .arg(o.bills.linesTable, billLineColumns(), amount("quentity"), amount("unitprice"),
-                         amount("totalprice"), firstCase, o.orders.linesTable, types),
-                amountP + firstP + Params{h.bill} + typeP);
+    auto amount = [&](const char* column) {
+        return hidden.isEmpty() ? QString::fromLatin1(column)
+                                : QStringLiteral("CASE WHEN UPPER(foodtype) IN (%1) THEN NULL ELSE %2 END")
+                                      .arg(hidden.join(QStringLiteral(", ")), QLatin1String(column));
     };
+    Params amountP;
+    for (int i = 0; i < 3; ++i)
+        amountP += hideP;
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT itemcode, kotno, itemname, %3, %4, %5, date, tableno, "
+                           "roomno, waiterno, time, entrytime, itementryuser, printuser, KotMain, person, "
+                           "CAST(CASE UPPER(foodtype)%6 END AS INTEGER) + ROW_NUMBER() OVER "
+                           "(PARTITION BY UPPER(foodtype) ORDER BY entrytime, LineId) "
+                           "FROM %7 WHERE kotno = ? AND UPPER(foodtype) IN (%8) AND cancel = 'N'")
+                .arg(o.bills.linesTable, billLineColumns(), amount("quentity"), amount("unitprice"),
+                     amount("totalprice"), firstCase, o.orders.linesTable, types),
+            amountP + firstP + Params{bill} + typeP);
+}
 
+// The bill laid out: where each block's item lines go, and the procedure's
+// own lines (the blank separators, each block's summary, discount and net)
+// stamped `now`, with their total.
+struct LaidOut {
+    QVector<ItemBlock> blocks;
     QVector<Row> generated;
     Money generatedTotal;
-    const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+};
+
+LaidOut layOutBill(const BillLineTexts& t, const BillHead& h, const BillDiscounts& d, const BillState& s,
+                   const LinesRead& in, const QString& now, const ClerkContext& clerk)
+{
+    LaidOut out;
     auto line = [&](const QString& code, int sin, const QVariant& name, const std::optional<Money>& amount) {
         if (amount)
-            generatedTotal += *amount;
+            out.generatedTotal += *amount;
         Row r;
         r.set("itemcode", code)
             .set("kotno", h.bill)
@@ -175,13 +178,12 @@ BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, 
             .set("KotMain", h.kotNo)
             .set("person", h.pax)
             .set("sin", sin);
-        generated << r;
+        out.generated << r;
     };
-
     int n = 1;
-    if (foodLines > 0) {
-        copyItems(t.firstType, n, t.firstWithoutPrices);
-        n += foodLines;
+    if (in.foodLines > 0) {
+        out.blocks.push_back({t.firstType, n, t.firstWithoutPrices});
+        n += in.foodLines;
         line(kFoodCode, n++, QVariant(), std::nullopt);
         line(kFoodCode, n++, t.firstSummary, s.FoodGross);
         if (!s.FoodDiscount.isZero()) {
@@ -193,38 +195,67 @@ BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, 
     ++n;
     line(kBeverageCode, n++, QVariant(), std::nullopt);
     line(kBeverageCode, n++, QVariant(), std::nullopt);
-    if (beverageLines > 0) {
-        copyItems(t.secondType, n, false);
-        n += beverageLines;
+    if (in.beverageLines > 0) {
+        out.blocks.push_back({t.secondType, n, false});
+        n += in.beverageLines;
         line(kBeverageCode, n++, QVariant(), std::nullopt);
         line(kBeverageCode, n++, t.secondSummary, s.BeverageGross);
         if (!s.BeverageDiscount.isZero()) {
             line(kBeverageCode, n++,
                  QString(t.secondDiscount).replace(QLatin1String("{pct}"), d.beverage.toString()),
                  -s.BeverageDiscount);
-            line(kBeverageCode, n, t.secondNet,
-                 s.BeverageGross - s.BeverageDiscount);
+            line(kBeverageCode, n, t.secondNet, s.BeverageGross - s.BeverageDiscount);
         }
     }
-    const int lines = foodLines + beverageLines + int(generated.size());
-    const Money total = food + beverage - hiddenTotal + generatedTotal;
-    const bool keep = since && !all.isEmpty() && since->orderLines == orderLines && since->lines == lines &&
-                      since->generated == int(generated.size()) && since->total == total &&
+    return out;
+}
+
+}  // namespace
+
+BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, const BillHead& h,
+                           const BillDiscounts& d, const ClerkContext& clerk, OrderLinesRead* read,
+                           BuiltLines* built, const BuiltLines* since)
+{
+    if (since && (!sameHead(since->head, h) || since->food != d.food || since->beverage != d.beverage ||
+                  since->user != clerk.userId || since->orderLines.isEmpty()))
+        since = nullptr;
+    // Every line of the bill in one read (the blocks' counts and sums are
+    // taken from it here; the print takes the rest).
+    OrderLinesRead own;
+    const LinesRead in = readOrderLines(db, o, t, h, since, read ? *read : own);
+    const RecordSet& all = in.all;
+    BillState s;
+    s.applyLines(in.food, in.beverage, d.food, d.beverage);
+    if (t.discountsToPoisa) {
+        s.FoodDiscount = percent(in.food, d.food).roundToPoisa();
+        s.BeverageDiscount = percent(in.beverage, d.beverage).roundToPoisa();
+        s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
+        s.BillNet = s.BillGross - s.BillDiscount;
+    }
+    const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    const LaidOut laid = layOutBill(t, h, d, s, in, now, clerk);
+    const int generated = int(laid.generated.size());
+    const int lines = in.foodLines + in.beverageLines + generated;
+    const Money total = in.food + in.beverage - in.hiddenTotal + laid.generatedTotal;
+    // Kept when the order lines and the printable lines are as the last
+    // rebuild left them.
+    const bool keep = since && !all.isEmpty() && since->orderLines == in.digest && since->lines == lines &&
+                      since->generated == generated && since->total == total &&
                       all.integer("printed_lines") == lines && all.integer("printed_stamped") == since->generated &&
                       all.money("printed_total") == total;
     if (!keep) {
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(o.bills.linesTable), {h.bill});
-        insertItems();
-        insertRows(db, o.bills.linesTable, generated);
+        insertItemLines(db, o, h.bill, laid.blocks);
+        insertRows(db, o.bills.linesTable, laid.generated);
     }
     if (built) {
         built->head = h;
         built->food = d.food;
         built->beverage = d.beverage;
         built->user = clerk.userId;
-        built->orderLines = orderLines;
+        built->orderLines = in.digest;
         built->lines = lines;
-        built->generated = int(generated.size());
+        built->generated = generated;
         built->total = total;
         built->stamp = keep ? since->stamp : now;
         built->kept = keep;

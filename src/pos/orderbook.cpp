@@ -108,6 +108,9 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
     const QString& lines = d.orders.linesTable;
     if (e.lineId <= 0)
         return LineChange::NoLine;
+    const auto inRange = [&](const std::optional<Money>& v) { return !v || (!v->isNegative() && *v <= book.quantityBound); };
+    if (!quantityInBound(d, e.quantity) || !inRange(e.rate) || !inRange(e.total))
+        return LineChange::BadNumber;
     LineChange r = LineChange::Done;
     db.retrying([&] {
         r = LineChange::Done;

@@ -76,12 +76,13 @@ struct LineEdit {
     std::optional<Money> rate, total;   // typed (the SPA); none: the line's own rate times the quantity
     std::optional<QString> waiter;      // the typed staff of the line, where the edit takes it
     int person = 0;                     // person: PAX or staff id
-    Money (*totalOf)(Money rate, Money quantity) = nullptr;  // the desk's line total; none: rate x quantity
+    std::function<Money(Money quantity, Money rate)> totalOf;  // the desk's line total; none: rate x quantity
     QString auditAction, auditWhat;     // the desk's orders.auditItemEdit row (none when it names none)
 };
 
-// What a line's edit or cancel came to; BadNumber: a quantity, rate or
-// total outside the line's range (the desk's own check, before anything);
+// What a line's edit or cancel came to; BadNumber: a quantity outside the
+// book's bound, or a typed rate or total below 0 or past it (before
+// anything is read);
 // DonePrinted: the edit went through on a printed line, and the bill must be
 // priced and processed again before it is received.
 enum class LineChange { Done, DonePrinted, Unchanged, NoLine, Settled, Printed, LastLine, BadNumber };

@@ -61,17 +61,7 @@ qint64 provisionalBillNo(Database& db)
     return v.isNull() ? 1 : qRound64(variantNumber(v)) + 1;
 }
 
-RecordSet openLines(Database& db, const QString& room)
-{
-    return pos::openLines(db, spaDesk(), QLatin1String(kGridColumns), room.trimmed());
-}
-
-bool hasOpenLines(Database& db, const QString& room)
-{
-    return db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE tableno = ? AND closer = 'N' AND cancel = 'N' "
-                                    "AND staffno = ?"),
-                     {room.trimmed(), kStaffNo});
-}
+QString gridColumns() { return QLatin1String(kGridColumns); }
 
 std::vector<PendingBill> pendingBills(Database& db)
 {
@@ -218,23 +208,6 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
         r.bill = r.lineId = 0;
     return r;
 }
-
-ChangeResult editLine(Database& db, qint64 lineId, Money quantity, Money rate, Money total, const QString& waiter,
-                      int pax)
-{
-    if (!pos::quantityInBound(spaDesk(), quantity) || !inLineRange(rate, false) || !inLineRange(total, false))
-        return ChangeResult::BadNumber;
-    pos::LineEdit e;
-    e.lineId = lineId;
-    e.quantity = quantity;
-    e.rate = rate;
-    e.total = total;
-    e.waiter = waiter;
-    e.person = pax;
-    return (pos::editLine(db, spaDesk(), e, ClerkContext{}));
-}
-
-ChangeResult cancelLine(Database& db, qint64 lineId) { return (pos::cancelLine(db, spaDesk(), lineId)); }
 
 // ---- the bill receive tab
 

@@ -1,7 +1,7 @@
 #pragma once
 // The SPA desk: bills on the SPA rooms, their order lines (each with its own
-// LineId, the bill number drawn inside the first line's transaction), edit
-// and cancel of one line, the bill recall, the discount row and the
+// LineId, the bill number drawn inside the first line's transaction; their
+// edit and cancel are the order book's), the bill recall, the discount row and the
 // printable lines of the four item groups (SPA, MASSAGE, FOOD, BEVERAGE),
 // Process (service charge on the net, VAT on net plus service, the header,
 // the line amounts) and the settlement on the point-of-sale core. Each save
@@ -46,9 +46,9 @@ qint64 provisionalBillNo(Database& db);
 
 // The open-line grid's fourteen columns (Table, Bill No, Order No, Code,
 // Item Name, Qty., Unit Price, Total Price, Staff ID, PAX, closer, date,
-// time, itemcode) and the line's key (LineId, hidden), in entry order.
-RecordSet openLines(Database& db, const QString& room);
-bool hasOpenLines(Database& db, const QString& room);
+// time, itemcode) and the line's key (LineId, hidden), as the order book
+// selects a room's open lines (pos::openLines).
+QString gridColumns();
 
 struct PendingBill {
     QString room;
@@ -113,15 +113,6 @@ struct LineResult {
 LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& clerk);
 // Runs inside addLine just after a new bill's number is drawn.
 std::function<void()>& afterBillDrawnHook();
-
-using ChangeResult = pos::LineChange;
-// One line by its key: quantity, rate, total, staff id and PAX. A line of a
-// printed bill is changed too, and comes back DonePrinted: the bill must be
-// priced and processed again before it is received.
-ChangeResult editLine(Database& db, qint64 lineId, Money quantity, Money rate, Money total, const QString& waiter,
-                      int pax);
-// One line by its key; refused once the bill is printed, and for its last line.
-ChangeResult cancelLine(Database& db, qint64 lineId);
 
 // ---- the bill receive tab
 

@@ -317,9 +317,9 @@ TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
             outlets::billLinesOf(database(), outlet, 1);
         }
         if (saves == 1) {
-            spa::openLines(database(), QStringLiteral("101"));
-            giftshop::openLines(database(), QStringLiteral("W1"));
-            laundry::roomLines(database(), QStringLiteral("101"));
+            pos::openLines(database(), spa::spaDesk(), spa::gridColumns(), QStringLiteral("101"));
+            pos::openLines(database(), giftshop::giftShopDesk(), giftshop::gridColumns(), QStringLiteral("W1"));
+            pos::openLines(database(), laundry::laundryDesk(), laundry::gridColumns(), QStringLiteral("101"));
             laundry::billLines(database(), 1);
         }
         database().setStatementObserver({});

@@ -8,6 +8,7 @@
 #include "reportengine/report.h"
 #include "giftshop/giftshop.h"
 #include "pos/settlement.h"
+#include "pos/orderbook.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
@@ -46,6 +47,29 @@ protected:
         c.shiftId = 1;
         c.workstation = "gift-1";
         return c;
+    }
+
+    // A line's edit and cancel as the order window hands them to the order
+    // book: the typed quantity and staff id with the audit texts, and a line
+    // of the order's bill.
+    using ChangeResult = hotel::pos::LineChange;
+    struct AuditTexts {
+        QString action, what;
+    };
+    ChangeResult editLine(hotel::Database& db, qint64 lineId, hotel::Money quantity, int staffId, const AuditTexts& a,
+                          const hotel::ClerkContext& c)
+    {
+        hotel::pos::LineEdit e;
+        e.lineId = lineId;
+        e.quantity = quantity;
+        e.person = staffId;
+        e.auditAction = a.action;
+        e.auditWhat = a.what;
+        return hotel::pos::editLine(db, hotel::giftshop::giftShopDesk(), e, c);
+    }
+    ChangeResult cancelLine(hotel::Database& db, qint64 bill, qint64 lineId)
+    {
+        return bill <= 0 ? ChangeResult::NoLine : hotel::pos::cancelLine(db, hotel::giftshop::giftShopDesk(), lineId, bill);
     }
 
     void addItem(const QString& id, const QString& name, double price, const QString& foodType = "GIFT SHOP")

@@ -7,6 +7,7 @@
 #include "reportengine/report.h"
 #include "laundry/laundry.h"
 #include "laundry/settlement.h"
+#include "pos/orderbook.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
@@ -52,6 +53,30 @@ protected:
         c.shiftId = 2;
         c.workstation = "hk-1";
         return c;
+    }
+
+    // A line's edit and cancel as the order window hands them to the order
+    // book: the typed quantity and staff id, the laundry's line total and
+    // the audit texts; a line by its id alone.
+    using ChangeResult = hotel::pos::LineChange;
+    struct AuditTexts {
+        QString action, what;
+    };
+    ChangeResult editLine(hotel::Database& db, qint64 lineId, hotel::Money quantity, int staffId, const AuditTexts& a,
+                          const hotel::ClerkContext& c)
+    {
+        hotel::pos::LineEdit e;
+        e.lineId = lineId;
+        e.quantity = quantity;
+        e.person = staffId;
+        e.totalOf = hotel::laundry::lineTotal;
+        e.auditAction = a.action;
+        e.auditWhat = a.what;
+        return hotel::pos::editLine(db, hotel::laundry::laundryDesk(), e, c);
+    }
+    ChangeResult cancelLine(hotel::Database& db, qint64 lineId)
+    {
+        return hotel::pos::cancelLine(db, hotel::laundry::laundryDesk(), lineId);
     }
 
     void addItem(const QString& id, const QString& name, double price, const QString& group, const QString& kind,

@@ -4,6 +4,7 @@
 // and company accounts its bills go to.
 
 #include "spa/spa.h"
+#include "pos/orderbook.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "reportengine/report.h"
@@ -59,6 +60,27 @@ protected:
         c.shiftId = 1;
         c.workstation = "spa-1";
         return c;
+    }
+
+    // A line's edit and cancel as the order window hands them to the order
+    // book: the typed quantity, rate, total, staff id and PAX; a line by its
+    // id alone.
+    using ChangeResult = hotel::pos::LineChange;
+    ChangeResult editLine(hotel::Database& db, qint64 lineId, hotel::Money quantity, hotel::Money rate,
+                          hotel::Money total, const QString& waiter, int pax)
+    {
+        hotel::pos::LineEdit e;
+        e.lineId = lineId;
+        e.quantity = quantity;
+        e.rate = rate;
+        e.total = total;
+        e.waiter = waiter;
+        e.person = pax;
+        return hotel::pos::editLine(db, hotel::spa::spaDesk(), e, clerk());
+    }
+    ChangeResult cancelLine(hotel::Database& db, qint64 lineId)
+    {
+        return hotel::pos::cancelLine(db, hotel::spa::spaDesk(), lineId);
     }
 
     void addItem(const QString& id, const QString& name, double price, const QString& foodType, const QString& group)

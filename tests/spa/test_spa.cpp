@@ -188,7 +188,7 @@ TEST_F(SpaTest, PendingBillsAndOpenLinesOfTheRoom)
     EXPECT_EQ(pending[0].bill, b);
     EXPECT_EQ(pending[0].amount, money("1090"));
     EXPECT_EQ(pending[0].time, "10:30");
-    const RecordSet rs = openLines(database(), " 101 ");
+    const RecordSet rs = pos::openLines(database(), spaDesk(), gridColumns(), "101");
     ASSERT_EQ(rs.rowCount(), 2);
     EXPECT_EQ(rs.columnName(1), "Bill No");
     EXPECT_EQ(rs.columnName(9), "PAX");

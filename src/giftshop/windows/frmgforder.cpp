@@ -68,6 +68,8 @@ DeskOrderConfig giftShopConfig()
         return rows;
     };
     t.ordersCancel = false;  // a whole bill is never cancelled here
+    t.gridColumns = giftshop::gridColumns();
+    t.linesTableInCapitals = true;
     t.okFailed = QStringLiteral("The discount could not be stored");
     t.chargeRoomGuests = [](Database& d, int room) { return giftshop::roomGuests(d, room, QStringLiteral(",\n")); };
     t.itemsByCode = [](Database& d, const QString& code) { return giftshop::itemsByCode(d, code); };
@@ -223,7 +225,7 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         if (!r.found)
             return r;
         const giftshop::BillHead& h = m_recall.head;
-        r.lines = giftshop::openLines(d, table);
+        r.lines = openLines(table);
         r.waiter = h.waiter;
         r.staffOrPax = h.staffId;
         r.bill = h.bill;
@@ -266,7 +268,6 @@ void frmGFOrder::bindLines()
         {txtOrderTotalPrice, QStringLiteral("Insert the (Total Price)...!!!"), txtOredrQty},
         {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
     };
-    config.openLines = [](Database& d, const QString& table) { return giftshop::openLines(d, table); };
     config.saveLine = [this] {
         giftshop::OrderLine in;
         in.table = txtTableNo->text();
@@ -319,45 +320,41 @@ void frmGFOrder::bindLines()
         ListMenuTarvi->addItems(giftshop::giftItems(db(), QString()));
         unlockHeader(false);
     };
-    config.editLine = [this] {
-        giftshop::AuditTexts a;
-        a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
-                   QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
-                   QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
-        a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
-                 QStringLiteral(", Order: ") + txtOrderKotNo->text();
-        using O = pos::LineOutcome;
+    config.readEdit = [this]() -> std::optional<pos::LineEdit> {
         const std::optional<Money> qty = acceptedQuantity(txtOredrQty, QStringLiteral("Quantity"));
         if (!qty)
-            return O::refused();  // told, naming the box
+            return std::nullopt;  // told, naming the box
         const std::optional<qint64> staff = typedStaffId(txtPAX);
         if (!staff)
-            return O::refused();  // told, naming the box
-        const giftshop::ChangeResult r = giftshop::editLine(db(), pickedLine, *qty, int(*staff), a, clerkContext());
-        if (r == giftshop::ChangeResult::Settled)
-            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
-        if (r == giftshop::ChangeResult::BadNumber)
-            return O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
-                              QStringLiteral("txtOredrQty"));
-        if (r == giftshop::ChangeResult::NoLine)
-            return O::warned(QStringLiteral("Select a record to edit...!!!"));
-        if (r == giftshop::ChangeResult::DonePrinted)
-            return O::warned(config.printedLineEdited).titled(kMessage);
-        return O::done();
+            return std::nullopt;  // told, naming the box
+        pos::LineEdit e;
+        e.quantity = *qty;
+        e.person = int(*staff);
+        e.auditAction = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+                        QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") +
+                        txtOrderRate->text() + QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+        e.auditWhat = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") +
+                      txtOrderBillNo->text() + QStringLiteral(", Order: ") + txtOrderKotNo->text();
+        return e;
     };
-    // Only a picked line goes: never the placeholder, never a line the count
-    // of the bill did not cover (the logic says which).
+    using O = pos::LineOutcome;
+    using C = pos::LineChange;
+    const O received = O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+    config.editAnswers = {
+        {C::Settled, received},
+        {C::BadNumber, O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
+                                  QStringLiteral("txtOredrQty"))},
+        {C::NoLine, O::warned(QStringLiteral("Select a record to edit...!!!"))},
+        {C::DonePrinted, O::warned(config.printedLineEdited).titled(kMessage)},
+    };
+    // Only a picked line of the order's bill goes: never the placeholder,
+    // never a line the count of the bill did not cover (the book says which).
     config.cancelNeedsPick = false;
-    config.cancelLine = [this] {
-        const giftshop::ChangeResult r = giftshop::cancelLine(db(), m_bill, pickedLine);
-        using O = pos::LineOutcome;
-        if (r == giftshop::ChangeResult::LastLine)
-            return O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"));
-        if (r == giftshop::ChangeResult::Settled)
-            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
-        if (r == giftshop::ChangeResult::NoLine)
-            return O::refused(QStringLiteral("Select a record to edit...!!!"), QStringLiteral("cmdNewtable"));
-        return O::done();
+    config.cancelWithinBill = true;
+    config.cancelAnswers = {
+        {C::LastLine, O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"))},
+        {C::Settled, received},
+        {C::NoLine, O::refused(QStringLiteral("Select a record to edit...!!!"), QStringLiteral("cmdNewtable"))},
     };
     config.linePicked = [this](int row) {
         m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));

@@ -304,7 +304,7 @@ void frmHLDOrder::bindLines()
     config.requiredTrimmed = true;
     config.pickedLineToEdit = false;
     config.moneyText = [](const Money& m) { return FormatMoney(m); };
-    config.openLines = [](Database& d, const QString& room) { return laundry::roomLines(d, room); };
+    config.gridColumns = laundry::gridColumns();
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         const std::optional<Money> qty = typedQuantity(txtOredrQty);
@@ -340,7 +340,7 @@ void frmHLDOrder::bindLines()
             return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
         case laundry::LineResult::AlreadyOnBill: {
             const Money total = r.quantity + in.quantity;
-            return O::onBill(r.lineId, total, r.rate, r.rate.times(total).roundToPoisa());
+            return O::onBill(r.lineId, total, r.rate, laundry::lineTotal(total, r.rate));
         }
         case laundry::LineResult::Added:
             break;
@@ -355,35 +355,32 @@ void frmHLDOrder::bindLines()
         txtOrderItemName->setFocus();
     };
     config.editChecked = [this] { return typedQuantity(txtOredrQty) && typedStaffId(txtPAX); };
-    config.editLine = [this] {
-        laundry::AuditTexts a;
-        a.action = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
-                   QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") + txtOrderRate->text() +
-                   QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
-        a.what = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") + txtOrderBillNo->text() +
-                 QStringLiteral(", Order: ") + txtOrderKotNo->text();
+    config.readEdit = [this]() -> std::optional<pos::LineEdit> {
         // Both boxes were read whole before the edit was asked.
-        const laundry::ChangeResult r = laundry::editLine(db(), pickedLine, typedQuantity(txtOredrQty).value_or(Money()),
-                                                          typedStaffId(txtPAX).value_or(0), a, clerkContext());
-        using O = pos::LineOutcome;
-        if (r == laundry::ChangeResult::BadNumber)
-            return O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
-                              QStringLiteral("txtOredrQty"));
-        if (r == laundry::ChangeResult::Settled)
-            return O::warned(QStringLiteral("This bill is already received...!!!"));
-        if (r == laundry::ChangeResult::NoLine)
-            return O::warned(QStringLiteral("Select a record to edit...!!!"));
-        return O::done();
+        pos::LineEdit e;
+        e.quantity = typedQuantity(txtOredrQty).value_or(Money());
+        e.person = typedStaffId(txtPAX).value_or(0);
+        e.totalOf = laundry::lineTotal;
+        e.auditAction = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+                        QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") +
+                        txtOrderRate->text() + QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+        e.auditWhat = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") +
+                      txtOrderBillNo->text() + QStringLiteral(", Order: ") + txtOrderKotNo->text();
+        return e;
+    };
+    using O = pos::LineOutcome;
+    using C = pos::LineChange;
+    const QString received = QStringLiteral("This bill is already received...!!!");
+    config.editAnswers = {
+        {C::BadNumber, O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
+                                  QStringLiteral("txtOredrQty"))},
+        {C::Settled, O::warned(received)},
+        {C::NoLine, O::warned(QStringLiteral("Select a record to edit...!!!"))},
     };
     config.editEnablesGrid = true;
-    config.cancelLine = [this] {
-        const laundry::ChangeResult r = laundry::cancelLine(db(), pickedLine);
-        using O = pos::LineOutcome;
-        if (r == laundry::ChangeResult::LastLine)
-            return O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"));
-        if (r == laundry::ChangeResult::Settled)
-            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
-        return O::done();
+    config.cancelAnswers = {
+        {C::LastLine, O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"))},
+        {C::Settled, O::refused(received, QStringLiteral("cmdNewtable"))},
     };
     config.linePicked = [this](int row) {
         txtOredrQty->setProperty("tag", txtOredrQty->text());
@@ -471,7 +468,7 @@ void frmHLDOrder::prcOpenBills()
     fillPending();
 }
 
-void frmHLDOrder::showRoomLines() { showLines(laundry::roomLines(db(), txtTableNo->text())); }
+void frmHLDOrder::showRoomLines() { showLines(openLines(txtTableNo->text())); }
 
 void frmHLDOrder::cmdService_Click()
 {
@@ -522,7 +519,7 @@ void frmHLDOrder::txtTableNo_LostFocus()
         return;
     }
     showRoomLines();
-    const bool open = laundry::roomLines(db(), room).rowCount() > 0;
+    const bool open = openLines(room).rowCount() > 0;
     cmdUpdate->setEnabled(open);
     cmdSavetable->setEnabled(true);
 }

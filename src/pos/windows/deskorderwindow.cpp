@@ -648,8 +648,7 @@ void DeskOrderWindow::txtOrderKotNo_LostFocus()
         return;
     }
     txtOrderBillNo->setText(QString::number(o.bill));
-    if (config.openLines)
-        showLines(config.openLines(db(), txtTableNo->text()));
+    showLines(openLines(txtTableNo->text()));
     quietName = true;
     for (QLineEdit* e : config.clearedAfterSave)
         e->clear();
@@ -668,10 +667,13 @@ void DeskOrderWindow::cmdItemEdit_Click()
         return;
     if (!ask(QStringLiteral("Do you want to edit this item...???")))
         return;
-    if (!config.editLine || !answerLine(config.editLine()))
+    std::optional<pos::LineEdit> e = config.readEdit ? config.readEdit() : std::nullopt;
+    if (!e)
         return;
-    if (config.openLines)
-        showLines(config.openLines(db(), txtTableNo->text()));
+    e->lineId = pickedLine;
+    if (!answerLine(changeOutcome(pos::editLine(db(), desk, *e, clerkContext()), config.editAnswers)))
+        return;
+    showLines(openLines(txtTableNo->text()));
     cmdItemEdit->setEnabled(false);
     cmdItemcancel->setEnabled(false);
     if (config.editEnablesGrid)
@@ -688,11 +690,13 @@ void DeskOrderWindow::cmdItemcancel_Click()
         cmdNewtable->setFocus();
         return;
     }
-    if (!config.cancelLine || !answerLine(config.cancelLine()))
+    const qint64 bill = config.cancelWithinBill ? qint64(LeadingNumber(txtOrderBillNo->text())) : 0;
+    const pos::LineChange c = config.cancelWithinBill && bill <= 0 ? pos::LineChange::NoLine
+                                                                   : pos::cancelLine(db(), desk, pickedLine, bill);
+    if (!answerLine(changeOutcome(c, config.cancelAnswers)))
         return;
     DataGrid1->setEnabled(true);
-    if (config.openLines)
-        showLines(config.openLines(db(), txtTableNo->text().trimmed()));
+    showLines(openLines(txtTableNo->text().trimmed()));
     cmdItemcancel->setEnabled(false);
     cmdItemEdit->setEnabled(false);
     pickedLine = 0;
@@ -713,9 +717,22 @@ void DeskOrderWindow::DataGrid1_Click(int row)
     picked();
 }
 
+RecordSet DeskOrderWindow::openLines(const QString& table)
+{
+    const QString t = config.linesTableInCapitals ? table.trimmed().toUpper() : table.trimmed();
+    return pos::openLines(db(), desk, config.gridColumns, t);
+}
+
+pos::LineOutcome DeskOrderWindow::changeOutcome(pos::LineChange c,
+                                                const std::map<pos::LineChange, pos::LineOutcome>& answers)
+{
+    const auto a = answers.find(c);
+    return a == answers.end() ? pos::LineOutcome::done() : a->second;
+}
+
 bool DeskOrderWindow::offerOpenOrder(const QString& table)
 {
-    const RecordSet lines = config.openLines ? config.openLines(db(), table) : RecordSet{};
+    const RecordSet lines = openLines(table);
     if (lines.isEmpty())
         return false;
     showLines(lines);

@@ -10,7 +10,9 @@
 // and the answer to a settlement; the line's save, edit and cancel, the
 // grid's pick and Continue Order (on `pos::LineOutcome`), the bill page's
 // recall (on `pos::BillRecall`), Ok, Bill Receive and Refresh, each around
-// the desk's call given as a function object. Where the desks differ in these, the
+// the desk's call given as a function object. A line's edit and cancel and a
+// table's open lines are the order book's own calls (pos/orderbook.h): the
+// desk gives the edit's boxes and the words its answers are told in. Where the desks differ in these, the
 // difference is a field of DeskOrderConfig, never a test of the desk. A
 // desk's window adds its own controls, lays the pages out and keeps the
 // handlers whose logic is the desk's own.
@@ -25,12 +27,14 @@
 #include "pos/billrecall.h"
 #include "pos/desk.h"
 #include "pos/lineoutcome.h"
+#include "pos/orderbook.h"
 #include "pos/orderdesk.h"
 #include "pos/settlement.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -115,13 +119,22 @@ struct DeskOrderConfig {
     std::vector<RequiredBox> requiredBoxes;  // checked in order before a line is saved
     bool requiredTrimmed = false;            // a box of blanks counts as empty
     bool pickedLineToEdit = true;            // leaving the order number with a line picked moves to Item Edit
-    // The desk's calls from the boxes, their answers mapped to the one shape.
+    // The desk's line save from the boxes, its answer mapped to the one shape.
     std::function<pos::LineOutcome()> saveLine;
     std::function<bool()> editChecked;       // the edit's boxes read before it is asked (none: no reading first)
-    std::function<pos::LineOutcome()> editLine;
-    std::function<pos::LineOutcome()> cancelLine;
-    // The open lines of a table or room, as both grids show them.
-    std::function<RecordSet(Database&, const QString& table)> openLines;
+    // The picked line's edit as the boxes give it (its id is the pick's);
+    // none: refused and told already. The order book takes it.
+    std::function<std::optional<pos::LineEdit>()> readEdit;
+    // What the book's answer to an edit or a cancel is told as; an answer
+    // not named goes on as Done.
+    std::map<pos::LineChange, pos::LineOutcome> editAnswers, cancelAnswers;
+    // A line is taken off only as a line of the order page's bill (none
+    // shown: no line), not of whatever bill holds it.
+    bool cancelWithinBill = false;
+    // The open lines of a table or room, as both grids show them: the
+    // columns the book selects, and the table put in capitals first.
+    QString gridColumns;
+    bool linesTableInCapitals = false;
     std::vector<QLineEdit*> clearedAfterSave;  // emptied (quietly) once a line is stored
     std::function<void(const pos::LineOutcome&)> lineSaved;  // the desk's own steps after a line is stored
     std::function<QString(const Money&)> moneyText = [](const Money& m) { return m.toString(); };  // a merged line's rate and total
@@ -281,6 +294,10 @@ protected:
     // focused.
     qint64 copyPickedLine(int row);
     void picked();
+    // The open lines of a table or room (the book's, in the grids' columns).
+    RecordSet openLines(const QString& table);
+    // The book's answer to a change told as `answers` name it.
+    static pos::LineOutcome changeOutcome(pos::LineChange c, const std::map<pos::LineChange, pos::LineOutcome>& answers);
     // A table or room that passed the desk's check: its open lines shown and
     // Continue Order offered (focused); false when it has none.
     bool offerOpenOrder(const QString& table);

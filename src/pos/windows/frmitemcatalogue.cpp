@@ -99,7 +99,12 @@ ItemCatalogueWindow::ItemCatalogueWindow(const pos::ItemCatalogue& c) : m_c(c)
     g->addLayout(buttons, 6, 0, 1, columns);
     cmdEditEntry->setEnabled(false);
     Cmddelete->setEnabled(false);
+    wireHandlers();
+}
 
+// The handlers on the controls, and Enter's way through the boxes.
+void ItemCatalogueWindow::wireHandlers()
+{
     onClick(cmdNewEntry, this, &ItemCatalogueWindow::cmdNewEntry_Click);
     onClick(cmdEditEntry, this, &ItemCatalogueWindow::cmdEditEntry_Click, QStringLiteral("The item could not be saved"));
     onClick(cmdUpdate, this, &ItemCatalogueWindow::cmdUpdate_Click, QStringLiteral("The item could not be changed"));

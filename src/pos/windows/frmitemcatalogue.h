@@ -64,6 +64,7 @@ public:
     void prcGridWidth();
 
 private:
+    void wireHandlers();
     pos::CatalogueItem boxes() const;
     void fill(const RecordSet& rows);
     void afterChange();

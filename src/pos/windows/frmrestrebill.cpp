@@ -30,6 +30,15 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     setWindowTitle(required(outlet.rebill).caption);
     resize(760, 520);
     setPlacement(required(outlet.rebill).placement);
+    makeControls();
+    layOut();
+    wireHandlers();
+}
+
+// The controls, under their names, as the desk's rebill part captions them.
+void RebillWindow::makeControls()
+{
+    const pos::RebillPart& rebill = required(m_outlet.rebill);
     auto edit = [this](const char* name) { return formkit::line(this, name); };
     auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
     OptBackDate = formkit::make<QRadioButton>(this, "OptBackDate");
@@ -46,22 +55,22 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     QStringList captions;
     for (const char* c : kColumns)
         captions << QString::fromLatin1(c);
-    captions[2] = required(outlet.rebill).billColumn;
-    captions[4] = required(outlet.rebill).waiterColumn;
+    captions[2] = rebill.billColumn;
+    captions[4] = rebill.waiterColumn;
     DataGrid1->setHorizontalHeaderLabels(captions);
     txtTotalPrice = edit("txtTotalPrice");
-    txtTotalPrice->setObjectName(required(outlet.rebill).totalPriceName);
+    txtTotalPrice->setObjectName(rebill.totalPriceName);
     txtDiscount = edit("txtDiscount");
     txtnet = edit("txtnet");
     txtDisamount = edit("txtDisamount");
     txtAmount = edit("txtAmount");
     txtBalance = edit("txtBalance");
     cboPay = formkit::combo(this, "cboPay", true);
-    cboPay->addItems(required(outlet.rebill).payModes);
+    cboPay->addItems(rebill.payModes);
     cbocharge = formkit::combo(this, "cbocharge", true);
     // Where the lists are drop-down lists, nothing can be typed into them.
-    cboPay->setEditable(required(outlet.rebill).listsTyped);
-    cbocharge->setEditable(required(outlet.rebill).listsTyped);
+    cboPay->setEditable(rebill.listsTyped);
+    cbocharge->setEditable(rebill.listsTyped);
     Label3 = formkit::label(this, "Label3", QStringLiteral("Charge To"));
     lblPayStyle = formkit::label(this, "lblPayStyle");
     cmdSave = button("cmdSave", QStringLiteral("&Save"));
@@ -72,14 +81,17 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
         *w = edit(name);
         (*w)->setVisible(false);
     }
+}
 
+void RebillWindow::layOut()
+{
     auto* g = new QGridLayout(this);
     auto* dates = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{OptBackDate, OptCurrentDate, DTPdate, cmdSearch})
         dates->addWidget(w);
     g->addLayout(dates, 0, 0, 1, 4);
     // A desk that rebills only the business date shows no date to pick.
-    if (!required(outlet.rebill).backDate)
+    if (!required(m_outlet.rebill).backDate)
         for (QWidget* w : std::initializer_list<QWidget*>{OptBackDate, OptCurrentDate, DTPdate, cmdSearch})
             w->setVisible(false);
     g->addWidget(DataGrid1, 1, 0, 1, 4);
@@ -99,7 +111,10 @@ RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet
     for (QPushButton* b : {cmdSave, cmdRef, cmdClose})
         buttons->addWidget(b);
     g->addLayout(buttons, row, 0, 1, 4);
+}
 
+void RebillWindow::wireHandlers()
+{
     formkit::onEnter(txtAmount, [this] { txtAmount_KeyPress(); }, formkit::asField);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
     formkit::onEnter(cboPay, [this] { cboPay_KeyPress(); }, formkit::asField);

@@ -61,6 +61,10 @@ public:
 
 private:
     void startAfresh();
+    // The constructor's parts: the controls, their layout, the handlers.
+    void makeControls();
+    void layOut();
+    void wireHandlers();
     void clearChargeTo();
     const pos::Desk& m_outlet;
     Save m_save;

@@ -270,7 +270,7 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
         if (!r.found)
             return r;
         const spa::BillHead& h = m_recall.head;
-        r.lines = spa::openLines(d, h.table);
+        r.lines = openLines(h.table);
         r.waiter = h.waiter;
         r.staffOrPax = h.pax;
         r.bill = h.bill;
@@ -368,7 +368,7 @@ void frmSPAOrder::bindLines()
         {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
         {txtOrderTime, QStringLiteral("Insert the (Order Time)...!!!"), txtOrderTime},
     };
-    config.openLines = [](Database& d, const QString& room) { return spa::openLines(d, room); };
+    config.gridColumns = spa::gridColumns();
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         if (!isNumber(txtOrderKotNo->text()))
@@ -428,46 +428,42 @@ void frmSPAOrder::bindLines()
         txtOrderKotNo->setReadOnly(false);
     };
     config.changeRefreshesPending = false;
-    config.editLine = [this] {
-        using O = pos::LineOutcome;
-        const O badNumber = O::refused(QStringLiteral("Please Enter Number"), QStringLiteral("txtOredrQty"))
-            .titled(QStringLiteral("Number"));
+    using O = pos::LineOutcome;
+    using C = pos::LineChange;
+    const O badNumber =
+        O::refused(QStringLiteral("Please Enter Number"), QStringLiteral("txtOredrQty")).titled(QStringLiteral("Number"));
+    config.readEdit = [this, badNumber]() -> std::optional<pos::LineEdit> {
         const std::optional<Money> qty = lineNumber(txtOredrQty->text());
         const std::optional<Money> rate = lineNumber(txtOrderRate->text());
         const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
-        if (!qty || !rate || !total || qty->isZero())
-            return badNumber;
-        switch (spa::editLine(db(), pickedLine, *qty, *rate, *total, txtWaiterNo->text(),
-                              int(LeadingNumber(txtPAX->text())))) {
-        case spa::ChangeResult::Done:
-            return O::done();
-        case spa::ChangeResult::DonePrinted:
-            return O::warned(config.printedLineEdited).titled(kMessage);
-        case spa::ChangeResult::Settled:
-            return O::warned(QStringLiteral("This bill is already received...!!!"));
-        case spa::ChangeResult::BadNumber:
-            return badNumber;
-        default:
-            return O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
+        if (!qty || !rate || !total || qty->isZero()) {
+            answerLine(badNumber);
+            return std::nullopt;
         }
+        pos::LineEdit e;
+        e.quantity = *qty;
+        e.rate = *rate;
+        e.total = *total;
+        e.waiter = txtWaiterNo->text();
+        e.person = int(LeadingNumber(txtPAX->text()));
+        return e;
     };
-    config.cancelLine = [this] {
-        using O = pos::LineOutcome;
-        auto refused = [](const char* text) {
-            return O::refused(QString::fromLatin1(text), QStringLiteral("cmdNewtable"));
-        };
-        switch (spa::cancelLine(db(), pickedLine)) {
-        case spa::ChangeResult::Printed:
-            return refused("Printed item can not be canceled...!!!");
-        case spa::ChangeResult::LastLine:
-            return refused("Single item can not be deleted...!!!");
-        case spa::ChangeResult::Settled:
-            return refused("This bill is already received...!!!");
-        case spa::ChangeResult::NoLine:
-            return O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
-        default:
-            return O::done();
-        }
+    const O gone = O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
+    config.editAnswers = {
+        {C::DonePrinted, O::warned(config.printedLineEdited).titled(kMessage)},
+        {C::Settled, O::warned(QStringLiteral("This bill is already received...!!!"))},
+        {C::BadNumber, badNumber},
+        {C::NoLine, gone},
+        {C::Unchanged, gone},
+        {C::Printed, gone},
+        {C::LastLine, gone},
+    };
+    auto refused = [](const char* text) { return O::refused(QString::fromLatin1(text), QStringLiteral("cmdNewtable")); };
+    config.cancelAnswers = {
+        {C::Printed, refused("Printed item can not be canceled...!!!")},
+        {C::LastLine, refused("Single item can not be deleted...!!!")},
+        {C::Settled, refused("This bill is already received...!!!")},
+        {C::NoLine, gone},
     };
     config.linePicked = [this](int row) {
         DataGrid1->setCurrentCell(row, 0);
