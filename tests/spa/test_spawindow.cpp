@@ -156,6 +156,17 @@ TEST_F(SpaWindow, TheOrderTabRefusesWhatItCannotWrite)
     f.txtOrderRate->setText("12abc");
     f.txtOrderKotNo_LostFocus();
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 0);
+    // The PAX is read whole: "12abc" is refused naming the box, never taken as 12.
+    f.txtOrderRate->setText("600");
+    const NumberRange paxRange = NumberRange::from(Money(), Money::fromTaka(32767), 0);
+    for (const char* typed : {"12abc", "7.5", "99999"}) {
+        SCOPED_TRACE(typed);
+        f.txtPAX->setText(typed);
+        prompts.clear();
+        f.txtOrderKotNo_LostFocus();
+        EXPECT_EQ(prompts.texts(), QStringList{numberRefusal("PAX", paxRange)});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 0);
+    }
 }
 
 TEST_F(SpaWindow, ItemCancelRightAfterTheGridLoadsRemovesNothing)

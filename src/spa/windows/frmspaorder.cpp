@@ -30,6 +30,15 @@ using formkit::make;
 
 namespace {
 
+// The PAX of a line, read whole ("12abc" is refused naming the box); an
+// empty box is no PAX.
+std::optional<qint64> typedPax(QLineEdit* box)
+{
+    if (box->text().trimmed().isEmpty())
+        return 0;
+    return entry::wholeAccepted(box, QStringLiteral("PAX"), 0, 32767);
+}
+
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
 const QStringList kGridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
@@ -398,7 +407,10 @@ void frmSPAOrder::bindLines()
         l.rate = *rate;
         l.total = *total;
         l.waiter = txtWaiterNo->text();
-        l.pax = int(LeadingNumber(txtPAX->text()));
+        const std::optional<qint64> pax = typedPax(txtPAX);
+        if (!pax)
+            return O::refused();  // told, naming the box
+        l.pax = int(*pax);
         l.time = txtOrderTime->currentText();
         const spa::LineResult r = spa::addLine(db(), l, clerkContext());
         switch (r.kind) {
@@ -445,7 +457,10 @@ void frmSPAOrder::bindLines()
         e.rate = *rate;
         e.total = *total;
         e.waiter = txtWaiterNo->text();
-        e.person = int(LeadingNumber(txtPAX->text()));
+        const std::optional<qint64> pax = typedPax(txtPAX);
+        if (!pax)
+            return std::nullopt;  // told, naming the box
+        e.person = int(*pax);
         return e;
     };
     const O gone = O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
