@@ -28,6 +28,9 @@ using formkit::make;
 
 namespace {
 
+// The largest bill number a box is read as.
+constexpr qint64 kLargestBill = 999999999999;
+
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
 const QString kEntryTab = QStringLiteral("Guest  Order Entry");
@@ -690,7 +693,9 @@ void DeskOrderWindow::cmdItemcancel_Click()
         cmdNewtable->setFocus();
         return;
     }
-    const qint64 bill = config.cancelWithinBill ? qint64(LeadingNumber(txtOrderBillNo->text())) : 0;
+    // The bill read whole: a text that is not one bill's number cancels nothing.
+    const qint64 bill =
+        config.cancelWithinBill ? entry::wholeIn(txtOrderBillNo->text().trimmed(), 1, kLargestBill).value_or(0) : 0;
     const pos::LineChange c = config.cancelWithinBill && bill <= 0 ? pos::LineChange::NoLine
                                                                    : pos::cancelLine(db(), desk, pickedLine, bill);
     if (!answerLine(changeOutcome(c, config.cancelAnswers)))
