@@ -36,6 +36,16 @@ struct AmountDue {
 // (BillChanged: the bill was priced at another figure).
 AmountDue amountDue(const Owed& owed, Money amount, bool toRoom, bool receivedInParts);
 
+// Whether a bill changed to `newTotal` would fall below what its settled
+// rows have already `received`. Every change to a bill received in part (a
+// line edited, cancelled or re-priced, a bill printed again) is refused when
+// it does: the money taken would otherwise stand against a smaller bill that
+// can never be received again. A bill nothing was received on is never held.
+constexpr bool undercutsReceived(Money received, Money newTotal)
+{
+    return received > Money() && newTotal < received;
+}
+
 // What a mode takes of the amount received: the amount less a linked
 // advance where the mode takes money (`takesAdvance`). Negative: the advance
 // was above the bill by that much; the booking refunds it and the mode
