@@ -10,6 +10,7 @@
 #include "pos/billlines.h"
 #include "pos/counterdesk.h"
 #include "pos/orderbook.h"
+#include "pos/settlement.h"
 #include "pos/roomposting.h"
 
 #include <QRegularExpression>
@@ -408,22 +409,30 @@ RecalledBill recallBill(Database& db, const QString& typed)
 namespace {
 // Ok's work, and what a caller does after it in the same transaction: the
 // printable lines Ok wrote are kept when nothing changed since.
+// `then` refusing (false) rolls everything back and leaves `p` as it was.
 OkResult priceBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
-                   const ClerkContext& clerk, const std::function<void()>& then = {})
+                   const ClerkContext& clerk, const std::function<bool()>& then = {})
 {
     if (h.bill <= 0)
         return OkResult::NoBill;
     if (!pos::isValidPercent(foodPct) || !pos::isValidPercent(beveragePct))
         return OkResult::BadPercent;
     const Pricing since = p;
+    OkResult r = OkResult::Done;
     db.retrying([&] {
+        r = OkResult::Done;
+        p = since;
         Transaction t(db);
         buildBill(db, h, foodPct, beveragePct, p, since, clerk);
-        if (then)
-            then();
+        if (then && !then()) {
+            r = OkResult::BelowReceived;
+            return;
+        }
         t.commit();
     });
-    return OkResult::Done;
+    if (r != OkResult::Done)
+        p = since;
+    return r;
 }
 }  // namespace
 
@@ -444,6 +453,9 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
         // Service and VAT to the poisa; the rate guards a gross of 0.
         s.serVat(foodPct + beveragePct, 2);
         p.total = s.BillGrandTotal.roundHalfUpToTaka();
+        // A bill received in part is never priced below what it received.
+        if (pos::repriceUndercuts(db, giftShopDesk(), h.bill, p.total))
+            return false;
         const Money damount = (foodPct + beveragePct).isZero() ? Money() : s.BillDiscount;
         db.exec(QStringLiteral(
                     "INSERT INTO tblDiscountGF (date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
@@ -471,6 +483,7 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
                    QStringLiteral("Type : ") + h.serviceType + QStringLiteral(", Bill No.: ") +
                        QString::number(h.bill) + QStringLiteral(", Net Amount: ") + s.BillNet.toString() +
                        QStringLiteral(" Tk."));
+        return true;
     });
 }
 

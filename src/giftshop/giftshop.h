@@ -175,7 +175,12 @@ struct Pricing {
     QString orderNoList;    // the bill's order numbers, ascending, joined by ", "
     pos::BuiltLines built;  // what the printable lines stand on: kept by the next Ok or Process when unchanged
 };
-enum class OkResult { Done, NoBill /* "Enter the table No...!!!" */, BadPercent };
+enum class OkResult {
+    Done,
+    NoBill,         // "Enter the table No...!!!"
+    BadPercent,
+    BelowReceived,  // Process: the bill was received in part and its new total is below what was received
+};
 // "&Ok": the discount inputs stored and the printable lines rebuilt (one
 // delete, one insert of the item rows, one of the block rows), in one
 // transaction; the blocks' totals into `p`. Both blocks take the food %.

@@ -1,6 +1,7 @@
 #include "giftshopschema.h"
 
 #include "core/schema.h"
+#include "pos/deskreport.h"
 
 namespace hotel::giftshop {
 
@@ -45,6 +46,18 @@ const char* kPostingView =
     "MAX(b.totalprice) AS ammount, COALESCE(MAX(h.service), 0) AS service, COALESCE(MAX(h.tax), 0) AS tax, "
     "0 AS Tips, b.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno "
     "FROM billGF b LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno GROUP BY b.kotno";
+
+// The same, each bill counted as its parts say (pos::chargedPartsColumns):
+// a part given away counts not, a charged part does; still one row per bill.
+QString chargedPostingView()
+{
+    return QStringLiteral("CREATE VIEW vwAllSalesGFTips AS "
+                          "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, "
+                          "0 AS Tips, b.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
+                          "MIN(b.Roomno) AS roomno "
+                          "FROM billGF b LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno GROUP BY b.kotno")
+        .arg(pos::chargedPartsColumns());
+}
 
 // The item sales of each workstation's period and pay-mode list (ParaDate,
 // tblRestPayMode): totals by item, and by item and day. A workstation with
@@ -152,7 +165,10 @@ void registerGiftShopSchema()
         "CREATE INDEX ix_salesGF_open_lines ON salesGF (tableno, waiterno, staffno, entrytime, LineId) "
         "WHERE closer = 'N' AND cancel = 'N'",
     };
-    registerModule(Module{QStringLiteral("giftshop"), {Version{1, std::move(v1)}, Version{2, std::move(v2)}}});
+    // The posting view counts each bill as its parts say.
+    std::vector<Step> v3 = {"DROP VIEW IF EXISTS vwAllSalesGFTips", chargedPostingView()};
+    registerModule(Module{QStringLiteral("giftshop"),
+                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
 }
 
 }  // namespace hotel::giftshop

@@ -3,6 +3,8 @@
 #include "pos/orderbook.h"
 #include "pos/orderdesk.h"
 #include "pos/roomposting.h"
+#include "pos/settlement.h"
+#include "laundrydesk.h"
 
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
@@ -417,12 +419,21 @@ report::ReportRequest billPrint(qint64 bill, const HeaderInput& h, const Pricing
     return r;
 }
 
-report::ReportRequest processBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk)
+std::optional<report::ReportRequest> processBill(Database& db, const HeaderInput& h, Pricing& p,
+                                                 const ClerkContext& clerk)
 {
+    bool below = false;
     db.retrying([&] {
+        below = false;
         Transaction t(db);
-        // The lines marked printed, which holds them too; then the bill's
-        // order numbers and whether it has a header yet, in one read.
+        // A bill received in part is never priced below what it received
+        // (its lines held first).
+        if (pos::repriceUndercuts(db, laundryDesk(), h.bill, p.state.BillGrandTotal)) {
+            below = true;
+            return;
+        }
+        // The lines marked printed; then the bill's order numbers and
+        // whether it has a header yet, in one read.
         db.exec(QStringLiteral("UPDATE salesHK SET billprint = 'Y' WHERE kotno = ? AND cancel = 'N'"), {h.bill});
         const RecordSet orders = db.query(
             QStringLiteral("SELECT DISTINCT KotMain, CASE WHEN EXISTS (SELECT 1 FROM tblDiscountHK WHERE kotno = ?) "
@@ -437,19 +448,26 @@ report::ReportRequest processBill(Database& db, const HeaderInput& h, Pricing& p
         writeAudit(db, clerk, QStringLiteral("Lad./Min. Bill Preview"), h.auditAction, h.auditWhat);
         t.commit();
     });
+    if (below)
+        return std::nullopt;
     return billPrint(h.bill, h, p);
 }
 
-void expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk)
+bool expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk)
 {
+    bool below = false;
     db.retrying([&] {
         Transaction t(db);
         db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ?"), {h.bill});
+        below = pos::repriceUndercuts(db, laundryDesk(), h.bill, p.state.BillGrandTotal);
+        if (below)
+            return;
         p.OrderNoList = orderNoList(db, h.bill);
         writeHeader(db, h, p, clerk, false);
         writeAudit(db, clerk, QStringLiteral("Lad. Bill Express"), h.auditAction, h.auditWhat);
         t.commit();
     });
+    return !below;
 }
 
 // ---- pending bills

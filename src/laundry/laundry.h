@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -169,9 +170,14 @@ struct HeaderInput {
 };
 // "Process": the header written (Express 0), the lines marked printed, the
 // audit row; one transaction. The request prints the bill after the commit.
-report::ReportRequest processBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk);
-// "&Express": the header rewritten with the surcharged figures and the audit row.
-void expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk);
+// None: the bill was received in part and its new total is below what was
+// received; nothing is written.
+std::optional<report::ReportRequest> processBill(Database& db, const HeaderInput& h, Pricing& p,
+                                                 const ClerkContext& clerk);
+// "&Express": the header rewritten with the surcharged figures and the audit
+// row; false, nothing written, where the new total is below what a bill
+// received in part received.
+bool expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk);
 // The bill's order numbers, ascending, joined by ", ".
 QString orderNoList(Database& db, qint64 bill);
 // The printed bill of a bill number.

@@ -134,6 +134,7 @@ Outlet describeBakery()
     o.bills.ratesFrom = pos::RatesFrom::OutletSetup;
     o.bills.decimals = 0;
     o.bills.receivedInParts = false;
+    o.bills.chargeToAsTyped = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food {pct} %");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");

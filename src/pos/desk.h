@@ -217,6 +217,8 @@ struct Bills {
     bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
                                     //   (the desk's groups are not the two pricedTypes)
+    bool chargeToAsTyped = false;   // the settled row keeps the charge-to as the cashier typed it (its
+                                    //   blanks too); the account lookups and the ledger rows take it trimmed
 };
 
 // What the desk's bills post, and how they are received.

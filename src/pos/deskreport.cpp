@@ -1,4 +1,5 @@
 #include "deskreport.h"
+#include "paymodes.h"
 
 #include "desk.h"
 
@@ -6,6 +7,28 @@
 #include "core/money.h"
 
 namespace hotel::pos {
+
+QString chargedPartsColumns()
+{
+    QStringList words;
+    for (const QString& w : freePayWords())
+        words << QStringLiteral("'%1'").arg(w.toLower());
+    const QString charged = QStringLiteral("COALESCE(LOWER(b.paymode), '') NOT IN (%1)").arg(words.join(QStringLiteral(", ")));
+    const QString chargedSum = QStringLiteral("SUM(CASE WHEN %1 THEN b.amount ELSE 0 END)").arg(charged);
+    const QString all = QStringLiteral("SUM(b.amount)");
+    // A part's share of a header figure, to the poisa (1.0: no whole-number
+    // division on a database that keeps whole amounts as integers).
+    const auto share = [&](const QString& figure) {
+        return QStringLiteral("CASE WHEN %2 = %3 THEN %1 ELSE COALESCE(ROUND(%1 * 1.0 * %2 / NULLIF(%3, 0), 2), 0) END")
+            .arg(figure, chargedSum, all);
+    };
+    const QString service = share(QStringLiteral("COALESCE(MAX(h.service), 0)"));
+    const QString tax = share(QStringLiteral("COALESCE(MAX(h.tax), 0)"));
+    return QStringLiteral("COALESCE(MIN(CASE WHEN %1 THEN b.paymode END), MIN(b.paymode)) AS payment, "
+                          "CASE WHEN %2 = %3 THEN MAX(b.totalprice) ELSE %2 - (%4) - (%5) END AS ammount, "
+                          "%4 AS service, %5 AS tax")
+        .arg(charged, chargedSum, all, service, tax);
+}
 
 QString periodCaption(const QDate& first, const QDate& last)
 {

@@ -48,6 +48,19 @@ struct DeskReportForm {
     std::function<report::ReportRequest(Database&, const QString& typed)> duplicate;
 };
 
+// The posting-form columns payment, ammount, service and tax of one bill
+// received in parts, over its settled rows `b` (grouped by bill) and its
+// header `h`: the bill counts as its parts say. A part under a free pay
+// word (freePayWords) is given away and counts not; the others count, so
+// the bill's pay word is the first of its charged parts (its first word
+// when every part was given away, which keeps the bill out of revenue),
+// and a bill with parts of both kinds counts the charged parts' share of
+// its service charge and VAT, and of its net the rest of what they took (so
+// the three add up to what the ledger and the folio were charged). A bill
+// whose parts were all charged counts its net, service charge and VAT
+// whole.
+QString chargedPartsColumns();
+
 // "From 01-Jan-2026 To 31-Jan-2026": the period line of a desk report.
 QString periodCaption(const QDate& first, const QDate& last);
 

@@ -1,5 +1,8 @@
 #include "orderbook.h"
 
+#include "settlement.h"
+#include "settlementsteps.h"
+
 #include "core/audit.h"
 
 #include <QTime>
@@ -18,6 +21,30 @@ QString waiterCondition(const Desk& d, const QString& alias, Params& p)
         return QString();
     p << d.orders.linesWaiter;
     return QStringLiteral(" AND %1waiterno = ?").arg(alias);
+}
+
+// What a bill has received and what it was last priced at on which gross,
+// as columns of the caller's read: received, priced (null: never priced),
+// priced_gross. `billExpr` names the bill (a column, or a statement of one
+// value whose binds `billBinds` are); `p` takes the binds in their order.
+QString billFigures(const Desk& d, const QString& billExpr, const Params& billBinds, Params& p)
+{
+    const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = %3 LIMIT 1)");
+    for (int i = 0; i < 3; ++i)
+        p += billBinds;
+    return QStringLiteral("%1 AS received, %2 AS priced, %3 AS priced_gross")
+        .arg(receivedSelect(d, billExpr), header.arg(QStringLiteral("ttotal"), d.bills.headerTable, billExpr),
+             header.arg(QStringLiteral("gtotal"), d.bills.headerTable, billExpr));
+}
+
+// Whether the bill of `figures` (billFigures, and its lines' gross now)
+// would fall below what it received with one line's total `was` made `now`.
+bool undercuts(const RecordSet& figures, Money was, Money now)
+{
+    const std::optional<Money> priced =
+        figures.isNull("priced") ? std::nullopt : std::optional<Money>(figures.money("priced"));
+    const Money gross = figures.money("gross") - was + now;
+    return undercutsReceived(figures.money("received"), repricedTotal(priced, figures.money("priced_gross"), gross));
 }
 
 }  // namespace
@@ -115,10 +142,20 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
     db.retrying([&] {
         r = LineChange::Done;
         Transaction t(db);
-        const RecordSet rs = db.query(QStringLiteral("SELECT quentity, unitprice, person, paid, closer, billprint FROM %1 "
-                                                     "WHERE LineId = ? AND cancel = 'N'")
-                                          .arg(lines),
-                                      {e.lineId});
+        // The bill's lines held, as the settlement holds them: no part is
+        // received between the read of what was and this change's commit.
+        db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = (SELECT kotno FROM %1 WHERE LineId = ?)").arg(lines),
+                {e.lineId});
+        // The line, and with it what its bill has received and comes to.
+        Params p{d.orders.staffNo};
+        const QString figures = billFigures(d, QStringLiteral("s.kotno"), {}, p);
+        p << e.lineId;
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT s.quentity, s.unitprice, s.totalprice, s.person, s.paid, s.closer, s.billprint, "
+                           "(SELECT COALESCE(SUM(g.totalprice), 0) FROM %1 g WHERE g.kotno = s.kotno AND g.staffno = ? "
+                           "AND g.cancel = 'N') AS gross, %2 FROM %1 s WHERE s.LineId = ? AND s.cancel = 'N'")
+                .arg(lines, figures),
+            p);
         if (rs.isEmpty()) {
             r = LineChange::NoLine;
             return;
@@ -136,6 +173,10 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
         // showed, unless the desk takes the typed rate and total.
         const Money rate = e.rate ? *e.rate : rs.money("unitprice");
         const Money total = e.total ? *e.total : e.totalOf ? e.totalOf(rate, e.quantity) : rate.times(e.quantity);
+        if (undercuts(rs, rs.money("totalprice"), total)) {
+            r = LineChange::BelowReceived;
+            return;
+        }
         Row values;
         values.set("quentity", e.quantity).set("totalprice", total).set("person", e.person);
         if (e.rate)
@@ -174,13 +215,19 @@ LineChange cancelLine(Database& db, const Desk& d, qint64 lineId, qint64 bill)
         // The bill's lines held: two clerks taking off its last two lines
         // leave one.
         db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = %2").arg(lines, billOf), {billKey});
+        // The bill's lines, and what the bill received and comes to.
+        Params p{lineId, lineId};
+        const QString figures = billFigures(d, billOf, {billKey}, p);
+        p << billKey << d.orders.staffNo;
         const RecordSet state = db.query(
             QStringLiteral("SELECT COUNT(*) AS lines, COALESCE(SUM(CASE WHEN LineId = ? THEN 1 ELSE 0 END), 0) AS mine, "
+                           "COALESCE(SUM(CASE WHEN LineId = ? THEN totalprice ELSE 0 END), 0) AS mine_total, "
                            "COALESCE(SUM(CASE WHEN billprint = 'Y' THEN 1 ELSE 0 END), 0) AS printed, "
-                           "COALESCE(SUM(CASE WHEN paid = 'Y' OR closer = 'Y' THEN 1 ELSE 0 END), 0) AS settled "
+                           "COALESCE(SUM(CASE WHEN paid = 'Y' OR closer = 'Y' THEN 1 ELSE 0 END), 0) AS settled, "
+                           "COALESCE(SUM(totalprice), 0) AS gross, %3 "
                            "FROM %1 WHERE kotno = %2 AND staffno = ? AND cancel = 'N'")
-                .arg(lines, billOf),
-            {lineId, billKey, d.orders.staffNo});
+                .arg(lines, billOf, figures),
+            p);
         if (state.integer("mine") < 1)
             r = LineChange::NoLine;
         else if (state.integer("settled") > 0)
@@ -191,6 +238,10 @@ LineChange cancelLine(Database& db, const Desk& d, qint64 lineId, qint64 bill)
             r = LineChange::LastLine;
         if (r != LineChange::Done)
             return;
+        if (undercuts(state, state.money("mine_total"), Money())) {
+            r = LineChange::BelowReceived;
+            return;
+        }
         db.exec(QStringLiteral("DELETE FROM %1 WHERE LineId = ?").arg(lines), {lineId});
         t.commit();
     });

@@ -84,8 +84,11 @@ struct LineEdit {
 // book's bound, or a typed rate or total below 0 or past it (before
 // anything is read);
 // DonePrinted: the edit went through on a printed line, and the bill must be
-// priced and processed again before it is received.
-enum class LineChange { Done, DonePrinted, Unchanged, NoLine, Settled, Printed, LastLine, BadNumber };
+// priced and processed again before it is received; BelowReceived: the bill
+// was received in part, and the change would take it below what was
+// received (undercutsReceived, at repricedTotal): nothing is written, and
+// the rest is received as before.
+enum class LineChange { Done, DonePrinted, Unchanged, NoLine, Settled, Printed, LastLine, BadNumber, BelowReceived };
 
 // One open line by its id; a settled line stays as it is.
 LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkContext& clerk);

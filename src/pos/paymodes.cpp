@@ -149,4 +149,11 @@ QString fillText(const QString& text, const QString& mode, const QString& charge
     return out;
 }
 
+const QStringList& freePayWords()
+{
+    static const QStringList w = {QStringLiteral("Complimentary"), QStringLiteral("Void"), QStringLiteral("House Use"),
+                                  QStringLiteral("Entertainment")};
+    return w;
+}
+
 }  // namespace hotel::pos

@@ -128,6 +128,11 @@ void routeCards(QVector<PayModeRule>& modes, const QString& caller, const QStrin
 // FixedPct, Unrouted), the accounts NULL and Unrouted 1.
 std::vector<Params> unroutedCardRows(const Desk& d);
 
+// The pay words whose bills (or parts of a bill) are given away, not sold:
+// the revenue statements leave them out, and the desks' posting views count
+// a bill received in parts by its other parts alone.
+const QStringList& freePayWords();
+
 // A charge-to text read as a room number (a positive whole number).
 bool isRoomNumber(const QString& chargeTo, int* room = nullptr);
 // A rule's text with its {mode}, {chargeTo}, {type} and {city} filled.

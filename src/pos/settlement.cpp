@@ -133,6 +133,29 @@ AmountDue amountDue(const Owed& owed, Money amount, bool toRoom, bool receivedIn
     return a;
 }
 
+Money repricedTotal(std::optional<Money> priced, Money pricedGross, Money gross)
+{
+    if (!priced || pricedGross <= Money())
+        return gross;
+    return priced->times(gross.millionths(), pricedGross.millionths()).roundToPoisa();
+}
+
+QString receivedSelect(const Desk& d, const QString& billExpr)
+{
+    return QStringLiteral("(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = %2)").arg(d.bills.settledTable, billExpr);
+}
+
+bool repriceUndercuts(Database& db, const Desk& d, qint64 bill, Money newTotal)
+{
+    // The bill's lines held first, as the settlement holds them before it
+    // reads what is due: no part is received between this read and the
+    // re-price's commit.
+    db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(d.orders.linesTable),
+            {bill, d.orders.staffNo});
+    return undercutsReceived(db.scalarMoney(QStringLiteral("SELECT ") + receivedSelect(d, QStringLiteral("?")), {bill}),
+                             newTotal);
+}
+
 Money takenAfterAdvance(Money amount, Money advance, bool takesAdvance)
 {
     return takesAdvance && advance > Money() ? amount - advance : amount;
@@ -429,10 +452,13 @@ Row settledRow(const Run& x)
 {
     const Settlement& s = x.s;
     const PayModeRule& mode = x.mode();
+    // The row's own charge-to: as typed where the desk keeps it so, else the
+    // trimmed text its lookups used.
+    const QString chargeTo = x.d.bills.chargeToAsTyped ? s.chargeTo : x.route.chargeTo;
     Row bill;
     bill.set("tableno", x.route.toRoom ? QStringLiteral("0") : s.table)
         .set("Roomno", x.route.toRoom ? x.route.room : s.room)
-        .set("chargeto", mode.chargeToZero ? QStringLiteral("0") : x.route.chargeTo)
+        .set("chargeto", mode.chargeToZero ? QStringLiteral("0") : chargeTo)
         .set("date", s.date)
         .set("kotno", s.bill)
         .set("waiterno", s.waiter)
@@ -455,7 +481,7 @@ Row settledRow(const Run& x)
         if (const char* c = amountColumn(mode.column))
             bill.set(c, x.taken);
         if (!mode.detail.isEmpty())
-            bill.set("fldString", x.text(mode.detail));
+            bill.set("fldString", fillText(mode.detail, s.payMode, chargeTo, s.orderType, x.d.postings.cityName));
     }
     return bill;
 }

@@ -131,6 +131,18 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
 // the ledger modes; a rule that needs none takes anything.
 bool chargeToAcceptable(Database& db, const Desk& d, const QString& payMode, const QString& chargeTo);
 
+// What a bill's settled rows have received, as an SQL scalar of the bill
+// `billExpr` names (a "?" or a column): one read beside the caller's own.
+QString receivedSelect(const Desk& d, const QString& billExpr);
+
+// Whether a re-price of `bill` to `newTotal` would take it below what its
+// settled rows have received (undercutsReceived, settlementsteps.h), the
+// bill's lines held first as the settlement holds them (no part is received
+// between the read and the commit): the desk's pricing asks it inside its
+// transaction before it writes the header, and refuses the re-price,
+// writing nothing.
+bool repriceUndercuts(Database& db, const Desk& d, qint64 bill, Money newTotal);
+
 // Run inside the settlement: after the bill was held, and just before the
 // commit (every row written, the receipt's too); tests let another
 // workstation in there or make the save fail.

@@ -46,6 +46,14 @@ constexpr bool undercutsReceived(Money received, Money newTotal)
     return received > Money() && newTotal < received;
 }
 
+// A bill's total once its lines come to `gross`, before it is priced again:
+// the total it was last priced at (`priced`, on the lines' `pricedGross`)
+// in the share the new gross is of the old, its discount rate, service
+// charge and VAT being in proportion to its lines; a bill never priced (no
+// gross) is taken at its lines. The order book holds a line's edit and
+// cancel to it; the re-price that follows is held to its own exact total.
+Money repricedTotal(std::optional<Money> priced, Money pricedGross, Money gross);
+
 // What a mode takes of the amount received: the amount less a linked
 // advance where the mode takes money (`takesAdvance`). Negative: the advance
 // was above the bill by that much; the booking refunds it and the mode

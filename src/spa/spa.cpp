@@ -11,6 +11,7 @@
 #include "core/rows.h"
 #include "core/sitesettings.h"
 #include "pos/orderbook.h"
+#include "pos/settlement.h"
 #include "pos/roomposting.h"
 
 #include <QRegularExpression>
@@ -583,6 +584,11 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
         }
         if (gross != in.pricing.gross || unpaid == 0) {
             out.kind = Processed::BillChanged;
+            return;
+        }
+        // A bill received in part is never priced below what it received.
+        if (pos::repriceUndercuts(db, spaDesk(), in.head.bill, s.BillGrandTotal)) {
+            out.kind = Processed::BelowReceived;
             return;
         }
         out.kotList = joinOrderNos(orderNos);

@@ -188,7 +188,12 @@ struct ProcessInput {
     Pricing pricing;        // the last Ok's
 };
 struct Processed {
-    enum Kind { Done, NotRebuilt /* Ok has not rebuilt this bill */, BillChanged /* lines changed since Ok */ };
+    enum Kind {
+        Done,
+        NotRebuilt,     // Ok has not rebuilt this bill
+        BillChanged,    // lines changed since Ok
+        BelowReceived,  // the bill was received in part and the new total is below what was received
+    };
     Kind kind = Done;
     pos::BillState state;
     QString kotList;        // strKotMainList

@@ -196,6 +196,21 @@ const char* kPostingView =
     "FROM billSPA b LEFT JOIN tblDiscountSPA h ON h.kotno = b.kotno LEFT JOIN AllSPADiscount a ON a.kotno = b.kotno "
     "GROUP BY b.kotno";
 
+// The same, each bill counted as its parts say (pos::chargedPartsColumns):
+// a part given away counts not, a charged part does, so a bill charged to a
+// company with the rest complimentary counts what the company was charged;
+// still one row per bill, which the SPA head counts as its covers.
+QString chargedPostingView()
+{
+    return QStringLiteral("CREATE VIEW vwAllSalesTipsSPA AS "
+                          "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, "
+                          "COALESCE(MAX(a.Tips), 0) AS Tips, b.kotno AS itemid, 0 AS person, "
+                          "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno "
+                          "FROM billSPA b LEFT JOIN tblDiscountSPA h ON h.kotno = b.kotno "
+                          "LEFT JOIN AllSPADiscount a ON a.kotno = b.kotno GROUP BY b.kotno")
+        .arg(pos::chargedPartsColumns());
+}
+
 }  // namespace
 
 void registerSpaReportViews()
@@ -203,7 +218,8 @@ void registerSpaReportViews()
     schema::registerModule(schema::Module{
         QStringLiteral("spareports"),
         {schema::Version{1, {kBillsView, kAllSalesView, kItemDayView}},
-         schema::Version{2, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", kPostingView}}}});
+         schema::Version{2, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", kPostingView}},
+         schema::Version{3, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", chargedPostingView()}}}});
 }
 
 }  // namespace hotel::spa

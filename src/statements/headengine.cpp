@@ -2,6 +2,7 @@
 #include "workrows.h"
 
 #include "core/rows.h"
+#include "pos/paymodes.h"
 
 #include <QHash>
 #include <QtMath>
@@ -13,13 +14,9 @@ namespace hotel::reports {
 
 namespace {
 
-// Pay words whose bills are no revenue.
-const QStringList& freeWords()
-{
-    static const QStringList w = {QStringLiteral("Complimentary"), QStringLiteral("Void"), QStringLiteral("House Use"),
-                                  QStringLiteral("Entertainment")};
-    return w;
-}
+// Pay words whose bills are no revenue: the desks' own list, which their
+// posting views count a bill's parts by.
+const QStringList& freeWords() { return pos::freePayWords(); }
 
 QString placeholders(int n)
 {

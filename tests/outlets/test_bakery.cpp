@@ -408,6 +408,37 @@ TEST_F(Bakery, ACardsCommissionIsOmbrineAndAMultiPaymentsCardPartVantor)
               1);
 }
 
+// The settled row keeps the charge-to as the cashier typed it, blanks and
+// all; the account is found, and the ledger names it, by the trimmed text.
+TEST_F(Bakery, TheSettledRowKeepsTheChargeToAsTypedAndTheLedgerTheAccountsName)
+{
+    struct Case {
+        const char* mode;
+        const char* typed;
+        const char* account;
+    };
+    for (const Case& c : std::vector<Case>{{"Credit Card", "  EBL MASTER  ", "EBL MASTER"},
+                                           {"Credit", " ACME LTD", "ACME LTD"},
+                                           {"Credit Card", "EBL MASTER", "EBL MASTER"}}) {
+        SCOPED_TRACE(c.typed);
+        database().exec("DELETE FROM city");
+        const qint64 bill = bsave(bline("7", "K0001", "1", "500")).bill;
+        Settlement s = printed(parseTableRef("7"));
+        s.payMode = c.mode;
+        s.chargeTo = c.typed;
+        ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+        const RecordSet b = database().query("SELECT chargeto, fldString FROM billB WHERE kotno = ?", {bill});
+        EXPECT_EQ(b.text("chargeto"), c.typed);
+        EXPECT_EQ(b.text("fldString"), c.typed);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND AC_NAME = ? AND DR > 0",
+                        {QString::number(bill), QString::fromLatin1(c.account)}),
+                  1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND AC_NAME <> TRIM(AC_NAME)",
+                        {QString::number(bill)}),
+                  0);
+    }
+}
+
 // An account nobody holds refuses the settlement; nothing is written.
 TEST_F(Bakery, AnUnknownAccountRefusesTheSettlement)
 {

@@ -610,6 +610,8 @@ void frmGFOrder::cmdBillPrint_Click()
     }
     if (r == giftshop::OkResult::NoBill)
         return say(QStringLiteral("Enter the table No...!!!"), kWarning);
+    if (r == giftshop::OkResult::BelowReceived)
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
     cmdOk->setEnabled(false);
     cmdBillPrintDont->setEnabled(true);
     const pos::BillState& s = pricing.state;

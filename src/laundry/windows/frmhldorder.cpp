@@ -643,15 +643,18 @@ void frmHLDOrder::cmdBillPrint_Click()
     if (cmdOk->isEnabled())
         return;  // no bill, or its discount refused
     const laundry::HeaderInput h = priceAndShow(false);
-    const report::ReportRequest print = laundry::processBill(db(), h, pricing, clerkContext());
-    lastPrintLaunched = report::ReportLaunch(print);
+    const std::optional<report::ReportRequest> print = laundry::processBill(db(), h, pricing, clerkContext());
+    if (!print)
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
+    lastPrintLaunched = report::ReportLaunch(*print);
     cmdExpress->setEnabled(true);
 }
 
 void frmHLDOrder::cmdExpress_Click()
 {
     const laundry::HeaderInput h = priceAndShow(true);
-    laundry::expressBill(db(), h, pricing, clerkContext());
+    if (!laundry::expressBill(db(), h, pricing, clerkContext()))
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning);
     cmdExpress->setEnabled(false);
     say(QStringLiteral("50% Amount is added ...!!!"), QStringLiteral("Express"));
 }

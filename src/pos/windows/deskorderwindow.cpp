@@ -732,7 +732,14 @@ pos::LineOutcome DeskOrderWindow::changeOutcome(pos::LineChange c,
                                                 const std::map<pos::LineChange, pos::LineOutcome>& answers)
 {
     const auto a = answers.find(c);
-    return a == answers.end() ? pos::LineOutcome::done() : a->second;
+    if (a != answers.end())
+        return a->second;
+    // A bill received in part is never taken below what it received: every
+    // desk says so in the same words, whatever its own answers name.
+    if (c == pos::LineChange::BelowReceived)
+        return pos::LineOutcome::refused(QStringLiteral("This bill is already received...!!!"),
+                                         QStringLiteral("cmdNewtable"));
+    return pos::LineOutcome::done();
 }
 
 bool DeskOrderWindow::offerOpenOrder(const QString& table)

@@ -126,7 +126,8 @@ struct DeskOrderConfig {
     // none: refused and told already. The order book takes it.
     std::function<std::optional<pos::LineEdit>()> readEdit;
     // What the book's answer to an edit or a cancel is told as; an answer
-    // not named goes on as Done.
+    // not named goes on as Done (BelowReceived, not named, is refused with
+    // "This bill is already received...!!!").
     std::map<pos::LineChange, pos::LineOutcome> editAnswers, cancelAnswers;
     // A line is taken off only as a line of the order page's bill (none
     // shown: no line), not of whatever bill holds it.

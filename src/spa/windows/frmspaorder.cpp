@@ -750,6 +750,8 @@ void frmSPAOrder::cmdBillPrint_Click()
         pricing = spa::Pricing{};
         return say(QStringLiteral("The bill has changed: press Ok again...!!!"), kWarning, cmdOk);
     }
+    if (p.kind == spa::Processed::BelowReceived)
+        return say(QStringLiteral("This bill is already received...!!!"), kWarning, cmdOk);
     priced = p.state;
     strKotMainList = p.kotList;
     cmdBillPrint->setEnabled(false);

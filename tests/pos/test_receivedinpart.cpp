@@ -1,0 +1,496 @@
+// A bill received in part is never taken below what it received, at every
+// desk that receives bills in parts (the SPA, the gift shop, the laundry):
+// an edit down, a cancel and a re-price that would are refused with nothing
+// written and the rest still receivable; an edit up, and a line added, are
+// taken and the new rest received. Each desk is driven through its own
+// logic (its line save, its Ok and Process, its settlement) and the one
+// order book.
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "giftshop/giftshop.h"
+#include "laundry/laundry.h"
+#include "laundry/laundrydesk.h"
+#include "laundry/settlement.h"
+#include "pos/orderbook.h"
+#include "pos/settlement.h"
+#include "pos/settlementsteps.h"
+#include "spa/spa.h"
+#include "spa/spadesk.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+#include <memory>
+
+using namespace hotel;
+using pos::LineChange;
+using pos::SettlementResult;
+
+namespace {
+
+Money tk(qint64 t) { return Money::fromTaka(t); }
+
+ClerkContext clerk()
+{
+    ClerkContext c;
+    c.businessDate = QDate(2024, 3, 30);
+    c.userId = "CASHIER";
+    c.shiftId = 1;
+    c.workstation = "desk-1";
+    return c;
+}
+
+// One desk as the test drives it: its world, a bill of two lines, its
+// pricing (Ok and Process) at a discount, a cash part received, and a
+// line's edit to a quantity through the order book.
+class Driver {
+public:
+    virtual ~Driver() = default;
+    virtual const pos::Desk& desk() const = 0;
+    virtual void world(Database& db) = 0;
+    virtual qint64 open(Database& db) = 0;
+    virtual void addLine(Database& db, qint64 bill) = 0;
+    // Priced and processed; false: Process refused it (nothing kept here).
+    virtual bool price(Database& db, qint64 bill, Money discountPct) = 0;
+    virtual Money total() const = 0;
+    virtual SettlementResult receive(Database& db, qint64 bill, Money amount) = 0;
+    virtual pos::LineEdit edit(qint64 lineId, Money quantity) const
+    {
+        pos::LineEdit e;
+        e.lineId = lineId;
+        e.quantity = quantity;
+        e.person = 7;
+        return e;
+    }
+};
+
+class SpaDriver : public Driver {
+    spa::BillHead head;
+    spa::Processed processed;
+
+    spa::OrderLine line(const QString& code, Money qty, Money rate, qint64 bill) const
+    {
+        spa::OrderLine l;
+        l.room = "101";
+        l.bill = bill;
+        l.orderNo = "5";
+        l.itemCode = code;
+        l.quantity = qty;
+        l.rate = rate;
+        l.total = spa::lineTotal(qty, rate);
+        l.waiter = "7";
+        l.pax = 2;
+        l.time = "10:30";
+        return l;
+    }
+
+public:
+    const pos::Desk& desk() const override { return spa::spaDesk(); }
+    void world(Database& db) override
+    {
+        db.exec("INSERT INTO MenuSPA(repid, repname, price, foodtype, kitchen) VALUES('S01', 'Deep Tissue', 600, 'SPA', 'SPA')");
+        db.exec("INSERT INTO MenuSPA(repid, repname, price, foodtype, kitchen) VALUES('M01', 'Foot Massage', 400, 'SPA', "
+                "'MASSAGE')");
+        db.exec("INSERT INTO MenuSPA(repid, repname, price, foodtype, kitchen) VALUES('B01', 'Juice', 190, 'SPA', 'BEVERAGE')");
+        db.exec("UPDATE srt2 SET service = 10, tax = 15");
+    }
+    qint64 open(Database& db) override
+    {
+        const spa::LineResult a = spa::addLine(db, line("S01", tk(1), tk(600), 0), clerk());
+        EXPECT_EQ(a.kind, spa::LineResult::Added);
+        EXPECT_EQ(spa::addLine(db, line("M01", tk(1), tk(400), a.bill), clerk()).kind, spa::LineResult::Added);
+        return a.bill;
+    }
+    void addLine(Database& db, qint64 bill) override
+    {
+        EXPECT_EQ(spa::addLine(db, line("B01", tk(1), tk(190), bill), clerk()).kind, spa::LineResult::Added);
+    }
+    bool price(Database& db, qint64 bill, Money pct) override
+    {
+        const spa::Recall r = spa::recallBill(db, "101");
+        EXPECT_EQ(r.head.bill, bill);
+        spa::Discounts d;
+        d.spa = pct;
+        d.massage = pct;
+        d.beverage = pct;
+        const spa::Pricing pricing = spa::confirmDiscounts(db, r.head, d, clerk());
+        spa::ProcessInput in;
+        in.head = r.head;
+        in.discounts = d;
+        in.servicePct = pricing.servicePct;
+        in.vatPct = pricing.vatPct;
+        in.pricing = pricing;
+        const spa::Processed p = spa::processBill(db, in, clerk());
+        if (p.kind == spa::Processed::BelowReceived)
+            return false;
+        EXPECT_EQ(p.kind, spa::Processed::Done);
+        head = r.head;
+        processed = p;
+        return true;
+    }
+    Money total() const override { return processed.state.BillGrandTotal; }
+    SettlementResult receive(Database& db, qint64, Money amount) override
+    {
+        spa::SettleInput s;
+        s.head = head;
+        s.payMode = "Cash";
+        s.amount = amount;
+        s.discountAmount = processed.discountAmount;
+        s.kotList = processed.kotList;
+        s.state = processed.state;
+        return spa::settleBill(db, s, clerk());
+    }
+    pos::LineEdit edit(qint64 lineId, Money quantity) const override
+    {
+        // The SPA's edit takes the typed rate and total with the quantity.
+        pos::LineEdit e = Driver::edit(lineId, quantity);
+        e.rate = tk(600);
+        e.total = spa::lineTotal(quantity, tk(600));
+        e.waiter = "7";
+        e.person = 2;
+        return e;
+    }
+};
+
+class GiftShopDriver : public Driver {
+    giftshop::RecalledBill recalled;
+    giftshop::Pricing pricing;
+
+    giftshop::LineResult line(const QString& code, qint64 bill, Database& db)
+    {
+        giftshop::OrderLine l;
+        l.table = "W1";
+        l.bill = bill;
+        l.orderNo = "1";
+        l.itemCode = code;
+        l.quantity = tk(1);
+        l.staffId = 7;
+        l.waiter = "GIFT SHOP";
+        l.serviceType = "OTHERS";
+        return giftshop::addLine(db, l, clerk());
+    }
+
+public:
+    const pos::Desk& desk() const override { return giftshop::giftShopDesk(); }
+    void world(Database& db) override
+    {
+        for (const auto& [id, name, price] : {std::tuple{"GS001", "Brass Boat", 600}, std::tuple{"GS002", "Silk Scarf", 400},
+                                              std::tuple{"GS003", "Key Ring", 190}})
+            db.exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype) VALUES(?, ?, ?, 0, 'Others', "
+                    "'GIFT SHOP')",
+                    {QString::fromLatin1(id), QString::fromLatin1(name), price});
+        db.exec("UPDATE srt2 SET service = 5, tax = 15");
+        db.exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(7, 'RINA')");
+    }
+    qint64 open(Database& db) override
+    {
+        const giftshop::LineResult a = line("GS001", 0, db);
+        EXPECT_EQ(a.kind, giftshop::LineResult::Added);
+        EXPECT_EQ(line("GS002", a.bill, db).kind, giftshop::LineResult::Added);
+        return a.bill;
+    }
+    void addLine(Database& db, qint64 bill) override { EXPECT_EQ(line("GS003", bill, db).kind, giftshop::LineResult::Added); }
+    bool price(Database& db, qint64 bill, Money pct) override
+    {
+        const giftshop::RecalledBill r = giftshop::recallBill(db, "W1");
+        EXPECT_EQ(r.head.bill, bill);
+        giftshop::ProcessInput in;
+        in.head = r.head;
+        in.servicePct = r.servicePct;
+        in.vatPct = r.vatPct;
+        in.discountText = pct.toString();
+        giftshop::Pricing p = pricing;
+        const giftshop::OkResult k = giftshop::processBill(db, in, pct, Money(), p, clerk());
+        if (k == giftshop::OkResult::BelowReceived)
+            return false;
+        EXPECT_EQ(k, giftshop::OkResult::Done);
+        recalled = r;
+        pricing = p;
+        return true;
+    }
+    Money total() const override { return pricing.total; }
+    SettlementResult receive(Database& db, qint64, Money amount) override
+    {
+        giftshop::Settlement s;
+        const giftshop::BillHead& h = recalled.head;
+        s.bill = h.bill;
+        s.payMode = "Cash";
+        s.table = h.table;
+        s.roomNo = h.roomNo;
+        s.date = h.date;
+        s.waiter = h.waiter;
+        s.kotNo = h.kotNo;
+        s.serviceType = h.serviceType;
+        s.amount = amount;
+        s.discountAmount = pricing.state.BillDiscount;
+        s.foodPct = pricing.foodPct;
+        s.pricing = pricing;
+        return giftshop::settleBill(db, s, clerk());
+    }
+};
+
+class LaundryDriver : public Driver {
+    laundry::Pricing pricing;
+
+    laundry::OrderLine line(const QString& code, qint64 bill) const
+    {
+        laundry::OrderLine l;
+        l.room = "101";
+        l.bill = bill;
+        l.orderNo = "7";
+        l.itemCode = code;
+        l.quantity = tk(1);
+        l.waiter = "LAUNDRY";
+        l.staffId = 12;
+        l.serviceKind = "LAUNDRY";
+        return l;
+    }
+    laundry::HeaderInput header(qint64 bill) const
+    {
+        laundry::HeaderInput h;
+        h.bill = bill;
+        h.date = QDate(2024, 3, 30);
+        h.room = "101";
+        h.waiter = "LAUNDRY";
+        h.serviceKind = "LAUNDRY";
+        return h;
+    }
+
+public:
+    const pos::Desk& desk() const override { return laundry::laundryDesk(); }
+    void world(Database& db) override
+    {
+        for (const auto& [id, name, price] : {std::tuple{"LG001", "Suit", 600}, std::tuple{"LL001", "Saree", 400},
+                                              std::tuple{"LG002", "Trouser", 190}})
+            db.exec("INSERT INTO Menu_HK(repid, repname, price, itemcost, kitchen, foodtype, serType) "
+                    "VALUES(?, ?, ?, 0, 'GENTS', 'LAUNDRY', 'LAUNDRY')",
+                    {QString::fromLatin1(id), QString::fromLatin1(name), price});
+        db.exec("UPDATE srt2 SET service = 10, tax = 15");
+        db.exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0200', 'ACME LTD', 'COMPANY', NULL)");
+        test::addRoom(db, {.no = 101});
+        test::StaySpec s;
+        s.room = 101;
+        test::addStay(db, s);
+    }
+    qint64 open(Database& db) override
+    {
+        const laundry::LineResult a = laundry::addLine(db, line("LG001", 0), clerk());
+        EXPECT_EQ(a.kind, laundry::LineResult::Added);
+        EXPECT_EQ(laundry::addLine(db, line("LL001", a.bill), clerk()).kind, laundry::LineResult::Added);
+        return a.bill;
+    }
+    void addLine(Database& db, qint64 bill) override
+    {
+        EXPECT_EQ(laundry::addLine(db, line("LG002", bill), clerk()).kind, laundry::LineResult::Added);
+    }
+    bool price(Database& db, qint64 bill, Money pct) override
+    {
+        laundry::Pricing p = pricing;
+        p.state.SerPercent = tk(10);
+        p.state.VatPercent = tk(15);
+        EXPECT_TRUE(laundry::saveDiscount(db, bill, pct, Money(), p));
+        laundry::computeTotals(p, false);
+        if (!laundry::processBill(db, header(bill), p, clerk()))
+            return false;
+        pricing = p;
+        return true;
+    }
+    Money total() const override { return pricing.state.BillGrandTotal; }
+    SettlementResult receive(Database& db, qint64 bill, Money amount) override
+    {
+        // The laundry takes no cash: its parts go on account.
+        laundry::Settlement s;
+        s.bill = bill;
+        s.payMode = "Credit";
+        s.chargeTo = "ACME LTD";
+        s.table = "101";
+        s.date = QDate(2024, 3, 30);
+        s.waiter = "LAUNDRY";
+        s.serviceKind = "LAUNDRY";
+        s.amount = amount;
+        s.foodPct = pricing.foodPct;
+        s.pricing = pricing;
+        return laundry::settleBill(db, s, clerk());
+    }
+    pos::LineEdit edit(qint64 lineId, Money quantity) const override
+    {
+        pos::LineEdit e = Driver::edit(lineId, quantity);
+        e.person = 12;
+        e.totalOf = laundry::lineTotal;
+        return e;
+    }
+};
+
+std::unique_ptr<Driver> driverOf(const std::string& desk)
+{
+    if (desk == "spa")
+        return std::make_unique<SpaDriver>();
+    if (desk == "giftshop")
+        return std::make_unique<GiftShopDriver>();
+    return std::make_unique<LaundryDriver>();
+}
+
+class ReceivedInPart : public test::DbTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    std::unique_ptr<Driver> d = driverOf(GetParam());
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        G().UserId = QStringLiteral("CASHIER");
+        setBusinessDate(QDate(2024, 3, 30));
+        d->world(database());
+    }
+
+    const QString& lines() const { return d->desk().orders.linesTable; }
+    QVector<qint64> lineIds(qint64 bill)
+    {
+        const RecordSet rs = database().query(
+            QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND cancel = 'N' ORDER BY LineId").arg(lines()), {bill});
+        QVector<qint64> ids;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            ids << qRound64(variantNumber(rs.at(i, "LineId")));
+        return ids;
+    }
+    // Everything a change or a re-price of the bill could write.
+    QString written(qint64 bill)
+    {
+        Database& db = database();
+        const RecordSet l = db.query(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(quentity), 0) AS q, "
+                                                    "COALESCE(SUM(totalprice), 0) AS t FROM %1 WHERE kotno = ? AND cancel = 'N'")
+                                         .arg(lines()),
+                                     {bill});
+        const RecordSet h = db.query(
+            QStringLiteral("SELECT ttotal, gtotal, drate FROM %1 WHERE kotno = ?").arg(d->desk().bills.headerTable), {bill});
+        const RecordSet s = db.query(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(amount), 0) AS a FROM %1 WHERE kotno = ?")
+                                         .arg(d->desk().bills.settledTable),
+                                     {bill});
+        return QStringLiteral("lines %1 qty %2 total %3 | header %4 %5 %6 | settled %7 of %8")
+            .arg(l.integer("n"))
+            .arg(l.money("q").toString(), l.money("t").toString(), h.money("ttotal").toString(),
+                 h.money("gtotal").toString(), h.money("drate").toString())
+            .arg(s.integer("n"))
+            .arg(s.money("a").toString());
+    }
+    // A cancel refused as below what was received, or (the SPA) because a
+    // printed line stays on its bill whatever was received.
+    bool cancelRefused(LineChange c) const
+    {
+        return c == LineChange::BelowReceived || (required(d->desk().book).printedLinesStay && c == LineChange::Printed);
+    }
+    Money received(qint64 bill)
+    {
+        return database().scalarMoney(
+            QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?").arg(d->desk().bills.settledTable), {bill});
+    }
+    // A bill of two lines (600 and 400) priced, and a part of it received.
+    qint64 partReceived(Money part)
+    {
+        const qint64 bill = d->open(database());
+        EXPECT_TRUE(d->price(database(), bill, Money()));
+        const SettlementResult r = d->receive(database(), bill, part);
+        EXPECT_EQ(r.kind, SettlementResult::Settled);
+        EXPECT_FALSE(r.closed);
+        return bill;
+    }
+    // The rest received closes the bill.
+    void restReceived(qint64 bill)
+    {
+        const Money rest = d->total() - received(bill);
+        ASSERT_GT(rest, Money());
+        const SettlementResult r = d->receive(database(), bill, rest);
+        EXPECT_EQ(r.kind, SettlementResult::Settled);
+        EXPECT_TRUE(r.closed);
+        EXPECT_EQ(received(bill), d->total());
+    }
+};
+
+TEST_P(ReceivedInPart, AChangeBelowWhatWasReceivedIsRefusedWithNothingWrittenAndTheRestIsStillReceived)
+{
+    const qint64 bill = partReceived(tk(900));
+    const Money priced = d->total();
+    ASSERT_GT(priced, tk(900));
+    const QVector<qint64> ids = lineIds(bill);
+    ASSERT_EQ(ids.size(), 2);
+    const QString before = written(bill);
+
+    struct Case {
+        const char* change;
+        std::function<bool()> refused;
+    };
+    Database& db = database();
+    const Case cases[] = {
+        {"line 1 edited down to a tenth",
+         [&] { return pos::editLine(db, d->desk(), d->edit(ids[0], *Money::parse("0.1")), clerk()) == LineChange::BelowReceived; }},
+        {"line 2 cancelled", [&] { return cancelRefused(pos::cancelLine(db, d->desk(), ids[1])); }},
+        {"line 2 cancelled within its bill", [&] { return cancelRefused(pos::cancelLine(db, d->desk(), ids[1], bill)); }},
+        {"re-priced at 90 % off", [&] { return !d->price(db, bill, tk(90)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        EXPECT_TRUE(c.refused());
+        EXPECT_EQ(written(bill), before);
+    }
+    EXPECT_EQ(d->total(), priced);
+    restReceived(bill);
+}
+
+TEST_P(ReceivedInPart, AChangeThatKeepsTheBillAtOrAboveWhatWasReceivedIsTakenAndTheNewRestReceived)
+{
+    Database& db = database();
+    // An edit up, re-priced: the rest grows by the line's share.
+    {
+        const qint64 bill = partReceived(tk(900));
+        const Money before = d->total();
+        const LineChange c = pos::editLine(db, d->desk(), d->edit(lineIds(bill)[0], tk(2)), clerk());
+        EXPECT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+        ASSERT_TRUE(d->price(db, bill, Money()));
+        EXPECT_GT(d->total(), before);
+        restReceived(bill);
+    }
+    // A line added after the part, then the first line edited down: the
+    // bill stays above what was received.
+    {
+        const qint64 bill = partReceived(tk(300));
+        d->addLine(db, bill);
+        ASSERT_TRUE(d->price(db, bill, Money()));
+        const QVector<qint64> ids = lineIds(bill);
+        ASSERT_EQ(ids.size(), 3);
+        const LineChange c = pos::editLine(db, d->desk(), d->edit(ids[0], *Money::parse("0.5")), clerk());
+        EXPECT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+        ASSERT_TRUE(d->price(db, bill, Money()));
+        EXPECT_GE(d->total(), tk(300));
+        restReceived(bill);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, ReceivedInPart, ::testing::Values("spa", "giftshop", "laundry"),
+                         [](const auto& info) { return info.param; });
+
+// The figure the order book holds a change to: the last priced total in the
+// share of the new gross, or the lines where the bill was never priced.
+TEST(RepricedTotal, IsTheTotalInTheShareOfTheNewGross)
+{
+    struct Case {
+        std::optional<Money> priced;
+        Money pricedGross, gross, expected;
+    };
+    const Case cases[] = {
+        {tk(1208), tk(1000), tk(460), *Money::parse("555.68")},
+        {tk(1208), tk(1000), tk(1000), tk(1208)},
+        {tk(1208), tk(1000), tk(1600), *Money::parse("1932.80")},
+        {tk(1208), tk(1000), Money(), Money()},
+        {std::nullopt, Money(), tk(460), tk(460)},
+        {tk(0), Money(), tk(460), tk(460)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.gross.toString()));
+        EXPECT_EQ(pos::repricedTotal(c.priced, c.pricedGross, c.gross), c.expected);
+    }
+}
+
+}  // namespace
