@@ -325,3 +325,55 @@ TEST_F(GiftShopForm, AnEditOfAProcessedLineSaysAtOnceThatTheBillIsProcessedAgain
     EXPECT_EQ(rows("salesGF", "paid = 'Y'"), 0);
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 }
+
+// A bill received in part: an edit that would take it below what was
+// received is refused in the desk's words and writes nothing, and so is a
+// Process at a discount that would; the rest is received as before.
+TEST_F(GiftShopForm, ABillReceivedInPartRefusesAnEditAndAProcessBelowWhatWasReceived)
+{
+    const QString received = "This bill is already received...!!!";
+    frmGFOrder& f = opened();
+    sell(f, "W1", {{"GS001", "1"}, {"GS002", "1"}});
+    process(f, "W1", "0");
+    ASSERT_EQ(f.txtAmount->text(), "1208");
+    f.txtAmount->setText("900");
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Cash");
+    f.cboPay_LostFocus();
+    f.cboPay_KeyPress();
+    f.cmdSave_Click();
+    ASSERT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billGF"), Money::fromTaka(900));
+
+    f.Pesk->setCurrentIndex(0);
+    f.cmdSavetable_Click();
+    f.txtTableNo->setText("W1");
+    f.txtTableNo_KeyPress();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    f.cmdUpdate_Click();
+    f.DataGrid1_Click(0);
+    ASSERT_EQ(f.txtItemCode->text(), "GS001");
+    f.txtOredrQty->setText("0.1");
+    f.txtOredrQty_LostFocus();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to edit this item...???"
+    f.cmdItemEdit_Click();
+    EXPECT_EQ(prompts.lastText(), received) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(database().scalarMoney("SELECT quentity FROM salesGF WHERE itemcode = 'GS001'"), Money::fromTaka(1));
+
+    prompts.clear();
+    process(f, "W1", "90");
+    EXPECT_TRUE(prompts.texts().contains(received)) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(database().scalarMoney("SELECT ttotal FROM tblDiscountGF"), Money::fromTaka(1208));
+    EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
+
+    // The rest, at the bill as it was priced.
+    process(f, "W1", "0");
+    f.txtAmount->setText("308");
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Cash");
+    f.cboPay_LostFocus();
+    f.cboPay_KeyPress();
+    f.cmdSave_Click();
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billGF"), Money::fromTaka(1208));
+    EXPECT_EQ(rows("salesGF", "paid = 'Y'"), 2);
+}
