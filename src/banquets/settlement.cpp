@@ -222,7 +222,8 @@ bool changedSince(Database& db, qint64 fn, const Bill& bill)
                                                    "COALESCE(SUM(credit), 0) AS advances FROM tblfun_dtl_dtl "
                                                    "WHERE functionno = ?"),
                                     {fn});
-    if (rows.money("total") != bill.after + bill.discount || netWith(bill, rows.money("advances")) != bill.net)
+    if (fourDecimals(rows.money("total") - bill.discount) != bill.after ||
+        netWith(bill, rows.money("advances")) != bill.net)
         return true;
     // An advance taken on the registration since the print is not in the
     // bill yet: the print carries it.

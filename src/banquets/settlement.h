@@ -87,9 +87,10 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
                                     const ClerkContext& ctx);
 
 // Whether the function's rows are still those its printed bill was worked
-// out from: the items' total the bill was printed for (its amount after the
-// discount plus the discount) and the net the stored amounts give less the
-// advances the rows now hold. An item added, changed or removed, or an
+// out from: the items' total less the printed discount gives the printed
+// amount after the discount, the stored amounts less the advances the rows
+// now hold give the printed net, and no advance taken on the registration
+// waits to be carried. An item added, changed or removed, or an
 // advance carried, since the print makes them differ, and the settlement
 // refuses the bill (BillChanged) until it is printed again: it would close
 // every row of the function as paid, the new ones never billed.

@@ -8,6 +8,7 @@
 #include "banquets/windows/frmfunbillreceive.h"
 #include "banquets/windows/frmfundel.h"
 #include "desktop/forms.h"
+#include "support/builders.h"
 #include "desktop/reportlaunch.h"
 
 #include <QComboBox>
@@ -288,4 +289,32 @@ TEST_F(BillWindowTest, TheReceiveWindowAsksForTheBillToBePrintedAgainAfterAChang
     EXPECT_EQ(prompts.texts(), QStringList{"The bill has changed since it was printed: print it again"});
     EXPECT_EQ(receivedOn(database(), 33), Money());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 33 AND close = 0"), 2);
+}
+
+// The room credit's charge-to box is editable: a text that is not one room
+// of the in-house list is refused, never posted to the room its leading
+// digits name.
+TEST_F(BillWindowTest, ARoomCreditTypedAsMoreThanARoomIsRefused)
+{
+    test::addRoom(database(), {.no = 101, .gust = 1});
+    test::addStay(database(), {.room = 101});
+    addFunction(34, {{"FOOD", "LUNCH", 1000}});
+    addBill(34, 1000, 0, 0, 1000);
+    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    receive.DG1_Click(rowOf(receive.DG1, 34));
+    receive.Text1_Enter();
+    choose(receive, "ROOM CREDIT");
+    EXPECT_EQ(receive.cboChargeTo->findText("101"), 0);
+    receive.cboChargeTo->setEditText("101abc");
+    receive.cboChargeTo_Enter();
+    prompts.clear();
+    receive.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"This room has no in-house guest."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+    EXPECT_EQ(receivedOn(database(), 34), Money());
+    receive.cboChargeTo->setEditText("101");
+    receive.cboChargeTo_Enter();
+    receive.cmdSave_Click();
+    EXPECT_TRUE(wasShown("Records saved successfully"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101 AND paid_out = 34"), 1);
 }
