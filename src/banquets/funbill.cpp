@@ -1,5 +1,9 @@
 #include "funbill.h"
 
+#include "registration.h"
+#include "settlement.h"
+#include "pos/settlementsteps.h"
+
 #include "core/audit.h"
 #include "core/helpers.h"
 #include "folio/billwords.h"
@@ -286,6 +290,10 @@ FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, c
         // The function's open items read again under its hold: an item
         // billed or settled meanwhile is not billed from what the list showed.
         db.exec(QStringLiteral("UPDATE tblfun_mst_mst SET close = close WHERE functionno = ?"), {p.functionNo});
+        // The advances taken on the registration reach its rows now, as its
+        // Update would carry them: a bill printed before the Update would
+        // otherwise leave them off and the guest would pay them twice.
+        out.advancesCarried = carryRegistrationAdvances(db, p.functionNo, std::nullopt, ctx);
         const RecordSet totals = db.query(
             QStringLiteral("SELECT COUNT(*) AS items, COALESCE(SUM(totalamount), 0) AS total FROM tblfun_dtl_dtl "
                            "WHERE functionno = ? AND close = 0 AND paid = 0"),
@@ -305,6 +313,11 @@ FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, c
             {p.functionNo});
         const BillFigures f = billFigures(c);
         out.figures = f;
+        out.received = receivedOn(db, p.functionNo);
+        if (pos::undercutsReceived(out.received, f.grandTotal)) {
+            out.kind = FunctionBillResult::BelowReceived;
+            return;
+        }
 
         const Params values{ctx.businessDate, f.afterDiscount.toSql(), p.discountRate.toSql(), f.discount.toSql(),
                             f.afterDiscount.toSql(), p.serviceRate.toSql(), f.service.toSql(), p.vatRate.toSql(),

@@ -115,12 +115,23 @@ struct FunctionBillPrint {
 };
 
 struct FunctionBillResult {
-    enum Kind { Printed, DayClosed, NoItems, BadRate };
+    enum Kind {
+        Printed, DayClosed, NoItems, BadRate,
+        BelowReceived  // the net would fall below what the bill has received (`received`)
+    };
     Kind kind = Printed;
     BillFigures figures;
     int items = 0;
+    int advancesCarried = 0;  // advances of the registration carried into its rows by this print
+    Money received;
     report::ReportRequest request;
 };
+// The print carries first the advances taken on the registration that its
+// Update has not carried yet (carryRegistrationAdvances), so the bill takes
+// every advance received; and it refuses a net below what the bill has
+// received in part (pos::undercutsReceived): that money would stand against
+// a bill that could never be received again. A print that raises the net is
+// taken, so a bill left below its receipts can still be put right.
 FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, const ClerkContext& ctx);
 
 // ---- the settled and duplicate prints

@@ -38,12 +38,6 @@ void insertItem(Database& db, const QString& code, const QString& name, Money ra
             {code, name, rate.toSql(), type, exCode});
 }
 
-// The number a box begins with, without grouping or trailing zeros.
-QString plainNumber(const QString& text)
-{
-    return LeadingMoney(text).toString();
-}
-
 }  // namespace
 
 // ---- item master
@@ -267,26 +261,58 @@ namespace {
 
 bool isHall(const SectionTable& s) { return s.table == hallSection().table; }
 
-// The stored values: trimmed, and a hall's charge and persons as numbers.
-QStringList storedValues(const SectionTable& s, const QStringList& values)
+// The stored values: trimmed, and a hall's charge and persons as numbers
+// (nullopt: one is no number).
+std::optional<QStringList> storedValues(const SectionTable& s, const QStringList& values)
 {
     QStringList v;
     for (int i = 0; i < s.columns.size(); ++i)
         v << values.value(i).trimmed();
     if (isHall(s)) {
-        v[2] = plainNumber(v[2]);
-        v[3] = plainNumber(v[3]);
+        const std::optional<Money> charge = hallCharge(v[2]);
+        const std::optional<Money> persons = hallPersons(v[3]);
+        if (!charge || !persons)
+            return std::nullopt;
+        v[2] = charge->toString();
+        v[3] = persons->toString();
     }
     return v;
 }
 
+// A box left empty is 0.
+std::optional<Money> typedOrZero(const QString& text, const NumberRange& range)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() ? std::optional<Money>(Money()) : Money::parseTyped(t, range);
+}
+
 }  // namespace
+
+NumberRange hallChargeRange() { return NumberRange::from(Money(), Money::fromTaka(999999999999), 2); }
+NumberRange hallPersonsRange() { return NumberRange::from(Money(), Money::fromTaka(1000000), 0); }
+
+std::optional<Money> hallCharge(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1String("/-"))) {
+        // The suffix ends an amount; alone it is none.
+        t.chop(2);
+        if (t.trimmed().isEmpty())
+            return std::nullopt;
+    }
+    return typedOrZero(t, hallChargeRange());
+}
+
+std::optional<Money> hallPersons(const QString& text) { return typedOrZero(text, hallPersonsRange()); }
 
 MasterResult saveSection(Database& db, const SectionTable& s, const QStringList& values)
 {
     if (values.value(0).isEmpty() || values.value(1).isEmpty())
         return result(MasterResult::Incomplete);
-    const QStringList v = storedValues(s, values);
+    const std::optional<QStringList> stored = storedValues(s, values);
+    if (!stored)
+        return result(MasterResult::BadNumber);
+    const QStringList& v = *stored;
     MasterResult out = result(MasterResult::Saved);
     db.retrying([&] {
         Transaction t(db);
@@ -300,7 +326,7 @@ MasterResult saveSection(Database& db, const SectionTable& s, const QStringList&
                 p);
         // A hall is also the item its rent is charged by.
         if (isHall(s))
-            insertItem(db, drawItemCode(db), v[0], LeadingMoney(v[2]), QStringLiteral("HALL ROOM"), out.id);
+            insertItem(db, drawItemCode(db), v[0], *hallCharge(v[2]), QStringLiteral("HALL ROOM"), out.id);
         t.commit();
     });
     return out;
@@ -308,7 +334,10 @@ MasterResult saveSection(Database& db, const SectionTable& s, const QStringList&
 
 MasterResult updateSection(Database& db, const SectionTable& s, const QString& id, const QStringList& values)
 {
-    const QStringList v = storedValues(s, values);
+    const std::optional<QStringList> stored = storedValues(s, values);
+    if (!stored)
+        return result(MasterResult::BadNumber, id);
+    const QStringList& v = *stored;
     MasterResult out = result(MasterResult::Updated, id);
     db.retrying([&] {
         Transaction t(db);
@@ -328,7 +357,7 @@ MasterResult updateSection(Database& db, const SectionTable& s, const QString& i
         }
         if (isHall(s))
             db.exec(QStringLiteral("UPDATE tblfunmenu SET itemname = ?, rate = ? WHERE exCode = ? AND itemtype = ?"),
-                    {v[0], LeadingMoney(v[2]).toSql(), id, QStringLiteral("HALL ROOM")});
+                    {v[0], hallCharge(v[2])->toSql(), id, QStringLiteral("HALL ROOM")});
         t.commit();
     });
     return out;

@@ -83,10 +83,21 @@ QString proposeSectionId(Database& db, const SectionTable& s);
 QStringList sectionIds(Database& db, const SectionTable& s);
 std::optional<RecordSet> sectionRow(Database& db, const SectionTable& s, const QString& id);
 // `values` follow the section's columns; the first two are the name and the
-// details, which a save needs. A hall's charge and persons are stored as the
-// numbers they begin with, in its row and in its hall-rent item alike.
+// details, which a save needs. A hall's charge and persons are read whole
+// (hallCharge, hallPersons) and stored as those numbers, in its row and in
+// its hall-rent item alike; a text that is not one is refused (BadNumber)
+// with nothing written.
 MasterResult saveSection(Database& db, const SectionTable& s, const QStringList& values);
 MasterResult updateSection(Database& db, const SectionTable& s, const QString& id, const QStringList& values);
+
+// The hall charge typed: read whole ("5,000" is 5000, "12abc" none), the
+// "/-" that Taka amounts are written with taken as their end ("5000/-" is
+// 5000); an empty box is 0. nullopt: no amount of hallChargeRange().
+std::optional<Money> hallCharge(const QString& text);
+NumberRange hallChargeRange();
+// The number of persons typed: a whole number from 0 (an empty box is 0).
+std::optional<Money> hallPersons(const QString& text);
+NumberRange hallPersonsRange();
 
 // ---- banquet companies
 

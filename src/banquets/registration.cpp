@@ -183,18 +183,29 @@ RegistrationResult updateRegistration(Database& db, qint64 functionNo, const Reg
             out.kind = RegistrationResult::NotFound;
             return;
         }
-        const QString where =
-            QStringLiteral("bookingno = ? AND fldOrigin = ? AND close = 0 AND transfer = 0");
-        const Params p{functionNo, origin::function()};
-        const int payments = int(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblfunadvance WHERE ") + where, p)));
-        if (payments > 0) {
-            const qint64 first = frontoffice::drawNumbers(db, kItemSeries, kItemMax, {}, payments);
-            out.paymentRows = carryAdvances(db, functionNo, first, r.hallCode, where, p, ctx);
-            db.exec(QStringLiteral("UPDATE tblfunadvance SET close = 1, transfer = 1 WHERE ") + where, p);
-        }
+        out.paymentRows = carryRegistrationAdvances(db, functionNo, r.hallCode, ctx);
         t.commit();
     });
     return out;
+}
+
+int carryRegistrationAdvances(Database& db, qint64 functionNo, const std::optional<QString>& hallCode,
+                              const ClerkContext& ctx)
+{
+    const QString where = QStringLiteral("bookingno = ? AND fldOrigin = ? AND close = 0 AND transfer = 0");
+    const Params p{functionNo, origin::function()};
+    const int payments =
+        int(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblfunadvance WHERE ") + where, p)));
+    if (payments == 0)
+        return 0;
+    const QString hall = hallCode ? *hallCode
+                                  : variantText(db.scalar(QStringLiteral("SELECT BanCon FROM tblfun_mst_mst "
+                                                                         "WHERE functionno = ?"),
+                                                          {functionNo}));
+    const qint64 first = frontoffice::drawNumbers(db, kItemSeries, kItemMax, {}, payments);
+    const int carried = carryAdvances(db, functionNo, first, hall, where, p, ctx);
+    db.exec(QStringLiteral("UPDATE tblfunadvance SET close = 1, transfer = 1 WHERE ") + where, p);
+    return carried;
 }
 
 QStringList openRegistrations(Database& db, const QDate& from)

@@ -62,6 +62,14 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
 RegistrationResult updateRegistration(Database& db, qint64 functionNo, const Registration& r,
                                       const ClerkContext& ctx);
 
+// Inside the caller's transaction, with the function held: the advances
+// taken on the registration itself that are not yet in its rows go in as
+// PAYMENT rows and are marked carried. The Update carries them under the
+// window's hall code; the bill print (nullopt) under the function's own.
+// Returns the rows carried.
+int carryRegistrationAdvances(Database& db, qint64 functionNo, const std::optional<QString>& hallCode,
+                              const ClerkContext& ctx);
+
 // Open registrations whose first day is the day given or later.
 QStringList openRegistrations(Database& db, const QDate& from);
 // An open registration ([close] 0) by number, columns by name.

@@ -8,7 +8,11 @@
 #include "core/helpers.h"
 #include "core/rows.h"
 #include "folio/foliolines.h"
+#include "funbill.h"
 #include "funcodes.h"
+#include "reservation.h"
+#include "pos/rebill.h"
+#include "pos/settlement.h"
 
 #include <limits>
 
@@ -40,10 +44,48 @@ QString callerOf(SettleMode m, const pos::PayModeRule& card)
 
 QString folioName(qint64 fn) { return QStringLiteral("Transfer from function no: ") + QString::number(fn); }
 
+// Posts the city rows a settlement saved on a closed day the other way
+// round on the business date: the closed day keeps the ledger its close
+// took, and the removal stands on the day it was made.
+void reverseClosedDay(Database& db, qint64 fn, const QDate& day, const ClerkContext& ctx)
+{
+    static const Columns kCity(QStringLiteral("city"),
+                               {"AC_NO", "AC_NAME", "PERTICULAR", "REF", "BY", "DR", "CR", "CR_Type", "LedgerType",
+                                "TYPE", "PERSON", "Card"});
+    const RecordSet rs = db.query(kCity.select("FROM city WHERE Outlet = ? AND SourceKind = ? AND BILL_NO = ? AND "
+                                               "DATE = ? ORDER BY ItemId"),
+                                  {settlementOutlet(), settlementSource(), QString::number(fn), day});
+    std::vector<accounts::CityEntry> rows;
+    for (int k = 0; k < rs.rowCount(); ++k) {
+        accounts::CityEntry e;
+        e.acNo = variantText(rs.at(k, "AC_NO"));
+        e.acName = variantText(rs.at(k, "AC_NAME"));
+        e.perticular = variantText(rs.at(k, "PERTICULAR"));
+        e.ref = rs.at(k, "REF");
+        e.billNo = QString::number(fn);
+        e.by = variantText(rs.at(k, "BY"));
+        e.dr = rs.moneyAt(k, "CR");
+        e.cr = rs.moneyAt(k, "DR");
+        e.crType = rs.at(k, "CR_Type");
+        e.date = ctx.businessDate;
+        e.ledgerType = rs.at(k, "LedgerType");
+        e.type = rs.at(k, "TYPE");
+        e.person = rs.at(k, "PERSON");
+        e.card = rs.at(k, "Card");
+        e.shiftId = int(ctx.shiftId);
+        e.userId = ctx.userId;
+        e.sourceKind = settlementRemovalSource();
+        e.outlet = settlementOutlet();
+        rows.push_back(e);
+    }
+    accounts::post(db, rows);
+}
+
 // Removes what the function's settlements posted: the city rows by the
-// settlement key on each date a settlement was saved, the folio lines, the
-// settlement rows. Refuses (false) when a folio line is already settled.
-bool removePostings(Database& db, qint64 fn)
+// settlement key on each date a settlement was saved (a closed day's posted
+// back on the business date instead), the folio lines, the settlement rows.
+// Refuses (false) when a folio line is already settled.
+bool removePostings(Database& db, qint64 fn, const ClerkContext& ctx)
 {
     const QVariant closed = db.scalar(QStringLiteral("SELECT COUNT(*) FROM s1 WHERE paid_out = ? AND Sname = ? AND "
                                                      "scode IN ('BBN01', 'BCN01') AND close <> 0"),
@@ -52,9 +94,13 @@ bool removePostings(Database& db, qint64 fn)
         return false;
     const RecordSet dates =
         db.query(QStringLiteral("SELECT DISTINCT date FROM tblfunreceive WHERE functionno = ?"), {fn});
-    for (int k = 0; k < dates.rowCount(); ++k)
-        accounts::removeSource(db, settlementOutlet(), settlementSource(), QString::number(fn),
-                               variantDate(dates.at(k, "date")));
+    for (int k = 0; k < dates.rowCount(); ++k) {
+        const QDate day = variantDate(dates.at(k, "date"));
+        if (day < ctx.businessDate)
+            reverseClosedDay(db, fn, day, ctx);
+        else
+            accounts::removeSource(db, settlementOutlet(), settlementSource(), QString::number(fn), day);
+    }
     db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND Sname = ? AND scode IN ('BBN01', 'BCN01')"),
             {fn, folioName(fn)});
     db.exec(QStringLiteral("DELETE FROM tblfunreceive WHERE functionno = ?"), {fn});
@@ -141,6 +187,59 @@ std::function<void()>& afterSettlementLedgerHook()
 }
 
 QString settlementSource() { return QStringLiteral("BANQUET SETTLEMENT"); }
+QString settlementRemovalSource() { return QStringLiteral("BANQUET SETTLEMENT REMOVED"); }
+
+int chargeToRoom(const QString& chargeTo)
+{
+    // The in-house list shows room numbers alone; what else the box holds
+    // names no room.
+    return int(wholeNumber(chargeTo.trimmed(), 1, std::numeric_limits<int>::max()).value_or(0));
+}
+
+namespace {
+
+// The net a printed bill's stored amounts give with `advances` off them,
+// worked out as the print works it (four decimals, then the whole Taka,
+// halves to even).
+Money netWith(const Bill& b, Money advances)
+{
+    return fourDecimals(b.after + b.service + b.vat - advances).roundToTaka();
+}
+
+Bill readBill(Database& db, qint64 fn)
+{
+    static const Columns kBill(QStringLiteral("tblfunbill"), {"totalprice", "grandtotal", "discountrate",
+                                                              "discountamount", "afterdiscount", "scharge", "taxamt"});
+    const RecordSet b = db.query(kBill.select("FROM tblfunbill WHERE functionno = ?"), {fn});
+    return Bill{b.money("totalprice"),    b.money("grandtotal"),    b.money("discountrate"),
+                b.money("discountamount"), b.money("afterdiscount"), b.money("scharge"),
+                b.money("taxamt")};
+}
+
+bool changedSince(Database& db, qint64 fn, const Bill& bill)
+{
+    const RecordSet rows = db.query(QStringLiteral("SELECT COALESCE(SUM(totalamount), 0) AS total, "
+                                                   "COALESCE(SUM(credit), 0) AS advances FROM tblfun_dtl_dtl "
+                                                   "WHERE functionno = ?"),
+                                    {fn});
+    if (fourDecimals(rows.money("total") - bill.discount) != bill.after ||
+        netWith(bill, rows.money("advances")) != bill.net)
+        return true;
+    // An advance taken on the registration since the print is not in the
+    // bill yet: the print carries it.
+    return db.exists(QStringLiteral("SELECT 1 FROM tblfunadvance WHERE bookingno = ? AND fldOrigin = ? AND "
+                                    "close = 0 AND transfer = 0"),
+                     {fn, origin::function()});
+}
+
+}  // namespace
+
+bool billChangedSincePrint(Database& db, qint64 functionNo)
+{
+    if (!db.exists(QStringLiteral("SELECT 1 FROM tblfunbill WHERE functionno = ?"), {functionNo}))
+        return false;
+    return changedSince(db, functionNo, readBill(db, functionNo));
+}
 QString settlementOutlet() { return QStringLiteral("BANQUET"); }
 
 SettlementResult settleFunctionBill(Database& db, SettleMode mode, const FunctionSettlement& s,
@@ -156,12 +255,21 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
     const std::optional<Money> amount = accounts::parseAmount(s.amountText);
     if (!amount || amount->isNegative())
         return refuse(SettlementResult::BadAmount);
+    const bool rebill = mode == SettleMode::Rebill;
+    // A rebill of 0 is refused as every desk's rebill refuses it; a receive
+    // of 0 stays a valid part of a settlement.
+    if (rebill) {
+        if (const auto refused = pos::rebillAmountRefusal(*amount, false))
+            return refuse(*refused == pos::RebillResult::NotPoisa ? SettlementResult::NotPoisa
+                                                                  : SettlementResult::BadAmount);
+    } else if (!pos::inWholePoisa(*amount)) {
+        return refuse(SettlementResult::NotPoisa);
+    }
     const QString chargeTo = s.chargeTo.trimmed();
     if (pm->chargeTo == pos::ChargeTo::Account && chargeTo.isEmpty())
         return refuse(SettlementResult::NoChargeTo);
     if (!IsBusinessDate(db, s.date))
         return refuse(SettlementResult::DayClosed);
-    const bool rebill = mode == SettleMode::Rebill;
 
     SettlementResult out;
     db.retrying([&] {
@@ -170,6 +278,9 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
         // The business date under its lock first: a day closed since the
         // test above is refused, and one being closed waits.
         const ClerkContext ctx = clerkForSave(db, shown);
+        // The function held before its bill, in the order the print and the
+        // item saves take them: an item saved meanwhile waits, then is seen.
+        db.exec(QStringLiteral("UPDATE tblfun_mst_mst SET close = close WHERE functionno = ?"), {fn});
         // The bill held and read again: a bill settled, deleted or rebilled
         // on another workstation since the list was read is not settled from
         // what the window showed.
@@ -184,12 +295,12 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
             out.kind = SettlementResult::NoBill;
             return;
         }
-        static const Columns kBill(QStringLiteral("tblfunbill"), {"totalprice", "grandtotal", "discountrate",
-                                                                  "discountamount", "afterdiscount", "scharge", "taxamt"});
-        const RecordSet b = db.query(kBill.select("FROM tblfunbill WHERE functionno = ?"), {fn});
-        const Bill bill{b.money("totalprice"),    b.money("grandtotal"), b.money("discountrate"),
-                        b.money("discountamount"), b.money("afterdiscount"), b.money("scharge"),
-                        b.money("taxamt")};
+        const Bill bill = readBill(db, fn);
+        // Rows added or changed since the print would be closed unbilled.
+        if (!rebill && changedSince(db, fn, bill)) {
+            out.kind = SettlementResult::BillChanged;
+            return;
+        }
         const Money earlier = rebill ? Money() : receivedOn(db, fn);
         if (*amount > bill.net - earlier) {
             out.kind = SettlementResult::AboveDue;
@@ -201,6 +312,17 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
             out.kind = SettlementResult::PartToRoom;
             out.due = bill.net - earlier;
             return;
+        }
+        // A rebill takes the whole of what the bill received: the earlier
+        // settlement's rows all go, and a part would leave the rest with no
+        // row saying where it went.
+        if (rebill) {
+            const Money received = receivedOn(db, fn);
+            if (*amount != received) {
+                out.kind = SettlementResult::RebillNotWhole;
+                out.due = received;
+                return;
+            }
         }
 
         // Every check before the first write.
@@ -220,7 +342,7 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
         int room = 0;
         const bool roomCredit = pm->folioLine;
         if (roomCredit) {
-            room = int(LeadingNumber(chargeTo));
+            room = chargeToRoom(chargeTo);
             db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
             static const Columns kGuest(QStringLiteral("Master"),
                                         {"lname", "fname", "Passport_No", "nat", "nameco", "gtype", "rcard"});
@@ -232,7 +354,7 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
             guest = {g.text("rcard"), g.text("lname") + QStringLiteral("  ") + g.text("fname"), g.text("Passport_No"),
                      g.text("nat"),   g.text("nameco"), g.text("gtype")};
         }
-        if (rebill && !removePostings(db, fn)) {
+        if (rebill && !removePostings(db, fn, ctx)) {
             out.kind = SettlementResult::FolioClosed;
             return;
         }
@@ -348,7 +470,7 @@ bool hasSettlement(Database& db, const QString& functionText)
                                          {*fn})) > 0;
 }
 
-SettlementDeleteResult deleteSettlement(Database& db, const QString& functionText)
+SettlementDeleteResult deleteSettlement(Database& db, const QString& functionText, const ClerkContext& shown)
 {
     SettlementDeleteResult out;
     const std::optional<qint64> number = functionNumber(functionText);
@@ -360,6 +482,8 @@ SettlementDeleteResult deleteSettlement(Database& db, const QString& functionTex
     db.retrying([&] {
         out = SettlementDeleteResult();
         Transaction t(db);
+        const ClerkContext ctx = clerkForSave(db, shown);
+        db.exec(QStringLiteral("UPDATE tblfun_mst_mst SET close = close WHERE functionno = ?"), {fn});
         db.exec(QStringLiteral("UPDATE tblfunbill SET paid = paid WHERE functionno = ?"), {fn});
         out.receipts = int(variantNumber(
             db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = ?"), {fn})));
@@ -367,7 +491,7 @@ SettlementDeleteResult deleteSettlement(Database& db, const QString& functionTex
             out.kind = SettlementDeleteResult::NotFound;
             return;
         }
-        if (!removePostings(db, fn)) {
+        if (!removePostings(db, fn, ctx)) {
             out.kind = SettlementDeleteResult::FolioClosed;
             return;
         }
@@ -433,7 +557,7 @@ QStringList chargeToList(Database& db, const QString& payMode)
 
 QString masterRoomText(Database& db, const QString& roomText)
 {
-    const int room = int(LeadingNumber(roomText));
+    const int room = chargeToRoom(roomText);
     const QVariant master = db.scalar(
         QStringLiteral("SELECT m.RoomNo FROM GroupDetails d JOIN GroupMaster m ON m.MasterNo = d.MasterNo "
                        "WHERE d.DGuest = 1 AND d.DRoomNo = ?"),

@@ -11,6 +11,12 @@
 // remove exactly what a settlement posted) and the room's folio line through
 // the one folio line writer follow, then the close test.
 //
+// A rebill refuses an amount of 0 or less (the rule every desk's rebill
+// shares) and any amount but the whole of what the bill received: a rebill
+// changes how a bill was settled, not what it was received for, so a part
+// never leaves the rest of the earlier settlement removed with no row saying
+// where it went.
+//
 // Logic only: no window, no prompt.
 
 #include "pos/paymodes.h"
@@ -58,8 +64,11 @@ struct SettlementResult {
         Saved,
         DayClosed,       // "Date already closed.Check the date"
         NoBill,          // not printed and open (receive), not settled today (rebill)
-        BadAmount,
+        BadAmount,       // no amount; a rebill's of 0 or less too (pos::rebillAmountRefusal)
+        NotPoisa,        // not a whole number of poisa
         AboveDue,        // more than is still due
+        BillChanged,     // the function's items or advances are not those its bill was printed for
+        RebillNotWhole,  // a rebill of less than the bill received (`due` says how much it was)
         PartToRoom,      // a room credit of less than the whole balance (`due`)
         UnknownPayMode,
         NoChargeTo,      // "Select chgarge to ...!!!"
@@ -70,18 +79,38 @@ struct SettlementResult {
     Kind kind = Saved;
     bool closed = false;
     Money received;  // all settlement rows of the function after the save
-    Money due;       // PartToRoom: what was still due
+    Money due;       // PartToRoom: what was still due; RebillNotWhole: what the bill received
     qint64 folioLine = 0;
 };
 
 SettlementResult settleFunctionBill(Database& db, SettleMode mode, const FunctionSettlement& s,
                                     const ClerkContext& ctx);
 
+// Whether the function's rows are still those its printed bill was worked
+// out from: the items' total less the printed discount gives the printed
+// amount after the discount, the stored amounts less the advances the rows
+// now hold give the printed net, and no advance taken on the registration
+// waits to be carried. An item added, changed or removed, or an
+// advance carried, since the print makes them differ, and the settlement
+// refuses the bill (BillChanged) until it is printed again: it would close
+// every row of the function as paid, the new ones never billed.
+bool billChangedSincePrint(Database& db, qint64 functionNo);
+
+// The room a room credit's charge-to names: the whole text as one room of
+// the in-house list ("101abc" is none); 0 when it is none.
+int chargeToRoom(const QString& chargeTo);
+
 // Runs inside the save right after the city rows are written (tests).
 std::function<void()>& afterSettlementLedgerHook();
 
 // The settlement delete: every settlement row of the function, the city
 // rows and folio line they posted; the function and its bill open again.
+// The city rows of a receipt saved on the business date are removed; those
+// of a day already closed stay as that day's ledger closed them, and the
+// removal is posted against them on the business date (source
+// settlementRemovalSource(), DR and CR the other way round), so no closed
+// day's balance is rewritten and the ledger still says where the money went.
+// A rebill removes what the earlier settlement posted the same way.
 struct SettlementDeleteResult {
     enum Kind { Deleted, NotFound, FolioClosed, BadNumber };
     Kind kind = Deleted;
@@ -89,7 +118,9 @@ struct SettlementDeleteResult {
 };
 // Whether the function has settlement rows (the question comes after).
 bool hasSettlement(Database& db, const QString& functionText);
-SettlementDeleteResult deleteSettlement(Database& db, const QString& functionText);
+SettlementDeleteResult deleteSettlement(Database& db, const QString& functionText, const ClerkContext& ctx);
+// The source kind of the rows that post a closed day's settlement removed.
+QString settlementRemovalSource();
 
 // ---- what the windows list
 

@@ -89,10 +89,8 @@ std::optional<RebillResult::Kind> refuseEarly(const Desk& d, const Rebill& in, R
     if (!d.rebill)
         return RebillResult::NoBill;
     const RebillPart& part = required(d.rebill);
-    if (in.amount.isNegative() || (in.amount.isZero() && !part.zeroAmount))
-        return RebillResult::BadAmount;
-    if (!inWholePoisa(in.amount))
-        return RebillResult::NotPoisa;
+    if (const auto refused = rebillAmountRefusal(in.amount, part.zeroAmount))
+        return *refused;
     route.mode = in.payMode;
     if (!part.payModes.contains(route.mode))
         return RebillResult::NoPayMode;
@@ -408,6 +406,15 @@ void markRebill(Rebilling& x)
 }  // namespace
 
 Money rebillNet(Money received) { return received.roundToPoisa(); }
+
+std::optional<RebillResult::Kind> rebillAmountRefusal(Money amount, bool zeroAllowed)
+{
+    if (amount.isNegative() || (amount.isZero() && !zeroAllowed))
+        return RebillResult::BadAmount;
+    if (!inWholePoisa(amount))
+        return RebillResult::NotPoisa;
+    return std::nullopt;
+}
 
 RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const ClerkContext& clerk)
 {

@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace hotel::pos {
 
@@ -69,6 +70,13 @@ struct RebillResult {
 // bill received for 1378.85 shows 1378.85, not 1379, which would charge
 // 0.15 more; one of 1264.50 not 1264, which would leave 0.50 unreceived).
 Money rebillNet(Money received);
+
+// The amount test every rebill shares, the banquet's too: an amount of 0 or
+// less is refused (BadAmount) unless the rebill takes 0 (`zeroAllowed`),
+// then one that is not a whole number of poisa (NotPoisa). A rebill of 0
+// would remove what the earlier settlement took and write nothing in its
+// place: the bill would stand settled with nothing received.
+std::optional<RebillResult::Kind> rebillAmountRefusal(Money amount, bool zeroAllowed);
 
 RebillResult rebillBill(Database& db, const Desk& d, const Rebill& r, const ClerkContext& clerk);
 

@@ -8,6 +8,7 @@
 #include "banquets/windows/frmfunbillreceive.h"
 #include "banquets/windows/frmfundel.h"
 #include "desktop/forms.h"
+#include "support/builders.h"
 #include "desktop/reportlaunch.h"
 
 #include <QComboBox>
@@ -184,4 +185,136 @@ TEST_F(BillWindowTest, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNoBillIs
     print.txtdis_Enter();
     EXPECT_EQ(prompts.texts(), QStringList{"Discount % must be a number from 0 to 100 ...!!!"});
     EXPECT_EQ(print.txtdis1->text(), before);
+}
+
+// The Rebill window refuses a rebill of nothing and of a part of the bill
+// at the amount's Enter, before any partial question, and its save refuses
+// them too: the settlement the bill had stays whole.
+TEST_F(BillWindowTest, TheRebillWindowRefusesNothingAndAPartOfTheBill)
+{
+    addFunction(31, {{"FOOD", "LUNCH", 1000}});
+    addBill(31, 1000, 0, 0, 1000);
+    ASSERT_TRUE(settle(31, "1000", "CREDIT", "ACME TRADING").closed);
+    const QString whole = QStringLiteral("A rebill takes the whole bill received: ") + FormatMoney(m("1000"));
+    const struct {
+        const char* typed;
+        QString refusal;
+    } cases[] = {{"0", QStringLiteral("Please put an amount above 0 ...!!!")}, {"400", whole}, {"999.99", whole}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::unloadAll();
+        frmFunReBill& re = showForm<frmFunReBill>();
+        ASSERT_EQ(re.DG1->rowCount(), 1);
+        re.DG1_Click(0);
+        re.Text1[2]->setText(QString::fromLatin1(c.typed));
+        prompts.clear();
+        re.Text1_Enter();
+        EXPECT_EQ(prompts.texts(), QStringList{c.refusal});
+        EXPECT_FALSE(re.cboPayMode->isEnabled());
+        EXPECT_EQ(re.Text1[2]->text(), "1000");
+        // Typed again after the Enter, the save refuses it.
+        re.Text1[2]->setText(QString::fromLatin1(c.typed));
+        choose(re, "CASH");
+        prompts.clear();
+        re.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{c.refusal});
+        EXPECT_EQ(cityRows(31), QStringList{"HA0300 1000 0 31 CHARGE Company Credit"});
+        EXPECT_EQ(receivedOn(database(), 31), m("1000"));
+    }
+    // The whole bill is rebilled.
+    forms::unloadAll();
+    frmFunReBill& re = showForm<frmFunReBill>();
+    re.DG1_Click(0);
+    prompts.clear();
+    re.Text1_Enter();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    choose(re, "CASH");
+    re.cmdSave_Click();
+    EXPECT_TRUE(wasShown("One bill is updated successfully"));
+    EXPECT_TRUE(cityRows(31).isEmpty());
+    EXPECT_EQ(receivedOn(database(), 31), m("1000"));
+}
+
+// The print window refuses a reprint whose net falls below what the bill
+// received, saying how much that was; one at it or above is printed and the
+// receive window shows what is still due.
+TEST_F(BillWindowTest, APrintBelowWhatWasReceivedIsRefusedInThePrintWindow)
+{
+    addFunction(32, {{"FOOD", "DINNER", 10000}});
+    ASSERT_EQ(printBill(32, "0", "0", "0").kind, FunctionBillResult::Printed);
+    ASSERT_EQ(settle(32, "6000", "CASH").kind, SettlementResult::Saved);
+    auto reprint = [&](const char* discount) {
+        forms::unloadAll();
+        frmFunBillPrint& print = showForm<frmFunBillPrint>();
+        print.grdFun_Click(rowOf(print.grdFun, 32));
+        print.cmdDiscount_Click();
+        print.txtdis0->setText(QString::fromLatin1(discount));
+        print.txtdis_Enter();
+        print.txtService->setText("0");
+        print.txtVAT->setText("0");
+        prompts.clear();
+        print.cmdpreview_Click();
+    };
+    reprint("60");
+    EXPECT_EQ(prompts.texts(), QStringList{"The net payable can not be less than the " + FormatMoney(m("6000")) +
+                                           " already received on this bill."});
+    EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 32"), m("10000"));
+    reprint("30");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 32"), m("7000"));
+
+    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    receive.DG1_Click(rowOf(receive.DG1, 32));
+    EXPECT_EQ(receive.Text1[1]->text(), "1000");
+}
+
+// A receive of a bill whose items changed since its print is refused in the
+// window, asking for the print again; nothing is received.
+TEST_F(BillWindowTest, TheReceiveWindowAsksForTheBillToBePrintedAgainAfterAChange)
+{
+    addFunction(33, {{"FOOD", "DINNER", 10000}});
+    ASSERT_EQ(printBill(33, "0", "0", "0").kind, FunctionBillResult::Printed);
+    // A row more on the function, as the item window adds it after the print.
+    database().exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, itemcode, itemname, unitprice, person, "
+                    "shiftcount, totalamount, credit, dtime, date, close, paid, BanCon) "
+                    "VALUES(900, 33, 'BEVERAGE', 'FN00003', 'SOFT DRINKS', 80, 100, 1, 8000, 0, 'DINNER', ?, 0, 0, "
+                    "'BAN')",
+                    {ctx.businessDate});
+    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    receive.DG1_Click(rowOf(receive.DG1, 33));
+    receive.Text1_Enter();
+    choose(receive, "CASH");
+    prompts.clear();
+    receive.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The bill has changed since it was printed: print it again"});
+    EXPECT_EQ(receivedOn(database(), 33), Money());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 33 AND close = 0"), 2);
+}
+
+// The room credit's charge-to box is editable: a text that is not one room
+// of the in-house list is refused, never posted to the room its leading
+// digits name.
+TEST_F(BillWindowTest, ARoomCreditTypedAsMoreThanARoomIsRefused)
+{
+    test::addRoom(database(), {.no = 101, .gust = 1});
+    test::addStay(database(), {.room = 101});
+    addFunction(34, {{"FOOD", "LUNCH", 1000}});
+    addBill(34, 1000, 0, 0, 1000);
+    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    receive.DG1_Click(rowOf(receive.DG1, 34));
+    receive.Text1_Enter();
+    choose(receive, "ROOM CREDIT");
+    EXPECT_EQ(receive.cboChargeTo->findText("101"), 0);
+    receive.cboChargeTo->setEditText("101abc");
+    receive.cboChargeTo_Enter();
+    prompts.clear();
+    receive.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"This room has no in-house guest."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+    EXPECT_EQ(receivedOn(database(), 34), Money());
+    receive.cboChargeTo->setEditText("101");
+    receive.cboChargeTo_Enter();
+    receive.cmdSave_Click();
+    EXPECT_TRUE(wasShown("Records saved successfully"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101 AND paid_out = 34"), 1);
 }

@@ -78,13 +78,60 @@ TEST_F(BanquetTest, AHallIsSavedWithItsRentItemAndBothKeepOneReadingOfTheCharge)
     EXPECT_EQ(updateSection(database(), hallSection(), "HI0001", {"GRAND HALL A", "FIRST FLOOR", "5,000", "200", "NIL"})
                   .kind,
               MasterResult::Updated);
+    // "5,000" is five thousand, in the hall row and its rent item alike.
     hall = *sectionRow(database(), hallSection(), "HI0001");
-    EXPECT_EQ(hall.text("fldHallRate"), "5");
-    EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE exCode = 'HI0001'"), Money::fromTaka(5));
+    EXPECT_EQ(hall.text("fldHallRate"), "5000");
+    EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE exCode = 'HI0001'"), Money::fromTaka(5000));
     EXPECT_EQ(database().scalar("SELECT itemname FROM tblfunmenu WHERE exCode = 'HI0001'").toString(), "GRAND HALL A");
     EXPECT_EQ(updateSection(database(), hallSection(), "HI0077", {"X", "Y", "1", "1", "Z"}).kind,
               MasterResult::NotFound);
     EXPECT_EQ(saveSection(database(), hallSection(), {"", "FLOOR", "1", "1", "NIL"}).kind, MasterResult::Incomplete);
+}
+
+// The hall charge and persons are read whole: grouping is taken, the "/-"
+// Taka amounts are written with ends the charge, and a text that is no
+// number is refused with nothing written, never read by its leading digits
+// (which priced "5,000" at 5 for every later booking).
+TEST_F(BanquetTest, AHallsChargeAndPersonsAreReadWholeOrRefused)
+{
+    ASSERT_EQ(saveSection(database(), hallSection(), {"GRAND HALL", "FIRST FLOOR", "1000", "10", "NIL"}).kind,
+              MasterResult::Saved);
+    const struct {
+        const char *charge, *persons;
+        const char* stored;  // the hall row's charge; nullptr: refused
+        const char* storedPersons;
+    } cases[] = {
+        {"5,000", "200", "5000", "200"},     {"5000/-", "200", "5000", "200"}, {"5,000/-", "", "5000", "0"},
+        {" 12.50 ", "1,200", "12.5", "1200"}, {"", "", "0", "0"},              {"5,000abc", "200", nullptr, nullptr},
+        {"12abc", "200", nullptr, nullptr},  {"abc", "200", nullptr, nullptr}, {"1,5,0", "200", nullptr, nullptr},
+        {"-5", "200", nullptr, nullptr},     {"5000/-/-", "200", nullptr, nullptr},
+        {"/-", "200", nullptr, nullptr},     {"5000", "20.5", nullptr, nullptr}, {"5000", "20 persons", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.charge) + " / " + c.persons);
+        const QStringList values{"GRAND HALL", "FIRST FLOOR", QString::fromLatin1(c.charge),
+                                 QString::fromLatin1(c.persons), "NIL"};
+        const MasterResult updated = updateSection(database(), hallSection(), "HI0001", values);
+        const int halls = count("SELECT COUNT(*) FROM tblHallName");
+        const MasterResult saved = saveSection(database(), hallSection(), values);
+        if (!c.stored) {
+            EXPECT_EQ(updated.kind, MasterResult::BadNumber);
+            EXPECT_EQ(saved.kind, MasterResult::BadNumber);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblHallName"), halls);
+            EXPECT_EQ(sectionRow(database(), hallSection(), "HI0001")->text("fldHallRate"), "1000");
+            EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE exCode = 'HI0001'"), Money::fromTaka(1000));
+            continue;
+        }
+        ASSERT_EQ(updated.kind, MasterResult::Updated);
+        ASSERT_EQ(saved.kind, MasterResult::Saved);
+        for (const QString& id : {QStringLiteral("HI0001"), saved.id}) {
+            const RecordSet hall = *sectionRow(database(), hallSection(), id);
+            EXPECT_EQ(hall.text("fldHallRate"), c.stored);
+            EXPECT_EQ(hall.text("fldNumberOfPerson"), c.storedPersons);
+            EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE exCode = ?", {id}), LeadingMoney(c.stored));
+        }
+        updateSection(database(), hallSection(), "HI0001", {"GRAND HALL", "FIRST FLOOR", "1000", "10", "NIL"});
+    }
 }
 
 TEST_F(BanquetTest, MenuNamesAndTypesNumberTheirOwnSeries)

@@ -2,6 +2,7 @@
 
 #include "banquetfixture.h"
 
+#include "banquets/masters.h"
 #include "banquets/windows/frmfuncom.h"
 #include "banquets/windows/frmfunmenu.h"
 #include "banquets/windows/frmhallmenutype.h"
@@ -137,4 +138,39 @@ TEST_F(MasterWindowTest, AHallIsSavedWithItsItemAndASetMenuNamedAfterItIsSaved)
     m.txtTotalPrice->setText("1000");
     m.cmdUpdate_Click();
     EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemname = 'GRAND HALL(Menu 01)'"), Money::fromTaka(1000));
+}
+
+// The hall's charge and persons are read whole at Save and at Update: a text
+// that is no number is refused naming its box, which keeps the focus, and
+// nothing is written; "5,000" is saved as five thousand.
+TEST_F(MasterWindowTest, AHallChargeOrPersonsThatIsNoNumberIsRefusedNamingItsBox)
+{
+    frmHallMenuType& h = showForm<frmHallMenuType>();
+    h.showSection(0);
+    const struct {
+        const char *charge, *persons, *box;
+        NumberRange range;
+    } cases[] = {{"5,000abc", "300", "Hall Charge", banquets::hallChargeRange()},
+                 {"12abc", "300", "Hall Charge", banquets::hallChargeRange()},
+                 {"/-", "300", "Hall Charge", banquets::hallChargeRange()},
+                 {"5000", "3x", "Number of Person", banquets::hallPersonsRange()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charge + std::string(" / ") + c.persons);
+        h.hallBoxes[1]->setText("GRAND HALL");
+        h.hallBoxes[2]->setText("FIRST FLOOR");
+        h.hallBoxes[3]->setText(QString::fromLatin1(c.charge));
+        h.hallBoxes[4]->setText(QString::fromLatin1(c.persons));
+        h.hallBoxes[5]->setText("NIL");
+        prompts.clear();
+        h.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(QString::fromLatin1(c.box), c.range)});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblHallName"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmenu WHERE itemtype = 'HALL ROOM'"), 0);
+    }
+    h.hallBoxes[3]->setText("5,000");
+    h.hallBoxes[4]->setText("300");
+    h.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The record have been saved successfully");
+    EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemtype = 'HALL ROOM' AND exCode = 'HI0001'"),
+              Money::fromTaka(5000));
 }

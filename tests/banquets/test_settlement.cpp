@@ -212,11 +212,11 @@ TEST_F(SettlementTest, DeleteRemovesTheReceiptsAndWhatTheyPosted)
     EXPECT_TRUE(hasSettlement(database(), "20"));
 
     database().exec("UPDATE s1 SET close = 1 WHERE paid_out = 20");
-    EXPECT_EQ(deleteSettlement(database(), "20").kind, SettlementDeleteResult::FolioClosed);
+    EXPECT_EQ(deleteSettlement(database(), "20", ctx).kind, SettlementDeleteResult::FolioClosed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 2);
     database().exec("UPDATE s1 SET close = 0 WHERE paid_out = 20");
 
-    const SettlementDeleteResult d = deleteSettlement(database(), "20");
+    const SettlementDeleteResult d = deleteSettlement(database(), "20", ctx);
     ASSERT_EQ(d.kind, SettlementDeleteResult::Deleted);
     EXPECT_EQ(d.receipts, 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
@@ -224,8 +224,8 @@ TEST_F(SettlementTest, DeleteRemovesTheReceiptsAndWhatTheyPosted)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill WHERE functionno = 20 AND paid = 1 AND close = 0"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 20 AND close = 0 AND paid = 0"), 1);
     EXPECT_EQ(receivableBills(database(), SettleMode::Receive, ctx.businessDate).size(), 1u);
-    EXPECT_EQ(deleteSettlement(database(), "20").kind, SettlementDeleteResult::NotFound);
-    EXPECT_EQ(deleteSettlement(database(), "").kind, SettlementDeleteResult::BadNumber);
+    EXPECT_EQ(deleteSettlement(database(), "20", ctx).kind, SettlementDeleteResult::NotFound);
+    EXPECT_EQ(deleteSettlement(database(), "", ctx).kind, SettlementDeleteResult::BadNumber);
 }
 
 TEST_F(SettlementTest, ChargeToListsByPayMode)

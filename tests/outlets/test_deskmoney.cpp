@@ -3,8 +3,12 @@
 // desk's card rows route to a scheme and a bank and which it charges alone
 // (in a card settlement and in a multi payment's card part), the rebill's
 // net amount as one figure with what the rebill takes, and amounts that are
-// not a whole number of poisa refused by the settlement and the rebill.
+// not a whole number of poisa refused by the settlement and the rebill; a
+// rebill of nothing refused and a bill changed since it was priced never
+// closed unbilled, with the banquet's own settlement and rebill (which is no
+// desk description) as a parallel row of those two.
 
+#include "banquets/settlement.h"
 #include "laundry/laundrydesk.h"
 #include "giftshop/giftshop.h"
 #include "outlets/outlet.h"
@@ -395,8 +399,161 @@ TEST_P(EveryDesk, AnAmountThatIsNotAWholeNumberOfPoisaIsRefusedWithNothingWritte
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits);
 }
 
+// ---- a rebill of nothing, a bill changed since it was priced
+
+// A rebill removes what the earlier settlement wrote and writes the amount
+// given: of nothing, the bill would stand settled with nothing received. The
+// one amount test of every rebill refuses it, and the settlement stays.
+TEST_P(EveryDesk, ARebillOfNothingOrLessIsRefusedAndTheSettlementStays)
+{
+    const pos::Desk& d = desk();
+    if (!d.rebill)
+        GTEST_SKIP() << "no rebill";
+    const Money price = Money::fromTaka(1000);
+    Row settled;
+    settled.set("tableno", "5")
+        .set("Roomno", 0)
+        .set("chargeto", "0")
+        .set("date", kDay)
+        .set("kotno", 59)
+        .set("waiterno", "W1")
+        .set("totalprice", price)
+        .set("amount", price)
+        .set("paymode", "Void")
+        .set("paid", "1")
+        .set("time", "TEST")
+        .set("scode", "T0001")
+        .set("userid", "CASHIER")
+        .set("kotmain", "1");
+    insertRow(database(), d.bills.settledTable, settled);
+    pos::Rebill r;
+    r.bill = 59;
+    r.billDate = kDay;
+    r.table = QStringLiteral("5");
+    r.orderType = QStringLiteral("TEST");
+    r.waiter = QStringLiteral("W1");
+    r.totalPrice = price;
+    r.payMode = QStringLiteral("Complimentary");
+    for (const char* amount : {"0", "-1", "-1000"}) {
+        SCOPED_TRACE(amount);
+        r.amount = *Money::parse(QString::fromLatin1(amount));
+        if (r.amount.isZero() && d.rebill->zeroAmount)
+            continue;
+        EXPECT_EQ(pos::rebillAmountRefusal(r.amount, d.rebill->zeroAmount), pos::RebillResult::BadAmount);
+        EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::BadAmount);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = 59 AND paymode = 'Void' AND amount = 1000")
+                            .arg(d.bills.settledTable)),
+                  1);
+    }
+}
+
+// A line added to a bill after it was priced would be marked paid and never
+// charged: the settlement refuses the bill until it is priced again.
+TEST_P(EveryDesk, ALineAddedAfterTheBillWasPricedIsNeverMarkedPaidUncharged)
+{
+    const pos::Desk& d = desk();
+    const Money price = Money::fromTaka(1000);
+    openBill(93, price);
+    const pos::Settlement s = settlement(93, price, QStringLiteral("Void"));
+    Row line;
+    line.set("itemcode", "T0002")
+        .set("kotno", 93)
+        .set("itemname", "Test item")
+        .set("quentity", Money::fromTaka(1))
+        .set("unitprice", Money::fromTaka(500))
+        .set("totalprice", Money::fromTaka(500))
+        .set("date", kDay)
+        .set("tableno", "5")
+        .set("roomno", 0)
+        .set("waiterno", d.orders.linesWaiter.isEmpty() ? QStringLiteral("W1") : d.orders.linesWaiter)
+        .set("time", "TEST")
+        .set("closer", "N")
+        .set("paid", "N")
+        .set("cancel", "N")
+        .set("staffno", d.orders.staffNo)
+        .set("foodtype", d.bills.pricedTypes.value(0))
+        .set("LineId", 94);
+    insertRow(database(), d.orders.linesTable, line);
+    EXPECT_EQ(settle(s).kind, pos::SettlementResult::BillChanged);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = 93 AND paid <> 'N'").arg(d.orders.linesTable)),
+              0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(d.bills.settledTable)), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, EveryDesk,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar"), QStringLiteral("spa"),
                                            QStringLiteral("giftshop"), QStringLiteral("housekeeping")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// ---- the banquet's row of the two tables above
+
+namespace {
+
+// The banquet settles and rebills a printed function bill with its own
+// routine (its arithmetic and its rows are its own), through the same guards:
+// pos::rebillAmountRefusal for the rebill's amount, and a bill whose rows
+// changed since its print refused as a desk's bill changed since priced.
+class EveryDeskBanquet : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        G().UserId = QStringLiteral("CASHIER");
+        setBusinessDate(kDay);
+        ctx = ClerkContext{kDay, QStringLiteral("CASHIER"), 1, database().workstation()};
+        database().exec("INSERT INTO tblfun_mst_mst(date, functionno, functiondate, functiontype, bookingno, "
+                        "bookingdate, person, host, comname, comaddr, comcontno, close, paid, BanCon) "
+                        "VALUES(?, 70, ?, 'MARRIAGE', 0, ?, 100, 'HOST', 'N/A', 'N/A', 'N/A', 0, 0, 'BAN')",
+                        {kDay, kDay, kDay});
+        addItem(1, 1000);
+        // The bill printed for the one item.
+        database().exec("INSERT INTO tblfunbill(date, functionno, totalprice, discountrate, discountamount, "
+                        "afterdiscount, scrate, scharge, taxrate, taxamt, grandtotal, paid, close, PayMode, chargeTo) "
+                        "VALUES(?, 70, 1000, 0, 0, 1000, 0, 0, 0, 0, 1000, 1, 0, '', '')",
+                        {kDay});
+    }
+    void addItem(qint64 id, qint64 total)
+    {
+        database().exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, itemcode, itemname, unitprice, "
+                        "person, shiftcount, totalamount, credit, dtime, date, close, paid, BanCon) "
+                        "VALUES(?, 70, 'FOOD', 'FN1', 'ITEM', ?, 1, 1, ?, 0, 'DINNER', ?, 0, 0, 'BAN')",
+                        {id, Money::fromTaka(total).toSql(), Money::fromTaka(total).toSql(), kDay});
+    }
+    banquets::SettlementResult settle(banquets::SettleMode how, const char* amount)
+    {
+        banquets::FunctionSettlement s;
+        s.functionText = QStringLiteral("70");
+        s.amountText = QString::fromLatin1(amount);
+        s.payMode = QStringLiteral("VOID");
+        s.date = kDay;
+        return banquets::settleFunctionBill(database(), how, s, ctx);
+    }
+    int count(const QString& sql) { return static_cast<int>(variantNumber(database().scalar(sql))); }
+
+    const QDate kDay{2024, 3, 30};
+    ClerkContext ctx;
+};
+
+}  // namespace
+
+TEST_F(EveryDeskBanquet, ARebillOfNothingOrLessIsRefusedAndTheSettlementStays)
+{
+    ASSERT_TRUE(settle(banquets::SettleMode::Receive, "1000").closed);
+    for (const char* amount : {"0", "-1", "-1000"}) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(pos::rebillAmountRefusal(*Money::parse(QString::fromLatin1(amount)), false),
+                  pos::RebillResult::BadAmount);
+        EXPECT_EQ(settle(banquets::SettleMode::Rebill, amount).kind, banquets::SettlementResult::BadAmount);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 70 AND amount = 1000"), 1);
+    }
+    EXPECT_EQ(settle(banquets::SettleMode::Rebill, "1000").kind, banquets::SettlementResult::Saved);
+}
+
+TEST_F(EveryDeskBanquet, ALineAddedAfterTheBillWasPricedIsNeverMarkedPaidUncharged)
+{
+    addItem(2, 500);
+    EXPECT_EQ(settle(banquets::SettleMode::Receive, "1000").kind, banquets::SettlementResult::BillChanged);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 70 AND paid <> 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+}

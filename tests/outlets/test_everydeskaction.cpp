@@ -4,7 +4,9 @@
 // box takes the bill's number and every button is pressed. No action may end
 // in the error box ("Error...": the database refused a statement, or a path
 // read a part the desk's description lacks) or abort the program, which the
-// checked build does on an empty optional part read.
+// checked build does on an empty optional part read. The banquet bills
+// through windows of its own (it is no desk description): its print,
+// receive, rebill and duplicate windows are a parallel row.
 
 #include "outletfixture.h"
 
@@ -140,7 +142,7 @@ bool isLeftAlone(const QAbstractButton* b)
 
 }  // namespace
 
-class EveryDesk : public OutletTest, public ::testing::WithParamInterface<QString> {
+class PressEveryAction : public OutletTest {
 protected:
     void SetUp() override
     {
@@ -197,12 +199,18 @@ protected:
         }
     }
 
+    // Opens each window and presses every action of it; none may end in the
+    // error box.
+    void pressEveryActionOf(const QStringList& names);
+
     QStringList errors;
     int actions = 0;
 
 private:
     int m_seen = 0;
 };
+
+class EveryDesk : public PressEveryAction, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(EveryDesk, EveryActionThatPrintsReportsDuplicatesRebillsOrBooksRuns)
 {
@@ -215,6 +223,44 @@ TEST_P(EveryDesk, EveryActionThatPrintsReportsDuplicatesRebillsOrBooksRuns)
                         {d.rebill->right});
     QStringList names = windowsOf(d) + column.otherWindows();
     names.removeDuplicates();
+    pressEveryActionOf(names);
+}
+
+// The banquet's row: a function settled today (the rebill's list), one
+// printed and not yet received (the receive list) and one not printed (the
+// print list).
+using EveryDeskBanquet = PressEveryAction;
+
+TEST_F(EveryDeskBanquet, EveryActionThatPrintsReportsDuplicatesRebillsOrBooksRuns)
+{
+    setBusinessDate(kDay);
+    for (const qint64 fn : {kBill, kBill + 1, kBill + 2}) {
+        const bool settled = fn == kBill, printed = fn != kBill + 2;
+        database().exec("INSERT INTO tblfun_mst_mst(date, functionno, functiondate, functiontype, bookingno, "
+                        "bookingdate, person, host, comname, comaddr, comcontno, close, paid, BanCon) "
+                        "VALUES(?, ?, ?, 'MARRIAGE', 0, ?, 100, 'HOST', 'N/A', 'N/A', 'N/A', ?, ?, 'BAN')",
+                        {kDay, fn, kDay, kDay, settled ? 1 : 0, settled ? 1 : 0});
+        database().exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, itemcode, itemname, unitprice, "
+                        "person, shiftcount, totalamount, credit, dtime, date, close, paid, BanCon) "
+                        "VALUES(?, ?, 'FOOD', 'FN1', 'ITEM', 1000, 1, 1, 1000, 0, 'DINNER', ?, ?, ?, 'BAN')",
+                        {fn, fn, kDay, settled ? 1 : 0, settled ? 1 : 0});
+        if (printed)
+            database().exec("INSERT INTO tblfunbill(date, functionno, totalprice, discountrate, discountamount, "
+                            "afterdiscount, scrate, scharge, taxrate, taxamt, grandtotal, paid, close, PayMode, "
+                            "chargeTo) VALUES(?, ?, 1000, 0, 0, 1000, 0, 0, 0, 0, 1000, 1, ?, ?, '')",
+                            {kDay, fn, settled ? 1 : 0, settled ? QStringLiteral("CASH") : QString()});
+        if (settled)
+            database().exec("INSERT INTO tblfunreceive(date, functionno, billtotal, billnet, amount, billdisrate, "
+                            "billdisamount, paymode, chargeto, posted, rcvtime, scode, rcvuser) "
+                            "VALUES(?, ?, 1000, 1000, 1000, 0, 0, 'CASH', 'CASH', 1, '10:00', 'SF001', 'CASHIER')",
+                            {kDay, fn});
+    }
+    pressEveryActionOf({QStringLiteral("frmFunBillPrint"), QStringLiteral("frmFunBillReceive"),
+                        QStringLiteral("frmFunReBill"), QStringLiteral("frmFunBillPrintDup")});
+}
+
+void PressEveryAction::pressEveryActionOf(const QStringList& names)
+{
     for (const QString& name : names) {
         const QSet<QWidget*> before = [] {
             const QWidgetList l = QApplication::topLevelWidgets();

@@ -290,6 +290,12 @@ void frmFunBillPrint::cmdpreview_Click()
                    QStringLiteral("Function Bill Print"));
         Form_Load();
         return;
+    case FunctionBillResult::BelowReceived:
+        ui::msgBox(QStringLiteral("The net payable can not be less than the %1 already received on this bill.")
+                       .arg(FormatMoney(r.received)),
+                   ui::Icon::Information, QStringLiteral("Function Bill Print"));
+        txtdis0->setFocus();
+        return;
     case FunctionBillResult::Printed:
         break;
     }

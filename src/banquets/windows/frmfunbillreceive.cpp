@@ -157,6 +157,15 @@ void frmFunBillReceive::Text1_Enter()
         Text1[2]->clear();
         return;
     }
+    // A rebill changes how the whole bill was settled: nothing and a part
+    // are refused here as the save refuses them.
+    if (m_mode == SettleMode::Rebill && amount != due) {
+        ui::msgBox(amount.isZero() ? QStringLiteral("Please put an amount above 0 ...!!!")
+                                   : QStringLiteral("A rebill takes the whole bill received: %1").arg(FormatMoney(due)),
+                   ui::Icon::Information, QStringLiteral("Rebill"));
+        Text1[2]->setText(due.toString());
+        return;
+    }
     if (amount < due &&
         ui::msgBox(QStringLiteral("Do you want to receive partial amnount?"), ui::Icon::Question,
                    QStringLiteral("Partial"), ui::Buttons::YesNo) != ui::Answer::Yes)
@@ -267,8 +276,22 @@ void frmFunBillReceive::cmdSave_Click()
         ui::msgBox(QStringLiteral("The room's folio line of this bill is already settled."), ui::Icon::Information,
                    QStringLiteral("Warning"));
         return;
-    case SettlementResult::UnknownPayMode:
+    case SettlementResult::BillChanged:
+        ui::msgBox(QStringLiteral("The bill has changed since it was printed: print it again"),
+                   ui::Icon::Information, QStringLiteral("Warning"));
+        cmdCancel_Click();
+        return;
+    case SettlementResult::RebillNotWhole:
+        ui::msgBox(QStringLiteral("A rebill takes the whole bill received: %1").arg(FormatMoney(r.due)),
+                   ui::Icon::Information, QStringLiteral("Rebill"));
+        return;
     case SettlementResult::BadAmount:
+        if (rebill)
+            ui::msgBox(QStringLiteral("Please put an amount above 0 ...!!!"), ui::Icon::Information,
+                       QStringLiteral("Warning"));
+        return;
+    case SettlementResult::NotPoisa:
+    case SettlementResult::UnknownPayMode:
         return;
     }
     if (rebill) {

@@ -56,7 +56,7 @@ void frmFunDel::Command1_Click()
     if (ui::msgBox(QStringLiteral("Are you sure to delete the bill sattlement?"), ui::Icon::Question,
                    QStringLiteral("Confirmation"), ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const SettlementDeleteResult r = deleteSettlement(db(), Text1->text());
+    const SettlementDeleteResult r = deleteSettlement(db(), Text1->text(), clerkContext());
     if (r.kind == SettlementDeleteResult::FolioClosed) {
         ui::msgBox(QStringLiteral("The room's folio line of this bill is already settled."), ui::Icon::Information,
                    QStringLiteral("DELETE"));

@@ -2,6 +2,8 @@
 
 #include "funwin.h"
 
+#include "banquets/masters.h"
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -18,6 +20,32 @@ namespace hotel {
 
 using namespace banquets;
 using formkit::make;
+
+namespace {
+
+// The hall's charge and persons read whole, as the save reads them: a text
+// that is no number is refused naming its box, which gets the focus.
+bool hallNumbersAccepted(const QList<QLineEdit*>& hall)
+{
+    const struct {
+        QLineEdit* box;
+        const char* name;
+        bool ok;
+        NumberRange range;
+    } checks[] = {{hall[3], "Hall Charge", hallCharge(hall[3]->text()).has_value(), hallChargeRange()},
+                  {hall[4], "Number of Person", hallPersons(hall[4]->text()).has_value(), hallPersonsRange()}};
+    for (const auto& c : checks) {
+        if (c.ok)
+            continue;
+        ui::msgBox(numberRefusal(QString::fromLatin1(c.name), c.range), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        entry::focusField(c.box);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
 {
@@ -198,6 +226,8 @@ void frmHallMenuType::cmdNew_Click()
 
 void frmHallMenuType::cmdSave_Click()
 {
+    if (m_section == 0 && !hallNumbersAccepted(hallBoxes))
+        return;
     QStringList values;
     for (QLineEdit* e : boxes().mid(1))
         values << e->text();
@@ -248,6 +278,8 @@ void frmHallMenuType::cmdEdit_Click()
             cmdNew->setFocus();
         return;
     }
+    if (m_section == 0 && !hallNumbersAccepted(hallBoxes))
+        return;
     QStringList values;
     for (QLineEdit* e : boxes().mid(1))
         values << e->text();
