@@ -273,7 +273,14 @@ SaveDuringTheClose saveDuringTheClose(Database& db, const ConnectionSettings& se
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     };
-    out.close = closeDay(db, clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
+    try {
+        out.close = closeDay(db, clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
+    } catch (const std::exception& e) {
+        // The close failed: the other workstation is waited for all the same.
+        ADD_FAILURE() << "the close failed: " << e.what();
+        out.close.refusal.kind = DayCloseRefusal::AlreadyClosed;
+        out.close.refusal.message = QString::fromUtf8(e.what());
+    }
     if (other.joinable())
         other.join();
     afterRentSelectedHook() = nullptr;
