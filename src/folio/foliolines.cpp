@@ -154,9 +154,12 @@ QVector<qint64> holdOpenLines(Database& db, const QVector<qint64>& itemids, cons
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         open.insert(rs.integer("itemid"));
     QVector<qint64> notOpen;
+    QSet<qint64> named;
     for (qint64 id : itemids)
-        if (!open.contains(id) && !notOpen.contains(id))
+        if (!open.contains(id) && !named.contains(id)) {
+            named.insert(id);
             notOpen << id;
+        }
     return notOpen;
 }
 
