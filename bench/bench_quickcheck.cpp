@@ -1,6 +1,7 @@
 // The quick check's cost: PRAGMA quick_check (databaseDamage), which every
-// backup and so every day close runs first on an embedded database, timed on
-// a generated hotel, beside the backup it precedes.
+// backup runs first on an embedded database (the day close runs it once
+// before its first write, and its backup takes that answer), timed on a
+// generated hotel, beside the backup it precedes.
 //
 //   bench_quickcheck --file /tmp/hotel.db [--runs 5]     a hotel generated before (bench_hotel --generate-only)
 //   bench_quickcheck [--rooms 500 --days 365 --seed 1]   generates one first, into a temporary file

@@ -203,7 +203,7 @@ QString damagedBackupText(const QString& file, const QString& found)
         .arg(QFileInfo(file).absoluteFilePath(), found, damagedDatabaseAdvice());
 }
 
-BackupResult backupDatabase(Database& db, const QString& path)
+BackupResult backupDatabase(Database& db, const QString& path, const std::optional<QString>& checked)
 {
     BackupResult r;
     if (path.trimmed().isEmpty()) {
@@ -216,7 +216,7 @@ BackupResult backupDatabase(Database& db, const QString& path)
     }
     progress::Task task(QStringLiteral("Backing up the database"));
     task.step(0, QStringLiteral("Checking the database"));
-    if (const QString found = databaseDamage(db); !found.isEmpty()) {
+    if (const QString found = checked ? *checked : databaseDamage(db); !found.isEmpty()) {
         r.damaged = true;
         r.failure = damagedBackupText(db.settings().sqlitePath, found);
         return r;

@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace hotel::admin {
 
@@ -43,7 +44,10 @@ struct BackupResult {
 // Outside any transaction; the caller's window waits meanwhile. An embedded
 // file is checked first (databaseDamage): a damaged one is not copied, so
 // that a damaged copy never takes the place of the last good backup.
-BackupResult backupDatabase(Database& db, const QString& path);
+// `checked`: the answer of that check made by the caller just before (the
+// day close makes it before its first write), taken instead of reading
+// every page of the file again.
+BackupResult backupDatabase(Database& db, const QString& path, const std::optional<QString>& checked = std::nullopt);
 
 // The refusal of a backup of a damaged file: the file, what the check found
 // and the way back to its newest backup.

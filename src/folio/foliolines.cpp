@@ -2,6 +2,9 @@
 
 #include "core/audit.h"
 #include "core/context.h"
+#include "foliobalance.h"
+
+#include <QSet>
 
 #include <QStringList>
 
@@ -124,6 +127,54 @@ int postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& colu
     return db.exec(QStringLiteral("INSERT INTO s1(%1) SELECT %2 %3")
                 .arg(names.join(QStringLiteral(", ")), expressions.join(QStringLiteral(", ")), from),
             selectParams + fromParams);
+}
+
+QVector<qint64> holdOpenLines(Database& db, const QVector<qint64>& itemids, const QVector<int>& alsoRooms)
+{
+    if (itemids.isEmpty())
+        return {};
+    Params ids;
+    for (qint64 id : itemids)
+        ids << id;
+    const QString in = placeholders(itemids.size());
+    // The rooms first, as every save takes them: the lines' rooms as they
+    // stand now and the rooms named, held in one statement.
+    Params rooms;
+    for (int r : alsoRooms)
+        rooms << r;
+    db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No IN (SELECT roomno FROM s1 WHERE itemid IN (%1))%2")
+                .arg(in, alsoRooms.isEmpty() ? QString()
+                                             : QStringLiteral(" OR Room_No IN (%1)").arg(placeholders(alsoRooms.size()))),
+            ids + rooms);
+    // Then the lines, where they are still open: a line a check-out closed
+    // meanwhile is read closed here (its update is waited for and read again).
+    db.exec(QStringLiteral("UPDATE s1 SET close = close WHERE close = 0 AND itemid IN (%1)").arg(in), ids);
+    QSet<qint64> open;
+    RecordSet rs = db.query(QStringLiteral("SELECT itemid FROM s1 WHERE close = 0 AND itemid IN (%1)").arg(in), ids);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        open.insert(rs.integer("itemid"));
+    QVector<qint64> notOpen;
+    QSet<qint64> named;
+    for (qint64 id : itemids)
+        if (!open.contains(id) && !named.contains(id)) {
+            named.insert(id);
+            notOpen << id;
+        }
+    return notOpen;
+}
+
+QString linesNotOpenMessage(const QVector<qint64>& itemids)
+{
+    QStringList ids;
+    for (qint64 id : itemids)
+        ids << QString::number(id);
+    if (ids.size() == 1)
+        return QStringLiteral("The line %1 is no longer open: it was checked out or removed at another workstation. "
+                              "Nothing was changed; show the lines again.")
+            .arg(ids.first());
+    return QStringLiteral("The lines %1 are no longer open: they were checked out or removed at another workstation. "
+                          "Nothing was changed; show the lines again.")
+        .arg(ids.join(QStringLiteral(", ")));
 }
 
 }  // namespace hotel::folio

@@ -76,4 +76,21 @@ struct FolioLine {
 // shift columns are the clerk's.
 void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines);
 
+// ---- a correction of lines a form listed as open
+
+// Inside a correction's transaction, before it writes lines that its form
+// listed as open (the service transfer, the service modify): the rooms the
+// lines are in, and `alsoRooms` (a room a line moves to), are held in one
+// statement, so that a check-out of the room waits for the correction or the
+// correction for it; then the lines still open are locked. Returns the
+// listed lines that are no longer open (closed by a check-out meanwhile, or
+// removed), by item; the caller writes nothing when any is. Three statements
+// whatever the number of lines.
+QVector<qint64> holdOpenLines(Database& db, const QVector<qint64>& itemids, const QVector<int>& alsoRooms = {});
+
+// "The line 12 is no longer open: it was checked out or removed at another
+// workstation. Nothing was changed; show the lines again." (for several
+// lines: "The lines 12, 13 are ...: they were ...").
+QString linesNotOpenMessage(const QVector<qint64>& itemids);
+
 }  // namespace hotel::folio

@@ -1,5 +1,7 @@
 #include "linecorrection.h"
 
+#include "foliolines.h"
+
 #include "accounts/cityposting.h"
 #include "core/audit.h"
 #include "core/money.h"
@@ -101,9 +103,27 @@ struct Checked {
 Checked check(Database& db, const ClerkContext& clerk, const LineCorrection& c, bool amounts, bool withCredit)
 {
     Checked k;
+    // The service modify's line must still be open: the rooms held (the
+    // line's and the one it moves to) and the line read again, so that a
+    // check-out elsewhere never closes a folio with a line changed after its
+    // balance was taken, nor a closed folio changes after the bill was given.
+    const bool moves = amounts && c.room > 0;
+    const QVector<qint64> notOpen =
+        c.openOnly ? holdOpenLines(db, {c.itemid}, moves ? QVector<int>{c.room} : QVector<int>{}) : QVector<qint64>{};
     k.stored = readLocked(db, c.itemid);
     if (!k.stored) {
         k.refusal.kind = CorrectionResult::NoLine;
+        return k;
+    }
+    if (!notOpen.isEmpty()) {
+        k.refusal.kind = CorrectionResult::NotOpen;
+        k.stored.reset();
+        return k;
+    }
+    if (c.openOnly && moves && k.stored->room != QString::number(c.room)
+        && registrationOfRoom(db, c.room) != c.rcard.trimmed()) {
+        k.refusal.kind = CorrectionResult::RoomLeft;
+        k.stored.reset();
         return k;
     }
     if (backDated(clerk, c, *k.stored)) {
@@ -124,6 +144,13 @@ Checked check(Database& db, const ClerkContext& clerk, const LineCorrection& c, 
 }
 
 }  // namespace
+
+QString roomLeftMessage(int room, const QString& rcard)
+{
+    return QStringLiteral("The room %1 no longer holds the stay %2. Nothing was changed; show the lines again.")
+        .arg(room)
+        .arg(rcard.trimmed());
+}
 
 QString deliveredRoomGroups() { return QStringLiteral("300:300,123,124;400:400,125,126;500:500,133,134,135"); }
 

@@ -4,7 +4,8 @@
 // the meal re-coding gives it one of the legacy meal codes. Update and
 // Delete first log the line in S1Edit (Update as "stored -To- new" pairs);
 // each writes its audit row; each is one transaction that re-reads the line
-// under a lock. Amounts are written as typed (checked to be numbers): the
+// under a lock (the service modify's: with the line's room and the room it
+// moves to held first, still open, holdOpenLines). Amounts are written as typed (checked to be numbers): the
 // service charge and VAT are not recomputed.
 //
 // Logic only: no window, no message.
@@ -69,12 +70,27 @@ struct LineCorrection {
     // The update's audit names the room change ("Room Was-..New Room-..");
     // off, it names the searched folio as the delete does ("Room No-..").
     bool auditRoomChange = true;
+    // The service modify acts on open lines only: the line, read again under
+    // the lock, must still be open (and a room it moves to still hold the
+    // stay chosen). The older service update corrects checked-out lines too.
+    bool openOnly = true;
 };
 
 struct CorrectionResult {
-    enum Kind { Saved, NoLine, NotANumber, BackDate, NoMeal } kind = NoLine;
+    enum Kind {
+        Saved,
+        NoLine,
+        NotANumber,
+        BackDate,
+        NoMeal,
+        NotOpen,   // the line was closed (checked out) since it was listed: linesNotOpenMessage
+        RoomLeft,  // the room the line moves to holds the chosen stay no more: roomLeftMessage
+    } kind = NoLine;
     QString field;  // NotANumber: the box that holds no number
 };
+// "The room 102 no longer holds the stay 202403300001. Nothing was changed;
+// show the lines again."
+QString roomLeftMessage(int room, const QString& rcard);
 
 CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineCorrection& c);
 CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineCorrection& c);

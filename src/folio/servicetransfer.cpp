@@ -1,6 +1,7 @@
 #include "servicetransfer.h"
 
 #include "foliobalance.h"
+#include "foliolines.h"
 #include "core/audit.h"
 #include "core/rows.h"
 
@@ -30,13 +31,24 @@ QVector<TransferLine> transferLines(Database& db, int room, const QDate& from, c
     return out;
 }
 
-bool saveServiceTransfer(Database& db, const ClerkContext& clerk, const QString& roomText,
-                         const QVector<qint64>& company, const QVector<qint64>& guest)
+TransferResult saveServiceTransfer(Database& db, const ClerkContext& clerk, const QString& roomText,
+                                   const QVector<qint64>& company, const QVector<qint64>& guest)
 {
+    TransferResult r;
     if (company.isEmpty() && guest.isEmpty())
-        return false;
+        return r;
     db.retrying([&] {
+        r = TransferResult();
         Transaction t(db);
+        // Every listed line read again under the lock: a line another
+        // workstation checked out (or removed) since the listing refuses the
+        // whole update, so a closed bill never moves between its guest and
+        // company parts.
+        r.notOpen = holdOpenLines(db, company + guest);
+        if (!r.notOpen.isEmpty()) {
+            r.kind = TransferResult::NotOpen;
+            return;
+        }
         for (const auto& [ids, cto] : {std::pair{&company, 1}, std::pair{&guest, 0}}) {
             if (ids->isEmpty())
                 continue;
@@ -49,8 +61,9 @@ bool saveServiceTransfer(Database& db, const ClerkContext& clerk, const QString&
         writeAudit(db, clerk, QStringLiteral("Service Transfer Form"), QStringLiteral("Service Transfer Company/Guest"),
                    QStringLiteral("Room No. : ") + roomText);
         t.commit();
+        r.kind = TransferResult::Saved;
     });
-    return true;
+    return r;
 }
 
 }  // namespace hotel::folio

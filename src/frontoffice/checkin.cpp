@@ -431,6 +431,9 @@ CancelResult cancelCheckIn(Database& db, const ClerkContext& clerk, const Cancel
     db.retrying([&] {
         r = CancelResult();
         Transaction t(db);
+        // The business date first: the stay leaves the house, and the day
+        // close counts the stays it charges under that lock.
+        const ClerkContext dayClerk = clerkForSave(db, clerk);
         const int room = inHouseRoomOf(db, rcard);
         if (room != 0)
             holdRooms(db, {room});
@@ -443,14 +446,18 @@ CancelResult cancelCheckIn(Database& db, const ClerkContext& clerk, const Cancel
         if (refusedForBalance(folioBalance(db, room), r))
             return;
         db.exec(QStringLiteral("UPDATE Master SET gust = 0, CheckOutBy = ? WHERE rcard = ?"),
-                {clerk.userId, rcard});
+                {dayClerk.userId, rcard});
         // The stay's guests leave with it, so no list shows them in house.
         db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0 WHERE rcard = ?"), {rcard});
         db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Ok' WHERE Room_No = ?"), {room});
         db.exec(QStringLiteral("DELETE FROM GroupDetails WHERE DRoomNo = ? AND DGuest = 1"), {room});
         db.exec(QStringLiteral("DELETE FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
-        db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND billno = ?"), {rcard});
-        auditRegistration(db, clerk,
+        // What the balance was tested over is what is closed: every open
+        // line of the room, whatever bill number it carries (a credit taken
+        // under another card stays no longer open on the vacant room, where
+        // the next guest's folio would start with it).
+        db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
+        auditRegistration(db, dayClerk,
                           QStringLiteral("Cancle a registration, Guest Type: ") + d.guestType
                               + QStringLiteral(", Room No-") + QString::number(room),
                           QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText

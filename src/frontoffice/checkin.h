@@ -91,11 +91,13 @@ struct CancelResult {
 // login id only when this says Cancelled.
 CancelResult checkCancel(Database& db, const QString& rcard);
 
-// The cancel itself: in one transaction it holds the stay's room, reads the
-// stay again (still in house, in that room) and the balance of its own folio
-// (its open lines, by its card), and only then marks the stay and its guests
-// left, frees the room, ends the room's active group rows, closes the stay's
-// open lines and writes the audit row.
+// The cancel itself: in one transaction it holds the business date (a
+// workstation still showing a closed day is refused, DayClosedError) and the
+// stay's room, reads the stay again (still in house, in that room) and the
+// balance of the room's folio (every open line of the room), and only then
+// marks the stay and its guests left, frees the room, ends the room's active
+// group rows, closes every open line of the room (the lines the balance was
+// tested over) and writes the audit row.
 CancelResult cancelCheckIn(Database& db, const ClerkContext& clerk, const CancelData& d);
 
 }  // namespace hotel::frontoffice

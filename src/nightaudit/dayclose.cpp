@@ -12,6 +12,7 @@
 #include "frontoffice/frontofficeschema.h"
 #include "roomchart/guestnames.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QTime>
 
@@ -249,8 +250,23 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
     DayCloseResult r;
     const bool service = who == CloseRunner::ServiceEntry;
     progress::Task task(QStringLiteral("Closing the day"), 5);
+    // The embedded file, once, before anything is written: a damaged file
+    // gets no rent, no snapshots and no new date (its backup would be
+    // refused after the commit). The backup after the close takes this
+    // answer instead of reading every page again.
+    std::optional<QString> fileCheck;
+    if (db.backend() == Backend::SQLite) {
+        task.step(0, QStringLiteral("Checking the database file"));
+        fileCheck = databaseDamage(db);
+        if (!fileCheck->isEmpty()) {
+            r.fileCheck = fileCheck;
+            r.refusal = refusal(DayCloseRefusal::DamagedFile, damagedCloseText(db.settings().sqlitePath, *fileCheck));
+            return r;
+        }
+    }
     db.retrying([&] {
         r = DayCloseResult();
+        r.fileCheck = fileCheck;
         task.step(0, QStringLiteral("Checking the day"));
         Transaction t(db);
         const QDate day = lockBusinessDate(db);
@@ -306,13 +322,19 @@ QString DayCloseBackup::failureMessage() const
     return QStringLiteral("No database backup was made in %1: %2.").arg(folder, result.failure);
 }
 
-DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate)
+DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate, const std::optional<QString>& fileCheck)
 {
     DayCloseBackup b;
     b.folder = admin::backupFolder(db);
     const QString path = admin::backupFileName(b.folder, businessDate.addDays(-1), admin::databaseName(db));
-    b.result = admin::backupDatabase(db, path);
+    b.result = admin::backupDatabase(db, path, fileCheck);
     return b;
+}
+
+QString damagedCloseText(const QString& file, const QString& found)
+{
+    return QStringLiteral("The database file %1 is damaged (%2): the day was not closed and nothing was written.\n\n%3")
+        .arg(QFileInfo(file).absoluteFilePath(), found, damagedDatabaseAdvice());
 }
 
 }  // namespace hotel::nightaudit

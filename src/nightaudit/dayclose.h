@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace hotel::nightaudit {
 
@@ -43,6 +44,7 @@ struct DayCloseRefusal {
         CashOver,
         PendingBill,
         DueDepartures,
+        DamagedFile,     // the embedded file failed its check: nothing was written (the message names the file and the way back)
     };
     Kind kind = None;
     QString message;     // as the "Warning" box shows it
@@ -90,6 +92,10 @@ struct DayCloseResult {
     QDate newDay;
     int roomsCharged = 0;
     int transfers = 0;
+    // The embedded file's check, made once at the start of the close before
+    // it writes anything (empty: whole); the close's backup takes it
+    // (backupAfterClose). None on a server database, which has no file.
+    std::optional<QString> fileCheck;
 };
 
 // The confirmed close of `shownDay` (the business date the window showed),
@@ -109,6 +115,13 @@ struct DayCloseBackup {
     admin::BackupResult result;
     QString failureMessage() const;  // empty when the backup was made
 };
-DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate);
+// `fileCheck`: the close's own check of the file (DayCloseResult), reused
+// instead of a second read of every page; none after a declined close.
+DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate,
+                                const std::optional<QString>& fileCheck = std::nullopt);
+
+// The refusal of a close on a damaged file: the file, what the check found,
+// that nothing was written, and the way back to its newest backup.
+QString damagedCloseText(const QString& file, const QString& found);
 
 }  // namespace hotel::nightaudit

@@ -1,6 +1,7 @@
 #include "reversecheckin.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 
 namespace hotel::nightaudit {
 
@@ -43,6 +44,12 @@ ReverseResult reverseCheckIn(Database& db, const ClerkContext& clerk, const QStr
     db.retrying([&] {
         r = ReverseResult();
         Transaction t(db);
+        // The business date before the room, as every save that puts a stay
+        // in house takes it: the day close charges the stays in house under
+        // that lock, so a reverse waits for a close under way (and is then
+        // refused for the closed day) instead of adding a stay the close has
+        // counted without it.
+        const ClerkContext dayClerk = clerkForSave(db, clerk);
         r.room = reg.size() == 12 ? closedLineRoom(db, reg) : 0;
         if (r.room == 0)
             return;
@@ -53,7 +60,7 @@ ReverseResult reverseCheckIn(Database& db, const ClerkContext& clerk, const QStr
             return;
         }
         const QString time = timeOfDay();
-        const QString user = clerk.userId;
+        const QString user = dayClerk.userId;
         if (db.exec(QStringLiteral("UPDATE Master SET gust = 1, dod = NULL, tod = ?, CheckOutBy = ? "
                                    "WHERE rcard = ? AND gust = 0"),
                     {time, user, reg})
@@ -66,7 +73,7 @@ ReverseResult reverseCheckIn(Database& db, const ClerkContext& clerk, const QStr
                 {time, reg});
         db.exec(QStringLiteral("UPDATE rlist SET gust = 1, status = 'OK' WHERE Room_No = ?"), {r.room});
         db.exec(QStringLiteral("UPDATE s1 SET close = 0 WHERE billno = ?"), {reg});
-        writeAudit(db, clerk, QStringLiteral("Service Entry Form"), QStringLiteral("Reverse Check Out"),
+        writeAudit(db, dayClerk, QStringLiteral("Service Entry Form"), QStringLiteral("Reverse Check Out"),
                    QStringLiteral("Reverse Check Out RegNo. : ") + reg);
         t.commit();
         r.kind = ReverseResult::Reversed;

@@ -6,7 +6,9 @@
 //
 // The lookup tells the window what to say while the number is typed; the
 // reverse itself checks everything again at the click, inside its one
-// transaction with the room locked: the number still has closed lines, the
+// transaction with the business date held (as every save that puts a stay
+// in house holds it: a workstation still showing a day closed meanwhile is
+// refused with DayClosedError) and the room locked: the number still has closed lines, the
 // room is still free, and the stay is set in house only from departed (so a
 // stay reversed twice at once is reversed once). The audit row is written
 // only when the stay was reversed.

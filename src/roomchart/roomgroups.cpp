@@ -2,6 +2,7 @@
 
 #include "chartstate.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/rows.h"
 
@@ -31,6 +32,12 @@ Params roomParams(const QVector<int>& rooms)
 const QString kFree = QStringLiteral(
     "gust = 1 AND roomno NOT IN (SELECT RoomNo FROM GroupMaster WHERE Guest = 1) "
     "AND roomno NOT IN (SELECT DRoomNo FROM GroupDetails WHERE DGuest = 1)");
+
+// The business date under its lock, before the rooms: the day close counts
+// the group rows whose rent moves to a master room under that lock, so a
+// group saved or released meanwhile waits for the close (and is then refused
+// for the closed day, DayClosedError) instead of changing what it counted.
+void holdDate(Database& db, const ClerkContext& clerk) { businessDateForSave(db, clerk.businessDate); }
 
 // Holds the rooms' rows, in ascending order, until the transaction ends.
 void holdRooms(Database& db, const QVector<int>& rooms)
@@ -113,6 +120,7 @@ GroupResult saveMasterRoom(Database& db, const ClerkContext& clerk, int room, st
     GroupResult r;
     r.room = room;
     Transaction t(db);
+    holdDate(db, clerk);
     holdRooms(db, {room});
     bool noStay = false;
     if (firstNotFree(db, {room}, &noStay) != 0) {
@@ -162,6 +170,7 @@ GroupResult saveSubRooms(Database& db, const ClerkContext& clerk, int masterRoom
     GroupResult r;
     const QVector<int> sorted = ascending(rooms);
     Transaction t(db);
+    holdDate(db, clerk);
     holdRooms(db, sorted);
     const std::optional<qint64> group = groupOfMaster(db, masterRoom);
     if (!sorted.isEmpty() && !group) {
@@ -196,6 +205,7 @@ void releaseSubRooms(Database& db, const ClerkContext& clerk, const QString& mas
 {
     const QVector<int> sorted = ascending(rooms);
     Transaction t(db);
+    holdDate(db, clerk);
     if (!sorted.isEmpty())
         db.exec(QStringLiteral("UPDATE GroupDetails SET DGuest = 0, MasterNo = 100 WHERE DGuest = 1 AND DRoomNo IN (%1)")
                     .arg(marks(sorted.size())),
@@ -211,6 +221,7 @@ GroupResult addSubRooms(Database& db, const ClerkContext& clerk, const QString& 
     const int master = roomNumberOf(masterText);
     const QVector<int> sorted = ascending(rooms);
     Transaction t(db);
+    holdDate(db, clerk);
     holdRooms(db, sorted);
     const std::optional<qint64> group = groupOfMaster(db, master);
     if (!sorted.isEmpty() && !group) {

@@ -7,7 +7,9 @@
 //
 // Each save is one transaction: a failure leaves no part of a group behind,
 // and every room is tested again under its lock (still in house, still in no
-// active group). The sub-room saves are set-based, whatever the number of
+// active group). Each save holds the business date first (a workstation
+// still showing a day closed meanwhile is refused, DayClosedError), as the
+// day close's rent counts the groups under it. The sub-room saves are set-based, whatever the number of
 // rooms. In-house stays keep their CheckOutBy.
 //
 // Logic only.

@@ -7,6 +7,7 @@
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
 #include "nightaudit/dayclose.h"
+#include "support/staybuilder.h"
 #include "support/testdb.h"
 
 #include <QCryptographicHash>
@@ -132,4 +133,38 @@ TEST_F(DamagedFile, AStatementThatMeetsTheDamageNamesTheFileAndTheWayBack)
         EXPECT_TRUE(e.message().contains("the README's \"Backups and restoring one\" says how"));
         EXPECT_FALSE(e.detail().isEmpty());
     }
+}
+
+// The day close checks the file once, before its first write: on a damaged
+// file it posts no rent, keeps no snapshot and leaves the date, and says so
+// naming the file and the way back. (Without the check first, the close
+// committed the day and only its backup refused.)
+TEST_F(DamagedFile, TheDayCloseChecksTheFileBeforeItsFirstWriteAndWritesNothing)
+{
+    if (database().backend() != Backend::SQLite)
+        GTEST_SKIP() << "a server database keeps its own pages";
+    const QDate day(2026, 12, 17);
+    setBusinessDate(day);
+    test::addRoom(database(), 101);
+    test::StayRow stay;
+    stay.rcard = QStringLiteral("202612150101");
+    test::addStay(database(), 101, stay);
+    const ConnectionSettings s = damaged();
+    damage();
+    auto db = Database::open(s, QStringLiteral("closer"));
+    const int audits = db->scalar("SELECT COUNT(*) FROM tblAudit").toInt();
+    const ClerkContext clerk{day, QStringLiteral("CLERK"), 1, QString()};
+    const nightaudit::DayCloseResult r =
+        nightaudit::closeDay(*db, clerk, day, nightaudit::CloseRunner::ServiceEntry, Money(), day.addDays(2));
+    EXPECT_EQ(r.refusal.kind, nightaudit::DayCloseRefusal::DamagedFile);
+    const QString path = QFileInfo(file).absoluteFilePath();
+    EXPECT_TRUE(r.refusal.message.startsWith("The database file " + path + " is damaged (")) << r.refusal.message.toStdString();
+    EXPECT_TRUE(r.refusal.message.contains("the day was not closed and nothing was written."));
+    EXPECT_TRUE(r.refusal.message.contains("the README's \"Backups and restoring one\" says how"));
+    ASSERT_TRUE(r.fileCheck.has_value());
+    EXPECT_FALSE(r.fileCheck->isEmpty());
+    EXPECT_EQ(db->scalar("SELECT SDATE FROM tblDate").toDate(), day);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM s1").toInt(), 0);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM PreviusMaster").toInt(), 0);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM tblAudit").toInt(), audits);
 }

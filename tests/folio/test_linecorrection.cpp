@@ -48,6 +48,7 @@ protected:
 
 TEST_F(LineCorrectionTest, UpdateWritesTheBoxesAndLogsEachFieldAsStoredToNew)
 {
+    addGuestRoom(102);  // the room the line moves to, with its stay in house
     const qint64 id = line();
     LineCorrection c = edit(id);
     c.amount = QStringLiteral("1200");

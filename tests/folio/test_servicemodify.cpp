@@ -111,3 +111,43 @@ TEST_F(ServiceModifyTest, TheServiceTransferMovesTheListedLinesByItemOnly)
     EXPECT_TRUE(shownMessages().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Transfer Form'"), 1);
 }
+
+// Lines listed, then another workstation checks room 124 out: Update on
+// either window writes nothing and says the lines are no longer open.
+TEST_F(ServiceModifyTest, AnUpdateAfterTheRoomWasCheckedOutElsewhereSaysTheLinesAreNoLongerOpen)
+{
+    const qint64 id = count("SELECT itemid FROM s1 WHERE roomno = 124");
+    auto checkOutElsewhere = [this] {
+        auto other = connectAgain();
+        other->exec("UPDATE s1 SET close = 1 WHERE roomno = 124");
+        test::endStay(*other, 124);
+    };
+    const QString refusal = QStringLiteral("Warning: The line %1 is no longer open: it was checked out or removed at "
+                                           "another workstation. Nothing was changed; show the lines again.")
+                                .arg(id);
+
+    frmServiceUpdate& transfer = form<frmServiceUpdate>();
+    transfer.txtRoom->setText(QStringLiteral("124"));
+    transfer.txtRoom_KeyDown();
+    transfer.txtdate1_KeyDown();
+    ASSERT_EQ(transfer.lstVwService->topLevelItemCount(), 1);
+    transfer.lstVwService->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    checkOutElsewhere();
+    transfer.cmdSave_Click();
+    EXPECT_EQ(shownMessages().value(0), refusal);
+    EXPECT_EQ(count("SELECT cto FROM s1 WHERE roomno = 124"), 0);
+
+    database().exec("UPDATE s1 SET close = 0 WHERE roomno = 124");
+    database().exec("UPDATE Master SET gust = 1 WHERE roomno = 124");
+    database().exec("UPDATE rlist SET gust = 1 WHERE Room_No = 124");
+    prompts.clear();
+    frmServiceUpdateGuest& w = search("124");
+    w.MSFlexGridSearch_Click(0);
+    w.txtAmount->setText(QStringLiteral("1200"));
+    checkOutElsewhere();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdSave_Click();
+    EXPECT_EQ(shownMessages().value(1), refusal);  // after the question
+    EXPECT_EQ(money("SELECT ammount FROM s1 WHERE roomno = 124"), M("1000"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Edit"), 0);
+}

@@ -1,5 +1,6 @@
 #include "regformfixture.h"
 
+#include "folio/foliobalance.h"
 #include "frontoffice/checkin.h"
 #include "frontoffice/windows/frmreglist.h"
 #include "frontoffice/registration.h"
@@ -587,6 +588,36 @@ TEST_F(CancelCheckIn, ABalancedStayIsUndoneAfterTheLoginIdAndLeavesNoGuestInHous
     EXPECT_EQ(audit.text(1), "Reg No-" + rcard + ", Taka-5000, Guest Name: JOHN SMITH");
     EXPECT_EQ(f.txt1[29]->text(), "");  // the form is emptied
     EXPECT_EQ(f.focusTarget(), f.cmdNew);
+}
+
+// The balance is tested over every open line of the room, whatever its bill
+// number; the cancel closes exactly those lines, so none is left open on the
+// vacant room for the next guest's folio to start with.
+TEST_F(CancelCheckIn, ItClosesEveryOpenLineOfTheRoomItBalanced)
+{
+    addRoom(305);
+    addRoom(306);
+    const QString rcard = checkedIn(305);
+    const QString other = checkedIn(306, "OTHER");
+    folioLine(305, 500, 0);  // the charge, on the stay's card
+    // A cash credit of 500 in room 305 under another bill number.
+    const qint64 id = count("SELECT COALESCE(MAX(itemid), 0) FROM s1") + 1;
+    database().exec("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
+                    "VALUES(?, ?, '202403290004', 305, 0, 500, 0, 0, 0, 'SP004')",
+                    {id, QDate(2024, 3, 30)});
+    folioLine(306, 700, 0);  // another room's open line stays open
+    frmhotel2& f = loadForEdit(305);
+    ASSERT_EQ(f.txt1[29]->text(), rcard);
+    prompts.clear();
+    prompts.type("CLERK");
+    f.cmdCheckInCancle_Click();
+    EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 305 AND close = 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 305 AND close = 1"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 306 AND close = 0 AND billno = ?", {other}), 1);
+    // The next guest of 305 starts at nothing owed either way.
+    checkedIn(305, "NEXT");
+    EXPECT_EQ(folio::roomBalance(database(), 305).balance(), Money());
 }
 
 TEST_F(CancelCheckIn, AnOpenBalanceOrAWrongLoginIdChangesNothing)

@@ -89,7 +89,10 @@ TEST_F(Backup, TheCloseAndTheBackupReportHowFarTheyHaveGone)
     EXPECT_TRUE(close.ended);
     EXPECT_EQ(close.total, 5);
     EXPECT_EQ(close.lastDone, 5);
-    EXPECT_EQ(close.texts.value(0), "Checking the day");
+    // An embedded file is checked first, before the close writes anything.
+    EXPECT_EQ(close.texts.value(0),
+              database().backend() == Backend::SQLite ? "Checking the database file" : "Checking the day");
+    EXPECT_TRUE(close.texts.contains("Checking the day"));
     EXPECT_TRUE(close.texts.contains("Posting the room rent"));
     EXPECT_TRUE(seen.tasks()[1].ended);
 

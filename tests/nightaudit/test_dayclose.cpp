@@ -9,6 +9,8 @@
 #include "folio/posting.h"
 #include "frontoffice/checkin.h"
 #include "nightaudit/dayclose.h"
+#include "nightaudit/reversecheckin.h"
+#include "roomchart/roomgroups.h"
 #include "nightaudit/roomrent.h"
 
 #include <QDir>
@@ -271,7 +273,14 @@ SaveDuringTheClose saveDuringTheClose(Database& db, const ConnectionSettings& se
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     };
-    out.close = closeDay(db, clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
+    try {
+        out.close = closeDay(db, clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
+    } catch (const std::exception& e) {
+        // The close failed: the other workstation is waited for all the same.
+        ADD_FAILURE() << "the close failed: " << e.what();
+        out.close.refusal.kind = DayCloseRefusal::AlreadyClosed;
+        out.close.refusal.message = QString::fromUtf8(e.what());
+    }
     if (other.joinable())
         other.join();
     afterRentSelectedHook() = nullptr;
@@ -336,6 +345,67 @@ TEST_F(DayClose, APostingDuringTheCloseWaitsAndIsRefused)
     // The ledger's closing balance is the folio's whole open balance.
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT TDate_Balance FROM tblAcc_Report WHERE TDate = ?", {day})),
               balance(101));
+}
+
+// Every save that moves a stay into the house or out of it, made on a second
+// workstation while the close runs: it waits for the close (whose rent
+// counted the stays in house under the date's lock), then is refused for the
+// closed day. The close posts what it counted, and the night's snapshot holds
+// exactly the stays charged.
+TEST_F(DayClose, ASaveThatMovesAStayInOrOutDuringTheCloseWaitsAndIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Database&, const ClerkContext&)> save;
+        const char* unchanged;  // still as before the close, when the save was refused
+    };
+    const std::vector<Case> cases = {
+        {"the reverse check-in of room 105's stay",
+         [&](Database& db, const ClerkContext& c) { reverseCheckIn(db, c, rcardOf(105)); },
+         "SELECT COUNT(*) FROM Master WHERE roomno = 105 AND gust = 0"},
+        {"the check-in cancel of room 102's stay",
+         [&](Database& db, const ClerkContext& c) {
+             frontoffice::CancelData d;
+             d.rcard = rcardOf(102);
+             d.guestType = "WALK-IN";
+             frontoffice::cancelCheckIn(db, c, d);
+         },
+         "SELECT COUNT(*) FROM Master WHERE roomno = 102 AND gust = 1"},
+        {"room 102 saved as a sub room of 101's group",
+         [&](Database& db, const ClerkContext& c) {
+             roomchart::saveSubRooms(db, c, 101, {102}, Money::fromTaka(1500), true, 1);
+         },
+         "SELECT COUNT(*) FROM GroupMaster WHERE RoomNo = 101 AND Guest = 1 AND NOT EXISTS "
+         "(SELECT 1 FROM GroupDetails WHERE DGuest = 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBusinessDate(day);
+        for (const char* t : {"Master", "MasterSub", "s1", "PreviusMaster", "PreviousGuest", "rlist", "user2",
+                              "tblAcc_Report", "tblstatus", "Cto1"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        for (const char* t : {"GroupMaster", "GroupDetails"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        guestRoom(101);
+        guestRoom(102);  // balanced: nothing posted, so its cancel would pass
+        group(101, {});  // a master room without sub rooms yet
+        // Room 105: a stay checked out, its folio closed, its room free.
+        guestRoom(105);
+        line(105, "SR002", "100", "N", 1);
+        hotel::test::endStay(database(), 105);
+        database().exec("INSERT INTO user2(UserId, reg) VALUES('CASHIER', ?)", {rcardOf(105)});
+        const ClerkContext clerk = clerkContext();
+        const SaveDuringTheClose r =
+            saveDuringTheClose(database(), settings(), day, [&](Database& db) { c.save(db, clerk); });
+        ASSERT_FALSE(r.close.refusal) << r.close.refusal.message.toStdString();
+        EXPECT_TRUE(r.failure.empty()) << r.failure;
+        EXPECT_TRUE(r.refused);
+        EXPECT_EQ(r.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
+        EXPECT_EQ(count(c.unchanged), 1);
+        EXPECT_EQ(r.close.roomsCharged, 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PreviusMaster WHERE SDATE = ?", {day}),
+                  count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001' AND date = ?", {day}));
+    }
 }
 
 // Two workstations confirm the close of the same day at the same moment.
@@ -414,6 +484,36 @@ TEST_F(DayClose, TheBackupIsNamedAfterTheClosedDayAndAFailureNamesFolderAndReaso
     EXPECT_TRUE(failed.failureMessage().contains(dir.filePath("blocker/sub")));
     EXPECT_FALSE(failed.result.failure.isEmpty());
     EXPECT_EQ(storedDate(), day.addDays(1));
+}
+
+// The embedded file is checked once, at the start of the close, and the
+// close's backup takes that answer: handed a finding, it refuses without a
+// second check of the (whole) file. A server database has no file: its close
+// makes no check and its backup is what it was.
+TEST_F(DayClose, TheCloseChecksTheFileOnceAndItsBackupTakesTheAnswer)
+{
+    QTemporaryDir dir;
+    admin::writeSetting(database(), admin::setting::backupFolder, dir.filePath("backups"));
+    guestRoom(101);
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money());
+    ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
+    EXPECT_EQ(storedDate(), day.addDays(1));
+    EXPECT_EQ(rentLines(101), 1);
+    if (database().backend() == Backend::SQLite) {
+        ASSERT_TRUE(r.fileCheck.has_value());
+        EXPECT_EQ(*r.fileCheck, QString());  // whole
+        const DayCloseBackup reused = backupAfterClose(database(), r.newDay, QStringLiteral("page 7: never used"));
+        EXPECT_TRUE(reused.result.damaged);
+        EXPECT_TRUE(reused.failureMessage().contains("is damaged (page 7: never used)")) << reused.failureMessage().toStdString();
+        EXPECT_TRUE(QDir(dir.filePath("backups")).entryList(QDir::Files).isEmpty());
+    } else {
+        EXPECT_FALSE(r.fileCheck.has_value());
+    }
+    if (database().backend() == Backend::PostgreSQL && QStandardPaths::findExecutable("pg_dump").isEmpty())
+        GTEST_SKIP() << "no pg_dump on this machine";
+    const DayCloseBackup b = backupAfterClose(database(), r.newDay, r.fileCheck);
+    ASSERT_TRUE(b.result.ok) << b.result.failure.toStdString();
+    EXPECT_EQ(QFileInfo(b.result.file).fileName(), "2026_12_17_" + admin::databaseName(database()) + ".bak");
 }
 
 // The restaurant's own order lines: a pending line of the day blocks both

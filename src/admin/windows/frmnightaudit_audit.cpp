@@ -132,10 +132,12 @@ void frmNightAudit::cmdDayClose_Click()
         return;
     }
     bool completed = false;
+    std::optional<QString> fileCheck;
     if (ui::msgBox(dayCloseQuestion(day), ui::Icon::Critical, QStringLiteral("Message"), ui::Buttons::YesNo,
                    ui::Answer::No)
         == ui::Answer::Yes) {
         const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::NightAudit, Money(), today);
+        fileCheck = r.fileCheck;
         if (r.refusal) {
             cmdDayClose->setEnabled(false);
             if (r.refusal.businessDate.isValid())
@@ -147,7 +149,8 @@ void frmNightAudit::cmdDayClose_Click()
         completed = true;
         ui::msgBox(QStringLiteral("Dayclose completed successfully..."), ui::Icon::Information, QStringLiteral("Message"));
     }
-    const DayCloseBackup b = backupAfterClose(db(), G().BusinessDate);
+    // The close checked the file before it wrote: its backup takes that answer.
+    const DayCloseBackup b = backupAfterClose(db(), G().BusinessDate, fileCheck);
     Label1->setText(QStringLiteral("Location = ") + b.folder);
     if (!b.result.ok)
         ui::msgBox(b.failureMessage(), ui::Icon::Warning, QStringLiteral("Backup"));

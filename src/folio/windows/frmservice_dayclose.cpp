@@ -105,9 +105,11 @@ void frmservice::cmdclose1_Click()
     // Asked before the close's transaction opens: nothing is locked while
     // the operator reads it.
     bool closed = false;
+    std::optional<QString> fileCheck;
     if (confirmed(dayCloseQuestion(day))) {
         Label12->setVisible(true);
         const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::ServiceEntry, DollarRate, today);
+        fileCheck = r.fileCheck;
         if (r.refusal) {
             Label12->setVisible(false);
             Command13->setEnabled(true);
@@ -124,7 +126,8 @@ void frmservice::cmdclose1_Click()
         cmdclose1->setEnabled(false);
     }
     // Whatever the answer: the dated backup, the guest names, the ledger.
-    const DayCloseBackup b = backupAfterClose(db(), G().BusinessDate);
+    // The close checked the file before it wrote: its backup takes that answer.
+    const DayCloseBackup b = backupAfterClose(db(), G().BusinessDate, fileCheck);
     Label1->setText(QStringLiteral("Location = ") + b.folder);
     if (!b.result.ok)
         ui::msgBox(b.failureMessage(), ui::Icon::Warning, QStringLiteral("Backup"));

@@ -1,5 +1,6 @@
 #include "frmserviceupdate.h"
 
+#include "folio/foliolines.h"
 #include "folio/servicetransfer.h"
 #include "core/context.h"
 #include "desktop/entry.h"
@@ -124,8 +125,13 @@ void frmServiceUpdate::cmdSave_Click()
         QTreeWidgetItem* item = lstVwService->topLevelItem(i);
         (item->checkState(0) == Qt::Checked ? company : guest) << item->data(0, Qt::UserRole).toLongLong();
     }
-    if (!folio::saveServiceTransfer(db(), clerkContext(), QString::number(*room), company, guest))
+    const folio::TransferResult r = folio::saveServiceTransfer(db(), clerkContext(), QString::number(*room), company, guest);
+    if (r.kind == folio::TransferResult::NothingListed)
         return;
+    if (r.kind == folio::TransferResult::NotOpen) {
+        ui::msgBox(folio::linesNotOpenMessage(r.notOpen), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
     ui::msgBox(QStringLiteral("All Services are devided by Guest Bill/Company Bill successfully"), ui::Icon::None,
                QStringLiteral("Save"));
     cmdNew_Click();

@@ -1,5 +1,7 @@
 #include "frmserviceupdateguest.h"
 
+#include "folio/foliolines.h"
+
 #include "core/context.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
@@ -294,6 +296,7 @@ LineCorrection frmServiceUpdateGuest::edits() const
     c.meal = txtDnln->currentText();
     c.backDateRight = G().BackDateRight != 0;
     c.auditRoomChange = m_auditRoomChange;
+    c.openOnly = m_openOnly;
     return c;
 }
 
@@ -311,6 +314,13 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
     case CorrectionResult::BackDate:
         ui::msgBox(QStringLiteral("You are not permited to void back date service ...!!!"), ui::Icon::Information,
                    QStringLiteral("Message"));
+        break;
+    case CorrectionResult::NotOpen:
+        ui::msgBox(linesNotOpenMessage({LabelInvoice->text().toLongLong()}), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        break;
+    case CorrectionResult::RoomLeft:
+        ui::msgBox(roomLeftMessage(m_lineRoom, lblRegNo->text()), ui::Icon::Information, QStringLiteral("Warning"));
         break;
     case CorrectionResult::NoMeal:
         ui::msgBox(QStringLiteral("Please select the restaurant service...!!!"), ui::Icon::Information,

@@ -56,6 +56,7 @@ protected:
     // Whether Update, Delete and Rest. Edit may act at all.
     virtual bool mayAct() { return true; }
     bool m_auditRoomChange = true;  // the update's audit names the room change
+    bool m_openOnly = true;         // only lines still open are corrected
 
 private:
     int m_lineRoom = 0;  // the room chosen for the line (0: none yet)

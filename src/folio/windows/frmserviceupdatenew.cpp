@@ -23,6 +23,8 @@ frmServiceUpdateNew::frmServiceUpdateNew()
 {
     setObjectName(QStringLiteral("frmServiceUpdateNew"));
     m_auditRoomChange = false;
+    // It corrects the registration's lines whether open or checked out.
+    m_openOnly = false;
     // One registration is searched: no room or registration choice.
     for (QWidget* w : std::initializer_list<QWidget*>{OptRM, OptReg, txtRegistration})
         w->hide();
