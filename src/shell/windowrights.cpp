@@ -109,7 +109,9 @@ QVector<WindowRight> fixedRows()
         row("frmparameter", {menu()}),
         row("frmFunRepPara", {menu()}),
         row("frmNightAudit", {menu()}),
-        row("frmPassword", {menu(), from("frmHKreport"), from("frmGFReport"), from("frmSPAreport")},
+        // The laundry's and the gift shop's report windows open it with their
+        // "Laundry/Minibar Bill Update"; the SPA's report window has no such button.
+        row("frmPassword", {menu(), from("frmHKreport"), from("frmGFReport")},
             "the access words it takes open the Admin item and the restaurant's and housekeeping's rebills "
             "past their rights, as the password prompt always has"),
         row("frmDaylongMain", {menu()}),
@@ -131,6 +133,9 @@ QVector<WindowRight> fixedRows()
 
         // Windows that a window opens, on that window's right.
         row("frmroomtype", {from("frmroomentry")}),
+        // The room set-up's "Room Rate &Categorization": whoever may set up
+        // the rooms and their rates may print the rates' report.
+        row("frmRRCategorization", {from("frmroomentry")}),
         row("frmadsearch", {from("frmhotel1")}),
         row("frmadvpayment", {from("frmhotel1")}),
         row("frmGroupFolio", {from("frmhotel1")}),
@@ -145,7 +150,6 @@ QVector<WindowRight> fixedRows()
         row("frmhotel3", {from("frmhotel2")}),
         row("frmhService", {from("frmhotel2")}),
         row("frmrlist", {from("frmhotel2")}),
-        row("frmgrouproom", {from("frmhotel2")}),
         row("frmRoomList", {from("frmhotel3")}),
         row("frmAddsubroom", {from("frmInHouseGroupEdit")}),
         row("frmRoomListAdditional", {from("frmInHouseGroupEdit")}),
@@ -157,11 +161,12 @@ QVector<WindowRight> fixedRows()
         row("frmAdjustment", {from("frmHoldBillReceive")}),
         row("frmfuplicate", {from("frmServiceSplit")}),
         row("frmVoid", {from("frmServiceSplit")}),
+        // The outlets' report windows join it from their descriptions
+        // (addOutletRows); the SPA's report window has no "&Money Receipt".
         row("frmMoneyReceipt",
             {from("frmservice"), from("frmFunBillPrint"), from("frmFunBillPrintDup"), from("frmHKreport"),
-             from("frmGFReport"), from("frmSPAreport")}),
+             from("frmGFReport")}),
         row("frmDaylongReport", {from("frmDaylongMain")}),
-        row("frmDeleteAccLedger", {from("frmCityGuestModify")}),
         row("frmDeleteAccLedger2", {from("frmCityGuestModify")}),
         row("frmFrontRebillBack", {from("frmCityGuestModify")}),
         row("frmServiceUpdateNew", {from("frmCityGuestModify")}),
@@ -197,12 +202,14 @@ QVector<WindowRight> fixedRows()
         unreached("fmrGroupGuestList"),
         unreached("frmbirthday"),
         unreached("frmCompanyEntry"),
+        unreached("frmDeleteAccLedger"),
         unreached("frmForeignCurrency"),
         unreached("frmFunControl"),
         unreached("frmGuestInfo"),
+        // The walk-in group sheet: the check-in save reads it hidden; nothing shows it.
+        unreached("frmgrouproom"),
         unreached("frmMessage"),
         unreached("frmroominfo"),
-        unreached("frmRRCategorization"),
         unreached("frmrlistResSub"),
     };
 }
@@ -211,7 +218,8 @@ QVector<WindowRight> fixedRows()
 // report windows are the menus'; the table change, the bill splits, the
 // table booking (its advance money) and its picker take the order window's
 // right, whichever window opens them (the report window's "Advance" too);
-// the booking report takes the report window's. The rebill checks itself.
+// the booking report and the money receipt search take the report window's.
+// The rebill checks itself.
 void addOutletRows(QVector<WindowRight>& rows)
 {
     auto add = [&](const QString& window, const Grant& g, const char* note = "") {
@@ -246,6 +254,8 @@ void addOutletRows(QVector<WindowRight>& rows)
         }
         if (o.reports) {
             add(outlets::required(o.reports).window, menu());
+            if (!outlets::required(o.reports).hiddenButtons.contains(QStringLiteral("cmdMoneyReceipt")))
+                add(QStringLiteral("frmMoneyReceipt"), from(outlets::required(o.reports).window));
             add(outlets::required(o.reports).advanceWindow, from(order));
             if (o.bookings)
                 add(QStringLiteral("frmRestAdvanceReport"), from(outlets::required(o.reports).window));

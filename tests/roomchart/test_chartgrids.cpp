@@ -5,6 +5,7 @@
 #include "chartfixture.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "roomchart/windows/frmroomcntl.h"
+#include "shell/windows/frmmdihotel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -376,6 +377,63 @@ TEST_F(ArrivalTakeOver, ACancelledOrArrivedBookingOrADirtyRoomFillsNothing)
     EXPECT_EQ(prompts.lastText(),
               "This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\nMake it clear...!!!");
     EXPECT_TRUE(form<frmhotel2>().txt1[0]->text().isEmpty());
+}
+
+// Yes opens the registration through the rights every opening passes: a
+// clerk of the room status view alone is refused it, and the booking is not
+// taken over; a clerk holding the registration right gets the form also when
+// the booking turns out not valid.
+TEST_F(ArrivalTakeOver, YesOpensTheRegistrationOnlyForAClerkHoldingItsRight)
+{
+    struct Case {
+        const char* rights;             // menu_FDesk
+        const char* condition;          // fldCondition of the booking when it is double-clicked
+        bool opens;
+        QStringList shown;              // after the question
+    };
+    const QString refusal = QStringLiteral("Sorry, you have no permission to open Registration ...!!!");
+    const QString notValid = QStringLiteral("This reservation is not valid...!!!");
+    const Case cases[] = {
+        {"4", "Y", false, {refusal}},
+        {"4", "N", false, {refusal}},
+        {"24", "Y", true, {}},
+        {"24", "N", true, {notValid}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rights) + " " + c.condition);
+        forms::unloadAll();
+        database().exec("UPDATE reseSub SET fldCondition = 'Y' WHERE Regno = 1");
+        database().exec("DELETE FROM tblUser WHERE user_id = 'FRONT'");
+        addUser("FRONT", "desk", "User", {{"menu_FDesk", c.rights}});
+        G().UserId = QStringLiteral("FRONT");
+        G().UserPassword = QStringLiteral("desk");
+        frmMDIHotel& main = form<frmMDIHotel>();
+        main.endProgram = [] {};
+        ASSERT_TRUE(main.openingRefusal(QStringLiteral("frmroomcntl")).isEmpty());
+        frmroomcntl& f = chart();
+        database().exec("UPDATE reseSub SET fldCondition = ? WHERE Regno = 1", {QString::fromLatin1(c.condition)});
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        doubleClick(f, "00000001-01");
+        QStringList shown = prompts.texts();
+        ASSERT_FALSE(shown.isEmpty());
+        shown.removeFirst();  // the question
+        EXPECT_EQ(shown, c.shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* reg = static_cast<frmhotel2*>(forms::findInstance(typeid(frmhotel2)));
+        if (!c.opens) {
+            EXPECT_EQ(reg, nullptr);  // neither shown nor loaded hidden
+            EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), &f);  // the chart stays
+            continue;
+        }
+        ASSERT_NE(reg, nullptr);
+        EXPECT_FALSE(reg->isHidden());  // shown
+        EXPECT_EQ(reg->txtadreg->text(), "00000001");
+        EXPECT_EQ(frmhotel2::tag(reg->txtadreg), "00000001-01");
+        EXPECT_EQ(reg->txt1[0]->text(), QString::fromLatin1(c.condition) == "Y" ? "LAST1" : "");
+        EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), nullptr);
+    }
+    forms::unloadAll();
 }
 
 TEST_F(ArrivalTakeOver, NoStartsAGuestProfileFromTheBookingAndCancelDoesNothing)

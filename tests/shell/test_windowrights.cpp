@@ -14,10 +14,15 @@
 #include "desktop/animate.h"
 #include "desktop/forms.h"
 #include "laundry/windows/frmhkordertake.h"
+#include "accounts/windows/frmmoneyreceipt.h"
+#include "rooms/windows/frmRRCategorization.h"
+#include "rooms/windows/frmroomentry.h"
+#include "spa/windows/frmspareport.h"
 #include "outlets/outlet.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 using namespace hotel;
@@ -274,4 +279,84 @@ TEST_F(WindowRights, TheDuplicateBillsReBillNeedsTheBanquetRebillOption)
     form<frmFunBillPrintDup>().cmdReBill->click();
     EXPECT_FALSE(prompts.texts().contains(kRefusal + "Rebill Banquet ...!!!")) << prompts.texts().join("|").toStdString();
     EXPECT_NE(forms::findInstance(typeid(frmFunReBill)), nullptr);
+}
+
+// The money receipt search opens from every report window that has the
+// button, for whoever may open that report window: each outlet's report
+// right alone is enough, clicked through the button. The SPA's report
+// window has no such button, and its right opens neither the search nor
+// the password prompt.
+TEST_F(WindowRights, EachReportWindowsMoneyReceiptOpensForItsReportRight)
+{
+    struct Case {
+        QString window;    // the report window
+        const char* column;
+        const char* code;  // its report code, alone
+    };
+    QVector<Case> cases = {{"frmHKreport", "Menu_HK", "5"}, {"frmGFReport", "menu_Store", "3"}};
+    const QHash<QString, std::pair<const char*, const char*>> outletColumns = {
+        {"frmRestOrder", {"menu_Res1", "4"}}, {"frmRestOrderB", {"menu_Bar", "4"}},
+        {"frmRestOrderR", {"menu_Res4", "3"}}, {"frmRestOrderK", {"mnu_Rest3", "3"}},
+        {"frmRestOrderS", {"menu_Res5", "3"}},
+    };
+    int outlets = 0;
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        if (!o.reports)
+            continue;
+        ASSERT_TRUE(outletColumns.contains(o.orders.window)) << "add the outlet's menu column to this test";
+        const auto c = outletColumns.value(o.orders.window);
+        cases.push_back({o.reports->window, c.first, c.second});
+        ++outlets;
+    }
+    EXPECT_EQ(outlets, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        frmMDIHotel& m = loadWith({{c.column, c.code}});
+        ASSERT_TRUE(m.openingRefusal(c.window).isEmpty());
+        ASSERT_TRUE(windows::open(c.window));
+        QWidget* report = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == c.window && qobject_cast<Form*>(w))
+                report = w;
+        ASSERT_NE(report, nullptr);
+        auto* button = report->findChild<QPushButton*>(QStringLiteral("cmdMoneyReceipt"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isHidden());
+        prompts.clear();
+        button->click();
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+        EXPECT_NE(forms::findInstance(typeid(frmMoneyReceipt)), nullptr);
+    }
+
+    frmMDIHotel& spa = loadWith({{"menu_SPA", "3"}});
+    EXPECT_TRUE(spa.openingRefusal(QStringLiteral("frmSPAreport")).isEmpty());
+    EXPECT_TRUE(spa.openingRefusal(QStringLiteral("frmMoneyReceipt")).startsWith(kRefusal));
+    EXPECT_TRUE(spa.openingRefusal(QStringLiteral("frmPassword")).startsWith(kRefusal));
+    ASSERT_TRUE(windows::open(QStringLiteral("frmSPAreport")));
+    auto* spaReport = static_cast<QWidget*>(forms::findInstance(typeid(frmSPAreport)));
+    ASSERT_NE(spaReport, nullptr);
+    for (const char* button : {"cmdMoneyReceipt", "cmdHkBillUpdate", "cmdReBill"})
+        EXPECT_EQ(spaReport->findChild<QPushButton*>(QString::fromLatin1(button)), nullptr) << button;
+}
+
+// The room-rate categorisation report opens from the room set-up, for
+// whoever may set up the rooms: the Admin section with its Room Entry
+// option.
+TEST_F(WindowRights, TheRoomRateReportOpensFromTheRoomSetUpOnItsRight)
+{
+    frmMDIHotel& none = loadWith({{"menu_Admin", "1"}});
+    module(QStringLiteral("Admin"));
+    EXPECT_TRUE(none.openingRefusal(QStringLiteral("frmRRCategorization")).startsWith(kRefusal));
+
+    adminOption(QStringLiteral("RoomEntry"));
+    frmMDIHotel& rooms = loadWith({{"menu_Admin", "1"}});
+    ASSERT_TRUE(rooms.openingRefusal(QStringLiteral("frmroomentry")).isEmpty());
+    EXPECT_TRUE(rooms.openingRefusal(QStringLiteral("frmRRCategorization")).isEmpty());
+    ASSERT_TRUE(windows::open(QStringLiteral("frmroomentry")));
+    prompts.clear();
+    form<frmroomentry>().cmdRateReport->click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    auto* report = static_cast<frmRRCategorization*>(forms::findInstance(typeid(frmRRCategorization)));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->windowTitle(), "Admin Report");
 }

@@ -231,7 +231,7 @@ void frmCityCollection::cmdRefresh_Click()
         l->clear();
 }
 
-void frmCityCollection::cmdDueList_Click() { showForm<frmDueCardList>(); }
+void frmCityCollection::cmdDueList_Click() { windows::open(QStringLiteral("frmDueCardList")); }
 
 void frmCityCollection::cmdClose_Click() { Unload(); }
 

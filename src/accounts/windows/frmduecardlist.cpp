@@ -55,7 +55,9 @@ void frmDueCardList::keyPressEvent(QKeyEvent* e)
 void frmDueCardList::prcPickDue()
 {
     const QString number = List1->currentItem() ? List1->currentItem()->text().left(8) : QString();
-    frmCityCollection& c = showForm<frmCityCollection>();
+    if (!windows::open(QStringLiteral("frmCityCollection")))
+        return;
+    frmCityCollection& c = form<frmCityCollection>();
     c.txtLedgerNo->setText(number);
     c.prcCollection();
     Unload();

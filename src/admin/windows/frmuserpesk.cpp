@@ -683,9 +683,8 @@ void frmUserPesk::cmdReports_Click()
                    QStringLiteral("Message"));
         return;
     }
-    frmReports& r = form<frmReports>();
-    r.showUser(txtUserID->text());
-    forms::show(&r);
+    if (windows::open(QStringLiteral("frmReports")))
+        form<frmReports>().showUser(txtUserID->text());
 }
 
 }  // namespace hotel

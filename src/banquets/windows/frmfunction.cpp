@@ -496,14 +496,14 @@ void frmfunction::cmdRefund_Click()
 
 void frmfunction::cmdadv_Click()
 {
-    frmadvpayhall& a = form<frmadvpayhall>();
-    a.takeNumber(txt[0]->text(), txt[6]->text(), cbocomname->currentText());
-    forms::show(&a);
+    if (!windows::open(QStringLiteral("frmadvpayhall")))
+        return;
+    form<frmadvpayhall>().takeNumber(txt[0]->text(), txt[6]->text(), cbocomname->currentText());
 }
 
 void frmfunction::cmdFunControl_Click() { windows::open(QStringLiteral("frmfundetail")); }
 void frmfunction::cmdnext_Click() { windows::open(QStringLiteral("frmNewFunManu")); }
-void frmfunction::cmdSearch_Click() { showForm<frmFunSearch>(); }
+void frmfunction::cmdSearch_Click() { windows::open(QStringLiteral("frmFunSearch")); }
 
 void frmfunction::ListViewBookingNo_Click()
 {
@@ -540,7 +540,7 @@ void frmfunction::cboHallName_LostFocus() { m_hallCode = win::chosenHallCode(cbo
 void frmfunction::cboshift_GotFocus()
 {
     if (cboshift->currentText().isEmpty())
-        forms::show(&form<frmfunshift>());
+        windows::open(QStringLiteral("frmfunshift"));
 }
 
 void frmfunction::txt_LostFocus(int index)

@@ -134,7 +134,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         Adddate();
         txtfunctiontype->setFocus();
     });
-    formkit::onEnter(txtfunctionshift, [] { forms::show(&form<frmfunregsshift>()); });
+    formkit::onEnter(txtfunctionshift, [] { windows::open(QStringLiteral("frmfunregsshift")); });
     formkit::onEnter(txtperson, [this] {
         // Read whole: "1e18", "inf" and "NaN" are no count of persons.
         const std::optional<Money> persons = Money::parseTyped(txtperson->text(), NumberRange{});
@@ -295,7 +295,7 @@ void frmfunmaster::cmdEdit_Click()
 
 void frmfunmaster::cmdReservation_Click()
 {
-    forms::show(&form<frmfunlist>());
+    windows::open(QStringLiteral("frmfunlist"));
     EnableDisableText(true);
     disabletxt(false);
 }
@@ -314,9 +314,9 @@ void frmfunmaster::cmdCancel_Click()
 
 void frmfunmaster::cmdadv_Click()
 {
-    frmadvpayhallReg& a = form<frmadvpayhallReg>();
-    a.takeNumber(txtfunctionno->text(), txthostname->text(), txtCompany->currentText());
-    forms::show(&a);
+    if (!windows::open(QStringLiteral("frmadvpayhallReg")))
+        return;
+    form<frmadvpayhallReg>().takeNumber(txtfunctionno->text(), txthostname->text(), txtCompany->currentText());
 }
 
 void frmfunmaster::cmdMenuAmdOthers_Click() { windows::open(QStringLiteral("frmfundtldtl")); }

@@ -163,7 +163,9 @@ void frmFunSearch::AddToReservation_Click()
         ui::msgBox(QStringLiteral("Please select a record ...!!!"), ui::Icon::Information, QStringLiteral("Warming"));
         return;
     }
-    frmfunction& f = showForm<frmfunction>();
+    if (!windows::open(QStringLiteral("frmfunction")))
+        return;
+    frmfunction& f = form<frmfunction>();
     f.cmdNew_Click();
     // The number the search's pick wrote, not typed.
     f.intBookingNo = qint64(LeadingNumber(txtRcard->text()));

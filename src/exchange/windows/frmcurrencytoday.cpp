@@ -376,9 +376,8 @@ void frmCurrencyToday::cmdClose_Click() { Unload(); }
 
 void frmCurrencyToday::txtRoomNo_LostFocus()
 {
-    frmrlistExchange& p = form<frmrlistExchange>();
-    p.takeInto = nullptr;   // the picker fills this form
-    forms::show(&p);
+    if (windows::open(QStringLiteral("frmrlistExchange")))
+        form<frmrlistExchange>().takeInto = nullptr;   // the picker fills this form
 }
 
 void frmCurrencyToday::txtSlNo_GotFocus() { txtSlNo->clear(); }

@@ -150,6 +150,8 @@ void frmForeignCurrency::txtRoomNo_Enter()
         return;
     }
     // The picker hands the room it takes back to this form.
+    if (!windows::open(QStringLiteral("frmrlistExchange")))
+        return;
     frmrlistExchange& p = form<frmrlistExchange>();
     p.takeInto = [this](int room, const std::optional<exchange::InHouseGuest>& guest) {
         if (room == 0)
@@ -157,7 +159,6 @@ void frmForeignCurrency::txtRoomNo_Enter()
         txtRoomNo->setText(QString::number(room));
         rememberedRegNo = guest ? guest->rcard : QString();
     };
-    forms::show(&p);
 }
 
 void frmForeignCurrency::txtRoomNo_LostFocus()

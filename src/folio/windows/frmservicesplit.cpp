@@ -421,8 +421,9 @@ void frmServiceSplit::lstVwService_DblClick()
         info("You are not permited to void back date service ...!!!", "Message");
         return;
     }
-    frmVoid& v = showForm<frmVoid>();
-    v.openFor(item->data(0, Qt::UserRole).toLongLong(), txtSearchBillno->text(), item->text(1), item->text(3));
+    if (!windows::open(QStringLiteral("frmVoid")))
+        return;
+    form<frmVoid>().openFor(item->data(0, Qt::UserRole).toLongLong(), txtSearchBillno->text(), item->text(1), item->text(3));
 }
 
 // The service entry form is opened by name, so its right is checked however

@@ -234,7 +234,7 @@ void frmGuestInfo::cmdUpdate_Click()
 
 void frmGuestInfo::cmdFind_Click()
 {
-    showForm<frmSearchGuest>();
+    windows::open(QStringLiteral("frmSearchGuest"));
     cmdUpdate->setEnabled(true);
     cmdSave->setEnabled(false);
 }

@@ -1037,7 +1037,7 @@ void frmhotel2::txt1_KeyDown(int i)
         else
             ui::msgBox(QStringLiteral("Guest Must Have No. Of Night"), ui::Icon::Information, QStringLiteral("Message"));
         break;
-    case 15: showForm<frmrlist>(); break;
+    case 15: windows::open(QStringLiteral("frmrlist")); break;
     case 17:
         if (e->text().isEmpty()) {
             txt1[17]->setText(QStringLiteral("0"));
@@ -1104,21 +1104,21 @@ void frmhotel2::txt1_LostFocus(int i)
 void frmhotel2::Option1_Click()
 {
     if (Option1->isChecked() && !txt1[15]->text().isEmpty()) {
-        frmhService::showModal();
+        windows::open(QStringLiteral("frmhService"));
         return;
     }
     Option1->setChecked(false);
     if (ui::msgBox(QStringLiteral("Please Select a Room First.\r\nWould you like to see the Room List Now?"),
                    ui::Icon::Question, QStringLiteral("Select a Room Please"), ui::Buttons::YesNo)
         == ui::Answer::Yes)
-        showForm<frmrlist>();
+        windows::open(QStringLiteral("frmrlist"));
     else
         focusTo(txt1[15]);
 }
 
 void frmhotel2::Option2_Click()
 {
-    frmreglist::showModal();
+    windows::open(QStringLiteral("frmreglist"));
     test = true;
     cmdCancel->setEnabled(true);
     AddEdit = true;
@@ -1587,7 +1587,7 @@ void frmhotel2::prcCheckBeforeSave()
         if (ui::msgBox(QStringLiteral("Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?"),
                        ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo)
             == ui::Answer::Yes)
-            frmhService::showModeless();
+            windows::open(QStringLiteral("frmhService"), QStringLiteral("modeless"));
         return;
     }
     intSaveOk = 1;

@@ -19,7 +19,13 @@ void registerFrontOfficeWindows()
     windows::registerWindow(QStringLiteral("frmrlist"), [] { showForm<frmrlist>(); });
     windows::registerWindow(QStringLiteral("frmreglist"), [] { frmreglist::showModal(); });
     windows::registerWindow(QStringLiteral("frmgrouproom"), [] { showForm<frmgrouproom>(); });
-    windows::registerWindow(QStringLiteral("frmhService"), [] { frmhService::showModal(); });
+    // The payment mode: a modal choice, or "modeless" beside the form (the save's reminder).
+    windows::registerWindow(QStringLiteral("frmhService"), windows::PreparingFactory([](const QVariant& how) {
+                                if (how.toString() == QLatin1String("modeless"))
+                                    frmhService::showModeless();
+                                else
+                                    frmhService::showModal();
+                            }));
 }
 
 }  // namespace hotel

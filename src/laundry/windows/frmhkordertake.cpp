@@ -24,8 +24,8 @@ frmHKOrderTake::frmHKOrderTake(QWidget* parent) : Form(parent)
 
 void frmHKOrderTake::cmdLaundry_Click()
 {
-    showForm<frmHLDOrder>();
-    Unload();
+    if (windows::open(QStringLiteral("frmHLDOrder")))
+        Unload();
 }
 
 void frmHKOrderTake::cmdClose_Click() { Unload(); }

@@ -628,9 +628,8 @@ void frmhotel1::txtRoomNo_GotFocus() { txtRoomNo->setReadOnly(true); }
 
 void frmhotel1::txtRoomNo_LostFocus()
 {
-    frmrlistRes& list = form<frmrlistRes>();
-    list.reload();
-    forms::show(&list);
+    if (windows::open(QStringLiteral("frmrlistRes")))
+        form<frmrlistRes>().reload();
     txtRoomNo->setReadOnly(false);
     whiten(txtRoomNo);
 }

@@ -1174,13 +1174,17 @@ void frmroomcntl::msgAdvanceBooking_DblClick()
     const ui::Answer a = ui::msgBox(QStringLiteral("'YES' to check-in this reservation\n'NO' to save information in profile"),
                                     ui::Icon::Question, QStringLiteral("Message"), ui::Buttons::YesNoCancel);
     if (a == ui::Answer::Yes) {
+        // Opened by name, so the registration's right is checked as the
+        // menu's is: a clerk without it gets the refusal, the chart stays
+        // and the booking is not taken over.
+        if (!windows::open(QStringLiteral("frmhotel2")))
+            return;
         frmhotel2& reg = form<frmhotel2>();
         reg.cmdNew_Click();
         m_bookingNo = booking;
         prcReservationCheckIn();
         frmhotel2::setTag(reg.txtadreg, booking);
         reg.txtadreg->setText(booking.left(8));
-        forms::show(&reg);
         Unload();
     } else if (a == ui::Answer::No) {
         prcReservationToProfile();

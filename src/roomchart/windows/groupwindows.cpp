@@ -240,7 +240,7 @@ void frmInHouseGroupEdit::cmdSub_Click()
 void frmInHouseGroupEdit::cmdEdit_Click()
 {
     lstViewInHouseGuest->clear();
-    showForm<frmSearchGroupRoom>();
+    windows::open(QStringLiteral("frmSearchGroupRoom"));
     cmdEdit->hide();
     cmdUpdate->show();
 }
@@ -269,8 +269,8 @@ void frmInHouseGroupEdit::cmdCancel_Click()
     lstViewInHouseGuest->clear();
 }
 
-void frmInHouseGroupEdit::cmdADDNEWSUBROOMS_Click() { showForm<frmAddsubroom>(); }
-void frmInHouseGroupEdit::cmdBillSeperator_Click() { showForm<frmRoomListAdditional>(); }
+void frmInHouseGroupEdit::cmdADDNEWSUBROOMS_Click() { windows::open(QStringLiteral("frmAddsubroom")); }
+void frmInHouseGroupEdit::cmdBillSeperator_Click() { windows::open(QStringLiteral("frmRoomListAdditional")); }
 void frmInHouseGroupEdit::cmdExit_Click() { Unload(); }
 
 // ------------------------------------------------------------------ search

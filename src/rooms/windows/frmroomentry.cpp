@@ -63,6 +63,9 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     cmdcancle = new QPushButton(QStringLiteral("&Refresh"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdRoomType = new QPushButton(QStringLiteral("Room Type Entry/Update"), this);
+    // The rate report sits with the rooms and rates it reports on.
+    cmdRateReport = new QPushButton(QStringLiteral("Room Rate &Categorization"), this);
+    cmdRateReport->setObjectName(QStringLiteral("cmdRateReport"));
     cmdUpdate->setEnabled(false);
     Cmddelete->setEnabled(false);
 
@@ -84,7 +87,11 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(lblHeading);
     lay->addLayout(grid);
-    lay->addWidget(cmdRoomType, 0, Qt::AlignLeft);
+    auto* setUp = new QHBoxLayout;
+    setUp->addWidget(cmdRoomType);
+    setUp->addWidget(cmdRateReport);
+    setUp->addStretch();
+    lay->addLayout(setUp);
     lay->addLayout(buttons);
 
     setTabOrder(Text1, cboRoom);
@@ -107,6 +114,7 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     onClick(cmdcancle, this, &frmroomentry::cmdcancle_Click);
     onClick(cmdClose, this, &frmroomentry::cmdClose_Click);
     onClick(cmdRoomType, this, &frmroomentry::cmdRoomType_Click);
+    onClick(cmdRateReport, this, &frmroomentry::cmdRateReport_Click);
 }
 
 bool frmroomentry::eventFilter(QObject* o, QEvent* e)
@@ -370,6 +378,8 @@ void frmroomentry::cmdcancle_Click()
 
 void frmroomentry::cmdClose_Click() { Unload(); }
 
-void frmroomentry::cmdRoomType_Click() { showForm<frmroomtype>(); }
+void frmroomentry::cmdRoomType_Click() { windows::open(QStringLiteral("frmroomtype")); }
+
+void frmroomentry::cmdRateReport_Click() { windows::open(QStringLiteral("frmRRCategorization")); }
 
 }  // namespace hotel

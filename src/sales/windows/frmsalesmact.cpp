@@ -337,6 +337,6 @@ void frmSalesMAct::cmdcancle_Click()
 
 void frmSalesMAct::cmdClose_Click() { Unload(); }
 
-void frmSalesMAct::cmdprint_Click() { showForm<frmSalesMATKReport>(); }
+void frmSalesMAct::cmdprint_Click() { windows::open(QStringLiteral("frmSalesMATKReport")); }
 
 }  // namespace hotel

@@ -13,12 +13,12 @@ namespace hotel {
 
 namespace {
 
-// A day sheet starts afresh on the business date, whatever it showed.
-template <class T>
-void reopenSheet(QRadioButton* focus)
+// A day sheet starts afresh on the business date, whatever it showed; it
+// opens by name, on its right.
+void reopenSheet(QRadioButton* focus, const QString& window)
 {
     focus->setFocus();
-    forms::show(&freshForm<T>());
+    windows::open(window, QStringLiteral("afresh"));
 }
 
 }  // namespace
@@ -71,10 +71,11 @@ void frmSalesMenu::Form_Load() { move(0, 0); }
 void frmSalesMenu::openCalls(int kind, const QString& caption)
 {
     OptRefresh->setFocus();
-    frmSalesMAct& f = freshForm<frmSalesMAct>();
+    if (!windows::open(QStringLiteral("frmSalesMAct"), QStringLiteral("afresh")))
+        return;
+    frmSalesMAct& f = form<frmSalesMAct>();
     f.cboCaller->setCurrentIndex(kind);
     f.setWindowTitle(caption);
-    forms::show(&f);
 }
 
 void frmSalesMenu::cmdSalesCalls_Click() { openCalls(0, QStringLiteral("Sales Calls Entry")); }
@@ -86,11 +87,11 @@ void frmSalesMenu::cmdReports_Click()
     windows::open(QStringLiteral("frmBusinessReport"));
 }
 
-void frmSalesMenu::cmdResrvation_Click() { reopenSheet<frmSalesReservation>(OptRefresh); }
-void frmSalesMenu::cmdBanquetLeads_Click() { reopenSheet<frmSalesBanquetLeads>(OptRefresh); }
-void frmSalesMenu::cmdOfferLeads_Click() { reopenSheet<frmSalesOfferLetters>(OptRefresh); }
-void frmSalesMenu::cmdGueastEntertainments_Click() { reopenSheet<frmSalesGuestEntertainments>(OptRefresh); }
-void frmSalesMenu::cmdOtherActivities_Click() { reopenSheet<frmSalesOtherActivities>(OptRefresh); }
-void frmSalesMenu::cmdComments_Click() { reopenSheet<frmSalesCommentsOrObservations>(OptRefresh); }
+void frmSalesMenu::cmdResrvation_Click() { reopenSheet(OptRefresh, QStringLiteral("frmSalesReservation")); }
+void frmSalesMenu::cmdBanquetLeads_Click() { reopenSheet(OptRefresh, QStringLiteral("frmSalesBanquetLeads")); }
+void frmSalesMenu::cmdOfferLeads_Click() { reopenSheet(OptRefresh, QStringLiteral("frmSalesOfferLetters")); }
+void frmSalesMenu::cmdGueastEntertainments_Click() { reopenSheet(OptRefresh, QStringLiteral("frmSalesGuestEntertainments")); }
+void frmSalesMenu::cmdOtherActivities_Click() { reopenSheet(OptRefresh, QStringLiteral("frmSalesOtherActivities")); }
+void frmSalesMenu::cmdComments_Click() { reopenSheet(OptRefresh, QStringLiteral("frmSalesCommentsOrObservations")); }
 
 }  // namespace hotel
