@@ -5,7 +5,10 @@
 // Delete first log the line in S1Edit (Update as "stored -To- new" pairs);
 // each writes its audit row; each is one transaction that re-reads the line
 // under a lock. Amounts are written as typed (checked to be numbers): the
-// service charge and VAT are not recomputed.
+// service charge and VAT are not recomputed. A changed amount is a Taka
+// amount charged or paid, in whole poisa; the service charge and VAT keep
+// the millionths the folio works them out to, and an amount the line already
+// holds (a group transfer carries a balance to the millionth) may stay.
 //
 // Logic only: no window, no message.
 
@@ -72,8 +75,8 @@ struct LineCorrection {
 };
 
 struct CorrectionResult {
-    enum Kind { Saved, NoLine, NotANumber, BackDate, NoMeal } kind = NoLine;
-    QString field;  // NotANumber: the box that holds no number
+    enum Kind { Saved, NoLine, NotANumber, NotPoisa, BackDate, NoMeal } kind = NoLine;
+    QString field;  // NotANumber: the box that holds no number; NotPoisa: the amount box
 };
 
 CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineCorrection& c);

@@ -24,7 +24,15 @@ QString waiterCondition(const Desk& d, const QString& alias, Params& p)
 
 bool quantityInBound(const Desk& d, Money quantity)
 {
-    return quantity > Money() && quantity <= bookOf(d).quantityBound;
+    const OrderBook& book = bookOf(d);
+    return quantity > Money() && quantity <= book.quantityBound
+        && quantity.round(book.quantityDecimals, Rounding::Down) == quantity;
+}
+
+NumberRange quantityRange(const Desk& d)
+{
+    const OrderBook& book = bookOf(d);
+    return NumberRange::from(Money(), book.quantityBound, book.quantityDecimals);
 }
 
 LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContext& clerk, const LineSaveSteps& steps)
