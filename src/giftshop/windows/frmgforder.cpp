@@ -90,7 +90,9 @@ DeskOrderConfig giftShopConfig()
     t.itemsByName = [](Database& d, const QString& name) { return giftshop::giftItems(d, name); };
     // Read whole: "1e3" or "12abc" is no quantity (no total is shown for it).
     t.readQuantity = [](const QString& typed) {
-        return Money::parseTyped(typed.trimmed(), pos::quantityRange(giftshop::giftShopDesk()));
+        // With the places the order book takes; the bound is the line save's.
+        return Money::parseTyped(typed.trimmed(),
+                                 NumberRange::atLeast(Money(), pos::quantityRange(giftshop::giftShopDesk()).decimals));
     };
     t.lineTotal = [](Money qty, Money rate) { return rate.times(qty); };
     t.itemByName = [](Database& d, const QString& name) {
