@@ -271,13 +271,18 @@ bool poisaAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
 {
     Money amount;
     if (readTyped(box->text(), amount) == Typed::Number && amount.roundToPoisa() != amount) {
-        NumberRange poisa = amountBoxRange(floor);
-        poisa.decimals = 2;
-        ui::msgBox(numberRefusal(boxName, poisa), ui::Icon::Information, QStringLiteral("Message"));
+        ui::msgBox(poisaRefusal(boxName, floor), ui::Icon::Information, QStringLiteral("Message"));
         focusField(box);
         return false;
     }
     return amountAccepted(box, boxName, floor);
+}
+
+QString poisaRefusal(const QString& boxName, AmountFloor floor)
+{
+    NumberRange poisa = amountBoxRange(floor);
+    poisa.decimals = 2;
+    return numberRefusal(boxName, poisa);
 }
 
 NumberRange amountBoxRange(AmountFloor floor)

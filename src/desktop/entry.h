@@ -70,6 +70,9 @@ bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFl
 // amountBoxRange(floor) with two decimals: "Amount must be a number from 0
 // to 999999999999.99, with at most 2 decimals ...!!!").
 bool poisaAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor = AmountFloor::AboveZero);
+// The refusal poisaAccepted shows, for a window to say when its save refuses
+// an amount that is not in whole poisa.
+QString poisaRefusal(const QString& boxName, AmountFloor floor = AmountFloor::Any);
 // What a box under `floor` takes, as its refusal names it.
 NumberRange amountBoxRange(AmountFloor floor);
 // The amount of a box that amountAccepted passed, read whole as it read it

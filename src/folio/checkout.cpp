@@ -150,7 +150,11 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
     if (!hold) {
         if (!hasLines)
             return refuse(CheckOutResult::NoLines, room);
-        if (!r.balance.isZero()) {
+        // Money changes hands in whole poisa, so a folio is settled when less
+        // than half a poisa is left either way: the service charge and VAT
+        // kept to the millionth (33.333 on 333.33) leave such a rest that no
+        // payment could clear.
+        if (!r.balance.roundToPoisa().isZero()) {
             r.kind = CheckOutResult::Owing;
             return r;
         }
@@ -169,7 +173,10 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
 
     if (hold) {
         r.kind = CheckOutResult::Held;
-        r.held = r.balance;
+        // What is held is received in whole poisa: the house account is
+        // charged the balance to the poisa, so that receiving it in full
+        // finishes the bill.
+        r.held = r.balance.roundToPoisa();
         // The Hold row copies the stay before it is marked departed.
         const qint64 holdId = db.nextId(QStringLiteral("Hold"), QStringLiteral("fldId"));
         db.exec(QStringLiteral(

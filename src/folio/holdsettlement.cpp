@@ -33,6 +33,8 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
         return refuse(HoldReceiptResult::NoPayMode);
     if (in.amount <= Money())
         return refuse(HoldReceiptResult::NotPositive);
+    if (in.amount.roundToPoisa() != in.amount)
+        return refuse(HoldReceiptResult::NotPoisa);
 
     Transaction t(db);
     // The business date under its lock, then the rooms (ascending), then the bill.
@@ -49,7 +51,9 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
         db.scalar(QStringLiteral("SELECT HoldAmount FROM Hold WHERE billno = ? AND close = 0"), {in.rcard});
     if (held.isNull())
         return refuse(HoldReceiptResult::NotHeld);
-    const Money heldAmount = Money::fromSql(held);
+    // Held and received in whole poisa (as the window shows it): a bill held
+    // with millionths before is finished by receiving it to the poisa.
+    const Money heldAmount = Money::fromSql(held).roundToPoisa();
     if (in.amount > heldAmount)
         return refuse(HoldReceiptResult::MoreThanHeld);
 

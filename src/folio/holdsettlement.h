@@ -8,7 +8,8 @@
 // it as a deadlock victim.
 //
 // Everything the hold-bill receive window shows is checked again here, under
-// the Hold row's lock: the amount (above 0, not above what is still held),
+// the Hold row's lock: the amount (above 0, in whole poisa, not above what
+// is still held to the poisa),
 // the pay mode, the account named and the receiving room's stay. The window
 // asks nothing while it runs and shows the result afterwards.
 //
@@ -38,6 +39,7 @@ struct HoldReceiptResult {
         Received,
         NotHeld,            // no open Hold row for the card any more
         NotPositive,        // an amount of 0 or below
+        NotPoisa,           // an amount that is not a whole number of poisa
         MoreThanHeld,       // "You can't receive more than net amount"
         NoPayMode,          // a pay mode outside the list
         NoAccount,          // the account named is not in ca_list

@@ -138,6 +138,13 @@ Checked check(Database& db, const ClerkContext& clerk, const LineCorrection& c, 
             k.stored.reset();
             return k;
         }
+        // A new amount in whole poisa; the one the line holds may stay as it is.
+        if (a->amount.roundToPoisa() != a->amount && a->amount != Money::parse(k.stored->amount).value_or(Money())) {
+            k.refusal.kind = CorrectionResult::NotPoisa;
+            k.refusal.field = QStringLiteral("txtAmount");
+            k.stored.reset();
+            return k;
+        }
         k.amounts = *a;
     }
     return k;

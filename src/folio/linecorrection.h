@@ -5,8 +5,12 @@
 // Delete first log the line in S1Edit (Update as "stored -To- new" pairs);
 // each writes its audit row; each is one transaction that re-reads the line
 // under a lock (the service modify's: with the line's room and the room it
-// moves to held first, still open, holdOpenLines). Amounts are written as typed (checked to be numbers): the
-// service charge and VAT are not recomputed.
+// moves to held first, still open, holdOpenLines). Amounts are written as
+// typed (checked to be numbers): the service charge and VAT are not
+// recomputed. A changed amount is a Taka amount charged or paid, in whole
+// poisa; the service charge and VAT keep the millionths the folio works them
+// out to, and an amount the line already holds (a group transfer carries a
+// balance to the millionth) may stay.
 //
 // Logic only: no window, no message.
 
@@ -81,12 +85,13 @@ struct CorrectionResult {
         Saved,
         NoLine,
         NotANumber,
+        NotPoisa,
         BackDate,
         NoMeal,
         NotOpen,   // the line was closed (checked out) since it was listed: linesNotOpenMessage
         RoomLeft,  // the room the line moves to holds the chosen stay no more: roomLeftMessage
     } kind = NoLine;
-    QString field;  // NotANumber: the box that holds no number
+    QString field;  // NotANumber: the box that holds no number; NotPoisa: the amount box
 };
 // "The room 102 no longer holds the stay 202403300001. Nothing was changed;
 // show the lines again."

@@ -79,6 +79,12 @@ PostingResult refuse(PostingResult::Kind k, int room)
 
 PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingData& posted)
 {
+    // The line's amount changes hands or is charged in whole poisa: a
+    // thousandth of a Taka would stay on the folio, owed for good by a guest
+    // who can only pay in poisa. Its service charge and VAT are worked out to
+    // the millionth, as the folio has always kept them.
+    if (posted.amount.roundToPoisa() != posted.amount)
+        return refuse(PostingResult::NotPoisa, posted.roomNo);
     Transaction t(db);
     // The line is dated the business date as it stands under its lock; a
     // form still showing a closed day is refused.

@@ -71,6 +71,7 @@ struct PostingResult {
         NoSide,              // a payment with neither side
         NoAccount,           // an account payment whose account is not in ca_list
         ReceiptsUsedUp,      // the day's 9999 receipt numbers are issued
+        NotPoisa,            // the amount is not a whole number of poisa
     };
     Kind kind = Saved;
     int room = 0;            // the room a refusal names

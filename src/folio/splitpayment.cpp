@@ -66,6 +66,8 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
         return refuse(SplitPaymentResult::NoPayMode);
     if (in.amount <= Money())
         return refuse(SplitPaymentResult::NotPositive);
+    if (in.amount.roundToPoisa() != in.amount)
+        return refuse(SplitPaymentResult::NotPoisa);
     if (mode == QLatin1String("Discount") && !in.adjustCode.trimmed().startsWith(QLatin1Char('D')))
         return refuse(SplitPaymentResult::NoAdjustment);
     const bool transfer = mode == QLatin1String("Room Transfer");

@@ -37,6 +37,7 @@ struct SplitPaymentResult {
     enum Kind {
         Received,
         NotPositive,      // "Zero/Minus ..."
+        NotPoisa,         // an amount that is not a whole number of poisa
         NoPayMode,        // "Paymode is empty ...!!!"
         NoAccount,        // an account name no account has
         NoReceivingStay,  // a receiving room without a stay in house

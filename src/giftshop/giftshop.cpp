@@ -278,6 +278,8 @@ Item giftItemByName(Database& db, const QString& name)
 
 Money maxQuantity() { return required(giftShopDesk().book).quantityBound; }
 
+NumberRange orderNoRange() { return NumberRange::from(Money::fromTaka(1), Money::fromTaka(2'147'483'647), 0); }
+
 std::function<void()>& afterLineHeldHook()
 {
     static std::function<void()> hook;
@@ -302,6 +304,11 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
     const qint64 orderNo = in.orderNo.trimmed().toLongLong(&ok);
     if (!ok) {
         r.kind = LineResult::OrderNoNotNumber;
+        return r;
+    }
+    if (orderNo < orderNoRange().min.millionths() / Money::kUnitsPerTaka
+        || orderNo > orderNoRange().max.millionths() / Money::kUnitsPerTaka) {
+        r.kind = LineResult::BadOrderNo;
         return r;
     }
     line.bill = in.bill;

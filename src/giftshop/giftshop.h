@@ -121,6 +121,7 @@ struct LineResult {
         UnknownItem,        // the catalogue has no such item (any more)
         BadQuantity,        // 0 or less, or past the bound
         OrderNoNotNumber,   // "Please Insert Numeric Value...."
+        BadOrderNo,         // an order number outside orderNoRange()
         BillClosed,         // the bill was settled meanwhile
     };
     Kind kind = Added;
@@ -130,6 +131,9 @@ struct LineResult {
     Money rate;             // the stored or catalogue price
 };
 Money maxQuantity();
+// The order numbers a bill takes: a whole number from 1 to the largest the
+// order number has always been kept in (32 bits).
+NumberRange orderNoRange();
 LineResult addLine(Database& db, const OrderLine& line, const ClerkContext& clerk);
 // Runs inside addLine after the bill's lines were held or its number drawn
 // (tests let a second workstation in there).

@@ -350,6 +350,7 @@ struct RebillPart {
 struct OrderBook {
     static constexpr const char* partName = "orderBook";
     Money quantityBound;                  // a line's largest quantity (0 or less is refused too)
+    int quantityDecimals = 3;             // the places a line's quantity takes (its window's too)
     bool sameItemOneLine = false;         // an item already on the bill stays one line: its save names that line
     QString entryTimeFormat = QStringLiteral("hh:mm:ss AP");  // the line's entrytime
     bool continuedOnItsTable = false;     // a continued bill takes lines only while open on the table typed

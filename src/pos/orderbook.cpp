@@ -51,7 +51,15 @@ bool undercuts(const RecordSet& figures, Money was, Money now)
 
 bool quantityInBound(const Desk& d, Money quantity)
 {
-    return quantity > Money() && quantity <= bookOf(d).quantityBound;
+    const OrderBook& book = bookOf(d);
+    return quantity > Money() && quantity <= book.quantityBound
+        && quantity.round(book.quantityDecimals, Rounding::Down) == quantity;
+}
+
+NumberRange quantityRange(const Desk& d)
+{
+    const OrderBook& book = bookOf(d);
+    return NumberRange::from(Money(), book.quantityBound, book.quantityDecimals);
 }
 
 LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContext& clerk, const LineSaveSteps& steps)

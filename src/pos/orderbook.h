@@ -28,8 +28,13 @@
 
 namespace hotel::pos {
 
-// A quantity the desk's lines take: above 0 and at most its book's bound.
+// A quantity the desk's lines take: above 0, at most its book's bound and
+// with no more places than its book's (0.000001 of a 50 item would be a line
+// of 0.00005).
 bool quantityInBound(const Desk& d, Money quantity);
+// What a desk's quantity box takes, as its refusal names it (from 0: an
+// empty or 0 quantity is the window's own answer).
+NumberRange quantityRange(const Desk& d);
 
 // ---- a line's save
 

@@ -123,7 +123,8 @@ TEST_F(AccountWindows, AnAdvanceOfNoughtOrPastTheLedgerIsRefusedNamingTheBox)
     } cases[] = {{"0", "The Amount must be more than 0 ...!!!"},
                  {"0.00", "The Amount must be more than 0 ...!!!"},
                  {"1000000000000", "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!"},
-                 {"99999999999999999999", "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!"}};
+                 {"99999999999999999999", "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!"},
+                 {"12.345", "Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         f.txtAmount->setText(c.typed);

@@ -127,6 +127,45 @@ TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettl
     EXPECT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::NoLines);
 }
 
+// Money is paid in whole poisa, while the service charge and VAT keep their
+// millionths: 333.33 at 10 / 15 owes 421.66245. A payment to the poisa
+// settles it (what is left is under half a poisa either way), and a hold
+// carries the balance to the poisa, so that receiving it in full finishes it.
+TEST_F(CheckOut, AFolioLeftWithLessThanHalfAPoisaIsSettledAndHeldToThePoisa)
+{
+    const struct {
+        int room;
+        const char* paid;
+        CheckOutResult::Kind kind;
+        const char* direction;   // Owing: the side and the amount the posting tab gets
+        const char* handedOver;
+    } cases[] = {
+        {111, "421.66", CheckOutResult::CheckedOut, "", ""},  // 0.00245 left
+        {112, "421.65", CheckOutResult::Owing, "PeskDebit", "0.01"},
+        {113, "421.67", CheckOutResult::Owing, "PeskCredit", "0.01"},  // 0.00755 over
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paid);
+        addGuestRoom(c.room);
+        ASSERT_EQ(post(charge(c.room, "SR002", "TRANS", "333.33", "33.333", "54.99945")).kind, PostingResult::Saved);
+        ASSERT_EQ(post(pay(c.room, "Cash", "SP004", c.paid)).kind, PostingResult::Saved);
+        const CheckOutResult r = checkOutRoom(database(), clerk(), c.room);
+        EXPECT_EQ(r.kind, c.kind);
+        if (c.kind != CheckOutResult::Owing)
+            continue;
+        const SettleDirection s = settleDirection(r.balance, c.room);
+        EXPECT_EQ(s.direction, QString::fromLatin1(c.direction));
+        EXPECT_EQ(s.amount.toString(2), QString::fromLatin1(c.handedOver));
+    }
+
+    ASSERT_EQ(post(charge(101, "SR002", "TRANS", "333.33", "33.333", "54.99945")).kind, PostingResult::Saved);
+    const CheckOutResult held = holdRoomBill(database(), clerk(), 101);
+    ASSERT_EQ(held.kind, CheckOutResult::Held);
+    EXPECT_EQ(held.held, M("421.66"));
+    EXPECT_EQ(money("SELECT HoldAmount FROM Hold WHERE billno = ?", {rcardOf(101)}), M("421.66"));
+    EXPECT_EQ(roomBalance(database(), 2000).balance(), M("421.66"));
+}
+
 TEST_F(CheckOut, APostingMadeAfterTheFormLookedIsCountedInsideTheCheckOut)
 {
     chargeAndPay("1265");
@@ -531,6 +570,19 @@ TEST_F(HoldReceive, CashInPartThenByCardOnAMappedAccountFinishesTheBill)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Hold Bill Receive Form'"), 2);
 }
 
+// A bill held with millionths before holds were kept to the poisa is
+// received to the poisa, as the window shows it, and finishes.
+TEST_F(HoldReceive, ABillHeldWithMillionthsIsFinishedByItsAmountToThePoisa)
+{
+    database().exec("UPDATE Hold SET HoldAmount = ? WHERE billno = ?", {M("1500.00245").toSql(), rcardOf(101)});
+    EXPECT_EQ(receiveHeldBill(database(), clerk(), receipt("1500.01", "Cash")).kind, HoldReceiptResult::MoreThanHeld);
+    const HoldReceiptResult r = receiveHeldBill(database(), clerk(), receipt("1500", "Cash"));
+    ASSERT_EQ(r.kind, HoldReceiptResult::Received);
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(held(), M("0"));
+    EXPECT_EQ(count("SELECT close FROM Hold WHERE billno = ?", {rcardOf(101)}), 1);
+}
+
 TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
 {
     addGuestRoom(205);
@@ -545,6 +597,8 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
         {"0", "Cash", {}, HoldReceiptResult::NotPositive},
         {"-5", "Cash", {}, HoldReceiptResult::NotPositive},
         {"1500.01", "Cash", {}, HoldReceiptResult::MoreThanHeld},
+        {"1499.995", "Cash", {}, HoldReceiptResult::NotPoisa},
+        {"0.001", "Credit Card", "CITY MASTER CARD", HoldReceiptResult::NotPoisa},
         {"100", "Cheque", {}, HoldReceiptResult::NoPayMode},
         {"100", "Credit", "NO SUCH COMPANY", HoldReceiptResult::NoAccount},
         {"100", "Room Transfer", "999", HoldReceiptResult::NoReceivingStay},

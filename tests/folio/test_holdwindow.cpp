@@ -86,6 +86,27 @@ TEST_F(HoldWindow, AnAmountAboveWhatIsHeldOrNotAboveZeroIsRefused)
     EXPECT_EQ(prompts.lastText(), "Please put an amount above 0");
 }
 
+// Held and received in whole poisa: 1499.995 of a 1500 bill would leave half
+// a poisa held for good. The box refuses it naming itself and keeps it for
+// the clerk to mend; the save refuses it too.
+TEST_F(HoldWindow, AnAmountPastThePoisaIsRefusedNamingTheBox)
+{
+    frmHoldBillReceive& w = window();
+    w.DataGrid1_Click(0);
+    const QString said = "Amount must be a number from -999999999999.99 to 999999999999.99, with at most 2 decimals ...!!!";
+    w.txtAmount->setText(QStringLiteral("1499.995"));
+    w.txtAmount_LostFocus();
+    EXPECT_EQ(prompts.lastText(), said);
+    EXPECT_FALSE(w.cboPay->isEnabled());
+    EXPECT_EQ(w.focusWidget(), w.txtAmount);
+    w.cboPay->setEditText(QStringLiteral("Cash"));
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), said);
+    EXPECT_EQ(money("SELECT HoldAmount FROM Hold"), M("1500"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE credit <> 0"), 0);
+}
+
 class AdjustmentPickerTest : public HoldWindow {
 protected:
     void SetUp() override

@@ -92,6 +92,8 @@ TEST_F(LineCorrectionTest, RefusalsWriteNothing)
         CorrectionResult::Kind kind;
     } cases[] = {
         {"an amount that is no number", id, "12OO", false, CorrectionResult::NotANumber},
+        {"an amount past the poisa", id, "1200.555", false, CorrectionResult::NotPoisa},
+        {"a negative amount past the poisa", id, "-0.001", false, CorrectionResult::NotPoisa},
         {"a line gone meanwhile", 999999, "1200", false, CorrectionResult::NoLine},
         {"a back-dated line without the right", old, "1200", false, CorrectionResult::BackDate},
     };
@@ -101,7 +103,7 @@ TEST_F(LineCorrectionTest, RefusalsWriteNothing)
         c.amount = QString::fromLatin1(k.amount);
         c.backDateRight = k.right;
         EXPECT_EQ(updateLine(database(), clerk(), c).kind, k.kind);
-        if (k.kind != CorrectionResult::NotANumber) {
+        if (k.kind != CorrectionResult::NotANumber && k.kind != CorrectionResult::NotPoisa) {
             EXPECT_EQ(deleteLine(database(), clerk(), c).kind, k.kind);
         }
     }
@@ -157,4 +159,34 @@ TEST_F(LineCorrectionTest, TheAccessWordsAreKeptHashedAndComparedInCapitals)
     EXPECT_TRUE(siteCodeMatches(database(), QString::fromLatin1(kServiceDateWord), QStringLiteral("timbre").toUpper()));
     EXPECT_TRUE(siteCodeMatches(database(), QString::fromLatin1(kServiceNameWord), QStringLiteral("PASTEL")));
     EXPECT_FALSE(siteCodeMatches(database(), QString::fromLatin1(kServiceNameWord), QStringLiteral("TIMBRE")));
+}
+
+// A changed amount is charged in whole poisa; the service charge and VAT keep
+// the millionths the folio works them out to, and an amount the line already
+// holds to the millionth (a group transfer's balance) may stay as it is.
+TEST_F(LineCorrectionTest, AnAmountChangesInWholePoisaAndOneTheLineHoldsMayStay)
+{
+    const qint64 id = line();
+    LineCorrection c = edit(id);
+    c.amount = QStringLiteral("1200.55");
+    c.service = QStringLiteral("120.055");
+    c.tax = QStringLiteral("198.09075");
+    ASSERT_EQ(updateLine(database(), clerk(), c).kind, CorrectionResult::Saved);
+    RecordSet s = row("s1", "itemid = ?", {id});
+    EXPECT_EQ(s.money("ammount"), M("1200.55"));
+    EXPECT_EQ(s.money("service"), M("120.055"));
+    EXPECT_EQ(s.money("tax"), M("198.09075"));
+
+    database().exec("UPDATE s1 SET ammount = ? WHERE itemid = ?", {M("1234.56745").toSql(), id});
+    c.amount = QStringLiteral("1234.56745");
+    c.trbillno = QStringLiteral("B-9");
+    EXPECT_EQ(updateLine(database(), clerk(), c).kind, CorrectionResult::Saved);
+    EXPECT_EQ(row("s1", "itemid = ?", {id}).text("trbillno"), "B-9");
+    c.amount = QStringLiteral("1234.5675");
+    const CorrectionResult r = updateLine(database(), clerk(), c);
+    EXPECT_EQ(r.kind, CorrectionResult::NotPoisa);
+    EXPECT_EQ(r.field, "txtAmount");
+    EXPECT_EQ(recodeAsMeal(database(), clerk(), [&] { LineCorrection m = c; m.meal = "LUNCH"; return m; }()).kind,
+              CorrectionResult::NotPoisa);
+    EXPECT_EQ(row("s1", "itemid = ?", {id}).money("ammount"), M("1234.56745"));
 }

@@ -450,3 +450,36 @@ TEST_F(Posting, ASaveIssuesTheSameStatementsHoweverLongTheFolios)
     EXPECT_EQ(statements(card("1000", "HA0135", "VISA CREDIT CARD (BRAC)")), cardFirst);
     EXPECT_EQ(statements(transfer), transferFirst);
 }
+
+// The line's amount is charged or paid in whole poisa: 4999.995 paid on a
+// 5000 charge would leave 0.005 owed that no payment clears. Its service
+// charge and VAT keep the millionths they are worked out to.
+TEST_F(Posting, TheAmountIsPostedInWholePoisaAndItsServiceAndVatKeepTheirMillionths)
+{
+    const struct {
+        PostingData d;
+        PostingResult::Kind kind;
+    } cases[] = {
+        {charge(101, "SR002", "TRANS", "1200.555"), PostingResult::NotPoisa},
+        {charge(101, "SR002", "TRANS", "-0.001"), PostingResult::NotPoisa},
+        {pay(101, "Cash", "SP004", "4999.995"), PostingResult::NotPoisa},
+        {card("12.345", "HA0131", "AMEX CARD"), PostingResult::NotPoisa},
+        {charge(101, "SR002", "TRANS", "333.33", "33.333", "54.99945"), PostingResult::Saved},
+        {pay(101, "Cash", "SP004", "421.66"), PostingResult::Saved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.d.amount.toString().toStdString());
+        const int before = lines();
+        const int receiptsBefore = receipts();
+        EXPECT_EQ(post(c.d).kind, c.kind);
+        if (c.kind == PostingResult::NotPoisa) {
+            EXPECT_EQ(lines(), before);
+            EXPECT_EQ(receipts(), receiptsBefore);
+            EXPECT_EQ(cityRows(), 0);
+        }
+    }
+    EXPECT_EQ(audits(), 2);
+    EXPECT_EQ(money("SELECT SUM(service) FROM s1"), M("33.333"));
+    EXPECT_EQ(money("SELECT SUM(tax) FROM s1"), M("54.99945"));
+    EXPECT_EQ(roomBalance(database(), 101).balance(), M("0.00245"));
+}

@@ -292,3 +292,32 @@ TEST_F(Save, AMoneyLineOfNoughtOrLessIsRefusedNamingTheAmount)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
 }
+
+// The amount of a line is paid or charged in whole poisa: "12.345" is refused
+// naming the box, whatever the line; the service charge and VAT worked out to
+// the millionth are taken as they stand.
+TEST_F(Save, AnAmountPastThePoisaIsRefusedNamingTheBoxAndItsServiceAndVatKeepTheirMillionths)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    f.Text11->setText("12.345");
+    f.Text16->setText("0");
+    f.Text15->setText("0");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessages().last(),
+              "Message: Amount must be a number from -999999999999.99 to 999999999999.99, with at most 2 decimals ...!!!");
+    EXPECT_EQ(f.focusWidget(), f.Text11);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+
+    f.Text11->setText("333.33");
+    f.Text16->setText("33.333");
+    f.Text15->setText("54.99945");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    const RecordSet l = row("s1", "roomno = 101");
+    EXPECT_EQ(l.money("service"), M("33.333"));
+    EXPECT_EQ(l.money("tax"), M("54.99945"));
+}

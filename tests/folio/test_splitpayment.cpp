@@ -129,6 +129,8 @@ TEST_F(SplitPaymentTest, ReceiveRefusesWhatItCannotBook)
         {"its own room", "Room Transfer", "10", "305", SplitPaymentResult::NoReceivingStay},
         {"a no-posting stay", "Room Transfer", "10", "206", SplitPaymentResult::NoPosting},
         {"a discount without adjustment", "Discount", "10", "", SplitPaymentResult::NoAdjustment},
+        {"a cash amount past the poisa", "Cash", "999.995", "", SplitPaymentResult::NotPoisa},
+        {"a card amount past the poisa", "Credit Card", "0.001", "AMEX CARD", SplitPaymentResult::NotPoisa},
     };
     const int lines = count("SELECT COUNT(*) FROM s1");
     for (const Case& c : cases) {

@@ -526,3 +526,33 @@ TEST_F(GiftShopSale, TheSalesReportPrintsCaptionsMoneyAndItsTotal)
     for (const char* column : {"Ammount", "Disamount", "Itemid"})
         EXPECT_FALSE(page.contains(QLatin1String(column))) << column << "\n" << page.toStdString();
 }
+
+// The order book bounds what it stores itself, not only the window: a
+// quantity with more places than the book takes (0.000001 of a 50 item would
+// be a line of 0.00005), on a new line and on an edit, and an order number
+// that is not a whole number from 1 to 2147483647.
+TEST_F(GiftShopSale, TheBookRefusesAQuantityPastItsPlacesAndAnOrderNumberPastItsRange)
+{
+    const struct {
+        const char* what;
+        double qty;
+        const char* orderNo;
+        LineResult::Kind kind;
+    } cases[] = {
+        {"a millionth", 0.000001, "1", LineResult::BadQuantity},
+        {"four places", 1.0001, "1", LineResult::BadQuantity},
+        {"order number -1", 1, "-1", LineResult::BadOrderNo},
+        {"order number 0", 1, "0", LineResult::BadOrderNo},
+        {"order number past 32 bits", 1, "99999999999", LineResult::BadOrderNo},
+        {"order number no number", 1, "12abc", LineResult::OrderNoNotNumber},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(line("W1", "GS001", c.qty, 0, QString::fromLatin1(c.orderNo)).kind, c.kind) << c.what;
+    EXPECT_EQ(rows("salesGF"), 0);
+
+    const LineResult a = line("W1", "GS001", 0.125, 0, "2147483647");
+    ASSERT_EQ(a.kind, LineResult::Added);
+    EXPECT_EQ(database().query("SELECT KotMain FROM salesGF").integer(0), 2147483647);
+    EXPECT_EQ(editLine(database(), a.lineId, Money::fromMillionths(1), 7, {"a", "w"}, clerk()), ChangeResult::BadNumber);
+    EXPECT_EQ(database().query("SELECT quentity FROM salesGF").money(0), Money::fromDouble(0.125));
+}

@@ -78,6 +78,8 @@ TEST_F(OrderLines, ALineNeedsAnInHouseRoomALaundryItemAndAQuantity)
         {"101", "LG001", "0", LineResult::BadQuantity},
         {"101", "LG001", "-2", LineResult::BadQuantity},
         {"101", "LG001", "10000", LineResult::BadQuantity},
+        {"101", "LG001", "0.000001", LineResult::BadQuantity},  // more places than the book takes
+        {"101", "LG001", "2.0005", LineResult::BadQuantity},
     };
     for (const Case& c : cases)
         EXPECT_EQ(addLine(database(), order(c.room, c.item, c.qty), clerk()).kind, c.kind) << c.room << c.item << c.qty;

@@ -78,6 +78,7 @@ TEST_F(SpaTest, RefusedLinesWriteNothing)
         LineResult::Kind kind;
     };
     OrderLine zero = line("S01", "0", "600");
+    OrderLine millionth = line("S01", "0.000001", "600");
     OrderLine negative = line("S01", "1", "600");
     negative.rate = money("-1");
     OrderLine huge = line("S01", "1", "600");
@@ -86,6 +87,7 @@ TEST_F(SpaTest, RefusedLinesWriteNothing)
         {"a code without a catalogue row", line("S9", "1", "600"), LineResult::UnknownItem},
         {"a code that only begins others", line("S", "1", "600"), LineResult::UnknownItem},
         {"quantity 0", zero, LineResult::BadNumber},
+        {"a quantity past the book's places", millionth, LineResult::BadNumber},
         {"a negative rate", negative, LineResult::BadNumber},
         {"a total past the bound", huge, LineResult::BadNumber},
         {"a bill that does not exist", line("S01", "1", "600", 99), LineResult::BillClosed},

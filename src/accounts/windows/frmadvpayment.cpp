@@ -127,12 +127,15 @@ void frmadvpayment::showOptions(bool on)
 // as such, anything else is not numeric.
 bool frmadvpayment::amountOk()
 {
-    if (amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
+    // A number with more than two decimals is refused naming the box, below.
+    const std::optional<Money> typed = Money::parse(txtAmount->text());
+    const bool pastPoisa = typed && typed->roundToPoisa() != *typed;
+    if (!pastPoisa && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
         && !accounts::parseAmount(txtAmount->text())) {
         ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::Critical, QStringLiteral("Error"));
         return false;
     }
-    return entry::amountAccepted(txtAmount, QStringLiteral("Amount"));
+    return entry::poisaAccepted(txtAmount, QStringLiteral("Amount"));
 }
 
 void frmadvpayment::txtAmount_KeyDown()

@@ -177,7 +177,7 @@ void frmCityCollection::cmdUpdate_Click()
                                                         {txtBadDebit, "Bad Debit (BDT)"},
                                                         {txtAdjustment, "Adjustment (BDT)"}};
     for (const auto& [box, name] : parts)
-        if (!entry::amountAccepted(box, QString::fromLatin1(name), AmountFloor::ZeroOrMore))
+        if (!entry::poisaAccepted(box, QString::fromLatin1(name), AmountFloor::ZeroOrMore))
             return;
     accounts::CollectionUpdate u;
     u.id = ledgerNo(txtLedgerNo->text());

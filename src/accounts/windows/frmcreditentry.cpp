@@ -244,9 +244,12 @@ void frmcreditentry::txtAmount_LostFocus()
 {
     if (txtAmount->text().isEmpty() || accounts::parseAmount(txtAmount->text()))
         return;
-    // A number too large is said by name and kept, for the clerk to mend.
-    if (amountFault(txtAmount->text(), AmountFloor::Any) == AmountFault::TooLarge) {
-        entry::amountAccepted(txtAmount, QStringLiteral("Amount"));
+    // A number too large, or with more than two decimals, is said by name
+    // and kept, for the clerk to mend.
+    const std::optional<Money> typed = Money::parse(txtAmount->text());
+    if (amountFault(txtAmount->text(), AmountFloor::Any) == AmountFault::TooLarge
+        || (typed && typed->roundToPoisa() != *typed)) {
+        entry::poisaAccepted(txtAmount, QStringLiteral("Amount"));
         return;
     }
     ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
@@ -280,7 +283,7 @@ void frmcreditentry::cmdSave_Click()
 {
     // An empty amount is the entry's Incomplete; a typed one is held to the
     // ledger's amount test before anything else.
-    if (!txtAmount->text().isEmpty() && !entry::amountAccepted(txtAmount, QStringLiteral("Amount")))
+    if (!txtAmount->text().isEmpty() && !entry::poisaAccepted(txtAmount, QStringLiteral("Amount")))
         return;
     const CashierEntryResult r = accounts::saveCashierEntry(db(), entry());
     const QString empty = QStringLiteral("EMPTY");

@@ -292,8 +292,8 @@ void frmDeleteAccLedger2::cmdEdit_Click()
     const accounts::LedgerRowEdit e = edit();
     // The amounts and the account are checked before the question: a number
     // too large for the ledger is named, anything else not numeric.
-    if (!entry::amountAccepted(txtCr, QStringLiteral("Debit"), AmountFloor::Any)
-        || !entry::amountAccepted(txtDr, QStringLiteral("Credit"), AmountFloor::Any))
+    if (!entry::poisaAccepted(txtCr, QStringLiteral("Debit"), AmountFloor::Any)
+        || !entry::poisaAccepted(txtDr, QStringLiteral("Credit"), AmountFloor::Any))
         return;
     if (!accounts::amountOrZero(e.drText) || !accounts::amountOrZero(e.crText)) {
         ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,

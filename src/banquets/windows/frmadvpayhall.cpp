@@ -120,12 +120,15 @@ void BanquetAdvanceDialog::takeNumber(const QString& number, const QString& host
 // as such, anything else is not numeric.
 bool BanquetAdvanceDialog::amountOk()
 {
-    if (amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
+    // A number with more than two decimals is refused naming the box, below.
+    const std::optional<Money> typed = Money::parse(txtAmount->text());
+    const bool pastPoisa = typed && typed->roundToPoisa() != *typed;
+    if (!pastPoisa && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
         && !accounts::parseAmount(txtAmount->text())) {
         ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::None, QStringLiteral("Error"));
         return false;
     }
-    return entry::amountAccepted(txtAmount, QStringLiteral("Amount"));
+    return entry::poisaAccepted(txtAmount, QStringLiteral("Amount"));
 }
 
 void BanquetAdvanceDialog::txtAmount_Enter()

@@ -149,7 +149,7 @@ void frmFunBillReceive::Text1_Enter()
 {
     // The due box shows what the pick worked out; the amount is typed and
     // read whole.
-    if (!entry::amountAccepted(Text1[2], QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
+    if (!entry::poisaAccepted(Text1[2], QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
         return;
     const Money due = LeadingMoney(Text1[1]->text());
     const Money amount = entry::boxAmount(Text1[2]);

@@ -339,7 +339,8 @@ void frmGroupCheckout::cmdRemove_Click()
 void frmGroupCheckout::cmdGroupPayment_Click()
 {
     const int room = GroupRoomNo;
-    const QString amount = GroupBalance.toString();
+    // The payment box takes whole poisa: the balance is handed over to the poisa.
+    const QString amount = GroupBalance.roundToPoisa().toString();
     Unload();
     windows::open(QStringLiteral("frmservice"),
                   QVariantMap{{QStringLiteral("tab"), 0}, {QStringLiteral("room"), QString::number(room)},

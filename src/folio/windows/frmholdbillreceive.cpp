@@ -216,8 +216,9 @@ void frmHoldBillReceive::txtAmount_LostFocus()
 {
     if (!txtAmount->isEnabled())
         return;
-    // A number larger than the ledger keeps is said by name (0 and less below).
-    if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+    // A number larger than the ledger keeps, or not in whole poisa, is said
+    // by name (0 and less below).
+    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
         return;
     // The net box shows the held amount the bill's pick wrote; the amount is
     // read whole, as amountAccepted judged it ("1,500" is 1500, not 1).
@@ -329,7 +330,7 @@ void frmHoldBillReceive::cboPay_KeyPress(int)
 
 void frmHoldBillReceive::cmdSave_Click()
 {
-    if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
         return;
     HoldReceipt r;
     r.rcard = txtHollRegNo->text().trimmed();
@@ -349,6 +350,7 @@ void frmHoldBillReceive::cmdSave_Click()
     case HoldReceiptResult::Received: break;
     case HoldReceiptResult::NotHeld: refusal = QStringLiteral("Sorry Record Not Found"); break;
     case HoldReceiptResult::NotPositive: refusal = QStringLiteral("Please put an amount above 0"); break;
+    case HoldReceiptResult::NotPoisa: refusal = entry::poisaRefusal(QStringLiteral("Amount")); break;
     case HoldReceiptResult::MoreThanHeld: refusal = QStringLiteral("You can't receive more than net amount"); break;
     case HoldReceiptResult::NoPayMode: refusal = QStringLiteral("Pay Type Is Empty"); break;
     case HoldReceiptResult::NoAccount: refusal = QStringLiteral("This Company Name Is Not Exsist."); break;

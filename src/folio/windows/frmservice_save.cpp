@@ -82,8 +82,10 @@ void frmservice::cmdSave_Click()
     }
     // A payment, paid-out or refund line carries money: 0 or less is no
     // such line. No amount is larger than the ledger keeps, never read as 0.
+    // The amount is paid or charged in whole poisa; the service charge and
+    // VAT the form works out from it keep their millionths (33.333 on 333.33).
     const bool moneyLine = Option8->isChecked() || Option12->isChecked() || Option3->isChecked();
-    if (!entry::amountAccepted(Text11, QStringLiteral("Amount"), moneyLine ? AmountFloor::AboveZero : AmountFloor::Any)
+    if (!entry::poisaAccepted(Text11, QStringLiteral("Amount"), moneyLine ? AmountFloor::AboveZero : AmountFloor::Any)
         || !entry::amountAccepted(Text16, QStringLiteral("Service"), AmountFloor::Any)
         || !entry::amountAccepted(Text15, QStringLiteral("VAT"), AmountFloor::Any))
         return;
@@ -153,6 +155,10 @@ void frmservice::cmdSave_Click()
         return;
     case PostingResult::NoAccount:
         warn(QStringLiteral("The account of this payment is not in the account list, nothing is posted ...!!!"));
+        return;
+    case PostingResult::NotPoisa:
+        ui::msgBox(entry::poisaRefusal(QStringLiteral("Amount")), ui::Icon::Information, QStringLiteral("Message"));
+        entry::focusField(Text11);
         return;
     case PostingResult::ReceiptsUsedUp:
         warn(QStringLiteral("All %1 money receipt numbers of this day are used, nothing is posted ...!!!")

@@ -383,7 +383,10 @@ void frmServiceSplit::msgBillPending_Click(int row)
     const QTableWidgetItem* balance = msgBillPending->item(row, 1);
     lblBillNew->show();
     lblBillNew->setText(row > 0 && no ? no->text() : QString());
-    txtAmount->setText(row > 0 && balance ? balance->text() : QString());
+    // The payment box takes whole poisa: the split bill's balance (its service
+    // charge and VAT kept to the millionth) is offered to the poisa.
+    const std::optional<Money> due = row > 0 && balance ? Money::parse(balance->text()) : std::nullopt;
+    txtAmount->setText(due ? due->roundToPoisa().toString() : row > 0 && balance ? balance->text() : QString());
     lstVwService->clear();
     if (lblBillNew->text().isEmpty())
         return;
@@ -567,8 +570,9 @@ void frmServiceSplit::cboPay_LostFocus()
 
 void frmServiceSplit::cmdPaymentReceive_Click()
 {
-    // Larger than the ledger keeps is said by name (0 and less by the receive).
-    if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+    // Larger than the ledger keeps, or not in whole poisa, is said by name
+    // (0 and less by the receive).
+    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
         return;
     if (cboPay->currentIndex() < 0) {
         info("Paymode is empty ...!!!", "Warning");
@@ -592,6 +596,10 @@ void frmServiceSplit::cmdPaymentReceive_Click()
         break;
     case split::SplitPaymentResult::NotPositive:
         return info("Zero/Minus amount is not allowed ...!!!", "Warning");
+    case split::SplitPaymentResult::NotPoisa:
+        ui::msgBox(entry::poisaRefusal(QStringLiteral("Amount")), ui::Icon::Information, QStringLiteral("Message"));
+        entry::focusField(txtAmount);
+        return;
     case split::SplitPaymentResult::NoPayMode:
         return info("Paymode is empty ...!!!", "Warning");
     case split::SplitPaymentResult::NoAccount:

@@ -311,6 +311,10 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
     case CorrectionResult::NotANumber:
         ui::msgBox(QStringLiteral("Please enter a number ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         break;
+    case CorrectionResult::NotPoisa:
+        ui::msgBox(entry::poisaRefusal(QStringLiteral("Amount")), ui::Icon::Information, QStringLiteral("Message"));
+        entry::focusField(txtAmount);
+        break;
     case CorrectionResult::BackDate:
         ui::msgBox(QStringLiteral("You are not permited to void back date service ...!!!"), ui::Icon::Information,
                    QStringLiteral("Message"));

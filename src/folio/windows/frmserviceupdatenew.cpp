@@ -99,7 +99,7 @@ bool frmServiceUpdateNew::mayAct() { return accounts::ledgerAccessCodeMatches(db
 
 void frmServiceUpdateNew::txtAmount_LostFocus()
 {
-    if (!entry::amountAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
         return;
     const LineAmounts a = amountsOfNet(entry::boxAmount(txtAmount), m_rates.first, m_rates.second);
     txtService->setText(a.service.toString());

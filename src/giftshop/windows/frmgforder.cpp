@@ -8,6 +8,7 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
+#include "pos/orderbook.h"
 #include "pos/orderdesk.h"
 
 #include <QComboBox>
@@ -41,6 +42,15 @@ constexpr int kLineIdColumn = 14;
 std::optional<qint64> typedStaffId(QLineEdit* box)
 {
     return entry::wholeAccepted(box, QStringLiteral("Staff Id"), 0, 32767);
+}
+
+// The quantity of a line, read whole with the places the order book takes
+// ("0.000001" is refused naming the box); an empty box is no quantity.
+std::optional<Money> typedQuantity(QLineEdit* box)
+{
+    if (box->text().trimmed().isEmpty())
+        return Money();
+    return entry::numberAccepted(box, QStringLiteral("Quantity"), pos::quantityRange(giftshop::giftShopDesk()));
 }
 
 // A mode whose bill carries no service charge and no VAT.
@@ -80,7 +90,9 @@ DeskOrderConfig giftShopConfig()
     t.itemsByName = [](Database& d, const QString& name) { return giftshop::giftItems(d, name); };
     // Read whole: "1e3" or "12abc" is no quantity (no total is shown for it).
     t.readQuantity = [](const QString& typed) {
-        return Money::parseTyped(typed.trimmed(), NumberRange::atLeast(Money()));
+        // With the places the order book takes; the bound is the line save's.
+        return Money::parseTyped(typed.trimmed(),
+                                 NumberRange::atLeast(Money(), pos::quantityRange(giftshop::giftShopDesk()).decimals));
     };
     t.lineTotal = [](Money qty, Money rate) { return rate.times(qty); };
     t.itemByName = [](Database& d, const QString& name) {
@@ -274,7 +286,7 @@ void frmGFOrder::bindLines()
         in.bill = m_bill;
         in.orderNo = txtOrderKotNo->text();
         in.itemCode = txtItemCode->text();
-        const std::optional<Money> qty = acceptedQuantity(txtOredrQty, QStringLiteral("Quantity"));
+        const std::optional<Money> qty = typedQuantity(txtOredrQty);
         if (!qty)
             return pos::LineOutcome::refused();  // told, naming the box
         in.quantity = *qty;
@@ -292,6 +304,9 @@ void frmGFOrder::bindLines()
                 .titled(QStringLiteral("NUMBER"))
                 .clearing(QStringLiteral("txtOrderKotNo"))
                 .refreshingPending();
+        case giftshop::LineResult::BadOrderNo:
+            return O::refused(numberRefusal(QStringLiteral("Order No."), giftshop::orderNoRange()),
+                              QStringLiteral("txtOrderKotNo"));
         case giftshop::LineResult::BadTable:
             return O::refused(giftshop::badLabelMessage(), QStringLiteral("txtTableNo"))
                 .reopening(QStringLiteral("txtTableNo"));
@@ -321,7 +336,7 @@ void frmGFOrder::bindLines()
         unlockHeader(false);
     };
     config.readEdit = [this]() -> std::optional<pos::LineEdit> {
-        const std::optional<Money> qty = acceptedQuantity(txtOredrQty, QStringLiteral("Quantity"));
+        const std::optional<Money> qty = typedQuantity(txtOredrQty);
         if (!qty)
             return std::nullopt;  // told, naming the box
         const std::optional<qint64> staff = typedStaffId(txtPAX);

@@ -211,7 +211,11 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     bindLines();
     settlementFocus = {cmdBillPrint};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
-        const std::optional<Money> amount = typedAmount(txtAmount, QStringLiteral("Amount"));
+        // Received in whole poisa.
+        const std::optional<Money> amount =
+            entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore)
+                ? std::optional<Money>(entry::boxAmount(txtAmount))
+                : std::nullopt;
         if (!amount)
             return std::nullopt;
         const std::optional<Money> foodPct = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));

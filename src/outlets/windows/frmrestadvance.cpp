@@ -211,7 +211,7 @@ void TableBookingWindow::cmdSave_Click()
     }
     // A table may be booked without an advance (0); never with less, nor with
     // more than the ledger keeps.
-    if (!entry::amountAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
+    if (!entry::poisaAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
         return;
     const BookingResult r = saveBooking(db(), m_outlet, b, clerkContext());
     if (r.kind == BookingResult::UnknownAccount) {
@@ -270,7 +270,7 @@ void TableBookingWindow::cmdUpdate_Click()
         ui::msgBox(QStringLiteral("Select one reservation to modify ...!!!"), ui::Icon::Information, kWarning);
         return;
     }
-    if (!entry::amountAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
+    if (!entry::poisaAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
         return;
     const BookingResult r = updateBooking(db(), m_outlet, number(), gather());
     prcEnableEntry(false);

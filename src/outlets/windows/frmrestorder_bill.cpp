@@ -44,6 +44,14 @@ std::optional<Money> typedAmount(QLineEdit* box, const QString& name)
     return entry::boxAmount(box);
 }
 
+// Money received, charged or given off the bill: in whole poisa.
+std::optional<Money> typedMoney(QLineEdit* box, const QString& name)
+{
+    if (!entry::poisaAccepted(box, name, AmountFloor::ZeroOrMore))
+        return std::nullopt;
+    return entry::boxAmount(box);
+}
+
 // A count or a room: an empty box is none (0).
 std::optional<int> typedWhole(QLineEdit* box, const QString& name, qint64 high)
 {
@@ -88,7 +96,7 @@ bool OrderWindow::typedHead(BillHead& h, BillDiscounts& d)
     const std::optional<Money> beverage = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
     if (!beverage)
         return false;
-    const std::optional<Money> tips = typedAmount(txtTips, QStringLiteral("Tips"));
+    const std::optional<Money> tips = typedMoney(txtTips, QStringLiteral("Tips"));
     if (!tips)
         return false;
     h.room = *room;
@@ -447,7 +455,7 @@ void OrderWindow::txtPeskDis_KeyPress()
     // The amount is a share of the food total (the food %), or where the
     // outlet says so of the payable bill (the beverage %).
     const bool ofPayable = m_outlet.bills.discountOfPayable;
-    const std::optional<Money> given = typedAmount(txtPeskDis, QStringLiteral("Discount Amount"));
+    const std::optional<Money> given = typedMoney(txtPeskDis, QStringLiteral("Discount Amount"));
     if (!given)
         return;
     const DiscountPercent p = discountAmountToPercent(*given, entry::boxAmount(ofPayable ? txtAmount : txtTotalPrice));
@@ -763,13 +771,14 @@ void OrderWindow::cmdSave_Click()
         QLineEdit* box;
         const char* name;
         Money* into;
+        bool money = true;  // in whole poisa; the discount % is a rate
     };
-    for (const Typed& t : {Typed{txtAmount, "Amount", &s.amount}, Typed{txtDiscount, "Discount", &s.discountPct},
+    for (const Typed& t : {Typed{txtAmount, "Amount", &s.amount}, Typed{txtDiscount, "Discount", &s.discountPct, false},
                            Typed{txtDisamount, "Discount Amount", &s.discountAmount}, Typed{txtCash, "Cash", &s.cash},
                            Typed{txtCompany, "Company", &s.companyPart}, Typed{txtCard, "Card", &s.cardPart},
                            Typed{txtCheque, "Cheque", &s.chequePart},
                            Typed{txtComplementary, "Complimentary", &s.complimentary}}) {
-        const std::optional<Money> v = typedAmount(t.box, QString::fromLatin1(t.name));
+        const std::optional<Money> v = (t.money ? typedMoney : typedAmount)(t.box, QString::fromLatin1(t.name));
         if (!v)
             return;
         *t.into = *v;

@@ -385,14 +385,19 @@ void frmSPAOrder::bindLines()
                 .titled(QStringLiteral("NUMBER"))
                 .clearing(QStringLiteral("txtOrderKotNo"))
                 .refreshingPending();
-        const std::optional<Money> qty = lineNumber(txtOredrQty->text());
+        // The quantity with the places the order book takes.
+        NumberRange quantities = pos::quantityRange(spa::spaDesk());
+        const std::optional<Money> qty = Money::parseTyped(txtOredrQty->text().trimmed(), quantities);
         const std::optional<Money> rate = lineNumber(txtOrderRate->text());
         const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
         const NumberRange range = NumberRange::from(Money(), spa::maxLineNumber());
-        if (!qty || qty->isZero())
-            return O::refused(numberRefusal(QStringLiteral("Quantity/ Hours"),
-                                            NumberRange::from(Money::fromMillionths(1), spa::maxLineNumber())),
+        if (!qty || qty->isZero()) {
+            quantities.min = Money::fromTaka(1);
+            for (int places = 0; places < quantities.decimals; ++places)
+                quantities.min = quantities.min.dividedBy(10, Rounding::Down);
+            return O::refused(numberRefusal(QStringLiteral("Quantity/ Hours"), quantities),
                               QStringLiteral("txtOredrQty"));
+        }
         if (!rate)
             return O::refused(numberRefusal(QStringLiteral("Rate"), range), QStringLiteral("txtOrderRate"));
         if (!total)
