@@ -27,9 +27,9 @@ TEST(ServiceAndVat, AreKeptExactlyAsComputed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        const Money a = leadingMoney(c.amount);
-        const Money s = serviceCharge(a, leadingMoney(c.servicePct));
-        const Money v = vatOn(a, s, leadingMoney(c.vatPct));
+        const Money a = boxMoney(c.amount);
+        const Money s = serviceCharge(a, boxMoney(c.servicePct));
+        const Money v = vatOn(a, s, boxMoney(c.vatPct));
         EXPECT_EQ(plainAmount(s), c.service);
         EXPECT_EQ(plainAmount(v), c.vat);
         EXPECT_EQ(plainAmount(displayTotal(a, s, v)), c.total);
@@ -38,16 +38,16 @@ TEST(ServiceAndVat, AreKeptExactlyAsComputed)
 
 TEST(ServiceAndVat, VatIsOnTheServiceChargeStandingInItsBox)
 {
-    const Money a = leadingMoney("1000");
-    EXPECT_EQ(plainAmount(vatOn(a, Money(), leadingMoney("15"))), "150");             // "Don't Add", then "VAT"
-    EXPECT_EQ(plainAmount(vatOn(a, leadingMoney("100"), leadingMoney("15"))), "165");  // "Service", then "VAT"
+    const Money a = boxMoney("1000");
+    EXPECT_EQ(plainAmount(vatOn(a, Money(), boxMoney("15"))), "150");             // "Don't Add", then "VAT"
+    EXPECT_EQ(plainAmount(vatOn(a, boxMoney("100"), boxMoney("15"))), "165");  // "Service", then "VAT"
 }
 
 TEST(AmountSegregation, DividesByOnePointTwoSixFive)
 {
-    EXPECT_EQ(plainAmount(segregate(leadingMoney("1265"))), "1000");
-    EXPECT_EQ(plainAmount(segregate(leadingMoney("500"))), "395.26");
-    EXPECT_EQ(plainAmount(segregate(leadingMoney(""))), "0");
+    EXPECT_EQ(plainAmount(segregate(boxMoney("1265"))), "1000");
+    EXPECT_EQ(plainAmount(segregate(boxMoney("500"))), "395.26");
+    EXPECT_EQ(plainAmount(segregate(boxMoney(""))), "0");
 }
 
 TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
@@ -70,7 +70,7 @@ TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(plainAmount(leadingMoney(c.text)), c.read);
+        EXPECT_EQ(plainAmount(boxMoney(c.text)), c.read);
         if (c.left) {
             EXPECT_EQ(amountBoxText(c.text), c.left);
         }

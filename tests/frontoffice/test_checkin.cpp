@@ -717,3 +717,19 @@ TEST_F(CheckIn, TheWorkedRateCasesAreStoredAsTheRateFrameLeftThem)
         ++room;
     }
 }
+
+// "4,500" typed into the rate frame's Taka box and Ok: the stay is checked in
+// at 4500 a night, never at 4.
+TEST_F(CheckIn, TheRateFramesTakaIsStoredAsTypedWhole)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305);
+    f.cmdRoomRantModify_Click();
+    f.txtBanglaTaka->setText("4,500");
+    f.cmdOk_Click();
+    EXPECT_EQ(f.txt1[22]->text(), "4500");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT taka FROM Master WHERE roomno = 305")), Money::fromTaka(4500));
+}
