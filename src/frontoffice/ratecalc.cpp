@@ -21,11 +21,13 @@ static bool blank(const QString& s)
     const QString t = s.trimmed();
     return t.isEmpty() || t == QLatin1String("N/A");
 }
-static std::optional<Money> wholeNum(const QString& s)
+// The rules read their own texts too (a discount below 0 against no rack
+// rent), so they read any amount; the typed boxes are held to frameBoxRange.
+static std::optional<Money> wholeNum(const QString& s, const NumberRange& range = NumberRange::from(Money::min(), Money::max()))
 {
     if (blank(s))
         return Money();
-    return Money::parseTyped(s, frameBoxRange());
+    return Money::parseTyped(s, range);
 }
 static Money num(const QString& s) { return wholeNum(s).value_or(Money()); }
 
@@ -215,11 +217,11 @@ void RateFrame::rentSegregation()
 
 std::optional<QString> RateFrame::unreadBox() const
 {
-    if (!wholeNum(m_usd))
+    if (!wholeNum(m_usd, frameBoxRange()))
         return QStringLiteral("Dollar ($)");
-    if (!wholeNum(taka))
+    if (!wholeNum(taka, frameBoxRange()))
         return QStringLiteral("Taka");
-    if (!wholeNum(pct))
+    if (!wholeNum(pct, frameBoxRange()))
         return QStringLiteral("Discount");
     return std::nullopt;
 }

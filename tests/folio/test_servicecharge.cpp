@@ -21,8 +21,9 @@ TEST(ServiceAndVat, AreKeptExactlyAsComputed)
         {"1000", "10", "15", "100", "165", "1265"},
         {"333.33", "10", "15", "33.333", "54.99945", "421.66"},
         {"", "10", "15", "0", "0", "0"},
-        {"1000", "10%", "15", "100", "165", "1265"},    // a rate box holding 10% reads 10
-        {"1000", "abc", "15", "0", "150", "1150"},       // letters read 0
+        {"1,000", "10", "15", "100", "165", "1265"},    // read whole: 1000, never 1
+        {"1000", "10%", "15", "0", "150", "1150"},      // no number reads 0 (the save refuses the box)
+        {"1000", "abc", "15", "0", "150", "1150"},
         {"2501.25", "12.5", "15", "312.65625", "422.085938", "3235.99"},  // VAT to the millionth
     };
     for (const Case& c : cases) {
@@ -50,7 +51,7 @@ TEST(AmountSegregation, DividesByOnePointTwoSixFive)
     EXPECT_EQ(plainAmount(segregate(boxMoney(""))), "0");
 }
 
-TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
+TEST(EntryBoxes, ReadWholeAndFormatTheAmount)
 {
     struct Case {
         const char* text;
@@ -59,7 +60,9 @@ TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
     } cases[] = {
         {"5", "5", "05.00"},
         {"1234.567", "1234.567", "1234.57"},
-        {" 12.5x", "12.5", "12.50"},
+        {" 12.5x", "0", " 12.5x"},  // no number: read 0, left as typed for the save to refuse
+        {"4,500", "4500", "4500.00"},
+        {"12.5 ", "12.5", "12.50"},
         {".5", "0.5", "00.50"},
         {"7.", "7", "07.00"},
         {"", "0", ""},

@@ -207,13 +207,6 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
          [](frmhotel2& f) { return f.txt1[0]; }},
         {"NationalityNotChosen", [](frmhotel2& f) { f.Combo1->setCurrentText("N/A"); },
          "Please Chose The Guest Nationality...", [](frmhotel2& f) { return f.Combo1; }},
-        {"HugeRentThroughRateModify",
-         [](frmhotel2& f) {
-             f.cmdRoomRantModify_Click();
-             f.txtBanglaTaka->setText("999999999999999999");
-             f.cmdOk_Click();
-         },
-         "The Offer Rate (Taka)" + amountRange, [](frmhotel2& f) { return f.txt1[22]; }},
         {"RentWithLetters", [](frmhotel2& f) { f.txt1[22]->setText("5000 TK"); }, "The Offer Rate (Taka)" + amountRange,
          [](frmhotel2& f) { return f.txt1[22]; }},
         {"NegativeRent", [](frmhotel2& f) { f.txt1[22]->setText("-1"); }, "The Offer Rate (Taka)" + amountRange,

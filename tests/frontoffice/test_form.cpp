@@ -685,6 +685,9 @@ TEST_F(RegistrationForm, RateFrameReadsItsBoxesWholeOrRefusesThem)
         {"11,385", nullptr, nullptr, true, nullptr, "9000"},  // 11385 / 1.265 against a rack of 12650
         {"45OO", nullptr, nullptr, false, "Taka must be a number from 0 to 999999999999.99 ...!!!", "5000"},
         {"4500abc", nullptr, nullptr, true, "Taka must be a number from 0 to 999999999999.99 ...!!!", "5000"},
+        // Past what an amount is typed up to: refused in the frame, the stay
+        // keeps its rent (the save's own check of the Offer Rate stays behind it).
+        {"999999999999999999", nullptr, nullptr, false, "Taka must be a number from 0 to 999999999999.99 ...!!!", "5000"},
         {"4500", "1O", nullptr, false, "Discount must be a number from 0 to 999999999999.99 ...!!!", "5000"},
         {"4500", nullptr, "56,25", false, "Dollar ($) must be a number from 0 to 999999999999.99 ...!!!", "5000"},
     };
