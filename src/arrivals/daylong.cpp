@@ -83,7 +83,11 @@ report::ReportRequest daylongDateWise(const QDate& from, const QDate& to)
 
 report::ReportRequest daylongIndividual(Database& db, const ClerkContext& clerk, const QString& numberText)
 {
-    const qint64 number = qint64(LeadingNumber(numberText));
+    // The typed number read whole: "12abc" is no record's number (it finds
+    // none), never record 12.
+    const std::optional<Money> typed =
+        Money::parseTyped(numberText, NumberRange::from(Money(), Money::fromTaka(999999999999), 0));
+    const qint64 number = typed ? typed->millionths() / Money::kUnitsPerTaka : 0;
     QStringList columns;
     for (const schema::Column& c : schema::declaredColumns(QStringLiteral("tblDaylongRecord")))
         columns << c.name;

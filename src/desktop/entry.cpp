@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -14,6 +15,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+
+#include <stdexcept>
 
 namespace hotel::entry {
 
@@ -325,6 +328,25 @@ std::optional<qint64> wholeIn(const QString& text, qint64 low, qint64 high)
         return wholeOf(*v);
     return std::nullopt;
 }
+
+static QString shownText(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w); e && e->isReadOnly())
+        return e->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable())
+        return c->currentText();
+    const QString name = w ? w->objectName() : QStringLiteral("(none)");
+    throw std::logic_error("the box " + name.toStdString() +
+                           " can be typed into, so its number is read whole, never by its leading digits");
+}
+
+qint64 wholeOr0(const QLineEdit* box) { return wholeIn(box->text().trimmed(), 0, 999999999999).value_or(0); }
+
+Money shownMoney(const QWidget* w) { return LeadingMoney(shownText(w)); }
+
+qint64 shownWhole(const QWidget* w) { return shownMoney(w).millionths() / Money::kUnitsPerTaka; }
 
 void focusField(QWidget* w)
 {

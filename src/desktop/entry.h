@@ -95,6 +95,24 @@ std::optional<qint64> wholeAccepted(QLineEdit* box, const QString& boxName, qint
 // message: a look-up box that answers "not found" for anything else.
 std::optional<qint64> wholeIn(const QString& text, qint64 low, qint64 high);
 
+// The number the program itself wrote into a widget, by its leading digits
+// (LeadingMoney: "1,500 Tk" is 1, "N/A" is 0): a label, a read-only box, a
+// combo box whose list the program filled and a clerk cannot type into.
+// These are the only leading reads of a window's controls (a scan test holds
+// it): a box a clerk can type into is read whole, by the checks above, and
+// handing one here is a logic error naming it (std::logic_error), so a box a
+// later change makes typable cannot be read by its leading digits unnoticed.
+Money shownMoney(const QWidget* w);
+// shownMoney's whole part (a bill, a room, an id the window shows): "1234"
+// is 1234, "12.9" is 12, "N/A" is 0.
+qint64 shownWhole(const QWidget* w);
+
+// The whole number a box holds, read whole from 0 to 999999999999 (a bill, a
+// room, a line the program wrote into a box that is typable at times, or a
+// look-up number a clerk typed); 0, which names no row, for any other text
+// ("12abc", "12.5", "-1").
+qint64 wholeOr0(const QLineEdit* box);
+
 // A refusal's field: the focus goes to it, a box's text selected, so that the
 // clerk types the missing value in place.
 void focusField(QWidget* w);

@@ -144,9 +144,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
         }
         StayLine receiving;
         const int receivingRoom =
-            in.payMode == QLatin1String("RT")
-                ? int(LeadingNumber(style.roomReadWhole ? in.chargeTo : in.chargeTo.left(4)))
-                : 0;
+            in.payMode == QLatin1String("RT") ? transferRoom(style.roomReadWhole ? in.chargeTo : in.chargeTo.left(4)) : 0;
         if (in.payMode == QLatin1String("RT")) {
             if (style.otherRoomOnly && receivingRoom == room) {
                 out.kind = RebillResult::OwnRoom;
@@ -154,7 +152,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             }
             db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {receivingRoom});
             receiving = readStay(db, QStringLiteral("gust = 1 AND roomno = ?"), receivingRoom);
-            if (!receiving.found) {
+            if (receivingRoom == 0 || !receiving.found) {
                 out.kind = RebillResult::NoReceivingStay;
                 return;
             }

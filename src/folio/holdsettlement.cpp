@@ -39,7 +39,7 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
     Transaction t(db);
     // The business date under its lock, then the rooms (ascending), then the bill.
     const QDate today = businessDateForSave(db, clerk.businessDate);
-    const int receivingRoom = isTransfer(in.payMode) ? int(LeadingNumber(in.chargeTo)) : 0;
+    const int receivingRoom = isTransfer(in.payMode) ? transferRoom(in.chargeTo) : 0;
     QList<int> rooms{in.heldRoom};
     if (receivingRoom > 0)
         rooms << receivingRoom;

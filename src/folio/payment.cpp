@@ -59,7 +59,7 @@ QString maskedCardNumber(const std::array<QString, 4>& groups)
 
 QString currencyTotalText(const QString& changeText, const QString& rateText)
 {
-    return plainAmount(leadingMoney(changeText).times(leadingMoney(rateText)));
+    return plainAmount(boxMoney(changeText).times(boxMoney(rateText)));
 }
 
 PaymentConfirmation confirmPayment(const PaymentDialogState& s)
@@ -114,10 +114,10 @@ PaymentConfirmation confirmPayment(const PaymentDialogState& s)
         c.chequeDate = s.chequeDate.isValid() ? s.chequeDate : noDate;
         break;
     case PayMode::Foreign:
-        c.payText = QStringLiteral("Payment by ") + s.combo2 + QStringLiteral("  ") + plainAmount(leadingMoney(s.changeText));
+        c.payText = QStringLiteral("Payment by ") + s.combo2 + QStringLiteral("  ") + plainAmount(boxMoney(s.changeText));
         c.code = QStringLiteral("SP008");
         c.setsAmount = true;
-        c.amountText = plainAmount(leadingMoney(s.totalText));
+        c.amountText = plainAmount(boxMoney(s.totalText));
         c.receiptPayMode = QStringLiteral("Foreign Currency");
         break;
     }

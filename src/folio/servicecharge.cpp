@@ -2,53 +2,12 @@
 
 namespace hotel::folio {
 
-static QString leadingNumberText(const QString& s)
+static std::optional<Money> wholeAmount(const QString& text)
 {
-    int i = 0;
-    const int n = s.size();
-    while (i < n && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
-        ++i;
-    QString num;
-    if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
-        num += s[i++];
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        const QChar c = s[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            num += c;
-            digits = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            num += c;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return QString();
-    if (num.endsWith(QLatin1Char('.')))
-        num.chop(1);
-    num.replace(QLatin1String("-."), QLatin1String("-0.")).replace(QLatin1String("+."), QLatin1String("0."));
-    if (num.startsWith(QLatin1Char('.')))
-        num.prepend(QLatin1Char('0'));
-    if (num.startsWith(QLatin1Char('+')))
-        num.remove(0, 1);
-    return num;
+    return Money::parseTyped(text, NumberRange::from(Money::min(), Money::max()));
 }
 
-Money leadingMoney(const QString& text)
-{
-    const QString num = leadingNumberText(text);
-    if (num.isEmpty())
-        return Money();
-    return Money::parseRounded(num).value_or(Money());
-}
-
-bool amountInRange(const QString& text)
-{
-    const QString num = leadingNumberText(text);
-    return num.isEmpty() || Money::parseRounded(num).has_value();
-}
+Money boxMoney(const QString& text) { return wholeAmount(text).value_or(Money()); }
 
 QString plainAmount(Money m) { return m.toString(); }
 
@@ -66,9 +25,10 @@ Money segregate(Money inclusive)
 QString amountBoxText(const QString& text)
 {
     // A number past the range stays as typed, for the save to refuse by name.
-    if (leadingNumberText(text).isEmpty() || !amountInRange(text))
+    const std::optional<Money> amount = wholeAmount(text);
+    if (!amount)
         return text;
-    QString s = leadingMoney(text).toString(2);
+    QString s = amount->toString(2);
     const bool negative = s.startsWith(QLatin1Char('-'));
     if (negative)
         s.remove(0, 1);

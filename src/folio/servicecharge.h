@@ -12,14 +12,11 @@
 
 namespace hotel::folio {
 
-// A box read as the form reads it: its leading digits and decimal point
-// (leading blanks skipped, an optional sign); a text that does not begin with
-// a number, or one past the range of an amount, reads 0.
-Money leadingMoney(const QString& text);
-
-// False for a box whose number is past the range of an amount (a text that
-// does not begin with a number is in range: it reads 0).
-bool amountInRange(const QString& text);
+// A box of the form read whole (blanks around it, digits grouped by commas:
+// "4,500" is 4500, never 4); a text that is no number ("12abc", "10%"), or
+// one past the range of an amount, reads 0, and the save's check refuses it
+// naming the box.
+Money boxMoney(const QString& text);
 
 // A computed amount written back into a box: plain decimal text with the
 // places it needs ("54.99945", "100", "0").
@@ -37,9 +34,9 @@ Money displayTotal(Money amount, Money service, Money vat);
 Money segregate(Money inclusive);
 
 // The amount box when it is left: two decimals and at least two digits
-// before the point ("5" -> "05.00", "1234.567" -> "1234.57"); an empty text,
-// one that does not begin with a number and one past the range of an amount
-// stay as they are.
+// before the point ("5" -> "05.00", "1234.567" -> "1234.57", "4,500" ->
+// "4500.00"); an empty text, one that is no number and one past the range of
+// an amount stay as they are.
 QString amountBoxText(const QString& text);
 
 }  // namespace hotel::folio

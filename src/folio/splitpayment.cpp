@@ -71,7 +71,7 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
     if (mode == QLatin1String("Discount") && !in.adjustCode.trimmed().startsWith(QLatin1Char('D')))
         return refuse(SplitPaymentResult::NoAdjustment);
     const bool transfer = mode == QLatin1String("Room Transfer");
-    const int receivingRoom = transfer ? int(LeadingNumber(in.chargeTo)) : 0;
+    const int receivingRoom = transfer ? transferRoom(in.chargeTo) : 0;
 
     Transaction t(db);
     // The business date under its lock, then the rooms, by number.

@@ -1,6 +1,7 @@
 #include "staylookup.h"
 
 #include "core/helpers.h"
+#include "core/money.h"
 #include "core/rows.h"
 
 namespace hotel::folio {
@@ -24,6 +25,13 @@ StayLine readStay(Database& db, const QString& where, const QVariant& key)
     s.room = int(rs.number("roomno"));
     s.noPost = rs.value("NoPost");
     return s;
+}
+
+int transferRoom(const QString& text)
+{
+    static const NumberRange kRoom = NumberRange::from(Money::fromTaka(1), Money::fromTaka(32767), 0);
+    const std::optional<Money> room = Money::parseTyped(text, kRoom);
+    return room ? int(room->millionths() / Money::kUnitsPerTaka) : 0;
 }
 
 }  // namespace hotel::folio

@@ -8,7 +8,28 @@ namespace hotel::frontoffice {
 
 QString numText(Money v) { return v.toString(); }
 
-static Money num(const QString& s) { return LeadingMoney(s); }
+// What a box of the frame can hold: an amount from 0 to the most an amount is
+// typed up to, to the millionth.
+NumberRange frameBoxRange() { return NumberRange::from(Money(), kMostEntered); }
+
+// A box of the frame read whole: "4,500" is 4500, never 4. An empty box and
+// "N/A" are 0; so is a text that is no number, which the window refuses
+// naming its box (unreadBox) before a rule runs, and which the US$ change
+// rule passes over.
+static bool blank(const QString& s)
+{
+    const QString t = s.trimmed();
+    return t.isEmpty() || t == QLatin1String("N/A");
+}
+// The rules read their own texts too (a discount below 0 against no rack
+// rent), so they read any amount; the typed boxes are held to frameBoxRange.
+static std::optional<Money> wholeNum(const QString& s, const NumberRange& range = NumberRange::from(Money::min(), Money::max()))
+{
+    if (blank(s))
+        return Money();
+    return Money::parseTyped(s, range);
+}
+static Money num(const QString& s) { return wholeNum(s).value_or(Money()); }
 
 // A box holding a number past what an amount can be (a slip of the finger,
 // "999999999999999999") leaves the arithmetic undone instead of failing in
@@ -27,10 +48,11 @@ static bool inRange(F&& f)
 
 std::optional<QString> takaForDollar(const QString& usd, Money dollarRate)
 {
-    if (dollarRate.isZero())
+    const std::optional<Money> dollars = wholeNum(usd);
+    if (dollarRate.isZero() || !dollars)
         return std::nullopt;
     std::optional<QString> t;
-    inRange([&] { t = numText(num(usd).times(dollarRate)); });
+    inRange([&] { t = numText(dollars->times(dollarRate)); });
     return t;
 }
 
@@ -193,6 +215,17 @@ void RateFrame::rentSegregation()
     keepInRange(*this, [](RateFrame& f) { f.segregationRule(); });
 }
 
+std::optional<QString> RateFrame::unreadBox() const
+{
+    if (!wholeNum(m_usd, frameBoxRange()))
+        return QStringLiteral("Dollar ($)");
+    if (!wholeNum(taka, frameBoxRange()))
+        return QStringLiteral("Taka");
+    if (!wholeNum(pct, frameBoxRange()))
+        return QStringLiteral("Discount");
+    return std::nullopt;
+}
+
 bool RateFrame::anyBoxFilled() const { return !m_usd.isEmpty() || !taka.isEmpty() || !pct.isEmpty(); }
 
 void RateFrame::copyTo(StayRent& stay, int decimals) const
@@ -256,7 +289,7 @@ TakeOverRent takeOverRent(Money rate, const QString& roomText, const std::option
     if (dollarRate) {
         r.newDollar = numText(rate.roundToPoisa());
         r.taka = numText(rate.times(*dollarRate).roundToPoisa());
-        r.discTaka = numText(LeadingMoney(roomText).times(*dollarRate).roundToPoisa());
+        r.discTaka = numText(LeadingMoney(roomText).times(*dollarRate).roundToPoisa());  // the stored reservation's text
     }
     if (rack) {
         const Money withService = rate + percent(rate, kTakeOverServicePct);

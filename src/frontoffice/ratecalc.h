@@ -4,8 +4,9 @@
 // the stay's rent grid. It works on the boxes' texts, exactly as the form shows
 // them, so the registration form and the tests drive the same code.
 //
-// Amounts are read from texts by the leading-number rule as exact amounts
-// (LeadingMoney), calculated with Money and written back as plain decimal text
+// The boxes are read whole ("4,500" is 4500; a text that is no number is
+// refused by the window naming its box, see unreadBox), calculated with Money
+// and written back as plain decimal text
 // (to the millionth at most), or with FormatMoney where two decimals are
 // shown. Rounding is half-even, to the poisa or the Taka where the form
 // rounds.
@@ -19,6 +20,10 @@ namespace hotel::frontoffice {
 
 // A number as plain decimal text: 4375.2, 4500, 0.
 QString numText(Money v);
+
+// What each box of the rate frame takes: 0 to the most an amount is typed up
+// to (kMostEntered), to the millionth.
+NumberRange frameBoxRange();
 
 // The rent grid of a stay (the registration form's fields).
 struct StayRent {
@@ -84,6 +89,13 @@ public:
     // (1 + S/100) x (1 + V/100) as the form computes it, to the millionth.
     Money taxFactor() const;
 
+    // The caption of the first box whose text is no amount from 0 to
+    // frameBoxRange() ("Dollar ($)", "Taka", "Discount"), read whole: "4,500"
+    // is one, "4.500,00", "45OO" and "12abc" are not. Empty and "N/A" are 0.
+    // Every rule reads a box that is no number as 0: the window refuses
+    // first, naming the box.
+    std::optional<QString> unreadBox() const;
+
     // Whether "Ok" and "Seg." act at all (at least one box is filled; "Seg."
     // also needs a rack rent).
     bool anyBoxFilled() const;
@@ -105,8 +117,9 @@ private:
     QString m_usd;
 };
 
-// The US$ change rule's Taka: the US$ text times the dollar rate, unrounded;
-// none without a dollar rate or past the range of an amount.
+// The US$ change rule's Taka: the US$ text, read whole, times the dollar
+// rate, unrounded; none without a dollar rate, for a text that is no number
+// ("1,0" while "1,000" is being typed) or past the range of an amount.
 std::optional<QString> takaForDollar(const QString& usd, Money dollarRate);
 
 // ---- the reservation take-over

@@ -90,13 +90,9 @@ std::optional<BookingEntryRefusal> checkBookingEntries(const Booking& b)
     return std::nullopt;
 }
 
-Money bookingAdvance(const QString& text)
-{
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char(','));
-    const Money m = LeadingMoney(plain);
-    return m.isNegative() ? Money() : m;
-}
+NumberRange bookingAdvanceRange() { return NumberRange::from(Money(), kMostEntered, 2); }
+
+std::optional<Money> bookingAdvance(const QString& text) { return Money::parseTyped(text, bookingAdvanceRange()); }
 
 QString bookingWords(Money advance)
 {
@@ -114,7 +110,12 @@ std::function<void()>& afterBookingRowHook()
 BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const ClerkContext& clerk)
 {
     BookingResult r;
-    const Money advance = bookingAdvance(b.advanceText);
+    const std::optional<Money> typed = bookingAdvance(b.advanceText);
+    if (!typed)
+        return {BookingResult::NotAnAdvance, 0};
+    const Money advance = *typed;
+    if (advance.isZero() && bookingPostsToLedger(b.payMode))
+        return {BookingResult::NoLedgerAdvance, 0};
     db.retrying([&] {
         r = BookingResult{};
         Transaction t(db);
@@ -201,7 +202,10 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
 
 BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Booking& b)
 {
-    const Money advance = bookingAdvance(b.advanceText);
+    const std::optional<Money> typed = bookingAdvance(b.advanceText);
+    if (!typed)
+        return {BookingResult::NotAnAdvance, id};
+    const Money advance = *typed;
     // The update's words carry no currency words.
     const QString words = NumConversion().NumToText(wholeTaka(advance)).trimmed();
     const int n = db.exec(QStringLiteral("UPDATE %1 SET fldBookingDate = ?, fldTableNo = ?, fldTime = ?, fldGuestName = ?, "

@@ -64,14 +64,22 @@ struct BookingEntryRefusal {
 };
 std::optional<BookingEntryRefusal> checkBookingEntries(const Booking& b);
 
-// The advance as a number: the leading number of the text, thousands
-// separators allowed ("1,500" is 1500); 0 when it does not begin with one.
-Money bookingAdvance(const QString& text);
+// The advance as a number, read whole as every money box is: thousands
+// separators allowed ("1,500" is 1500), 0 to the most an amount is typed up
+// to, in whole poisa. None for a text that is no such amount ("15OO",
+// "1500.755", "abc", "-5"): the save refuses it, never taking its leading
+// digits.
+std::optional<Money> bookingAdvance(const QString& text);
+// What the advance box takes, as its refusal names it.
+NumberRange bookingAdvanceRange();
 // The advance in words for the save: "One Thousand Five Hundred Taka Only".
 QString bookingWords(Money advance);
 
 struct BookingResult {
-    enum Kind { Saved, UnknownAccount, Missing, HasAdvance, Done };
+    // NotAnAdvance: the advance is no amount of bookingAdvanceRange();
+    // NoLedgerAdvance: an advance of 0 with a pay mode that posts to the
+    // city ledger, which would write a ledger row of nothing.
+    enum Kind { Saved, UnknownAccount, Missing, HasAdvance, Done, NotAnAdvance, NoLedgerAdvance };
     Kind kind = Saved;
     qint64 id = 0;
 };

@@ -258,7 +258,12 @@ report::ReportRequest preCheckInCard(Database& db, const LetterForm& f, bool wit
     q("forPPExpiryDate", ppExpiry);
     q("forArrivaDate", day(f.arrival));
     q("forDepartureDate", day(f.departure));
-    q("forPAX", personsText(LeadingNumber(f.adults), LeadingNumber(f.children), LeadingNumber(f.infants)));
+    // The persons boxes are typed: each read whole ("2abc" is none, 0).
+    auto count = [](const QString& typed) {
+        const std::optional<Money> n = Money::parseTyped(typed, NumberRange::from(Money(), Money::fromTaka(9999), 0));
+        return n ? double(n->millionths() / Money::kUnitsPerTaka) : 0.0;
+    };
+    q("forPAX", personsText(count(f.adults), count(f.children), count(f.infants)));
     q("forDateOfBirth", birth);
     q("forModeOfPayment", f.billing);
     r.formula(QStringLiteral("forReportName"), QStringLiteral("REGISTRATION FORM"));

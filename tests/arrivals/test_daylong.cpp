@@ -138,7 +138,11 @@ TEST_F(Daylong, TheIndividualReportCopiesTheBookingIntoThisWorkstationsRows)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
 
     database().setWorkstation("WS-A");
+    // The typed number is read whole: "2a" is no record's number, never record 2.
     f.txtDaylongNo->setText("2a");
+    f.cmdpreview_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
+    f.txtDaylongNo->setText("2");
     f.cmdpreview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptDaylong.rpt");
     EXPECT_EQ(formula("forUserName"), "CLERK O'NEIL");

@@ -83,6 +83,7 @@ TEST_F(RebillBackTest, ACardTakesTheFixedRateAndTheSchemesCardName)
 
 TEST_F(RebillBackTest, ModeAccountAndRoomAreCheckedBeforeAnyWrite)
 {
+    addAccount("HA0300", "204 CLUB", 0.0, "Company Credit");
     ASSERT_EQ(rebill("Card", "BRAC MASTER").kind, RebillResult::Saved);
     const QStringList before = cityRows();
     const int audits = count("SELECT COUNT(*) FROM tblAudit");
@@ -99,6 +100,11 @@ TEST_F(RebillBackTest, ModeAccountAndRoomAreCheckedBeforeAnyWrite)
         {"RT", "305", RebillResult::OwnRoom},
         {"RT", "12345", RebillResult::NoReceivingStay},       // read whole, not as room 1234
         {"RT", "999", RebillResult::NoReceivingStay},
+        // Room 204 is in house, but none of these is its number.
+        {"RT", "204abc", RebillResult::NoReceivingStay},
+        {"RT", "204.9", RebillResult::NoReceivingStay},
+        {"RT", "204-1", RebillResult::NoReceivingStay},
+        {"RT", "204 CLUB", RebillResult::NoReceivingStay},  // a company account, not a room
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.mode, c.to).toStdString());
@@ -108,6 +114,8 @@ TEST_F(RebillBackTest, ModeAccountAndRoomAreCheckedBeforeAnyWrite)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'n'"), 0);
+    // The room typed with blanks around it is still room 204.
+    EXPECT_EQ(rebill("RT", " 204 ").kind, RebillResult::Saved);
 }
 
 TEST_F(RebillBackTest, RTSavedTwiceKeepsOneCounterLineOnTheOtherRoom)

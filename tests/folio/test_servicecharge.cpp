@@ -21,15 +21,16 @@ TEST(ServiceAndVat, AreKeptExactlyAsComputed)
         {"1000", "10", "15", "100", "165", "1265"},
         {"333.33", "10", "15", "33.333", "54.99945", "421.66"},
         {"", "10", "15", "0", "0", "0"},
-        {"1000", "10%", "15", "100", "165", "1265"},    // a rate box holding 10% reads 10
-        {"1000", "abc", "15", "0", "150", "1150"},       // letters read 0
+        {"1,000", "10", "15", "100", "165", "1265"},    // read whole: 1000, never 1
+        {"1000", "10%", "15", "0", "150", "1150"},      // no number reads 0 (the save refuses the box)
+        {"1000", "abc", "15", "0", "150", "1150"},
         {"2501.25", "12.5", "15", "312.65625", "422.085938", "3235.99"},  // VAT to the millionth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        const Money a = leadingMoney(c.amount);
-        const Money s = serviceCharge(a, leadingMoney(c.servicePct));
-        const Money v = vatOn(a, s, leadingMoney(c.vatPct));
+        const Money a = boxMoney(c.amount);
+        const Money s = serviceCharge(a, boxMoney(c.servicePct));
+        const Money v = vatOn(a, s, boxMoney(c.vatPct));
         EXPECT_EQ(plainAmount(s), c.service);
         EXPECT_EQ(plainAmount(v), c.vat);
         EXPECT_EQ(plainAmount(displayTotal(a, s, v)), c.total);
@@ -38,19 +39,19 @@ TEST(ServiceAndVat, AreKeptExactlyAsComputed)
 
 TEST(ServiceAndVat, VatIsOnTheServiceChargeStandingInItsBox)
 {
-    const Money a = leadingMoney("1000");
-    EXPECT_EQ(plainAmount(vatOn(a, Money(), leadingMoney("15"))), "150");             // "Don't Add", then "VAT"
-    EXPECT_EQ(plainAmount(vatOn(a, leadingMoney("100"), leadingMoney("15"))), "165");  // "Service", then "VAT"
+    const Money a = boxMoney("1000");
+    EXPECT_EQ(plainAmount(vatOn(a, Money(), boxMoney("15"))), "150");             // "Don't Add", then "VAT"
+    EXPECT_EQ(plainAmount(vatOn(a, boxMoney("100"), boxMoney("15"))), "165");  // "Service", then "VAT"
 }
 
 TEST(AmountSegregation, DividesByOnePointTwoSixFive)
 {
-    EXPECT_EQ(plainAmount(segregate(leadingMoney("1265"))), "1000");
-    EXPECT_EQ(plainAmount(segregate(leadingMoney("500"))), "395.26");
-    EXPECT_EQ(plainAmount(segregate(leadingMoney(""))), "0");
+    EXPECT_EQ(plainAmount(segregate(boxMoney("1265"))), "1000");
+    EXPECT_EQ(plainAmount(segregate(boxMoney("500"))), "395.26");
+    EXPECT_EQ(plainAmount(segregate(boxMoney(""))), "0");
 }
 
-TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
+TEST(EntryBoxes, ReadWholeAndFormatTheAmount)
 {
     struct Case {
         const char* text;
@@ -59,7 +60,9 @@ TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
     } cases[] = {
         {"5", "5", "05.00"},
         {"1234.567", "1234.567", "1234.57"},
-        {" 12.5x", "12.5", "12.50"},
+        {" 12.5x", "0", " 12.5x"},  // no number: read 0, left as typed for the save to refuse
+        {"4,500", "4500", "4500.00"},
+        {"12.5 ", "12.5", "12.50"},
         {".5", "0.5", "00.50"},
         {"7.", "7", "07.00"},
         {"", "0", ""},
@@ -70,7 +73,7 @@ TEST(EntryBoxes, ReadTheirLeadingNumberAndFormatTheAmount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(plainAmount(leadingMoney(c.text)), c.read);
+        EXPECT_EQ(plainAmount(boxMoney(c.text)), c.read);
         if (c.left) {
             EXPECT_EQ(amountBoxText(c.text), c.left);
         }

@@ -360,10 +360,49 @@ TEST_F(ServiceForm, TheHiddenSetupWritesTheRatesShown)
     f.Text33->setText("12");
     f.Text36->setText("7.5");
     f.cmdadjust->setEnabled(true);
+    const Money dollar = money("SELECT rate FROM srt2");
+    const int history = int(database().scalar("SELECT COUNT(*) FROM srt3").toLongLong());
+    const int audits = int(database().scalar("SELECT COUNT(*) FROM tblAudit").toLongLong());
     f.cmdadjust_Click();
     EXPECT_EQ(money("SELECT service FROM srt2").toString(), "12");
     EXPECT_EQ(money("SELECT tax FROM srt2").toString(), "7.5");
+    EXPECT_EQ(money("SELECT rate FROM srt2"), dollar);  // the dollar rate stays as stored
     EXPECT_FALSE(f.cmdadjust->isEnabled());
+    // Written as the rate settings write it: a history row and an audit row.
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM srt3").toLongLong(), history + 1);
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM srt3 WHERE uType = 'Service/VAT' AND service = 12").toLongLong(), 1);
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblAudit").toLongLong(), audits + 1);
+}
+
+// Each box read whole and refused naming it unless it is a percentage from 0
+// to 100: nothing is written, the button stays for another try.
+TEST_F(ServiceForm, TheHiddenSetupRefusesWhatIsNoPercentage)
+{
+    frmservice& f = service();
+    const Money service = money("SELECT service FROM srt2"), tax = money("SELECT tax FROM srt2");
+    const int history = int(database().scalar("SELECT COUNT(*) FROM srt3").toLongLong());
+    const struct {
+        const char *service, *vat, *refusal;
+    } cases[] = {
+        {"12abc", "7.5", "Service Charge must be a number from 0 to 100, with at most 4 decimals ...!!!"},
+        {"1,2", "7.5", "Service Charge must be a number from 0 to 100, with at most 4 decimals ...!!!"},
+        {"150", "7.5", "Service Charge must be a number from 0 to 100, with at most 4 decimals ...!!!"},
+        {"12", "-1", "VAT must be a number from 0 to 100, with at most 4 decimals ...!!!"},
+        {"12", "15%", "VAT must be a number from 0 to 100, with at most 4 decimals ...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.service + std::string(" ") + c.vat);
+        f.Text33->setText(c.service);
+        f.Text36->setText(c.vat);
+        f.cmdadjust->setEnabled(true);
+        prompts.clear();
+        f.cmdadjust_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{c.refusal});
+        EXPECT_EQ(money("SELECT service FROM srt2"), service);
+        EXPECT_EQ(money("SELECT tax FROM srt2"), tax);
+        EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM srt3").toLongLong(), history);
+        EXPECT_TRUE(f.cmdadjust->isEnabled());
+    }
 }
 
 TEST_F(ServiceForm, TheBillTabsSpecialFrameFollowsItsOptions)

@@ -665,3 +665,65 @@ TEST_F(StayMarks, RoomControlMovesTheMarksOfTheStayOnTheForm)
     f.prcRoomControl();
     EXPECT_EQ(d.scalar("SELECT fld30 FROM tblRaseControl WHERE fldRoom = 306 AND fldMonth = 1").toString(), "G202501300001");
 }
+
+// The rate frame reads its boxes whole: "4,500" typed into Taka is 4500 (not
+// 4, a 99.92 % discount), and a text that is no amount is refused naming the
+// box, the stay's rent untouched, the focus on the box. Check In then stores
+// the Taka the frame took.
+TEST_F(RegistrationForm, RateFrameReadsItsBoxesWholeOrRefusesThem)
+{
+    addRoom(305, "DELUXE", 62.5, 5000);
+    struct Case {
+        const char* taka;
+        const char* discount;
+        const char* usd;
+        bool seg;
+        const char* refusal;  // nullptr: taken
+        const char* stayTaka;
+    } cases[] = {
+        {"4,500", nullptr, nullptr, false, nullptr, "4500"},
+        {"11,385", nullptr, nullptr, true, nullptr, "9000"},  // 11385 / 1.265 against a rack of 12650
+        {"45OO", nullptr, nullptr, false, "Taka must be a number from 0 to 999999999999.99 ...!!!", "5000"},
+        {"4500abc", nullptr, nullptr, true, "Taka must be a number from 0 to 999999999999.99 ...!!!", "5000"},
+        // Past what an amount is typed up to: refused in the frame, the stay
+        // keeps its rent (the save's own check of the Offer Rate stays behind it).
+        {"999999999999999999", nullptr, nullptr, false, "Taka must be a number from 0 to 999999999999.99 ...!!!", "5000"},
+        {"4500", "1O", nullptr, false, "Discount must be a number from 0 to 999999999999.99 ...!!!", "5000"},
+        {"4500", nullptr, "56,25", false, "Dollar ($) must be a number from 0 to 999999999999.99 ...!!!", "5000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taka);
+        frmhotel2& f = form<frmhotel2>();
+        f.cmdNew_Click();
+        f.txt1[15]->setText("305");
+        f.txtBtaka->setText(c.seg ? "12650" : "5000");
+        f.txt1[22]->setText("5000");
+        f.cmdRoomRantModify_Click();
+        if (c.usd)
+            f.txtDollar->setText(c.usd);
+        f.txtBanglaTaka->setText(c.taka);
+        if (c.discount)
+            f.txtDiscount->setText(c.discount);
+        prompts.clear();
+        c.seg ? f.cmdSec_Click() : f.cmdOk_Click();
+        EXPECT_EQ(f.txt1[22]->text(), c.stayTaka);
+        if (c.refusal) {
+            EXPECT_EQ(prompts.texts(), QStringList{c.refusal});
+            EXPECT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList());
+        }
+        f.FrameRoomRateModify->hide();
+    }
+    // A US$ "1,000" at 80 Taka is 80,000 Taka, not 80.
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    f.txtBtaka->setText("5000");
+    f.cmdRoomRantModify_Click();
+    f.txtDollar->setText("1,000");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "80000");
+    // A text on its way to a number changes nothing.
+    f.txtDollar->setText("1,0");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "80000");
+}

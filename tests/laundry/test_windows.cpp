@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <stdexcept>
+#include <tuple>
+
 using namespace hotel;
 using namespace hotel::laundry;
 
@@ -418,4 +421,33 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         EXPECT_EQ(prompts.texts(), QStringList{expected});
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), ledger);
     }
+    // The discount boxes can be typed into: read whole, refused naming the
+    // box, never taken by their leading digits.
+    f.txtAmount->setText(f.txtnet->text());
+    for (const auto& [box, name, typed] : {std::tuple{f.txtDiscount, QString("Discount %"), "1O"},
+                                          std::tuple{f.txtDiscount, QString("Discount %"), "5abc"},
+                                          std::tuple{f.txtDisamount, QString("Dis. Amount"), "5O"},
+                                          std::tuple{f.txtDisamount, QString("Dis. Amount"), "1,0,0"}}) {
+        SCOPED_TRACE(name.toStdString() + " " + typed);
+        const QString discount = f.txtDiscount->text(), amount = f.txtDisamount->text();
+        box->setText(typed);
+        prompts.clear();
+        f.cmdSave_Click();
+        const NumberRange range = box == f.txtDiscount ? NumberRange::from(Money(), Money::fromTaka(100))
+                                                       : entry::amountBoxRange(AmountFloor::ZeroOrMore);
+        EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, range)});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), ledger);
+        f.txtDiscount->setText(discount);
+        f.txtDisamount->setText(amount);
+    }
+    // The bill and room boxes are the program's, read by their leading digits
+    // only while a clerk cannot type into them: made typable, the read is a
+    // logic error naming the box, never a bill or room taken from typing.
+    f.txtPrBillno->setReadOnly(false);
+    EXPECT_THROW(f.cmdSave_Click(), std::logic_error);
+    f.txtPrBillno->setReadOnly(true);
+    f.txtRoomNo->setReadOnly(false);
+    EXPECT_THROW(f.cmdSave_Click(), std::logic_error);
+    f.txtRoomNo->setReadOnly(true);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), ledger);
 }

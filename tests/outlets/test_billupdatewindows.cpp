@@ -285,3 +285,47 @@ TEST_F(RebillWindowPlaces, EachConfigurationOpensWhereItsDeskPutsItAndNamesItsTo
         delete other;
     }
 }
+
+// The Amount box is read whole: "1,150" on a 1150 bill is the whole bill (no
+// question of a partial amount, a rebill of 1150), and a text that is no
+// amount in whole poisa is refused naming the box, nothing asked.
+TEST_F(RebillWindows, TheAmountIsReadWholeOrRefusedNamingTheBox)
+{
+    const QDate day(2024, 3, 30);
+    database().exec("INSERT INTO billGF(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "discount, paid, disamount, time, scode, userid, kotmain, CancelReason) VALUES('A1', 0, '0', ?, 57, "
+                    "'GIFT SHOP', 1000, 1150, 'Cash', 0, '1', 0, '11:00', 'RC001', 'CASHIER', '12', 'Cash Sales')",
+                    {day});
+    database().exec("INSERT INTO tblDiscountGF(kotno, drate, damount, ttotal, totalcost, Service, tax, KotMain) "
+                    "VALUES(57, 0, 0, 1150, 1000, 50, 100, '12')");
+    frmGiftShopRebill w;
+    w.Form_Load();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    w.DataGrid1_Click(0);
+    for (const char* typed : {"1,15O", "115O", "1150abc", "1150.005", "1,1,50"}) {
+        SCOPED_TRACE(typed);
+        w.txtAmount->setText(typed);
+        prompts.clear();
+        w.txtAmount_LostFocus();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_TRUE(prompts.lastText().startsWith("Amount must be a number from 0 to 999999999999.99"))
+            << prompts.lastText().toStdString();
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+    }
+    w.txtAmount->setText("1,150");
+    prompts.clear();
+    w.txtAmount_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList());  // the whole bill: no partial amount to ask about
+    EXPECT_EQ(w.txtBalance->text(), "0");
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    w.cboPay->setCurrentText("Credit");
+    w.cboPay_KeyPress();
+    w.cboPay_LostFocus();
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText("ACME LTD"));
+    w.cbocharge_LostFocus();
+    w.cbocharge_KeyPress();
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT amount FROM billGF WHERE kotno = 57")), Money::fromTaka(1150));
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT DR FROM city WHERE Outlet = 'GIFT SHOP'")), Money::fromTaka(1150));
+}

@@ -101,14 +101,76 @@ TEST_F(TableBookings, TheAdvanceIsANumberAndItsWordsRoundHalvesToEven)
         {"1,500", "1500", "One Thousand Five Hundred Taka Only"},
         {"1500.50", "1500.5", "One Thousand Five Hundred Taka Only"},
         {"1501.5", "1501.5", "One Thousand Five Hundred Two Taka Only"},
-        {"abc", "0", "Taka Only"},
-        {"-20", "0", "Taka Only"},
+        {"0", "0", "Taka Only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(bookingAdvance(c.typed), Money::parse(c.amount).value());
-        EXPECT_EQ(bookingWords(bookingAdvance(c.typed)), c.words);
+        ASSERT_TRUE(bookingAdvance(c.typed));
+        EXPECT_EQ(*bookingAdvance(c.typed), Money::parse(c.amount).value());
+        EXPECT_EQ(bookingWords(*bookingAdvance(c.typed)), c.words);
     }
+    // Read whole, in whole poisa: none of these is an advance, never the
+    // number its leading digits form.
+    for (const char* typed : {"15OO", "1500.755", "abc", "-20", "1500abc", "1,5,00", ""}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(bookingAdvance(typed));
+    }
+}
+
+// The save refuses what is no advance, and an advance of 0 where the pay mode
+// posts to the city ledger (a ledger row of nothing); a cash booking may be
+// without one. Nothing is written for a refusal, no number is drawn.
+TEST_F(TableBookings, TheSaveRefusesATextThatIsNoAdvanceAndANothingToTheLedger)
+{
+    const struct {
+        const char* payMode;
+        const char* chargeTo;
+        const char* advance;
+        BookingResult::Kind kind;
+    } cases[] = {
+        {"Credit", "ACME LTD", "15OO", BookingResult::NotAnAdvance},
+        {"Credit", "ACME LTD", "1500.755", BookingResult::NotAnAdvance},
+        {"Credit", "ACME LTD", "abc", BookingResult::NotAnAdvance},
+        {"Cash", "", "15OO", BookingResult::NotAnAdvance},
+        {"Credit", "ACME LTD", "0", BookingResult::NoLedgerAdvance},
+        {"Credit Card", "CITY AMEX", "0.00", BookingResult::NoLedgerAdvance},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.payMode, c.advance).toStdString());
+        EXPECT_EQ(saveBooking(database(), restaurant(), booking(c.payMode, c.chargeTo, c.advance), clerk()).kind, c.kind);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    }
+    // Cash without an advance is a booking; "1,500" on the ledger is 1500.
+    saved(booking("Cash", "", "0"));
+    saved(booking("Credit", "ACME LTD", "1,500"));
+    EXPECT_EQ(money("SELECT SUM(DR) FROM city"), Money::fromTaka(1500));
+    // The update reads the advance the same way.
+    const qint64 id = saved(booking());
+    Booking changed = booking("Cash", "", "1200.755");
+    EXPECT_EQ(updateBooking(database(), restaurant(), id, changed).kind, BookingResult::NotAnAdvance);
+    EXPECT_EQ(money("SELECT fldAdvPayment FROM tblRestaurantAdvance WHERE fldAdvanceId = ?", {id}), Money::fromTaka(1000));
+}
+
+// The form shows the save's refusal naming the box, with the focus on it.
+TEST_F(TableBookings, TheFormNamesTheAdvanceBoxWhenTheSaveRefusesIt)
+{
+    auto& w = form<frmRestAdvance>();
+    w.cmdNew_Click();
+    w.txtTableNo->setText("T-4");
+    w.txtTime->setText("7 PM");
+    w.txtGuestName->setText("Guest");
+    w.txtCompany->setEditText("ACME LTD");
+    w.txtRemarks->setText("Party");
+    w.cboPay->setCurrentText("Credit");
+    w.cboPay_LostFocus();
+    w.cbocharge->setCurrentText("ACME LTD");
+    w.txtAdvancePayment->setText("0");
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The Advance Payment must be more than 0 ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    EXPECT_TRUE(w.cmdSave->isEnabled());
 }
 
 TEST_F(TableBookings, TheLedgerRowsOfEachPayMode)

@@ -241,7 +241,7 @@ void frmadvpayment::cmdSave_Click()
     else if (m_mode == AdvanceMode::Cheque || m_mode == AdvanceMode::MBanking)
         in.accountName = cboBankCheque->currentText();
     else if (m_mode == AdvanceMode::Room)
-        in.payingRoom = int(LeadingNumber(cbodata->currentText()));
+        in.payingRoom = int(entry::shownWhole(cbodata));
     in.mrNo = txtrem->text();
     const accounts::BookingGuest guest = accounts::bookingGuest(db(), m_roomKey);
     in.guestTitle = guest.title;

@@ -221,7 +221,7 @@ void frmCompanyEntry::cmdUpdate_Click()
         return;
     const accounts::DetailsSaveResult r =
         // The id box shows the number the edit found, not typed.
-        accounts::updateCompanyDetails(db(), qint64(LeadingNumber(txtCom_id->text())), detailsOf(*this));
+        accounts::updateCompanyDetails(db(), entry::shownWhole(txtCom_id), detailsOf(*this));
     if (r.kind == accounts::DetailsSaveResult::Vanished) {
         ui::msgBox(QStringLiteral("This company is no longer in the list; nothing was updated."), ui::Icon::Information,
                    QStringLiteral("Message"));

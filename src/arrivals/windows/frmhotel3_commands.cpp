@@ -110,8 +110,8 @@ void frmhotel3::cmdRegistration_Click()
     c.dropTime = txtDrop->text();
     c.referenceBy = textOf(cboRefrenceBy);
     c.offerTaka = txt1[22]->text();
-    c.service = LeadingMoney(lblService->text());
-    c.vat = LeadingMoney(lblVat->text());
+    c.service = entry::shownMoney(lblService);
+    c.vat = entry::shownMoney(lblVat);
     c.dollarRate = dblDollarRate;
     // The shown guest's own profile, not whichever was handed over last.
     c.profile = intGuestProfile;
@@ -165,7 +165,7 @@ void frmhotel3::cmdRoomRantModify_Click()
     if (!rateBoxesTakeTyping())
         return;
     FrameRoomRateModify->setVisible(true);
-    if (!LeadingMoney(txt1[22]->text()).isZero()) {
+    if (!entry::boxAmount(txt1[22]).isZero()) {
         txtDollar->setText(txtNewDollerRate->text());
         txtBanglaTaka->setText(txt1[22]->text());
         txtDiscount->setText(txt1[21]->text());
@@ -194,6 +194,8 @@ void frmhotel3::txtDollar_KeyPress()
     if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
+    if (!rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
+        return;
     if (!entry::amountAccepted(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore))
         return;
     r.rentFromDollar(entry::boxAmount(txt1[19]));
@@ -206,6 +208,8 @@ void frmhotel3::txtDiscount_KeyPress()
     if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
+    if (!rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
+        return;
     r.rentFromDiscount();
     showFrame(*this, r);
     cmdOk->setFocus();
@@ -218,7 +222,7 @@ void frmhotel3::acceptRate(bool segregated)
     if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
-    if (!r.anyBoxFilled())
+    if (!r.anyBoxFilled() || !rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
         return;
     frontoffice::StayRent rent = rentOf(*this);
     if (segregated)

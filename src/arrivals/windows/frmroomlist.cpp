@@ -1,5 +1,6 @@
 #include "frmroomlist.h"
 
+#include "desktop/entry.h"
 #include "frmhotel3.h"
 #include "arrivals/roomlist.h"
 #include "desktop/formkit.h"
@@ -46,8 +47,12 @@ frmRoomList::frmRoomList()
     txtRoom = new QLineEdit(this);
     txtregno = new QLineEdit(this);
     txtOldRegNo = new QLineEdit(this);
-    for (QLineEdit* e : {txtRoom, txtregno, txtOldRegNo})
+    // Hidden holders of what the lists picked: the program writes them, so
+    // they are read-only and read as shown.
+    for (QLineEdit* e : {txtRoom, txtregno, txtOldRegNo}) {
         e->setVisible(false);
+        e->setReadOnly(true);
+    }
     auto* buttons = new QHBoxLayout;
     cmdGuestOut = new QPushButton(QStringLiteral("&Guest Out"), this);
     cmdMakeCupple = new QPushButton(QStringLiteral("&Change Guest"), this);
@@ -74,7 +79,7 @@ void frmRoomList::Form_Load()
     List2->blockSignals(true);
     List2->clear();
     List3->clear();
-    List2->addItems(occupiedRooms(db(), int(LeadingNumber(lblRoom->text()))));
+    List2->addItems(occupiedRooms(db(), int(entry::shownWhole(lblRoom))));
     List2->blockSignals(false);
     if (List2->count() > 0) {
         List2->setCurrentRow(0);
@@ -86,7 +91,7 @@ void frmRoomList::Form_Load()
 
 void frmRoomList::prcCurrentRoomGuests()
 {
-    const RoomGuests g = currentRoomGuests(db(), int(LeadingNumber(form<frmhotel3>().txt1[15]->text())));
+    const RoomGuests g = currentRoomGuests(db(), int(entry::wholeIn(form<frmhotel3>().txt1[15]->text(), 0, entry::kLargestRoomNo).value_or(0)));
     List1->blockSignals(true);
     List1->clear();
     if (!g.lines.isEmpty())
@@ -102,7 +107,7 @@ void frmRoomList::prcCurrentRoomGuests()
 void frmRoomList::prcChangeToRoomGuests()
 {
     List3->clear();
-    List3->addItems(pickedRoomGuests(db(), int(LeadingNumber(txtRoom->text()))));
+    List3->addItems(pickedRoomGuests(db(), int(entry::shownWhole(txtRoom))));
 }
 
 void frmRoomList::List1_Click()
@@ -153,8 +158,8 @@ void frmRoomList::cmdMakeCupple_Click()
 {
     if (!ready(true))
         return;
-    const RoomListResult r = moveGuest(db(), clerkContext(), txtregno->text(), int(LeadingNumber(lblRoom->text())),
-                                       int(LeadingNumber(txtRoom->text())));
+    const RoomListResult r = moveGuest(db(), clerkContext(), txtregno->text(), int(entry::shownWhole(lblRoom)),
+                                       int(entry::shownWhole(txtRoom)));
     done(r.kind, true);
 }
 
@@ -163,7 +168,7 @@ void frmRoomList::cmdGuestOut_Click()
     if (!ready(false))
         return;
     const RoomListResult r =
-        letGuestLeave(db(), clerkContext(), txtregno->text(), int(LeadingNumber(lblRoom->text())));
+        letGuestLeave(db(), clerkContext(), txtregno->text(), int(entry::shownWhole(lblRoom)));
     done(r.kind, false);
 }
 

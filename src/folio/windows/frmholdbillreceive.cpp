@@ -222,7 +222,7 @@ void frmHoldBillReceive::txtAmount_LostFocus()
         return;
     // The net box shows the held amount the bill's pick wrote; the amount is
     // read whole, as amountAccepted judged it ("1,500" is 1500, not 1).
-    const Money net = LeadingMoney(txtnet->text());
+    const Money net = entry::boxAmount(txtnet);  // as the grid row wrote it, read whole
     const Money amount = entry::boxAmount(txtAmount);
     if (net < amount) {
         ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,

@@ -331,7 +331,7 @@ void frmpament::FillPayLists()
     if (word == QLatin1String("RT")) {
         const RecordSet rs = d.query(QStringLiteral("select room_no from rlist where gust = 1 and room_no <> 2000 and "
                                                     "room_no <> ? order by room_no"),
-                                     {int(LeadingNumber(Text2->text()))});
+                                     {int(entry::wholeOr0(Text2))});
         for (const QVariantList& row : rs.rows())
             Combo1->addItem(variantText(row.value(0)));
     } else if (word == QLatin1String("Card")) {

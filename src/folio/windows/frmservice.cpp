@@ -755,7 +755,7 @@ void frmservice::Text11_LostFocus()
 void frmservice::showTotal()
 {
     lblTotalAmount->setText(
-        plainAmount(displayTotal(leadingMoney(Text11->text()), leadingMoney(Text16->text()), leadingMoney(Text15->text()))));
+        plainAmount(displayTotal(boxMoney(Text11->text()), boxMoney(Text16->text()), boxMoney(Text15->text()))));
 }
 
 void frmservice::SSTab1_Click()

@@ -10,6 +10,7 @@
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
+#include "admin/ratesettings.h"
 #include "desktop/entry.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -162,9 +163,9 @@ void frmservice::ComputeServiceAndVat()
     for (QRadioButton* r : {Option21, Option22, Option23})
         r->setEnabled(true);
     computing([this] {
-        const Money amount = leadingMoney(Text11->text());
-        const Money service = serviceCharge(amount, leadingMoney(txtSer->text()));
-        const Money vat = vatOn(amount, service, leadingMoney(txtTax->text()));
+        const Money amount = boxMoney(Text11->text());
+        const Money service = serviceCharge(amount, boxMoney(txtSer->text()));
+        const Money vat = vatOn(amount, service, boxMoney(txtTax->text()));
         Text16->setText(plainAmount(service));
         Text15->setText(plainAmount(vat));
     });
@@ -185,7 +186,7 @@ void frmservice::ClearServiceAndVat()
 void frmservice::Option21_Click()
 {
     computing([this] {
-        Text16->setText(plainAmount(serviceCharge(leadingMoney(Text11->text()), leadingMoney(txtSer->text()))));
+        Text16->setText(plainAmount(serviceCharge(boxMoney(Text11->text()), boxMoney(txtSer->text()))));
         Text15->setText(QStringLiteral("0"));
     });
 }
@@ -194,7 +195,7 @@ void frmservice::Option22_Click()
 {
     computing([this] {
         Text15->setText(plainAmount(
-            vatOn(leadingMoney(Text11->text()), leadingMoney(Text16->text()), leadingMoney(txtTax->text()))));
+            vatOn(boxMoney(Text11->text()), boxMoney(Text16->text()), boxMoney(txtTax->text()))));
     });
 }
 
@@ -272,7 +273,7 @@ void frmservice::cmdDiscount_Click()
 
 void frmservice::cmdMore_Click()
 {
-    const Money amount = leadingMoney(Text11->text());
+    const Money amount = boxMoney(Text11->text());
     if (amount > Money()
         && db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = 4000 "
                                       "AND close = 0 AND credit = ? AND trbillno = ?"),
@@ -288,7 +289,7 @@ void frmservice::cmdMore_Click()
     if (postingRoom() == 4000) {
         computing([&] {
             Text11->setText(
-                plainAmount(displayTotal(amount, leadingMoney(Text16->text()), leadingMoney(Text15->text()))));
+                plainAmount(displayTotal(amount, boxMoney(Text16->text()), boxMoney(Text15->text()))));
         });
         Text16->setText(QStringLiteral("0"));
         Text15->setText(QStringLiteral("0"));
@@ -321,7 +322,7 @@ void frmservice::cmdEdit_Click()
 
 void frmservice::cmdSegregation_Click()
 {
-    Text11->setText(plainAmount(segregate(leadingMoney(Text11->text()))));
+    Text11->setText(plainAmount(segregate(boxMoney(Text11->text()))));
     focusTo(Text11);
 }
 
@@ -336,10 +337,25 @@ void frmservice::lblMoneyReceipt_Click() { windows::open(QStringLiteral("frmMone
 
 void frmservice::Command15_Click() { windows::open(QStringLiteral("frmServiceUpdateGuest")); }
 
+// "Setup" writes the hotel-wide service charge and VAT as the rate settings
+// window does: each box read whole and refused naming it unless it is a
+// percentage from 0 to 100, then the settings' own save (the dollar rate kept
+// as stored), with its history row and its audit row.
 void frmservice::cmdadjust_Click()
 {
-    db().exec(QStringLiteral("UPDATE srt2 SET service = ?, tax = ?"),
-              {leadingMoney(Text33->text()).toSql(), leadingMoney(Text36->text()).toSql()});
+    const NumberRange percent = NumberRange::from(Money(), Money::fromTaka(admin::kMaxPercent), 4);
+    if (!entry::numberAccepted(Text33, QStringLiteral("Service Charge"), percent)
+        || !entry::numberAccepted(Text36, QStringLiteral("VAT"), percent))
+        return;
+    admin::RateTexts t = admin::readRates(db()).frontOffice;
+    t.service = Text33->text();
+    t.tax = Text36->text();
+    const admin::RateSaveResult r = admin::saveFrontOfficeRates(db(), t, variantText(G().UserId), G().BusinessDate);
+    if (r.kind != admin::RateSaveResult::Saved) {
+        ui::msgBox(QStringLiteral("The rate settings could not be saved; nothing was saved ...!!!"), ui::Icon::Critical,
+                   QStringLiteral("Warning"));
+        return;
+    }
     cmdadjust->setEnabled(false);
 }
 

@@ -120,7 +120,7 @@ void frmservice::cmdSave_Click()
     d.adjustment = v.AdjustMode;
     d.payment = Option8->isChecked() && !v.AdjustMode;
     // A label the advance picker fills, not typed: its leading number is the advance.
-    if (LeadingNumber(lblAdvanceRM->text()) != 0)
+    if (!entry::shownMoney(lblAdvanceRM).isZero())
         d.advanceDate = v.AdvanceRentDate;
     d.payWord = v.PayWord;
     d.settleSide = G().SettleSide;

@@ -902,9 +902,22 @@ void frmhotel2::txtDollar_Change()
         txtBanglaTaka->setText(*taka);
 }
 
+bool rateFrameBoxesRead(const RateFrame& frame, QLineEdit* usd, QLineEdit* taka, QLineEdit* discount)
+{
+    const std::optional<QString> name = frame.unreadBox();
+    if (!name)
+        return true;
+    QLineEdit* box = *name == QLatin1String("Taka") ? taka : *name == QLatin1String("Discount") ? discount : usd;
+    ui::msgBox(numberRefusal(*name, frontoffice::frameBoxRange()), ui::Icon::Information, QStringLiteral("Message"));
+    entry::focusField(box);
+    return false;
+}
+
 void frmhotel2::txtDollar_KeyDown()
 {
     RateFrame f = rateFrame();
+    if (!rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
+        return;
     f.rentFromDollar(amount(txt1[19]));
     setRateBoxes(f);
     focusTo(cmdOK);
@@ -913,6 +926,8 @@ void frmhotel2::txtDollar_KeyDown()
 void frmhotel2::txtDiscount_KeyDown()
 {
     RateFrame f = rateFrame();
+    if (!rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
+        return;
     f.rentFromDiscount();
     setRateBoxes(f);
     focusTo(cmdOK);
@@ -942,7 +957,7 @@ void frmhotel2::rateField_GotFocus(QLineEdit* e)
 void frmhotel2::cmdOk_Click()
 {
     RateFrame f = rateFrame();
-    if (!f.anyBoxFilled())
+    if (!f.anyBoxFilled() || !rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
         return;
     StayRent s = stayRentOf(*this);
     f.ok(s);
@@ -958,7 +973,7 @@ void frmhotel2::cmdOk_Click()
 void frmhotel2::cmdSec_Click()
 {
     RateFrame f = rateFrame();
-    if (txtBtaka->text().isEmpty() || !f.anyBoxFilled())
+    if (txtBtaka->text().isEmpty() || !f.anyBoxFilled() || !rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
         return;
     if (AddEdit)
         logField(QStringLiteral("Segregation"), txtBanglaTaka->text());
@@ -1812,7 +1827,7 @@ void frmhotel2::cmdUpdate_Click()
     e.company = textOf(cboCompanyPesk);
     e.reference = textOf(cboReferencePesk);
     e.nights = int(whole(txtNoOfNight));
-    e.persons = int(LeadingNumber(textOf(cboPerson)));
+    e.persons = int(whole(textOf(cboPerson)));  // read whole, as the bounds check passed it
     e.children = amount(txt1[17]).toDouble();
     e.extraBeds = amount(txt1[18]).toDouble();
     e.usdRack = amount(txt1[19]);

@@ -147,7 +147,7 @@ void frmrlist::prcTakeRoom()
             if (!extra)
                 frmhotel2::setTag(reg.txt1[20], rs.text("Passport_No"));
             reg.txt1[23]->setText(extra ? QStringLiteral("0")
-                                        : numText(LeadingMoney(reg.txtBtaka->text()) - LeadingMoney(reg.txt1[22]->text())));
+                                        : numText(entry::boxAmount(reg.txtBtaka) - entry::boxAmount(reg.txt1[22])));
             if (extra)
                 reg.txtNewDollerRate->setText(QStringLiteral("0"));
             if (room == 300 || room == 400 || room == 500)

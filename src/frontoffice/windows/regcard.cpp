@@ -1,5 +1,6 @@
 #include "regcard.h"
 
+#include "desktop/entry.h"
 #include "frmhotel2.h"
 #include "frontoffice/cardnote.h"
 #include "frontoffice/ratecalc.h"
@@ -70,8 +71,8 @@ void printRegistrationCard(frmhotel2& f)
     c.dropTime = f.txtDrop->text();
     c.referenceBy = f.cboRefrenceBy->currentText();
     c.offerTaka = f.txt1[22]->text();
-    c.service = LeadingMoney(f.txtService->text());
-    c.vat = LeadingMoney(f.txtTax->text());
+    c.service = entry::boxAmount(f.txtService);
+    c.vat = entry::boxAmount(f.txtTax);
     c.dollarRate = f.dollarRate();
     // The profile handed over for this registration, and no other.
     c.profile = f.intProfileId;
@@ -86,7 +87,10 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
         return;
     }
     Database& d = db();
-    const int room = int(LeadingNumber(c.room));
+    const int room = int(Money::parseTyped(c.room, NumberRange::from(Money(), Money::fromTaka(32767), 0))
+                             .value_or(Money())
+                             .millionths()
+                         / Money::kUnitsPerTaka);  // the room box, read whole
 
     // The note line: the group's other occupied rooms.
     frontoffice::writeCardNote(d, room, clerkContext());
@@ -117,7 +121,9 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     const QString suffix = c.service.isZero() && c.vat.isZero()     ? QString()
         : c.service > Money() && c.vat > Money()                    ? QStringLiteral(" ++")
                                                                     : QStringLiteral(" +");
-    const Money taka = LeadingMoney(c.offerTaka);
+    // The Offer Rate box, read whole ("4,500" is 4500); a text that is no
+    // number prints as 0, and the check-in refuses it.
+    const Money taka = Money::parseTyped(c.offerTaka, NumberRange::from(Money::min(), Money::max())).value_or(Money());
     const Money k = c.dollarRate;
     const QString takaText = c.withRate ? QStringLiteral("BDT  ") + FormatMoney(taka) + suffix : QString();
     const QString usdText = c.withRate

@@ -188,11 +188,11 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     settlementFocus = {cmdBillPrint};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
         giftshop::Settlement s;
-        s.bill = qint64(LeadingNumber(txtPrBillno->text()));
+        s.bill = entry::shownWhole(txtPrBillno);
         s.payMode = cboPay->currentText();
         s.chargeTo = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
         s.table = txtPrTableNo->text().trimmed();
-        s.roomNo = int(LeadingNumber(txtRoomNo->text()));
+        s.roomNo = int(entry::shownWhole(txtRoomNo));
         s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
         s.waiter = txtPrWaiter->text();
         s.kotNo = txtPrKotNo->text();
@@ -372,12 +372,12 @@ void frmGFOrder::bindLines()
         {C::NoLine, O::refused(QStringLiteral("Select a record to edit...!!!"), QStringLiteral("cmdNewtable"))},
     };
     config.linePicked = [this](int row) {
-        m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        m_bill = entry::wholeOr0(txtOrderBillNo);
         txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
         unlockHeader(false);
     };
     config.orderContinued = [this](int row) {
-        m_bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        m_bill = entry::wholeOr0(txtOrderBillNo);
         txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
         txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
         unlockHeader(false);
@@ -557,14 +557,14 @@ void frmGFOrder::putPickedName(const QString& name)
 giftshop::BillHead frmGFOrder::billHead() const
 {
     giftshop::BillHead h;
-    h.bill = qint64(LeadingNumber(txtPrBillno->text()));
+    h.bill = entry::shownWhole(txtPrBillno);
     h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
     h.table = txtPrTableNo->text().trimmed();
-    h.roomNo = int(LeadingNumber(txtRoomNo->text()));
+    h.roomNo = int(entry::shownWhole(txtRoomNo));
     h.waiter = txtPrWaiter->text();
     h.serviceType = txtTime->text();
     h.kotNo = txtPrKotNo->text();
-    h.staffId = int(LeadingNumber(txtPrPAX->text()));
+    h.staffId = int(entry::shownWhole(txtPrPAX));
     return h;
 }
 

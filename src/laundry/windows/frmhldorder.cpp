@@ -221,18 +221,26 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
         const std::optional<Money> foodPct = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
         if (!foodPct)
             return std::nullopt;
+        // The discount boxes can be typed into: read whole, refused naming
+        // the box, never by their leading digits.
+        const std::optional<Money> discountPct = typedPercent(txtDiscount, QStringLiteral("Discount %"));
+        if (!discountPct)
+            return std::nullopt;
+        const std::optional<Money> discountAmount = typedAmount(txtDisamount, QStringLiteral("Dis. Amount"));
+        if (!discountAmount)
+            return std::nullopt;
         laundry::Settlement s;
-        s.bill = qint64(LeadingNumber(txtPrBillno->text()));
+        s.bill = entry::shownWhole(txtPrBillno);
         s.payMode = cboPay->currentText();
         s.chargeTo = cbocharge->currentText();
         s.table = txtPrTableNo->text().trimmed();
-        s.roomNo = int(LeadingNumber(txtRoomNo->text()));
+        s.roomNo = int(entry::shownWhole(txtRoomNo));
         s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
         s.waiter = txtPrWaiter->text();
         s.serviceKind = txtTime->text();
         s.amount = *amount;
-        s.discountPct = LeadingMoney(txtDiscount->text());
-        s.discountAmount = LeadingMoney(txtDisamount->text());
+        s.discountPct = *discountPct;
+        s.discountAmount = *discountAmount;
         s.foodPct = *foodPct;
         s.reason = txtRestCancel->text();
         s.priceText = txtTotalPrice->text();
@@ -243,7 +251,7 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     };
     config.refreshed = [this] { resetControls(); };
     config.confirmBill = [this] {
-        const qint64 bill = qint64(LeadingNumber(txtPrBillno->text()));
+        const qint64 bill = entry::shownWhole(txtPrBillno);
         if (bill <= 0) {
             say(QStringLiteral("Enter the table No...!!!"), kWarning);
             return false;
@@ -319,7 +327,7 @@ void frmHLDOrder::bindLines()
             return O::refused();
         laundry::OrderLine in;
         in.room = txtTableNo->text();
-        in.bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        in.bill = entry::wholeOr0(txtOrderBillNo);
         in.orderNo = txtOrderKotNo->text();
         in.itemCode = txtItemCode->text();
         in.quantity = *qty;
@@ -599,14 +607,14 @@ void frmHLDOrder::cmdBillPrintDont_Click()
 laundry::HeaderInput frmHLDOrder::headerInput() const
 {
     laundry::HeaderInput h;
-    h.bill = qint64(LeadingNumber(txtPrBillno->text()));
+    h.bill = entry::shownWhole(txtPrBillno);
     h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
     h.room = txtPrTableNo->text().trimmed();
     h.waiter = txtPrWaiter->text();
     h.serviceKind = txtTime->text();
-    h.roomNo = int(LeadingNumber(txtRoomNo->text()));
+    h.roomNo = int(entry::shownWhole(txtRoomNo));
     h.guestName = txtGuestName->text();
-    h.discountAmount = LeadingMoney(txtDisamount->text());
+    h.discountAmount = entry::boxAmount(txtDisamount);  // as the bill's pricing wrote it, read whole
     h.auditAction = QStringLiteral("Room: ") + txtPrTableNo->text() + QStringLiteral(", Order No.: ") + txtPrKotNo->text() +
                     QStringLiteral(", Waiter ID: ") + txtPrPAX->text() + QStringLiteral(", Dis.: ") + txtDiscount->text() +
                     QStringLiteral(" % , ") + ServiceVatNote;

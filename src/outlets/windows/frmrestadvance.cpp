@@ -214,6 +214,8 @@ void TableBookingWindow::cmdSave_Click()
     if (!entry::poisaAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
         return;
     const BookingResult r = saveBooking(db(), m_outlet, b, clerkContext());
+    if (advanceRefused(r))
+        return;
     if (r.kind == BookingResult::UnknownAccount) {
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist."), ui::Icon::Information, kWarning);
         return cbocharge->setFocus();
@@ -221,6 +223,22 @@ void TableBookingWindow::cmdSave_Click()
     lblRestAdvPayId->setText(bookingNumberText(r.id));
     ui::msgBox(QStringLiteral("One reservation is saved ...!!!"), ui::Icon::Information, kMessage);
     startAfresh();
+}
+
+// The save's own refusal of the advance, naming the box: a text that is no
+// amount in whole poisa, or 0 where the pay mode posts to the city ledger.
+bool TableBookingWindow::advanceRefused(const BookingResult& r)
+{
+    QString message;
+    if (r.kind == BookingResult::NotAnAdvance)
+        message = numberRefusal(QStringLiteral("Advance Payment"), bookingAdvanceRange());
+    else if (r.kind == BookingResult::NoLedgerAdvance)
+        message = amountRefusal(AmountFault::NotAboveZero, QStringLiteral("Advance Payment"));
+    else
+        return false;
+    ui::msgBox(message, ui::Icon::Information, kMessage);
+    entry::focusField(txtAdvancePayment);
+    return true;
 }
 
 void TableBookingWindow::cmdModify_Click()
@@ -273,6 +291,8 @@ void TableBookingWindow::cmdUpdate_Click()
     if (!entry::poisaAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
         return;
     const BookingResult r = updateBooking(db(), m_outlet, number(), gather());
+    if (advanceRefused(r))
+        return;
     prcEnableEntry(false);
     if (r.kind == BookingResult::Missing) {
         ui::msgBox(QStringLiteral("No reservation has this number ...!!!"), ui::Icon::Information, kWarning);

@@ -40,6 +40,7 @@ public:
     void cmdNew_Click();
     void cmdSave_Click();
     void cmdModify_Click();
+    bool advanceRefused(const outlets::BookingResult& r);
     void lstBooking_Click();
     void cmdUpdate_Click();
     void cmdAdvanceRefund_Click();

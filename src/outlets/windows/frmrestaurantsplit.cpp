@@ -1,5 +1,6 @@
 #include "frmrestaurantsplit.h"
 
+#include "desktop/entry.h"
 #include "outlets/billsplit.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -109,7 +110,8 @@ void BillSplitWindow::Form_Load()
         l->hide();
 }
 
-qint64 BillSplitWindow::bill() const { return qint64(LeadingNumber(txtRoom->text())); }
+// The bill number typed to split, read whole: "12abc" finds no bill, never bill 12.
+qint64 BillSplitWindow::bill() const { return entry::wholeOr0(txtRoom); }
 
 void BillSplitWindow::loadBill(qint64 b, bool enableSplit)
 {

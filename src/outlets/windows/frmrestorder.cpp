@@ -4,6 +4,7 @@
 
 #include "frmrestorder.h"
 
+#include "desktop/entry.h"
 #include "frmrestaurantmodule.h"
 #include "outlets/billtab.h"
 #include "desktop/formkit.h"
@@ -383,7 +384,7 @@ void OrderWindow::FlxDisplay(const TableRef& t) { fillLines(lstVwService, openLi
 
 void OrderWindow::FlxDisplayItem(qint64 bill) { fillLines(lstVwItem, billLinesOf(db(), m_outlet, bill)); }
 
-qint64 OrderWindow::orderBill() const { return qint64(LeadingNumber(txtOrderBillNo->text())); }
+qint64 OrderWindow::orderBill() const { return entry::wholeOr0(txtOrderBillNo); }
 
 void OrderWindow::refreshOrderList()
 {
@@ -680,7 +681,7 @@ void OrderWindow::txtOrderItemName_Change()
 
 void OrderWindow::txtOredrQty_Change()
 {
-    const Money total = LeadingMoney(txtOrderRate->text()).times(LeadingMoney(txtOredrQty->text()));
+    const Money total = entry::boxAmount(txtOrderRate).times(entry::boxAmount(txtOredrQty));
     txtOrderTotalPrice->setText(total.toString());
 }
 
@@ -721,7 +722,7 @@ void OrderWindow::txtOrderKotNo_LostFocus()
     }
     OrderLine l;
     l.table = parseTableRef(txtTableNo->text());
-    l.tableRoom = int(LeadingNumber(txtRoom->text()));
+    l.tableRoom = int(entry::wholeOr0(txtRoom));
     l.bill = orderBill();
     l.waiter = txtWaiterNo->currentText();
     l.pax = txtPAX->text();
@@ -770,9 +771,9 @@ void OrderWindow::txtOrderKotNo_LostFocus()
     case OrderLineResult::Repeated: {
         // The item is on the bill: its quantity grows through the edit.
         m_selectedLine = r.lineId;
-        const Money sum = r.quantity + LeadingMoney(txtOredrQty->text());
+        const Money sum = r.quantity + entry::boxAmount(txtOredrQty);
         txtOredrQty->setText(sum.toString());
-        txtOrderTotalPrice->setText(LeadingMoney(txtOrderRate->text()).times(sum).toString());
+        txtOrderTotalPrice->setText(entry::boxAmount(txtOrderRate).times(sum).toString());
         cmdItemEdit_Click();
         return;
     }

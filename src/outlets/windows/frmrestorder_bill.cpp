@@ -78,7 +78,7 @@ std::optional<int> OrderWindow::dinerRoom()
 {
     QLineEdit* box = cboRoomNo->lineEdit();
     if (!box)
-        return int(LeadingNumber(cboRoomNo->currentText()));
+        return int(entry::shownWhole(cboRoomNo));
     return typedWhole(box, QStringLiteral("Room No"), entry::kLargestRoomNo);
 }
 
@@ -317,7 +317,7 @@ void OrderWindow::wireBillTab()
     onClick(cmdClose, this, &OrderWindow::cmdClose_Click);
 }
 
-qint64 OrderWindow::prBill() const { return qint64(LeadingNumber(txtPrBillno->text())); }
+qint64 OrderWindow::prBill() const { return entry::wholeOr0(txtPrBillno); }
 
 void OrderWindow::Clear()
 {
@@ -565,8 +565,8 @@ void OrderWindow::recordBill(bool print)
     rec.dinerRoom = dinerRoom().value_or(0);
     rec.guestName = txtGuestName->text();
     rec.company = cboCompany->currentText();
-    rec.advanceId = qint64(LeadingNumber(lblAdvId->text()));
-    rec.advance = LeadingMoney(lblAdvance->text());
+    rec.advanceId = entry::shownWhole(lblAdvId);
+    rec.advance = entry::shownMoney(lblAdvance);
     rec.serVatMode = m_serVatMode;
     rec.challan = (QStringLiteral("Challan # ") + (m_challanCounter ? QString::number(m_challanCounter) : QString())).trimmed();
     rec.print = print;
@@ -790,8 +790,8 @@ void OrderWindow::cmdSave_Click()
     s.netText = txtnet->text();
     s.state = m_bill;
     s.hasAdvance = !lblAdvId->text().isEmpty() && !lblAdvance->text().isEmpty();
-    s.advanceId = qint64(LeadingNumber(lblAdvId->text()));
-    s.advance = LeadingMoney(lblAdvance->text());
+    s.advanceId = entry::shownWhole(lblAdvId);
+    s.advance = entry::shownMoney(lblAdvance);
     s.companyTicked = CheckCompany->isChecked();
     s.cardTicked = CheckCard->isChecked();
     s.chequeTicked = CheckBankCheque->isChecked();

@@ -1,6 +1,7 @@
 #include "frmtablechange.h"
 
 
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -127,7 +128,7 @@ void TableChangeWindow::cboNewTable2_Click()
 void TableChangeWindow::cmdSave_Click()
 {
     TableChange c;
-    c.bill = qint64(LeadingNumber(lblKOT->text()));
+    c.bill = entry::shownWhole(lblKOT);
     c.oldTable = txtOld->text();
     c.newTable = txtNewTabe->text().toUpper();
     c.oldPax = txtPAXOld->text();
@@ -168,11 +169,11 @@ void TableChangeWindow::cmdSave_Click()
 void TableChangeWindow::cmdTableTransfer_Click()
 {
     TableTransfer x;
-    x.bill = qint64(LeadingNumber(lblKOT->text()));
+    x.bill = entry::shownWhole(lblKOT);
     x.table = txtOld2->text();
-    x.room = int(LeadingNumber(lblRoomNo->text()));
+    x.room = int(entry::shownWhole(lblRoomNo));
     x.fromTable = cboNewTable2->currentText();
-    x.fromBill = qint64(LeadingNumber(lblKOT2->text()));
+    x.fromBill = entry::shownWhole(lblKOT2);
     x.log = m_log;
     const TableChangeResult r = transferTable(db(), m_outlet, x, clerkContext());
     switch (r.kind) {

@@ -296,8 +296,8 @@ void DeskOrderWindow::cbocharge_Click()
         lblgName->clear();
         return;
     }
-    const double n = LeadingNumber(text);
-    const int room = n > 0 && n <= entry::kLargestRoomNo ? int(n) : 0;
+    // The room read whole: "204.9" names no room, never room 204.
+    const int room = int(entry::wholeIn(text, 1, entry::kLargestRoomNo).value_or(0));
     const QString guests = config.chargeRoomGuests ? config.chargeRoomGuests(db(), room) : QString();
     if (!guests.isEmpty() || !config.keepGuestOfNoStay)
         lblgName->setText(guests);
@@ -319,9 +319,9 @@ void DeskOrderWindow::cbocharge_LostFocus()
         say(message, title, focus);
     };
     if (namesRoom(text, config.wholeNumbers)) {
-        const std::optional<qint64> room = config.wholeNumbers
-                                               ? entry::wholeIn(text.trimmed(), 1, entry::kLargestRoomNo)
-                                               : std::optional<qint64>(qint64(LeadingNumber(text.trimmed().left(4))));
+        // Read whole at every desk: a number that is no whole room ("204.9",
+        // "20456") is refused, never the room its leading digits name.
+        const std::optional<qint64> room = entry::wholeIn(text.trimmed(), 1, entry::kLargestRoomNo);
         if (!room || !pos::roomIsInHouse(db(), int(*room)))
             refuse(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"));
         return;
@@ -362,7 +362,7 @@ std::optional<Money> DeskOrderWindow::acceptedQuantity(QLineEdit* box, const QSt
 void DeskOrderWindow::txtAmount_LostFocus()
 {
     const std::optional<Money> amount = acceptedAmount(txtAmount, QStringLiteral("Amount"));
-    if (!amount || !amountTakesTheNet(LeadingMoney(txtnet->text()), *amount))
+    if (!amount || !amountTakesTheNet(entry::boxAmount(txtnet), *amount))
         return;
     if (config.fullAmountOffersRoom) {
         offerTheRoom();
@@ -472,7 +472,7 @@ void DeskOrderWindow::txtOredrQty_LostFocus()
         txtOrderItemName->setFocus();
         return;
     }
-    txtOrderTotalPrice->setText(config.lineTotal(*qty, LeadingMoney(txtOrderRate->text())).toString());
+    txtOrderTotalPrice->setText(config.lineTotal(*qty, entry::boxAmount(txtOrderRate)).toString());
 }
 
 void DeskOrderWindow::txtItemCode_LostFocus()
@@ -519,7 +519,7 @@ void DeskOrderWindow::ListMenuTarvi_DblClick()
 
 void DeskOrderWindow::cmdCanceltable_Click()
 {
-    const qint64 bill = qint64(LeadingNumber(txtOrderBillNo->text()));
+    const qint64 bill = entry::wholeOr0(txtOrderBillNo);
     if (bill <= 0) {
         cmdNewtable->setFocus();
         return;

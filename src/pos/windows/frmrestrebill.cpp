@@ -1,5 +1,6 @@
 #include "frmrestrebill.h"
 
+#include "desktop/entry.h"
 #include "pos/chargeto.h"
 #include "pos/rebillreads.h"
 #include "desktop/formkit.h"
@@ -78,8 +79,10 @@ void RebillWindow::makeControls()
     cmdClose = button("cmdClose", QStringLiteral("C&lose"));
     for (auto [w, name] : {std::pair{&Text2, "Text2"}, {&Text3, "Text3"}, {&Text4, "Text4"}, {&Text5, "Text5"},
                            {&Text6, "Text6"}, {&Text7, "Text7"}, {&Text10, "Text10"}}) {
+        // Hidden holders of the picked bill's row: the program writes them.
         *w = edit(name);
         (*w)->setVisible(false);
+        (*w)->setReadOnly(true);
     }
 }
 
@@ -238,8 +241,12 @@ void RebillWindow::txtAmount_KeyPress()
 
 void RebillWindow::txtAmount_LostFocus()
 {
-    const Money net = LeadingMoney(txtnet->text());
-    const Money amount = LeadingMoney(txtAmount->text());
+    // The amount is read whole ("1,000" on a 1000 bill is 1000, never 1);
+    // a text that is no amount in whole poisa is refused naming the box.
+    const Money net = entry::boxAmount(txtnet);
+    if (!txtAmount->text().isEmpty() && !entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
+        return;
+    const Money amount = entry::boxAmount(txtAmount);
     if (amount > net) {
         ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,
                    QStringLiteral("Information"));
@@ -330,7 +337,10 @@ void RebillWindow::cboPay_LostFocus()
 
 void RebillWindow::cbocharge_Click()
 {
-    lblPayStyle->setText(groupMasterOf(db(), int(LeadingNumber(cbocharge->currentText()))));
+    // The charge-to can be typed where the desk's lists are typed: the room
+    // read whole, a text that is no room shows no group.
+    lblPayStyle->setText(
+        groupMasterOf(db(), int(entry::wholeIn(cbocharge->currentText().trimmed(), 0, entry::kLargestRoomNo).value_or(0))));
 }
 
 void RebillWindow::cbocharge_KeyPress()
@@ -378,21 +388,25 @@ void RebillWindow::clearChargeTo()
 
 void RebillWindow::cmdSave_Click()
 {
+    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
+        return;
+    // Every box read whole: the amount as the check passed it, the total and
+    // the discounts as the pick wrote them.
     Rebill r;
     r.bill = Text5->text().toLongLong();
     r.billDate = QDate::fromString(Text4->text(), QStringLiteral("MM/dd/yyyy"));
     r.table = Text3->text();
-    r.room = int(LeadingNumber(Text2->text()));
+    r.room = int(entry::shownWhole(Text2));
     r.orderType = Text6->text();
     r.waiter = Text7->text();
-    r.totalPrice = LeadingMoney(txtTotalPrice->text());
-    r.amount = LeadingMoney(txtAmount->text());
+    r.totalPrice = entry::boxAmount(txtTotalPrice);
+    r.amount = entry::boxAmount(txtAmount);
     r.totalText = txtTotalPrice->text();
     r.earlierText = txtnet->text();
     r.amountText = txtAmount->text();
     r.discountText = txtDiscount->text();
-    r.discountPct = LeadingMoney(txtDiscount->text());
-    r.discountAmount = LeadingMoney(txtDisamount->text());
+    r.discountPct = entry::boxAmount(txtDiscount);
+    r.discountAmount = entry::boxAmount(txtDisamount);
     r.payMode = cboPay->currentText();
     r.chargeTo = cbocharge->currentText();
     const RebillResult out = m_save(db(), r, clerkContext());

@@ -1,5 +1,6 @@
 #include "frmadsearch.h"
 
+#include "desktop/entry.h"
 #include "frmhotel1.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -240,7 +241,7 @@ void frmadsearch::Cmddelete_Click()
         return;
     // The old booking table; the booking's rows, nights and advances stay
     // (bookings are retired by their cancellation).
-    db().exec(QStringLiteral("DELETE FROM rese WHERE Regno = ?"), {qint64(LeadingNumber(txtregno->text()))});
+    db().exec(QStringLiteral("DELETE FROM rese WHERE Regno = ?"), {entry::shownWhole(txtregno)});
     Unload();
 }
 
@@ -266,7 +267,7 @@ void frmadsearch::cmdMultiCheck_Click()
     frmhotel1& f = form<frmhotel1>();
     f.txtReservation->setEnabled(true);
     f.cmdNew->setEnabled(false);
-    f.txtReservation->setText(regnoText(qint64(LeadingNumber(txtregno->text()))));
+    f.txtReservation->setText(regnoText(entry::shownWhole(txtregno)));
     f.txtReservation->setFocus();
 }
 

@@ -34,7 +34,12 @@ double num(const QLineEdit* e) { return num(e->text()); }
 // The booking number the form shows ("00000012") and the ids its lists keep
 // as tags: the program's own texts, read by their leading number.
 double storedNumber(const QString& s) { return LeadingNumber(s); }
-double storedNumber(const QLineEdit* e) { return LeadingNumber(e->text()); }
+// The booking number box, read whole: a text that is not one booking's
+// number finds none (0).
+double storedNumber(const QLineEdit* e)
+{
+    return double(entry::wholeIn(e->text().trimmed(), 0, 999999999999).value_or(0));
+}
 
 // Shows a text in a combo box: its list entry when there is one.
 void setComboText(QComboBox* c, const QString& s)

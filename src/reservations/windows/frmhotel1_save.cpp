@@ -391,7 +391,7 @@ void frmhotel1::cmdOK2_Click()
         != ui::Answer::Yes)
         return;
     const BookingResult r =
-        refundAdvance(db(), clerkContext(), txtregno->text(), qint64(LeadingNumber(lblRefId->text())));
+        refundAdvance(db(), clerkContext(), txtregno->text(), entry::shownWhole(lblRefId));
     if (refusal(r, *this, [](int) {}))
         return;
     ui::msgBox(QStringLiteral("Advance amount refund successfully ...!!!"), ui::Icon::Information,

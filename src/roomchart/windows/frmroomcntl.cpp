@@ -1296,7 +1296,7 @@ void frmroomcntl::prcReservationCheckIn()
     if (h.hasMobile)
         f.cboGuestInfo->setText(h.mobile);
     f.unLockAllTxtBox();
-    if (LeadingNumber(f.txt1[15]->text()) != 0) {
+    if (!entry::boxAmount(f.txt1[15]).isZero()) {
         f.txt1[19]->setFocus();
     } else {
         f.txt1[15]->clear();

@@ -497,7 +497,7 @@ void frmSPAOrder::bindLines()
         txtOrderTime->addItem(time);
         txtOrderTime->setCurrentText(time);
         txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
-        continuedBill = qint64(LeadingNumber(txtOrderBillNo->text()));
+        continuedBill = entry::wholeOr0(txtOrderBillNo);
         EnableOrderFields(true);
         for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
             e->setReadOnly(true);
@@ -644,14 +644,14 @@ void frmSPAOrder::txtWaiterNo_LostFocus()
 spa::BillHead frmSPAOrder::billHead() const
 {
     spa::BillHead h;
-    h.bill = qint64(LeadingNumber(txtPrBillno->text()));
+    h.bill = entry::shownWhole(txtPrBillno);
     h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
     h.table = txtPrTableNo->text();
-    h.room = int(LeadingNumber(txtRoomNo->text()));
+    h.room = int(entry::shownWhole(txtRoomNo));
     h.waiter = txtPrWaiter->text();
     h.time = txtTime->text();
     h.kotNo = txtPrKotNo->text();
-    h.pax = int(LeadingNumber(txtPrPAX->text()));
+    h.pax = int(entry::shownWhole(txtPrPAX));
     return h;
 }
 
