@@ -309,7 +309,8 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     prompts.clear();
     ui::clearStatusNote();
     f.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nRoom Rent must be a number ...!!!"});
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nRoom Rent must be a number from 0 to "
+                                           "999999999999.99, with at most 2 decimals ...!!!"});
     f.txtRate->setText("85");
     f.txtPhone->clear();
     f.txtRemarks->clear();
