@@ -3,7 +3,6 @@
 #include "core/dayseries.h"
 #include "core/numconversion.h"
 
-
 namespace hotel::folio {
 
 std::optional<QString> nextReceiptNo(Database& db, const QString& prefix, const QDate& day)
