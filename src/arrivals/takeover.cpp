@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/money.h"
 #include "core/rows.h"
+#include "frontoffice/ratecalc.h"
 #include "frontoffice/stayentry.h"
 #include "frontoffice/takeover.h"
 
@@ -187,8 +188,8 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     bool hasSettings = false;
     const Money perDollar = dollarRate(db, &hasSettings);
     if (hasSettings) {
-        v.offerUsd = plain(rate.roundToPoisa());
-        v.offerTaka = plain(rate.times(perDollar).roundToPoisa());
+        v.offerUsd = plain(frontoffice::bookedRentUsd(rate));
+        v.offerTaka = plain(frontoffice::bookedRentTaka(rate, perDollar));
     }
     RecordSet rack = db.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
                               {v.roomType});

@@ -36,9 +36,7 @@ std::function<void()>& afterBanquetAdvanceRowHook()
 
 QString banquetReceiptWords(Money amount)
 {
-    const qint64 whole = amount.roundToTaka().millionths() / Money::kUnitsPerTaka;
-    const qint32 n = qint32(std::clamp<qint64>(whole, 0, std::numeric_limits<qint32>::max()));
-    return NumConversion().NumToText(n) + QStringLiteral(" Taka Only");
+    return wholeTakaWords(amount) + QStringLiteral(" Taka Only");
 }
 
 namespace {

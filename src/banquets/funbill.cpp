@@ -6,7 +6,7 @@
 
 #include "core/audit.h"
 #include "core/helpers.h"
-#include "folio/billwords.h"
+#include "core/numconversion.h"
 
 namespace hotel::banquets {
 
@@ -178,7 +178,7 @@ QString takaInWords(Money net, bool zeroMinus)
     const Money whole = net.roundToTaka();
     if (whole <= Money())
         return head + (zeroMinus ? QStringLiteral("Zero/Minus") : QString());
-    return head + folio::numToText(whole.millionths() / Money::kUnitsPerTaka) + QStringLiteral(" Taka Only.");
+    return head + NumConversion().NumToText(whole.millionths() / Money::kUnitsPerTaka) + QStringLiteral(" Taka Only.");
 }
 
 report::ReportRequest billRequest(Database& db, qint64 functionNo, const SheetFigures& f, const SheetOptions& o)

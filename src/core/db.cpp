@@ -256,6 +256,29 @@ QString Dialect::numberText(const QString& expr) const
                                         : QStringLiteral("CAST(trim_scale(%1) AS TEXT)").arg(expr);
 }
 
+QString Dialect::millionthsSql(const QString& expr) const
+{
+    const QString v = QStringLiteral("COALESCE(%1, 0)").arg(expr);
+    if (m_backend == Backend::PostgreSQL)
+        return QStringLiteral("CAST(ROUND(%1 * 1000000) AS BIGINT)").arg(v);
+    // Each product stays below 10^15, where a double still counts whole
+    // units exactly, and ROUND takes the digit the amount was written with.
+    struct Step {
+        const char* below;  // Taka
+        const char* scale;  // 10^places
+        const char* rest;   // 10^(6 - places)
+    };
+    static const Step kSteps[] = {{"1000000000", "1000000", "1"},
+                                  {"10000000000", "100000", "10"},
+                                  {"100000000000", "10000", "100"},
+                                  {"1000000000000", "1000", "1000"}};
+    QString ladder = QStringLiteral("CASE");
+    for (const Step& s : kSteps)
+        ladder += QStringLiteral(" WHEN ABS(%1) < %2 THEN CAST(ROUND(%1 * %3) AS INTEGER) * %4")
+                      .arg(v, QLatin1String(s.below), QLatin1String(s.scale), QLatin1String(s.rest));
+    return ladder + QStringLiteral(" ELSE CAST(ROUND(%1 * 100) AS INTEGER) * 10000 END").arg(v);
+}
+
 QString Dialect::dateParameter() const
 {
     // A bare parameter would be text to PostgreSQL, and CAST(? AS DATE) a

@@ -172,6 +172,15 @@ public:
 
     // A number as plain decimal text, without trailing zeros (12.5, 10).
     QString numberText(const QString& expr) const;
+    // A stored amount (`expr`, NULL as 0) as whole millionths of a Taka in a
+    // 64-bit integer, the count Money::fromSql reads from it, for SQL that
+    // rounds amounts as Money does. PostgreSQL's NUMERIC is exact. SQLite
+    // keeps a REAL, a double, that holds at most 15 significant digits of the
+    // amount written: its millionths are taken to the places those digits
+    // reach (six below 1,000,000,000 Taka, two from 1,000,000,000,000), not
+    // from the double's binary error, which at 999,999,999,999.99 Taka is
+    // tens of millionths.
+    QString millionthsSql(const QString& expr) const;
 
     // Dates in SQL: a bound date ('?') typed as a date, and the date `days`
     // days after the date expression `expr` (both from code, never input).

@@ -33,11 +33,13 @@ QString NumConversion::HundredsToText(int n) const
     return QString();
 }
 
-QString NumConversion::NumToText(qint32 n) const
+QString NumConversion::NumToText(qint64 n) const
 {
     if (n <= 0)
         return QString();
-    const int parts[] = {n / 10000000, (n % 10000000) / 100000, (n % 100000) / 1000, n % 1000};
+    // Past 99 crore the count of crore is itself spelled in lakh, thousand
+    // and hundreds, and so on for a crore of crore.
+    const qint64 parts[] = {n / 10000000, (n % 10000000) / 100000, (n % 100000) / 1000, n % 1000};
     const char* const names[] = {" Crore", " Lakh", " Thousand", ""};
     QString result;
     for (int i = 0; i < 4; ++i) {
@@ -45,9 +47,30 @@ QString NumConversion::NumToText(qint32 n) const
             continue;
         if (!result.isEmpty())
             result += QLatin1Char(' ');
-        result += HundredsToText(parts[i]) + QString::fromLatin1(names[i]);
+        result += (parts[i] >= 1000 ? NumToText(parts[i]) : HundredsToText(int(parts[i]))) + QString::fromLatin1(names[i]);
     }
     return result;
+}
+
+QString amountInWords(Money total)
+{
+    const Money t = total.roundToPoisa();
+    if (t.isNegative())
+        return QStringLiteral("Minus Value");
+    if (t.isZero())
+        return QStringLiteral("Zero Value");
+    const qint64 poisaAll = t.millionths() / 10000;
+    const NumConversion words;
+    const QString taka = words.NumToText(poisaAll / 100);
+    const qint64 poisa = poisaAll % 100;
+    const QString w = poisa > 0 ? taka + QStringLiteral(" Taka And ") + words.NumToText(poisa) + QStringLiteral(" Poisa Only")
+                                : taka + QStringLiteral(" Taka Only");
+    return w.trimmed();
+}
+
+QString wholeTakaWords(Money amount)
+{
+    return NumConversion().NumToText(amount.roundToTaka().millionths() / Money::kUnitsPerTaka);
 }
 
 }  // namespace hotel

@@ -4,6 +4,7 @@
 #include "foliobalance.h"
 #include "core/db.h"
 #include "core/helpers.h"
+#include "core/numconversion.h"
 #include "core/rows.h"
 
 #include <QTime>
@@ -143,7 +144,7 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     b.finalBalance = chargesSoFar - creditsSoFar;
     if (b.lines == 0) {
         b.balanceText = QStringLiteral(".00");
-        b.words = billAmountWords(Money());
+        b.words = amountInWords(Money());
         return b;
     }
     b.refunds = Money::fromSql(sums.value("refunds"));
@@ -160,7 +161,7 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
         b.balanceText = b.finalBalance.roundHalfUpToTaka().toString(0) + QStringLiteral(".00");
         b.creditText = FormatMoney(b.paymentTotal);
     }
-    b.words = billAmountWords(b.billTotal);
+    b.words = amountInWords(b.billTotal);
     return b;
 }
 

@@ -1,33 +1,22 @@
 #include "moneyreceipt.h"
 
+#include "core/dayseries.h"
 #include "core/numconversion.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace hotel::folio {
 
 std::optional<QString> nextReceiptNo(Database& db, const QString& prefix, const QDate& day)
 {
-    const QString key = prefix + day.toString(QStringLiteral("yyyyMMdd"));
-    // The day's numbers as a range of the receipt number's own index: a test
-    // on a part of the number reaches no index, and every cash settlement
-    // and payment would read every receipt there has been.
-    const qint64 serial = db.nextNumber(
-        QStringLiteral("tblMoneyReceipt.") + key,
-        QStringLiteral("SELECT MAX(CAST(SUBSTR(fldReceiptNo, ?) AS INTEGER)) FROM tblMoneyReceipt "
-                       "WHERE fldReceiptNo BETWEEN ? AND ? AND LENGTH(fldReceiptNo) = ?"),
-        {int(key.size()) + 1, key + QStringLiteral("0000"), key + QStringLiteral("9999"), int(key.size()) + 4});
-    if (serial > kLastReceiptSerial)
+    const std::optional<QStringList> no =
+        nextDayNumbers(db, QStringLiteral("tblMoneyReceipt"), QStringLiteral("fldReceiptNo"), prefix, day);
+    if (!no)
         return std::nullopt;
-    return key + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
+    return no->value(0);
 }
 
 QString receiptWords(Money amount)
 {
-    const qint64 whole = amount.roundToTaka().millionths() / Money::kUnitsPerTaka;
-    const qint32 n = qint32(std::clamp<qint64>(whole, 0, std::numeric_limits<qint32>::max()));
-    return NumConversion().NumToText(n) + QStringLiteral(" Taka Only.");
+    return wholeTakaWords(amount) + QStringLiteral(" Taka Only.");
 }
 
 void insertMoneyReceipt(Database& db, const MoneyReceipt& r)

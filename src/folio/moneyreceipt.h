@@ -1,12 +1,13 @@
 #pragma once
 // Money receipts: the one numbering of every desk (a prefix naming the desk,
 // the business date as yyyyMMdd and a four-digit serial of that prefix and
-// day, drawn on the safe numbering so that two workstations never issue the
-// same number), the amount in words, the one writer of tblMoneyReceipt and
-// the print request of a receipt. The front office uses the prefix "F",
-// which the reservation advances share.
+// day: a day series of core/dayseries.h, drawn on the safe numbering so that
+// two workstations never issue the same number), the amount in words, the
+// one writer of tblMoneyReceipt and the print request of a receipt. The
+// front office uses the prefix "F", which the reservation advances share.
 
 #include "core/db.h"
+#include "core/dayseries.h"
 #include "core/money.h"
 #include "reportengine/report.h"
 
@@ -18,8 +19,8 @@ namespace hotel::folio {
 
 inline QString frontOfficePrefix() { return QStringLiteral("F"); }
 
-// The largest serial of a prefix and day.
-constexpr int kLastReceiptSerial = 9999;
+// The largest serial of a prefix and day: the day series' own.
+constexpr int kLastReceiptSerial = kLastDaySerial;
 
 // The next receipt number of the prefix and day ("F202612170001"), or nullopt
 // when the day's 9999 serials are used up. Inside the caller's transaction

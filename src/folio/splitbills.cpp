@@ -5,6 +5,7 @@
 #include "splitfolio.h"
 #include "core/audit.h"
 #include "core/helpers.h"
+#include "core/numconversion.h"
 #include "core/money.h"
 #include "core/rows.h"
 
@@ -114,7 +115,7 @@ void storeTickedLines(Database& db, const QVector<qint64>& ticked)
 QString roomBillWords(const Money& total)
 {
     const qint64 whole = FormatWhole(total).toLongLong();
-    return whole > 0 ? numToText(whole).trimmed() : QStringLiteral("Zero/Minus");
+    return whole > 0 ? NumConversion().NumToText(whole).trimmed() : QStringLiteral("Zero/Minus");
 }
 
 // One transaction: the stay that heads the bill is read, then `make` fills
@@ -280,7 +281,7 @@ BillPrint splitBillPrint(Database& db, const ClerkContext& clerk, const SplitBil
         // The words of the whole Taka, halves to the even one; none when nothing is due.
         const bool due = !none && b.billTotal > Money();
         r.formula(QStringLiteral("forTakaInWord"),
-                  due ? numToText(b.billTotal.roundToTaka().toString(0).toLongLong()).trimmed() : QString());
+                  due ? wholeTakaWords(b.billTotal).trimmed() : QString());
         r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
         writeAudit(db, clerk, auditTitle(), QStringLiteral("Split Bill Preview"),
                    QStringLiteral("Split Bill RegNo. : ") + in.rcard + QStringLiteral("(") + in.billNoText

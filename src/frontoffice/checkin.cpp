@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "folio/foliobalance.h"
 
+#include "ratecalc.h"
 #include "registration.h"
 #include "core/helpers.h"
 #include "core/rows.h"
@@ -207,7 +208,12 @@ CheckInResult saveSingleCheckIn(Database& db, const ClerkContext& clerk, const C
         }
         runHook();
 
-        const QString rcard = nextRcard(db, day);
+        const std::optional<QString> card = nextRcard(db, day);
+        if (!card) {
+            r.kind = CheckInResult::CardsUsedUp;
+            return;
+        }
+        const QString rcard = *card;
         if (db.exists(QStringLiteral("SELECT 1 FROM Master WHERE rcard = ?"), {rcard})) {
             r.kind = CheckInResult::Duplicate;
             return;
@@ -316,7 +322,7 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
                     .set(QStringLiteral("taka"), net)
                     .set(QStringLiteral("Total"), net);
             } else {
-                const Money rent = res.rate.times(d.dollarRate);
+                const Money rent = bookedRentTaka(res.rate, d.dollarRate);
                 row.set(QStringLiteral("lname"), res.lastName)
                     .set(QStringLiteral("fname"), res.firstName)
                     .set(QStringLiteral("Passport_No"), res.passport)
@@ -332,7 +338,13 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
             taken.insert(e.room);
         }
 
-        const QStringList cards = nextRcards(db, day, int(stays.size()));
+        const std::optional<QStringList> drawn = nextRcards(db, day, int(stays.size()));
+        if (!drawn) {
+            r = CheckInResult();
+            r.kind = CheckInResult::CardsUsedUp;
+            return;
+        }
+        const QStringList& cards = *drawn;
         const QStringList guestNos = nextGuestNos(db, int(stays.size()));
         QVector<Row> rows;
         QVector<int> newRooms;

@@ -50,7 +50,9 @@ struct CheckInData {
 struct CheckInResult {
     // ReservationClosed: the reservation room was checked in or cancelled
     // since the form took it over (another workstation got there first).
-    enum Kind { Saved, DirtyRoom, Duplicate, Occupied, ReservationClosed };
+    // CardsUsedUp: the business date's 9999 registration card numbers (all
+    // a group needs) are not left; nothing is saved.
+    enum Kind { Saved, DirtyRoom, Duplicate, Occupied, ReservationClosed, CardsUsedUp };
     Kind kind = Saved;
     QString rcard;          // the card number stored (the last one of a group)
     QStringList notices;    // group: rooms passed over, with the form's message

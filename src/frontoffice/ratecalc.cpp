@@ -282,13 +282,17 @@ void RateFrame::seg(StayRent& stay, bool rackBoxFilled)
     clearBoxes();
 }
 
+Money bookedRentUsd(Money rate) { return rate.roundToPoisa(); }
+
+Money bookedRentTaka(Money rate, Money perDollar) { return bookedRentUsd(rate).times(perDollar).roundToPoisa(); }
+
 TakeOverRent takeOverRent(Money rate, const QString& roomText, const std::optional<Money>& dollarRate,
                           const std::optional<RateFrame::RoomRack>& rack)
 {
     TakeOverRent r;
     if (dollarRate) {
-        r.newDollar = numText(rate.roundToPoisa());
-        r.taka = numText(rate.times(*dollarRate).roundToPoisa());
+        r.newDollar = numText(bookedRentUsd(rate));
+        r.taka = numText(bookedRentTaka(rate, *dollarRate));
         r.discTaka = numText(LeadingMoney(roomText).times(*dollarRate).roundToPoisa());  // the stored reservation's text
     }
     if (rack) {

@@ -129,6 +129,15 @@ std::optional<QString> takaForDollar(const QString& usd, Money dollarRate);
 constexpr int kTakeOverServicePct = 10;
 constexpr int kTakeOverVatPct = 15;
 
+// A booking's rent per night in US$ as every check-in takes it (the single
+// and the group check-in, the arrival list's take-over): to the cent, as
+// the booking's save and update store it (a rent stored with more places by
+// an older save, 85.125, is 85.12), and its Taka at `perDollar` to the
+// poisa. So a room's Taka rent never depends on whether its booking was
+// ever updated.
+Money bookedRentUsd(Money rate);
+Money bookedRentTaka(Money rate, Money perDollar);
+
 // What a reservation taken over puts into the rent grid: the reservation's
 // US$ rate, its Taka at the rate settings' dollar rate (K from srt2), and the
 // discount against the rack rents of the first room of its type.

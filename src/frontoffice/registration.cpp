@@ -3,6 +3,7 @@
 #include "frontofficeschema.h"
 #include "stayentry.h"
 #include "core/audit.h"
+#include "core/dayseries.h"
 #include "core/helpers.h"
 #include "folio/foliolines.h"
 #include "reservations/chartmarks.h"
@@ -13,26 +14,21 @@
 
 namespace hotel::frontoffice {
 
-static QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
-
-// The day's card numbers as a range of the index on rcard: a bound LIKE
-// pattern reaches no index on PostgreSQL (a case-insensitive column, a
-// generic plan), so every check-in would read every stay there has been.
-static Params dayCards(const QString& day) { return {day + QStringLiteral("0000"), day + QStringLiteral("9999")}; }
-
 static QString twelveDigits(qint64 n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
 
 QString previewRcard(Database& db, const QDate& businessDate)
 {
-    const QString day = dayText(businessDate);
-    const QVariant last = db.scalar(QStringLiteral("SELECT MAX(rcard) FROM Master WHERE rcard BETWEEN ? AND ?"),
-                                    dayCards(day));
-    if (last.isNull())
-        return day + QStringLiteral("0001");
-    return twelveDigits(qint64(LeadingNumber(variantText(last))) + 1);
+    return previewDayNumber(db, QStringLiteral("Master"), QStringLiteral("rcard"), QString(), businessDate)
+        .value_or(QString());
 }
 
-QString nextRcard(Database& db, const QDate& businessDate) { return nextRcards(db, businessDate, 1).value(0); }
+std::optional<QString> nextRcard(Database& db, const QDate& businessDate)
+{
+    const std::optional<QStringList> cards = nextRcards(db, businessDate, 1);
+    if (!cards)
+        return std::nullopt;
+    return cards->value(0);
+}
 
 QString nextGuestNo(Database& db) { return nextGuestNos(db, 1).value(0); }
 
@@ -49,15 +45,11 @@ static QStringList block(qint64 first, int count)
     return l;
 }
 
-QStringList nextRcards(Database& db, const QDate& businessDate, int count)
+std::optional<QStringList> nextRcards(Database& db, const QDate& businessDate, int count)
 {
     if (count <= 0)
-        return {};
-    const QString day = dayText(businessDate);
-    return block(drawNumbers(db, QStringLiteral("Master.rcard.") + day,
-                             QStringLiteral("SELECT COALESCE(MAX(rcard), ?) FROM Master WHERE rcard BETWEEN ? AND ?"),
-                             Params{day + QStringLiteral("0000")} + dayCards(day), count),
-                 count);
+        return QStringList();
+    return nextDayNumbers(db, QStringLiteral("Master"), QStringLiteral("rcard"), QString(), businessDate, count);
 }
 
 QStringList nextGuestNos(Database& db, int count)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace hotel::frontoffice {
 
@@ -29,19 +30,22 @@ inline const QStringList& guestTypes()
 // ---- numbers
 
 // The registration card number a new registration shows: the business date as
-// yyyyMMdd and the next four-digit serial of that day. Only a preview.
+// yyyyMMdd and the next four-digit serial of that day (a day series of
+// core/dayseries.h); empty once the day's 9999 cards are used. Only a preview.
 QString previewRcard(Database& db, const QDate& businessDate);
 // The card number stored: drawn on the safe numbering, so two workstations
 // never store the same number (the series stays locked until the caller's
-// transaction ends).
-QString nextRcard(Database& db, const QDate& businessDate);
+// transaction ends); nullopt once the day's 9999 cards are used, when the
+// check-in is refused rather than given a card of the next day.
+std::optional<QString> nextRcard(Database& db, const QDate& businessDate);
 // The next guest number (12 digits), on the same safe numbering. The sharing
 // guest registration draws from the same series.
 QString nextGuestNo(Database& db);
 // `count` consecutive card numbers (or guest numbers) in one draw, for a group
 // check-in: the same series, the same rules, a constant number of statements
 // however many rooms the group has. Call inside the save's transaction.
-QStringList nextRcards(Database& db, const QDate& businessDate, int count);
+// nextRcards is nullopt when fewer than `count` of the day's cards are left.
+std::optional<QStringList> nextRcards(Database& db, const QDate& businessDate, int count);
 QStringList nextGuestNos(Database& db, int count);
 // The first of `count` consecutive numbers of a series of Database::nextNumber.
 // The series row stays locked until the caller's transaction ends and its

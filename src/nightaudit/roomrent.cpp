@@ -42,21 +42,24 @@ QString halfEvenSql(const QString& a, qint64 d)
 // `name`: the share `pct` % of `amount` (both whole millionths), as
 // Money::times() takes it to the millionth, half to the even, and then to the
 // poisa, half to the even again. The product of two millionths passes 64 bits
-// from a rent of about 60,000 Taka at 15 %, so it is taken in two parts: the
-// amount's whole poisa times the rate, and what is below the poisa times the
-// rate. Each step is materialized: folded into the next, its columns would be
-// copied into every expression that reads them, and the VAT's over the
-// service charge's, many times over.
+// from a rent of about 60,000 Taka at 15 %, so the amount is taken in two
+// limbs: its whole hundreds of Taka (10^8 millionths) times the rate, which
+// is the share's whole millionths from them and no larger than the share,
+// and what is below them times the rate, below 10^8 times the rate. Every
+// figure stays in 64 bits while the share does: a rent of
+// 999,999,999,999.99 Taka at 100 % and 100 % on both databases. Each step is
+// materialized: folded into the next, its columns would be copied into every
+// expression that reads them, and the VAT's over the service charge's, many
+// times over.
 QString shareStepsSql(const QString& from, const QString& amount, const QString& pct, const QString& name)
 {
-    // |amount| x |pct| = hi x 10^4 + lo; x 10^-8 is q and r / 10^8.
-    const QString hi = QStringLiteral("(ABS(x.%1) / 10000 * ABS(x.%2))").arg(amount, pct);
-    const QString lo = QStringLiteral("(ABS(x.%1) % 10000 * ABS(x.%2))").arg(amount, pct);
-    const QString rest = QStringLiteral("(%1 % 10000 * 10000 + %2)").arg(hi, lo);
+    // |amount| x |pct| = hi x 10^8 + lo; x 10^-8 is q and r / 10^8.
+    const QString hi = QStringLiteral("(ABS(x.%1) / 100000000 * ABS(x.%2))").arg(amount, pct);
+    const QString lo = QStringLiteral("(ABS(x.%1) % 100000000 * ABS(x.%2))").arg(amount, pct);
     const QString step1 = QStringLiteral("%3_1 AS MATERIALIZED (SELECT x.*, CASE WHEN (x.%1 < 0) = (x.%2 < 0) THEN 1 "
-                                         "ELSE -1 END AS %3_sign, %4 / 10000 + %5 / 100000000 AS %3_q, "
+                                         "ELSE -1 END AS %3_sign, %4 + %5 / 100000000 AS %3_q, "
                                          "%5 % 100000000 AS %3_r FROM %6 x)")
-                              .arg(amount, pct, name, hi, rest, from);
+                              .arg(amount, pct, name, hi, lo, from);
     // To the millionth (q, with r the part below it, both not negative), then
     // to the poisa, with the sign.
     const QString millionths = QStringLiteral("(y.%1_q + CASE WHEN y.%1_r * 2 > 100000000 OR (y.%1_r * 2 = 100000000 "
@@ -67,13 +70,13 @@ QString shareStepsSql(const QString& from, const QString& amount, const QString&
               .arg(name, halfEvenSql(millionths, 10000));
 }
 
-// A money column's value from whole millionths.
-QString moneySql(const QString& millionths) { return QStringLiteral("%1 / 1000000.0").arg(millionths); }
-
-// Whole millionths of a stored amount (a NULL as 0).
-QString millionthsSql(const QString& amount)
+// A money column's value from whole millionths: the whole Taka and the
+// millionths below them apart, so that SQLite, which would turn an integer
+// past 2^53 into a double before dividing it, keeps every poisa of the
+// largest rents.
+QString moneySql(const QString& millionths)
 {
-    return QStringLiteral("CAST(ROUND(COALESCE(%1, 0) * 1000000) AS BIGINT)").arg(amount);
+    return QStringLiteral("(%1 / 1000000 + (%1 % 1000000) / 1000000.0)").arg(millionths);
 }
 
 // The rent lines and transfer pairs in one INSERT ... SELECT, numbered from
@@ -86,6 +89,7 @@ int postRentLines(Database& db, const ClerkContext& clerk, const QDate& day, Ren
                   const QString& rooms, const QString& pairs, qint64 first)
 {
     const bool nightAudit = who == RentRunner::NightAuditClose;
+    const auto millionthsSql = [&](const QString& amount) { return db.dialect().millionthsSql(amount); };
     // The administrator's close charges the house rates (r), the others the stay's.
     const auto pctOf = [&](const QString& stay) {
         return nightAudit ? QStringLiteral("%1 AS ps, %2 AS pv").arg(millionthsSql(QStringLiteral("r.service")),

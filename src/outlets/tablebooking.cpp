@@ -42,13 +42,6 @@ QStringList listLines(const RecordSet& rs, const QString& empty)
     return lines;
 }
 
-// The advance to the whole Taka (a half to the even neighbour), as the words take it.
-qint32 wholeTaka(Money advance)
-{
-    const qint64 whole = advance.roundToTaka().millionths() / Money::kUnitsPerTaka;
-    return qint32(std::clamp<qint64>(whole, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-}
-
 }  // namespace
 
 QString bookingNumberText(qint64 id) { return QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0')); }
@@ -96,7 +89,7 @@ std::optional<Money> bookingAdvance(const QString& text) { return Money::parseTy
 
 QString bookingWords(Money advance)
 {
-    return (NumConversion().NumToText(wholeTaka(advance)) + QStringLiteral(" Taka Only")).trimmed();
+    return (wholeTakaWords(advance) + QStringLiteral(" Taka Only")).trimmed();
 }
 
 bool bookingPostsToLedger(const QString& payMode) { return pos::postsToLedger(payMode); }
@@ -207,7 +200,7 @@ BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Book
         return {BookingResult::NotAnAdvance, id};
     const Money advance = *typed;
     // The update's words carry no currency words.
-    const QString words = NumConversion().NumToText(wholeTaka(advance)).trimmed();
+    const QString words = wholeTakaWords(advance).trimmed();
     const int n = db.exec(QStringLiteral("UPDATE %1 SET fldBookingDate = ?, fldTableNo = ?, fldTime = ?, fldGuestName = ?, "
                                          "fldCompany = ?, fldAdvPayment = ?, fldStatus = ?, fldMenu = ?, fldRemarks = ? "
                                          "WHERE fldAdvanceId = ?")

@@ -115,21 +115,17 @@ int compareReportValues(const QVariant& a, const QVariant& b)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-QString amountInWords(double amount)
+// The words of an amount as the program spells it, read exactly: a text as
+// its decimal digits, a number through its shortest decimal text. An amount
+// past the range the program holds has no words.
+static QString wordsOf(const QVariant& a)
 {
-    const double r = RoundHalfEven(amount, 2);
-    if (r < 0)
-        return QStringLiteral("Minus Value");
-    if (r == 0)
-        return QStringLiteral("Zero Value");
-    const QString text = FormatMoney(r);
-    const qint32 taka = qint32(text.left(text.size() - 3).toLongLong());
-    const qint32 poisa = qint32(text.right(2).toInt());
-    NumConversion takaWords, poisaWords;
-    QString words = poisa > 0 ? takaWords.NumToText(taka) + QStringLiteral(" Taka And ") + poisaWords.NumToText(poisa)
-                                    + QStringLiteral(" Poisa Only")
-                              : takaWords.NumToText(taka) + QStringLiteral(" Taka Only");
-    return words.trimmed();
+    try {
+        const Money m = a.typeId() == QMetaType::QString ? Money::fromSql(a) : Money::fromDouble(numberValue(a));
+        return hotel::amountInWords(m);
+    } catch (const std::exception&) {
+        return QString();
+    }
 }
 
 // ------------------------------------------------------------------ parser
@@ -659,7 +655,7 @@ QVariant callFunction(const ExprNode& n, const ExprContext& cx)
     if (f == QLatin1String("text"))
         return textOf(a);
     if (f == QLatin1String("words"))
-        return isNullValue(a) ? QString() : amountInWords(numberValue(a));
+        return isNullValue(a) ? QString() : wordsOf(a);
     if (f == QLatin1String("trim"))
         return textOf(a).trimmed();
     if (f == QLatin1String("upper"))

@@ -113,8 +113,4 @@ double numberValue(const QVariant& v, bool* ok = nullptr);
 // dates by time, texts without regard to letter case.
 int compareReportValues(const QVariant& a, const QVariant& b);
 
-// The bill's amount in words: "One Thousand Two Hundred Thirty Four Taka And
-// Fifty Poisa Only"; "Zero Value" for 0 and "Minus Value" below 0.
-QString amountInWords(double amount);
-
 }  // namespace hotel::report

@@ -44,6 +44,14 @@ bool isNumber(const QString& s) { return typed(s).has_value(); }
 // no number.
 Money moneyOf(const QString& s) { return typed(s).value_or(Money()); }
 
+// A booking's rent per night (and its rack rate) as every save, update and
+// check-in stores and reads it: the box takes whole cents from 0 (a negative
+// or a third place is refused before anything is written), and the rack
+// rate, which the room type gives, is kept to the cent the same way; so the
+// Taka rent a check-in works from it never depends on whether the room was
+// ever updated.
+Money storedRent(const QString& s) { return moneyOf(s).roundToPoisa(); }
+
 int billTo(const QString& billing) { return billing.trimmed().toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
 
 QString timeText(const QTime& t) { return (t.isValid() ? t : QTime(12, 0)).toString(QStringLiteral("HH:mm:ss")); }
@@ -70,7 +78,6 @@ int storedNights(const QString& stored) { return int(LeadingNumber(stored)); }
 // 12. Empty when every box holds a number of its range.
 QString numberFault(const Booking& b, bool roomMayBeEmpty)
 {
-    const NumberRange any{};
     const NumberRange pct = NumberRange::from(Money(), Money::fromTaka(100));
     const NumberRange nights = NumberRange::from(Money(), Money::fromTaka(kMaxBookingNights), 0);
     const NumberRange persons = NumberRange::from(Money(), Money::fromTaka(999), 0);
@@ -81,7 +88,7 @@ QString numberFault(const Booking& b, bool roomMayBeEmpty)
         bool mayBeEmpty;
     };
     const Box boxes[] = {
-        {b.rate, "Room Rent", any, false},
+        {b.rate, "Room Rent", NumberRange::from(Money(), kMostEntered, 2), false},
         {b.room, "Room No", NumberRange::from(Money(), Money::fromTaka(32767), 0), roomMayBeEmpty},
         {b.service, "Ser.", pct, true},
         {b.vat, "Vat", pct, true},
@@ -136,7 +143,7 @@ Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, cons
             b.arrival,
             b.nights.trimmed(),
             b.discountPct.trimmed(),
-            moneyOf(b.rate).toSql(),
+            storedRent(b.rate).toSql(),
             sign,
             QStringLiteral("Y"),
             b.departure,
@@ -169,7 +176,7 @@ Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, cons
             wholeOf(b.infants),
             timeText(b.arrivalTime),
             timeText(b.departureTime),
-            moneyOf(b.rackRate).toString(),
+            storedRent(b.rackRate).toString(),
             b.payMethod,
             b.inclusions,
             b.grade};
@@ -403,12 +410,12 @@ BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString&
                     "CatalogId = ?, Child = ?, Infant = ?, ArrivalTime = ?, DepartureTime = ?, RakeRate = ?, "
                     "PayMethod = ?, Inclusions = ?, fldStatus = ? WHERE Regno = ? AND RegProof = ?"),
                 {b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
-                 b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), moneyOf(b.rate).roundToPoisa().toSql(),
+                 b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), storedRent(b.rate).toSql(),
                  room, b.arrival, b.nationality, b.discountAmount, b.adults, billTo(b.billing), b.title,
                  b.departureFlight, b.pickup, b.roomType, b.drop, QString::number(wholeOf(b.rooms)), b.smoking,
                  moneyOf(b.service).toSql(), moneyOf(b.vat).toSql(), b.chargeCode, b.businessSource.trimmed(),
                  b.catalogId.trimmed(), wholeOf(b.children), wholeOf(b.infants),
-                 timeText(b.arrivalTime), timeText(b.departureTime), moneyOf(b.rackRate).roundToPoisa().toString(),
+                 timeText(b.arrivalTime), timeText(b.departureTime), storedRent(b.rackRate).toString(),
                  b.payMethod.trimmed(), b.inclusions.trimmed(), b.grade.trimmed(), number, proof});
         writeRoomNights(db, proof, b.roomType, b.arrival, b.departure);
         auditBooking(db, clerk, QStringLiteral("Update a Bookong"), regno.trimmed());

@@ -2,7 +2,7 @@
 // hand over, the bill words, and the check-out tab of the service entry form.
 
 #include "formfixture.h"
-#include "folio/billwords.h"
+#include "core/numconversion.h"
 #include "folio/checkout.h"
 #include "folio/foliobalance.h"
 #include "folio/guestbill.h"
@@ -45,9 +45,9 @@ TEST(BillWords, SpellsTheTotalAsTheBillsHaveAlwaysPrintedIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
-        EXPECT_EQ(billAmountWords(*Money::parse(QString::fromLatin1(c.total))), QString::fromLatin1(c.words));
+        EXPECT_EQ(amountInWords(*Money::parse(QString::fromLatin1(c.total))), QString::fromLatin1(c.words));
     }
-    EXPECT_EQ(numToText(0), QString());
+    EXPECT_EQ(NumConversion().NumToText(0), QString());
 }
 
 // ---------------------------------------------------------------- check-out

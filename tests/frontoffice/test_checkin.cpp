@@ -141,6 +141,22 @@ TEST_F(CheckIn, ApostrophesInEveryTextAreSavedAndReadBackExactly)
     EXPECT_TRUE(report::lastDocument().text().contains("D'ARCY  O'BRIEN")) << report::lastDocument().text().toStdString();
 }
 
+// Once the business date's 9999th card is issued, Check In says so and
+// stores nothing, rather than issue a card of another day.
+TEST_F(CheckIn, ACheckInPastTheDaysLastCardIsRefusedWithAMessage)
+{
+    addRoom(305);
+    database().exec("INSERT INTO Master(rcard, roomno, gust) VALUES('202403309999', 1, 0)");
+    frmhotel2& f = walkIn(305);
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"All 9999 registration card numbers of this day are used, the guest is not checked in ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}
+
 TEST_F(CheckIn, CardNumbersFollowTheDaysLastCardAndGuestNumbersTheLargest)
 {
     Database& d = database();
@@ -148,9 +164,9 @@ TEST_F(CheckIn, CardNumbersFollowTheDaysLastCardAndGuestNumbersTheLargest)
     d.exec("INSERT INTO Master(rcard, roomno, gust) VALUES('202403300007', 1, 0)");
     d.exec("INSERT INTO Master(rcard, roomno, gust) VALUES('202403290015', 1, 0)");
     EXPECT_EQ(previewRcard(d, QDate(2024, 3, 30)), "202403300008");
-    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 30)), "202403300008");
-    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 30)), "202403300009");  // drawn numbers are not drawn again
-    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 31)), "202403310001");
+    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 30)).value_or(""), "202403300008");
+    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 30)).value_or(""), "202403300009");  // drawn numbers are not drawn again
+    EXPECT_EQ(nextRcard(d, QDate(2024, 3, 31)).value_or(""), "202403310001");
     EXPECT_EQ(nextGuestNo(d), "000000000001");
     d.exec("INSERT INTO MasterSub(NewRegNo, rcard) VALUES('000000000041', 'x')");
     EXPECT_EQ(nextGuestNo(d), "000000000042");

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <atomic>
+#include <iterator>
 #include <thread>
 
 using namespace hotel;
@@ -214,6 +215,56 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
     const DayCloseResult again = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
     EXPECT_EQ(again.refusal.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
     EXPECT_EQ(storedDate(), day.addDays(1));
+}
+
+// The check-in takes an offer rate up to 999,999,999,999.99 Taka and service
+// and VAT up to 100 %: the close posts such rents to the poisa as the
+// program's own rule does, on both databases. Around 922 million Taka at
+// 100 % a product of millionths passes 64 bits; 6,200,000,000.5 at 15 % and
+// 15 % is the figure a rounding through doubles gets wrong; the half poisa
+// goes to the even neighbour also where a double no longer holds it.
+TEST_F(DayClose, RentsUpToTheLargestOfferRateArePostedToThePoisaAsTheRuleRoundsThem)
+{
+    struct Case {
+        int room;
+        const char* rent;
+        const char* service;
+        const char* vat;
+    };
+    const Case cases[] = {
+        {101, "999999999999.99", "100", "100"},   {102, "6200000000.5", "15", "15"},
+        {103, "922337203.69", "100", "100"},      {104, "123456789012.35", "99.999999", "12.345"},
+        {105, "100000000000.05", "10", "0"},      {106, "999999999999.99", "0.000001", "99.999999"},
+    };
+    for (const Case& c : cases) {
+        hotel::test::StayRow s;
+        s.rent = QString::fromLatin1(c.rent);
+        s.servicePct = QString::fromLatin1(c.service);
+        s.vatPct = QString::fromLatin1(c.vat);
+        guestRoom(c.room, s);
+    }
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
+    ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
+    EXPECT_EQ(r.roomsCharged, int(std::size(cases)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rent);
+        const Money rent = *Money::parse(QString::fromLatin1(c.rent));
+        const RentCharges want = rentCharges(rent, *Money::parse(QString::fromLatin1(c.service)),
+                                             *Money::parse(QString::fromLatin1(c.vat)));
+        const RecordSet line = database().query("SELECT ammount, service, tax FROM s1 WHERE roomno = ? AND scode = 'SR001'",
+                                                {c.room});
+        ASSERT_EQ(line.rowCount(), 1);
+        EXPECT_EQ(line.moneyAt(0, "ammount"), rent);
+        EXPECT_EQ(line.moneyAt(0, "service"), want.service);
+        EXPECT_EQ(line.moneyAt(0, "tax"), want.vat);
+        EXPECT_EQ(balance(c.room), want.total(rent));
+    }
+    // The rule itself at the figures a double gets wrong.
+    const RentCharges big = rentCharges(*Money::parse("6200000000.5"), Money::fromTaka(15), Money::fromTaka(15));
+    EXPECT_EQ(big.service, *Money::parse("930000000.08"));
+    EXPECT_EQ(big.vat, *Money::parse("1069500000.09"));
+    EXPECT_EQ(rentCharges(*Money::parse("100000000000.05"), Money::fromTaka(10), Money()).service,
+              *Money::parse("10000000000"));
 }
 
 TEST_F(DayClose, TheAdministratorsCloseLogsItselfAndTakesFewerSnapshots)

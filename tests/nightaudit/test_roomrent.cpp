@@ -6,6 +6,10 @@
 #include "nightaudit/dayclose.h"
 #include "nightaudit/roomrent.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <atomic>
 #include <iterator>
 #include <thread>
@@ -346,4 +350,26 @@ TEST_F(RoomRent, EveryRunRoundsTheRentAsTheRuleDoesAtAnyAmount)
                                 : rentCharges(taka("5000"), taka("10"), taka("15")).total(taka("5000"));
         EXPECT_EQ(balance(150), own + moved) << int(who);
     }
+}
+
+// An amount is taken into whole millionths in SQL only through
+// Dialect::millionthsSql, which is exact at the largest amounts on both
+// databases (SQLite's REAL read to the places its digits hold): a statement
+// that multiplies an amount by 1,000,000 itself fails here.
+TEST(RoomRentSql, OnlyTheDialectTakesAStoredAmountIntoMillionths)
+{
+    const QRegularExpression intoMillionths(QStringLiteral("\\*\\s*1000000(\\.0*)?\\b|\\*\\s*1e6\\b"));
+    QStringList found;
+    QDirIterator it(QStringLiteral(HOTEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String("/core/db.cpp")) || path.endsWith(QLatin1String("/core/money.cpp")))
+            continue;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        if (intoMillionths.match(QString::fromUtf8(f.readAll())).hasMatch())
+            found << QDir(QStringLiteral(HOTEL_SOURCE_DIR)).relativeFilePath(path);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral(", ")).toStdString();
 }

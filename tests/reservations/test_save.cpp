@@ -260,7 +260,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
         {"no rooms", [](Booking& b) { b.rooms = "0"; }, BookingResult::NoRooms, ""},
         {"rooms not a number", [](Booking& b) { b.rooms = "x"; }, BookingResult::NoRooms, ""},
         {"rate not a number", [](Booking& b) { b.rate = "85$"; }, BookingResult::NotNumeric,
-         "Room Rent must be a number ...!!!"},
+         "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
         {"room not a number", [](Booking& b) { b.room = "10I"; }, BookingResult::NotNumeric,
          "Room No must be a number from 0 to 32767, without decimals ...!!!"},
         {"negative nights", [](Booking& b) { b.nights = "-2"; }, BookingResult::NotNumeric,
@@ -283,8 +283,13 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
         {"infants negative", [](Booking& b) { b.infants = "-5"; }, BookingResult::NotNumeric,
          "Infant must be a number from 0 to 999, without decimals ...!!!"},
         {"rate of broken grouping", [](Booking& b) { b.rate = "1,5,0"; }, BookingResult::NotNumeric,
-         "Room Rent must be a number ...!!!"},
-        {"rate empty", [](Booking& b) { b.rate = ""; }, BookingResult::NotNumeric, "Room Rent must be a number ...!!!"},
+         "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
+        {"rate empty", [](Booking& b) { b.rate = ""; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
+        // A rent per night is never negative, and is stored to the cent by
+        // the save as by the update, so the check-in's Taka rent cannot
+        // depend on whether the room was updated.
+        {"rate negative", [](Booking& b) { b.rate = "-85"; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
+        {"rate past the cent", [](Booking& b) { b.rate = "85.125"; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
         {"service of leading digits", [](Booking& b) { b.service = "12abc"; }, BookingResult::NotNumeric,
          "Ser. must be a number from 0 to 100 ...!!!"},
     };
@@ -304,7 +309,8 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     prompts.clear();
     ui::clearStatusNote();
     f.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nRoom Rent must be a number ...!!!"});
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nRoom Rent must be a number from 0 to "
+                                           "999999999999.99, with at most 2 decimals ...!!!"});
     f.txtRate->setText("85");
     f.txtPhone->clear();
     f.txtRemarks->clear();

@@ -12,6 +12,7 @@
 #include "frontoffice/takeover.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "core/dayseries.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -1738,6 +1739,12 @@ void frmhotel2::cmdSave_Click()
         // after this form took it over.
         ui::msgBox(QStringLiteral("This reservation is not valid...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
+        return;
+    case CheckInResult::CardsUsedUp:
+        ui::msgBox(QStringLiteral("All %1 registration card numbers of this day are used, the guest is not checked in "
+                                  "...!!!")
+                       .arg(kLastDaySerial),
+                   ui::Icon::Critical, QStringLiteral("Warning"));
         return;
     case CheckInResult::Saved: break;
     }

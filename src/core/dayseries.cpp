@@ -1,0 +1,54 @@
+#include "core/dayseries.h"
+
+namespace hotel {
+
+namespace {
+
+QString numberOf(const QString& key, qint64 serial) { return key + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0')); }
+
+// The day's largest serial in use: the largest number of the day's range
+// (an index reads it backwards from the range's end), its serial as text;
+// a serial that is no number counts as none in use.
+QString largestSql(const QString& table, const QString& column)
+{
+    return QStringLiteral("SELECT SUBSTR(MAX(%1), ?) FROM %2 WHERE %1 BETWEEN ? AND ? AND LENGTH(%1) = ?")
+        .arg(column, table);
+}
+
+Params largestParams(const QString& key)
+{
+    return {int(key.size()) + 1, numberOf(key, 0), numberOf(key, kLastDaySerial), int(key.size()) + 4};
+}
+
+}  // namespace
+
+QString dayNumberKey(const QString& prefix, const QDate& day) { return prefix + day.toString(QStringLiteral("yyyyMMdd")); }
+
+std::optional<QStringList> nextDayNumbers(Database& db, const QString& table, const QString& column,
+                                          const QString& prefix, const QDate& day, int count)
+{
+    const QString key = dayNumberKey(prefix, day);
+    const qint64 first =
+        db.nextNumbers(table + QLatin1Char('.') + key, qMax(count, 1), largestSql(table, column), largestParams(key));
+    if (first < 1 || first + qMax(count, 1) - 1 > kLastDaySerial)
+        return std::nullopt;
+    QStringList numbers;
+    for (int i = 0; i < count; ++i)
+        numbers << numberOf(key, first + i);
+    return numbers;
+}
+
+std::optional<QString> previewDayNumber(Database& db, const QString& table, const QString& column,
+                                        const QString& prefix, const QDate& day)
+{
+    const QString key = dayNumberKey(prefix, day);
+    const QString inUse = variantText(db.scalar(largestSql(table, column), largestParams(key))).trimmed();
+    bool ok = false;
+    const qint64 last = inUse.toLongLong(&ok);
+    const qint64 next = (ok && last > 0 ? last : 0) + 1;
+    if (next > kLastDaySerial)
+        return std::nullopt;
+    return numberOf(key, next);
+}
+
+}  // namespace hotel
