@@ -271,8 +271,13 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
         const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
         try {
             const auto reset = [&] { prepareProgramValues(db, hotel); };
+            // The first save after the program starts: nothing the connection
+            // keeps prepared yet (the cache emptied), one run.
+            db.setPreparedStatementCacheSize(db.dialect().preparedStatementCacheSize());
+            const Timed first = measure(db, 1, o.writes, prepare, [&] { o.run(ops); }, reset);
             const Timed run = measure(db, runs, o.writes, prepare, [&] { o.run(ops); }, reset);
             const Timed floor = measure(db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
+            printRow(o.name + QStringLiteral(", first"), first.roundTrips, first.ms, floor.ms, QStringLiteral("under 100 ms"));
             printRow(o.name, run.roundTrips, run.ms, floor.ms, QStringLiteral("under 100 ms"));
         } catch (const std::exception& e) {
             std::printf("| %-28s | failed: %s\n", qPrintable(o.name), e.what());

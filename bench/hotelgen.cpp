@@ -18,6 +18,7 @@
 #include "folio/moneyreceipt.h"
 #include "frontoffice/frontofficeschema.h"
 #include "frontoffice/registration.h"
+#include "nightaudit/dayclose.h"
 #include "nightaudit/roomrent.h"
 #include "outlets/billstate.h"
 #include "outlets/outlet.h"
@@ -500,6 +501,9 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
             const size_t to = std::min(cityRows.size(), from + kSlice);
             accounts::post(db, std::vector<accounts::CityEntry>(cityRows.begin() + long(from), cityRows.begin() + long(to)));
         }
+        // As the closes of the days generated would have left it: every
+        // delta folded into the accounts' balances.
+        nightaudit::foldCityBalance(db);
         cityCount = qint64(cityRows.size());
         return cityCount;
     });

@@ -227,7 +227,7 @@ bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& 
 void clearHotel(Database& db)
 {
     static const char* const tables[] = {
-        "Master", "MasterSub", "s1", "city", "tblMoneyReceipt", "sales", "rlist", "Cto1", "ca_list", "type",
+        "Master", "MasterSub", "s1", "city", "tblCityDelta", "tblCityBalance", "tblMoneyReceipt", "sales", "rlist", "Cto1", "ca_list", "type",
         "tblRoomControlTARN", "tblRoomControlTARN_Back", "PreviusMaster", "PreviousGuest", "tblGuestLedger",
         "tblCityLedger", "tblstatus", "tblAcc_Report", "tbldayclose", "tblRoomDetail", "tblAudit", "user2",
         "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber", "bill1", "tbldiscount", "reseSub",

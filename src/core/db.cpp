@@ -941,6 +941,62 @@ static int executeNative(const QSqlDatabase& db, sqlite3* handle, const QString&
     return sqlite3_changes(handle);
 }
 
+// A bound value as the PostgreSQL driver writes it into the statement it
+// sends for a prepared one (EXECUTE name(values), escaped by the driver for
+// the server's quoting rules), numbers quoted too: an untyped literal takes
+// the type its place in the statement gives it, as the prepared statement's
+// parameter did.
+static QString pgValueLiteral(const QSqlDriver* driver, const QVariant& v)
+{
+    if (isNullValue(v))
+        return QStringLiteral("NULL");
+    QSqlField f(QString(), v.metaType());
+    f.setValue(v);
+    const QString text = driver->formatValue(f);
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    default:
+        return text;
+    }
+}
+
+// The statement with each '?' mark (outside quoted text and names) given its
+// value's literal.
+static QString pgWithValues(const QSqlDriver* driver, const QString& sql, const QVariantList& values)
+{
+    QString out;
+    out.reserve(sql.size() + 16 * values.size());
+    qsizetype n = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out += c;
+        } else if (c == QLatin1Char('?')) {
+            if (n >= values.size())
+                throw DbError(QStringLiteral("The statement has more marks than the %1 values given").arg(values.size()), sql);
+            out += pgValueLiteral(driver, values[n++]);
+        } else {
+            out += c;
+        }
+    }
+    if (n != values.size())
+        throw DbError(QStringLiteral("The statement has %1 marks for %2 values").arg(n).arg(values.size()), sql);
+    return out;
+}
+
 // One statement, its result read whole before anything else runs on the
 // connection (a kept statement is run again only once its rows are in).
 RecordSet Database::execute(const QString& sql, const Params& params, int* rowsAffected)
@@ -984,6 +1040,19 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
             local->setForwardOnly(true);
             q = &*local;
             ok = q->exec(sql);
+        } else if (m_settings.backend == Backend::PostgreSQL) {
+            // The driver would prepare a statement on its first use, a round
+            // trip of its own before the one that runs it, and then send the
+            // values written out as literals all the same: the statement goes
+            // with them at once, one round trip every time.
+            QVariantList values;
+            values.reserve(params.size());
+            for (const QVariant& v : params)
+                values << bindable(v);
+            local.emplace(db);
+            local->setForwardOnly(true);
+            q = &*local;
+            ok = q->exec(pgWithValues(db.driver(), sql, values));
         } else {
             if (m_preparedCapacity > 0) {
                 q = &prepared(db, sql);

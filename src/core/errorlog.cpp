@@ -189,13 +189,14 @@ void write(Level level, const QString& event, const QString& text)
 
 // The server's answer without the values the statement carried. PostgreSQL
 // repeats a whole refused row ("DETAIL:  Failing row contains (...)"), shows
-// the driver's "EXECUTE qpsqlpstmt_1 ('value', ...)" as the line in error,
-// and quotes a value it could not read; any of these may be a password
-// being set.
+// the statement it ran, its values written in, as the line in error ("LINE
+// 1: ...", cut short wherever the error sits), and quotes a value it could
+// not read; any of these may be a password being set. The statement itself
+// is logged beside it with its marks.
 static QString withoutValues(const QString& error, const QVariantList& bound)
 {
     static const QRegularExpression failingRow(QStringLiteral("Failing row contains \\(.*\\)"));
-    static const QRegularExpression executeLine(QStringLiteral("^LINE \\d+: EXECUTE "));
+    static const QRegularExpression executeLine(QStringLiteral("^LINE \\d+: "));
     static const QRegularExpression caret(QStringLiteral("^\\s*\\^\\s*$"));
     QStringList kept;
     for (QString line : error.split(QLatin1Char('\n'))) {

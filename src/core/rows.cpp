@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace hotel {
 
@@ -19,6 +20,16 @@ Row::Row(std::initializer_list<std::pair<QString, QVariant>> values)
 {
     for (const auto& v : values)
         set(v.first, v.second);
+}
+
+Row Row::ofColumns(QStringList columns, QVariantList values)
+{
+    if (columns.size() != values.size())
+        throw std::invalid_argument("Row::ofColumns: as many values as columns");
+    Row r;
+    r.m_columns = std::move(columns);
+    r.m_values = std::move(values);
+    return r;
 }
 
 int Row::indexOf(const QString& column) const

@@ -32,6 +32,11 @@ public:
     Row() = default;
     Row(std::initializer_list<std::pair<QString, QVariant>> values);
 
+    // A row of `columns` (distinct names) with `values` in their order, as
+    // many rows of one shape are built: the rows share the column list, and
+    // nothing searches the row for each value.
+    static Row ofColumns(QStringList columns, QVariantList values);
+
     // Sets a column's value; a column already set (letter case ignored) takes
     // the new value in its place.
     Row& set(const QString& column, const QVariant& value);

@@ -60,9 +60,24 @@ QString pendingOutletBill(Database& db, int room, const QDate& day)
 
 std::optional<bool> outletBillPendingOnDay(Database& db, const QString& key, const QDate& day)
 {
-    for (const auto& entry : checks())
-        if (entry.first == key && entry.second.pendingOnDay)
+    for (const auto& entry : checks()) {
+        if (entry.first != key)
+            continue;
+        if (entry.second.pendingOnDayQuery) {
+            const auto [sql, params] = entry.second.pendingOnDayQuery(day);
+            return db.exists(sql, params);
+        }
+        if (entry.second.pendingOnDay)
             return entry.second.pendingOnDay(db, day);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<QString, Params>> outletDayPendingQuery(const QString& key, const QDate& day)
+{
+    for (const auto& entry : checks())
+        if (entry.first == key && entry.second.pendingOnDayQuery)
+            return entry.second.pendingOnDayQuery(day);
     return std::nullopt;
 }
 

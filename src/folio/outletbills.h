@@ -50,6 +50,10 @@ struct PendingBillCheck {
     // together, in one statement, instead of one statement each.
     using RoomQuery = std::function<std::pair<QString, Params>(int room, const QDate& day)>;
     RoomQuery pendingQuery;
+    // `pendingOnDay` as such a selection (optional): the day close asks the
+    // outlets that give one in one statement.
+    using DayQuery = std::function<std::pair<QString, Params>(const QDate& day)>;
+    DayQuery pendingOnDayQuery;
 };
 
 // Registers (or replaces) the test under its key; tests are asked in the
@@ -68,5 +72,7 @@ QString pendingOutletBill(Database& db, int room, const QDate& day);
 // Whether the outlet registered under `key` has an unsettled bill on the day;
 // no value when no test of the whole day is registered under that key.
 std::optional<bool> outletBillPendingOnDay(Database& db, const QString& key, const QDate& day);
+// The selection of that test, when the outlet gave one (pendingOnDayQuery).
+std::optional<std::pair<QString, Params>> outletDayPendingQuery(const QString& key, const QDate& day);
 
 }  // namespace hotel::folio

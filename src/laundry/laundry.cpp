@@ -496,10 +496,10 @@ void registerPendingChecks()
                                   }};
     check.pendingQuery = roomPendingQuery;
     // The day close asks the same registry for the whole day.
-    check.pendingOnDay = [](Database& db, const QDate& day) {
-        return db.exists(QStringLiteral("SELECT 1 FROM salesHK WHERE date = ? AND paid = 'N' AND closer = 'N' "
-                                        "AND cancel = 'N' AND staffno = ?"),
-                         {day, kStaffNo});
+    check.pendingOnDayQuery = [](const QDate& day) {
+        return std::pair<QString, Params>{QStringLiteral("SELECT 1 FROM salesHK WHERE date = ? AND paid = 'N' "
+                                                         "AND closer = 'N' AND cancel = 'N' AND staffno = ?"),
+                                          {day, kStaffNo}};
     };
     folio::registerPendingBillCheck(laundryDesk().id.key, std::move(check));
 }

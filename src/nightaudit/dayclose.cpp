@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTime>
+#include <functional>
+#include <optional>
 
 namespace hotel::nightaudit {
 
@@ -77,27 +79,68 @@ QList<Outlet> outlets()
     return all;
 }
 
+QHash<QString, OutletDayTest>& outletTests()
+{
+    static QHash<QString, OutletDayTest> t;
+    return t;
+}
+
+// One desk's question of the day: a selection that finds a row when a bill
+// is pending, or a test asked on its own (a test set in place of an outlet,
+// an outlet that answers only through a function); neither: nothing pending.
+struct DayAsk {
+    std::optional<std::pair<QString, Params>> query;
+    std::function<bool()> alone;
+};
+
 // A test set here first (tests stand in for an outlet); then the folio's
 // pending-bill registry, which the installed outlets answer, so the day
 // close asks the question the room change and the check-out ask; an outlet
 // that registered no test of the day is asked through its lines' table as
 // the program declares it, and one not installed has none pending.
-bool outletPending(Database& db, const Outlet& o, const QDate& day, const QHash<QString, OutletDayTest>& tests)
+DayAsk dayAsk(Database& db, const Outlet& o, const QDate& day, const QHash<QString, OutletDayTest>& tests)
 {
     const auto test = tests.constFind(o.key);
     if (test != tests.constEnd())
-        return (*test)(db, day);
-    if (const std::optional<bool> registered = folio::outletBillPendingOnDay(db, o.key, day))
-        return *registered;
+        return {std::nullopt, [&db, day, f = *test] { return f(db, day); }};
+    if (std::optional<std::pair<QString, Params>> q = folio::outletDayPendingQuery(o.key, day))
+        return {std::move(q), {}};
+    for (const auto& [key, check] : folio::pendingBillChecks())
+        if (key == o.key && check.pendingOnDay)
+            return {std::nullopt, [&db, day, f = check.pendingOnDay] { return f(db, day); }};
     if (o.table.isEmpty() || schema::declaredColumns(o.table).empty())
-        return false;
-    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND %2").arg(o.table, o.pending), {day});
+        return {};
+    return {std::pair<QString, Params>{QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND %2").arg(o.table, o.pending),
+                                       {day}},
+            {}};
 }
 
-QHash<QString, OutletDayTest>& outletTests()
+// The first of the asks, in order, that finds a pending bill (-1: none).
+// The runs of selections go as one statement that answers which of them
+// finds a bill first, so the close asks every desk in one round trip.
+qsizetype firstPending(Database& db, const QVector<DayAsk>& asks)
 {
-    static QHash<QString, OutletDayTest> t;
-    return t;
+    for (qsizetype i = 0; i < asks.size();) {
+        QStringList whens;
+        Params values;
+        QVector<qsizetype> run;
+        for (; i < asks.size() && asks[i].query; ++i) {
+            whens << QStringLiteral("WHEN EXISTS (%1) THEN %2").arg(asks[i].query->first).arg(run.size());
+            values += asks[i].query->second;
+            run << i;
+        }
+        if (!run.isEmpty()) {
+            const qint64 hit = qRound64(variantNumber(
+                db.scalar(QStringLiteral("SELECT CASE %1 ELSE -1 END").arg(whens.join(QLatin1Char(' '))), values)));
+            if (hit >= 0 && hit < run.size())
+                return run[hit];
+            continue;
+        }
+        if (asks[i].alone && asks[i].alone())
+            return i;
+        ++i;
+    }
+    return -1;
 }
 
 const char* kPaymentCodes = "'SP004', 'SPT05', 'SP006', 'SP007', 'SP008'";
@@ -151,10 +194,27 @@ void historySnapshots(Database& db, const QDate& day, bool stays)
             {day, day});
 }
 
+}  // namespace
+
+void foldCityBalance(Database& db)
+{
+    // The deltas marked first are the ones folded and removed: one that
+    // another workstation commits meanwhile is left for the next close.
+    db.exec(QStringLiteral("UPDATE tblCityDelta SET fldFolded = 1 WHERE fldFolded = 0"));
+    db.exec(QStringLiteral("INSERT INTO tblCityBalance(AC_NO, DR, CR) "
+                           "SELECT AC_NO, SUM(DR), SUM(CR) FROM tblCityDelta WHERE fldFolded = 1 GROUP BY AC_NO "
+                           "ON CONFLICT (AC_NO) DO UPDATE SET DR = tblCityBalance.DR + excluded.DR, "
+                           "CR = tblCityBalance.CR + excluded.CR"));
+    db.exec(QStringLiteral("DELETE FROM tblCityDelta WHERE fldFolded = 1"));
+}
+
+namespace {
+
 void ledgerSnapshots(Database& db, const QDate& day)
 {
     const QString g = QStringLiteral("roomno, rcard, fname, lname, nameco, gtype, doar, dod, taka, charges, credits, balance");
     db.exec(QStringLiteral("INSERT INTO tblGuestLedger(sDate, %1) SELECT ?, %1 FROM vwGuestLedger").arg(g), {day});
+    foldCityBalance(db);
     const QString c = QStringLiteral("CA_NO, CA_NAME, CA_LEDGER, DR, CR, Total");
     db.exec(QStringLiteral("INSERT INTO tblCityLedger(sDate, %1) SELECT ?, %1 FROM vwCityLedger").arg(c), {day});
     db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN_Back(roomtype, date, roomno, CardNo) "
@@ -220,13 +280,17 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who)
         return refusal(DayCloseRefusal::CashPending, QStringLiteral(" Today cash entry payment receive is pending... Tk. ") + shown);
     if (diff < Money::fromTaka(-1))
         return refusal(DayCloseRefusal::CashOver, QStringLiteral(" Today cash entry payment receive is over... Tk. ") + shown);
+    QVector<DayAsk> asks;
+    QStringList messages;
     for (const Outlet& o : outlets()) {
         const QString message = who == CloseRunner::ServiceEntry ? o.serviceEntryMessage : o.nightAuditMessage;
         if (message.isEmpty())
             continue;
-        if (outletPending(db, o, day, outletTests()))
-            return refusal(DayCloseRefusal::PendingBill, message);
+        asks << dayAsk(db, o, day, outletTests());
+        messages << message;
     }
+    if (const qsizetype pending = firstPending(db, asks); pending >= 0)
+        return refusal(DayCloseRefusal::PendingBill, messages[pending]);
     if (who == CloseRunner::ServiceEntry
         && db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno < ? AND dod = ?"), {kCashEntryRoom, day}))
         return refusal(DayCloseRefusal::DueDepartures, QStringLiteral(" Please check out the expected departure guest..."));

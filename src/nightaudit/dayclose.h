@@ -86,6 +86,13 @@ QString dayCloseQuestion(const QDate& day);
 // No: "The day 01-Mar-2024 was not closed."
 QString dayNotClosedText(const QDate& day);
 
+// Folds the city ledger's balance deltas logged since the last fold into the
+// per-account balances (tblCityBalance), inside the caller's transaction. The
+// close does it before it keeps the ledger's snapshot; the balances plus the
+// deltas not folded are always the sums of the ledger's rows (vwCityLedger
+// reads them so), so a fold at any time changes no figure.
+void foldCityBalance(Database& db);
+
 struct DayCloseResult {
     DayCloseRefusal refusal;  // set: nothing was written
     QDate closedDay;

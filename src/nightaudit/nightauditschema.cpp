@@ -34,6 +34,71 @@ const char* kCityLedgerView =
     "COALESCE(SUM(c.DR), 0) - COALESCE(SUM(c.CR), 0) AS Total "
     "FROM ca_list a LEFT JOIN city c ON c.AC_NO = a.CA_NO GROUP BY a.CA_NO, a.CA_NAME, a.CA_LEDGER";
 
+// The city ledger's balance per account, kept as the ledger is written so
+// that the day close's snapshot costs what the day's work costs instead of a
+// sum of every row the hotel ever posted. Past rows are edited and deleted as
+// well as added, so a trigger on the ledger logs each change of an account's
+// debit or credit as a signed delta row (inserts only: two workstations
+// posting to one account never wait on each other), and the close folds the
+// deltas logged so far into the balances (foldCityBalance). A balance plus
+// the deltas not folded yet is always the sum of the account's rows.
+const char* kCityDeltaSqlite[] = {
+    "CREATE TRIGGER tr_city_delta_ins AFTER INSERT ON city WHEN NEW.AC_NO IS NOT NULL BEGIN "
+    "INSERT INTO tblCityDelta(AC_NO, DR, CR, fldFolded) "
+    "VALUES (NEW.AC_NO, COALESCE(NEW.DR, 0), COALESCE(NEW.CR, 0), 0); END",
+    "CREATE TRIGGER tr_city_delta_del AFTER DELETE ON city WHEN OLD.AC_NO IS NOT NULL BEGIN "
+    "INSERT INTO tblCityDelta(AC_NO, DR, CR, fldFolded) "
+    "VALUES (OLD.AC_NO, -COALESCE(OLD.DR, 0), -COALESCE(OLD.CR, 0), 0); END",
+    // A rename of an account touches every row of it: only a change of the
+    // account or of an amount is logged.
+    "CREATE TRIGGER tr_city_delta_upd AFTER UPDATE OF AC_NO, DR, CR ON city "
+    "WHEN OLD.AC_NO IS NOT NEW.AC_NO OR OLD.DR IS NOT NEW.DR OR OLD.CR IS NOT NEW.CR BEGIN "
+    "INSERT INTO tblCityDelta(AC_NO, DR, CR, fldFolded) "
+    "SELECT OLD.AC_NO, -COALESCE(OLD.DR, 0), -COALESCE(OLD.CR, 0), 0 WHERE OLD.AC_NO IS NOT NULL; "
+    "INSERT INTO tblCityDelta(AC_NO, DR, CR, fldFolded) "
+    "SELECT NEW.AC_NO, COALESCE(NEW.DR, 0), COALESCE(NEW.CR, 0), 0 WHERE NEW.AC_NO IS NOT NULL; END",
+};
+const char* kCityDeltaPostgres[] = {
+    "CREATE FUNCTION fn_city_delta() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+    "IF TG_OP <> 'INSERT' AND OLD.AC_NO IS NOT NULL THEN "
+    "INSERT INTO tblCityDelta(AC_NO, DR, CR, fldFolded) "
+    "VALUES (OLD.AC_NO, -COALESCE(OLD.DR, 0), -COALESCE(OLD.CR, 0), 0); END IF; "
+    "IF TG_OP <> 'DELETE' AND NEW.AC_NO IS NOT NULL THEN "
+    "INSERT INTO tblCityDelta(AC_NO, DR, CR, fldFolded) "
+    "VALUES (NEW.AC_NO, COALESCE(NEW.DR, 0), COALESCE(NEW.CR, 0), 0); END IF; "
+    "RETURN NULL; END $$",
+    "CREATE TRIGGER tr_city_delta_ins AFTER INSERT OR DELETE ON city FOR EACH ROW EXECUTE FUNCTION fn_city_delta()",
+    "CREATE TRIGGER tr_city_delta_upd AFTER UPDATE OF AC_NO, DR, CR ON city FOR EACH ROW "
+    "WHEN (OLD.AC_NO IS DISTINCT FROM NEW.AC_NO OR OLD.DR IS DISTINCT FROM NEW.DR OR OLD.CR IS DISTINCT FROM NEW.CR) "
+    "EXECUTE FUNCTION fn_city_delta()",
+};
+
+// One row per city-ledger account with its balance: the balance the last
+// close folded plus the deltas logged since (the same sums the rows give).
+const char* kCityLedgerBalanceSelect =
+    "SELECT a.CA_NO, a.CA_NAME, a.CA_LEDGER, COALESCE(b.DR, 0) + COALESCE(d.DR, 0) AS DR, "
+    "COALESCE(b.CR, 0) + COALESCE(d.CR, 0) AS CR, "
+    "(COALESCE(b.DR, 0) + COALESCE(d.DR, 0)) - (COALESCE(b.CR, 0) + COALESCE(d.CR, 0)) AS Total "
+    "FROM ca_list a LEFT JOIN tblCityBalance b ON b.AC_NO = a.CA_NO "
+    "LEFT JOIN (SELECT AC_NO, SUM(DR) AS DR, SUM(CR) AS CR FROM tblCityDelta GROUP BY AC_NO) d ON d.AC_NO = a.CA_NO";
+
+std::vector<Step> concat(std::vector<Step> a, const std::vector<Step>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The trigger statements of one dialect, in order: on PostgreSQL the
+// trigger is made before the balances are filled, so that a workstation still
+// writing the ledger waits for the upgrade and no row falls between the fill
+// and the trigger.
+Step cityDeltaStep(int n)
+{
+    return Step(std::function<QString(const Dialect&)>([n](const Dialect& d) {
+        return QString::fromLatin1(d.backend() == Backend::SQLite ? kCityDeltaSqlite[n] : kCityDeltaPostgres[n]);
+    }));
+}
+
 // The management reports' views. Those that read a report parameter table
 // carry its workstation key, which the report's selection binds, so each
 // workstation sees the period it wrote.
@@ -124,6 +189,13 @@ void registerNightAuditSchema()
                                  {t("MasterNo", 20), t("RoomNo", 20), t("Amount", 30), t("fName", 48), t("lName", 48),
                                   t("Rcard", 12), t("Passport", 28), t("Nat", 50), t("Nameco", 150)});
 
+    Table cityBalance = table(QStringLiteral("tblCityBalance"),
+                              {notNull(t("AC_NO", 6)), withDefault(m("DR"), QStringLiteral("0")),
+                               withDefault(m("CR"), QStringLiteral("0"))},
+                              {QStringLiteral("AC_NO")});
+    Table cityDelta = table(QStringLiteral("tblCityDelta"),
+                            {t("AC_NO", 6), m("DR"), m("CR"), withDefault(i("fldFolded"), QStringLiteral("0"))});
+
     registerModule(Module{
         QStringLiteral("nightaudit"),
         {Version{1,
@@ -143,7 +215,16 @@ void registerNightAuditSchema()
                                              {QString::fromLatin1(kRoomRentCode), deliveredRoomRentCode()}};
                                      }),
                   kCompanyProductivityView, kCountryProductivityView, kCompanyHistoryView, kReferenceView,
-                  kMasterSubView, kCompanyProMainView}}}});
+                  kMasterSubView, kCompanyProMainView}},
+         // The city ledger's balances, filled once from every row already
+         // posted, and the trigger that keeps them from then on; the booked
+         // nights by day.
+         Version{3, concat({cityBalance, cityDelta, cityDeltaStep(0), cityDeltaStep(1), cityDeltaStep(2),
+                            "INSERT INTO tblCityBalance(AC_NO, DR, CR) SELECT AC_NO, COALESCE(SUM(DR), 0), "
+                            "COALESCE(SUM(CR), 0) FROM city WHERE AC_NO IS NOT NULL GROUP BY AC_NO",
+                            // The close keeps the booked nights of its day.
+                            "CREATE INDEX ix_tarn_date ON tblRoomControlTARN (date)"},
+                           replaceView(QStringLiteral("vwCityLedger"), QString::fromLatin1(kCityLedgerBalanceSelect)))}}});
 }
 
 }  // namespace hotel::nightaudit

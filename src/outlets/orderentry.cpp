@@ -918,11 +918,17 @@ bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& da
 
 // Every line of the outlet's table counts, whichever desk wrote it: the day
 // closes only when none of the day is left open.
+std::pair<QString, Params> dayPendingQuery(const Outlet& o, const QDate& day)
+{
+    return {QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND paid = 'N' AND closer = 'N' AND cancel = 'N'")
+                .arg(o.orders.linesTable),
+            {day}};
+}
+
 bool dayHasPendingBill(Database& db, const Outlet& o, const QDate& day)
 {
-    return db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND paid = 'N' AND closer = 'N' AND cancel = 'N'")
-                         .arg(o.orders.linesTable),
-                     {day});
+    const auto [sql, params] = dayPendingQuery(o, day);
+    return db.exists(sql, params);
 }
 
 }  // namespace hotel::outlets

@@ -259,6 +259,7 @@ bool roomHasPendingBill(Database& db, const Outlet& o, int room, const QDate& da
 // The same test as a selection that finds a row, with its values.
 std::pair<QString, Params> roomPendingQuery(const Outlet& o, int room, const QDate& day);
 bool dayHasPendingBill(Database& db, const Outlet& o, const QDate& day);
+std::pair<QString, Params> dayPendingQuery(const Outlet& o, const QDate& day);
 
 // Runs inside the line save after the bill number was drawn; tests let
 // another workstation in here.

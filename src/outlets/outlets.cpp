@@ -24,6 +24,7 @@ void installAnswers(const Outlet& description)
         [o](Database& db, const QDate& day) { return dayHasPendingBill(db, *o, day); }, o->id.dayCloseMessage,
         o->id.nightAuditMessage};
     check.pendingQuery = [o](int room, const QDate& day) { return roomPendingQuery(*o, room, day); };
+    check.pendingOnDayQuery = [o](const QDate& day) { return dayPendingQuery(*o, day); };
     folio::registerPendingBillCheck(o->id.key, std::move(check));
     admin::registerPurgedOutlet(o->id.key, {o->bills.settledTable, o->orders.linesTable, o->bills.headerTable});
 }

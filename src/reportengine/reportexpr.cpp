@@ -115,6 +115,20 @@ int compareReportValues(const QVariant& a, const QVariant& b)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+bool sameReportValue(const QVariant& a, const QVariant& b)
+{
+    // Two texts that are the same text are equal under every reading the
+    // comparison tries (as numbers, as dates, as text without case).
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const QString& x = *static_cast<const QString*>(a.constData());
+        const QString& y = *static_cast<const QString*>(b.constData());
+        // A null text is a null value, apart from the empty text.
+        if (!x.isNull() && !y.isNull() && x == y)
+            return true;
+    }
+    return compareReportValues(a, b) == 0;
+}
+
 // The words of an amount as the program spells it, read exactly: a text as
 // its decimal digits, a number through its shortest decimal text. An amount
 // past the range the program holds has no words.

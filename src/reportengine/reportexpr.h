@@ -112,5 +112,8 @@ double numberValue(const QVariant& v, bool* ok = nullptr);
 // Orders two values as a report sorts them: nulls first, numbers by value,
 // dates by time, texts without regard to letter case.
 int compareReportValues(const QVariant& a, const QVariant& b);
+// compareReportValues(a, b) == 0, answered at once where the two hold the
+// same text: a group break compares mostly equal keys.
+bool sameReportValue(const QVariant& a, const QVariant& b);
 
 }  // namespace hotel::report

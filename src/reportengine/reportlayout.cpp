@@ -941,7 +941,7 @@ private:
     bool sameGroup(const Report& r, int level, int a, int b) const
     {
         for (int l = 0; l <= level; ++l)
-            if (compareReportValues(r.data.key(l, a), r.data.key(l, b)) != 0)
+            if (!sameReportValue(r.data.key(l, a), r.data.key(l, b)))
                 return false;
         return true;
     }

@@ -756,14 +756,15 @@ void registerPendingChecks()
                           const auto [sql, params] = roomQuery(room, day);
                           return room > 0 && db.exists(sql, params);
                       },
-                      [](Database& db, const QDate& day) {
-                          return db.exists(QStringLiteral("SELECT 1 FROM salesSPA WHERE date = ? AND paid = 'N' "
-                                                          "AND closer = 'N' AND cancel = 'N' AND staffno = ?"),
-                                           {day, kStaffNo});
-                      },
+                      {},
                       // The day close asks the SPA in its own order, with its own text.
                       QString(), QString());
     check.pendingQuery = roomQuery;
+    check.pendingOnDayQuery = [](const QDate& day) {
+        return std::pair<QString, Params>{QStringLiteral("SELECT 1 FROM salesSPA WHERE date = ? AND paid = 'N' "
+                                                         "AND closer = 'N' AND cancel = 'N' AND staffno = ?"),
+                                          {day, kStaffNo}};
+    };
     folio::registerPendingBillCheck(d.id.key, std::move(check));
 }
 

@@ -163,25 +163,46 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
 
         QVector<Row> heads;
         RecordSet rs = db.query(sql, params);
+        // Every stay's head row has the same columns: the names are made
+        // and the result's columns found once, not for each stay.
+        QStringList headColumns = {QStringLiteral("RoomNo"),      QStringLiteral("Rcard"),
+                                   QStringLiteral("gName"),       QStringLiteral("RoomRent"),
+                                   QStringLiteral("ArrivalDate"), QStringLiteral("ArrivalTime"),
+                                   QStringLiteral("DeptDate"),    QStringLiteral("DeptTime")};
+        for (int n = 1; n <= kBillLines; ++n)
+            headColumns << QStringLiteral("fldLine%1").arg(n);
+        const auto column = [&rs](const QString& name) {
+            const int c = rs.columnIndex(name);
+            if (c < 0)
+                throw DbError(QStringLiteral("No column %1 in the in-house bill's read").arg(name));
+            return c;
+        };
+        const int roomCol = column(QStringLiteral("roomno")), rcardCol = column(QStringLiteral("rcard")),
+                  gname2Col = column(QStringLiteral("gname2")), fnameCol = column(QStringLiteral("fname")),
+                  lnameCol = column(QStringLiteral("lname")), takaCol = column(QStringLiteral("taka")),
+                  doarCol = column(QStringLiteral("doar")), toarCol = column(QStringLiteral("toar")),
+                  dodCol = column(QStringLiteral("dod")), todCol = column(QStringLiteral("tod"));
+        QVector<int> sumCols;
+        for (int n = 0; n < cols.size(); ++n)
+            sumCols << column(QStringLiteral("sum%1").arg(n));
         stays = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             ++stays;
-            const QString rcard = variantText(rs.value(QStringLiteral("rcard"))).trimmed();
-            const Money taka = Money::fromSql(rs.value(QStringLiteral("taka")));
+            const QString rcard = variantText(rs.value(rcardCol)).trimmed();
+            const Money taka = Money::fromSql(rs.value(takaCol));
             const Money usd = dollar.isZero() ? Money() : taka.dividedBy(dollar, Rounding::HalfEven);
-            Row head{{QStringLiteral("RoomNo"), rs.value(QStringLiteral("roomno"))},
-                     {QStringLiteral("Rcard"), rcard},
-                     {QStringLiteral("gName"), variantText(rs.value(QStringLiteral("gname2"))) + QStringLiteral("  ")
-                                                   + variantText(rs.value(QStringLiteral("fname"))) + QStringLiteral("  ")
-                                                   + variantText(rs.value(QStringLiteral("lname")))},
-                     {QStringLiteral("RoomRent"), QStringLiteral("USD ") + FormatMoney(usd) + QStringLiteral(" ++")},
-                     {QStringLiteral("ArrivalDate"), folio::billDateTime(rs.value(QStringLiteral("doar")), rs.value(QStringLiteral("toar")))},
-                     {QStringLiteral("ArrivalTime"), timeText(rs.value(QStringLiteral("toar")))},
-                     {QStringLiteral("DeptDate"), folio::billDateTime(rs.value(QStringLiteral("dod")), rs.value(QStringLiteral("tod")))},
-                     {QStringLiteral("DeptTime"), timeText(rs.value(QStringLiteral("tod")))}};
-            int line = 0;
-            auto add = [&](const QVariant& text) { head.set(QStringLiteral("fldLine%1").arg(++line), text); };
-            auto sum = [&](int i) { return Money::fromSql(rs.value(QStringLiteral("sum%1").arg(i))); };
+            QVariantList values = {rs.value(roomCol),
+                                   rcard,
+                                   variantText(rs.value(gname2Col)) + QStringLiteral("  ") + variantText(rs.value(fnameCol))
+                                       + QStringLiteral("  ") + variantText(rs.value(lnameCol)),
+                                   QStringLiteral("USD ") + FormatMoney(usd) + QStringLiteral(" ++"),
+                                   folio::billDateTime(rs.value(doarCol), rs.value(toarCol)),
+                                   timeText(rs.value(toarCol)),
+                                   folio::billDateTime(rs.value(dodCol), rs.value(todCol)),
+                                   timeText(rs.value(todCol))};
+            values.reserve(headColumns.size());
+            auto add = [&](const QVariant& text) { values << text; };
+            auto sum = [&](int i) { return Money::fromSql(rs.value(sumCols[i])); };
 
             Money subTotal;
             int i = 0;
@@ -207,7 +228,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
             add(Money::parse(t).value_or(Money()) > Money() ? QVariant(t + QStringLiteral(".00")) : none);
             add(kRule);
             add(QStringLiteral("Total Balance  ") + whole(balance));
-            heads << head;
+            heads << Row::ofColumns(headColumns, std::move(values));
         }
         return std::vector<QVector<Row>>{heads, {}};
     }, derive);

@@ -28,6 +28,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 using namespace hotel;
 using namespace hotel::bench;
@@ -197,9 +198,15 @@ protected:
     }
 
     // What is wrong with one statement's plan: empty when nothing.
+    // `dayRows`: a read led by a date (the day's rows) is bounded too: the
+    // day close works on its day.
     QStringList faults(const Statement& s, const QStringList& plan, const QSet<QString>& history,
-                       const QSet<QString>& partial)
+                       const QSet<QString>& partial, bool dayRows = false)
     {
+        const auto bounded = [dayRows](const QString& column) {
+            static const QStringList days = {"date", "sdate", "tdate"};
+            return boundedKey(column) || (dayRows && days.contains(column.toLower()));
+        };
         QStringList found;
         bool sorts = false, unbounded = false;
         const QHash<QString, QString> names = tablesByName(s.sql);
@@ -218,7 +225,7 @@ protected:
                 const QString index = m.captured(3).toLower();
                 if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index))
                     found << QStringLiteral("reads %1 whole (%2)").arg(table, line);
-                else if (!partial.contains(index) && !boundedKey(leadingColumn(m.captured(4)))
+                else if (!partial.contains(index) && !bounded(leadingColumn(m.captured(4)))
                          && !openLinesOnly(m.captured(4)))
                     unbounded = true;
             }
@@ -267,13 +274,50 @@ protected:
                     continue;
                 else if (a.cond.isEmpty() && !a.underLimit)
                     found << QStringLiteral("reads %1 whole (%2 using %3 with no condition)").arg(a.table, a.kind, a.index);
-                else if (a.cond.isEmpty() || (!boundedKey(leadingColumn(a.cond)) && !openLinesOnly(a.cond)))
+                else if (a.cond.isEmpty() || (!bounded(leadingColumn(a.cond)) && !openLinesOnly(a.cond)))
                     unbounded = true;
             }
         }
         if (sorts && unbounded)
             found << QStringLiteral("sorts the rows of a history table that no bill, stay or line bounds");
         return found;
+    }
+
+    // Every statement heard, once each, through the plan; a fault found is a
+    // failure naming the statement and its plan. Returns how many were
+    // explained.
+    int explainEach(const std::vector<Statement>& heard, const QSet<QString>& history, const QSet<QString>& partial,
+                    bool dayRows = false)
+    {
+        int explained = 0;
+        QSet<QString> seen;
+        for (const Statement& s : heard) {
+            const QString head = s.sql.trimmed().left(8).toUpper();
+            if (seen.contains(s.sql) || head.startsWith(QLatin1String("BEGIN")) || head.startsWith(QLatin1String("COMMIT"))
+                || head.startsWith(QLatin1String("ROLLBACK")) || head.startsWith(QLatin1String("SET ")))
+                continue;
+            seen << s.sql;
+            QStringList plan;
+            try {
+                plan = planOf(s);
+            } catch (const DbError& e) {
+                ADD_FAILURE() << "no plan for " << s.sql.toStdString() << ": " << e.message().toStdString();
+                break;
+            }
+            ++explained;
+            for (const QString& fault : faults(s, plan, history, partial, dayRows))
+                ADD_FAILURE() << fault.toStdString() << "\n  " << s.sql.simplified().toStdString() << "\n  "
+                              << plan.join(QStringLiteral("\n  ")).toStdString();
+        }
+        return explained;
+    }
+
+    void planWithoutSequentialReads()
+    {
+        if (database().backend() == Backend::PostgreSQL) {
+            database().exec(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
+            database().exec(QStringLiteral("SET LOCAL enable_seqscan = off"));
+        }
     }
 };
 
@@ -300,10 +344,7 @@ TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
         SCOPED_TRACE(o.name.toStdString());
         ++saves;
         auto t = std::make_unique<Transaction>(database());
-        if (database().backend() == Backend::PostgreSQL) {
-            database().exec(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
-            database().exec(QStringLiteral("SET LOCAL enable_seqscan = off"));
-        }
+        planWithoutSequentialReads();
         if (o.prepare)
             o.prepare(ops);
         std::vector<Statement> heard;
@@ -323,25 +364,7 @@ TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
             laundry::billLines(database(), 1);
         }
         database().setStatementObserver({});
-        QSet<QString> seen;
-        for (const Statement& s : heard) {
-            const QString head = s.sql.trimmed().left(8).toUpper();
-            if (seen.contains(s.sql) || head.startsWith(QLatin1String("BEGIN")) || head.startsWith(QLatin1String("COMMIT"))
-                || head.startsWith(QLatin1String("ROLLBACK")) || head.startsWith(QLatin1String("SET ")))
-                continue;
-            seen << s.sql;
-            QStringList plan;
-            try {
-                plan = planOf(s);
-            } catch (const DbError& e) {
-                ADD_FAILURE() << "no plan for " << s.sql.toStdString() << ": " << e.message().toStdString();
-                break;
-            }
-            ++explained;
-            for (const QString& fault : faults(s, plan, history, partial))
-                ADD_FAILURE() << fault.toStdString() << "\n  " << s.sql.simplified().toStdString() << "\n  "
-                              << plan.join(QStringLiteral("\n  ")).toStdString();
-        }
+        explained += explainEach(heard, history, partial);
         t.reset();
         prepareProgramValues(database(), hotel);
     }
@@ -350,3 +373,32 @@ TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
 }
 
 }  // namespace
+
+// The day close reads what its day holds: the stays in house and the open
+// lines, the day's rows, the accounts' balances; never a history table
+// whole (the city ledger's snapshot sums the balances the ledger keeps, not
+// every row ever posted).
+TEST_F(SavePlans, TheDayCloseReadsNoHistoryTableWhole)
+{
+    clearHotel(database());
+    HotelSize size;
+    size.rooms = 8;
+    size.days = 20;
+    size.seed = 7;
+    const bench::GeneratedHotel hotel = generateHotel(database(), size);
+    prepareProgramValues(database(), hotel);
+    Operations ops(database(), hotel);
+    const auto close = std::find_if(operationTable().begin(), operationTable().end(),
+                                    [](const Operation& o) { return o.name == QLatin1String("day close"); });
+    ASSERT_NE(close, operationTable().end());
+    auto t = std::make_unique<Transaction>(database());
+    planWithoutSequentialReads();
+    std::vector<Statement> heard;
+    database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
+    EXPECT_NO_THROW(close->run(ops));
+    database().setStatementObserver({});
+    // The plans are read after the close, in its transaction: its rows are
+    // there, as they were for its later statements.
+    EXPECT_GT(explainEach(heard, historyTables(), partialIndexes(), true), 20);
+    t.reset();
+}

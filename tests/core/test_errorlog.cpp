@@ -121,7 +121,7 @@ TEST_F(ErrorLog, AFailedStatementIsLoggedWithItsSqlAndNeverTheValuesBoundToIt)
     };
     const Case cases[] = {
         // PostgreSQL repeats the refused row in its answer, and the
-        // driver's EXECUTE line with every value as the line in error.
+        // statement with every value written in as the line in error.
         {"a refused row", "INSERT INTO tblLogProbe(fldId, fldSecret) VALUES(?, ?)", {987654, kPassword}, false},
         // PostgreSQL quotes the value it could not read.
         {"a value of the wrong type", "SELECT CAST(? AS INTEGER)", {kPassword}, true},

@@ -1,6 +1,8 @@
-// Statements with bound values kept prepared on the connection: every run gets
-// its own values and whole result, the number kept stays bounded, and on
-// PostgreSQL a repeated statement is prepared once on the server.
+// Statements with bound values: on SQLite kept prepared on the connection,
+// every run with its own values and whole result and the number kept
+// bounded; on PostgreSQL each goes with its values in one round trip, the
+// values written out by the driver, so that nothing is prepared on the
+// server and a value is never read as part of the statement.
 
 #include "core/db.h"
 #include "support/testdb.h"
@@ -72,9 +74,8 @@ TEST_F(Prepared, ManyDifferentStatementsKeepTheCacheBoundedAndStillAnswer)
         }
     }
     EXPECT_LE(d.preparedStatementsCached(), 200);
-    EXPECT_GT(d.preparedStatementsCached(), 0);
-    if (backendUnderTest() == Backend::PostgreSQL) {
-        EXPECT_LE(preparedOnServer("FROM tprep WHERE k = $1"), 200);  // dropped ones are freed on the server
+    if (backendUnderTest() == Backend::SQLite) {
+        EXPECT_GT(d.preparedStatementsCached(), 0);
     }
 }
 
@@ -87,7 +88,6 @@ TEST_F(Prepared, AKeptStatementHoldsNoSnapshotOrLockBetweenRuns)
     Database& d = database();
     const QString read = "SELECT name FROM tprep WHERE k = ?";
     ASSERT_EQ(d.query(read, {1}).text(0), "n1");
-    ASSERT_GT(d.preparedStatementsCached(), 0);
 
     std::unique_ptr<Database> other = connectAgain();
     other->exec("UPDATE tprep SET name = ? WHERE k = ?", {"changed", 1});
@@ -113,7 +113,7 @@ TEST_F(Prepared, AKeptStatementHoldsNoSnapshotOrLockBetweenRuns)
     EXPECT_EQ(d.query(read, {2}).text(0), "new");
 }
 
-TEST_F(Prepared, OnPostgreSQLARepeatedStatementIsPreparedOnce)
+TEST_F(Prepared, OnPostgreSQLAStatementGoesWithItsValuesAndNothingIsPreparedOnTheServer)
 {
     if (backendUnderTest() != Backend::PostgreSQL)
         GTEST_SKIP() << "the statements prepared on the server are PostgreSQL's";
@@ -121,11 +121,38 @@ TEST_F(Prepared, OnPostgreSQLARepeatedStatementIsPreparedOnce)
     const QString sql = "SELECT name FROM tprep WHERE k = ?";
     for (int k = 1; k <= 50; ++k)
         ASSERT_EQ(d.query(sql, {k}).rowCount(), 1);
-    EXPECT_EQ(preparedOnServer("SELECT name FROM tprep WHERE k = $1"), 1);
+    EXPECT_EQ(preparedOnServer("FROM tprep WHERE k = $1"), 0);
+    EXPECT_EQ(qRound64(variantNumber(d.scalar("SELECT COUNT(*) FROM pg_prepared_statements"))), 0);
 
-    // Turned off, each statement is prepared and freed again.
-    d.setPreparedStatementCacheSize(0);
-    EXPECT_EQ(preparedOnServer("SELECT name FROM tprep WHERE k = $1"), 0);
-    EXPECT_EQ(d.query(sql, {7}).text(0), "n7");
-    EXPECT_EQ(preparedOnServer("SELECT name FROM tprep WHERE k = $1"), 0);
+    // Every kind of value arrives as it was bound, whatever it holds: quotes,
+    // backslashes, a mark or a comment inside a value, a mark inside the
+    // statement's own quoted text, numbers where a text is compared, nulls.
+    struct Case {
+        const char* what;
+        QVariant value;
+    } cases[] = {
+        {"a quote", QStringLiteral("O'Brien')); DROP TABLE tprep; --")},
+        {"backslashes", QStringLiteral("a\\b\\'c")},
+        {"a mark and a comment", QStringLiteral("what? -- /* not */ $1")},
+        {"letters beyond ASCII", QStringLiteral("Dhaka \u09A2\u09BE\u0995\u09BE")},
+        {"an empty text", QStringLiteral("")},
+    };
+    int k = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(d.exec("INSERT INTO tprep(k, name, amount) VALUES(?, ?, ?)", {++k, c.value, "12.345678"}), 1);
+        RecordSet rs = d.query("SELECT name, amount, '?' AS mark FROM tprep WHERE k = ? AND name = ?", {k, c.value});
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text("name"), c.value.toString());
+        EXPECT_EQ(rs.money("amount"), *Money::parse("12.345678"));
+        EXPECT_EQ(rs.text("mark"), "?");
+    }
+    EXPECT_TRUE(d.exists("SELECT 1 FROM tprep WHERE k = ?", {1}));
+    // A number bound where a text is compared, a date, a null, a bool.
+    EXPECT_EQ(d.query("SELECT name FROM tprep WHERE name = ?", {QStringLiteral("n11")}).text(0), "n11");
+    EXPECT_EQ(variantText(d.scalar("SELECT CAST(? AS TEXT) || 'x'", {qint64(202612270004)})), "202612270004x");
+    EXPECT_EQ(d.scalar("SELECT CAST(? AS DATE)", {QDate(2026, 12, 28)}).toDate(), QDate(2026, 12, 28));
+    EXPECT_TRUE(d.scalar("SELECT CAST(? AS TEXT) IS NULL", {QVariant()}).toBool());
+    EXPECT_EQ(variantNumber(d.scalar("SELECT COUNT(*) FROM tprep WHERE amount > ? AND k < ?", {1.5, 5})), 3);
+    EXPECT_THROW(d.query("SELECT name FROM tprep WHERE k = ? AND name = ?", {1}), DbError);
 }

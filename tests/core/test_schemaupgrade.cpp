@@ -277,6 +277,20 @@ TEST_F(PreviousDatabase, TheLastReleaseUpgradesWithEveryRowAmountAndViewKept)
     for (const char* t : {"master", "mastersub", "s1", "city", "sales", "tblmoneyreceipt", "rlist"})
         EXPECT_EQ(after.value(t), before.value(t)) << t;
     EXPECT_EQ(sums(), amounts);
+    // The city ledger's balances are filled from every row the release held:
+    // each account's balance is the sum of its rows.
+    const auto ledger = [&d](const char* sql) {
+        QStringList out;
+        const RecordSet rs = d.query(QString::fromLatin1(sql));
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out << variantText(rs.at(r, "CA_NO")) + QLatin1Char(' ') + Money::fromSql(rs.at(r, "DR")).toString()
+                       + QLatin1Char(' ') + Money::fromSql(rs.at(r, "CR")).toString();
+        return out;
+    };
+    EXPECT_GT(variantNumber(d.scalar("SELECT COUNT(*) FROM tblCityBalance")), 0);
+    EXPECT_EQ(ledger("SELECT CA_NO, DR, CR FROM vwCityLedger ORDER BY CA_NO"),
+              ledger("SELECT a.CA_NO, COALESCE(SUM(c.DR), 0) AS DR, COALESCE(SUM(c.CR), 0) AS CR FROM ca_list a "
+                     "LEFT JOIN city c ON c.AC_NO = a.CA_NO GROUP BY a.CA_NO ORDER BY a.CA_NO"));
 
     const RecordSet views = d.backend() == Backend::SQLite
         ? d.query("SELECT name FROM sqlite_master WHERE type = 'view' ORDER BY name")

@@ -39,8 +39,12 @@ report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c
         p << c.company;
     }
     const QString source = current ? QStringLiteral("vwGuestLedger") : QStringLiteral("tblGuestLedger");
-    const qint64 rooms = qint64(variantNumber(
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 v WHERE %2 AND v.roomno <> 2000").arg(source, where), p)));
+    // The heading's count of rooms: today's from the stays in house (the
+    // view has one row per stay, whatever its lines), without summing every
+    // open line of the hotel a second time.
+    const QString counted = current ? QStringLiteral("SELECT COUNT(*) FROM Master v WHERE v.gust = 1 AND %1 AND v.roomno <> 2000")
+                                    : QStringLiteral("SELECT COUNT(*) FROM tblGuestLedger v WHERE %1 AND v.roomno <> 2000");
+    const qint64 rooms = qint64(variantNumber(db.scalar(counted.arg(where), p)));
     // Today the house account shows only while it holds a balance of at least
     // half a Taka either way (rounded half away from zero, it is not 0).
     QString rows = where;
