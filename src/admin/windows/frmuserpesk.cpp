@@ -35,9 +35,10 @@ const QString kEmpty = QStringLiteral("Empty field can't be stored");
 
 QString caption(const QString& stored)
 {
-    // "&&" in a stored caption shows one "&".
-    QString c = stored;
-    return c.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    // A stored caption is written as a box's text: "&&" is the box's own way
+    // of showing one "&" (a single one would mark an access key and draw as
+    // an underlined blank).
+    return stored;
 }
 
 // A number as the program reads one typed (Money::parse): "1500" or "12.5",
@@ -51,7 +52,7 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmUserPesk"));
     setWindowTitle(QStringLiteral("User Permission ..."));
 
-    FrameUserIdPassword = make<QGroupBox>(this, "FrameUserIdPassword", QStringLiteral("User Id & Password"));
+    FrameUserIdPassword = make<QGroupBox>(this, "FrameUserIdPassword", QStringLiteral("User Id && Password"));
     auto* g1 = new QGridLayout(FrameUserIdPassword);
     txtUserID = make<QLineEdit>(FrameUserIdPassword, "txtUserID");
     cboStatus = make<QComboBox>(FrameUserIdPassword, "cboStatus");
@@ -66,7 +67,7 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
     CheckGuestRoomrentUpdate = make<QCheckBox>(FrameUserIdPassword, "CheckGuestRoomrentUpdate", QStringLiteral("Guest roomrent update"));
     CheckMarketingComRefSerVATUpdate = make<QCheckBox>(FrameUserIdPassword, "CheckMarketingComRefSerVATUpdate",
                                                        QStringLiteral("Marketing Company Reference/Service/VAT Update"));
-    CheckConfirmation = make<QCheckBox>(FrameUserIdPassword, "CheckConfirmation", QStringLiteral("Backdate Rebill & Void"));
+    CheckConfirmation = make<QCheckBox>(FrameUserIdPassword, "CheckConfirmation", QStringLiteral("Backdate Rebill && Void"));
     int row = 0;
     g1->addWidget(new QLabel(QStringLiteral("Enter a User Id"), FrameUserIdPassword), row, 0);
     g1->addWidget(txtUserID, row++, 1);
