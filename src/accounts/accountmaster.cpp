@@ -16,28 +16,109 @@ AccountSaveResult refuse(AccountSaveResult::Kind k)
 
 QVariant pctValue(const AccountDetails& d) { return d.adjustPct ? d.adjustPct->toSql() : QVariant(); }
 
+// The free numbers of the card set, in number order.
+const QString kFreeCardNumbers = QStringLiteral(
+    "SELECT s.AccountNo FROM CityAccountSettings s WHERE s.SetName = 'CardTypeAccounts' "
+    "AND s.AccountNo NOT IN (SELECT AccountNo FROM CityAccountSettings WHERE SetName = 'MobileBankingAccounts') "
+    "AND NOT EXISTS (SELECT 1 FROM ca_list c WHERE c.CA_NO = s.AccountNo) ORDER BY s.AccountNo");
+
+bool inSet(Database& db, const QString& accountNo, const QString& set)
+{
+    return !accountNo.isEmpty()
+        && db.exists(QStringLiteral("SELECT 1 FROM CityAccountSettings WHERE AccountNo = ? AND SetName = ?"),
+                     {accountNo, set});
+}
+
+bool routeValid(Database& db, const AccountDetails& d)
+{
+    return inSet(db, d.cardScheme, QStringLiteral("CardSchemeAccounts"))
+        && inSet(db, d.cardBank, QStringLiteral("BankCardAccounts"));
+}
+
+void writeRoute(Database& db, const QString& cardType, const AccountDetails& d)
+{
+    if (db.exec(QStringLiteral("UPDATE CityCardTypes SET SchemeAccount = ?, BankAccount = ? WHERE CardType = ?"),
+                {d.cardScheme, d.cardBank, cardType})
+        == 0)
+        db.exec(QStringLiteral("INSERT INTO CityCardTypes(CardType, SchemeAccount, BankAccount, LinkS1) "
+                               "VALUES(?, ?, ?, 1)"),
+                {cardType, d.cardScheme, d.cardBank});
+}
+
+std::vector<RouteChoice> choices(Database& db, const QString& set)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT s.AccountNo, COALESCE(c.CA_NAME, s.DeliveredName) AS name "
+                                                 "FROM CityAccountSettings s LEFT JOIN ca_list c ON c.CA_NO = s.AccountNo "
+                                                 "WHERE s.SetName = ? ORDER BY s.AccountNo"),
+                                  {set});
+    std::vector<RouteChoice> out;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        out.push_back({variantText(rs.at(i, "AccountNo")), variantText(rs.at(i, "name"))});
+    return out;
+}
+
 }  // namespace
+
+bool isCardLedger(const QString& ledger)
+{
+    return ledger.trimmed().compare(QLatin1String("CREDIT CARD"), Qt::CaseInsensitive) == 0;
+}
+
+std::vector<RouteChoice> cardSchemeChoices(Database& db) { return choices(db, QStringLiteral("CardSchemeAccounts")); }
+std::vector<RouteChoice> cardBankChoices(Database& db) { return choices(db, QStringLiteral("BankCardAccounts")); }
+
+std::optional<std::pair<QString, QString>> cardRouteOf(Database& db, const QString& accountNo)
+{
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT SchemeAccount, BankAccount FROM CityCardTypes WHERE CardType = ?"), {accountNo});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return std::make_pair(rs.text("SchemeAccount"), rs.text("BankAccount"));
+}
+
+QString nextCardAccountNo(Database& db)
+{
+    const RecordSet rs = db.query(kFreeCardNumbers);
+    return rs.isEmpty() ? QString() : rs.text("AccountNo");
+}
 
 AccountSaveResult createAccount(Database& db, const AccountDetails& d)
 {
     const QString name = d.name.trimmed();
     if (name.isEmpty())
         return refuse(AccountSaveResult::NoName);
+    const bool card = isCardLedger(d.ledger);
+    if (card && !routeValid(db, d))
+        return refuse(AccountSaveResult::NoCardRoute);
     AccountSaveResult r;
     db.retrying([&] {
         Transaction t(db);
+        QString no;
+        if (card) {
+            // The card series' row is the lock: a second workstation making a
+            // card waits here and then reads this one's account.
+            db.nextNumber(QStringLiteral("ca_list.CardAccount"), QStringLiteral("SELECT 0"));
+            no = nextCardAccountNo(db);
+        }
         if (db.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {name})) {
             r = refuse(AccountSaveResult::NameTaken);
             return;
         }
-        const qint64 n = db.nextNumber(
-            QStringLiteral("ca_list.CA_NO"),
-            QStringLiteral("SELECT MAX(CAST(SUBSTR(CA_NO, 3) AS INTEGER)) FROM ca_list WHERE SUBSTR(CA_NO, 1, 2) = 'HA'"));
-        if (n > 9999) {
-            r = refuse(AccountSaveResult::NumbersUsedUp);
-            return;
+        if (card) {
+            if (no.isEmpty()) {
+                r = refuse(AccountSaveResult::CardNumbersUsedUp);
+                return;
+            }
+        } else {
+            const qint64 n = db.nextNumber(
+                QStringLiteral("ca_list.CA_NO"),
+                QStringLiteral("SELECT MAX(CAST(SUBSTR(CA_NO, 3) AS INTEGER)) FROM ca_list WHERE SUBSTR(CA_NO, 1, 2) = 'HA'"));
+            if (n > 9999) {
+                r = refuse(AccountSaveResult::NumbersUsedUp);
+                return;
+            }
+            no = QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0'));
         }
-        const QString no = QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0'));
         db.exec(QStringLiteral("INSERT INTO ca_list(CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST, contno, contper, "
                                "rem) VALUES(?,?,?,?,?,?,?,?)"),
                 {no, name, d.address, d.ledger, pctValue(d), d.contactNo, d.contactPerson, d.remarks});
@@ -58,6 +139,18 @@ AccountSaveResult createAccount(Database& db, const AccountDetails& d)
         opening.userId = QStringLiteral("Auto");
         opening.sourceKind = source::opening();
         post(db, {opening});
+        if (card) {
+            writeRoute(db, no, d);
+            // The number held no account before: what some desks kept for it
+            // (charged to the card alone, or routed to another scheme or
+            // bank) was kept for a card this hotel does not have. The routing
+            // given now holds at every desk; a desk's own rate stays.
+            db.exec(QStringLiteral("DELETE FROM CityRouteOverrides WHERE CardType = ? AND COALESCE(Unrouted, 0) <> 0"),
+                    {no});
+            db.exec(QStringLiteral("UPDATE CityRouteOverrides SET SchemeAccount = NULL, BankAccount = NULL "
+                                   "WHERE CardType = ?"),
+                    {no});
+        }
         t.commit();
         r = AccountSaveResult{};
         r.accountNo = no;
@@ -70,6 +163,10 @@ AccountSaveResult updateAccount(Database& db, const QString& accountNo, const Ac
     const QString name = d.name.trimmed();
     if (name.isEmpty())
         return refuse(AccountSaveResult::NoName);
+    // A card of the card set keeps a routing: the Update writes the one shown.
+    const bool card = isCardLedger(d.ledger) && inSet(db, accountNo, QStringLiteral("CardTypeAccounts"));
+    if (card && !routeValid(db, d))
+        return refuse(AccountSaveResult::NoCardRoute);
     AccountSaveResult r;
     db.retrying([&] {
         Transaction t(db);
@@ -86,6 +183,8 @@ AccountSaveResult updateAccount(Database& db, const QString& accountNo, const Ac
             return;
         }
         renameAccount(db, accountNo, name);
+        if (card)
+            writeRoute(db, accountNo, d);
         t.commit();
         r = AccountSaveResult{};
         r.accountNo = accountNo;

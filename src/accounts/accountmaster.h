@@ -4,12 +4,22 @@
 // account's ledger rows, each in one transaction. Names are trimmed and
 // unique (compared without regard to case); numbers come from the safe
 // numbering ("HA" and four digits, the largest plus one).
+//
+// An account of the ledger type "CREDIT CARD" is a card the desks take: it
+// is given the first free number of the card set the "Credit Card" lists
+// read (CityAccountSettings 'CardTypeAccounts', less the mobile-banking
+// accounts: HA0019 and HA0118 to HA0137 as delivered), and its routing row
+// (CityCardTypes: the card scheme's and the acquiring bank's card account)
+// is written with it. A new database holds none of those accounts, so this
+// is how a new installation makes its cards.
 
 #include "core/db.h"
 #include "core/money.h"
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace hotel::accounts {
 
@@ -17,10 +27,28 @@ struct AccountDetails {
     QString name, address, ledger;
     std::optional<Money> adjustPct;  // CA_ADJUST; none: NULL
     QString contactNo, contactPerson, remarks;
+    // A card account's routing: the scheme's and the bank's account numbers
+    // (of the sets CardSchemeAccounts and BankCardAccounts). Read only for
+    // the ledger type "CREDIT CARD".
+    QString cardScheme, cardBank;
 };
 
+// True for the ledger type of a card account ("CREDIT CARD", any case).
+bool isCardLedger(const QString& ledger);
+
+struct RouteChoice {
+    QString accountNo, name;
+};
+// The card schemes and the banks' card accounts a card can be routed to, by name.
+std::vector<RouteChoice> cardSchemeChoices(Database& db);
+std::vector<RouteChoice> cardBankChoices(Database& db);
+// The routing row of a card account (scheme, bank); nullopt when it has none.
+std::optional<std::pair<QString, QString>> cardRouteOf(Database& db, const QString& accountNo);
+// The number the next card account would take; empty when the card set is spent.
+QString nextCardAccountNo(Database& db);
+
 struct AccountSaveResult {
-    enum Kind { Saved, NoName, NameTaken, Vanished, NumbersUsedUp };
+    enum Kind { Saved, NoName, NameTaken, Vanished, NumbersUsedUp, CardNumbersUsedUp, NoCardRoute };
     Kind kind = Saved;
     QString accountNo;
 };

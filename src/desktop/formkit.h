@@ -207,6 +207,56 @@ private:
     std::function<bool(QEvent*)> m_f;
 };
 
+// ---- a click keeps the focus where the user clicked
+//
+// A field's leave handler may move the focus on (to the next box, as Enter
+// or Tab do). When the field was left by a click into another control, the
+// click wins: after the handler the focus goes back to the control clicked,
+// unless the handler sent it into the field left (a refusal naming it) or
+// showed a message. While the focus is put back no other field's leave
+// handler runs (the box the handler moved to was never left by the user).
+// And a list's pop-up opening is not leaving: no handler runs for it.
+// Every window's leave handlers run through it: formkit's onLeave and the
+// windows that dispatch their own focus events.
+inline bool puttingClickBack(const QWidget* w)
+{
+    return w && w->window() && w->window()->property("formkitClickBack").toBool();
+}
+
+inline void runLeave(QWidget* left, const QEvent* e, const std::function<void()>& f)
+{
+    const Qt::FocusReason why = static_cast<const QFocusEvent*>(e)->reason();
+    // A list's pop-up is never leaving the box: a combo's list takes the
+    // focus twice as it opens, first for the pop-up, then into its own view
+    // (with no pop-up reason) while the pop-up is open.
+    if (why == Qt::PopupFocusReason || QApplication::activePopupWidget())
+        return;
+    if (puttingClickBack(left))
+        return;
+    QPointer<QWidget> clicked;
+    if (why == Qt::MouseFocusReason)
+        clicked = QApplication::focusWidget();
+    const int messages = ui::messagesShown();
+    QPointer<QWidget> field = left;
+    ui::guarded(f);
+    if (!clicked || !field || ui::messagesShown() != messages)
+        return;
+    // The field itself: a combo's line edit stands for its combo.
+    QWidget* box = field;
+    if (auto* c = qobject_cast<QComboBox*>(field->parentWidget()); c && c->lineEdit() == field)
+        box = c;
+    auto within = [](const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); };
+    QWidget* now = QApplication::focusWidget();
+    if (within(box, clicked) || within(box, now) || within(clicked, now) || (now && clicked->isAncestorOf(now)))
+        return;
+    if (!clicked->isVisible() || !clicked->isEnabled() || clicked->window() != box->window())
+        return;
+    QWidget* window = box->window();
+    window->setProperty("formkitClickBack", true);
+    clicked->setFocus(Qt::MouseFocusReason);
+    window->setProperty("formkitClickBack", QVariant());
+}
+
 // The handler runs when the widget loses the focus.
 inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
 {
@@ -223,7 +273,7 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
                     return false;
             }
             if (!rules.oneLeaveAtATime) {
-                ui::guarded(f);
+                runLeave(w, e, f);
                 return false;
             }
             static constexpr char leaving[] = "formkitLeaving";
@@ -231,7 +281,7 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
             if (window->property(leaving).toBool())
                 return false;
             window->setProperty(leaving, true);
-            ui::guarded(f);
+            runLeave(w, e, f);
             if (window)
                 window->setProperty(leaving, QVariant());
             return false;

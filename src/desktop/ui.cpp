@@ -48,18 +48,30 @@ Answer defaultAnswer(Buttons buttons, std::optional<Answer> wanted)
     return offered.first();
 }
 
+namespace {
+int g_messagesShown = 0;
+}
+
+int messagesShown() { return g_messagesShown; }
+
 Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons,
               std::optional<Answer> defaultButton, const QString& detail)
 {
+    ++g_messagesShown;
     return prompter().message(title, text, icon, buttons, defaultAnswer(buttons, defaultButton), detail);
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& initial)
 {
+    ++g_messagesShown;
     return prompter().input(title, prompt, initial);
 }
 
-int execDialog(QDialog& dialog) { return prompter().exec(dialog); }
+int execDialog(QDialog& dialog)
+{
+    ++g_messagesShown;
+    return prompter().exec(dialog);
+}
 
 QString failureText(const DbError& e, const QString& action)
 {

@@ -148,6 +148,9 @@ Answer msgBox(const QString& text, Icon icon = Icon::Information, const QString&
               const QString& detail = {});
 QString inputBox(const QString& prompt, const QString& title, const QString& initial = {});
 int execDialog(QDialog& dialog);
+// How many message, input boxes and dialogs were shown since the start: a
+// handler that showed one has said where the focus goes.
+int messagesShown();
 
 // Runs a handler body; a database or other error is shown ("Error..." title)
 // instead of ending the program. Returns false when something failed.

@@ -77,4 +77,15 @@ QString captionShown(const QString& designed)
     return shown;
 }
 
+bool startAtRoom(QComboBox* rooms, int room)
+{
+    if (room <= 0)
+        return false;
+    const int at = rooms->findText(QString::number(room));
+    if (at < 0)
+        return false;
+    rooms->setCurrentIndex(at);
+    return true;
+}
+
 }  // namespace hotel

@@ -30,6 +30,11 @@ void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, c
 void PlaceEditorOnCell(QLineEdit* editor, QAbstractItemView* grid);
 // The same for any control, which then gets the focus.
 void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid);
+// A room transfer's list of in-house rooms starts at the bill's own room:
+// selects the entry that reads as `room`; false, the list as it was, when the
+// room is none (0) or not listed.
+bool startAtRoom(QComboBox* rooms, int room);
+
 // Centres a window horizontally on its screen at the given top.
 void CenterForm(QWidget* window, int top);
 

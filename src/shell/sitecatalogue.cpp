@@ -123,37 +123,50 @@ SiteSettingState readSiteSetting(Database& db, const SiteSettingInfo& s)
 
 SiteSettingResult saveSiteSetting(Database& db, const ClerkContext& clerk, const SiteSettingChange& change)
 {
+    return saveSiteSettings(db, clerk, {change});
+}
+
+SiteSettingResult saveSiteSettings(Database& db, const ClerkContext& clerk, const QVector<SiteSettingChange>& changes)
+{
     SiteSettingResult r;
-    const SiteSettingInfo* s = findSiteSetting(change.key);
-    if (!s) {
-        r.kind = SiteSettingResult::Unknown;
-        return r;
-    }
-    QString stored;
-    if (isWord(*s)) {
-        const QString w = passwordText(change.value).toUpper();
-        if (w.isEmpty()) {
-            r.kind = SiteSettingResult::EmptyWord;
+    // Every change checked (and a word hashed: a good part of a second each)
+    // before the transaction; one refused, none is written.
+    std::vector<std::pair<const SiteSettingInfo*, QString>> stored;
+    for (const SiteSettingChange& change : changes) {
+        r.key = change.key;
+        const SiteSettingInfo* s = findSiteSetting(change.key);
+        if (!s) {
+            r.kind = SiteSettingResult::Unknown;
             return r;
         }
-        if (passwordText(change.confirm).toUpper() != w) {
-            r.kind = SiteSettingResult::WordsDiffer;
-            return r;
+        if (isWord(*s)) {
+            const QString w = passwordText(change.value).toUpper();
+            if (w.isEmpty()) {
+                r.kind = SiteSettingResult::EmptyWord;
+                return r;
+            }
+            if (passwordText(change.confirm).toUpper() != w) {
+                r.kind = SiteSettingResult::WordsDiffer;
+                return r;
+            }
+            stored.emplace_back(s, hashPassword(w));
+        } else if (s->kind == SettingKind::MenuItems) {
+            stored.emplace_back(s, shownMenuItemsText(shownMenuItemsFrom(change.value)));
+        } else {
+            stored.emplace_back(s, change.value.trimmed());
         }
-        // Hashed before the transaction: it takes a good part of a second.
-        stored = hashPassword(w);
-    } else if (s->kind == SettingKind::MenuItems) {
-        stored = shownMenuItemsText(shownMenuItemsFrom(change.value));
-    } else {
-        stored = change.value.trimmed();
     }
+    r.key.clear();
     Transaction t(db);
     if (!admin::mayGrant(db, clerk.userId)) {
         r.kind = SiteSettingResult::NotAllowed;
         return r;
     }
-    setSiteSetting(db, s->key, stored);
-    writeAudit(db, clerk, QStringLiteral("Site Settings"), QStringLiteral("Setting Changed"), s->caption);
+    for (const auto& [s, value] : stored) {
+        setSiteSetting(db, s->key, value);
+        writeAudit(db, clerk, QStringLiteral("Site Settings"), QStringLiteral("Setting Changed"), s->caption);
+        r.saved << s->caption;
+    }
     t.commit();
     return r;
 }

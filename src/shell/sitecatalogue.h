@@ -13,6 +13,7 @@
 #include "core/db.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace hotel::shell {
@@ -60,11 +61,16 @@ struct SiteSettingResult {
         WordsDiffer,  // the word and its confirmation differ
     };
     Kind kind = Saved;
+    QString key;          // the refused setting, when one is
+    QStringList saved;    // the captions of the settings written, in the order given
 };
 
 // Checks the user's right, then writes the setting (a word as the hash of its
 // upper-cased form, since every window compares it upper-cased) and an audit
 // row that names the setting, never its value, in one transaction.
 SiteSettingResult saveSiteSetting(Database& db, const ClerkContext& clerk, const SiteSettingChange& change);
+// Several settings at once, in one transaction: each checked first, and one
+// refused (its key named) writes none.
+SiteSettingResult saveSiteSettings(Database& db, const ClerkContext& clerk, const QVector<SiteSettingChange>& changes);
 
 }  // namespace hotel::shell

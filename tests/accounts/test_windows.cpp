@@ -510,6 +510,11 @@ TEST_F(AccountWindows, ACardCommissionThatIsNoPercentageIsRefusedNamingTheBox)
         EXPECT_EQ(count("SELECT COUNT(*) FROM ca_list"), before);
     }
     f.Text4->setText(" 3.5 ");
+    // A card account is saved with its routing.
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "A card account needs its Card Scheme and its Card Bank ...!!!");
+    f.cboCardScheme->setCurrentIndex(f.cboCardScheme->findData(QStringLiteral("HA0002")));
+    f.cboCardBank->setCurrentIndex(f.cboCardBank->findData(QStringLiteral("HA0025")));
     f.cmdSave_Click();
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT CA_ADJUST FROM ca_list WHERE CA_NAME = 'NEW CARD BANK'")),
               Money::fromPoisa(350));

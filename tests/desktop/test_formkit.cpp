@@ -105,10 +105,10 @@ void sendFocus(QWidget* w, QEvent::Type type, Qt::FocusReason why)
 
 }  // namespace
 
-// A data-entry field (asField) is not left when the focus goes to a pop-up
-// (the combo's own list) or to another window (a message box its handler
-// opened); any other loss of the focus is leaving. A plain control hears
-// every loss.
+// No control is left when the focus goes to a pop-up (a combo's own list);
+// a data-entry field (asField) is not left either when it goes to another
+// window (a message box its handler opened); any other loss of the focus is
+// leaving. A plain control hears a message box's.
 TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
 {
     struct Case {
@@ -123,7 +123,7 @@ TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
         {"field, program", formkit::asField, Qt::OtherFocusReason, true},
         {"field, its list", formkit::asField, Qt::PopupFocusReason, false},
         {"field, a message box", formkit::asField, Qt::ActiveWindowFocusReason, false},
-        {"plain, its list", {}, Qt::PopupFocusReason, true},
+        {"plain, its list", {}, Qt::PopupFocusReason, false},  // a pop-up is never leaving
         {"plain, a message box", {}, Qt::ActiveWindowFocusReason, true},
     };
     for (const Case& c : cases) {

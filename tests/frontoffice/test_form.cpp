@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,6 +113,53 @@ TEST_F(RegistrationForm, TextFieldsTakeApostrophesAndRefuseTypedRoomNumbers)
     f.txt1[15]->setText("2000");
     EXPECT_EQ(f.txt1[15]->text(), "2000");
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// A box whose leave moves the focus on (the first name to Designation, the
+// country to the city, the dollar rent to the options): left by a click into
+// another box, the focus stays where the user clicked, so what is typed next
+// goes there; left by Tab it moves as the field says.
+TEST_F(RegistrationForm, AClickIntoABoxKeepsTheFocusWhereTheLeaveWouldMoveIt)
+{
+    frmhotel2& f = form<frmhotel2>();
+    forms::show(&f);
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    struct Case {
+        int left;          // the txt1 box left
+        QWidget* clicked;  // the box clicked or tabbed into
+        QWidget* moved;    // where the leave sends the focus
+    };
+    const Case cases[] = {
+        {1, f.txt1[2], f.txtDesignation},
+        {9, f.txt1[2], f.Combo3},
+        {1, f.txt1[0], f.txtDesignation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        for (Qt::FocusReason why : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+            SCOPED_TRACE(int(why));
+            f.txt1[c.left]->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(f.txt1[c.left]->hasFocus());
+            c.clicked->setFocus(why);
+            QApplication::processEvents();
+            QWidget* expected = why == Qt::MouseFocusReason ? c.clicked : c.moved;
+            EXPECT_TRUE(expected->hasFocus() || expected->isAncestorOf(QApplication::focusWidget()))
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        }
+    }
+    // What is typed after the click goes into the passport box.
+    f.txt1[1]->setFocus(Qt::MouseFocusReason);
+    f.txt1[2]->clear();
+    f.txt1[2]->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+    QApplication::sendEvent(QApplication::focusWidget(), &typed);
+    EXPECT_EQ(f.txt1[2]->text(), "A");
+    EXPECT_NE(f.txtDesignation->text(), "A");
+    f.Unload();
 }
 
 TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)

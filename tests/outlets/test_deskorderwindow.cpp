@@ -389,3 +389,4 @@ TEST_F(DeskOrderWindows, EnterInTheAmountActsAsTabOnTheGiftShopAndTheLaundry)
         f.Unload();
     }
 }
+

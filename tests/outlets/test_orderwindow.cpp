@@ -238,6 +238,36 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 301"), 0);
 }
 
+// A room's bill: Room Transfer starts at its own room (the list stays in
+// room order) and Enter and Bill Receive post it there; a table's bill starts
+// at the first in-house room as before.
+TEST_F(OrderWindowTest, RoomTransferStartsAtTheBillsOwnRoom)
+{
+    inHouse(101);
+    inHouse(201);
+    auto& w = form<frmRestOrder>();
+    openTable(w, "R201", "ROOM SERVICE");
+    order(w, "F0001", "1");
+    recallAndPreview(w, "R201", "0", "0", "0");
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    ASSERT_EQ(w.cbocharge->count(), 2);
+    EXPECT_EQ(w.cbocharge->itemText(0), "101");
+    EXPECT_EQ(w.cbocharge->currentText(), "201");
+    w.cbocharge_LostFocus();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 201").size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101"), 0);
+
+    openTable(w, "5");
+    order(w, "F0002", "1");
+    recallAndPreview(w, "5", "0", "0", "0");
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    EXPECT_EQ(w.cbocharge->currentText(), "101");
+}
+
 TEST_F(OrderWindowTest, ABuffetOrderedUnderTheBuffetTypeBecomesItsComponents)
 {
     auto& w = form<frmRestOrder>();

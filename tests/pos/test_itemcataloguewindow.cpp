@@ -156,3 +156,50 @@ TEST_F(ItemCatalogueWindows, EachDeskListsAndSavesItsOwnRowsWithItsIdLengthAndFo
         w->cmdClose_Click();
     }
 }
+
+// Every list of the entry row opened with the mouse, the focus starting
+// outside the id box (in the item name): a list's pop-up is not leaving its
+// box, so the last box's leave does not send the focus to the id box and no
+// id check runs; the id typed stays. Really leaving the id box still checks
+// the id.
+TEST_F(ItemCatalogueWindows, OpeningAListWithTheMouseIsNotLeavingItsBox)
+{
+    for (const Desk& d : kDesks) {
+        SCOPED_TRACE(d.window);
+        ItemCatalogueWindow* w = open(QString::fromLatin1(d.window));
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w->window());
+        w->cmdNewEntry_Click();
+        w->txtItemId->setText(QString::fromLatin1(d.typed));
+        w->txtItemId_KeyPress();
+        const QString id = w->txtItemId->text();
+        w->txtItemName->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        for (QComboBox* list : w->findChildren<QComboBox*>()) {
+            if (!list->isVisible() || !list->isEnabled() || list->count() == 0)
+                continue;
+            SCOPED_TRACE(list->objectName().toStdString());
+            prompts.clear();
+            list->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            list->showPopup();
+            QApplication::processEvents();
+            list->hidePopup();
+            QApplication::processEvents();
+            EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+            EXPECT_EQ(w->txtItemId->text(), id);
+            EXPECT_NE(QApplication::focusWidget(), w->txtItemId);
+        }
+        const QString wrong = QString::fromLatin1(d.wrongLength);
+        if (!wrong.isEmpty()) {
+            w->txtItemId->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            w->txtItemId->setText(wrong);
+            prompts.clear();
+            w->txtItemName->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            EXPECT_EQ(prompts.lastText(), d.catalogue().wrongLengthMessage);
+        }
+        w->Unload();
+    }
+}

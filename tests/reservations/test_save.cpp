@@ -501,3 +501,22 @@ TEST_F(Save, TheRoomChartStartsABookingOfItsRoom)
     EXPECT_EQ(f.txtRoomNo->text(), "101");
     EXPECT_TRUE(f.cmdSave->isEnabled());
 }
+
+// Picking the private guest's company (N/A) keeps the E-mail and the
+// contact person the clerk typed; a company of the sales master brings its
+// own contact in their place.
+TEST_F(Save, PickingNoCompanyKeepsTheTypedEmailAndContact)
+{
+    addCompany();
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    f.txtAddress->setText("guest@mail.test");
+    f.txtCaller->setEditText("MRS. RAHMAN");
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("N/A"));
+    f.txtCompany_Click();
+    EXPECT_EQ(f.txtAddress->text(), "guest@mail.test");
+    EXPECT_EQ(f.txtCaller->currentText(), "MRS. RAHMAN");
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("ACME LTD"));
+    f.txtCompany_Click();
+    EXPECT_NE(f.txtCaller->currentText(), "MRS. RAHMAN");
+}

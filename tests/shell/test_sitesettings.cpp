@@ -7,6 +7,7 @@
 #include "folio/windows/frmservice.h"
 #include "shell/windows/frmmdihotel.h"
 #include "shell/windows/frmsitesettings.h"
+#include "shell/sitecatalogue.h"
 #include "desktop/forms.h"
 #include "core/sitesettings.h"
 #include "support/testdb.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -51,7 +54,7 @@ protected:
         }
         prompts.clear();
         s.cmdSave_Click();
-        ASSERT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+        ASSERT_EQ(prompts.texts(), QStringList{"Record has been saved successfully\n\nMenu items shown"});
     }
     // The main window as the user's next start loads it.
     frmMDIHotel& startAs(const QString& id)
@@ -86,7 +89,8 @@ TEST_F(SiteSettings, ACheckOutWordSetHereIsTheOneCheckOutAccepts)
     s.txtConfirm->setText("sesame");
     prompts.clear();
     s.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith("Record has been saved successfully\n\n")) << prompts.lastText().toStdString();
     EXPECT_EQ(s.lblState->text(), "A word of this installation is stored.");
     EXPECT_TRUE(s.txtValue->text().isEmpty()) << "a word is never shown again";
     EXPECT_EQ(int(variantNumber(database().scalar("SELECT COUNT(*) FROM tblAudit WHERE fldWhat LIKE '%SESAME%'"))), 0);
@@ -101,6 +105,88 @@ TEST_F(SiteSettings, ACheckOutWordSetHereIsTheOneCheckOutAccepts)
     EXPECT_FALSE(f.cmdCheckOut->isEnabled());
     enter(f.Text29, "sesame");
     EXPECT_TRUE(f.cmdCheckOut->isEnabled());
+}
+
+// A new administrator types several words and texts, moving down the list,
+// and saves once: every one typed is stored, the message names them, and a
+// setting visited again shows what was typed for it. One refused (its two
+// words differ) is shown and named, and none is written.
+TEST_F(SiteSettings, SaveStoresEverySettingTypedBeforeItAndNamesThem)
+{
+    frmSiteSettings& s = form<frmSiteSettings>();
+    const shell::SiteSettingInfo* checkOut = shell::findSiteSetting("CheckOutCode");
+    const shell::SiteSettingInfo* police = shell::findSiteSetting("PoliceCode");
+    ASSERT_NE(checkOut, nullptr);
+    ASSERT_NE(police, nullptr);
+    QString otherWord;
+    for (const shell::SiteSettingInfo& i : shell::siteSettingCatalogue())
+        if (i.kind == shell::SettingKind::Word && i.key != checkOut->key && otherWord.isEmpty())
+            otherWord = i.key;
+    const shell::SiteSettingInfo* other = shell::findSiteSetting(otherWord);
+    ASSERT_NE(other, nullptr);
+
+    s.choose("CheckOutCode");
+    s.txtValue->setText("sesame");
+    s.txtConfirm->setText("sesame");
+    s.choose(other->key);
+    s.txtValue->setText("opensesame");
+    s.txtConfirm->setText("opensesam");  // mistyped
+    s.choose("PoliceCode");
+    s.txtValue->setText("DH-17");
+    s.choose("CheckOutCode");
+    EXPECT_EQ(s.txtValue->text(), "sesame") << "a setting visited again shows what was typed";
+    EXPECT_EQ(s.pendingCaptions().size(), 3);
+
+    prompts.clear();
+    s.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The two words differ, please type them again ...!!!\n\n" + other->caption);
+    EXPECT_EQ(s.lstSettings->currentItem()->data(Qt::UserRole).toString(), other->key);
+    EXPECT_TRUE(siteCodeMatches(database(), "CheckOutCode", "CHECKOUT")) << "one refused, none is written";
+    EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
+
+    s.txtValue->setText("opensesame");
+    s.txtConfirm->setText("opensesame");
+    prompts.clear();
+    s.cmdSave_Click();
+    ASSERT_EQ(prompts.texts().size(), 1);
+    const QString said = prompts.lastText();
+    EXPECT_TRUE(said.startsWith("Record has been saved successfully\n\n")) << said.toStdString();
+    for (const QString& caption : {checkOut->caption, other->caption, police->caption})
+        EXPECT_TRUE(said.contains(caption)) << caption.toStdString();
+    EXPECT_TRUE(siteCodeMatches(database(), "CheckOutCode", "SESAME"));
+    EXPECT_TRUE(siteCodeMatches(database(), other->key, "OPENSESAME"));
+    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "DH-17");
+    EXPECT_TRUE(s.pendingCaptions().isEmpty());
+
+    // Closing with a setting typed and not saved asks first; No keeps the window.
+    s.choose("PoliceCode");
+    s.txtValue->setText("DH-18");
+    prompts.answer(ui::Answer::No);
+    s.cmdClose_Click();
+    EXPECT_TRUE(prompts.lastText().contains(police->caption));
+    EXPECT_NE(forms::findInstance(typeid(frmSiteSettings)), nullptr);
+}
+
+// Closing the settings or the hotel's header takes the window's frame with
+// it: the work area keeps no empty frame.
+TEST_F(SiteSettings, ClosingTheSettingsAndTheHeaderLeavesNoEmptyFrame)
+{
+    frmMDIHotel& m = form<frmMDIHotel>();
+    m.endProgram = [] {};
+    for (const char* name : {"frmSiteSettings", "frmHotelHeader"}) {
+        SCOPED_TRACE(name);
+        const int before = int(m.mdiArea()->subWindowList().size());
+        windows::open(QString::fromLatin1(name));
+        QApplication::processEvents();
+        ASSERT_EQ(int(m.mdiArea()->subWindowList().size()), before + 1);
+        QWidget* w = m.mdiArea()->subWindowList().last()->widget();
+        ASSERT_NE(w, nullptr);
+        auto* close = w->findChild<QPushButton*>("cmdClose");
+        ASSERT_NE(close, nullptr);
+        close->click();
+        QApplication::processEvents();
+        EXPECT_EQ(int(m.mdiArea()->subWindowList().size()), before);
+    }
 }
 
 TEST_F(SiteSettings, OnlyWhoMayAdministerChangesASetting)

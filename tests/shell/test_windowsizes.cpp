@@ -260,6 +260,24 @@ TEST_F(WindowSizes, EveryRegisteredWindowShowsItsListTextsAndGridCaptionsWhole)
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts are cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
+// User Management opens as tall as the area lets it, and its module rights
+// take that height: most of the area, not a strip of a hundred and fifty
+// pixels to scroll through.
+TEST_F(WindowSizes, TheUserEditorsModuleRightsTakeTheWindowsHeight)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmUserPesk")));
+    QApplication::processEvents();
+    QWidget* w = nullptr;
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmUserPesk"))
+            w = sub->widget();
+    ASSERT_NE(w, nullptr);
+    auto* rights = w->findChild<QWidget*>("FramePermission");
+    ASSERT_NE(rights, nullptr);
+    EXPECT_GT(rights->height(), area.viewport()->height() / 2) << rights->height() << " of " << w->height() << " reports " << w->findChild<QWidget*>("FramePermissionReports")->height();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(w->parentWidget()->geometry()));
+}
+
 // The administrator's window opens on its chooser alone; each section it
 // shows then has its entries whole ("Room Entry", not "Room En").
 TEST_F(WindowSizes, EachSectionOfTheAdministratorsWindowShowsItsEntriesWhole)

@@ -54,6 +54,10 @@ frmcompany::frmcompany(QWidget* parent) : Form(parent)
     cboLedgerType->addItems({QStringLiteral("CREDIT CARD"), QStringLiteral("COMPANY"), QStringLiteral("IN HOUSE"),
                              QStringLiteral("BANK"), QStringLiteral("OTHERS")});
     cboLedgerType->setCurrentIndex(-1);
+    cboCardScheme = new QComboBox(this);
+    cboCardScheme->setObjectName(QStringLiteral("cboCardScheme"));
+    cboCardBank = new QComboBox(this);
+    cboCardBank->setObjectName(QStringLiteral("cboCardBank"));
     cmdNew = button("cmdNew", "&New");
     cmdSave = button("cmdSave", "&Save");
     cmdEdit = button("cmdEdit", "&Modify");
@@ -66,15 +70,17 @@ frmcompany::frmcompany(QWidget* parent) : Form(parent)
     g->addWidget(heading(QStringLiteral("Company Information (Accounts)"), this), 0, 0, 1, 7);
     const QStringList labels{QStringLiteral("Company Code "), QStringLiteral("Company Name "),
                              QStringLiteral("Company Address "), QStringLiteral("Ledger Type "),
-                             QStringLiteral("Card Commission ")};
-    QWidget* fields[] = {Text1, Text2, Text3, cboLedgerType, Text4};
-    for (int i = 0; i < 5; ++i) {
+                             QStringLiteral("Card Commission "), QStringLiteral("Card Scheme "),
+                             QStringLiteral("Card Bank ")};
+    QWidget* fields[] = {Text1, Text2, Text3, cboLedgerType, Text4, cboCardScheme, cboCardBank};
+    for (int i = 0; i < 7; ++i) {
         g->addWidget(new QLabel(labels[i], this), i + 1, 0);
         g->addWidget(fields[i], i + 1, 1, 1, 6);
     }
     int c = 0;
     for (QPushButton* b : {cmdNew, cmdSave, cmdEdit, cmdUpdate, cmdcancle, cmdClose, cmdComList})
-        g->addWidget(b, 6, c++);
+        g->addWidget(b, 8, c++);
+    connect(cboLedgerType, &QComboBox::currentTextChanged, this, [this] { cboLedgerType_Change(); });
 
     onClick(cmdNew, this, &frmcompany::cmdNew_Click);
     onClick(cmdSave, this, &frmcompany::cmdSave_Click, QStringLiteral("Save"));
@@ -87,6 +93,8 @@ frmcompany::frmcompany(QWidget* parent) : Form(parent)
     formkit::onLeave(Text2, [this] { Text2_LostFocus(); });
     formkit::onEnter(Text3, [this] { cboLedgerType->setFocus(); });
     formkit::onEnter(cboLedgerType, [this] { cboLedgerType_KeyPress(); });
+    formkit::onEnter(cboCardScheme, [this] { cboCardBank->setFocus(); });
+    formkit::onEnter(cboCardBank, [this] { (cmdSave->isEnabled() ? cmdSave : cmdUpdate)->setFocus(); });
 }
 
 void frmcompany::Form_Load()
@@ -96,6 +104,33 @@ void frmcompany::Form_Load()
     Text4->setText(QStringLiteral("0"));
     cmdSave->setEnabled(false);
     cmdUpdate->setEnabled(false);
+    for (const auto& [box, list] : {std::pair{cboCardScheme, accounts::cardSchemeChoices(db())},
+                                    std::pair{cboCardBank, accounts::cardBankChoices(db())}}) {
+        box->clear();
+        for (const accounts::RouteChoice& c : list)
+            box->addItem(c.name, c.accountNo);
+        box->setCurrentIndex(-1);
+    }
+    cboLedgerType_Change();
+}
+
+void frmcompany::cboLedgerType_Change()
+{
+    const bool card = accounts::isCardLedger(cboLedgerType->currentText());
+    cboCardScheme->setEnabled(card);
+    cboCardBank->setEnabled(card);
+}
+
+QString frmcompany::chosen(QComboBox* box) const
+{
+    return box->currentIndex() < 0 ? QString() : box->currentData().toString();
+}
+
+void frmcompany::showRoute(const QString& accountNo)
+{
+    const auto route = accounts::cardRouteOf(db(), accountNo);
+    cboCardScheme->setCurrentIndex(route ? cboCardScheme->findData(route->first) : -1);
+    cboCardBank->setCurrentIndex(route ? cboCardBank->findData(route->second) : -1);
 }
 
 void frmcompany::Text2_LostFocus() { Text2->setText(Text2->text().toUpper()); }
@@ -103,7 +138,10 @@ void frmcompany::Text2_LostFocus() { Text2->setText(Text2->text().toUpper()); }
 void frmcompany::cboLedgerType_KeyPress()
 {
     cboLedgerType->setEditText(cboLedgerType->currentText().toUpper());
-    if (cmdSave->isEnabled())
+    // A card goes on to its routing first.
+    if (accounts::isCardLedger(cboLedgerType->currentText()))
+        cboCardScheme->setFocus();
+    else if (cmdSave->isEnabled())
         cmdSave->setFocus();
     else
         cmdUpdate->setFocus();
@@ -116,6 +154,8 @@ void frmcompany::cmdNew_Click()
     Text2->clear();
     Text3->clear();
     Text1->clear();
+    cboCardScheme->setCurrentIndex(-1);
+    cboCardBank->setCurrentIndex(-1);
     Text2->setFocus();
     cmdNew->setEnabled(false);
     cmdSave->setEnabled(true);
@@ -124,14 +164,24 @@ void frmcompany::cmdNew_Click()
 // The card commission: a percentage read whole; an empty box is none.
 static const NumberRange kCommission = NumberRange::from(Money(), Money::fromTaka(100));
 
-static AccountDetails detailsOf(QLineEdit* name, QLineEdit* address, QComboBox* ledger, QLineEdit* pct)
+static AccountDetails detailsOf(QLineEdit* name, QLineEdit* address, QComboBox* ledger, QLineEdit* pct,
+                                QString scheme, QString bank)
 {
     AccountDetails d;
+    d.cardScheme = std::move(scheme);
+    d.cardBank = std::move(bank);
     d.name = name->text();
     d.address = address->text();
     d.ledger = ledger->currentText();
     d.adjustPct = Money::parseTyped(pct->text(), kCommission).value_or(Money());
     return d;
+}
+
+void frmcompany::refuseRoute()
+{
+    ui::msgBox(QStringLiteral("A card account needs its Card Scheme and its Card Bank ...!!!"), ui::Icon::Information,
+               kMessage);
+    (chosen(cboCardScheme).isEmpty() ? cboCardScheme : cboCardBank)->setFocus();
 }
 
 bool frmcompany::boxesFilled()
@@ -162,7 +212,7 @@ void frmcompany::cmdSave_Click()
 {
     if (!boxesFilled())
         return;
-    const AccountSaveResult r = accounts::createAccount(db(), detailsOf(Text2, Text3, cboLedgerType, Text4));
+    const AccountSaveResult r = accounts::createAccount(db(), detailsOf(Text2, Text3, cboLedgerType, Text4, chosen(cboCardScheme), chosen(cboCardBank)));
     switch (r.kind) {
     case AccountSaveResult::Saved:
         Text1->setText(r.accountNo);
@@ -178,6 +228,14 @@ void frmcompany::cmdSave_Click()
     case AccountSaveResult::NumbersUsedUp:
         ui::msgBox(QStringLiteral("Every account number up to HA9999 is in use; nothing was saved ...!!!"),
                    ui::Icon::Critical, QStringLiteral("Warning"));
+        return;
+    case AccountSaveResult::CardNumbersUsedUp:
+        ui::msgBox(QStringLiteral("Every card account number the Credit Card lists read is in use; nothing was "
+                                  "saved ...!!!"),
+                   ui::Icon::Critical, QStringLiteral("Warning"));
+        return;
+    case AccountSaveResult::NoCardRoute:
+        refuseRoute();
         return;
     case AccountSaveResult::NoName:
     case AccountSaveResult::Vanished:
@@ -208,6 +266,7 @@ void frmcompany::cmdEdit_Click()
         cboLedgerType->setEditText(rs.at(0, "CA_LEDGER").toString());
         const QVariant adjust = rs.at(0, "CA_ADJUST");
         Text4->setText(adjust.isNull() ? QStringLiteral("0") : Money::fromSql(adjust).toString());
+        showRoute(Text1->text());
         cmdEdit->setEnabled(false);
         cmdUpdate->setEnabled(true);
         return;
@@ -219,7 +278,7 @@ void frmcompany::cmdUpdate_Click()
     if (!boxesFilled())
         return;
     const AccountSaveResult r =
-        accounts::updateAccount(db(), Text1->text(), detailsOf(Text2, Text3, cboLedgerType, Text4));
+        accounts::updateAccount(db(), Text1->text(), detailsOf(Text2, Text3, cboLedgerType, Text4, chosen(cboCardScheme), chosen(cboCardBank)));
     switch (r.kind) {
     case AccountSaveResult::Saved:
         ui::msgBox(QStringLiteral("One record is updated...!!!"), ui::Icon::Information, QStringLiteral("Information"));
@@ -235,8 +294,12 @@ void frmcompany::cmdUpdate_Click()
         ui::msgBox(QStringLiteral("The account %1 is no longer in the list; nothing was renamed ...!!!").arg(Text1->text()),
                    ui::Icon::Critical, QStringLiteral("Warning"));
         return;
+    case AccountSaveResult::NoCardRoute:
+        refuseRoute();
+        return;
     case AccountSaveResult::NoName:
     case AccountSaveResult::NumbersUsedUp:
+    case AccountSaveResult::CardNumbersUsedUp:
         ui::msgBox(QStringLiteral("Sorry A Company Must Have A Name"), ui::Icon::Information, kMessage);
         Text2->setFocus();
         return;

@@ -25,6 +25,10 @@ public:
     QLineEdit* Text3;            // "Company Address ": CA_ADDRESS
     QComboBox* cboLedgerType;    // "Ledger Type ": CA_LEDGER
     QLineEdit* Text4;            // "Card Commission ": CA_ADJUST
+    // A card account's routing (ledger type "CREDIT CARD" only): the card
+    // scheme and the acquiring bank's card account its settlements post to.
+    QComboBox* cboCardScheme;    // "Card Scheme "
+    QComboBox* cboCardBank;      // "Card Bank "
     QPushButton* cmdNew;
     QPushButton* cmdSave;
     QPushButton* cmdEdit;        // "&Modify"
@@ -42,10 +46,16 @@ public:
     void cmdComList_Click();
     void Text2_LostFocus();
     void cboLedgerType_KeyPress();
+    // The routing boxes open for a card account and closed for any other.
+    void cboLedgerType_Change();
 
 private:
     // The three empty-box refusals; true when all are filled.
     bool boxesFilled();
+    // The routing boxes' account numbers (empty for none).
+    QString chosen(QComboBox* box) const;
+    void showRoute(const QString& accountNo);
+    void refuseRoute();
 };
 
 }  // namespace hotel

@@ -44,6 +44,6 @@ void frmHotelHeader::cmdSave_Click()
     ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::Information, QStringLiteral("Save"));
 }
 
-void frmHotelHeader::cmdClose_Click() { close(); }
+void frmHotelHeader::cmdClose_Click() { Unload(); }
 
 }  // namespace hotel

@@ -35,9 +35,10 @@ const QString kEmpty = QStringLiteral("Empty field can't be stored");
 
 QString caption(const QString& stored)
 {
-    // "&&" in a stored caption shows one "&".
-    QString c = stored;
-    return c.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    // A stored caption is written as a box's text: "&&" is the box's own way
+    // of showing one "&" (a single one would mark an access key and draw as
+    // an underlined blank).
+    return stored;
 }
 
 // A number as the program reads one typed (Money::parse): "1500" or "12.5",
@@ -51,7 +52,7 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmUserPesk"));
     setWindowTitle(QStringLiteral("User Permission ..."));
 
-    FrameUserIdPassword = make<QGroupBox>(this, "FrameUserIdPassword", QStringLiteral("User Id & Password"));
+    FrameUserIdPassword = make<QGroupBox>(this, "FrameUserIdPassword", QStringLiteral("User Id && Password"));
     auto* g1 = new QGridLayout(FrameUserIdPassword);
     txtUserID = make<QLineEdit>(FrameUserIdPassword, "txtUserID");
     cboStatus = make<QComboBox>(FrameUserIdPassword, "cboStatus");
@@ -66,7 +67,7 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
     CheckGuestRoomrentUpdate = make<QCheckBox>(FrameUserIdPassword, "CheckGuestRoomrentUpdate", QStringLiteral("Guest roomrent update"));
     CheckMarketingComRefSerVATUpdate = make<QCheckBox>(FrameUserIdPassword, "CheckMarketingComRefSerVATUpdate",
                                                        QStringLiteral("Marketing Company Reference/Service/VAT Update"));
-    CheckConfirmation = make<QCheckBox>(FrameUserIdPassword, "CheckConfirmation", QStringLiteral("Backdate Rebill & Void"));
+    CheckConfirmation = make<QCheckBox>(FrameUserIdPassword, "CheckConfirmation", QStringLiteral("Backdate Rebill && Void"));
     int row = 0;
     g1->addWidget(new QLabel(QStringLiteral("Enter a User Id"), FrameUserIdPassword), row, 0);
     g1->addWidget(txtUserID, row++, 1);
@@ -128,8 +129,8 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
     for (QPushButton* b : {cmdNew, cmdOk, Cmddelete, cmdSearch, cmdCancel, cmdClose, cmdReports})
         buttons->addWidget(b);
     auto* right = new QVBoxLayout;
-    right->addWidget(FramePermission, 1);
-    right->addWidget(FramePermissionReports);
+    right->addWidget(FramePermission, 3);
+    right->addWidget(FramePermissionReports, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right, 1);
@@ -223,7 +224,10 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
     addTop(CheckAdmin, nullptr, inner, grid, cell++);
     connect(CheckAdmin, &QCheckBox::clicked, this, [this] { CheckAdmin_Click(); });
 
-    auto* repGrid = new QGridLayout(reports);
+    // The report rights scroll in a box of their own, so that the module
+    // rights above take the window's height.
+    auto* repInner = new QWidget;
+    auto* repGrid = new QGridLayout(repInner);
     for (const admin::MenuRight& m : admin::menuRights()) {
         const bool isReports = m.column == QLatin1String("menu_Report");
         QWidget* parent = isReports ? reports : inner;
@@ -274,11 +278,18 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
     (new QVBoxLayout(permissions))->addWidget(scroll);
+    auto* repScroll = new QScrollArea(reports);
+    repScroll->setWidget(repInner);
+    repScroll->setWidgetResizable(true);
+    (new QVBoxLayout(reports))->addWidget(repScroll);
 }
 
 void frmUserPesk::Form_Load()
 {
     move(0, 0);
+    // As tall as the work area lets it open: the module rights' scroll box
+    // takes the height, so an administrator sees the modules, not a strip.
+    resize(1, 2000);
     // The boxes of the menus and items this installation shows on the main
     // window, hidden as delivered, so that their rights can be granted.
     const QStringList shown = shownMenuItems(db());

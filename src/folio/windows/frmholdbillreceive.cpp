@@ -114,11 +114,14 @@ bool frmHoldBillReceive::eventFilter(QObject* o, QEvent* e)
                 txtAmount_LostFocus();
                 handled = true;
             }
-        } else if (e->type() == QEvent::FocusOut) {
-            if (o == txtAmount)
-                txtAmount_LostFocus();
-            else if (o == cboPay)
-                cboPay_LostFocus();
+        } else if (e->type() == QEvent::FocusOut && (o == txtAmount || o == cboPay)) {
+            // Through the kit's leave: a pop-up is no leaving, a click keeps the focus.
+            formkit::runLeave(static_cast<QWidget*>(o), e, [&] {
+                if (o == txtAmount)
+                    txtAmount_LostFocus();
+                else
+                    cboPay_LostFocus();
+            });
         }
     });
     return handled || Form::eventFilter(o, e);

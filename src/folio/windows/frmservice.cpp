@@ -403,15 +403,18 @@ bool frmservice::eventFilter(QObject* o, QEvent* e)
                 Option22_Click();
             else if (o == Option23 && Option23->isEnabled())
                 Option23_Click();
-        } else if (t == QEvent::FocusOut) {
-            if (o == Text2) {
-                if (Text2_Validate())
-                    Text2_LostFocus();
-            } else if (o == Text9) {
-                Text9_LostFocus();
-            } else if (o == Text11) {
-                Text11_LostFocus();
-            }
+        } else if (t == QEvent::FocusOut && (o == Text2 || o == Text9 || o == Text11)) {
+            // Through the kit's leave: a pop-up is no leaving, a click keeps the focus.
+            formkit::runLeave(static_cast<QWidget*>(o), e, [&] {
+                if (o == Text2) {
+                    if (Text2_Validate())
+                        Text2_LostFocus();
+                } else if (o == Text9) {
+                    Text9_LostFocus();
+                } else {
+                    Text11_LostFocus();
+                }
+            });
         } else if (t == QEvent::MouseButtonPress && o == Text2) {
             Text2_Click();
         }

@@ -494,6 +494,20 @@ bool frmhotel2::eventFilter(QObject* o, QEvent* e)
     const bool in = t == QEvent::FocusIn;
     const bool out = t == QEvent::FocusOut;
     bool handled = false;
+    // A leave runs through the kit's rule: a click into another box keeps
+    // the focus there, though the handler moves it on as Enter and Tab do.
+    if (out) {
+        auto* w = qobject_cast<QWidget*>(o);
+        for (int i = 0; i < 30; ++i)
+            if (txt1[i] == o) {
+                formkit::runLeave(w, e, [this, i] { txt1_LostFocus(i); });
+                return Form::eventFilter(o, e);
+            }
+        const auto rule = m_keyRules.constFind(o);
+        if (w && rule != m_keyRules.constEnd() && rule->out)
+            formkit::runLeave(w, e, rule->out);
+        return Form::eventFilter(o, e);
+    }
     ui::guarded([&] {
         for (int i = 0; i < 30; ++i) {
             if (txt1[i] != o)

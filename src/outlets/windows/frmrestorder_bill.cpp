@@ -9,6 +9,7 @@
 #include "outlets/settlement.h"
 #include "folio/moneyreceipt.h"
 #include "desktop/entry.h"
+#include "desktop/widgethelpers.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -678,6 +679,9 @@ void OrderWindow::prcPayModeSetup()
         for (int i = 0; i < rs.rowCount(); ++i)
             l << variantText(rs.at(i, 0));
         fill(l, true);
+        // A room's bill goes to its own room unless the cashier picks another.
+        if (startAtRoom(cbocharge, int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))
+            cbocharge_Click();
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Credit")) {
         showCharge(true);

@@ -9,6 +9,7 @@
 #include "desktop/ui.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,7 +120,17 @@ void ItemCatalogueWindow::wireHandlers()
     connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     QWidget* last = cboSerType ? static_cast<QWidget*>(cboSerType) : txtKitchenType;
     formkit::onLeave(cboType, [this] { cboType_LostFocus(); });
-    formkit::onLeave(last, [this] { lastBox_LostFocus(); });
+    // Leaving the last box places the focus on; a click into another box is
+    // where the user goes, so it places nothing (nor empties the id box on
+    // the way).
+    formkit::EventHook::install(
+        last, QEvent::FocusOut,
+        [this, last](QEvent* e) {
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
+                formkit::runLeave(last, e, [this] { lastBox_LostFocus(); });
+            return false;
+        },
+        {});
     formkit::onFocus(txtItemId, [this] { txtItemId_GotFocus(); });
     formkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); });
     formkit::onKey(txtItemId, [this](QKeyEvent* k) {

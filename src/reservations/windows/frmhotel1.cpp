@@ -348,7 +348,7 @@ bool frmhotel1::eventFilter(QObject* o, QEvent* e)
                 && !QApplication::activePopupWidget();
             if (leaving && it->lostFocus && !m_leaving) {
                 m_leaving = true;
-                ui::guarded(it->lostFocus);
+                formkit::runLeave(qobject_cast<QWidget*>(owner), e, it->lostFocus);
                 m_leaving = false;
             }
         } else if (e->type() == QEvent::KeyPress) {

@@ -366,7 +366,7 @@ void frmhotel1::txtCompany_Click()
     txtVAT->setText(settingsVat.toString());
     lblCompanyTerms->hide();
     setTag(txtCaller, QStringLiteral("0"));
-    txtAddress->clear();
+    const QString typedContact = txtCaller->currentText();
     {
         const QSignalBlocker block(txtCaller);
         txtCaller->clear();
@@ -384,8 +384,14 @@ void frmhotel1::txtCompany_Click()
     }
     RecordSet names = d.query(QStringLiteral("SELECT Name FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name"),
                               {int(storedNumber(tag(txtCaller).trimmed()))});
-    if (names.isEmpty())
+    if (names.isEmpty()) {
+        // A company with no contacts (the private guest's "N/A"): the E-mail
+        // and the contact person the clerk typed stay.
+        const QSignalBlocker block(txtCaller);
+        txtCaller->setEditText(typedContact);
         return;
+    }
+    txtAddress->clear();
     {
         const QSignalBlocker block(txtCaller);
         txtCaller->addItem(QStringLiteral("N/A"));

@@ -476,7 +476,8 @@ bool frmroomcntl::eventFilter(QObject* o, QEvent* e)
         else if (o == cboCompany)
             cboCompany_GotFocus();
     } else if (e->type() == QEvent::FocusOut && o == cboCompany) {
-        ui::guarded([this] { prcSearchByCompanyCountry(); });
+        // The company list's pop-up is no leaving of the box.
+        formkit::runLeave(cboCompany, e, [this] { prcSearchByCompanyCountry(); });
     }
     return Form::eventFilter(o, e);
 }

@@ -124,8 +124,8 @@ bool frmroomentry::eventFilter(QObject* o, QEvent* e)
         // entering or leaving of the box.
         if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
             ui::guarded([&] { cboRoom_GotFocus(); });
-        else if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-            ui::guarded([&] { cboRoom_LostFocus(); });
+        else if (e->type() == QEvent::FocusOut)
+            formkit::runLeave(cboRoom, e, [&] { cboRoom_LostFocus(); });
     } else if (o == Text4 && entry::isEnterKey(e)) {
         Text4_KeyPress();
         return true;

@@ -118,12 +118,13 @@ bool frmroomtype::eventFilter(QObject* o, QEvent* e)
             return Form::eventFilter(o, e);
         return true;
     }
-    if (isLeaving(e)) {
-        if (o == Combo1)
-            Combo1_LostFocus();
-        else if (o == Text2)
-            Text2_LostFocus();
-    }
+    if (isLeaving(e) && (o == Combo1 || o == Text2))
+        formkit::runLeave(static_cast<QWidget*>(o), e, [&] {
+            if (o == Combo1)
+                Combo1_LostFocus();
+            else
+                Text2_LostFocus();
+        });
     return Form::eventFilter(o, e);
 }
 

@@ -149,7 +149,7 @@ bool DaySheetWindow::eventFilter(QObject* o, QEvent* e)
     if (o == txtGrid && e->type() == QEvent::FocusIn)
         txtGrid->selectAll();
     if (o == dtpGrid && e->type() == QEvent::FocusOut)
-        dtpGrid_LostFocus();
+        formkit::runLeave(dtpGrid, e, [this] { dtpGrid_LostFocus(); });
     return Form::eventFilter(o, e);
 }
 

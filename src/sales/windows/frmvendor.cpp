@@ -475,8 +475,8 @@ bool frmVendor::eventFilter(QObject* o, QEvent* e)
             ui::guarded([&] { KeyEnter(static_cast<QWidget*>(o)); });
             return true;
         }
-        if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-            ui::guarded([&] { LostFocus(static_cast<QWidget*>(o)); });
+        if (e->type() == QEvent::FocusOut)
+            formkit::runLeave(static_cast<QWidget*>(o), e, [&] { LostFocus(static_cast<QWidget*>(o)); });
         if (o == txtPW && e->type() == QEvent::FocusIn) {
             QPalette p = txtPW->palette();
             p.setColor(QPalette::Base, QColor(255, 192, 192));

@@ -108,8 +108,47 @@ void frmSiteSettings::choose(const QString& key)
     lstSettings_Click();
 }
 
+QString frmSiteSettings::typedValue() const
+{
+    const shell::SiteSettingInfo* s = shell::findSiteSetting(m_shownKey);
+    if (!s || s->kind != SettingKind::MenuItems)
+        return txtValue->text();
+    QStringList names;
+    for (int i = 0; i < lstMenuItems->count(); ++i)
+        if (lstMenuItems->item(i)->checkState() == Qt::Checked)
+            names << lstMenuItems->item(i)->data(Qt::UserRole).toString();
+    return shownMenuItemsText(names);
+}
+
+void frmSiteSettings::keepTyped()
+{
+    const shell::SiteSettingInfo* s = shell::findSiteSetting(m_shownKey);
+    if (!s)
+        return;
+    const Entry e{typedValue(), s->kind == SettingKind::Word ? txtConfirm->text() : QString()};
+    const bool typed = s->kind == SettingKind::Word ? !e.value.isEmpty() || !e.confirm.isEmpty()
+                                                    : e.value != m_shownValue;
+    if (typed)
+        m_pending.insert(m_shownKey, e);
+    else
+        m_pending.remove(m_shownKey);
+}
+
+QStringList frmSiteSettings::pendingCaptions()
+{
+    keepTyped();
+    QStringList out;
+    for (const shell::SiteSettingInfo& s : shell::siteSettingCatalogue())
+        if (m_pending.contains(s.key))
+            out << s.caption;
+    return out;
+}
+
 void frmSiteSettings::lstSettings_Click()
 {
+    // Moving to another setting keeps what was typed for this one until Save.
+    keepTyped();
+    m_shownKey.clear();
     const shell::SiteSettingInfo* s = shell::findSiteSetting(currentKey());
     txtValue->clear();
     txtConfirm->clear();
@@ -152,26 +191,46 @@ void frmSiteSettings::lstSettings_Click()
                                                              : QStringLiteral("Nothing is stored: \"%1\" applies.")
                                                                    .arg(s->delivered));
     }
+    m_shownKey = s->key;
+    m_shownValue = typedValue();
+    const auto pending = m_pending.constFind(s->key);
+    if (pending == m_pending.constEnd())
+        return;
+    if (items) {
+        const QStringList ticked = shownMenuItemsFrom(pending->value);
+        for (int i = 0; i < lstMenuItems->count(); ++i) {
+            QListWidgetItem* row = lstMenuItems->item(i);
+            row->setCheckState(ticked.contains(row->data(Qt::UserRole).toString(), Qt::CaseInsensitive) ? Qt::Checked
+                                                                                                     : Qt::Unchecked);
+        }
+    } else {
+        txtValue->setText(pending->value);
+        txtConfirm->setText(pending->confirm);
+    }
 }
 
 void frmSiteSettings::cmdSave_Click()
 {
-    const shell::SiteSettingInfo* s = shell::findSiteSetting(currentKey());
-    if (!s)
-        return;
-    shell::SiteSettingChange c;
-    c.key = s->key;
-    if (s->kind == SettingKind::MenuItems) {
-        QStringList names;
-        for (int i = 0; i < lstMenuItems->count(); ++i)
-            if (lstMenuItems->item(i)->checkState() == Qt::Checked)
-                names << lstMenuItems->item(i)->data(Qt::UserRole).toString();
-        c.value = shownMenuItemsText(names);
-    } else {
-        c.value = txtValue->text();
-        c.confirm = txtConfirm->text();
+    // Every setting typed since the last Save, in the list's order; the one
+    // shown is saved even untouched, so that an empty word is refused.
+    keepTyped();
+    QVector<shell::SiteSettingChange> changes;
+    for (const shell::SiteSettingInfo& s : shell::siteSettingCatalogue()) {
+        const bool shown = s.key == m_shownKey;
+        const auto p = m_pending.constFind(s.key);
+        if (p != m_pending.constEnd())
+            changes.push_back({s.key, p->value, p->confirm});
+        else if (shown)
+            changes.push_back({s.key, typedValue(), txtConfirm->text()});
     }
-    const shell::SiteSettingResult r = shell::saveSiteSetting(db(), clerkContext(), c);
+    if (changes.isEmpty())
+        return;
+    const shell::SiteSettingResult r = shell::saveSiteSettings(db(), clerkContext(), changes);
+    const shell::SiteSettingInfo* refused = shell::findSiteSetting(r.key);
+    // A refused setting is shown with what was typed for it, then named.
+    if (refused && refused->key != m_shownKey)
+        choose(refused->key);
+    const QString which = refused ? QStringLiteral("\n\n") + refused->caption : QString();
     switch (r.kind) {
     case shell::SiteSettingResult::Saved: break;
     case shell::SiteSettingResult::NotAllowed:
@@ -180,23 +239,40 @@ void frmSiteSettings::cmdSave_Click()
         return;
     case shell::SiteSettingResult::Unknown: return;
     case shell::SiteSettingResult::EmptyWord:
-        ui::msgBox(QStringLiteral("Please type the new word ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        ui::msgBox(QStringLiteral("Please type the new word ...!!!") + (changes.size() > 1 ? which : QString()),
+                   ui::Icon::Information, QStringLiteral("Warning"));
         txtValue->setFocus();
         return;
     case shell::SiteSettingResult::WordsDiffer:
-        ui::msgBox(QStringLiteral("The two words differ, please type them again ...!!!"), ui::Icon::Information,
-                   QStringLiteral("Warning"));
+        ui::msgBox(QStringLiteral("The two words differ, please type them again ...!!!")
+                       + (changes.size() > 1 ? which : QString()),
+                   ui::Icon::Information, QStringLiteral("Warning"));
         txtValue->clear();
         txtConfirm->clear();
+        m_pending.remove(m_shownKey);
         txtValue->setFocus();
         return;
     }
-    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::Information, QStringLiteral("Save"));
+    m_pending.clear();
+    m_shownKey.clear();  // the boxes now show what is stored
+    ui::msgBox(QStringLiteral("Record has been saved successfully") + QStringLiteral("\n\n") + r.saved.join(QLatin1Char('\n')),
+               ui::Icon::Information, QStringLiteral("Save"));
     lstSettings_Click();
 }
 
 void frmSiteSettings::cmdHotelHeader_Click() { windows::open(QStringLiteral("frmHotelHeader")); }
 
-void frmSiteSettings::cmdClose_Click() { close(); }
+void frmSiteSettings::cmdClose_Click()
+{
+    const QStringList pending = pendingCaptions();
+    if (!pending.isEmpty()
+        && ui::msgBox(QStringLiteral("These settings are typed but not saved:\n\n%1\n\nClose without saving them?")
+                          .arg(pending.join(QLatin1Char('\n'))),
+                      ui::Icon::Question, QStringLiteral("Site Settings"), ui::Buttons::YesNo)
+               != ui::Answer::Yes)
+        return;
+    // The window's frame in the work area goes with it.
+    Unload();
+}
 
 }  // namespace hotel

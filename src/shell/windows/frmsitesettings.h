@@ -8,6 +8,8 @@
 
 #include "desktop/forms.h"
 
+#include <QHash>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -42,8 +44,21 @@ public:
     // Selects a setting by its key, as a click on its row does.
     void choose(const QString& key);
 
+    // The settings typed but not yet saved, by caption in the list's order.
+    QStringList pendingCaptions();
+
 private:
     QString currentKey() const;
+    // What the boxes hold for the setting shown, kept as a pending entry when
+    // it differs from what the setting showed (forgotten when it does not).
+    void keepTyped();
+    struct Entry {
+        QString value, confirm;
+    };
+    QHash<QString, Entry> m_pending;  // by key
+    QString m_shownKey;               // the setting the boxes show
+    QString m_shownValue;             // what they showed for it (a text, or the ticked items)
+    QString typedValue() const;
 };
 
 }  // namespace hotel
