@@ -52,7 +52,7 @@ struct CheckInResult {
     // since the form took it over (another workstation got there first).
     enum Kind { Saved, DirtyRoom, Duplicate, Occupied, ReservationClosed };
     Kind kind = Saved;
-    QString rcard;          // the card number stored (the last one of a group)
+    QString rcard;          // the card number stored (a group: the master room's)
     QStringList notices;    // group: rooms passed over, with the form's message
 };
 
