@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -182,7 +183,32 @@ void selectPlaceholdersOnEntry()
 
 namespace {
 
-// Gives every date box, before it first shows, the blank for no date.
+// The next (or previous) box Tab reaches from a date box: the first control
+// after it in the focus chain that takes Tab's focus and is not one of its
+// own parts.
+QWidget* tabTarget(QWidget* from, bool next)
+{
+    QWidget* w = from;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        // A box's inner editor stands for the box (a date's, a list's).
+        QWidget* box = w;
+        if (box->parentWidget() && box->parentWidget()->focusProxy() == box)
+            box = box->parentWidget();
+        if (box == from || from->isAncestorOf(box) || box->window() != from->window())
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(from->window()))
+            return box;
+    }
+    return nullptr;
+}
+
+// Gives every date box, before it first shows, the blank for no date; and
+// lets Tab leave a date box for the next box, as from any other (the box's
+// day, month and year are reached by the arrow keys and by typing): Tab
+// walking the parts put what was typed next two boxes down.
 class NoDateFilter : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* ev) override
@@ -190,6 +216,23 @@ public:
         if (ev->type() == QEvent::Polish)
             if (auto* d = qobject_cast<QDateEdit*>(o))
                 showNoDateBlank(d);
+        if (ev->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(ev);
+            // The key reaches the box's inner editor first.
+            auto* d = qobject_cast<QDateTimeEdit*>(o);
+            if (!d && qobject_cast<QLineEdit*>(o))
+                if (auto* outer = qobject_cast<QDateTimeEdit*>(o->parent()); outer && outer->focusProxy() == o)
+                    d = outer;
+            const bool tab = k->key() == Qt::Key_Tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            const bool backTab = k->key() == Qt::Key_Backtab
+                || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+            if (d && (tab || backTab)) {
+                if (QWidget* to = tabTarget(d, !backTab)) {
+                    to->setFocus(backTab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                    return true;
+                }
+            }
+        }
         return false;
     }
 };

@@ -51,6 +51,10 @@ void selectPlaceholdersOnEntry();
 // shows it blank; the box's date stays that date, which is what is stored.
 // Every window shown through forms::show gets it for all its date boxes
 // (installed once, on the application).
+// The same filter lets Tab (and Shift+Tab) leave a date box for the next
+// (previous) box, as from any other box, rather than walk its day, month and
+// year. A window shown before any through forms::show (the first start)
+// installs it itself.
 void showNoDateBlank(QDateEdit* d);
 void showNoDatesBlank();
 

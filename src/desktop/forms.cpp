@@ -79,6 +79,17 @@ static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, c
     w->move(at);
 }
 
+// The main window's work area on the screen (its MDI area's viewport, within
+// the screen's available part); invalid while no main window is up.
+static QRect workArea(const QRect& screen)
+{
+    if (!g_area || !g_area->isVisible())
+        return {};
+    const QWidget* viewport = g_area->viewport();
+    const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    return area.intersected(screen);
+}
+
 // A window opened from another brings that one back when it closes, not
 // whichever window the area would activate next (an older one, which would
 // take the next clicks): watches the sub-window's close.
@@ -166,12 +177,21 @@ void show(QWidget* w)
         const QSize want = openingSize(f, s ? s->availableGeometry().size() : QSize());
         if (want.isValid() && want != f->size() && f->layout())
             f->resize(want);
-        // A window of its own that asks for no place is left to the window
-        // manager.
+        // While the main window is up, a window of its own opens within its
+        // work area as the working windows do: where its load moved it, taken
+        // from the area's corner, else at its placement (the area's top left
+        // for the cascade); never at the screen's corner over the menu bar.
+        // Before the main window it is placed on the screen, and one that
+        // asks for no place is left to the window manager.
         const std::optional<QPoint> asked = askedPlace(f);
-        if (s && (asked || f->placement() != Placement::Cascaded)) {
+        if (s) {
             const QRect screen = s->availableGeometry();
-            place(f, f->placement(), asked ? std::optional<QPoint>(*asked - screen.topLeft()) : asked, screen);
+            const std::optional<QPoint> from =
+                asked ? std::optional<QPoint>(*asked - screen.topLeft()) : std::optional<QPoint>();
+            if (const QRect area = workArea(screen); area.isValid())
+                place(f, f->placement(), from, area);
+            else if (asked || f->placement() != Placement::Cascaded)
+                place(f, f->placement(), from, screen);
         }
     }
     f->show();

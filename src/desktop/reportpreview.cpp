@@ -41,6 +41,11 @@ static void bringToFront(frmReportPreview* f)
     if (sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
     w->raise();
+    // A preview in the work area printed from a window of its own (Group
+    // Function, a picker) would stay under that window: the main window
+    // comes up over it with the preview.
+    if (sub && sub->window() != sub)
+        sub->window()->raise();
     w->activateWindow();
     // The focus too: while the main window is not active (a modal dialog
     // has just closed, and the window manager has not given the window back

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -23,6 +25,23 @@ void fitTexts(QComboBox* box, const QStringList& texts)
     // from each side.
     const QSize contents(widest + (box->isEditable() ? 4 : 0), fm.height());
     const int width = box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, box).width();
+    if (width > box->minimumWidth())
+        box->setMinimumWidth(width);
+}
+
+void fitTexts(QLineEdit* box, const QStringList& texts)
+{
+    const QFontMetrics fm(box->font());
+    int widest = 0;
+    for (const QString& t : texts)
+        widest = qMax(widest, fm.horizontalAdvance(t));
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    // The text stands two pixels in from each side, inside the box's margins.
+    const QMargins m = box->textMargins() + box->contentsMargins();
+    const QSize contents(widest + 4 + m.left() + m.right(), fm.height());
+    const int width = box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, contents, box).width();
     if (width > box->minimumWidth())
         box->setMinimumWidth(width);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLineEdit;
 class QTableView;
 class QTreeView;
 
@@ -14,6 +15,8 @@ namespace hotel::textfit {
 
 // The list box at least as wide as the widest of `texts` needs to show whole.
 void fitTexts(QComboBox* box, const QStringList& texts);
+// A text box at least as wide as the widest of `texts` needs to show whole.
+void fitTexts(QLineEdit* box, const QStringList& texts);
 // The same for the texts the box holds now.
 void fitItems(QComboBox* box);
 

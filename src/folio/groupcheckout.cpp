@@ -79,22 +79,14 @@ GroupLookup lookUpGroup(Database& db, int masterRoom)
     return g;
 }
 
-SubRoomDues subRoomDues(Database& db, int masterRoom)
+namespace {
+
+// The dues of the sub rooms listed in d.subRooms: each room's charges and
+// credits of its open lines, in one statement whatever the group's size.
+void fillDues(Database& db, SubRoomDues& d)
 {
-    SubRoomDues d;
-    const RecordSet subs = db.query(
-        QStringLiteral("SELECT g.MasterNo, s.DRoomNo FROM GroupMaster g LEFT JOIN GroupDetails s "
-                       "ON s.MasterNo = g.MasterNo AND s.DGuest = 1 WHERE g.RoomNo = ? AND g.Guest = 1 "
-                       "ORDER BY g.MasterNo, s.DRoomNo"),
-        {masterRoom});
-    if (subs.isEmpty())
-        return d;
-    d.masterFound = true;
-    for (const QVariantList& row : subs.rows())
-        if (!row.value(1).isNull())
-            d.subRooms << int(variantNumber(row.value(1)));
     if (d.subRooms.isEmpty())
-        return d;
+        return;
     Params p;
     for (int r : d.subRooms)
         p << r;
@@ -112,13 +104,56 @@ SubRoomDues subRoomDues(Database& db, int masterRoom)
     for (int r : d.subRooms) {
         // A sub room without an open line ends the scan: nothing is shown.
         if (!due.contains(r))
-            return d;
+            return;
         if (due.value(r) >= Money::fromTaka(1)) {
             d.dues.push_back(GroupRoomBalance{r, due.value(r)});
             total += due.value(r);
         }
     }
     d.show = total.roundHalfUpToTaka() >= Money::fromTaka(1);
+}
+
+}  // namespace
+
+SubRoomDues subRoomDues(Database& db, int masterRoom)
+{
+    SubRoomDues d;
+    const RecordSet subs = db.query(
+        QStringLiteral("SELECT g.MasterNo, s.DRoomNo FROM GroupMaster g LEFT JOIN GroupDetails s "
+                       "ON s.MasterNo = g.MasterNo AND s.DGuest = 1 WHERE g.RoomNo = ? AND g.Guest = 1 "
+                       "ORDER BY g.MasterNo, s.DRoomNo"),
+        {masterRoom});
+    if (subs.isEmpty())
+        return d;
+    d.masterFound = true;
+    for (const QVariantList& row : subs.rows())
+        if (!row.value(1).isNull())
+            d.subRooms << int(variantNumber(row.value(1)));
+    fillDues(db, d);
+    return d;
+}
+
+SubRoomDues groupCheckOutDues(Database& db, int masterRoom)
+{
+    SubRoomDues d = subRoomDues(db, masterRoom);
+    if (d.masterFound)
+        return d;
+    // The group the check-in made: the other in-house stays that carry the
+    // room's group number, in room order.
+    const RecordSet rooms = db.query(
+        QStringLiteral("SELECT o.roomno FROM Master m JOIN Master o ON o.DD = m.DD AND o.gust = 1 "
+                       "WHERE m.gust = 1 AND m.DD > 0 AND m.roomno = ? ORDER BY o.roomno"),
+        {masterRoom});
+    if (rooms.isEmpty())
+        return d;
+    d.masterFound = true;
+    d.checkInGroup = true;
+    for (const QVariantList& row : rooms.rows()) {
+        const int r = int(variantNumber(row.value(0)));
+        if (r != masterRoom)
+            d.subRooms << r;
+    }
+    fillDues(db, d);
     return d;
 }
 

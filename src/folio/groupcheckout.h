@@ -50,8 +50,16 @@ struct SubRoomDues {
     QVector<int> subRooms;           // every active sub room, as the group lists them
     QVector<GroupRoomBalance> dues;  // the dues of 1 Taka or more, in that order
     bool show = false;               // the dues' whole-Taka total is 1 or more and every sub room has lines
+    bool checkInGroup = false;       // the group is the check-in's (Master.DD), no GroupMaster row
 };
 SubRoomDues subRoomDues(Database& db, int masterRoom);
+
+// The dues the check-out tab's group check-out looks at: the room group's
+// (subRoomDues) and, where the room heads no room group, those of the group
+// the check-in made, the other in-house stays carrying the room's group
+// number (Master.DD): a group made at check-in has no GroupMaster row. Three
+// statements at most, whatever the group's size.
+SubRoomDues groupCheckOutDues(Database& db, int masterRoom);
 
 // Whether the room has an in-house stay in any group.
 bool isInGroup(Database& db, int room);

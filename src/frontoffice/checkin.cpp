@@ -379,7 +379,9 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
         // The master room gets no chart marks; each other room of the group does.
         writeChartMarks(db, marks, d.roomType, d.checkIn, d.nights);
         t.commit();
-        r.rcard = cards.isEmpty() ? QString() : cards.last();
+        // The card the form shows and prints is the master room's own, under
+        // the master room's guest and room: the card the guest signs.
+        r.rcard = masterCard;
     });
     return r;
 }

@@ -54,7 +54,7 @@ struct CheckInResult {
     // a group needs) are not left; nothing is saved.
     enum Kind { Saved, DirtyRoom, Duplicate, Occupied, ReservationClosed, CardsUsedUp };
     Kind kind = Saved;
-    QString rcard;          // the card number stored (the last one of a group)
+    QString rcard;          // the card number stored (a group: the master room's)
     QStringList notices;    // group: rooms passed over, with the form's message
 };
 

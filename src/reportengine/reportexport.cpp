@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QTemporaryFile>
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
@@ -345,10 +346,13 @@ private:
 
 // ------------------------------------------------------------------ workbook
 
-// A workbook of one sheet: the sheet's XML is written row by row into the
-// archive as the rows come, with its strings inline, so nothing grows with
-// the report's length; the styles and the other small parts are written when
-// the sheet is complete.
+// A workbook of one sheet: the sheet's rows are written as they come, with
+// their strings inline, into a spool file beside the archive, so nothing
+// grows in memory with the report's length; each column's width is the
+// widest text it shows (caption, figures as their format shows them, dates,
+// texts), known once the last row is in, and the sheet's columns come before
+// its rows: at the end the sheet is packed from the spool behind them, then
+// the styles and the other small parts.
 class WorkbookWriter : public TableWriter {
 public:
     static constexpr quint32 kMaxRows = 1048576;  // a workbook sheet's rows
@@ -373,17 +377,13 @@ public:
             // The parts that do not hang on the rows first, as a reader expects
             // the content types at the front.
             fixedParts();
-            m_zip.begin("xl/worksheets/sheet1.xml");
+            if (!m_spool.open())
+                throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
         } catch (...) {
             m_zip.abandon();
             throw;
         }
         m_xml.reserve(kFlushAt + 4096);
-        m_xml += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                 "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                 "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
-                 "<sheetFormatPr defaultRowHeight=\"15\"/>";
     }
     ~WorkbookWriter() override
     {
@@ -397,26 +397,13 @@ public:
             return;
         m_plain.clear();
         m_bold.clear();
-        if (!captions.isEmpty()) {
-            m_xml += "<cols>";
-            for (int c = 0; c < captions.size() && c < kMaxColumns; ++c) {
-                // The width in characters as the sheet stores it: whole pixels
-                // of a 7-pixel digit and 5 pixels of padding, in 256ths.
-                const double chars = qBound(8.0, captions[c].size() * 1.2, 40.0);
-                const int pixels = int(chars * 7 + 0.5) + 5;
-                const double width = int(pixels / 7.0 * 256) / 256.0;
-                m_xml += "<col min=\"";
-                appendInt(c + 1);
-                m_xml += "\" max=\"";
-                appendInt(c + 1);
-                m_xml += "\" width=\"";
-                appendDouble(width);
-                m_xml += "\" customWidth=\"1\"/>";
-            }
-            m_xml += "</cols>";
-        }
+        m_decimals.clear();
+        m_lakhs.clear();
+        m_shown.assign(size_t(qMin<qsizetype>(captions.size(), kMaxColumns)), 0.0);
         for (int c = 0; c < captions.size(); ++c) {
             const QString f = formats.value(c);
+            m_decimals.push_back(isNumberPattern(f) ? decimalsOf(f) : -1);
+            m_lakhs.push_back(f.contains(QLatin1String(",##,")));
             int plain = 0, bold = 1;
             if (isNumberPattern(f)) {
                 const QByteArray xl = workbookNumberFormat(f).toUtf8();
@@ -429,14 +416,37 @@ public:
             m_plain.push_back(plain);
             m_bold.push_back(bold);
         }
+        // The caption row waits for the report header's lines, which come
+        // as the report begins.
+        m_captions = captions;
+        m_captionsDue = true;
+    }
+
+    void note(const QStringList& texts, bool header) override
+    {
+        if (!header)
+            captionRow();
         beginData();
-        for (int c = 0; c < captions.size(); ++c)
-            text(c, captions[c], 1);
+        // A line in one cell, its texts apart as the preview sets them: a
+        // sheet shows it over the empty cells beside it, and the columns
+        // keep the widths their own cells need.
+        text(0, texts.join(QStringLiteral("    ")), 0, false);
         endRow();
+    }
+
+    // The widths the columns take, in characters, once the rows are known;
+    // a column wider than kMaxWidth characters of text is cut there.
+    std::vector<double> columnWidths() const
+    {
+        std::vector<double> out;
+        for (double shown : m_shown)
+            out.push_back(qBound(kMinWidth, shown, kMaxWidth));
+        return out;
     }
 
     void row(const ReportTable::Row& row) override
     {
+        captionRow();
         beginData();
         if (m_row >= kMaxRows)
             throw ReportError(QStringLiteral("The report has more rows than a workbook sheet holds (%1): "
@@ -462,10 +472,24 @@ public:
 
     void finish() override
     {
+        captionRow();
         beginData();
         m_xml += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
                  "header=\"0.3\" footer=\"0.3\"/></worksheet>";
         flushXml();
+        if (!m_spool.flush() || !m_spool.seek(0))
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
+        m_zip.begin("xl/worksheets/sheet1.xml");
+        m_zip.write(sheetHead());
+        for (;;) {
+            const QByteArray chunk = m_spool.read(qint64(kFlushAt));
+            if (chunk.isEmpty())
+                break;
+            m_zip.write(std::string(chunk.constData(), size_t(chunk.size())));
+        }
+        if (m_spool.error() != QFileDevice::NoError)
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
+        m_spool.close();
         m_zip.end();
         part("xl/styles.xml", styles());
         m_zip.close();
@@ -474,6 +498,73 @@ public:
 
 private:
     static constexpr size_t kFlushAt = 1 << 16;
+    static constexpr double kMinWidth = 8.0;   // characters: the sheet's own column width, near enough
+    static constexpr double kMaxWidth = 80.0;  // a longer text is cut at the column's edge, as a sheet does
+
+    // The sheet's opening: its views and its columns, each as wide as the
+    // widest text it shows.
+    std::string sheetHead()
+    {
+        std::string head =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+            "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+            "<sheetFormatPr defaultRowHeight=\"15\"/>";
+        const std::vector<double> widths = columnWidths();
+        if (widths.empty())
+            return head;
+        std::swap(head, m_xml);
+        m_xml += "<cols>";
+        for (int c = 0; c < int(widths.size()); ++c) {
+            // The width in characters as the sheet stores it: whole pixels
+            // of a 7-pixel digit and 5 pixels of padding, in 256ths.
+            const int pixels = int(widths[size_t(c)] * 7 + 0.5) + 5;
+            const double width = int(pixels / 7.0 * 256) / 256.0;
+            m_xml += "<col min=\"";
+            appendInt(c + 1);
+            m_xml += "\" max=\"";
+            appendInt(c + 1);
+            m_xml += "\" width=\"";
+            appendDouble(width);
+            m_xml += "\" customWidth=\"1\"/>";
+        }
+        m_xml += "</cols>";
+        std::swap(head, m_xml);
+        return head;
+    }
+
+    // Notes the characters a cell shows in its column; bold (captions and
+    // totals) a tenth wider.
+    void shows(int c, double characters, bool bold)
+    {
+        if (c < 0 || c >= int(m_shown.size()))
+            return;
+        const double need = (bold ? characters * 1.1 : characters) + 1.0;
+        m_shown[size_t(c)] = qMax(m_shown[size_t(c)], need);
+    }
+
+    // The characters a figure shows: in its column's number pattern (its
+    // decimals and grouping), or as the sheet's general format shows it (at
+    // most eleven characters: a longer one is rounded, never cut).
+    double figureCharacters(int c, double x) const
+    {
+        const int decimals = c < int(m_decimals.size()) ? m_decimals[size_t(c)] : -1;
+        if (decimals < 0) {
+            char buf[32];
+            const auto r = x == std::floor(x) && std::fabs(x) < 1e15
+                ? std::to_chars(buf, buf + sizeof buf, qint64(x))
+                : std::to_chars(buf, buf + sizeof buf, x);
+            return qMin(11.0, double(r.ptr - buf));
+        }
+        const double whole = std::floor(std::fabs(x) + 0.5 / std::pow(10.0, decimals));
+        int digits = 1;
+        for (double w = whole; w >= 10.0 && digits < 400; w /= 10.0)
+            ++digits;
+        const bool lakhs = c < int(m_lakhs.size()) && m_lakhs[size_t(c)];
+        const int groups = lakhs ? (digits > 3 ? 1 + (digits - 4) / 2 : 0) : (digits - 1) / 3;
+        return double(digits + groups + (decimals > 0 ? decimals + 1 : 0) + (x < 0 ? 1 : 0));
+    }
 
     void fixedParts()
     {
@@ -575,8 +666,9 @@ private:
 
     void flushXml()
     {
-        m_zip.write(std::exchange(m_xml, {}));
-        m_xml.reserve(kFlushAt + 4096);
+        if (m_spool.write(m_xml.data(), qint64(m_xml.size())) != qint64(m_xml.size()))
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
+        m_xml.clear();
     }
 
     void beginData()
@@ -637,7 +729,18 @@ private:
         add("</v></c>");
     }
 
-    void text(int c, const QString& s, int style)
+    void captionRow()
+    {
+        if (!m_captionsDue)
+            return;
+        m_captionsDue = false;
+        beginData();
+        for (int c = 0; c < m_captions.size(); ++c)
+            text(c, m_captions[c], 1);
+        endRow();
+    }
+
+    void text(int c, const QString& s, int style, bool measured = true)
     {
         if (c >= kMaxColumns)
             return;
@@ -651,6 +754,8 @@ private:
             return;
         }
         const QString kept = s.size() > kMaxText ? s.left(kMaxText) : s;
+        if (measured)
+            shows(c, double(qMin<qsizetype>(kept.size(), qsizetype(kMaxWidth))), style == 1);
         const QByteArray utf8 = kept.toUtf8();
         cell(c, style, "inlineStr");
         const bool keepBlanks = kept.front().isSpace() || kept.back().isSpace();
@@ -663,7 +768,9 @@ private:
     {
         if (!v.isValid() || v.isNull())
             return;
+        const bool bold = style == 1 || (style > 0 && size_t(style) < m_styles.size() && m_styles[size_t(style)].bold);
         if (isNumberValue(v)) {
+            shows(c, figureCharacters(c, v.toDouble()), bold);
             number(c, v.toDouble(), style);
             return;
         }
@@ -678,7 +785,10 @@ private:
             if (days < 61)
                 --days;
             const double serial = double(days) + (t.hour() * 3600 + t.minute() * 60 + t.second()) / 86400.0;
-            number(c, serial, style ? style : (dateOnly || t == QTime(0, 0) ? 2 : 3));
+            const bool withTime = !(dateOnly || t == QTime(0, 0));
+            // "27-Dec-2026", "27-Dec-2026 14:05"
+            shows(c, withTime ? 17.0 : 11.0, bold);
+            number(c, serial, style ? style : (withTime ? 3 : 2));
             return;
         }
         if (v.typeId() == QMetaType::Bool) {
@@ -759,7 +869,13 @@ private:
     ZipFile m_zip;
     QString m_path;
     QString m_sheetName;
+    QTemporaryFile m_spool;  // the sheet's rows until the columns' widths are known
     std::string m_xml;
+    std::vector<double> m_shown;  // each column's widest text, in characters
+    QStringList m_captions;
+    bool m_captionsDue = false;   // the caption row is still to be written
+    std::vector<int> m_decimals;  // each column's number pattern's decimals, -1 none
+    std::vector<bool> m_lakhs;    // each column's pattern groups lakhs and crores
     QVector<QByteArray> m_numFmts;
     std::vector<Style> m_styles;
     std::vector<int> m_plain, m_bold;  // each column's style in detail rows and in totals
@@ -786,14 +902,26 @@ public:
         m_decimals.clear();
         for (const QString& f : formats)
             m_decimals.push_back(isNumberPattern(f) ? decimalsOf(f) : -1);
-        QStringList fields;
+        // The caption line waits for the report header's lines.
+        m_captions.clear();
         for (const QString& c : captions)
-            fields << csvField(c);
+            m_captions << csvField(c);
+        m_captionsDue = true;
+    }
+
+    void note(const QStringList& texts, bool header) override
+    {
+        if (!header)
+            captionLine();
+        QStringList fields;
+        for (const QString& t : texts)
+            fields << csvField(t);
         line(fields);
     }
 
     void row(const ReportTable::Row& row) override
     {
+        captionLine();
         const int label = row.kind != ReportTable::Row::Detail && !row.label.isEmpty() ? labelColumn(row) : -1;
         QStringList fields;
         for (int c = 0; c < row.values.size(); ++c)
@@ -804,6 +932,7 @@ public:
 
     void finish() override
     {
+        captionLine();
         m_file.flush();
         if (m_file.error() != QFileDevice::NoError)
             throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_file.fileName()));
@@ -835,6 +964,14 @@ private:
         return v.toString();
     }
 
+    void captionLine()
+    {
+        if (!m_captionsDue)
+            return;
+        m_captionsDue = false;
+        line(m_captions);
+    }
+
     void line(const QStringList& fields)
     {
         m_file.write(fields.join(QLatin1Char(',')).toUtf8());
@@ -843,6 +980,8 @@ private:
 
     QFile m_file;
     std::vector<int> m_decimals;
+    QStringList m_captions;
+    bool m_captionsDue = false;
 };
 
 }  // namespace
@@ -857,8 +996,12 @@ std::unique_ptr<TableWriter> csvWriter(const QString& path) { return std::make_u
 void writeTable(const ReportTable& table, TableWriter& writer)
 {
     writer.columns(table.captions, table.formats);
+    for (const QStringList& line : table.heading)
+        writer.note(line, true);
     for (const ReportTable::Row& r : table.rows)
         writer.row(r);
+    for (const QStringList& line : table.footing)
+        writer.note(line, false);
     writer.finish();
 }
 

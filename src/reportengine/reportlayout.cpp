@@ -13,6 +13,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QVarLengthArray>
+#include <QMap>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -817,6 +819,7 @@ public:
                     blk.reportHeader = run.main;
                     run.out(std::move(blk));
                 });
+                noteTexts(*b, Scope{&r, n > 0 ? 0 : -1, 0, n}, true);
             }
         }
         for (;;) {
@@ -891,8 +894,10 @@ public:
         if (n > 0)
             for (int l = levels - 1; l >= 0; --l)
                 footer(r, l, run.groupStart[l], n, run.out);
-        if (const Band* b = t.band(BandKind::ReportFooter))
+        if (const Band* b = t.band(BandKind::ReportFooter)) {
             bandBlocks(*b, Scope{&r, n > 0 ? n - 1 : -1, 0, n}, run.out);
+            noteTexts(*b, Scope{&r, n > 0 ? n - 1 : -1, 0, n}, false);
+        }
     }
 
     // The first row a report laid out as its rows come still needs: the row
@@ -927,6 +932,8 @@ public:
     // A band's blocks for one scope: usually one; a sub-report or cross-tab in
     // it adds its own. `detail`: the band is the detail band of its report.
     void bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail = false) const;
+    void noteTexts(const Band& band, const Scope& s, bool header) const;
+    mutable bool m_noting = false;  // a header's or footer's texts laid out for the exports, also for the table alone
     bool plainRow(const Band& band, const Scope& s, const Emit& out) const;
     // The table rows a band gives (its detail values, its totals), placing nothing.
     void tableRows(const Band& band, const Scope& s, bool detail) const;
@@ -1641,12 +1648,49 @@ void Layout::tableRows(const Band& band, const Scope& s, bool detail) const
     }
 }
 
+// The texts of the main report's header or footer band (a bill's room, guest
+// and card number; its totals and the total in words) for the exports, each
+// line of the band as the preview shows it, its texts from left to right.
+// The band is laid out again with its texts alone: its captions, totals and
+// columns reach the exports as the table's own rows.
+void Layout::noteTexts(const Band& band, const Scope& s, bool header) const
+{
+    const Report& r = *s.rep;
+    if (!r.table || r.depth != 0)
+        return;
+    struct Noting {
+        bool& on;
+        explicit Noting(bool& b) : on(b) { on = true; }
+        ~Noting() { on = false; }
+    } noting(m_noting);
+    Band texts = band;
+    texts.elements.clear();
+    for (const Element& e : band.elements)
+        if (e.kind == Element::Row || e.kind == Element::Text)
+            texts.elements << e;
+    bandBlocks(texts, s, [&](Block&& blk) {
+        QMap<qint64, QVector<const ReportItem*>> lines;  // by the line's top, in tenths of a millimetre
+        for (const ReportItem& it : blk.items)
+            if (it.kind == ReportItem::Text && !it.text.trimmed().isEmpty())
+                lines[qRound64(it.rect.top() * 10)] << &it;
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            QVector<const ReportItem*>& items = it.value();
+            std::stable_sort(items.begin(), items.end(),
+                             [](const ReportItem* a, const ReportItem* b) { return a->rect.left() < b->rect.left(); });
+            QStringList cells;
+            for (const ReportItem* item : items)
+                cells << item->text.trimmed();
+            r.table->note(cells, header);
+        }
+    });
+}
+
 void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail) const
 {
     const Report& r = *s.rep;
     if (!band.visible.isEmpty() && !band.visible.test(Cx(*this, s)))
         return;
-    if (r.tableOnly) {
+    if (r.tableOnly && !m_noting) {
         tableRows(band, s, detail);
         return;
     }
@@ -2210,6 +2254,7 @@ public:
         m_t.formats = formats;
     }
     void row(const ReportTable::Row& row) override { m_t.rows << row; }
+    void note(const QStringList& texts, bool header) override { (header ? m_t.heading : m_t.footing) << texts; }
 
 private:
     ReportTable& m_t;

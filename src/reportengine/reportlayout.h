@@ -60,6 +60,11 @@ struct ReportTable {
     QStringList captions;
     QStringList formats;     // the columns' patterns ("#,##,##,##0.00", "dd-MMM-yyyy", or empty)
     QVector<Row> rows;
+    // The report header's and footer's lines as the preview shows them (a
+    // bill's room, guest and card; its totals in figures and words), each
+    // line's texts from left to right: before the captions and after the
+    // rows.
+    QVector<QStringList> heading, footing;
 };
 
 // Receives the table while the report is laid out (exports stream through it).
@@ -68,6 +73,9 @@ public:
     virtual ~TableSink() = default;
     virtual void columns(const QStringList& captions, const QStringList& formats) = 0;
     virtual void row(const ReportTable::Row& row) = 0;
+    // A line of the report's header (before the captions, whenever it comes)
+    // or of its footer (after the rows), its texts from left to right.
+    virtual void note(const QStringList& texts, bool header) { Q_UNUSED(texts) Q_UNUSED(header) }
 };
 
 class ReportDocument {

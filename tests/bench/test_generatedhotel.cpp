@@ -168,8 +168,8 @@ TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForTwoThousandRoomsAsF
 // more: the SPA's and the gift shop's no more than the restaurant's, the
 // laundry's Ok run again by its Process without rebuilding what it built.
 // A save's own begin and commit, inside the test's transaction, count as
-// the two round trips they are at the desk; PostgreSQL's preparing of a
-// statement, once a connection, is left out.
+// the two round trips they are at the desk (PostgreSQL prepares nothing: each
+// statement goes with its values in one round trip).
 TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
 {
     struct Case {
@@ -179,11 +179,14 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
     const Case cases[] = {
         {"restaurant, cash at a table", 25, 33},
         {"outlet order and settlement", 27, 35},
-        {"SPA, cash", 23, 31},
-        {"SPA, to the room", 26, 34},
-        {"gift shop, cash", 25, 33},
-        {"gift shop, to the room", 27, 35},
-        {"laundry, to the room", 30, 40},
+        // The desks that receive a bill in parts hold its lines and read what
+        // it received before each Process prices it (two statements), so
+        // that no price falls below what was received.
+        {"SPA, cash", 25, 33},
+        {"SPA, to the room", 28, 36},
+        {"gift shop, cash", 27, 35},
+        {"gift shop, to the room", 29, 37},
+        {"laundry, to the room", 32, 42},
     };
     build(8);
     Operations ops(database(), hotel);

@@ -83,7 +83,7 @@ const QMap<QString, int>& knownLeadingReads()
         {"sales/callreports.cpp", 1},
         // Stored rows and numbers: registration cards, booking numbers,
         // nights, a bill's stored rates, a room's stored rents.
-        {"frontoffice/registration.cpp", 2},
+        {"frontoffice/registration.cpp", 1},
         {"frontoffice/profilestore.cpp", 1},
         {"frontoffice/checkin.cpp", 3},     // a list line's room, the stored booking number and discount
         {"frontoffice/ratecalc.cpp", 1},    // the stored reservation's discount text
@@ -112,18 +112,14 @@ const QMap<QString, int>& knownLeadingReads()
         // typed text begins with: a look-up that writes nothing.
         {"pos/deskreport.cpp", 2},
         {"outlets/restreport.cpp", 1},
-        // Known: the banquet windows and logic are being gone through on
-        // their own; these entries go once that is done.
-        {"banquets/masters.cpp", 3},
+        // The banquets: a list line's booking number, grid rows' numbers and
+        // amounts the windows filled.
         {"banquets/search.cpp", 1},
-        {"banquets/settlement.cpp", 2},
-        {"banquets/windows/frmfunbillprint.cpp", 4},
-        {"banquets/windows/frmfunbillreceive.cpp", 6},
-        {"banquets/windows/frmfunction.cpp", 2},
-        {"banquets/windows/frmfundetail.cpp", 5},
-        {"banquets/windows/frmfunlist.cpp", 1},
-        {"banquets/windows/frmfunmaster.cpp", 1},
-        {"banquets/windows/frmfunsearch.cpp", 1},
+        {"banquets/windows/frmfunbillprint.cpp", 2},    // a grid row's function and price
+        {"banquets/windows/frmfunbillreceive.cpp", 5},  // a grid row's function, price, net, discount
+        {"banquets/windows/frmfunction.cpp", 1},        // a list row's booking
+        {"banquets/windows/frmfundetail.cpp", 2},       // a grid row's owner and line
+        {"banquets/windows/frmfunlist.cpp", 1},         // a list row's function
     };
     return known;
 }
@@ -157,9 +153,7 @@ TEST(ShownNumbers, EveryLeadingReadInTheSourceIsOfTextTheProgramWrote)
             if (n == 0)
                 continue;
             found[name] += n;
-            // Known: the banquet windows still read their boxes so while
-            // they are being gone through; remove this once that is done.
-            if (control.match(code).hasMatch() && !name.startsWith(QLatin1String("banquets/")))
+            if (control.match(code).hasMatch())
                 controls << name + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ") + lines[i].trimmed();
         }
     }

@@ -437,6 +437,54 @@ TEST_F(CheckOutTab, AGroupMastersCheckOutListsTheSubRoomsDuesFirst)
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Guest = 1"), 0);
 }
 
+// A group made at check-in (the rooms of one reservation carry its number)
+// has no room-group record: the check-out tab's group check-out finds it
+// through the stays' group number, lists its other in-house rooms and holds
+// the master while one of them owes; a stay of another group or of none is
+// not a sub room.
+TEST_F(CheckOutTab, AGroupMadeAtCheckInIsFoundByTheGroupCheckOut)
+{
+    database().exec("UPDATE Master SET DD = 9 WHERE roomno = 101");
+    for (int room : {102, 103}) {
+        test::StayRow s;
+        s.group = 9;
+        addGuestRoom(room, s);
+    }
+    test::StayRow other;
+    other.group = 4;
+    addGuestRoom(104, other);
+    addGuestRoom(105);
+    postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "100"));
+    postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "100"));
+    for (int room : {102, 103, 104, 105})
+        postToFolio(database(), clerk(), charge(room, "SR002", "TRANS", "500"));
+    postToFolio(database(), clerk(), pay(103, "Cash", "SP004", "500"));
+    frmservice& f = service();
+    f.SSTab1->setCurrentIndex(2);
+    enter(f.Text29, "groupout");
+    enter(f.txtrrr, "101");
+    QStringList listed;
+    prompts.onDialog([&](QDialog& d) {
+        auto* grid = d.findChild<QTableWidget*>();
+        for (int r = 0; grid && r < grid->rowCount() && grid->item(r, 1); ++r)
+            listed << grid->item(r, 1)->text() + QLatin1Char(':') + grid->item(r, 2)->text();
+        return int(QDialog::Rejected);
+    });
+    f.cmdCheckOut_Click();
+    EXPECT_NE(prompts.lastText(), "No Group Record Found");
+    EXPECT_EQ(listed, QStringList{"102:500.00"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 1);
+
+    postToFolio(database(), clerk(), pay(102, "Cash", "SP004", "500"));
+    f.cmdCheckOut_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
+    QStringList subs;
+    for (int i = 0; i < f.lstSubroom->count(); ++i)
+        subs << f.lstSubroom->item(i)->text();
+    EXPECT_EQ(subs, (QStringList{"102", "103"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (102, 103, 104, 105)"), 4);
+}
+
 TEST_F(CheckOutTab, AGroupCheckOutOfARoomWithoutAGroupSaysSo)
 {
     frmservice& f = service();

@@ -9,6 +9,7 @@
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
 #include "folio/windows/frmgroupcheckout.h"
+#include "core/globals.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -259,8 +260,12 @@ TEST_F(GroupWindow, PaymentDistributionLeavesTheOtherRoomsAtZeroAndTheBillsPrint
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Group Bill Preview/Print' "
                     "AND fldWhat = 'Bill Preview Room No. : 201'"),
               1);
+    // The summary's card number is the looked-up room's own, whichever folio
+    // the service entry form handled last.
+    G().FolioRcard = rcardOf(203);
     w.cmdGroupBillNew_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptPeskRoomBill.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forRegistrationNo")), rcardOf(201));
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forGrandTotal")), "1,250");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forSubRoom")),
               "Group Rooms: 201,202,203");

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -48,6 +49,19 @@ TEST_F(ServiceForm, LoadsTheBusinessDateTheHouseRatesAndTheCompanies)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     EXPECT_TRUE(f.cmdSplitBill->isEnabled());
     EXPECT_TRUE(f.cmdDiscount->isEnabled());
+}
+
+// Every button of every tab says what it does: the bill tab's close
+// button was an empty grey box.
+TEST_F(ServiceForm, EveryButtonOfEveryTabHasACaption)
+{
+    frmservice& f = service();
+    QStringList blank;
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->text().trimmed().isEmpty() && b->icon().isNull())
+            blank << b->objectName();
+    EXPECT_TRUE(blank.isEmpty()) << blank.join(' ').toStdString();
+    EXPECT_EQ(f.close2->text(), "&Close");
 }
 
 TEST_F(ServiceForm, NoCompanyListWithoutCompanies)

@@ -3,6 +3,7 @@
 #include "frontoffice/windows/frmgrouproom.h"
 #include "frontoffice/windows/frmgrouproomres.h"
 #include "frontoffice/registration.h"
+#include "desktop/reportlaunch.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -85,8 +86,13 @@ TEST_F(GroupCheckIn, AReservationGroupChecksInEveryPickedRoomUnderTheReservation
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom = 301"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom IN (302, 303)"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
-    // The form shows the last room's card number.
-    EXPECT_EQ(f.txt1[29]->text(), "202403300003");
+    // The form shows, and the registration card prints, the master room's
+    // own card number under its guest and room, not the last room's.
+    const QString masterCard = d.scalar("SELECT rcard FROM Master WHERE roomno = 301").toString();
+    EXPECT_EQ(masterCard, "202403300001");
+    EXPECT_EQ(f.txt1[29]->text(), masterCard);
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forRegNo")), masterCard);
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forRoomNo")), "301");
 }
 
 TEST_F(GroupCheckIn, WithoutTheTransferTickTheGroupIsStoredAsReservation)

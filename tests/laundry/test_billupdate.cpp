@@ -244,6 +244,29 @@ TEST_F(BillUpdating, TheWindowOpensForThePasswordOnlyAndMovesTheBillToAnotherRoo
     EXPECT_FALSE(f->cmdSave->isEnabled());
 }
 
+// A bill re-settled under a pay mode that goes to no room says it was saved,
+// as one moved to a room names the room.
+TEST_F(BillUpdating, ARebillToNoRoomSaysItWasSaved)
+{
+    const qint64 b = toRoom();
+    G().PasswordPurpose = 3;
+    windows::open(QStringLiteral("frmHKBillUpdate"));
+    auto* f = static_cast<frmHKBillUpdate*>(forms::findInstance(typeid(frmHKBillUpdate)));
+    ASSERT_NE(f, nullptr);
+    f->DataGrid1_Click(0);
+    f->txtAmount_LostFocus();
+    f->cboPay->setCurrentText("Complimentary");
+    f->cboPay_KeyPress();
+    f->cboPay_LostFocus();
+    ASSERT_TRUE(f->cmdSave->isEnabled());
+    prompts.clear();
+    f->cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully") << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE paymode = 'Complimentary' AND kotno = ?", {b}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+}
+
 TEST_F(BillUpdating, EnterInThePayModeReadiesSaveAndARoomTransferWithoutARoomRemovesNothing)
 {
     toRoom();

@@ -3,6 +3,9 @@
 // to a company; the catalogue window reached from the administrator's entry.
 
 #include "laundryfixture.h"
+#include "support/textshown.h"
+
+#include <QApplication>
 
 #include "desktop/formkit.h"
 #include "laundry/catalogue.h"
@@ -212,6 +215,26 @@ TEST_F(Catalogue, TheAdministratorsEntryOpensIt)
     EXPECT_NE(forms::findInstance(typeid(frmHKMenu)), nullptr);
     EXPECT_TRUE(windows::isInstalled("frmHKOrderTake"));
     EXPECT_TRUE(windows::isInstalled("frmHLDOrder"));
+}
+
+// Each service's lists show every entry whole once picked (".AUNDRY" was
+// "LAUNDRY" in a box sized while it was empty).
+TEST_F(Catalogue, EachServicesListsShowTheirEntriesWhole)
+{
+    frmHKMenu& f = form<frmHKMenu>();
+    forms::show(&f);
+    QStringList cut;
+    for (int s = 0; s < f.cboType->count(); ++s) {
+        f.cboType->setCurrentIndex(s);
+        f.cboType_LostFocus();
+        for (QComboBox* list : {f.txtKitchenType, f.cboSerType})
+            for (int i = 0; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                QApplication::processEvents();
+                cut << test::cutComboTexts(list);
+            }
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)

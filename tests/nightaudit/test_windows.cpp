@@ -91,6 +91,34 @@ TEST_F(Windows, TheAccessWordsOpenTheirButtonsInAnyCaseAndAWrongWordIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat LIKE '%HARPOONS%' OR fldWhat LIKE '%harpoons%'"), 0);
 }
 
+// "Please wait while closing day" shows while the close runs and is gone by
+// the time its end is said (and after a refusal), not left over the tab.
+TEST_F(Windows, TheDayClosesWaitNoteGoesWhenTheCloseEnds)
+{
+    guestRoom(101);
+    frmservice& f = closeTab("harpoons");
+    struct Watching : ui::ScriptedPrompter {
+        QLabel* note = nullptr;
+        QWidget* window = nullptr;
+        QStringList noteAt;  // the messages shown while the note was up
+        ui::Answer message(const QString& title, const QString& text, ui::Icon icon, ui::Buttons buttons,
+                           ui::Answer defaultButton, const QString& detail) override
+        {
+            if (note->isVisibleTo(window))
+                noteAt << text;
+            return ScriptedPrompter::message(title, text, icon, buttons, defaultButton, detail);
+        }
+    } watching;
+    watching.note = f.Label12;
+    watching.window = &f;
+    watching.answer(ui::Answer::Yes);
+    ui::setPrompter(&watching);
+    f.cmdclose1_Click();
+    ui::setPrompter(&prompts);
+    EXPECT_TRUE(watching.texts().contains("Dayclose completed successfully...")) << watching.texts().join('|').toStdString();
+    EXPECT_TRUE(watching.noteAt.isEmpty()) << watching.noteAt.join('|').toStdString();
+}
+
 TEST_F(Windows, AClerkClosesTheDayFromTheServiceEntryForm)
 {
     guestRoom(101);

@@ -9,6 +9,9 @@
 
 #include "outlets/windows/frmrestppaymode.h"
 #include "desktop/reportlaunch.h"
+#include "outlets/billstate.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -216,6 +219,37 @@ TEST_P(BillTab, ASettledBillStoresTheKotListOfItsOwnLines)
     EXPECT_EQ(database().scalar("SELECT REF FROM city WHERE AC_NO = 'HA0116' AND BILL_NO = ?", {QString::number(five)})
                   .toString(),
               "5");
+}
+
+// The bill tab's Terminal box shows each order type with its meal whole
+// ("RESTAURANT(LUNCH)", not "TAURANT(LUNCH)"), and its Guest Name a guest's
+// title and names, as the order tab's box does.
+TEST_P(BillTab, TheTerminalAndGuestNameBoxesShowTheirTextsWhole)
+{
+    OrderWindow& w = window();
+    QWidget* shown = w.window();
+    shown->resize(1000, 600);
+    shown->show();
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    QStringList texts = outlet().orderTypes;
+    if (outlet().mealChooser)
+        for (const QString& type : outlet().orderTypes)
+            for (const QString& meal : mealPeriods())
+                texts << orderTypeText(type, meal);
+    auto room = [](const QLineEdit* box) {
+        const QMargins m = box->textMargins();
+        return box->contentsRect().width() - m.left() - m.right() - 4;
+    };
+    QStringList cut;
+    for (const auto& [box, list] : {std::pair{w.txtTime, texts},
+                                    std::pair{w.txtGuestName, QStringList{"MRS.  NUSRAT JAHAN  CHOWDHURY"}}})
+        for (const QString& text : list) {
+            const int needs = QFontMetrics(box->font()).horizontalAdvance(text);
+            if (needs > room(box) + 1)
+                cut << QStringLiteral("%1 \"%2\" needs %3 px, shows %4").arg(box->objectName(), text).arg(needs).arg(room(box));
+        }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,

@@ -739,7 +739,8 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
     EXPECT_TRUE(p->saveAsCsv(out.filePath("all.csv")));
     QFile csv(out.filePath("all.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll().count('\n'), 1 + variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")));
+    // The captions, the rows and the report footer's line.
+    EXPECT_EQ(csv.readAll().count('\n'), 1 + variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")) + 1);
 }
 
 TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)

@@ -702,12 +702,19 @@ band page-footer
 TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
 {
     write("rptBill.rpt", kBill);
-    write("rptBillDated.rpt", QString(kBill).replace("column lineno \"No\" w=10",
-                                                     "column lineno \"No\" w=10\n  column posted \"Date\" w=22"));
+    // A bill's header, as the preview shows it above the lines.
+    write("rptBillDated.rpt", QString(kBill)
+                                  .replace("column lineno \"No\" w=10", "column lineno \"No\" w=10\n  column posted \"Date\" w=22")
+                                  .replace("band page-header", "band report-header\n  text \"Room: {forRoomNo}\" w=40\n"
+                                                               "  text \"Guest: {forGname}\" w=80\n  row\n"
+                                                               "  text \"Reg. No: {forRegNo}\"\n\nband page-header"));
     QTemporaryDir out;
     ReportRequest r;
     r.templateName = "rptBillDated.rpt";
     r.selection = "SELECT * FROM tRptBill ORDER BY lineno";
+    r.formula("forRoomNo", "102");
+    r.formula("forGname", "MR.  ALPHA  GROUP");
+    r.formula("forRegNo", "202612270003");
     // Straight to files, as a form that exports does.
     r.destination = Destination::Workbook;
     r.fileName = out.filePath("bill.xlsx");
@@ -725,30 +732,47 @@ TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
         auto m = re.match(sheet);
         return m.hasMatch() ? m.captured(1) + "|" + m.captured(2) : QString();
     };
-    EXPECT_TRUE(cell("A1").contains("inlineStr") && cell("A1").contains("<t>No</t>")) << cell("A1").toStdString();
-    EXPECT_TRUE(cell("F1").contains("<t>Balance</t>"));
-    EXPECT_TRUE(cell("A2").endsWith("|<v>1</v>")) << cell("A2").toStdString();
+    // The bill's header first, a line to a row, then the captions.
+    EXPECT_TRUE(cell("A1").contains("<t>Room: 102    Guest: MR.  ALPHA  GROUP</t>")) << cell("A1").toStdString();
+    EXPECT_TRUE(cell("B1").isEmpty());
+    EXPECT_TRUE(cell("A2").contains("<t>Reg. No: 202612270003</t>")) << cell("A2").toStdString();
+    EXPECT_TRUE(cell("A3").contains("inlineStr") && cell("A3").contains("<t>No</t>")) << cell("A3").toStdString();
+    EXPECT_TRUE(cell("F3").contains("<t>Balance</t>"));
+    EXPECT_TRUE(cell("A4").endsWith("|<v>1</v>")) << cell("A4").toStdString();
     // A date is a serial number with a date style; amounts are numbers.
-    EXPECT_TRUE(cell("B2").contains("<v>45352</v>") && cell("B2").contains(" s=")) << cell("B2").toStdString();
-    EXPECT_TRUE(cell("D3").endsWith("<v>350.5</v>")) << cell("D3").toStdString();
-    EXPECT_TRUE(cell("F5").endsWith("<v>4584.5</v>")) << cell("F5").toStdString();
-    EXPECT_TRUE(cell("C5").contains("<t>Restaurant, &quot;Sea View&quot;</t>") ||
-                cell("C5").contains("<t>Restaurant, \"Sea View\"</t>")) << cell("C5").toStdString();
-    // The report's totals as a row of their own under the details.
-    EXPECT_TRUE(cell("A6").contains("<t>Total</t>")) << cell("A6").toStdString();
-    EXPECT_TRUE(cell("D6").endsWith("<v>6584.5</v>")) << cell("D6").toStdString();
-    EXPECT_TRUE(cell("E6").endsWith("<v>2000</v>")) << cell("E6").toStdString();
+    EXPECT_TRUE(cell("B4").contains("<v>45352</v>") && cell("B4").contains(" s=")) << cell("B4").toStdString();
+    EXPECT_TRUE(cell("D5").endsWith("<v>350.5</v>")) << cell("D5").toStdString();
+    EXPECT_TRUE(cell("F7").endsWith("<v>4584.5</v>")) << cell("F7").toStdString();
+    EXPECT_TRUE(cell("C7").contains("<t>Restaurant, &quot;Sea View&quot;</t>") ||
+                cell("C7").contains("<t>Restaurant, \"Sea View\"</t>")) << cell("C7").toStdString();
+    // The report's totals as a row of their own under the details, then the
+    // footer's lines as the preview shows them.
+    EXPECT_TRUE(cell("A8").contains("<t>Total</t>")) << cell("A8").toStdString();
+    EXPECT_TRUE(cell("D8").endsWith("<v>6584.5</v>")) << cell("D8").toStdString();
+    EXPECT_TRUE(cell("E8").endsWith("<v>2000</v>")) << cell("E8").toStdString();
+    EXPECT_TRUE(cell("A9").contains("<t>Net payable: 4,584.50</t>")) << cell("A9").toStdString();
+    EXPECT_TRUE(cell("A10").contains("<t>In words: Four Thousand")) << cell("A10").toStdString();
+    // The date column wide enough for its dates ("01-Mar-2024"): a sheet
+    // shows a cut date as "###".
+    QRegularExpression dateCol("<col min=\"2\" max=\"2\" width=\"([0-9.]+)\"");
+    const auto wm = dateCol.match(sheet);
+    ASSERT_TRUE(wm.hasMatch());
+    EXPECT_GE(wm.captured(1).toDouble(), 12.0) << wm.captured(1).toStdString();
 
     QFile csv(out.filePath("bill.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray raw = csv.readAll();
     EXPECT_TRUE(raw.contains("\r\n"));
     const QVector<QStringList> rows = parseCsv(QString::fromUtf8(raw));
-    ASSERT_EQ(rows.size(), 6);
-    EXPECT_EQ(rows[0], QStringList({"No", "Date", "Particulars", "Debit", "Credit", "Balance"}));
-    EXPECT_EQ(rows[1], QStringList({"1", "2024-03-01", "Room rent", "5000.00", "0.00", "5000.00"}));
-    EXPECT_EQ(rows[4], QStringList({"4", "2024-03-02", "Restaurant, \"Sea View\"", "1234.00", "0.00", "4584.50"}));
-    EXPECT_EQ(rows[5], QStringList({"Total", "", "", "6584.50", "2000.00", ""}));
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows[0], QStringList({"Room: 102", "Guest: MR.  ALPHA  GROUP"}));
+    EXPECT_EQ(rows[1], QStringList({"Reg. No: 202612270003"}));
+    EXPECT_EQ(rows[2], QStringList({"No", "Date", "Particulars", "Debit", "Credit", "Balance"}));
+    EXPECT_EQ(rows[3], QStringList({"1", "2024-03-01", "Room rent", "5000.00", "0.00", "5000.00"}));
+    EXPECT_EQ(rows[6], QStringList({"4", "2024-03-02", "Restaurant, \"Sea View\"", "1234.00", "0.00", "4584.50"}));
+    EXPECT_EQ(rows[7], QStringList({"Total", "", "", "6584.50", "2000.00", ""}));
+    EXPECT_EQ(rows[8], QStringList({"Net payable: 4,584.50"}));
+    EXPECT_EQ(rows[9].value(0).left(22), "In words: Four Thousan");
     EXPECT_TRUE(raw.contains("\"Restaurant, \"\"Sea View\"\"\""));
 
     // The preview exports the same table.
@@ -841,12 +865,16 @@ band page-footer
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         const QByteArray csv = a.readAll();
         EXPECT_EQ(csv, b.readAll());
-        // 140 lines, four day totals and the report's: nothing of the pages.
+        // The report header's line, the captions, 140 lines, four day totals
+        // and the report's, then the footer's line: nothing of the pages
+        // (their headers and footers), nor of the group bands' texts.
         const QVector<QStringList> rows = parseCsv(QString::fromUtf8(csv));
-        EXPECT_EQ(rows.size(), 1 + 140 + 4 + 1);
-        EXPECT_EQ(rows.value(0), QStringList({"No", "Date", "Particulars", "Debit", "Credit", "Balance", "Twice"}));
-        EXPECT_EQ(rows.last().value(0), "Total");
-        EXPECT_FALSE(csv.contains("Page ") || csv.contains("Every line") || csv.contains("Net payable"));
+        EXPECT_EQ(rows.size(), 1 + 1 + 140 + 4 + 1 + 1);
+        EXPECT_EQ(rows.value(0), QStringList({"Every line of the stay"}));
+        EXPECT_EQ(rows.value(1), QStringList({"No", "Date", "Particulars", "Debit", "Credit", "Balance", "Twice"}));
+        EXPECT_EQ(rows.value(rows.size() - 2).value(0), "Total");
+        EXPECT_TRUE(rows.last().value(0).startsWith("Net payable: ")) << rows.last().join('|').toStdString();
+        EXPECT_FALSE(csv.contains("Page ") || csv.contains("Day 2024"));
     }
 }
 
@@ -1003,9 +1031,19 @@ TEST(ReportWorkbook, TheArchiveReadsBackWellFormedWithItsCellsStylesAndSheetName
     EXPECT_EQ(valueOf("D20006"), "2500.25");
     EXPECT_EQ(styleOf("D20006"), styleOf("D2") + "|bold");
     EXPECT_EQ(cells.size(), 5 + 4 * 5 - 3 + 20000 * 4 + 2);
-    // The columns' widths, as wide as their captions and at least eight characters.
+    // Each column as wide as the widest text it shows, and at least eight
+    // characters: a date column takes its "01-Mar-2024" whole (a sheet would
+    // show a cut date as "###"), the time column its "01-Mar-2024 18:00",
+    // the amounts their largest figure in the lakh pattern, the guests their
+    // longest name; each a character over, in whole pixels of a 7-pixel digit
+    // with 5 pixels of padding, in 256ths.
+    auto stored = [](double chars) {
+        const int pixels = int(chars * 7 + 0.5) + 5;
+        return QString::number(int(pixels / 7.0 * 256) / 256.0, 'g', 10);
+    };
+    const double amount = 21 + 9 + 3;  // 1e20: 21 digits, 9 lakh and crore commas, ".00"
     EXPECT_EQ(attributeValues(parts["xl/worksheets/sheet1.xml"], "col", "width"),
-              QStringList({"8.7109375", "8.7109375", "9.140625", "8.7109375", "8.7109375"}));
+              QStringList({stored(17 + 1), stored(21 + 1), stored(11 + 1), stored(amount + 1), stored(8)}));
 }
 
 TEST(ReportWorkbook, AWorkbookThatCannotBeCompletedIsSaidAndLeavesNoFile)
@@ -1104,8 +1142,10 @@ TEST_F(EngineTest, PreviewExportsWhatItShows)
     QFile csv(chosen);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QVector<QStringList> rows = parseCsv(QString::fromUtf8(csv.readAll()));
-    ASSERT_EQ(rows.size(), 6);
+    // The captions, four lines, the totals, and the footer's two lines.
+    ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows[3], QStringList({"3", "Advance", "0.00", "2000.00", "3350.50"}));
+    EXPECT_EQ(rows[6], QStringList({"Net payable: 4,584.50"}));
     EXPECT_TRUE(p->saveAsWorkbook(out.filePath("bill.xlsx")));
     EXPECT_TRUE(unzip(out.filePath("bill.xlsx")).value("xl/worksheets/sheet1.xml").contains("<v>3350.5</v>"));
     // A workbook that cannot be written is said, and the preview stays.

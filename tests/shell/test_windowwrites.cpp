@@ -17,8 +17,6 @@ namespace {
 
 // File (from src/), statement and table, and how many times it is written.
 const QMap<QString, int> kAllowed = {
-    // The settings of the service entry's rates.
-    {"folio/windows/frmservice_options.cpp: UPDATE srt2", 1},
     // A reservation's removal from the booking search.
     {"reservations/windows/frmadsearch.cpp: DELETE FROM rese", 1},
     // The guest lists' work rows, filled for the report the main window prints.

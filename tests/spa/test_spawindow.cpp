@@ -252,6 +252,7 @@ TEST_F(SpaWindow, AnEditOfAPrintedLineSaysAtOnceThatTheBillIsProcessedAgain)
         bool told;
     };
     const Case cases[] = {{"before Process", false, "2", false}, {"after Process", true, "3", true}};
+    QString pendingBefore = formkit::cell(f.msgBillPending, 0, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.printed)
@@ -271,6 +272,13 @@ TEST_F(SpaWindow, AnEditOfAPrintedLineSaysAtOnceThatTheBillIsProcessedAgain)
         f.cmdItemEdit_Click();
         EXPECT_EQ(database().scalarMoney("SELECT quentity FROM salesSPA WHERE itemcode = 'B01'"), *Money::parse(c.qty));
         EXPECT_EQ(prompts.texts().contains(again), c.told) << prompts.texts().join(" | ").toStdString();
+        // The Bill Pending grid shows the bill's new amount at once, as a
+        // fresh read of the pending bills gives it.
+        const QString shown = formkit::cell(f.msgBillPending, 0, 1);
+        EXPECT_NE(shown, pendingBefore);
+        f.FillPendingBills();
+        EXPECT_EQ(shown, formkit::cell(f.msgBillPending, 0, 1));
+        pendingBefore = shown;
         if (c.told) {
             EXPECT_EQ(prompts.lastTitle(), "Message");
         }

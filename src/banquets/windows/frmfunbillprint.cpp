@@ -165,8 +165,9 @@ void frmFunBillPrint::cmdDiscount_Click()
 
 void frmFunBillPrint::CalcDiscount(Money value)
 {
-    txtdis1->setText(discountOf(TotPrice, value).toString());
-    txtAfterDiscount->setText(LeadingMoney(txtdis1->text()).toString());
+    const Money discount = discountOf(TotPrice, value);
+    txtdis1->setText(discount.toString());
+    txtAfterDiscount->setText(discount.toString());
 }
 
 // The three percentages are read whole; the discount box keeps its own rule
@@ -232,7 +233,7 @@ void frmFunBillPrint::cmdTax_Click()
         VatRate = *rate;
     }
     // txtAfterSCharge shows the service charge the form worked out.
-    txtAfterTax->setText(FormatWholeShort(percent(TotPrice + LeadingMoney(txtAfterSCharge->text()), VatRate)));
+    txtAfterTax->setText(FormatWholeShort(percent(TotPrice + entry::boxAmount(txtAfterSCharge), VatRate)));
     cmdTax->setEnabled(false);
     txtVAT->setEnabled(false);
     cmdpreview->setFocus();

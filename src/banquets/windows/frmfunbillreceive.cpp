@@ -151,7 +151,7 @@ void frmFunBillReceive::Text1_Enter()
     // read whole.
     if (!entry::poisaAccepted(Text1[2], QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
         return;
-    const Money due = LeadingMoney(Text1[1]->text());
+    const Money due = entry::boxAmount(Text1[1]);
     const Money amount = entry::boxAmount(Text1[2]);
     if (amount > due) {
         Text1[2]->clear();

@@ -303,7 +303,7 @@ Reservation sheetValues(const frmfunction& f)
     r.payMode = f.cboPayMode->currentText();
     r.functionMode = f.cbofunmode->currentText();
     r.otherInstructions = f.txt[9]->text();
-    r.shiftCount = int(LeadingNumber(f.Label3->text()));
+    r.shiftCount = int(entry::shownWhole(f.Label3));
     r.companyCode = f.lblcomcode->text();
     r.companyName = f.cbocomname->currentText();
     r.companyAddress = f.txt[11]->text();
@@ -510,7 +510,7 @@ void frmfunction::ListViewBookingNo_Click()
     QListWidgetItem* it = ListViewBookingNo->currentItem();
     if (!it)
         return;
-    intBookingNo = qint64(LeadingNumber(it->text()));
+    intBookingNo = qint64(LeadingNumber(ListViewBookingNo->currentItem()->text()));  // a list row the window filled
     prcDysplay();
     txt[0]->setText(it->text());
     cmdSave->setEnabled(false);

@@ -239,10 +239,10 @@ void FunctionItemsWindow::cboItemName_Click()
 
 void FunctionItemsWindow::total()
 {
-    // A sum shown while the clerk types, by the leading numbers; the save reads
-    // the price and persons whole.
-    const Money price = LeadingMoney(Text1[1]->text());
-    Text1[3]->setText((price * qint64(LeadingNumber(Text1[2]->text()))).toString());
+    // A sum shown while the clerk types, of the price and persons read whole
+    // (0 while either is not yet a number), as the save reads them.
+    const Money price = entry::boxAmount(Text1[1]);
+    Text1[3]->setText((price * entry::wholeOr0(Text1[2])).toString());
 }
 
 void FunctionItemsWindow::cboHallName_LostFocus()
@@ -369,7 +369,7 @@ void FunctionItemsWindow::cmdEdit_Click()
     }
     ItemChange c;
     c.entry = entry();
-    c.id = qint64(LeadingNumber(lblsl->text()));
+    c.id = entry::shownWhole(lblsl);
     c.loadedCode = m_loadedCode;
     c.loadedServiceTime = Label3->text();
     const ItemResult r = updateItem(db(), m_book, c, clerkContext());

@@ -50,7 +50,7 @@ void frmfunlist::Form_Load()
 void frmfunlist::cmdOk_Click()
 {
     QListWidgetItem* it = lstfun->currentItem();
-    const qint64 no = it ? qint64(LeadingNumber(it->text())) : 0;
+    const qint64 no = it ? qint64(LeadingNumber(lstfun->currentItem()->text())) : 0;  // a list row the window filled
     // The booking is read again: one registered meanwhile is not copied.
     if (const std::optional<RecordSet> b = bookingToRegister(db(), no))
         form<frmfunmaster>().takeBooking(*b, proposedFunctionNo(db()));

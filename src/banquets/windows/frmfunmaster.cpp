@@ -221,7 +221,7 @@ Registration values(const frmfunmaster& f)
     r.shift = f.txtfunctionshift->text();
     r.shiftCount = f.txtshiftcount->text();
     // Filled by the booking pick, not typed.
-    r.bookingNo = qint64(LeadingNumber(f.txtbookingno->text()));
+    r.bookingNo = entry::wholeOr0(f.txtbookingno);
     r.bookingDate = win::dayOf(f.txtbookingdate->text());
     r.persons = f.txtperson->text();
     r.host = f.txthostname->text();

@@ -5,6 +5,7 @@
 
 #include "banquets/reservation.h"
 #include "banquets/search.h"
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -168,7 +169,7 @@ void frmFunSearch::AddToReservation_Click()
     frmfunction& f = form<frmfunction>();
     f.cmdNew_Click();
     // The number the search's pick wrote, not typed.
-    f.intBookingNo = qint64(LeadingNumber(txtRcard->text()));
+    f.intBookingNo = entry::wholeOr0(txtRcard);
     f.prcDysplay();
     f.bookingno();
     // A copy is a new reservation: it is written by Save, under a new number.

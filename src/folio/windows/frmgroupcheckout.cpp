@@ -255,7 +255,9 @@ void frmGroupCheckout::cmdGroupBillNew_Click()
     listGroupRegistrations(db(), GroupRcard, groupOf(txtGroupNo->text()));
     SummaryHeader h;
     h.rcard = GroupRcard;
-    h.registrationNo = G().FolioRcard;
+    // The looked-up room's own card, under its guest and room: not the card
+    // of whichever folio the service entry form handled last.
+    h.registrationNo = GroupRcard;
     h.roomText = txtRoomNo->text();
     h.userId = variantText(G().UserId);
     h.businessDate = G().BusinessDate;

@@ -228,7 +228,8 @@ void frmservice::buildUi()
     // The group bill is not installed yet.
     cmdGroupBill->setEnabled(false);
     b1->addWidget(special, 2, 0, 1, 4);
-    close2 = new QPushButton(bills);
+    // The tab's own close, captioned as the posting tab's is.
+    close2 = new QPushButton(QStringLiteral("&Close"), bills);
     b1->addWidget(close2, 3, 3);
     SSTab1->addTab(bills, QStringLiteral("Bill Preview / Print"));
 

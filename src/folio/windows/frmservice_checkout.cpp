@@ -250,10 +250,12 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room)
 
 // The group check-out of a master room first looks at what its sub rooms
 // still owe: dues of a Taka or more are listed for settling and the master
-// waits; otherwise the sub rooms are listed and the check-out goes on.
+// waits; otherwise the sub rooms are listed and the check-out goes on. The
+// group is the room group the room heads or, failing one, the group the
+// check-in made (the rooms of one reservation).
 bool frmservice::groupDuesSettled(int room)
 {
-    const SubRoomDues d = subRoomDues(db(), room);
+    const SubRoomDues d = groupCheckOutDues(db(), room);
     if (!d.masterFound) {
         ui::msgBox(QStringLiteral("No Group Record Found"), ui::Icon::Information, QStringLiteral("Message"),
                    ui::Buttons::OkCancel);

@@ -108,10 +108,14 @@ void frmservice::cmdclose1_Click()
     std::optional<QString> fileCheck;
     if (confirmed(dayCloseQuestion(day))) {
         Label12->setVisible(true);
+        // Repainted before the close holds the thread, and gone as soon as
+        // the close has ended, whatever follows (the message, the backup,
+        // the ledger's preview).
+        Label12->repaint();
         const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::ServiceEntry, DollarRate, today);
         fileCheck = r.fileCheck;
+        Label12->setVisible(false);
         if (r.refusal) {
-            Label12->setVisible(false);
             Command13->setEnabled(true);
             cmdclose1->setEnabled(false);
             if (r.refusal.businessDate.isValid())
@@ -133,7 +137,6 @@ void frmservice::cmdclose1_Click()
         ui::msgBox(b.failureMessage(), ui::Icon::Warning, QStringLiteral("Backup"));
     roomchart::rebuildGuestNames(db());
     report::ReportLaunch(LedgerReport, guestLedgerRequest(db(), G().BusinessDate));
-    Label12->setVisible(false);
     Command13->setEnabled(true);
     cmdclose1->setEnabled(false);
     showBusinessDateOnMainWindow();

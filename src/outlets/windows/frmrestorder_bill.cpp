@@ -15,6 +15,8 @@
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
+#include "desktop/textfit.h"
+#include "outlets/billstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,6 +123,16 @@ void OrderWindow::buildBillTab(QWidget* tab)
     txtdate = edit("txtdate");
     txtTime = edit("txtTime");
     txtRoomNo = edit("txtRoomNo");
+    // The bill's Terminal shows its order type with its meal, as the order
+    // tab's box does ("RESTAURANT(LUNCH)"), and its guest the stay's title
+    // and names: both wide enough to show them whole.
+    QStringList terminalTexts = m_outlet.orderTypes;
+    if (m_outlet.mealChooser)
+        for (const QString& type : m_outlet.orderTypes)
+            for (const QString& meal : outlets::mealPeriods())
+                terminalTexts << outlets::orderTypeText(type, meal);
+    textfit::fitTexts(txtTime, terminalTexts);
+    textfit::fitTexts(txtGuestName, {QStringLiteral("MRS.  NUSRAT JAHAN  CHOWDHURY")});
     lstVwItem = new QTreeWidget(tab);
     lstVwItem->setObjectName(QStringLiteral("lstVwItem"));
     lstVwItem->setRootIsDecorated(false);

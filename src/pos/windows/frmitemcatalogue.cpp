@@ -35,6 +35,7 @@ QComboBox* editableCombo(QWidget* parent, const char* name)
     return c;
 }
 
+
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -66,6 +67,17 @@ ItemCatalogueWindow::ItemCatalogueWindow(const pos::ItemCatalogue& c) : m_c(c)
     txtKitchenType->addItems(c.groups);
     if (c.keepsKind)
         cboSerType = editableCombo(this, "cboSerType");
+    // The lists the window fills again as the service changes ("LAUNDRY",
+    // "DRY CLEANING") are as wide as their longest entry of any service, not
+    // as the box was when it opened empty: a picked entry is never cut.
+    QStringList groups = c.groups, kinds;
+    for (const pos::ServiceLists& l : c.serviceLists) {
+        groups << l.groups;
+        kinds << l.kinds;
+    }
+    textfit::fitTexts(txtKitchenType, groups);
+    if (cboSerType)
+        textfit::fitTexts(cboSerType, kinds);
     txtItemId = make<QLineEdit>(this, "txtItemId");
     std::vector<std::pair<QString, QWidget*>> row{
         {c.serviceCaption, cboType}, {c.nameCaption, txtItemName}, {QStringLiteral("Unit Price"), txtUnitPrice},

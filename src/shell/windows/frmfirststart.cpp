@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/password.h"
 #include "core/sitesettings.h"
+#include "desktop/entry.h"
 #include "desktop/ui.h"
 
 #include <QDateEdit>
@@ -22,6 +23,9 @@ namespace hotel {
 frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFirstStart"));
+    // Shown before any working window: its date box's conventions (Tab
+    // leaves it for the header's first box) are installed here.
+    entry::showNoDatesBlank();
     setWindowTitle(QStringLiteral("First Start"));
     txtUserID = new QLineEdit(this);
     txtUserID->setMaxLength(20);

@@ -444,7 +444,6 @@ void frmSPAOrder::bindLines()
             e->setReadOnly(true);
         txtOrderKotNo->setReadOnly(false);
     };
-    config.changeRefreshesPending = false;
     using O = pos::LineOutcome;
     using C = pos::LineChange;
     const O badNumber =

@@ -1,0 +1,169 @@
+// Windows of their own (Group Function, the group sheets of a check-in, Room
+// Type Entry, the pickers) open inside the main window's work area, below its
+// menu bar, as the working windows do; a preview printed from one of them
+// comes up over it with the main window; and Tab leaves a date box.
+
+#include "desktop/forms.h"
+#include "core/globals.h"
+#include "desktop/reportpreview.h"
+#include "shell/windows/frmfirststart.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSet>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+namespace {
+
+// Counts the times a window is raised.
+class RaiseCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            ++raised;
+        return false;
+    }
+    int raised = 0;
+};
+
+}  // namespace
+
+class WindowPlaces : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(QDate(2026, 3, 2));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        main.menuBar()->addMenu(QStringLiteral("&Front Office"));
+        area = new QMdiArea;
+        main.setCentralWidget(area);
+        main.setGeometry(QRect(0, 0, 1366, 740));
+        main.show();
+        forms::setMdiArea(area);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+    // The work area on the screen.
+    QRect work() const
+    {
+        const QWidget* v = area->viewport();
+        return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
+    }
+    // The windows of their own that opening `name` brought up.
+    QList<Form*> openOwn(const QString& name)
+    {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.begin(), tops.end());
+        windows::open(name);
+        QApplication::processEvents();
+        QList<Form*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form*>(w); f && !before.contains(w) && f->isVisible())
+                out << f;
+        return out;
+    }
+    QMainWindow main;
+    QMdiArea* area = nullptr;
+};
+
+TEST_F(WindowPlaces, EveryWindowOfItsOwnOpensInsideTheWorkAreaBelowTheMenuBar)
+{
+    test::addRoom(database(), {.no = 101});
+    test::addStay(database(), {.room = 101});
+    const int menuBottom = main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y();
+    ASSERT_GT(menuBottom, 0);
+    QStringList misplaced;
+    QSet<QString> seen;
+    // The ones the walk met first, then every registered window.
+    QStringList names{QStringLiteral("frmGroupCheckout"), QStringLiteral("frmgrouproomRes"),
+                      QStringLiteral("frmgrouproom"), QStringLiteral("frmroomtype")};
+    names += windows::registeredNames();
+    for (const QString& name : names) {
+        for (Form* f : openOwn(name)) {
+            if (qobject_cast<report::frmReportPreview*>(f))
+                continue;
+            seen << name.toLower();
+            const QPoint at = f->frameGeometry().topLeft();
+            if (!work().contains(at) || at.y() < menuBottom)
+                misplaced << QStringLiteral("%1 (%2) at %3,%4").arg(name, f->windowTitle()).arg(at.x()).arg(at.y());
+        }
+        report::closePreviews();
+        forms::unloadAll();
+        QApplication::processEvents();
+    }
+    for (const char* walked : {"frmgroupcheckout", "frmroomtype"})
+        EXPECT_TRUE(seen.contains(QLatin1String(walked))) << walked;
+    EXPECT_GT(seen.size(), 5);
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
+}
+
+// A preview printed while a window of its own is in front comes up in the
+// work area, active, with the main window raised over that window.
+TEST_F(WindowPlaces, APreviewPrintedFromAWindowOfItsOwnComesUpOverIt)
+{
+    const QList<Form*> own = openOwn(QStringLiteral("frmroomtype"));
+    ASSERT_EQ(own.size(), 1);
+    own.first()->activateWindow();
+    QApplication::setActiveWindow(own.first());
+    RaiseCounter counter;
+    main.installEventFilter(&counter);
+    report::ReportDocument doc;
+    doc.title = QStringLiteral("Group Bill");
+    doc.pages.resize(1);
+    report::frmReportPreview* p = report::openPreview(doc, report::WindowState::Normal);
+    QApplication::processEvents();
+    main.removeEventFilter(&counter);
+    ASSERT_NE(p, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(area->activeSubWindow(), sub);
+    EXPECT_GT(counter.raised, 0);
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+}
+
+// First start: Tab from the business date goes on to the next box (the
+// hotel's name), Shift+Tab back to the password again; the date's parts are
+// not stops on the way, so what is typed next lands in the box it is meant for.
+TEST_F(WindowPlaces, TabLeavesTheFirstStartsBusinessDateForTheNextBox)
+{
+    frmFirstStart f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto tab = [](bool back) {
+        QWidget* at = QApplication::focusWidget();
+        QKeyEvent k(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(at, &k);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    auto within = [](QWidget* outer, QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); };
+    f.txtConfirm->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtConfirm);
+    EXPECT_TRUE(within(f.dtpBusinessDate, tab(false)));
+    QWidget* next = tab(false);
+    EXPECT_FALSE(within(f.dtpBusinessDate, next)) << "Tab stayed in the date";
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(next)) << (next ? next->metaObject()->className() : "nothing");
+    EXPECT_TRUE(within(f.dtpBusinessDate, tab(true)));
+    EXPECT_EQ(tab(true), f.txtConfirm);
+}
