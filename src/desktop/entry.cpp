@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -391,10 +392,45 @@ Money shownMoney(const QWidget* w) { return LeadingMoney(shownText(w)); }
 
 qint64 shownWhole(const QWidget* w) { return shownMoney(w).millionths() / Money::kUnitsPerTaka; }
 
+namespace {
+
+// The palette a refused field had before it was marked.
+constexpr const char* kRefusedPalette = "hotelRefusedPalette";
+
+void unmarkRefused(QWidget* w)
+{
+    const QVariant before = w->property(kRefusedPalette);
+    if (!before.isValid())
+        return;
+    w->setPalette(before.value<QPalette>());
+    w->setProperty(kRefusedPalette, QVariant());
+}
+
+}  // namespace
+
+bool isMarkedRefused(const QWidget* w) { return w && w->property(kRefusedPalette).isValid(); }
+
 void focusField(QWidget* w)
 {
     if (!w)
         return;
+    // Marked until the clerk changes it: the cursor alone is easily missed
+    // in a long form. A colour, not a frame, so that nothing moves.
+    if (!isMarkedRefused(w)) {
+        w->setProperty(kRefusedPalette, QVariant::fromValue(w->palette()));
+        QPalette marked = w->palette();
+        marked.setColor(QPalette::Base, QColor(255, 221, 221));
+        w->setPalette(marked);
+        const auto unmark = [w] { unmarkRefused(w); };
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            QObject::connect(e, &QLineEdit::textEdited, w, unmark, Qt::SingleShotConnection);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            QObject::connect(c, &QComboBox::currentTextChanged, w, unmark, Qt::SingleShotConnection);
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            QObject::connect(p, &QPlainTextEdit::textChanged, w, unmark, Qt::SingleShotConnection);
+        else
+            unmarkRefused(w);  // nothing tells when it is mended: not marked
+    }
     w->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->selectAll();

@@ -118,8 +118,10 @@ qint64 shownWhole(const QWidget* w);
 qint64 wholeOr0(const QLineEdit* box);
 
 // A refusal's field: the focus goes to it, a box's text selected, so that the
-// clerk types the missing value in place.
+// clerk types the missing value in place, and it is marked (its background
+// coloured) until the clerk changes it.
 void focusField(QWidget* w);
+bool isMarkedRefused(const QWidget* w);
 // The first of `fields` (in the window's entry order) whose text is empty: a
 // line box, the text of a combo box, a plain text box; nullptr when none.
 QWidget* firstEmpty(const QList<QWidget*>& fields);

@@ -7,10 +7,13 @@
 #include "reservations/windows/frmrlistres.h"
 
 #include "core/audit.h"
+#include "desktop/entry.h"
 #include "desktop/statusnote.h"
 #include "core/helpers.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <atomic>
 #include <thread>
@@ -322,8 +325,19 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     EXPECT_EQ(ui::lastStatusNote(), "");  // a refused save notes nothing
     EXPECT_TRUE(f.cmdSave->isEnabled());
     // The refusal names no field: the focus is on the first empty one in the
-    // form's order (the cell number before the remarks).
+    // form's order (the cell number before the remarks), marked until the
+    // clerk types into it.
     EXPECT_EQ(f.focusWidget(), f.txtPhone);
+    EXPECT_TRUE(entry::isMarkedRefused(f.txtPhone));
+    EXPECT_FALSE(entry::isMarkedRefused(f.txtRemarks));
+    const QColor before = f.txtRemarks->palette().color(QPalette::Base);
+    EXPECT_NE(f.txtPhone->palette().color(QPalette::Base), before);
+    // A key typed into it, as the clerk types (an edit, not the program's setText).
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QApplication::sendEvent(f.txtPhone, &key);
+    EXPECT_EQ(f.txtPhone->text(), "0");
+    EXPECT_FALSE(entry::isMarkedRefused(f.txtPhone));
+    EXPECT_EQ(f.txtPhone->palette().color(QPalette::Base), before);
 }
 
 // A private guest's booking ("N/A", no company of the sales master) keeps
