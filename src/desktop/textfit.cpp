@@ -11,12 +11,22 @@
 
 namespace hotel::textfit {
 
-void fitTexts(QComboBox* box, const QStringList& texts)
+namespace {
+
+int widestText(const QFontMetrics& fm, const QStringList& texts)
 {
-    const QFontMetrics fm(box->font());
     int widest = 0;
     for (const QString& t : texts)
         widest = qMax(widest, fm.horizontalAdvance(t));
+    return widest;
+}
+
+}  // namespace
+
+void fitTexts(QComboBox* box, const QStringList& texts)
+{
+    const QFontMetrics fm(box->font());
+    const int widest = widestText(fm, texts);
     QStyleOptionComboBox opt;
     opt.initFrom(box);
     opt.editable = box->isEditable();
@@ -32,9 +42,7 @@ void fitTexts(QComboBox* box, const QStringList& texts)
 void fitTexts(QLineEdit* box, const QStringList& texts)
 {
     const QFontMetrics fm(box->font());
-    int widest = 0;
-    for (const QString& t : texts)
-        widest = qMax(widest, fm.horizontalAdvance(t));
+    const int widest = widestText(fm, texts);
     QStyleOptionFrame opt;
     opt.initFrom(box);
     opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;

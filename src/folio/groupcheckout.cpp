@@ -126,9 +126,9 @@ SubRoomDues subRoomDues(Database& db, int masterRoom)
     if (subs.isEmpty())
         return d;
     d.masterFound = true;
-    for (const QVariantList& row : subs.rows())
-        if (!row.value(1).isNull())
-            d.subRooms << int(variantNumber(row.value(1)));
+    for (int r = 0; r < subs.rowCount(); ++r)
+        if (const QVariant room = subs.at(r, QStringLiteral("DRoomNo")); !room.isNull())
+            d.subRooms << int(variantNumber(room));
     fillDues(db, d);
     return d;
 }
@@ -148,8 +148,8 @@ SubRoomDues groupCheckOutDues(Database& db, int masterRoom)
         return d;
     d.masterFound = true;
     d.checkInGroup = true;
-    for (const QVariantList& row : rooms.rows()) {
-        const int r = int(variantNumber(row.value(0)));
+    for (int i = 0; i < rooms.rowCount(); ++i) {
+        const int r = int(variantNumber(rooms.at(i, QStringLiteral("roomno"))));
         if (r != masterRoom)
             d.subRooms << r;
     }

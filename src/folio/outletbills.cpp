@@ -73,12 +73,4 @@ std::optional<bool> outletBillPendingOnDay(Database& db, const QString& key, con
     return std::nullopt;
 }
 
-std::optional<std::pair<QString, Params>> outletDayPendingQuery(const QString& key, const QDate& day)
-{
-    for (const auto& entry : checks())
-        if (entry.first == key && entry.second.pendingOnDayQuery)
-            return entry.second.pendingOnDayQuery(day);
-    return std::nullopt;
-}
-
 }  // namespace hotel::folio

@@ -72,7 +72,5 @@ QString pendingOutletBill(Database& db, int room, const QDate& day);
 // Whether the outlet registered under `key` has an unsettled bill on the day;
 // no value when no test of the whole day is registered under that key.
 std::optional<bool> outletBillPendingOnDay(Database& db, const QString& key, const QDate& day);
-// The selection of that test, when the outlet gave one (pendingOnDayQuery).
-std::optional<std::pair<QString, Params>> outletDayPendingQuery(const QString& key, const QDate& day);
 
 }  // namespace hotel::folio

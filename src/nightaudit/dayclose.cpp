@@ -103,11 +103,14 @@ DayAsk dayAsk(Database& db, const Outlet& o, const QDate& day, const QHash<QStri
     const auto test = tests.constFind(o.key);
     if (test != tests.constEnd())
         return {std::nullopt, [&db, day, f = *test] { return f(db, day); }};
-    if (std::optional<std::pair<QString, Params>> q = folio::outletDayPendingQuery(o.key, day))
-        return {std::move(q), {}};
-    for (const auto& [key, check] : folio::pendingBillChecks())
-        if (key == o.key && check.pendingOnDay)
+    for (const auto& [key, check] : folio::pendingBillChecks()) {
+        if (key != o.key)
+            continue;
+        if (check.pendingOnDayQuery)
+            return {check.pendingOnDayQuery(day), {}};
+        if (check.pendingOnDay)
             return {std::nullopt, [&db, day, f = check.pendingOnDay] { return f(db, day); }};
+    }
     if (o.table.isEmpty() || schema::declaredColumns(o.table).empty())
         return {};
     return {std::pair<QString, Params>{QStringLiteral("SELECT 1 FROM %1 WHERE date = ? AND %2").arg(o.table, o.pending),
