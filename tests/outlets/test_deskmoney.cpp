@@ -14,6 +14,7 @@
 #include "outlets/outlet.h"
 #include "pos/rebillreads.h"
 #include "spa/spadesk.h"
+#include "accounts/accountmaster.h"
 #include "accounts/cityposting.h"
 #include "core/helpers.h"
 #include "core/rows.h"
@@ -248,6 +249,39 @@ TEST_P(EveryDesk, ACardSettlementAndACardPartWriteTheRowsOfTheDesksRouting)
                       0);
         }
     }
+}
+
+// A new database holds none of the card accounts above: the card the
+// administrator makes (as Company Entry saves it, with its scheme and bank)
+// takes the set's first number, and a bill settled by it at each desk that
+// takes cards writes that scheme's, that bank's and the card's own rows.
+TEST_P(EveryDesk, ACardMadeOnANewDatabaseIsSettledWithItsOwnSchemeAndBank)
+{
+    const pos::PayModeRule* card = ruleOf(desk(), pos::Ledger::Card);
+    if (!card)
+        GTEST_SKIP() << "no card pay mode";
+    database().exec("DELETE FROM ca_list WHERE CA_NAME LIKE 'CARD HA%'");
+    accounts::AccountDetails a;
+    a.name = QStringLiteral("NEW BANK VISA");
+    a.address = QStringLiteral("DHAKA");
+    a.ledger = QStringLiteral("CREDIT CARD");
+    a.adjustPct = Money::fromTaka(2);
+    a.cardScheme = ha(3);
+    a.cardBank = ha(24);
+    const accounts::AccountSaveResult made = accounts::createAccount(database(), a);
+    ASSERT_EQ(made.kind, accounts::AccountSaveResult::Saved);
+    ASSERT_EQ(made.accountNo, ha(19));
+
+    const Money price = Money::fromTaka(500);
+    openBill(801, price);
+    pos::Settlement s = settlement(801, price, card->mode);
+    s.chargeTo = a.name;
+    ASSERT_EQ(settle(s).kind, pos::SettlementResult::Settled);
+    QStringList expected{ha(3), ha(24)};
+    if (card->cardCommission)
+        expected << ha(24);
+    expected << ha(19);
+    EXPECT_EQ(accountsOf(801), expected);
 }
 
 // ---- the rebill's net amount
