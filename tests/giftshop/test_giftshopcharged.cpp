@@ -8,6 +8,7 @@
 #include "core/money.h"
 #include "core/schema.h"
 #include "folio/foliobalance.h"
+#include "giftshop/giftshoprebill.h"
 #include "giftshop/reports.h"
 #include "pos/deskreport.h"
 #include "reportengine/report.h"
@@ -151,6 +152,40 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
             EXPECT_EQ(h.period[0].amount, tk("1100.50"));
         }
     EXPECT_TRUE(revenueFound);
+}
+
+// A walk-in's cash bill of 603.75 (500 + 25 + 78.75 at 5 % and 15 %) that
+// took 604, rebilled to a room: the folio is charged the 604 the bill was
+// priced at, as a room transfer would have charged it, and the sales view
+// agrees.
+TEST_F(GiftShopCharged, ABillRebilledToTheRoomChargesItTheWholeTakaTotal)
+{
+    const LineResult l = line("W1", "GS005", 1);
+    const Processed p = process("W1");
+    ASSERT_EQ(p.pricing.state.BillGrandTotal, tk("603.75"));
+    ASSERT_EQ(p.pricing.total, tk("604"));
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", 604), clerk()).kind, SettlementResult::Settled);
+    pos::Rebill r;
+    r.bill = l.bill;
+    r.billDate = kDay;
+    r.table = "W1";
+    r.orderType = "OTHERS";
+    r.waiter = "GIFT SHOP";
+    r.totalPrice = p.pricing.state.BillNet;
+    r.amount = tk("604");
+    r.totalText = r.earlierText = r.amountText = "604";
+    r.discountText = "0";
+    r.payMode = "Room Transfer";
+    r.chargeTo = "101";
+    ASSERT_EQ(rebillGiftShopBill(database(), r, clerk()).kind, pos::RebillResult::Rebilled);
+    const Counted folio = folioLine(l.bill);
+    EXPECT_EQ(folio.total(), tk("604"));
+    EXPECT_EQ(folio.amount, tk("500.25"));
+    EXPECT_EQ(folio.service, p.pricing.state.BillServiceAmt);
+    EXPECT_EQ(folio.tax, p.pricing.state.BillVatAmt);
+    EXPECT_EQ(viewRow(l.bill).total(), folio.total());
+    EXPECT_EQ(viewRow(l.bill).amount, folio.amount);
+    EXPECT_EQ(folio::roomBalance(database(), 101).balance(), tk("604"));
 }
 
 // A database whose view still counts the net as priced (the third version)
