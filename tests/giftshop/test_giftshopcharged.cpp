@@ -19,10 +19,6 @@
 
 #include <gtest/gtest.h>
 
-namespace hotel {
-inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
-}  // namespace hotel
-
 using namespace hotel;
 using namespace hotel::giftshop;
 
