@@ -49,14 +49,17 @@ const char* kPostingView =
 
 // The same, each bill counted as its parts say (pos::chargedPartsColumns):
 // a part given away counts not, a charged part does; still one row per bill.
-QString chargedPostingView()
+// From the fourth version a bill wholly charged counts the whole-Taka total
+// its header priced it at, the net taking the rounding as its folio line
+// does: the sales reports and the statements show what the bill charged.
+QString chargedPostingView(pos::ChargedNet net)
 {
     return QStringLiteral("CREATE VIEW vwAllSalesGFTips AS "
                           "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, "
                           "0 AS Tips, b.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
                           "MIN(b.Roomno) AS roomno "
                           "FROM billGF b LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno GROUP BY b.kotno")
-        .arg(pos::chargedPartsColumns());
+        .arg(pos::chargedPartsColumns(net));
 }
 
 // The item sales of each workstation's period and pay-mode list (ParaDate,
@@ -166,9 +169,12 @@ void registerGiftShopSchema()
         "WHERE closer = 'N' AND cancel = 'N'",
     };
     // The posting view counts each bill as its parts say.
-    std::vector<Step> v3 = {"DROP VIEW IF EXISTS vwAllSalesGFTips", chargedPostingView()};
+    std::vector<Step> v3 = {"DROP VIEW IF EXISTS vwAllSalesGFTips", chargedPostingView(pos::ChargedNet::Settled)};
+    // ... and a bill's figures add up to the whole Taka it charged.
+    std::vector<Step> v4 = {"DROP VIEW IF EXISTS vwAllSalesGFTips", chargedPostingView(pos::ChargedNet::HeaderTotal)};
     registerModule(Module{QStringLiteral("giftshop"),
-                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
+                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
+                           Version{4, std::move(v4)}}});
 }
 
 }  // namespace hotel::giftshop

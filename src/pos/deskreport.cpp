@@ -8,7 +8,7 @@
 
 namespace hotel::pos {
 
-QString chargedPartsColumns()
+QString chargedPartsColumns(ChargedNet net)
 {
     QStringList words;
     for (const QString& w : freePayWords())
@@ -24,10 +24,14 @@ QString chargedPartsColumns()
     };
     const QString service = share(QStringLiteral("COALESCE(MAX(h.service), 0)"));
     const QString tax = share(QStringLiteral("COALESCE(MAX(h.tax), 0)"));
+    const QString wholeNet = net == ChargedNet::HeaderTotal
+        ? QStringLiteral("COALESCE(MAX(h.ttotal) - COALESCE(MAX(h.service), 0) - COALESCE(MAX(h.tax), 0), "
+                         "MAX(b.totalprice))")
+        : QStringLiteral("MAX(b.totalprice)");
     return QStringLiteral("COALESCE(MIN(CASE WHEN %1 THEN b.paymode END), MIN(b.paymode)) AS payment, "
-                          "CASE WHEN %2 = %3 THEN MAX(b.totalprice) ELSE %2 - (%4) - (%5) END AS ammount, "
+                          "CASE WHEN %2 = %3 THEN %6 ELSE %2 - (%4) - (%5) END AS ammount, "
                           "%4 AS service, %5 AS tax")
-        .arg(charged, chargedSum, all, service, tax);
+        .arg(charged, chargedSum, all, service, tax, wholeNet);
 }
 
 QString periodCaption(const QDate& first, const QDate& last)

@@ -59,7 +59,15 @@ struct DeskReportForm {
 // the three add up to what the ledger and the folio were charged). A bill
 // whose parts were all charged counts its net, service charge and VAT
 // whole.
-QString chargedPartsColumns();
+//
+// Where such a bill takes its net from: its settled row (the net as it was
+// priced), or its header's total less the service charge and VAT, so that a
+// bill whose total was rounded to the whole Taka counts what it charged, the
+// net taking the rounding as the bill's folio line does (net, service charge
+// and VAT then add up to the total the bill showed and the room was charged).
+// A header without a total leaves the settled row's net.
+enum class ChargedNet { Settled, HeaderTotal };
+QString chargedPartsColumns(ChargedNet net = ChargedNet::Settled);
 
 // "From 01-Jan-2026 To 31-Jan-2026": the period line of a desk report.
 QString periodCaption(const QDate& first, const QDate& last);

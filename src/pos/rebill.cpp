@@ -3,6 +3,7 @@
 #include "paymodes.h"
 #include "roomposting.h"
 #include "settlement.h"
+#include "settlementsteps.h"
 
 #include "accounts/cityposting.h"
 #include "core/audit.h"
@@ -46,6 +47,7 @@ struct RebillCodes {
 struct HeaderAmounts {
     Money cost, service, tax, discount;
     QString kotMain;
+    std::optional<Money> total;  // the total the bill was priced at (ttotal); none: not stored
 };
 
 // What the steps of one rebill share: the input, its route, the settled
@@ -178,13 +180,14 @@ bool readWhatIsPosted(Rebilling& x)
         if (!x.stay.inHouse)
             return x.refuse(RebillResult::RoomNotInHouse);
         const RecordSet hd = x.db.query(
-            QStringLiteral("SELECT totalcost, service, tax, damount, KotMain FROM %1 WHERE kotno = ? LIMIT 1")
+            QStringLiteral("SELECT totalcost, service, tax, damount, KotMain, ttotal FROM %1 WHERE kotno = ? LIMIT 1")
                 .arg(x.d.bills.headerTable),
             {x.in.bill});
         if (hd.isEmpty())
             return x.refuse(RebillResult::NoHeader);
         x.header = {hd.money("totalcost"), hd.money("service"), hd.money("tax"), hd.money("damount"),
-                    hd.text("KotMain")};
+                    hd.text("KotMain"),
+                    hd.isNull("ttotal") ? std::nullopt : std::optional<Money>(hd.money("ttotal"))};
     }
     return true;
 }
@@ -376,9 +379,15 @@ void postToRoom(Rebilling& x)
     c.date = x.in.billDate;
     c.room = x.route.room;
     c.title = x.in.folioTitle;
-    c.amount = x.header.cost;
-    c.service = x.header.service;
-    c.vat = x.header.tax;
+    // The room is charged the total the bill was priced at, as the
+    // settlement charges it: a bill priced to the whole Taka has its net take
+    // the rounding, so the line sums to what the bill showed.
+    const HeaderAmounts& h = x.header;
+    const FolioAmounts f = folioAmounts({h.cost, h.service, h.tax, std::nullopt},
+                                        Owed{h.total.value_or(h.cost + h.service + h.tax), Money()}, Money());
+    c.amount = f.amount;
+    c.service = f.service;
+    c.vat = f.vat;
     c.code = x.codes.folio;
     c.bill = int(x.in.bill);
     if (x.d.postings.folioOrderNo)
