@@ -1,11 +1,16 @@
 #include "shell/windows/frmlogin.h"
 #include "shell/windows/frmmdihotel.h"
 #include "shell/pending.h"
+#include "roomchart/windows/frmroomcntl.h"
 #include "desktop/animate.h"
 #include "desktop/forms.h"
 #include "support/testdb.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -419,4 +424,47 @@ TEST_F(MainWindow, CancellingTheLoginWritesNothing)
     f.cmdCancel_Click();
     EXPECT_EQ(database().query("SELECT * FROM tblAudit").rowCount(), 0);
     EXPECT_TRUE(G().UserId.isNull());
+}
+
+// The first window opened after the login comes up in front of the room
+// chart the login opened, and stays in front once what the login left
+// pending has run: the posted events, the chart's clock and the main
+// window's reading of the business date.
+TEST_F(MainWindow, AWindowOpenedAfterTheLoginOpensInFrontOfTheRoomChart)
+{
+    addUser("admin", "pw", "Administrator", {});
+    frmLoginServiceIP& login = form<frmLoginServiceIP>();
+    login.pause = [](int) {};
+    login.txtUserID->setText("admin");
+    login.txtPwd->setText("pw");
+    ASSERT_TRUE(login.cmdOk_Click());
+    auto* m = static_cast<frmMDIHotel*>(forms::findInstance(typeid(frmMDIHotel)));
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->roomChartLoaded());
+    auto settle = [m] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        m->Timer1_Timer();
+        QApplication::processEvents();
+    };
+    settle();
+    QMdiArea* area = m->mdiArea();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->activeSubWindow()->widget(), forms::findInstance(typeid(frmroomcntl)));
+
+    m->action("mnuBBP")->trigger();  // Bar > Menu Entry
+    QMdiSubWindow* menuEntry = nullptr;
+    for (QMdiSubWindow* s : area->subWindowList())
+        if (s->widget() && s->widget()->objectName() == QLatin1String("frmRestMenuB"))
+            menuEntry = s;
+    ASSERT_NE(menuEntry, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "as it opens" : "after the pending events and timers");
+        EXPECT_EQ(area->activeSubWindow(), menuEntry);
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), menuEntry);
+        EXPECT_TRUE(menuEntry->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget());
+        settle();
+    }
 }

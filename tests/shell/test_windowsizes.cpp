@@ -9,13 +9,23 @@
 #include "core/sitesettings.h"
 #include "admin/windows/frmnightaudit.h"
 #include "desktop/reportpreview.h"
+#include "giftshop/giftshop.h"
+#include "laundry/laundrydesk.h"
+#include "outlets/outlet.h"
+#include "pos/paymodes.h"
+#include "spa/spadesk.h"
 #include "support/builders.h"
 #include "support/textshown.h"
 #include "support/testdb.h"
 
 #include <map>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -439,4 +449,180 @@ TEST_F(WindowSizes, NoLabelShowsAnAccessKeyMarkAsAnAmpersand)
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
     // The room chart's links and counter, and the refusal naming where access words are set.
     EXPECT_EQ(whereSiteSettingsAreSet().contains(QLatin1Char('&')), false);
+}
+
+namespace {
+
+// What a key or click leaves to the event loop: the layouts' requests and
+// what the windows do once they have settled, each of which may post more.
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(w, &up);
+    settle();
+}
+
+// Chooses `text` in a list box as the keyboard does: the arrow key onto it,
+// then Enter.
+void chooseByKeys(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setFocus();
+    box->setCurrentIndex(i - 1);
+    press(box, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+    ASSERT_EQ(box->currentText(), text);
+    press(box, Qt::Key_Return);
+}
+
+// Brings the tab (or page) that holds `w` to the front.
+void bringForward(QWidget* w)
+{
+    for (QWidget* c = w; c && c->parentWidget(); c = c->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(c->parentWidget())) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(c);
+            else
+                stack->setCurrentWidget(c);
+        }
+    QApplication::processEvents();
+}
+
+// The height a control needs to show itself whole: what its layout may not
+// take it below (its size hint where it may not shrink, else its minimum
+// hint), as far as the control lets itself be that high.
+int neededHeight(const QWidget* w)
+{
+    const bool shrinks = w->sizePolicy().verticalPolicy() & QSizePolicy::ShrinkFlag;
+    int need = shrinks ? w->minimumSizeHint().height() : w->sizeHint().height();
+    need = qMax(need, w->minimumHeight());
+    return qMin(need, w->maximumHeight());
+}
+
+// "state: control needs N px high, shows M" for every visible box, list,
+// button and label of the window squashed below its height.
+QStringList squashedControls(QWidget* window, const QString& state)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().trimmed().isEmpty());
+        // A box's own line edit is the box's.
+        if (!control || qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        if (w->height() + 1 < neededHeight(w))
+            out << QStringLiteral("%1: %2 %3 needs %4 px high, shows %5")
+                       .arg(state, QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                       .arg(neededHeight(w))
+                       .arg(w->height());
+    }
+    return out;
+}
+
+// Whether a list opens as Alt+Down opens it, and closes again.
+bool opensByKeys(QComboBox* box)
+{
+    box->setFocus();
+    press(box, Qt::Key_Down, Qt::AltModifier);
+    const bool open = box->view()->isVisible();
+    box->hidePopup();
+    QApplication::processEvents();
+    return open;
+}
+
+// Every desk whose pay modes list Multi Payment.
+std::vector<const pos::Desk*> desksWithMultiPayment()
+{
+    std::vector<const pos::Desk*> all;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        all.push_back(&o);
+    for (const pos::Desk* d : {&spa::spaDesk(), &laundry::laundryDesk(), &giftshop::giftShopDesk()})
+        all.push_back(d);
+    std::vector<const pos::Desk*> out;
+    for (const pos::Desk* d : all)
+        if (pos::listedPayModes(*d).contains(QStringLiteral("Multi Payment")))
+            out.push_back(d);
+    return out;
+}
+
+}  // namespace
+
+// The payment rows of Multi Payment, shown when the cashier chooses it at a
+// desk's bill, take the height they need: the window grows within the area
+// instead of squashing its rows, and the card list opens.
+TEST_F(WindowSizes, TheMultiPaymentRowsShowWholeAtEveryDeskThatHasThem)
+{
+    seedListTexts();
+    const std::vector<const pos::Desk*> desks = desksWithMultiPayment();
+    ASSERT_GE(desks.size(), 5u);
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    QStringList squashed, closed;
+    for (const pos::Desk* d : desks) {
+        const QString name = d->id.key;
+        SCOPED_TRACE(name.toStdString());
+        OpenedWindows opened(area, d->orders.window);
+        ASSERT_EQ(opened.subWindows.size(), 1);
+        QMdiSubWindow* sub = opened.subWindows.first();
+        auto* frame = sub->findChild<QWidget*>(QStringLiteral("fremMultiPayment"));
+        auto* pay = sub->findChild<QComboBox*>(QStringLiteral("cboPay"));
+        auto* cards = sub->findChild<QComboBox*>(QStringLiteral("cboCreditCard"));
+        ASSERT_TRUE(frame && pay && cards);
+        bringForward(pay);
+        squashed << squashedControls(sub, name + QStringLiteral(" before"));
+        // The list opens once a bill is previewed or printed, which changes
+        // nothing of the tab's layout.
+        pay->setEnabled(true);
+        chooseByKeys(pay, QStringLiteral("Multi Payment"));
+        ASSERT_TRUE(frame->isVisibleTo(sub));
+        squashed << squashedControls(sub, name + QStringLiteral(" Multi Payment"));
+        EXPECT_TRUE(room.contains(sub->geometry()));
+        EXPECT_TRUE(cards->isEnabled());
+        if (!opensByKeys(cards))
+            closed << name;
+        opened.close();
+    }
+    EXPECT_TRUE(squashed.isEmpty()) << squashed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(closed.isEmpty()) << "the card list does not open at " << closed.join(QLatin1Char(' ')).toStdString();
+}
+
+// The banquet's advance payment offers its pay modes once the amount is
+// typed, and then a mode's list or the cheque's frame: each state shows
+// every control whole, Save and Close too.
+TEST_F(WindowSizes, TheBanquetAdvanceShowsItsPayModesWholeOnceTheAmountIsTyped)
+{
+    seedListTexts();
+    for (const QString& window : {QStringLiteral("frmadvpayhall"), QStringLiteral("frmadvpayhallReg")}) {
+        SCOPED_TRACE(window.toStdString());
+        OpenedWindows opened(area, window);
+        ASSERT_EQ(opened.subWindows.size(), 1);
+        QMdiSubWindow* sub = opened.subWindows.first();
+        auto* amount = sub->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
+        ASSERT_NE(amount, nullptr);
+        QStringList squashed = squashedControls(sub, QStringLiteral("as it opens"));
+        amount->setFocus();
+        amount->setText(QStringLiteral("5000"));
+        press(amount, Qt::Key_Return);
+        auto* cheque = sub->findChild<QRadioButton*>(QStringLiteral("OptBankCheque"));
+        ASSERT_TRUE(cheque && cheque->isVisibleTo(sub));
+        squashed << squashedControls(sub, QStringLiteral("after the amount"));
+        for (const char* mode : {"optcash", "optcredit", "OptBankCheque"}) {
+            sub->findChild<QRadioButton*>(QString::fromLatin1(mode))->click();
+            settle();
+            squashed << squashedControls(sub, QString::fromLatin1(mode));
+        }
+        EXPECT_TRUE(squashed.isEmpty()) << squashed.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(sub->geometry()));
+        opened.close();
+    }
 }
