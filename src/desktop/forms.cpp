@@ -235,6 +235,31 @@ static std::optional<QPoint> askedPlace(const QWidget* f)
     return f->pos();
 }
 
+// A working window opened while the main window is not the active one
+// (just after the login, before the window manager has activated it) is
+// made active in the area, but the main window, once activated, gives the
+// focus back to the control it last had, the room chart's the login opened;
+// the chart would take the front again over the window just opened. The
+// opened window's control takes that place now: its own choice (what its
+// load focused) or its first control.
+static void keepFocusIn(Form* f)
+{
+    QWidget* now = QApplication::focusWidget();
+    if (now && (now == f || f->isAncestorOf(now)))
+        return;
+    QWidget* target = f->focusWidget();
+    if (!target || !target->isVisibleTo(f) || !target->isEnabled()) {
+        target = nullptr;
+        for (QWidget* w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
+            if (f->isAncestorOf(w) && w->isVisibleTo(f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                target = w;
+                break;
+            }
+    }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 void show(QWidget* w)
 {
     if (!w)
@@ -281,6 +306,7 @@ void show(QWidget* w)
         f->show();
         growWithItsFrames(f);
         g_area->setActiveSubWindow(sub);
+        keepFocusIn(f);
         return;
     }
     if (!f->isVisible()) {
