@@ -2,7 +2,9 @@
 // window of a 1366 x 768 screen, shows the whole text of its labels: no
 // label is narrower than its text, nor cut by the frame it stands in; and
 // it lies wholly inside the main window's area, where its load puts it,
-// also when another window is maximised there.
+// also when another window is maximised there; and once it shows a frame it
+// kept hidden (the Multi Payment rows, the banquet advance's pay modes), it
+// grows so that no control is squashed.
 
 #include "desktop/forms.h"
 #include "core/globals.h"
