@@ -673,11 +673,11 @@ TEST_F(WindowSizes, TheBanquetAdvanceShowsItsPayModesWholeOnceTheAmountIsTyped)
 // (a pay mode's rows, a search's criteria, a rate's change, a section's
 // entries), shown one at a time: the window grows to what its layout then
 // needs, as far as the area lets it, and stays inside the area; where that
-// fits, no control is squashed below its height. The states whose layouts
-// need more than a 1366 x 768 screen's work area are named below: their
-// windows grow to the whole height and still squash (their layouts need a
-// second column or a page of their own); one mended, or a new one, fails
-// here.
+// fits, no control is squashed below its height. The windows named below
+// need more than a 1366 x 768 screen's work area already as they open, the
+// frame aside (the registration forms, the guest profile): they take the
+// whole height and still squash, which their layouts must mend (a second
+// column or a page of their own); one mended, or a new one, fails here.
 TEST_F(WindowSizes, EveryFrameAWindowShowsLaterShowsItsControlsWhole)
 {
     static const QSet<QString> tallerThanTheArea = {
@@ -686,7 +686,6 @@ TEST_F(WindowSizes, EveryFrameAWindowShowsLaterShowsItsControlsWhole)
         "frmhotel2 with FramePesk2",
         "frmhotel2 with FrameRoomRateModify",
         "frmhotel3 with FrameRoomRateModify",
-        "frmvendor with frameCompanySearch",
     };
     seedListTexts();
     const QRect room(QPoint(0, 0), area.viewport()->size());
