@@ -150,6 +150,8 @@ public:
             watcher = new GrowToLayout(qApp);
             qApp->installEventFilter(watcher);
         }
+        // The property marks a watched window and keeps the size it was
+        // last seen at.
         if (f->property(kSeen).isValid())
             return;
         f->setProperty(kSeen, f->size());
@@ -197,8 +199,13 @@ private:
             QMdiArea* area = sub->mdiArea();
             if (lack.isNull() || !area || sub->isMaximized() || sub->isMinimized())
                 return;
+            // A window already as large as the area leaves it stays where
+            // the user put it.
             const QRect room(QPoint(0, 0), area->viewport()->size());
-            sub->resize((sub->size() + lack).boundedTo(room.size()).expandedTo(sub->size()));
+            const QSize size = (sub->size() + lack).boundedTo(room.size()).expandedTo(sub->size());
+            if (size == sub->size())
+                return;
+            sub->resize(size);
             keepInside(sub, room);
             return;
         }
