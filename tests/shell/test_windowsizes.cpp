@@ -27,6 +27,7 @@
 #include <QAbstractSpinBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -245,15 +246,24 @@ QStringList squashedControls(QWidget* window, const QString& state)
     return out;
 }
 
-// Whether a list opens as Alt+Down opens it, and closes again.
-bool opensByKeys(QComboBox* box)
+// Whether a list opens as Alt+Down opens it, and as a click on it does.
+bool opensByKeysAndMouse(QComboBox* box)
 {
     box->setFocus();
     press(box, Qt::Key_Down, Qt::AltModifier);
-    const bool open = box->view()->isVisible();
+    const bool byKeys = box->view()->isVisible();
     box->hidePopup();
-    QApplication::processEvents();
-    return open;
+    settle();
+    // On its arrow, which opens an editable list too.
+    const QPointF at(box->width() - 6, box->height() / 2.0);
+    QMouseEvent click(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(box, &click);
+    settle();
+    const bool byMouse = box->view()->isVisible();
+    box->hidePopup();
+    settle();
+    return byKeys && byMouse;
 }
 
 // Whether the layout or one of its layouts places `w`.
@@ -630,7 +640,7 @@ TEST_F(WindowSizes, TheMultiPaymentRowsShowWholeAtEveryDeskThatHasThem)
         squashed << squashedControls(sub, name + QStringLiteral(" Multi Payment"));
         EXPECT_TRUE(room.contains(sub->geometry()));
         EXPECT_TRUE(cards->isEnabled());
-        if (!opensByKeys(cards))
+        if (!opensByKeysAndMouse(cards))
             closed << name;
         opened.close();
     }
