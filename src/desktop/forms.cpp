@@ -8,7 +8,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 #include <optional>
@@ -117,12 +119,152 @@ private:
     QPointer<QMdiSubWindow> m_opener;
 };
 
+// Moves a window up and left as far as it takes to lie wholly inside `room`
+// (as far as it fits), keeping it where it is otherwise.
+static void keepInside(QWidget* w, const QRect& room)
+{
+    const QRect frame = w->frameGeometry();
+    QPoint at = frame.topLeft();
+    at.setX(qMax(room.left(), qMin(at.x(), room.left() + room.width() - frame.width())));
+    at.setY(qMax(room.top(), qMin(at.y(), room.top() + room.height() - frame.height())));
+    if (at != frame.topLeft())
+        w->move(at);
+}
+
+// A window whose frames or controls appear after it was laid out (a pay
+// mode's rows, the pay modes offered once an amount is typed) grows to what
+// its layout then needs, within the room it has (the main window's work
+// area for a working window, the screen for one of its own), and moves up
+// and left to stay inside it; otherwise the layout squashes every row to
+// make room and the new controls show cut. A window never shrinks here: a
+// frame hidden again leaves the window as it is. One watcher over the
+// program hears every control shown or hidden and every layout request
+// (they do not all reach the window: a tab widget keeps its page's), and
+// looks at the window once the layouts have settled.
+class GrowToLayout : public QObject {
+public:
+    static void watch(Form* f)
+    {
+        static GrowToLayout* watcher = nullptr;
+        if (!watcher) {
+            watcher = new GrowToLayout(qApp);
+            qApp->installEventFilter(watcher);
+        }
+        // The property marks a watched window and keeps the size it was
+        // last seen at.
+        if (f->property(kSeen).isValid())
+            return;
+        f->setProperty(kSeen, f->size());
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t != QEvent::Show && t != QEvent::Hide && t != QEvent::LayoutRequest) || !o->isWidgetType())
+            return false;
+        for (QWidget* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+            if (Form* f = qobject_cast<Form*>(w)) {
+                if (f->property(kSeen).isValid())
+                    later(f);
+                break;
+            }
+            if (w->isWindow())
+                break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kSeen = "hotelGrowSeen";
+    explicit GrowToLayout(QObject* parent) : QObject(parent) {}
+    void later(Form* f)
+    {
+        if (m_pending.contains(f))
+            return;
+        m_pending.insert(f);
+        QMetaObject::invokeMethod(this, [this, p = QPointer<Form>(f), f] {
+            m_pending.remove(f);
+            if (p)
+                grow(p);
+        }, Qt::QueuedConnection);
+    }
+    static void grow(Form* f)
+    {
+        if (!f->layout() || !f->isVisible())
+            return;
+        const QSize need = f->minimumSizeHint();
+        if (!need.isValid())
+            return;
+        const QSize lack(qMax(0, need.width() - f->width()), qMax(0, need.height() - f->height()));
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+            QMdiArea* area = sub->mdiArea();
+            if (lack.isNull() || !area || sub->isMaximized() || sub->isMinimized())
+                return;
+            // A window already as large as the area leaves it stays where
+            // the user put it.
+            const QRect room(QPoint(0, 0), area->viewport()->size());
+            const QSize size = (sub->size() + lack).boundedTo(room.size()).expandedTo(sub->size());
+            if (size == sub->size())
+                return;
+            sub->resize(size);
+            keepInside(sub, room);
+            return;
+        }
+        if (!f->isWindow() || f->isMaximized() || f->isMinimized())
+            return;
+        const QScreen* s = f->screen();
+        const QRect screen = s ? s->availableGeometry() : QRect();
+        if (!lack.isNull())
+            f->resize((f->size() + lack).boundedTo(screen.isValid() ? screen.size() : f->size() + lack)
+                          .expandedTo(f->size()));
+        // A window of its own may have grown already (its layout holds it
+        // at its minimum): grown, it stays within the work area it opened
+        // in while it fits there, else on the screen.
+        const QSize seen = f->property(kSeen).toSize();
+        const bool grew = f->width() > seen.width() || f->height() > seen.height();
+        f->setProperty(kSeen, f->size());
+        if (!grew || !screen.isValid())
+            return;
+        const QRect area = workArea(screen);
+        const QSize frame = f->frameGeometry().size();
+        keepInside(f, area.isValid() && area.width() >= frame.width() && area.height() >= frame.height() ? area : screen);
+    }
+    QSet<Form*> m_pending;
+};
+
+// Watches a window for the frames it shows after it opened.
+static void growWithItsFrames(Form* f) { GrowToLayout::watch(f); }
+
 // Where the window's load moved it, if it did.
 static std::optional<QPoint> askedPlace(const QWidget* f)
 {
     if (!f->testAttribute(Qt::WA_Moved))
         return std::nullopt;
     return f->pos();
+}
+
+// A working window opened while the main window is not the active one
+// (just after the login, before the window manager has activated it) is
+// made active in the area, but the main window, once activated, gives the
+// focus back to the control it last had, the room chart's the login opened;
+// the chart would take the front again over the window just opened. The
+// opened window's control takes that place now: its own choice (what its
+// load focused) or its first control.
+static void keepFocusIn(Form* f)
+{
+    QWidget* now = QApplication::focusWidget();
+    if (now && (now == f || f->isAncestorOf(now)))
+        return;
+    QWidget* target = f->focusWidget();
+    if (!target || !target->isVisibleTo(f) || !target->isEnabled()) {
+        target = nullptr;
+        for (QWidget* w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
+            if (f->isAncestorOf(w) && w->isVisibleTo(f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                target = w;
+                break;
+            }
+    }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void show(QWidget* w)
@@ -169,7 +311,9 @@ void show(QWidget* w)
         }
         sub->show();
         f->show();
+        growWithItsFrames(f);
         g_area->setActiveSubWindow(sub);
+        keepFocusIn(f);
         return;
     }
     if (!f->isVisible()) {
@@ -195,6 +339,7 @@ void show(QWidget* w)
         }
     }
     f->show();
+    growWithItsFrames(f);
     f->raise();
     f->activateWindow();
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest-spi.h>
+
+#include <vector>
 
 using namespace hotel;
 using hotel::test::UiTest;
@@ -471,4 +474,98 @@ TEST_F(Desktop, ClosingAWindowBringsBackTheWindowItWasOpenedFrom)
     QApplication::processEvents();
     EXPECT_EQ(area.activeSubWindow(), subOf(chart));
     forms::setMdiArea(nullptr);
+}
+
+namespace {
+// A window with a frame of `rows` boxes that its handlers show later.
+class frmWithFrame : public Form {
+public:
+    explicit frmWithFrame(int rows, bool own = false) : m_own(own)
+    {
+        auto* v = new QVBoxLayout(this);
+        v->addWidget(new QLineEdit(this));
+        frame = new QGroupBox(QStringLiteral("Payment"), this);
+        auto* f = new QVBoxLayout(frame);
+        for (int i = 0; i < rows; ++i)
+            f->addWidget(boxes.emplace_back(new QLineEdit(frame)));
+        v->addWidget(frame);
+        frame->hide();
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    bool isTopLevelForm() const override { return m_own; }
+    bool rowsWhole() const
+    {
+        for (QLineEdit* b : boxes)
+            if (b->height() < b->sizeHint().height())
+                return false;
+        return true;
+    }
+    QGroupBox* frame;
+    std::vector<QLineEdit*> boxes;
+
+private:
+    bool m_own;
+};
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+}  // namespace
+
+// A frame shown after the window was laid out grows the window to what its
+// layout needs, within the area (moved up to stay inside it), never past
+// it, and never shrinks it when the frame hides again; a window of its own
+// grows within the screen.
+TEST_F(Desktop, AWindowGrowsWithTheFrameItShowsWithinTheArea)
+{
+    QMdiArea area;
+    area.resize(1000, 500);
+    area.show();
+    forms::setMdiArea(&area);
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+
+    auto* f = new frmWithFrame(8);
+    f->move(0, 150);  // where its load puts it
+    forms::show(f);
+    settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const int before = sub->height();
+    f->frame->show();
+    settle();
+    EXPECT_GT(sub->height(), before);
+    EXPECT_GE(f->height(), f->minimumSizeHint().height());
+    EXPECT_TRUE(f->rowsWhole());
+    EXPECT_TRUE(room.contains(sub->geometry())) << sub->y() << " + " << sub->height();
+    const QSize grown = sub->size();
+    f->frame->hide();
+    settle();
+    EXPECT_EQ(sub->size(), grown);
+    f->Unload();
+    settle();
+
+    // More rows than the area holds: as high as the area, inside it.
+    auto* tall = new frmWithFrame(40);
+    forms::show(tall);
+    settle();
+    tall->frame->show();
+    settle();
+    sub = qobject_cast<QMdiSubWindow*>(tall->parentWidget());
+    EXPECT_EQ(sub->height(), room.height());
+    EXPECT_TRUE(room.contains(sub->geometry()));
+    tall->Unload();
+    forms::setMdiArea(nullptr);
+    settle();
+
+    auto* own = new frmWithFrame(8, true);
+    forms::show(own);
+    settle();
+    own->frame->show();
+    settle();
+    EXPECT_TRUE(own->rowsWhole());
+    EXPECT_TRUE(own->screen()->availableGeometry().contains(own->frameGeometry()));
+    own->close();
+    settle();
 }

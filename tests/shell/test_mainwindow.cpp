@@ -1,11 +1,16 @@
 #include "shell/windows/frmlogin.h"
 #include "shell/windows/frmmdihotel.h"
 #include "shell/pending.h"
+#include "roomchart/windows/frmroomcntl.h"
 #include "desktop/animate.h"
 #include "desktop/forms.h"
 #include "support/testdb.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -419,4 +424,70 @@ TEST_F(MainWindow, CancellingTheLoginWritesNothing)
     f.cmdCancel_Click();
     EXPECT_EQ(database().query("SELECT * FROM tblAudit").rowCount(), 0);
     EXPECT_TRUE(G().UserId.isNull());
+}
+
+// The first window opened after the login comes up in front of the room
+// chart the login opened, and stays in front once what the login left
+// pending has run: the main window's activation (which gives the focus back
+// to the control it last had), the posted events, the chart's clock and the
+// main window's reading of the business date. The window opens before the
+// window manager has activated the main window, or while another window of
+// the desktop is active, and then in the active main window.
+TEST_F(MainWindow, AWindowOpenedAfterTheLoginOpensInFrontOfTheRoomChart)
+{
+    addUser("admin", "pw", "Administrator", {});
+    enum When { BeforeActivation, WhileAnotherIsActive, InTheActiveWindow };
+    for (When when : {BeforeActivation, WhileAnotherIsActive, InTheActiveWindow}) {
+        SCOPED_TRACE(when == BeforeActivation       ? "before the main window is activated"
+                     : when == WhileAnotherIsActive ? "while another window is active"
+                                                    : "in the active main window");
+        frmLoginServiceIP& login = form<frmLoginServiceIP>();
+        login.pause = [](int) {};
+        login.txtUserID->setText("admin");
+        login.txtPwd->setText("pw");
+        ASSERT_TRUE(login.cmdOk_Click());
+        auto* m = static_cast<frmMDIHotel*>(forms::findInstance(typeid(frmMDIHotel)));
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(m->roomChartLoaded());
+        QMdiArea* area = m->mdiArea();
+        ASSERT_EQ(area->subWindowList().size(), 1);
+        EXPECT_EQ(area->activeSubWindow()->widget(), forms::findInstance(typeid(frmroomcntl)));
+        auto settle = [m] {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 300)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            m->Timer1_Timer();
+            QApplication::processEvents();
+        };
+        QWidget other;
+        if (when == WhileAnotherIsActive) {
+            settle();
+            other.show();
+            other.activateWindow();
+            QApplication::processEvents();
+            ASSERT_NE(QApplication::activeWindow(), m);
+        } else if (when == InTheActiveWindow) {
+            settle();
+            ASSERT_EQ(QApplication::activeWindow(), m);
+        }
+
+        m->action("mnuBBP")->trigger();  // Bar > Menu Entry
+        QMdiSubWindow* menuEntry = nullptr;
+        for (QMdiSubWindow* s : area->subWindowList())
+            if (s->widget() && s->widget()->objectName() == QLatin1String("frmRestMenuB"))
+                menuEntry = s;
+        ASSERT_NE(menuEntry, nullptr);
+        EXPECT_EQ(area->activeSubWindow(), menuEntry);
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), menuEntry);
+        other.hide();
+        m->activateWindow();
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), m);
+        EXPECT_EQ(area->activeSubWindow(), menuEntry);
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), menuEntry);
+        EXPECT_TRUE(menuEntry->isAncestorOf(QApplication::focusWidget()));
+        forms::unloadAll();
+        QApplication::processEvents();
+    }
 }

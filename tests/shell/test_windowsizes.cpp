@@ -2,20 +2,35 @@
 // window of a 1366 x 768 screen, shows the whole text of its labels: no
 // label is narrower than its text, nor cut by the frame it stands in; and
 // it lies wholly inside the main window's area, where its load puts it,
-// also when another window is maximised there.
+// also when another window is maximised there; and once it shows a frame it
+// kept hidden (the Multi Payment rows, the banquet advance's pay modes), it
+// grows so that no control is squashed.
 
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/sitesettings.h"
 #include "admin/windows/frmnightaudit.h"
 #include "desktop/reportpreview.h"
+#include "giftshop/giftshop.h"
+#include "laundry/laundrydesk.h"
+#include "outlets/outlet.h"
+#include "pos/paymodes.h"
+#include "spa/spadesk.h"
 #include "support/builders.h"
 #include "support/textshown.h"
 #include "support/testdb.h"
 
 #include <map>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -147,6 +162,148 @@ QStringList cutBoxesAndCaptions(QWidget* window, const QString& name)
         captions(t, t->horizontalHeader());
     for (QTreeView* t : window->findChildren<QTreeView*>())
         captions(t, t->header());
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+// What a key or click leaves to the event loop: the layouts' requests and
+// what the windows do once they have settled, each of which may post more.
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(w, &up);
+    settle();
+}
+
+// Chooses `text` in a list box as the keyboard does: the arrow key onto it,
+// then Enter.
+void chooseByKeys(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setFocus();
+    box->setCurrentIndex(i - 1);
+    press(box, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+    ASSERT_EQ(box->currentText(), text);
+    press(box, Qt::Key_Return);
+}
+
+// Brings the tab (or page) that holds `w` to the front.
+void bringForward(QWidget* w)
+{
+    for (QWidget* c = w; c && c->parentWidget(); c = c->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(c->parentWidget())) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(c);
+            else
+                stack->setCurrentWidget(c);
+        }
+    QApplication::processEvents();
+}
+
+// The height a control needs to show itself whole: what its layout may not
+// take it below (its size hint where it may not shrink, else its minimum
+// hint), as far as the control lets itself be that high.
+int neededHeight(const QWidget* w)
+{
+    const bool shrinks = w->sizePolicy().verticalPolicy() & QSizePolicy::ShrinkFlag;
+    int need = shrinks ? w->minimumSizeHint().height() : w->sizeHint().height();
+    need = qMax(need, w->minimumHeight());
+    return qMin(need, w->maximumHeight());
+}
+
+// "state: control needs N px high, shows M" for every visible box, list,
+// button and label of the window squashed below its height.
+QStringList squashedControls(QWidget* window, const QString& state)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().trimmed().isEmpty());
+        // A box's own line edit is the box's.
+        if (!control || qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        if (w->height() + 1 < neededHeight(w))
+            out << QStringLiteral("%1: %2 %3 needs %4 px high, shows %5")
+                       .arg(state, QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                       .arg(neededHeight(w))
+                       .arg(w->height());
+    }
+    return out;
+}
+
+// Whether a list opens as Alt+Down opens it, and as a click on it does.
+bool opensByKeysAndMouse(QComboBox* box)
+{
+    box->setFocus();
+    press(box, Qt::Key_Down, Qt::AltModifier);
+    const bool byKeys = box->view()->isVisible();
+    box->hidePopup();
+    settle();
+    // On its arrow, which opens an editable list too.
+    const QPointF at(box->width() - 6, box->height() / 2.0);
+    QMouseEvent click(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(box, &click);
+    settle();
+    const bool byMouse = box->view()->isVisible();
+    box->hidePopup();
+    settle();
+    return byKeys && byMouse;
+}
+
+// Whether the layout or one of its layouts places `w`.
+bool laysOut(QLayout* l, QWidget* w)
+{
+    if (!l)
+        return false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || laysOut(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+// A frame by its name, its caption, or the first named control it holds.
+QString frameName(const QWidget* f)
+{
+    if (!f->objectName().isEmpty())
+        return f->objectName();
+    if (auto* g = qobject_cast<const QGroupBox*>(f); g && !g->title().trimmed().isEmpty())
+        return QStringLiteral("the %1 frame").arg(g->title().simplified());
+    for (const QWidget* c : f->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+            return QStringLiteral("the frame of ") + c->objectName();
+    return QStringLiteral("a frame");
+}
+
+// Every desk whose pay modes list Multi Payment.
+std::vector<const pos::Desk*> desksWithMultiPayment()
+{
+    std::vector<const pos::Desk*> all;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        all.push_back(&o);
+    for (const pos::Desk* d : {&spa::spaDesk(), &laundry::laundryDesk(), &giftshop::giftShopDesk()})
+        all.push_back(d);
+    std::vector<const pos::Desk*> out;
+    for (const pos::Desk* d : all)
+        if (pos::listedPayModes(*d).contains(QStringLiteral("Multi Payment")))
+            out.push_back(d);
     return out;
 }
 
@@ -287,15 +444,26 @@ TEST_F(WindowSizes, EachSectionOfTheAdministratorsWindowShowsItsEntriesWhole)
     frmNightAudit& f = form<frmNightAudit>();
     auto* sub = qobject_cast<QMdiSubWindow*>(f.parentWidget());
     ASSERT_NE(sub, nullptr);
-    QStringList cut;
+    QStringList cut, tall;
     for (QRadioButton* o : {f.OptReports, f.OptAdmin, f.OptMarketing, f.OptFrontOffice, f.OptRestaurant,
                             f.OptHouseKeeping}) {
         o->setChecked(true);
         o->click();
-        QApplication::processEvents();
+        settle();
         cut << cutLabels(sub, o->text());
+        // Each section's entries show whole where the window's area holds
+        // them; the sections that need more are named.
+        const QSize need = f.minimumSizeHint() + (sub->size() - f.size());
+        if (need.height() > area.viewport()->height())
+            tall << o->text();
+        else
+            cut << squashedControls(sub, o->text());
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    // Taller than a 1366 x 768 screen's work area: the window grows to the
+    // whole height and the section still squashes (it needs a second
+    // column or a page of its own).
+    EXPECT_EQ(tall, QStringList({"Marketing", "Front Office", "Restaurant"})) << tall.join(QLatin1Char(' ')).toStdString();
 }
 
 // The windows opened by a menu item that opens `name`: its sub-windows in
@@ -439,4 +607,154 @@ TEST_F(WindowSizes, NoLabelShowsAnAccessKeyMarkAsAnAmpersand)
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
     // The room chart's links and counter, and the refusal naming where access words are set.
     EXPECT_EQ(whereSiteSettingsAreSet().contains(QLatin1Char('&')), false);
+}
+
+
+// The payment rows of Multi Payment, shown when the cashier chooses it at a
+// desk's bill, take the height they need: the window grows within the area
+// instead of squashing its rows, and the card list opens.
+TEST_F(WindowSizes, TheMultiPaymentRowsShowWholeAtEveryDeskThatHasThem)
+{
+    seedListTexts();
+    const std::vector<const pos::Desk*> desks = desksWithMultiPayment();
+    ASSERT_GE(desks.size(), 5u);
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    QStringList squashed, closed;
+    for (const pos::Desk* d : desks) {
+        const QString name = d->id.key;
+        SCOPED_TRACE(name.toStdString());
+        OpenedWindows opened(area, d->orders.window);
+        ASSERT_EQ(opened.subWindows.size(), 1);
+        QMdiSubWindow* sub = opened.subWindows.first();
+        auto* frame = sub->findChild<QWidget*>(QStringLiteral("fremMultiPayment"));
+        auto* pay = sub->findChild<QComboBox*>(QStringLiteral("cboPay"));
+        auto* cards = sub->findChild<QComboBox*>(QStringLiteral("cboCreditCard"));
+        ASSERT_TRUE(frame && pay && cards);
+        bringForward(pay);
+        squashed << squashedControls(sub, name + QStringLiteral(" before"));
+        // The list opens once a bill is previewed or printed, which changes
+        // nothing of the tab's layout.
+        pay->setEnabled(true);
+        chooseByKeys(pay, QStringLiteral("Multi Payment"));
+        ASSERT_TRUE(frame->isVisibleTo(sub));
+        squashed << squashedControls(sub, name + QStringLiteral(" Multi Payment"));
+        EXPECT_TRUE(room.contains(sub->geometry()));
+        EXPECT_TRUE(cards->isEnabled());
+        if (!opensByKeysAndMouse(cards))
+            closed << name;
+        opened.close();
+    }
+    EXPECT_TRUE(squashed.isEmpty()) << squashed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(closed.isEmpty()) << "the card list does not open at " << closed.join(QLatin1Char(' ')).toStdString();
+}
+
+// The banquet's advance payment offers its pay modes once the amount is
+// typed, and then a mode's list or the cheque's frame: each state shows
+// every control whole, Save and Close too.
+TEST_F(WindowSizes, TheBanquetAdvanceShowsItsPayModesWholeOnceTheAmountIsTyped)
+{
+    seedListTexts();
+    for (const QString& window : {QStringLiteral("frmadvpayhall"), QStringLiteral("frmadvpayhallReg")}) {
+        SCOPED_TRACE(window.toStdString());
+        OpenedWindows opened(area, window);
+        ASSERT_EQ(opened.subWindows.size(), 1);
+        QMdiSubWindow* sub = opened.subWindows.first();
+        auto* amount = sub->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
+        ASSERT_NE(amount, nullptr);
+        QStringList squashed = squashedControls(sub, QStringLiteral("as it opens"));
+        amount->setFocus();
+        amount->setText(QStringLiteral("5000"));
+        press(amount, Qt::Key_Return);
+        auto* cheque = sub->findChild<QRadioButton*>(QStringLiteral("OptBankCheque"));
+        ASSERT_TRUE(cheque && cheque->isVisibleTo(sub));
+        squashed << squashedControls(sub, QStringLiteral("after the amount"));
+        for (const char* mode : {"optcash", "optcredit", "OptBankCheque"}) {
+            sub->findChild<QRadioButton*>(QString::fromLatin1(mode))->click();
+            settle();
+            squashed << squashedControls(sub, QString::fromLatin1(mode));
+        }
+        EXPECT_TRUE(squashed.isEmpty()) << squashed.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(sub->geometry()));
+        opened.close();
+    }
+}
+
+// Every frame a registered window keeps hidden in its layout as it opens
+// (a pay mode's rows, a search's criteria, a rate's change, a section's
+// entries), shown one at a time: the window grows to what its layout then
+// needs, as far as the area lets it, and stays inside the area; where that
+// fits, no control is squashed below its height. The windows named below
+// need more than a 1366 x 768 screen's work area already as they open, the
+// frame aside (the registration forms, the guest profile): they take the
+// whole height and still squash, which their layouts must mend (a second
+// column or a page of their own); one mended, or a new one, fails here.
+TEST_F(WindowSizes, EveryFrameAWindowShowsLaterShowsItsControlsWhole)
+{
+    static const QSet<QString> tallerThanTheArea = {
+        "frmguestprofile with FrameValid",
+        "frmhotel2 with FramePesk1",
+        "frmhotel2 with FramePesk2",
+        "frmhotel2 with FrameRoomRateModify",
+        "frmhotel3 with FrameRoomRateModify",
+    };
+    seedListTexts();
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    QStringList squashed, outside, short_;
+    QSet<QString> tall;
+    int frames = 0;
+    for (const QString& name : windows::registeredNames()) {
+        // The administrator's window shows one section at a time (the
+        // section test above).
+        if (name == QLatin1String("frmnightaudit"))
+            continue;
+        OpenedWindows opened(area, name);
+        for (QMdiSubWindow* s : opened.subWindows) {
+            if (qobject_cast<report::frmReportPreview*>(s->widget()))
+                continue;
+            QList<QWidget*> hidden;
+            for (QWidget* f : s->widget()->findChildren<QWidget*>()) {
+                QWidget* p = f->parentWidget();
+                const bool frame = qobject_cast<QGroupBox*>(f)
+                    || (qobject_cast<QFrame*>(f) && !qobject_cast<QLabel*>(f) && !qobject_cast<QAbstractScrollArea*>(f));
+                if (frame && f->isHidden() && p && laysOut(p->layout(), f))
+                    hidden << f;
+            }
+            for (QWidget* f : hidden) {
+                const QString state = QStringLiteral("%1 with %2").arg(name, frameName(f));
+                f->show();
+                bringForward(f);
+                settle();
+                if (!f->isVisibleTo(s)) {  // within another hidden frame
+                    f->hide();
+                    continue;
+                }
+                ++frames;
+                const QSize decoration = s->size() - s->widget()->size();
+                const QSize need = s->widget()->minimumSizeHint() + decoration;
+                if (s->height() < qMin(need.height(), room.height()) || s->width() < qMin(need.width(), room.width()))
+                    short_ << QStringLiteral("%1: %2 x %3, needs %4 x %5")
+                                  .arg(state)
+                                  .arg(s->width())
+                                  .arg(s->height())
+                                  .arg(need.width())
+                                  .arg(need.height());
+                if (!room.contains(s->geometry()))
+                    outside << state;
+                if (need.height() > room.height() || need.width() > room.width())
+                    tall << state;
+                else
+                    squashed << squashedControls(s, state);
+                f->hide();
+                settle();
+            }
+        }
+        opened.close();
+    }
+    EXPECT_GT(frames, 20);
+    EXPECT_TRUE(short_.isEmpty()) << "windows that did not grow:\n" << short_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(squashed.isEmpty()) << squashed.size() << " controls squashed:\n" << squashed.join(QLatin1Char('\n')).toStdString();
+    QStringList tallList(tall.begin(), tall.end());
+    tallList.sort();
+    EXPECT_EQ(tall, tallerThanTheArea) << tallList.join(QLatin1Char('\n')).toStdString();
 }

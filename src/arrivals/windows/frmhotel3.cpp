@@ -216,6 +216,7 @@ frmhotel3::frmhotel3()
     middle->addLayout(rates);
 
     auto* modify = FrameRoomRateModify = new QGroupBox(QStringLiteral("Room Rant Modify"), this);
+    modify->setObjectName(QStringLiteral("FrameRoomRateModify"));
     auto* mg = new QGridLayout(modify);
     mg->addWidget(txtDollar, 0, 0);
     mg->addWidget(txtBanglaTaka, 0, 1);

@@ -319,6 +319,7 @@ void frmhotel2::buildUi()
 
     // Rate-modify panel.
     FrameRoomRateModify = new QGroupBox(QString(55, QLatin1Char(' ')) + QStringLiteral("Room Rant Modify"), this);
+    FrameRoomRateModify->setObjectName(QStringLiteral("FrameRoomRateModify"));
     auto* rf = new QGridLayout(FrameRoomRateModify);
     txtDollar = new QLineEdit(FrameRoomRateModify);
     txtBanglaTaka = new QLineEdit(FrameRoomRateModify);
@@ -340,6 +341,7 @@ void frmhotel2::buildUi()
 
     // Stay-edit panels.
     FramePesk1 = new QGroupBox(this);
+    FramePesk1->setObjectName(QStringLiteral("FramePesk1"));
     auto* pk = new QGridLayout(FramePesk1);
     cmdGuestInfo = new QPushButton(QStringLiteral("Sharing"), FramePesk1);
     cmdCheckInCancle = new QPushButton(QStringLiteral("-C-X-L-D-"), FramePesk1);
@@ -357,6 +359,7 @@ void frmhotel2::buildUi()
     pk->addWidget(cmdCheckInCancle, 2, 1);
     FramePesk1->hide();
     FramePesk2 = new QGroupBox(this);
+    FramePesk2->setObjectName(QStringLiteral("FramePesk2"));
     FramePesk2->hide();
 
     auto* middle = new QHBoxLayout;

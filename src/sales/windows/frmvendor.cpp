@@ -159,10 +159,12 @@ void frmVendor::buildCompanyTab(QWidget* tab)
     cmdSearchOk = button(frameCompanySearch, "cmdSearchOk", "Ok");
     cmdSearchCancel = button(frameCompanySearch, "cmdSearchCancel", "Cancel");
     auto* search = new QGridLayout(frameCompanySearch);
-    search->addWidget(label(frameCompanySearch, "Enter your Company Register Name"), 0, 0, 1, 2);
-    search->addWidget(txtCompSearch, 1, 0, 1, 2);
-    search->addWidget(cmdSearchOk, 2, 0);
-    search->addWidget(cmdSearchCancel, 2, 1);
+    // Two rows, beside the first three of the company's: the name and its
+    // buttons on one line, so that the search adds no height to the window.
+    search->addWidget(label(frameCompanySearch, "Enter your Company Register Name"), 0, 0, 1, 3);
+    search->addWidget(txtCompSearch, 1, 0);
+    search->addWidget(cmdSearchOk, 1, 1);
+    search->addWidget(cmdSearchCancel, 1, 2);
     frameCompanySearch->hide();
 
     FramePP = named(new QGroupBox(QStringLiteral("Productivity Permission"), Frame1), "FramePP");
