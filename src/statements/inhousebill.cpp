@@ -70,53 +70,69 @@ QString whole(Money v) { return FormatWholeGrouped(v) + QStringLiteral(".00"); }
 // "10", "7.5": a rate as the bill's labels show it.
 QString rateText(Money v) { return v.toString(); }
 
+
+// Folds the letters A-Z only, as SQL's LOWER does on SQLite: the codes the
+// bill compares are plain ASCII.
+QString foldedCode(const QVariant& v)
+{
+    QString s = variantText(v);
+    for (QChar& ch : s)
+        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+            ch = QChar(ch.unicode() + ('a' - 'A'));
+    return s;
+}
+
+bool listed(const QStringList& folded, const QString& code) { return folded.contains(code); }
+
+QStringList folded(const QStringList& codes)
+{
+    QStringList out;
+    for (const QString& c : codes)
+        out << foldedCode(c);
+    return out;
+}
+
 }  // namespace
 
 int runRoomWiseGuestBill(Database& db, Money dollarRate)
 {
-    // The sums of every stay in one statement: the charge lines, then
-    // service, VAT, gross, allowances, advances, refund and balance.
-    QStringList cols;
-    Params params;
-    // The codes and the text are compared folded once (LOWER of the line's
-    // code, the values folded here), as plain text: on PostgreSQL a test on
-    // the case-insensitive columns folds both sides at each of the hundred
-    // comparisons a line goes through.
-    for (const ChargeLine& c : chargeLines()) {
-        QString cond = QStringLiteral("LOWER(l.scode) IN (%1)").arg(folio::placeholders(c.codes.size()));
-        for (const QString& code : c.codes)
-            params << code.toLower();
-        if (c.tips != Tips::Any) {
-            cond += c.tips == Tips::Only ? QStringLiteral(" AND LOWER(l.Sname) LIKE ?")
-                                         : QStringLiteral(" AND LOWER(l.Sname) NOT LIKE ?");
-            params << QStringLiteral("%tips%");
-        }
-        cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)").arg(cond);
-    }
-    const QString adj = folio::adjustmentSql(QStringLiteral("l"));
-    cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -COALESCE(l.service, 0) ELSE COALESCE(l.service, 0) END), 0)").arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -COALESCE(l.tax, 0) ELSE COALESCE(l.tax, 0) END), 0)").arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -(COALESCE(l.service, 0) + COALESCE(l.tax, 0)) "
-                           "ELSE COALESCE(l.ammount, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) END), 0)")
-                .arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.credit, 0) ELSE 0 END), 0)").arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN LOWER(l.scode) IN ('sp004', 'sp005', 'sp006', 'sp007') "
-                           "THEN COALESCE(l.credit, 0) ELSE 0 END), 0)")
-         << QStringLiteral("COALESCE(SUM(CASE WHEN LOWER(l.scode) = 'sr003' THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)")
-         << QStringLiteral("COALESCE(SUM(CASE WHEN l.itemid IS NULL THEN 0 ELSE %1 END), 0)")
-                .arg(folio::lineBalanceSql(QStringLiteral("l")));
-    // Each sum by a name of its own, read back by it.
-    for (int i = 0; i < cols.size(); ++i)
-        cols[i] += QStringLiteral(" AS sum%1").arg(i);
+    // Each stay in house with its open lines summed by code (one row per
+    // code, with whether the code is an adjustment and whether the line's
+    // text names tips): a stay has a handful of codes, and each code's row
+    // is sorted into the bill's lines here. Summing every line into each
+    // of the bill's two dozen lines in SQL tested each line against every
+    // line's codes, a hundred comparisons a line. A code differing only in
+    // case from another is grouped with it (the column compares without
+    // case), except in the adjustments' exact first letter, which is kept
+    // apart.
     const QList<int> pseudoRooms = {4000, 6000, 7000, 8000, 300, 400, 500};
+    Params params{QStringLiteral("%tips%")};
     for (int r : pseudoRooms)
         params << r;
+    const QString adjusts = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(folio::adjustmentSql(QStringLiteral("l")));
+    const QString tips = QStringLiteral("CASE WHEN l.Sname IS NULL THEN 2 WHEN LOWER(l.Sname) LIKE ? THEN 1 ELSE 0 END");
     const QString stay = QStringLiteral("m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, m.tod, m.taka");
     const QString sql =
-        QStringLiteral("SELECT %1, %2 FROM Master m LEFT JOIN s1 l ON l.billno = TRIM(m.rcard) AND l.close = 0 "
-                       "AND (l.Bfast IS NULL OR l.Bfast <> 'Y') "
-                       "WHERE m.gust = 1 AND m.roomno NOT IN (%3) GROUP BY %1 ORDER BY m.roomno, m.rcard")
-            .arg(stay, cols.join(QStringLiteral(", ")), folio::placeholders(pseudoRooms.size()));
+        QStringLiteral("SELECT %1, g.scode, g.adjusts, g.tips, g.amount, g.service, g.tax, g.credit FROM Master m "
+                       "LEFT JOIN (SELECT billno, scode, adjusts, tips, SUM(COALESCE(ammount, 0)) AS amount, "
+                       "SUM(COALESCE(service, 0)) AS service, SUM(COALESCE(tax, 0)) AS tax, "
+                       "SUM(COALESCE(credit, 0)) AS credit FROM (SELECT l.billno, l.scode, %2 AS adjusts, %3 AS tips, "
+                       "l.ammount, l.service, l.tax, l.credit FROM s1 l "
+                       "WHERE l.close = 0 AND (l.Bfast IS NULL OR l.Bfast <> 'Y')) x "
+                       "GROUP BY billno, scode, adjusts, tips) g ON g.billno = TRIM(m.rcard) "
+                       "WHERE m.gust = 1 AND m.roomno NOT IN (%4) ORDER BY m.roomno, m.rcard")
+            .arg(stay, adjusts, tips, folio::placeholders(pseudoRooms.size()));
+
+    // What a code adds to the bill's charge lines and totals.
+    struct CodeSums {
+        Money amount, service, tax, credit;
+    };
+    static const QStringList advanceCodes = {QStringLiteral("sp004"), QStringLiteral("sp005"), QStringLiteral("sp006"),
+                                             QStringLiteral("sp007")};
+    static const QStringList paid = folded(folio::paymentCodes());
+    std::vector<QStringList> lineCodes;
+    for (const ChargeLine& c : chargeLines())
+        lineCodes.push_back(folded(c.codes));
 
     // The lines of every bill in the order they print: the charge lines,
     // then the totals. A head row carries each line's text (none: the line
@@ -182,11 +198,12 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                   lnameCol = column(QStringLiteral("lname")), takaCol = column(QStringLiteral("taka")),
                   doarCol = column(QStringLiteral("doar")), toarCol = column(QStringLiteral("toar")),
                   dodCol = column(QStringLiteral("dod")), todCol = column(QStringLiteral("tod"));
-        QVector<int> sumCols;
-        for (int n = 0; n < cols.size(); ++n)
-            sumCols << column(QStringLiteral("sum%1").arg(n));
+        const int scodeCol = column(QStringLiteral("scode")), adjustsCol = column(QStringLiteral("adjusts")),
+                  tipsCol = column(QStringLiteral("tips")), amountCol = column(QStringLiteral("amount")),
+                  serviceCol = column(QStringLiteral("service")), taxCol = column(QStringLiteral("tax")),
+                  creditCol = column(QStringLiteral("credit"));
         stays = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        for (rs.moveFirst(); !rs.eof();) {
             ++stays;
             const QString rcard = variantText(rs.value(rcardCol)).trimmed();
             const Money taka = Money::fromSql(rs.value(takaCol));
@@ -202,18 +219,55 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                                    timeText(rs.value(todCol))};
             values.reserve(headColumns.size());
             auto add = [&](const QVariant& text) { values << text; };
-            auto sum = [&](int i) { return Money::fromSql(rs.value(sumCols[i])); };
+
+            // The stay's rows, one per code (a single row without a code
+            // when it has no open line), sorted into the charge lines and
+            // the totals exactly: the sums are added as Money.
+            std::vector<Money> charged(chargeLines().size());
+            Money service, vat, gross, allowed, advance, refund, balance;
+            // A stay without a card has no line joined: its one row.
+            const QVariant stayCard = rs.value(rcardCol);
+            bool first = true;
+            for (; !rs.eof() && (first || (!stayCard.isNull() && rs.value(rcardCol) == stayCard));
+                 rs.moveNext(), first = false) {
+                if (rs.value(adjustsCol).isNull())
+                    continue;  // no open line
+                const QString code = foldedCode(rs.value(scodeCol));
+                const bool adjusts = variantNumber(rs.value(adjustsCol)) == 1;
+                const int tipsKind = int(variantNumber(rs.value(tipsCol)));
+                const Money amount = Money::fromSql(rs.value(amountCol)), lineService = Money::fromSql(rs.value(serviceCol)),
+                            tax = Money::fromSql(rs.value(taxCol)), credit = Money::fromSql(rs.value(creditCol));
+                for (size_t c = 0; c < chargeLines().size(); ++c) {
+                    const Tips t = chargeLines()[c].tips;
+                    if (listed(lineCodes[c], code) && (t == Tips::Any || (t == Tips::Only && tipsKind == 1)
+                                                       || (t == Tips::Without && tipsKind == 0)))
+                        charged[c] += amount;
+                }
+                if (adjusts) {
+                    service -= lineService;
+                    vat -= tax;
+                    gross -= lineService + tax;
+                    allowed += credit;
+                    balance -= credit + lineService + tax;
+                } else {
+                    service += lineService;
+                    vat += tax;
+                    gross += amount + lineService + tax;
+                    balance += amount + lineService + tax - (listed(paid, code) ? credit : Money());
+                }
+                if (listed(advanceCodes, code))
+                    advance += credit;
+                if (code == QLatin1String("sr003"))
+                    refund += amount;
+            }
 
             Money subTotal;
-            int i = 0;
-            for (size_t c = 0; c < chargeLines().size(); ++c) {
-                const QString a = FormatMoney(sum(i++));
+            for (const Money& m : charged) {
+                const QString a = FormatMoney(m);
                 const Money shown = Money::parse(a).value_or(Money());
                 subTotal += shown;
                 add(shown > Money() ? QVariant(a) : none);
             }
-            const Money service = sum(i), vat = sum(i + 1), gross = sum(i + 2), allowed = sum(i + 3),
-                        advance = sum(i + 4), refund = sum(i + 5), balance = sum(i + 6);
             add(kRule);
             add(QStringLiteral("Sub Total  ") + FormatMoney(subTotal));
             add(FormatMoney(service));
