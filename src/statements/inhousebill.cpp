@@ -96,37 +96,35 @@ QStringList folded(const QStringList& codes)
 
 int runRoomWiseGuestBill(Database& db, Money dollarRate)
 {
-    // Each stay in house with its open lines summed by code (one row per
-    // code, with whether the code is an adjustment and whether the line's
-    // text names tips): a stay has a handful of codes, and each code's row
-    // is sorted into the bill's lines here. Summing every line into each
-    // of the bill's two dozen lines in SQL tested each line against every
-    // line's codes, a hundred comparisons a line. A code differing only in
-    // case from another is grouped with it (the column compares without
-    // case), except in the adjustments' exact first letter, which is kept
-    // apart.
+    // The stays in house, and their open lines summed by stay and code (a
+    // row per code, with whether the code is an adjustment and whether the
+    // line's text names tips): a stay has a handful of codes, and each
+    // code's row is sorted into the bill's lines here. Summing every line
+    // into each of the bill's two dozen lines in SQL tested each line
+    // against every line's codes, a hundred comparisons a line. A code
+    // differing only in case from another is summed with it (the column
+    // compares without case), apart from the adjustments' exact first
+    // letter, which keeps its own row.
     const QList<int> pseudoRooms = {4000, 6000, 7000, 8000, 300, 400, 500};
-    Params params{QStringLiteral("%tips%")};
+    Params stayParams;
     for (int r : pseudoRooms)
-        params << r;
+        stayParams << r;
+    const QString inHouse = QStringLiteral("m.gust = 1 AND m.roomno NOT IN (%1)").arg(folio::placeholders(pseudoRooms.size()));
+    const QString staysSql = QStringLiteral("SELECT m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, "
+                                            "m.tod, m.taka FROM Master m WHERE %1 ORDER BY m.roomno, m.rcard")
+                                 .arg(inHouse);
     const QString adjusts = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(folio::adjustmentSql(QStringLiteral("l")));
     const QString tips = QStringLiteral("CASE WHEN l.Sname IS NULL THEN 2 WHEN LOWER(l.Sname) LIKE ? THEN 1 ELSE 0 END");
-    const QString stay = QStringLiteral("m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, m.tod, m.taka");
-    const QString sql =
-        QStringLiteral("SELECT %1, g.scode, g.adjusts, g.tips, g.amount, g.service, g.tax, g.credit FROM Master m "
-                       "LEFT JOIN (SELECT billno, scode, adjusts, tips, SUM(COALESCE(ammount, 0)) AS amount, "
+    const QString sumsSql =
+        QStringLiteral("SELECT rcard, scode, adjusts, tips, SUM(COALESCE(ammount, 0)) AS amount, "
                        "SUM(COALESCE(service, 0)) AS service, SUM(COALESCE(tax, 0)) AS tax, "
-                       "SUM(COALESCE(credit, 0)) AS credit FROM (SELECT l.billno, l.scode, %2 AS adjusts, %3 AS tips, "
-                       "l.ammount, l.service, l.tax, l.credit FROM s1 l "
-                       "WHERE l.close = 0 AND (l.Bfast IS NULL OR l.Bfast <> 'Y')) x "
-                       "GROUP BY billno, scode, adjusts, tips) g ON g.billno = TRIM(m.rcard) "
-                       "WHERE m.gust = 1 AND m.roomno NOT IN (%4) ORDER BY m.roomno, m.rcard")
-            .arg(stay, adjusts, tips, folio::placeholders(pseudoRooms.size()));
+                       "SUM(COALESCE(credit, 0)) AS credit FROM (SELECT m.rcard, l.scode, %1 AS adjusts, %2 AS tips, "
+                       "l.ammount, l.service, l.tax, l.credit FROM Master m JOIN s1 l ON l.billno = TRIM(m.rcard) "
+                       "AND l.close = 0 AND (l.Bfast IS NULL OR l.Bfast <> 'Y') WHERE %3) x "
+                       "GROUP BY rcard, scode, adjusts, tips")
+            .arg(adjusts, tips, inHouse);
+    const Params sumsParams = Params{QStringLiteral("%tips%")} + stayParams;
 
-    // What a code adds to the bill's charge lines and totals.
-    struct CodeSums {
-        Money amount, service, tax, credit;
-    };
     static const QStringList advanceCodes = {QStringLiteral("sp004"), QStringLiteral("sp005"), QStringLiteral("sp006"),
                                              QStringLiteral("sp007")};
     static const QStringList paid = folded(folio::paymentCodes());
@@ -178,7 +176,8 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
         const Money dollar = dollarRate > Money() ? dollarRate : Money();
 
         QVector<Row> heads;
-        RecordSet rs = db.query(sql, params);
+        RecordSet rs = db.query(staysSql, stayParams);
+        const RecordSet sums = db.query(sumsSql, sumsParams);
         // Every stay's head row has the same columns: the names are made
         // and the result's columns found once, not for each stay.
         QStringList headColumns = {QStringLiteral("RoomNo"),      QStringLiteral("Rcard"),
@@ -198,12 +197,23 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                   lnameCol = column(QStringLiteral("lname")), takaCol = column(QStringLiteral("taka")),
                   doarCol = column(QStringLiteral("doar")), toarCol = column(QStringLiteral("toar")),
                   dodCol = column(QStringLiteral("dod")), todCol = column(QStringLiteral("tod"));
-        const int scodeCol = column(QStringLiteral("scode")), adjustsCol = column(QStringLiteral("adjusts")),
-                  tipsCol = column(QStringLiteral("tips")), amountCol = column(QStringLiteral("amount")),
-                  serviceCol = column(QStringLiteral("service")), taxCol = column(QStringLiteral("tax")),
-                  creditCol = column(QStringLiteral("credit"));
+        const auto sumColumn = [&sums](const QString& name) {
+            const int c = sums.columnIndex(name);
+            if (c < 0)
+                throw DbError(QStringLiteral("No column %1 in the in-house bill's sums").arg(name));
+            return c;
+        };
+        const int cardCol = sumColumn(QStringLiteral("rcard")), scodeCol = sumColumn(QStringLiteral("scode")),
+                  adjustsCol = sumColumn(QStringLiteral("adjusts")), tipsCol = sumColumn(QStringLiteral("tips")),
+                  amountCol = sumColumn(QStringLiteral("amount")), serviceCol = sumColumn(QStringLiteral("service")),
+                  taxCol = sumColumn(QStringLiteral("tax")), creditCol = sumColumn(QStringLiteral("credit"));
+        // Each stay's code rows by its card (unique; a stay without a card
+        // has no line).
+        QHash<QString, QVector<int>> codesOf;
+        for (int r = 0; r < sums.rowCount(); ++r)
+            codesOf[variantText(sums.at(r, cardCol))].push_back(r);
         stays = 0;
-        for (rs.moveFirst(); !rs.eof();) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             ++stays;
             const QString rcard = variantText(rs.value(rcardCol)).trimmed();
             const Money taka = Money::fromSql(rs.value(takaCol));
@@ -220,23 +230,18 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
             values.reserve(headColumns.size());
             auto add = [&](const QVariant& text) { values << text; };
 
-            // The stay's rows, one per code (a single row without a code
-            // when it has no open line), sorted into the charge lines and
+            // The stay's rows, one per code, sorted into the charge lines and
             // the totals exactly: the sums are added as Money.
             std::vector<Money> charged(chargeLines().size());
             Money service, vat, gross, allowed, advance, refund, balance;
-            // A stay without a card has no line joined: its one row.
-            const QVariant stayCard = rs.value(rcardCol);
-            bool first = true;
-            for (; !rs.eof() && (first || (!stayCard.isNull() && rs.value(rcardCol) == stayCard));
-                 rs.moveNext(), first = false) {
-                if (rs.value(adjustsCol).isNull())
-                    continue;  // no open line
-                const QString code = foldedCode(rs.value(scodeCol));
-                const bool adjusts = variantNumber(rs.value(adjustsCol)) == 1;
-                const int tipsKind = int(variantNumber(rs.value(tipsCol)));
-                const Money amount = Money::fromSql(rs.value(amountCol)), lineService = Money::fromSql(rs.value(serviceCol)),
-                            tax = Money::fromSql(rs.value(taxCol)), credit = Money::fromSql(rs.value(creditCol));
+            const QVariant card = rs.value(rcardCol);
+            for (int r : card.isNull() ? QVector<int>() : codesOf.value(variantText(card))) {
+                const auto value = [&](int column) { return sums.at(r, column); };
+                const QString code = foldedCode(value(scodeCol));
+                const bool adjusts = variantNumber(value(adjustsCol)) == 1;
+                const int tipsKind = int(variantNumber(value(tipsCol)));
+                const Money amount = Money::fromSql(value(amountCol)), lineService = Money::fromSql(value(serviceCol)),
+                            tax = Money::fromSql(value(taxCol)), credit = Money::fromSql(value(creditCol));
                 for (size_t c = 0; c < chargeLines().size(); ++c) {
                     const Tips t = chargeLines()[c].tips;
                     if (listed(lineCodes[c], code) && (t == Tips::Any || (t == Tips::Only && tipsKind == 1)
