@@ -186,6 +186,10 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                                    QStringLiteral("DeptDate"),    QStringLiteral("DeptTime")};
         for (int n = 1; n <= kBillLines; ++n)
             headColumns << QStringLiteral("fldLine%1").arg(n);
+        // The workstation's column too, so that setting it keeps the rows'
+        // one column list (and the insert takes their values by place).
+        headColumns << WorkTable::column();
+        const QString workstation = db.workstation();
         const auto column = [&rs](const QString& name) {
             const int c = rs.columnIndex(name);
             if (c < 0)
@@ -287,6 +291,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
             add(Money::parse(t).value_or(Money()) > Money() ? QVariant(t + QStringLiteral(".00")) : none);
             add(kRule);
             add(QStringLiteral("Total Balance  ") + whole(balance));
+            add(workstation);
             heads << Row::ofColumns(headColumns, std::move(values));
         }
         return std::vector<QVector<Row>>{heads, {}};
