@@ -20,10 +20,11 @@ QStringList guestLedgerCompanies(Database& db, LedgerDay day, const QDate& close
 
 report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c)
 {
+    // Today's names are joined in the report's own read (nothing to write
+    // first); a closed day's come from its guest history through the work
+    // table.
     const bool current = c.day == LedgerDay::Current;
-    if (current)
-        roomchart::rebuildGuestNames(db);
-    else
+    if (!current)
         roomchart::rebuildPreviousGuestNames(db, c.closedDay);
 
     QString where;
@@ -54,13 +55,16 @@ report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c
     r.templateName = current ? QStringLiteral("rptGuestLedger.rpt") : QStringLiteral("rptGuestLedgerPrv.rpt");
     // The names of each room's guests beside its row (a closed day keeps one
     // name row per guest).
-    r.selection = QStringLiteral("SELECT v.*, g.GuestNames FROM %1 v LEFT JOIN (SELECT roomno, %2 AS GuestNames "
-                                 "FROM tblGuestName WHERE fldWorkstation = ? GROUP BY roomno) g ON g.roomno = v.roomno "
-                                 "WHERE %3 ORDER BY %4")
-                      .arg(source, db.dialect().stringAgg(QStringLiteral("GuestNames"), QStringLiteral("', '")), rows,
+    const QString names = current ? QStringLiteral("(%1) n").arg(roomchart::guestNamesSelect(db))
+                                  : QStringLiteral("tblGuestName n WHERE n.fldWorkstation = ?");
+    r.selection = QStringLiteral("SELECT v.*, g.GuestNames FROM %1 v LEFT JOIN (SELECT n.roomno, %2 AS GuestNames "
+                                 "FROM %3 GROUP BY n.roomno) g ON g.roomno = v.roomno "
+                                 "WHERE %4 ORDER BY %5")
+                      .arg(source, db.dialect().stringAgg(QStringLiteral("n.GuestNames"), QStringLiteral("', '")), names,
+                           rows,
                            c.list == LedgerList::RevenueWise ? QStringLiteral("v.balance DESC, v.roomno")
                                                              : QStringLiteral("v.roomno"));
-    r.params = Params{db.workstation()} + p;
+    r.params = (current ? Params{} : Params{db.workstation()}) + p;
     r.formula(QStringLiteral("forFromDate"), LongDate(current ? c.businessDate : c.closedDay))
         .formula(QStringLiteral("froOccupiedRoom"), QString::number(rooms));
     return r;
