@@ -118,16 +118,16 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     const QString sumsSql =
         QStringLiteral("SELECT rcard, scode, adjusts, tips, SUM(COALESCE(ammount, 0)) AS amount, "
                        "SUM(COALESCE(service, 0)) AS service, SUM(COALESCE(tax, 0)) AS tax, "
-                       "SUM(COALESCE(credit, 0)) AS credit FROM (SELECT m.rcard, l.scode, %1 AS adjusts, %2 AS tips, "
-                       "l.ammount, l.service, l.tax, l.credit FROM Master m JOIN s1 l ON l.billno = TRIM(m.rcard) "
+                       "SUM(COALESCE(credit, 0)) AS credit, SUM(balance) AS balance FROM (SELECT m.rcard, l.scode, "
+                       "%1 AS adjusts, %2 AS tips, l.ammount, l.service, l.tax, l.credit, %4 AS balance "
+                       "FROM Master m JOIN s1 l ON l.billno = TRIM(m.rcard) "
                        "AND l.close = 0 AND (l.Bfast IS NULL OR l.Bfast <> 'Y') WHERE %3) x "
                        "GROUP BY rcard, scode, adjusts, tips")
-            .arg(adjusts, tips, inHouse);
+            .arg(adjusts, tips, inHouse, folio::lineBalanceSql(QStringLiteral("l")));
     const Params sumsParams = Params{QStringLiteral("%tips%")} + stayParams;
 
     static const QStringList advanceCodes = {QStringLiteral("sp004"), QStringLiteral("sp005"), QStringLiteral("sp006"),
                                              QStringLiteral("sp007")};
-    static const QStringList paid = folded(folio::paymentCodes());
     std::vector<QStringList> lineCodes;
     for (const ChargeLine& c : chargeLines())
         lineCodes.push_back(folded(c.codes));
@@ -210,7 +210,8 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
         const int cardCol = sumColumn(QStringLiteral("rcard")), scodeCol = sumColumn(QStringLiteral("scode")),
                   adjustsCol = sumColumn(QStringLiteral("adjusts")), tipsCol = sumColumn(QStringLiteral("tips")),
                   amountCol = sumColumn(QStringLiteral("amount")), serviceCol = sumColumn(QStringLiteral("service")),
-                  taxCol = sumColumn(QStringLiteral("tax")), creditCol = sumColumn(QStringLiteral("credit"));
+                  taxCol = sumColumn(QStringLiteral("tax")), creditCol = sumColumn(QStringLiteral("credit")),
+                  balanceCol = sumColumn(QStringLiteral("balance"));
         // Each stay's code rows by its card (unique; a stay without a card
         // has no line).
         QHash<QString, QVector<int>> codesOf;
@@ -257,13 +258,13 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                     vat -= tax;
                     gross -= lineService + tax;
                     allowed += credit;
-                    balance -= credit + lineService + tax;
                 } else {
                     service += lineService;
                     vat += tax;
                     gross += amount + lineService + tax;
-                    balance += amount + lineService + tax - (listed(paid, code) ? credit : Money());
                 }
+                // The one folio balance, summed by the lines' own rule.
+                balance += Money::fromSql(value(balanceCol));
                 if (listed(advanceCodes, code))
                     advance += credit;
                 if (code == QLatin1String("sr003"))
