@@ -43,14 +43,20 @@ report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c
     // The heading's count of rooms: today's from the stays in house (the
     // view has one row per stay, whatever its lines), without summing every
     // open line of the hotel a second time.
-    const QString counted = current ? QStringLiteral("SELECT COUNT(*) FROM Master v WHERE v.gust = 1 AND %1 AND v.roomno <> 2000")
-                                    : QStringLiteral("SELECT COUNT(*) FROM tblGuestLedger v WHERE %1 AND v.roomno <> 2000");
-    const qint64 rooms = qint64(variantNumber(db.scalar(counted.arg(where), p)));
+    // The house account's room is a bound value like any other (SQLite keeps
+    // a statement with values compiled between prints).
+    const int house = 2000;
+    const QString counted = current ? QStringLiteral("SELECT COUNT(*) FROM Master v WHERE v.gust = 1 AND %1 AND v.roomno <> ?")
+                                    : QStringLiteral("SELECT COUNT(*) FROM tblGuestLedger v WHERE %1 AND v.roomno <> ?");
+    const qint64 rooms = qint64(variantNumber(db.scalar(counted.arg(where), p + Params{house})));
     // Today the house account shows only while it holds a balance of at least
     // half a Taka either way (rounded half away from zero, it is not 0).
     QString rows = where;
-    if (current && c.list != LedgerList::CompanyWise)
-        rows += QStringLiteral(" AND (v.roomno <> 2000 OR v.balance >= 0.5 OR v.balance <= -0.5)");
+    Params rowParams = p;
+    if (current && c.list != LedgerList::CompanyWise) {
+        rows += QStringLiteral(" AND (v.roomno <> ? OR v.balance >= 0.5 OR v.balance <= -0.5)");
+        rowParams << house;
+    }
     report::ReportRequest r;
     r.templateName = current ? QStringLiteral("rptGuestLedger.rpt") : QStringLiteral("rptGuestLedgerPrv.rpt");
     // The names of each room's guests beside its row (a closed day keeps one
@@ -64,7 +70,7 @@ report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c
                            rows,
                            c.list == LedgerList::RevenueWise ? QStringLiteral("v.balance DESC, v.roomno")
                                                              : QStringLiteral("v.roomno"));
-    r.params = (current ? Params{} : Params{db.workstation()}) + p;
+    r.params = (current ? Params{} : Params{db.workstation()}) + rowParams;
     r.formula(QStringLiteral("forFromDate"), LongDate(current ? c.businessDate : c.closedDay))
         .formula(QStringLiteral("froOccupiedRoom"), QString::number(rooms));
     return r;
