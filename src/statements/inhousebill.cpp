@@ -164,8 +164,11 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
             labels << layout[size_t(i)].label;
             texts << QStringLiteral("WHEN %1 THEN h.fldLine%1").arg(i + 1);
         }
+        // fldOrder is the line's place on the bill: lines of equal Flug
+        // keep the order they print in (numbering them without the lines
+        // left out cost a sort of every line of the hotel).
         db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, %1) "
-                               "SELECT Rcard, label, amount, flug, ROW_NUMBER() OVER (PARTITION BY RoomNo, Rcard ORDER BY n), ws "
+                               "SELECT Rcard, label, amount, flug, n, ws "
                                "FROM (SELECT h.RoomNo, h.Rcard, k.n, k.flug, k.label, CASE k.n %2 END AS amount, "
                                "h.%1 AS ws FROM tblBillHead h CROSS JOIN (%3) k WHERE h.%1 = ?) x "
                                "WHERE amount IS NOT NULL")
