@@ -70,9 +70,9 @@ QString whole(Money v) { return FormatWholeGrouped(v) + QStringLiteral(".00"); }
 // "10", "7.5": a rate as the bill's labels show it.
 QString rateText(Money v) { return v.toString(); }
 
-
-// Folds the letters A-Z only, as SQL's LOWER does on SQLite: the codes the
-// bill compares are plain ASCII.
+// Folds the letters A-Z only, as SQL's LOWER does on SQLite: every code the
+// bill compares with is plain ASCII, so the comparison is the one the SQL
+// made on either database.
 QString foldedCode(const QVariant& v)
 {
     QString s = variantText(v);
