@@ -195,26 +195,40 @@ void insertRow(Database& db, const QString& table, const Row& row)
 // Rows that set the same columns, in the order the first of them names them.
 struct RowGroup {
     QStringList columns;
+    QStringList key;  // the columns in lower case, sorted
     QVector<const Row*> rows;
+    // The row's value of the group's i-th column: by place when the row
+    // names the columns in the group's order (`inOrder`: rows built with one
+    // column list), else by name.
+    bool inOrder(const Row& r) const { return r.columns() == columns; }
+    QVariant value(const Row& r, int i, bool inOrder) const
+    {
+        return inOrder ? r.values().at(i) : r.value(columns.at(i));
+    }
 };
+
+static QStringList groupKey(const QStringList& columns)
+{
+    QStringList key = columns;
+    for (QString& c : key)
+        c = c.toLower();
+    key.sort();
+    return key;
+}
 
 static QVector<RowGroup> groupsOf(const QVector<Row>& rows)
 {
     QVector<RowGroup> groups;
     for (const Row& r : rows) {
-        QStringList key = r.columns();
-        for (QString& c : key)
-            c = c.toLower();
-        key.sort();
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) {
-            QStringList k = g.columns;
-            for (QString& c : k)
-                c = c.toLower();
-            k.sort();
-            return k == key;
-        });
+        // Rows of one shape (the same names in the same order, as rows built
+        // from one column list) join the group at once.
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) { return g.columns == r.columns(); });
         if (it == groups.end()) {
-            groups.push_back({r.columns(), {}});
+            const QStringList key = groupKey(r.columns());
+            it = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) { return g.key == key; });
+        }
+        if (it == groups.end()) {
+            groups.push_back({r.columns(), groupKey(r.columns()), {}});
             it = groups.end() - 1;
         }
         it->rows << &r;
@@ -267,8 +281,9 @@ static std::optional<QByteArray> asArray(const Dialect& d, const RowGroup& g)
     QJsonArray array;
     for (const Row* r : g.rows) {
         QJsonObject o;
+        const bool inOrder = g.inOrder(*r);
         for (int i = 0; i < g.columns.size(); ++i) {
-            const std::optional<QJsonValue> v = arrayValue(d, r->value(g.columns[i]));
+            const std::optional<QJsonValue> v = arrayValue(d, g.value(*r, i, inOrder));
             if (!v)
                 return std::nullopt;
             o.insert(keys[i], *v);
@@ -323,8 +338,10 @@ void insertRows(Database& db, const QString& table, const QVector<Row>& rows)
             values.reserve(n * g.columns.size());
             for (int i = 0; i < n; ++i) {
                 groupsText << one;
-                for (const QString& c : g.columns)
-                    values << g.rows[from + i]->value(c);
+                const Row& r = *g.rows[from + i];
+                const bool inOrder = g.inOrder(r);
+                for (int c = 0; c < g.columns.size(); ++c)
+                    values << g.value(r, c, inOrder);
             }
             db.exec(head + groupsText.join(QLatin1Char(',')), values);
         }

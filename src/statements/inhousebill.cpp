@@ -70,53 +70,67 @@ QString whole(Money v) { return FormatWholeGrouped(v) + QStringLiteral(".00"); }
 // "10", "7.5": a rate as the bill's labels show it.
 QString rateText(Money v) { return v.toString(); }
 
+// Folds the letters A-Z only, as SQL's LOWER does on SQLite: every code the
+// bill compares with is plain ASCII, so the comparison is the one the SQL
+// made on either database.
+QString foldedCode(const QVariant& v)
+{
+    QString s = variantText(v);
+    for (QChar& ch : s)
+        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+            ch = QChar(ch.unicode() + ('a' - 'A'));
+    return s;
+}
+
+bool listed(const QStringList& folded, const QString& code) { return folded.contains(code); }
+
+QStringList folded(const QStringList& codes)
+{
+    QStringList out;
+    for (const QString& c : codes)
+        out << foldedCode(c);
+    return out;
+}
+
 }  // namespace
 
 int runRoomWiseGuestBill(Database& db, Money dollarRate)
 {
-    // The sums of every stay in one statement: the charge lines, then
-    // service, VAT, gross, allowances, advances, refund and balance.
-    QStringList cols;
-    Params params;
-    // The codes and the text are compared folded once (LOWER of the line's
-    // code, the values folded here), as plain text: on PostgreSQL a test on
-    // the case-insensitive columns folds both sides at each of the hundred
-    // comparisons a line goes through.
-    for (const ChargeLine& c : chargeLines()) {
-        QString cond = QStringLiteral("LOWER(l.scode) IN (%1)").arg(folio::placeholders(c.codes.size()));
-        for (const QString& code : c.codes)
-            params << code.toLower();
-        if (c.tips != Tips::Any) {
-            cond += c.tips == Tips::Only ? QStringLiteral(" AND LOWER(l.Sname) LIKE ?")
-                                         : QStringLiteral(" AND LOWER(l.Sname) NOT LIKE ?");
-            params << QStringLiteral("%tips%");
-        }
-        cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)").arg(cond);
-    }
-    const QString adj = folio::adjustmentSql(QStringLiteral("l"));
-    cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -COALESCE(l.service, 0) ELSE COALESCE(l.service, 0) END), 0)").arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -COALESCE(l.tax, 0) ELSE COALESCE(l.tax, 0) END), 0)").arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN -(COALESCE(l.service, 0) + COALESCE(l.tax, 0)) "
-                           "ELSE COALESCE(l.ammount, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) END), 0)")
-                .arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(l.credit, 0) ELSE 0 END), 0)").arg(adj)
-         << QStringLiteral("COALESCE(SUM(CASE WHEN LOWER(l.scode) IN ('sp004', 'sp005', 'sp006', 'sp007') "
-                           "THEN COALESCE(l.credit, 0) ELSE 0 END), 0)")
-         << QStringLiteral("COALESCE(SUM(CASE WHEN LOWER(l.scode) = 'sr003' THEN COALESCE(l.ammount, 0) ELSE 0 END), 0)")
-         << QStringLiteral("COALESCE(SUM(CASE WHEN l.itemid IS NULL THEN 0 ELSE %1 END), 0)")
-                .arg(folio::lineBalanceSql(QStringLiteral("l")));
-    // Each sum by a name of its own, read back by it.
-    for (int i = 0; i < cols.size(); ++i)
-        cols[i] += QStringLiteral(" AS sum%1").arg(i);
+    // The stays in house, and their open lines summed by stay and code (a
+    // row per code, with whether the code is an adjustment and whether the
+    // line's text names tips): a stay has a handful of codes, and each
+    // code's row is sorted into the bill's lines here. Summing every line
+    // into each of the bill's two dozen lines in SQL tested each line
+    // against every line's codes, a hundred comparisons a line. A code
+    // differing only in case from another is summed with it (the column
+    // compares without case), apart from the adjustments' exact first
+    // letter, which keeps its own row.
     const QList<int> pseudoRooms = {4000, 6000, 7000, 8000, 300, 400, 500};
+    Params stayParams;
     for (int r : pseudoRooms)
-        params << r;
-    const QString stay = QStringLiteral("m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, m.tod, m.taka");
-    const QString sql =
-        QStringLiteral("SELECT %1, %2 FROM Master m LEFT JOIN s1 l ON l.billno = TRIM(m.rcard) AND l.close = 0 "
-                       "AND (l.Bfast IS NULL OR l.Bfast <> 'Y') "
-                       "WHERE m.gust = 1 AND m.roomno NOT IN (%3) GROUP BY %1 ORDER BY m.roomno, m.rcard")
-            .arg(stay, cols.join(QStringLiteral(", ")), folio::placeholders(pseudoRooms.size()));
+        stayParams << r;
+    const QString inHouse = QStringLiteral("m.gust = 1 AND m.roomno NOT IN (%1)").arg(folio::placeholders(pseudoRooms.size()));
+    const QString staysSql = QStringLiteral("SELECT m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, "
+                                            "m.tod, m.taka FROM Master m WHERE %1 ORDER BY m.roomno, m.rcard")
+                                 .arg(inHouse);
+    const QString adjusts = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(folio::adjustmentSql(QStringLiteral("l")));
+    const QString tips = QStringLiteral("CASE WHEN l.Sname IS NULL THEN 2 WHEN LOWER(l.Sname) LIKE ? THEN 1 ELSE 0 END");
+    const QString sumsSql =
+        QStringLiteral("SELECT rcard, scode, adjusts, tips, SUM(COALESCE(ammount, 0)) AS amount, "
+                       "SUM(COALESCE(service, 0)) AS service, SUM(COALESCE(tax, 0)) AS tax, "
+                       "SUM(COALESCE(credit, 0)) AS credit, SUM(balance) AS balance FROM (SELECT m.rcard, l.scode, "
+                       "%1 AS adjusts, %2 AS tips, l.ammount, l.service, l.tax, l.credit, %4 AS balance "
+                       "FROM Master m JOIN s1 l ON l.billno = TRIM(m.rcard) "
+                       "AND l.close = 0 AND (l.Bfast IS NULL OR l.Bfast <> 'Y') WHERE %3) x "
+                       "GROUP BY rcard, scode, adjusts, tips")
+            .arg(adjusts, tips, inHouse, folio::lineBalanceSql(QStringLiteral("l")));
+    const Params sumsParams = Params{QStringLiteral("%tips%")} + stayParams;
+
+    static const QStringList advanceCodes = {QStringLiteral("sp004"), QStringLiteral("sp005"), QStringLiteral("sp006"),
+                                             QStringLiteral("sp007")};
+    std::vector<QStringList> lineCodes;
+    for (const ChargeLine& c : chargeLines())
+        lineCodes.push_back(folded(c.codes));
 
     // The lines of every bill in the order they print: the charge lines,
     // then the totals. A head row carries each line's text (none: the line
@@ -150,8 +164,11 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
             labels << layout[size_t(i)].label;
             texts << QStringLiteral("WHEN %1 THEN h.fldLine%1").arg(i + 1);
         }
+        // fldOrder is the line's place on the bill: lines of equal Flug
+        // keep the order they print in (numbering them without the lines
+        // left out cost a sort of every line of the hotel).
         db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, %1) "
-                               "SELECT Rcard, label, amount, flug, ROW_NUMBER() OVER (PARTITION BY RoomNo, Rcard ORDER BY n), ws "
+                               "SELECT Rcard, label, amount, flug, n, ws "
                                "FROM (SELECT h.RoomNo, h.Rcard, k.n, k.flug, k.label, CASE k.n %2 END AS amount, "
                                "h.%1 AS ws FROM tblBillHead h CROSS JOIN (%3) k WHERE h.%1 = ?) x "
                                "WHERE amount IS NOT NULL")
@@ -162,7 +179,8 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
         const Money dollar = dollarRate > Money() ? dollarRate : Money();
 
         QVector<Row> heads;
-        RecordSet rs = db.query(sql, params);
+        RecordSet rs = db.query(staysSql, stayParams);
+        const RecordSet sums = db.query(sumsSql, sumsParams);
         // Every stay's head row has the same columns: the names are made
         // and the result's columns found once, not for each stay.
         QStringList headColumns = {QStringLiteral("RoomNo"),      QStringLiteral("Rcard"),
@@ -171,6 +189,10 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                                    QStringLiteral("DeptDate"),    QStringLiteral("DeptTime")};
         for (int n = 1; n <= kBillLines; ++n)
             headColumns << QStringLiteral("fldLine%1").arg(n);
+        // The workstation's column too, so that setting it keeps the rows'
+        // one column list (and the insert takes their values by place).
+        headColumns << WorkTable::column();
+        const QString workstation = db.workstation();
         const auto column = [&rs](const QString& name) {
             const int c = rs.columnIndex(name);
             if (c < 0)
@@ -182,9 +204,22 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                   lnameCol = column(QStringLiteral("lname")), takaCol = column(QStringLiteral("taka")),
                   doarCol = column(QStringLiteral("doar")), toarCol = column(QStringLiteral("toar")),
                   dodCol = column(QStringLiteral("dod")), todCol = column(QStringLiteral("tod"));
-        QVector<int> sumCols;
-        for (int n = 0; n < cols.size(); ++n)
-            sumCols << column(QStringLiteral("sum%1").arg(n));
+        const auto sumColumn = [&sums](const QString& name) {
+            const int c = sums.columnIndex(name);
+            if (c < 0)
+                throw DbError(QStringLiteral("No column %1 in the in-house bill's sums").arg(name));
+            return c;
+        };
+        const int cardCol = sumColumn(QStringLiteral("rcard")), scodeCol = sumColumn(QStringLiteral("scode")),
+                  adjustsCol = sumColumn(QStringLiteral("adjusts")), tipsCol = sumColumn(QStringLiteral("tips")),
+                  amountCol = sumColumn(QStringLiteral("amount")), serviceCol = sumColumn(QStringLiteral("service")),
+                  taxCol = sumColumn(QStringLiteral("tax")), creditCol = sumColumn(QStringLiteral("credit")),
+                  balanceCol = sumColumn(QStringLiteral("balance"));
+        // Each stay's code rows by its card (unique; a stay without a card
+        // has no line).
+        QHash<QString, QVector<int>> codesOf;
+        for (int r = 0; r < sums.rowCount(); ++r)
+            codesOf[variantText(sums.at(r, cardCol))].push_back(r);
         stays = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             ++stays;
@@ -202,18 +237,50 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                                    timeText(rs.value(todCol))};
             values.reserve(headColumns.size());
             auto add = [&](const QVariant& text) { values << text; };
-            auto sum = [&](int i) { return Money::fromSql(rs.value(sumCols[i])); };
+
+            // The stay's rows, one per code, sorted into the charge lines and
+            // the totals exactly: the sums are added as Money.
+            std::vector<Money> charged(chargeLines().size());
+            Money service, vat, gross, allowed, advance, refund, balance;
+            const QVariant card = rs.value(rcardCol);
+            for (int r : card.isNull() ? QVector<int>() : codesOf.value(variantText(card))) {
+                const auto value = [&](int column) { return sums.at(r, column); };
+                const QString code = foldedCode(value(scodeCol));
+                const bool adjusts = variantNumber(value(adjustsCol)) == 1;
+                const int tipsKind = int(variantNumber(value(tipsCol)));
+                const Money amount = Money::fromSql(value(amountCol)), lineService = Money::fromSql(value(serviceCol)),
+                            tax = Money::fromSql(value(taxCol)), credit = Money::fromSql(value(creditCol));
+                for (size_t c = 0; c < chargeLines().size(); ++c) {
+                    const Tips t = chargeLines()[c].tips;
+                    if (listed(lineCodes[c], code) && (t == Tips::Any || (t == Tips::Only && tipsKind == 1)
+                                                       || (t == Tips::Without && tipsKind == 0)))
+                        charged[c] += amount;
+                }
+                if (adjusts) {
+                    service -= lineService;
+                    vat -= tax;
+                    gross -= lineService + tax;
+                    allowed += credit;
+                } else {
+                    service += lineService;
+                    vat += tax;
+                    gross += amount + lineService + tax;
+                }
+                // The one folio balance, summed by the lines' own rule.
+                balance += Money::fromSql(value(balanceCol));
+                if (listed(advanceCodes, code))
+                    advance += credit;
+                if (code == QLatin1String("sr003"))
+                    refund += amount;
+            }
 
             Money subTotal;
-            int i = 0;
-            for (size_t c = 0; c < chargeLines().size(); ++c) {
-                const QString a = FormatMoney(sum(i++));
+            for (const Money& m : charged) {
+                const QString a = FormatMoney(m);
                 const Money shown = Money::parse(a).value_or(Money());
                 subTotal += shown;
                 add(shown > Money() ? QVariant(a) : none);
             }
-            const Money service = sum(i), vat = sum(i + 1), gross = sum(i + 2), allowed = sum(i + 3),
-                        advance = sum(i + 4), refund = sum(i + 5), balance = sum(i + 6);
             add(kRule);
             add(QStringLiteral("Sub Total  ") + FormatMoney(subTotal));
             add(FormatMoney(service));
@@ -228,6 +295,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
             add(Money::parse(t).value_or(Money()) > Money() ? QVariant(t + QStringLiteral(".00")) : none);
             add(kRule);
             add(QStringLiteral("Total Balance  ") + whole(balance));
+            add(workstation);
             heads << Row::ofColumns(headColumns, std::move(values));
         }
         return std::vector<QVector<Row>>{heads, {}};

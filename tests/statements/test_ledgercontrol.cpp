@@ -355,6 +355,54 @@ TEST_F(LedgerControlTest, TheBillsServiceAndVatAreNetOfAdjustments)
     EXPECT_EQ(folio::stayBalance(database(), "R1").balance(), Money::fromTaka(1130));
 }
 
+// Each line goes to the bill's lines by its code in any case, but an
+// adjustment only by its exact upper-case "D": "DR001" and "dR001" on one
+// folio are an allowance and a charge. A restaurant line without a text is
+// neither a restaurant charge nor tips. A stay without lines between two
+// with lines gets its bare bill, and each stay only its own lines.
+TEST_F(LedgerControlTest, TheBillSortsEachLineByItsCodeInAnyCase)
+{
+    stay(101, "R1");
+    stay(102, "R3");
+    stay(103, "R2");
+    post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 0}});
+    post({{"scode", "sr001"}, {"ammount", 500}});
+    post({{"scode", "DR001"}, {"credit", 100}, {"service", 10}, {"tax", 0}});
+    post({{"scode", "dR001"}, {"ammount", 0}, {"service", 5}});
+    post({{"scode", "SBA01"}, {"ammount", 300}, {"Sname", QVariant()}});
+    post({{"scode", "SBA01"}, {"ammount", 200}, {"Sname", "Lunch"}});
+    post({{"scode", "sba01"}, {"ammount", 40}, {"Sname", "Tips"}});
+    post({{"scode", "SP004"}, {"credit", 500}});
+    post({{"scode", "sp004"}, {"credit", 100}});
+    post({{"scode", "SR001"}, {"ammount", 700}, {"billno", "R2"}, {"roomno", 103}});
+
+    EXPECT_EQ(runRoomWiseGuestBill(database(), Money::fromTaka(85)), 3);
+    const QStringList expected = {
+        "1 Room Rent/No Show=1500.00",
+        "5 Restaurant=200.00",
+        "14 Tips=40.00",
+        "17 =-------------------------------",
+        "18 =Sub Total  1740.00",
+        "19 Service     10%=95.00",
+        "20 Govt. VAT 15%=0.00",
+        "21 =-------------------------------",
+        "22 =Sub Total  2,135.00",
+        "23 Discount/Adjustment=100.00",
+        "24 =-------------------------------",
+        "25 =Sub Total  2,035.00",
+        "26 Advance Payment=600.00",
+        "28 =-------------------------------",
+        "29 =Total Balance  1,435.00",
+    };
+    EXPECT_EQ(billLines("R1"), expected);
+    // The folio balance's own rule gives the bill's total.
+    EXPECT_EQ(folio::stayBalance(database(), "R1").balance(), Money::fromTaka(1435));
+    EXPECT_EQ(billLines("R3").size(), 12);
+    const QStringList other = billLines("R2");
+    EXPECT_EQ(other.value(0), "1 Room Rent/No Show=700.00");
+    EXPECT_TRUE(other.contains("29 =Total Balance  700.00")) << other.join("\n").toStdString();
+}
+
 // Which stays get a bill, a bare folio's twelve lines, a dollar rate of 0.
 TEST_F(LedgerControlTest, WhichStaysGetABill)
 {

@@ -20,10 +20,11 @@ QStringList guestLedgerCompanies(Database& db, LedgerDay day, const QDate& close
 
 report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c)
 {
+    // Today's names are joined in the report's own read (nothing to write
+    // first); a closed day's come from its guest history through the work
+    // table.
     const bool current = c.day == LedgerDay::Current;
-    if (current)
-        roomchart::rebuildGuestNames(db);
-    else
+    if (!current)
         roomchart::rebuildPreviousGuestNames(db, c.closedDay);
 
     QString where;
@@ -42,25 +43,34 @@ report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c
     // The heading's count of rooms: today's from the stays in house (the
     // view has one row per stay, whatever its lines), without summing every
     // open line of the hotel a second time.
-    const QString counted = current ? QStringLiteral("SELECT COUNT(*) FROM Master v WHERE v.gust = 1 AND %1 AND v.roomno <> 2000")
-                                    : QStringLiteral("SELECT COUNT(*) FROM tblGuestLedger v WHERE %1 AND v.roomno <> 2000");
-    const qint64 rooms = qint64(variantNumber(db.scalar(counted.arg(where), p)));
+    // The house account's room is a bound value like any other (SQLite keeps
+    // a statement with values compiled between prints).
+    const int house = 2000;
+    const QString counted = current ? QStringLiteral("SELECT COUNT(*) FROM Master v WHERE v.gust = 1 AND %1 AND v.roomno <> ?")
+                                    : QStringLiteral("SELECT COUNT(*) FROM tblGuestLedger v WHERE %1 AND v.roomno <> ?");
+    const qint64 rooms = qint64(variantNumber(db.scalar(counted.arg(where), p + Params{house})));
     // Today the house account shows only while it holds a balance of at least
     // half a Taka either way (rounded half away from zero, it is not 0).
     QString rows = where;
-    if (current && c.list != LedgerList::CompanyWise)
-        rows += QStringLiteral(" AND (v.roomno <> 2000 OR v.balance >= 0.5 OR v.balance <= -0.5)");
+    Params rowParams = p;
+    if (current && c.list != LedgerList::CompanyWise) {
+        rows += QStringLiteral(" AND (v.roomno <> ? OR v.balance >= 0.5 OR v.balance <= -0.5)");
+        rowParams << house;
+    }
     report::ReportRequest r;
     r.templateName = current ? QStringLiteral("rptGuestLedger.rpt") : QStringLiteral("rptGuestLedgerPrv.rpt");
     // The names of each room's guests beside its row (a closed day keeps one
     // name row per guest).
-    r.selection = QStringLiteral("SELECT v.*, g.GuestNames FROM %1 v LEFT JOIN (SELECT roomno, %2 AS GuestNames "
-                                 "FROM tblGuestName WHERE fldWorkstation = ? GROUP BY roomno) g ON g.roomno = v.roomno "
-                                 "WHERE %3 ORDER BY %4")
-                      .arg(source, db.dialect().stringAgg(QStringLiteral("GuestNames"), QStringLiteral("', '")), rows,
+    const QString names = current ? QStringLiteral("(%1) n").arg(roomchart::guestNamesSelect(db))
+                                  : QStringLiteral("tblGuestName n WHERE n.fldWorkstation = ?");
+    r.selection = QStringLiteral("SELECT v.*, g.GuestNames FROM %1 v LEFT JOIN (SELECT n.roomno, %2 AS GuestNames "
+                                 "FROM %3 GROUP BY n.roomno) g ON g.roomno = v.roomno "
+                                 "WHERE %4 ORDER BY %5")
+                      .arg(source, db.dialect().stringAgg(QStringLiteral("n.GuestNames"), QStringLiteral("', '")), names,
+                           rows,
                            c.list == LedgerList::RevenueWise ? QStringLiteral("v.balance DESC, v.roomno")
                                                              : QStringLiteral("v.roomno"));
-    r.params = Params{db.workstation()} + p;
+    r.params = (current ? Params{} : Params{db.workstation()}) + rowParams;
     r.formula(QStringLiteral("forFromDate"), LongDate(current ? c.businessDate : c.closedDay))
         .formula(QStringLiteral("froOccupiedRoom"), QString::number(rooms));
     return r;
