@@ -139,6 +139,8 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
         statements = db.statementCount() - before;
         roundTrips = g_roundTrips.count - tripsBefore;
         t.reset();  // rolled back
+        if (writes)
+            vacuumAfterRun(db);
         after();    // and the program's values as they were (a day close moves the date)
     }
     return {median(times), statements, roundTrips};
@@ -362,6 +364,9 @@ int main(int argc, char** argv)
     } else {
         hotel = describeHotel(*db, size);
     }
+    // A generated hotel as a running server keeps it (and one generated
+    // before, whose statistics and dead entries no vacuum may have seen).
+    settleGeneratedHotel(*db);
     if (!measureOps)
         return 0;
     if (hotel.inHouseRooms.isEmpty() || hotel.vacantRooms.isEmpty()) {
