@@ -459,40 +459,6 @@ report::ReportRequest billPrint(qint64 bill, const HeaderInput& h, const Pricing
     return r;
 }
 
-std::optional<report::ReportRequest> processBill(Database& db, const HeaderInput& h, Pricing& p,
-                                                 const ClerkContext& clerk)
-{
-    bool below = false;
-    db.retrying([&] {
-        below = false;
-        Transaction t(db);
-        // A bill received in part is never priced below what it received
-        // (its lines held first).
-        if (pos::repriceUndercuts(db, laundryDesk(), h.bill, p.state.BillGrandTotal)) {
-            below = true;
-            return;
-        }
-        // The lines marked printed; then the bill's order numbers and
-        // whether it has a header yet, in one read.
-        db.exec(QStringLiteral("UPDATE salesHK SET billprint = 'Y' WHERE kotno = ? AND cancel = 'N'"), {h.bill});
-        const RecordSet orders = db.query(
-            QStringLiteral("SELECT DISTINCT KotMain, CASE WHEN EXISTS (SELECT 1 FROM tblDiscountHK WHERE kotno = ?) "
-                           "THEN 1 ELSE 0 END AS header_rows FROM salesHK WHERE kotno = ? ORDER BY KotMain"),
-            {h.bill, h.bill});
-        QStringList numbers;
-        for (int i = 0; i < orders.rowCount(); ++i)
-            if (!orders.at(i, "KotMain").isNull())
-                numbers << variantText(orders.at(i, "KotMain"));
-        p.OrderNoList = numbers.join(QStringLiteral(", "));
-        writeHeader(db, h, p, clerk, true, orders.isEmpty() || orders.integer("header_rows") > 0);
-        writeAudit(db, clerk, QStringLiteral("Lad./Min. Bill Preview"), h.auditAction, h.auditWhat);
-        t.commit();
-    });
-    if (below)
-        return std::nullopt;
-    return billPrint(h.bill, h, p);
-}
-
 Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, Pricing& p,
                               const std::function<HeaderInput(Pricing&)>& price, const ClerkContext& clerk)
 {

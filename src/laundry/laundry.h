@@ -168,13 +168,7 @@ struct HeaderInput {
     Money discountAmount;   // txtDisamount
     QString auditAction, auditWhat;
 };
-// "Process": the header written (Express 0), the lines marked printed, the
-// audit row; one transaction. The request prints the bill after the commit.
-// None: the bill was received in part and its new total is below what was
-// received; nothing is written.
-std::optional<report::ReportRequest> processBill(Database& db, const HeaderInput& h, Pricing& p,
-                                                 const ClerkContext& clerk);
-// "Process" from the bill tab in one transaction: the discount taken again
+// "Process" from the bill tab, one transaction: the discount taken again
 // as saveDiscount takes it, the bill priced by `price` (which gives the
 // header's values from the pricing, and may run again on a retry), the
 // lines marked printed, the header (Express 0) and the audit row. NoBill:
