@@ -531,8 +531,8 @@ void Operations::dayCloseFloor()
     const Params at{day};
     // On an embedded database the file's quick check, which the close makes
     // once before it writes so that a damaged file is never closed on: work
-    // the close must do, so the floor does it too (the next row times it
-    // alone).
+    // the close must do, so the floor does it too (the benchmark prints the
+    // row again without it).
     if (m_db.backend() == Backend::SQLite)
         m_db.query(QStringLiteral("PRAGMA quick_check"));
     Transaction t(m_db);
@@ -630,20 +630,6 @@ void Operations::dayCloseFloor()
                              "ON CONFLICT (fldKey) DO UPDATE SET fldLast = excluded.fldLast"));
     m_db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {day.addDays(1), day});
     t.commit();
-}
-
-void Operations::closeFileCheck()
-{
-    // The close's own check of the file (databaseDamage), alone: on
-    // PostgreSQL the close makes none.
-    if (m_db.backend() == Backend::SQLite && !databaseDamage(m_db).isEmpty())
-        throw DbError(QStringLiteral("the database file is damaged"));
-}
-
-void Operations::closeFileCheckFloor()
-{
-    if (m_db.backend() == Backend::SQLite)
-        m_db.query(QStringLiteral("PRAGMA quick_check"));
 }
 
 // ---------------------------------------------------------------- reports
@@ -1061,7 +1047,6 @@ const std::vector<Operation>& operationTable()
         {"posting a charge", lan, true, {}, &O::postCharge, &O::postChargeFloor, true},
         {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true},
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
-        {"day close's file check", {}, false, {}, &O::closeFileCheck, &O::closeFileCheckFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
         {"guest ledger", QStringLiteral("within 2x floor"), false, {}, &O::guestLedger, &O::guestLedgerFloor},

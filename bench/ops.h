@@ -90,7 +90,6 @@ public:
     void settleForCheckOut(); // before checkOut: the leaving room's balance paid
     void checkOut();          // the final bill, then the check-out
     void dayClose();
-    void closeFileCheck();
     void dailyGuestList();
     void policeReport();
     void guestLedger();       // today's guest ledger, every room, laid out
@@ -117,7 +116,6 @@ public:
     void postChargeFloor();
     void checkOutFloor();
     void dayCloseFloor();
-    void closeFileCheckFloor();
     void dailyGuestListFloor();
     void policeReportFloor();
     void guestLedgerFloor();
