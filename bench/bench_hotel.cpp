@@ -73,6 +73,10 @@ struct Timed {
     double ms = 0;
     qint64 statements = 0;
     qint64 roundTrips = 0;
+    // The same runs without the time of the embedded file's quick check
+    // (from the check's statement to the next one), where one ran.
+    double msWithoutCheck = 0;
+    bool checked = false;
 };
 
 // Heard at every round trip of the benchmark's connection: counted, printed
@@ -85,8 +89,14 @@ struct RoundTrips {
     bool trace = false;
     double delayMs = 0;
     QElapsedTimer sinceLast;
+    // The file's quick check: the time from its statement to the next.
+    QElapsedTimer checkStarted;
+    double checkMs = 0;
     void operator()(const QString& sql)
     {
+        endCheck();
+        if (sql.startsWith(QLatin1String("PRAGMA quick_check")))
+            checkStarted.start();
         const int trips = sql.startsWith(QLatin1String("-- ")) ? 2 : 1;
         count += trips;
         if (trace) {
@@ -98,6 +108,13 @@ struct RoundTrips {
         }
         if (delayMs > 0)
             wait(trips * delayMs);
+    }
+    void endCheck()
+    {
+        if (checkStarted.isValid()) {
+            checkMs += double(checkStarted.nsecsElapsed()) / 1e6;
+            checkStarted.invalidate();
+        }
     }
     // Sleeps most of the time and spins the rest: a sleep alone overshoots
     // by a tenth of a millisecond or more, which fifty round trips add up.
@@ -117,8 +134,9 @@ RoundTrips g_roundTrips;
 Timed measure(Database& db, int runs, bool writes, const std::function<void()>& prepare,
               const std::function<void()>& body, const std::function<void()>& after)
 {
-    std::vector<double> times;
+    std::vector<double> times, withoutCheck;
     qint64 statements = 0, roundTrips = 0;
+    bool checked = false;
     for (int i = 0; i < runs; ++i) {
         std::unique_ptr<Transaction> t;
         if (writes)
@@ -127,10 +145,15 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
             prepare();
         const qint64 before = db.statementCount();
         const qint64 tripsBefore = g_roundTrips.count;
+        g_roundTrips.endCheck();
+        g_roundTrips.checkMs = 0;
         QElapsedTimer timer;
         timer.start();
         body();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        g_roundTrips.endCheck();
+        withoutCheck.push_back(times.back() - g_roundTrips.checkMs);
+        checked = checked || g_roundTrips.checkMs > 0;
         if (g_roundTrips.trace && g_roundTrips.sinceLast.isValid()) {
             std::printf("    %8.2f  (the end, %.2f ms in all)\n", double(g_roundTrips.sinceLast.nsecsElapsed()) / 1e6,
                         times.back());
@@ -139,9 +162,11 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
         statements = db.statementCount() - before;
         roundTrips = g_roundTrips.count - tripsBefore;
         t.reset();  // rolled back
+        if (writes)
+            vacuumAfterRun(db);
         after();    // and the program's values as they were (a day close moves the date)
     }
-    return {median(times), statements, roundTrips};
+    return {median(times), statements, roundTrips, median(withoutCheck), checked};
 }
 
 void printRow(const QString& name, qint64 statements, double ms, double floorMs, const QString& goal)
@@ -362,6 +387,9 @@ int main(int argc, char** argv)
     } else {
         hotel = describeHotel(*db, size);
     }
+    // A generated hotel as a running server keeps it (and one generated
+    // before, whose statistics and dead entries no vacuum may have seen).
+    settleGeneratedHotel(*db);
     if (!measureOps)
         return 0;
     if (hotel.inHouseRooms.isEmpty() || hotel.vacantRooms.isEmpty()) {
@@ -390,6 +418,9 @@ int main(int argc, char** argv)
             const Timed run = measure(*db, runs, o.writes, prepare, [&] { o.run(ops); }, reset);
             const Timed floor = measure(*db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
             printRow(o.name, run.statements, run.ms, floor.ms, o.goal);
+            if (run.checked && floor.checked)
+                printRow(o.name + QStringLiteral(", without the file check"), run.statements - 1, run.msWithoutCheck,
+                         floor.msWithoutCheck, o.goal);
         } catch (const std::exception& e) {
             std::printf("| %-28s | failed: %s\n", qPrintable(o.name), e.what());
         }

@@ -157,24 +157,28 @@ bool laundryBill(Database& db, const ClerkContext& clerk, int room)
     if (!b.found)
         return false;
     Pricing p;
-    // "&Ok", then "Process", which takes the discount again before it
-    // records the header.
-    if (!saveDiscount(db, b.bill, Money(), Money(), p) || !saveDiscount(db, b.bill, Money(), Money(), p))
+    // "&Ok", then "Process", which takes the discount again, prices the bill
+    // and records the header in one save.
+    if (!saveDiscount(db, b.bill, Money(), Money(), p))
         return false;
-    p.state.SerPercent = Money::fromTaka(10);
-    p.state.VatPercent = Money::fromTaka(15);
-    computeTotals(p, false);
-    HeaderInput h;
-    h.bill = b.bill;
-    h.date = b.date;
-    h.room = text;
-    h.waiter = b.waiter;
-    h.serviceKind = b.serviceKind;
-    h.roomNo = b.roomNo;
-    h.guestName = b.guests;
-    h.auditAction = QStringLiteral("Room No.: ") + text;
-    h.auditWhat = QStringLiteral("Bill No.: %1").arg(b.bill);
-    processBill(db, h, p, clerk);
+    const auto price = [&](Pricing& q) {
+        q.state.SerPercent = Money::fromTaka(10);
+        q.state.VatPercent = Money::fromTaka(15);
+        computeTotals(q, false);
+        HeaderInput h;
+        h.bill = b.bill;
+        h.date = b.date;
+        h.room = text;
+        h.waiter = b.waiter;
+        h.serviceKind = b.serviceKind;
+        h.roomNo = b.roomNo;
+        h.guestName = b.guests;
+        h.auditAction = QStringLiteral("Room No.: ") + text;
+        h.auditWhat = QStringLiteral("Bill No.: %1").arg(b.bill);
+        return h;
+    };
+    if (processWithDiscount(db, b.bill, Money(), Money(), p, price, clerk).kind != Processed::Done)
+        return false;
     Settlement s;
     s.bill = b.bill;
     s.payMode = QStringLiteral("Room Transfer");

@@ -224,19 +224,39 @@ bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& 
     return outletBill(db, clerk, outlets::mainRestaurant(), QStringLiteral("R%1").arg(room), room, price);
 }
 
+namespace {
+
+// The tables a generation writes and those the operations write.
+const char* const kHotelTables[] = {
+    "Master", "MasterSub", "s1", "city", "tblCityDelta", "tblCityBalance", "tblMoneyReceipt", "sales", "rlist", "Cto1", "ca_list", "type",
+    "tblRoomControlTARN", "tblRoomControlTARN_Back", "PreviusMaster", "PreviousGuest", "tblGuestLedger",
+    "tblCityLedger", "tblstatus", "tblAcc_Report", "tbldayclose", "tblRoomDetail", "tblAudit", "user2",
+    "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber", "bill1", "tbldiscount", "reseSub",
+    "tblRaseControl", "tblfunmaster", "tblfundetail", "tblfun_mst_mst", "tblfun_dtl_dtl", "tblfunbill",
+    "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance"};
+
+}  // namespace
+
 void clearHotel(Database& db)
 {
-    static const char* const tables[] = {
-        "Master", "MasterSub", "s1", "city", "tblCityDelta", "tblCityBalance", "tblMoneyReceipt", "sales", "rlist", "Cto1", "ca_list", "type",
-        "tblRoomControlTARN", "tblRoomControlTARN_Back", "PreviusMaster", "PreviousGuest", "tblGuestLedger",
-        "tblCityLedger", "tblstatus", "tblAcc_Report", "tbldayclose", "tblRoomDetail", "tblAudit", "user2",
-        "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber", "bill1", "tbldiscount", "reseSub",
-        "tblRaseControl", "tblfunmaster", "tblfundetail", "tblfun_mst_mst", "tblfun_dtl_dtl", "tblfunbill",
-        "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance"};
     Transaction t(db);
-    for (const char* table : tables)
+    for (const char* table : kHotelTables)
         db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     t.commit();
+}
+
+void settleGeneratedHotel(Database& db)
+{
+    if (db.backend() != Backend::PostgreSQL)
+        return;
+    for (const char* table : kHotelTables)
+        db.exec(QStringLiteral("VACUUM (ANALYZE, INDEX_CLEANUP ON) %1").arg(QLatin1String(table)));
+}
+
+void vacuumAfterRun(Database& db)
+{
+    if (db.backend() == Backend::PostgreSQL)
+        db.exec(QStringLiteral("VACUUM (INDEX_CLEANUP ON) s1"));
 }
 
 void prepareProgramValues(Database& db, const GeneratedHotel& hotel)
@@ -501,15 +521,22 @@ void Operations::dayCloseFloor()
 {
     // The reads the close must make before it writes, then the rows the
     // close writes, each set in one INSERT ... SELECT: the
-    // rooms' status, the rent of every room in house (every column the line
-    // writer fills), the day's snapshot of the stays and guests in house,
-    // the guests' names, the guest-ledger, city-ledger and booked-night
-    // snapshots, the ledger's running balance, the audit row and the next
-    // date.
+    // rooms' status, the groups' work rows, the rent of every room in house
+    // (every column the line writer fills), the day's snapshot of the stays
+    // and guests in house, the guests' names, the guest-ledger snapshot, the
+    // city ledger's balances and snapshot, the booked-night snapshot, the
+    // ledger's running balance, the rent's and the close's audit rows, the
+    // number series and the next date.
     const QDate day = G().BusinessDate;
     const Params at{day};
+    // On an embedded database the file's quick check, which the close makes
+    // once before it writes so that a damaged file is never closed on: work
+    // the close must do, so the floor does it too (the benchmark prints the
+    // row again without it).
+    if (m_db.backend() == Backend::SQLite)
+        m_db.query(QStringLiteral("PRAGMA quick_check"));
     Transaction t(m_db);
-    // First the reads the close makes before it writes: the business date
+    // Then the reads the close makes before it writes: the business date
     // locked and read, the cash-entry room's balance of the day, each
     // outlet's bills of the day not settled (in one read) and the guests
     // due to leave that have not.
@@ -541,6 +568,16 @@ void Operations::dayCloseFloor()
                              "AND status IN ('Ok', 'Vacant Dust') OR status IN ('Out Of Order', 'House Use', "
                              "'COMPLIMENTARY')"),
               at);
+    // This workstation's rows of the groups whose rent moves, kept until its
+    // next close.
+    m_db.exec(QStringLiteral("DELETE FROM tblRoomDetail WHERE fldWorkstation = ?"), {m_db.workstation()});
+    m_db.exec(QStringLiteral("INSERT INTO tblRoomDetail(MasterNo, RoomNo, Amount, fName, lName, Rcard, Passport, Nat, "
+                             "Nameco, fldWorkstation) SELECT CAST(gd.MasterNo AS VARCHAR(20)), "
+                             "CAST(gd.DRoomNo AS VARCHAR(20)), CAST(gd.DAmount AS VARCHAR(30)), mm.fname, mm.lname, "
+                             "gd.RegNo, mm.Passport_No, mm.nat, mm.nameco, ? FROM GroupDetails gd JOIN GroupMaster gm "
+                             "ON gm.MasterNo = gd.MasterNo JOIN Master mm ON mm.roomno = gm.RoomNo AND mm.gust = 1 "
+                             "AND mm.gtype = 'GROUP' WHERE gd.DGuest = 1 AND gm.Guest = 1"),
+              {m_db.workstation()});
     m_db.exec(QStringLiteral(
                   "INSERT INTO s1(itemid, date, billno, roomno, name, passno, Sname, ammount, credit, DollarRate, TRno, "
                   "CheckoRate, Bfast, nat, fldAdd, cto, payment, close, sel, st, nameco, Balance, print, service, tax, "
@@ -564,6 +601,12 @@ void Operations::dayCloseFloor()
               {m_db.workstation()});
     const QString g = QStringLiteral("roomno, rcard, fname, lname, nameco, gtype, doar, dod, taka, charges, credits, balance");
     m_db.exec(QStringLiteral("INSERT INTO tblGuestLedger(sDate, %1) SELECT ?, %1 FROM vwGuestLedger").arg(g), at);
+    // The city ledger's balances moved on by the deltas logged since the
+    // last close, then its snapshot.
+    m_db.exec(QStringLiteral("INSERT INTO tblCityBalance(AC_NO, DR, CR) SELECT AC_NO, SUM(DR), SUM(CR) FROM tblCityDelta "
+                             "GROUP BY AC_NO ON CONFLICT (AC_NO) DO UPDATE SET DR = tblCityBalance.DR + excluded.DR, "
+                             "CR = tblCityBalance.CR + excluded.CR"));
+    m_db.exec(QStringLiteral("DELETE FROM tblCityDelta"));
     const QString c = QStringLiteral("CA_NO, CA_NAME, CA_LEDGER, DR, CR, Total");
     m_db.exec(QStringLiteral("INSERT INTO tblCityLedger(sDate, %1) SELECT ?, %1 FROM vwCityLedger").arg(c), at);
     m_db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN_Back(roomtype, date, roomno, CardNo) "
@@ -573,10 +616,18 @@ void Operations::dayCloseFloor()
                              "SELECT 0, ?, COALESCE(SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) "
                              "- COALESCE(credit, 0)), 0) FROM s1 WHERE close = 0"),
               at);
+    // The audit rows of the rent and of the close, and the number series the
+    // lines and audit rows were numbered from moved to them.
     m_db.exec(QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldUser, fldWhat) "
-                             "SELECT COALESCE(MAX(fldId), 0) + 1, 'Service Entry Form', 'Dayclose', ?, 'FRONT', "
-                             "'Dayclosed' FROM tblAudit"),
+                             "SELECT m.n + r.k, 'Service Entry Form', r.action, ?, 'FRONT', r.what "
+                             "FROM (SELECT COALESCE(MAX(fldId), 0) AS n FROM tblAudit) m CROSS JOIN "
+                             "(SELECT 1 AS k, 'Room Rent' AS action, 'Room Rent' AS what UNION ALL "
+                             "SELECT 2, 'Dayclose', 'Dayclosed') r"),
               at);
+    m_db.exec(QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) SELECT k, v FROM ("
+                             "SELECT 's1.itemid' AS k, (SELECT MAX(itemid) FROM s1) AS v UNION ALL "
+                             "SELECT 'tblAudit.fldId', (SELECT MAX(fldId) FROM tblAudit)) n WHERE 1 = 1 "
+                             "ON CONFLICT (fldKey) DO UPDATE SET fldLast = excluded.fldLast"));
     m_db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {day.addDays(1), day});
     t.commit();
 }

@@ -53,6 +53,18 @@ bool dineInRoom(Database& db, const ClerkContext& clerk, int room, const Money& 
 // that a hotel can be generated again in the same database.
 void clearHotel(Database& db);
 
+// On PostgreSQL, the generated hotel as a running server keeps it: the rows
+// the generation changed after writing them (every stay's lines closed, say)
+// leave dead index entries that a server's vacuum would have taken away and
+// that a bitmap scan still walks; and fresh statistics. Nothing on SQLite.
+void settleGeneratedHotel(Database& db);
+
+// On PostgreSQL, the folio lines' dead rows and index entries a rolled-back
+// run left (a day close writes a line for every room in house, dated the
+// day the next run reads by), taken away before the next run, so that each
+// run starts from the hotel as it was. Outside any transaction.
+void vacuumAfterRun(Database& db);
+
 // The program-wide values a clerk's session holds after the login: the
 // business date of the hotel, the user, the shift, the connection.
 void prepareProgramValues(Database& db, const GeneratedHotel& hotel);

@@ -4,6 +4,7 @@
 #include "pos/orderdesk.h"
 #include "pos/roomposting.h"
 #include "pos/settlement.h"
+#include "pos/settlementsteps.h"
 #include "laundrydesk.h"
 
 #include "accounts/accountsettings.h"
@@ -220,116 +221,155 @@ LoadedBill loadBill(Database& db, const QString& room)
     return b;
 }
 
+namespace {
+
+// What the discount step read besides the figures it put into the pricing.
+struct DiscountTaken {
+    Pricing::Built built;    // what the printable lines stand on once the transaction commits
+    Money received;          // what the bill's settled rows have received
+    bool hasHeader = false;  // the bill has its header row
+    QStringList orders;      // its order numbers, ascending (asked with `withOrders`)
+};
+
+// The discount step, inside the caller's transaction with the bill's live
+// lines held: the discount row stored and the printable lines rebuilt (kept
+// where nothing they stand on changed since `p` built them), gross, discount
+// and net into the state; with `withOrders` the bill's order numbers in the
+// same read.
+DiscountTaken takeDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, Pricing& p, bool withOrders)
+{
+    const Pricing::Built before = p.built;
+    // The two groups' totals, read from the lines the printable lines copy,
+    // with what the bill's discount row, printable lines, header and settled
+    // rows hold now, in one read (and one row for each order number).
+    const QString items = QStringLiteral("FROM salesHK s JOIN Menu_HK m ON m.repid = s.itemcode "
+                                         "WHERE s.kotno = ? AND s.cancel = 'N' AND m.foodtype IN (?, ?)");
+    const Params itemsP{bill, laundryWord(), QStringLiteral("BEVERAGE")};
+    QString read =
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN m.foodtype = ? THEN s.totalprice END), 0) AS laundry_gross, "
+                       "COALESCE(SUM(CASE WHEN m.foodtype <> ? THEN s.totalprice END), 0) AS other_gross, "
+                       "MIN(s.date) AS date, MIN(s.tableno) AS tableno, COUNT(*) AS lines, "
+                       "COALESCE(SUM(s.LineId), 0) AS line_ids, COALESCE(SUM(s.quentity), 0) AS quantity, "
+                       "COALESCE(SUM(s.person), 0) AS persons, "
+                       "(SELECT COUNT(*) FROM SalesSubHK WHERE kotno = ?) AS printed_rows, "
+                       "(SELECT COALESCE(SUM(totalprice), 0) FROM SalesSubHK WHERE kotno = ?) AS printed_total, "
+                       "(SELECT COUNT(*) FROM AllHKDiscount WHERE kotno = ?) AS discount_rows, "
+                       "(SELECT MIN(Food) FROM AllHKDiscount WHERE kotno = ?) AS food_pct, "
+                       "(SELECT MIN(Beverage) FROM AllHKDiscount WHERE kotno = ?) AS beverage_pct, "
+                       "%2 AS received, (SELECT COUNT(*) FROM tblDiscountHK WHERE kotno = ?) AS header_rows %1")
+            .arg(items, pos::receivedSelect(laundryDesk(), QStringLiteral("?")));
+    Params readP = Params{laundryWord(), laundryWord(), bill, bill, bill, bill, bill, bill, bill} + itemsP;
+    if (withOrders) {
+        read = QStringLiteral("SELECT x.*, k.KotMain AS order_no FROM (%1) x LEFT JOIN "
+                              "(SELECT DISTINCT KotMain FROM salesHK WHERE kotno = ?) k ON 1 = 1 ORDER BY k.KotMain")
+                   .arg(read);
+        readP << bill;
+    }
+    const RecordSet sums = db.query(read, readP);
+    DiscountTaken taken;
+    taken.received = sums.money("received");
+    taken.hasHeader = sums.integer("header_rows") > 0;
+    if (withOrders)
+        for (int i = 0; i < sums.rowCount(); ++i)
+            if (!sums.at(i, "order_no").isNull())
+                taken.orders << variantText(sums.at(i, "order_no"));
+    pos::BillState& s = p.state;
+    s.FoodGross = sums.money("laundry_gross");
+    s.BeverageGross = sums.money("other_gross");
+    // Both groups take the "All" percentage, to the poisa.
+    s.FoodDiscount = percent(s.FoodGross, foodPct).roundToPoisa();
+    s.BeverageDiscount = percent(s.BeverageGross, foodPct).roundToPoisa();
+    s.BillGross = s.FoodGross + s.BeverageGross;
+    s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
+    s.BillNet = s.BillGross - s.BillDiscount;
+    p.foodPct = foodPct;
+    p.beveragePct = beveragePct;
+    p.ExpressAmount = Money();
+
+    Pricing::Built now;
+    now.bill = bill;
+    now.foodPct = foodPct;
+    now.beveragePct = beveragePct;
+    now.lines = sums.integer("lines");
+    now.lineIds = sums.integer("line_ids");
+    now.quantity = sums.money("quantity");
+    now.persons = sums.integer("persons");
+    now.foodGross = s.FoodGross;
+    now.beverageGross = s.BeverageGross;
+    const bool keep = before.bill == bill && before.foodPct == foodPct && before.beveragePct == beveragePct &&
+                      before.lines == now.lines && before.lineIds == now.lineIds && before.persons == now.persons &&
+                      before.quantity == now.quantity && before.foodGross == now.foodGross &&
+                      before.beverageGross == now.beverageGross &&
+                      sums.integer("printed_rows") == before.printedRows &&
+                      sums.money("printed_total") == before.printedTotal && sums.integer("discount_rows") == 1 &&
+                      sums.money("food_pct") == foodPct && sums.money("beverage_pct") == beveragePct;
+    if (keep) {
+        taken.built = before;
+        return taken;
+    }
+    if (sums.integer("discount_rows") > 0)
+        db.exec(QStringLiteral("UPDATE AllHKDiscount SET Food = ?, Beverage = ? WHERE kotno = ?"),
+                {foodPct.toSql(), beveragePct.toSql(), bill});
+    else
+        db.exec(QStringLiteral("INSERT INTO AllHKDiscount(kotno, Food, Beverage, Tips) VALUES(?, ?, ?, 0)"),
+                {bill, foodPct.toSql(), beveragePct.toSql()});
+
+    // The printable lines, rebuilt: the item lines of both groups in one
+    // statement, then each group's discount, summary and total lines.
+    if (sums.integer("printed_rows") > 0)
+        db.exec(QStringLiteral("DELETE FROM SalesSubHK WHERE kotno = ?"), {bill});
+    db.exec(QStringLiteral(
+                "INSERT INTO SalesSubHK(kotno, sin, LineKind, foodtype, itemcode, itemname, quentity, unitprice, "
+                "totalprice, date, tableno, waiterno, time, KotMain, person) "
+                "SELECT s.kotno, CASE WHEN m.foodtype = ? THEN 0 ELSE 1000000000000 END + s.LineId, 'ITEM', m.foodtype, "
+                "s.itemcode, s.itemname, s.quentity, s.unitprice, s.totalprice, s.date, s.tableno, s.waiterno, s.time, "
+                "s.KotMain, s.person %1")
+                .arg(items),
+            Params{laundryWord()} + itemsP);
+    now.printedRows = now.lines;
+    now.printedTotal = s.BillGross;
+
+    QVector<Row> summary;
+    const QVariant date = sums.at(0, "date");
+    const QVariant table = sums.at(0, "tableno");
+    auto add = [&](qint64 group, int order, const char* kind, const QString& type, const QString& text, Money amount) {
+        summary.push_back(Row{{"kotno", bill}, {"sin", group * 1000000000000LL + 900000000000LL + order},
+                              {"LineKind", QString::fromLatin1(kind)}, {"foodtype", type}, {"itemname", text},
+                              {"totalprice", amount.toSql()}, {"date", date}, {"tableno", table}});
+        ++now.printedRows;
+        now.printedTotal += amount;
+    };
+    const std::pair<QString, std::pair<Money, Money>> groups[] = {
+        {laundryWord(), {s.FoodGross, s.FoodDiscount}}, {QStringLiteral("BEVERAGE"), {s.BeverageGross, s.BeverageDiscount}}};
+    qint64 g = 0;
+    for (const auto& [type, amounts] : groups) {
+        if (!amounts.first.isZero()) {
+            add(g, 1, "SUMMARY", type, type + QStringLiteral(" Total"), amounts.first);
+            add(g, 2, "DISCOUNT", type, QStringLiteral("Discount ") + foodPct.toString() + QStringLiteral(" %"),
+                amounts.second);
+            add(g, 3, "TOTAL", type, type + QStringLiteral(" Net"), amounts.first - amounts.second);
+        }
+        ++g;
+    }
+    insertRows(db, QStringLiteral("SalesSubHK"), summary);
+    taken.built = now;
+    return taken;
+}
+
+}  // namespace
+
 bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, Pricing& p)
 {
     bool found = false;
-    const Pricing::Built before = p.built;
     db.retrying([&] {
         Transaction t(db);
         // The bill's live lines held, which is the test that it has any.
         found = db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ? AND cancel = 'N'"), {bill}) > 0;
         if (!found)
             return;
-        // The two groups' totals, read from the lines the printable lines
-        // copy, with what the bill's discount row and printable lines hold
-        // now, in one read.
-        const QString items = QStringLiteral("FROM salesHK s JOIN Menu_HK m ON m.repid = s.itemcode "
-                                             "WHERE s.kotno = ? AND s.cancel = 'N' AND m.foodtype IN (?, ?)");
-        const Params itemsP{bill, laundryWord(), QStringLiteral("BEVERAGE")};
-        const RecordSet sums = db.query(
-            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN m.foodtype = ? THEN s.totalprice END), 0) AS laundry_gross, "
-                           "COALESCE(SUM(CASE WHEN m.foodtype <> ? THEN s.totalprice END), 0) AS other_gross, "
-                           "MIN(s.date) AS date, MIN(s.tableno) AS tableno, COUNT(*) AS lines, "
-                           "COALESCE(SUM(s.LineId), 0) AS line_ids, COALESCE(SUM(s.quentity), 0) AS quantity, "
-                           "COALESCE(SUM(s.person), 0) AS persons, "
-                           "(SELECT COUNT(*) FROM SalesSubHK WHERE kotno = ?) AS printed_rows, "
-                           "(SELECT COALESCE(SUM(totalprice), 0) FROM SalesSubHK WHERE kotno = ?) AS printed_total, "
-                           "(SELECT COUNT(*) FROM AllHKDiscount WHERE kotno = ?) AS discount_rows, "
-                           "(SELECT MIN(Food) FROM AllHKDiscount WHERE kotno = ?) AS food_pct, "
-                           "(SELECT MIN(Beverage) FROM AllHKDiscount WHERE kotno = ?) AS beverage_pct %1")
-                .arg(items),
-            Params{laundryWord(), laundryWord(), bill, bill, bill, bill, bill} + itemsP);
-        pos::BillState& s = p.state;
-        s.FoodGross = sums.money("laundry_gross");
-        s.BeverageGross = sums.money("other_gross");
-        // Both groups take the "All" percentage, to the poisa.
-        s.FoodDiscount = percent(s.FoodGross, foodPct).roundToPoisa();
-        s.BeverageDiscount = percent(s.BeverageGross, foodPct).roundToPoisa();
-        s.BillGross = s.FoodGross + s.BeverageGross;
-        s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
-        s.BillNet = s.BillGross - s.BillDiscount;
-        p.foodPct = foodPct;
-        p.beveragePct = beveragePct;
-        p.ExpressAmount = Money();
-
-        Pricing::Built now;
-        now.bill = bill;
-        now.foodPct = foodPct;
-        now.beveragePct = beveragePct;
-        now.lines = sums.integer("lines");
-        now.lineIds = sums.integer("line_ids");
-        now.quantity = sums.money("quantity");
-        now.persons = sums.integer("persons");
-        now.foodGross = s.FoodGross;
-        now.beverageGross = s.BeverageGross;
-        const bool keep = before.bill == bill && before.foodPct == foodPct && before.beveragePct == beveragePct &&
-                          before.lines == now.lines && before.lineIds == now.lineIds && before.persons == now.persons &&
-                          before.quantity == now.quantity && before.foodGross == now.foodGross &&
-                          before.beverageGross == now.beverageGross &&
-                          sums.integer("printed_rows") == before.printedRows &&
-                          sums.money("printed_total") == before.printedTotal && sums.integer("discount_rows") == 1 &&
-                          sums.money("food_pct") == foodPct && sums.money("beverage_pct") == beveragePct;
-        if (keep) {
-            t.commit();
-            return;
-        }
-        if (sums.integer("discount_rows") > 0)
-            db.exec(QStringLiteral("UPDATE AllHKDiscount SET Food = ?, Beverage = ? WHERE kotno = ?"),
-                    {foodPct.toSql(), beveragePct.toSql(), bill});
-        else
-            db.exec(QStringLiteral("INSERT INTO AllHKDiscount(kotno, Food, Beverage, Tips) VALUES(?, ?, ?, 0)"),
-                    {bill, foodPct.toSql(), beveragePct.toSql()});
-
-        // The printable lines, rebuilt: the item lines of both groups in one
-        // statement, then each group's discount, summary and total lines.
-        if (sums.integer("printed_rows") > 0)
-            db.exec(QStringLiteral("DELETE FROM SalesSubHK WHERE kotno = ?"), {bill});
-        db.exec(QStringLiteral(
-                    "INSERT INTO SalesSubHK(kotno, sin, LineKind, foodtype, itemcode, itemname, quentity, unitprice, "
-                    "totalprice, date, tableno, waiterno, time, KotMain, person) "
-                    "SELECT s.kotno, CASE WHEN m.foodtype = ? THEN 0 ELSE 1000000000000 END + s.LineId, 'ITEM', m.foodtype, "
-                    "s.itemcode, s.itemname, s.quentity, s.unitprice, s.totalprice, s.date, s.tableno, s.waiterno, s.time, "
-                    "s.KotMain, s.person %1")
-                    .arg(items),
-                Params{laundryWord()} + itemsP);
-        now.printedRows = now.lines;
-        now.printedTotal = s.BillGross;
-
-        QVector<Row> summary;
-        const QVariant date = sums.at(0, "date");
-        const QVariant table = sums.at(0, "tableno");
-        auto add = [&](qint64 group, int order, const char* kind, const QString& type, const QString& text, Money amount) {
-            summary.push_back(Row{{"kotno", bill}, {"sin", group * 1000000000000LL + 900000000000LL + order},
-                                  {"LineKind", QString::fromLatin1(kind)}, {"foodtype", type}, {"itemname", text},
-                                  {"totalprice", amount.toSql()}, {"date", date}, {"tableno", table}});
-            ++now.printedRows;
-            now.printedTotal += amount;
-        };
-        const std::pair<QString, std::pair<Money, Money>> groups[] = {
-            {laundryWord(), {s.FoodGross, s.FoodDiscount}}, {QStringLiteral("BEVERAGE"), {s.BeverageGross, s.BeverageDiscount}}};
-        qint64 g = 0;
-        for (const auto& [type, amounts] : groups) {
-            if (!amounts.first.isZero()) {
-                add(g, 1, "SUMMARY", type, type + QStringLiteral(" Total"), amounts.first);
-                add(g, 2, "DISCOUNT", type, QStringLiteral("Discount ") + foodPct.toString() + QStringLiteral(" %"),
-                    amounts.second);
-                add(g, 3, "TOTAL", type, type + QStringLiteral(" Net"), amounts.first - amounts.second);
-            }
-            ++g;
-        }
-        insertRows(db, QStringLiteral("SalesSubHK"), summary);
+        const DiscountTaken taken = takeDiscount(db, bill, foodPct, beveragePct, p, false);
         t.commit();
-        p.built = now;
+        p.built = taken.built;
     });
     return found;
 }
@@ -419,38 +459,42 @@ report::ReportRequest billPrint(qint64 bill, const HeaderInput& h, const Pricing
     return r;
 }
 
-std::optional<report::ReportRequest> processBill(Database& db, const HeaderInput& h, Pricing& p,
-                                                 const ClerkContext& clerk)
+Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, Pricing& p,
+                              const std::function<HeaderInput(Pricing&)>& price, const ClerkContext& clerk)
 {
-    bool below = false;
+    Processed r;
     db.retrying([&] {
-        below = false;
+        r = Processed();
+        Pricing work = p;
         Transaction t(db);
-        // A bill received in part is never priced below what it received
-        // (its lines held first).
-        if (pos::repriceUndercuts(db, laundryDesk(), h.bill, p.state.BillGrandTotal)) {
-            below = true;
+        // The bill's live lines held and marked printed, which is the test
+        // that it has any (a refusal below rolls the mark back).
+        if (db.exec(QStringLiteral("UPDATE salesHK SET billprint = 'Y' WHERE kotno = ? AND cancel = 'N'"), {bill}) == 0) {
+            r.kind = Processed::NoBill;
             return;
         }
-        // The lines marked printed; then the bill's order numbers and
-        // whether it has a header yet, in one read.
-        db.exec(QStringLiteral("UPDATE salesHK SET billprint = 'Y' WHERE kotno = ? AND cancel = 'N'"), {h.bill});
-        const RecordSet orders = db.query(
-            QStringLiteral("SELECT DISTINCT KotMain, CASE WHEN EXISTS (SELECT 1 FROM tblDiscountHK WHERE kotno = ?) "
-                           "THEN 1 ELSE 0 END AS header_rows FROM salesHK WHERE kotno = ? ORDER BY KotMain"),
-            {h.bill, h.bill});
-        QStringList numbers;
-        for (int i = 0; i < orders.rowCount(); ++i)
-            if (!orders.at(i, "KotMain").isNull())
-                numbers << variantText(orders.at(i, "KotMain"));
-        p.OrderNoList = numbers.join(QStringLiteral(", "));
-        writeHeader(db, h, p, clerk, true, orders.isEmpty() || orders.integer("header_rows") > 0);
-        writeAudit(db, clerk, QStringLiteral("Lad./Min. Bill Preview"), h.auditAction, h.auditWhat);
+        // The discount taken again, with what the bill received, whether it
+        // has a header and its order numbers, in one read; then priced.
+        const DiscountTaken taken = takeDiscount(db, bill, foodPct, beveragePct, work, true);
+        r.header = price(work);
+        // A bill received in part is never priced below what it received.
+        if (pos::undercutsReceived(taken.received, work.state.BillGrandTotal)) {
+            r.kind = Processed::BelowReceived;
+            work.built = p.built;
+            p = work;
+            return;
+        }
+        work.OrderNoList = taken.orders.join(QStringLiteral(", "));
+        writeHeader(db, r.header, work, clerk, true, taken.hasHeader);
+        writeAudit(db, clerk, QStringLiteral("Lad./Min. Bill Preview"), r.header.auditAction, r.header.auditWhat);
         t.commit();
+        work.built = taken.built;
+        p = work;
+        r.kind = Processed::Done;
     });
-    if (below)
-        return std::nullopt;
-    return billPrint(h.bill, h, p);
+    if (r.kind == Processed::Done)
+        r.print = billPrint(bill, r.header, p);
+    return r;
 }
 
 bool expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkContext& clerk)

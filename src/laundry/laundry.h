@@ -168,12 +168,20 @@ struct HeaderInput {
     Money discountAmount;   // txtDisamount
     QString auditAction, auditWhat;
 };
-// "Process": the header written (Express 0), the lines marked printed, the
-// audit row; one transaction. The request prints the bill after the commit.
-// None: the bill was received in part and its new total is below what was
-// received; nothing is written.
-std::optional<report::ReportRequest> processBill(Database& db, const HeaderInput& h, Pricing& p,
-                                                 const ClerkContext& clerk);
+// "Process" from the bill tab, one transaction: the discount taken again
+// as saveDiscount takes it, the bill priced by `price` (which gives the
+// header's values from the pricing, and may run again on a retry), the
+// lines marked printed, the header (Express 0) and the audit row. NoBill:
+// the bill has no live line; BelowReceived: received in part, its new total
+// is below what was received. Either writes nothing (the pricing is still
+// the new one, for the window to show).
+struct Processed {
+    enum Kind { Done, NoBill, BelowReceived } kind = NoBill;
+    HeaderInput header;
+    std::optional<report::ReportRequest> print;  // Done: the bill to print after the commit
+};
+Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, Pricing& p,
+                              const std::function<HeaderInput(Pricing&)>& price, const ClerkContext& clerk);
 // "&Express": the header rewritten with the surcharged figures and the audit
 // row; false, nothing written, where the new total is below what a bill
 // received in part received.

@@ -191,10 +191,12 @@ void historySnapshots(Database& db, const QDate& day, bool stays)
             {day, day});
     if (!stays)
         return;
+    // The stays in house: each of them is among the history's stays by its
+    // own card, so the card's test is only that it has one.
     const QString stayCols = masterColumns().join(QStringLiteral(", "));
-    db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, %1) SELECT ?, %1 FROM Master WHERE gust = 1 AND rcard IN (%2)")
-                .arg(stayCols, QLatin1String(kHistoryStays)),
-            {day, day});
+    db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, %1) SELECT ?, %1 FROM Master WHERE gust = 1 AND rcard IS NOT NULL")
+                .arg(stayCols),
+            {day});
 }
 
 }  // namespace

@@ -83,8 +83,9 @@ QString moneySql(const QString& millionths)
 // `first` in the order the rooms and the groups are read: a 'SR001' "Room
 // Rent" line for each room charged (from its first stay by card number),
 // then for each sub room moved (in its first group) the line that moves its
-// rent off its folio and the one that puts it on the master room's. Returns
-// the lines written.
+// rent off its folio and the one that puts it on the master room's (`pairs`
+// empty: the count found none, and the statement leaves the groups' joins
+// out rather than plan them for nothing). Returns the lines written.
 int postRentLines(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate,
                   const QString& rooms, const QString& pairs, qint64 first)
 {
@@ -119,9 +120,12 @@ int postRentLines(Database& db, const ClerkContext& clerk, const QDate& day, Ren
             .arg(who == RentRunner::Button ? QStringLiteral("s.room") : QStringLiteral("mm.Passport_No"),
                  millionthsSql(QStringLiteral("s.taka")), pctOf(QStringLiteral("s")),
                  pairs);
-    const QString charges = QStringLiteral("SELECT * FROM (%1) a WHERE a.firstOf = 1 UNION ALL "
-                                           "SELECT * FROM (%2) b WHERE b.firstOf = 1")
-                                .arg(rentRows, pairRows);
+    QString charges = QStringLiteral("SELECT * FROM (%1) a WHERE a.firstOf = 1").arg(rentRows);
+    Params rowValues{day};
+    if (!pairs.isEmpty()) {
+        charges += QStringLiteral(" UNION ALL SELECT * FROM (%1) b WHERE b.firstOf = 1").arg(pairRows);
+        rowValues << day;
+    }
     // The service charge on the rent, the VAT on the rent and service.
     const QString steps = QStringLiteral("charged AS MATERIALIZED (%1), ").arg(charges)
         + shareStepsSql(QStringLiteral("charged"), QStringLiteral("rent"), QStringLiteral("ps"), QStringLiteral("svc"))
@@ -175,7 +179,7 @@ int postRentLines(Database& db, const ClerkContext& clerk, const QDate& day, Ren
         {QStringLiteral("regno"), QStringLiteral("'0'")},
         {QStringLiteral("fldShiftId"), QStringLiteral("?")},
     };
-    return folio::postLinesFrom(db, columns, values, from, {day, day});
+    return folio::postLinesFrom(db, columns, values, from, rowValues);
 }
 
 }  // namespace
@@ -245,16 +249,21 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
         + QStringLiteral("JOIN Master s ON s.roomno = gd.DRoomNo AND s.gust = 1 "
                          "LEFT JOIN Cto1 c ON c.ROOMNO = gd.DRoomNo AND c.SERNAME = 'ROOM' ")
         + rates + groupWhere + QStringLiteral(" AND s.rcard IS NOT NULL");
+    // Whether a sub room may be moved: the administrator's close asks the
+    // count; the others know from the group rows they keep, of which every
+    // pair is one (none kept, no pair, and the groups' joins are left out of
+    // the count and the lines rather than planned for nothing).
+    bool groupsToMove = nightAudit;
     if (!nightAudit) {
         // The group rows of this run, kept until the next run of this workstation.
         WorkTable detail(db, QStringLiteral("tblRoomDetail"));
         detail.clear();
-        db.exec(QStringLiteral("INSERT INTO tblRoomDetail(MasterNo, RoomNo, Amount, fName, lName, Rcard, Passport, Nat, "
+        groupsToMove = db.exec(QStringLiteral("INSERT INTO tblRoomDetail(MasterNo, RoomNo, Amount, fName, lName, Rcard, Passport, Nat, "
                                "Nameco, %1) SELECT CAST(gd.MasterNo AS VARCHAR(20)), CAST(gd.DRoomNo AS VARCHAR(20)), "
                                "CAST(gd.DAmount AS VARCHAR(30)), mm.fname, mm.lname, gd.RegNo, mm.Passport_No, mm.nat, "
                                "mm.nameco, ? %2")
                     .arg(WorkTable::column(), groupFrom),
-                Params{db.workstation(), day});
+                Params{db.workstation(), day}) > 0;
     }
 
     // How many rooms are charged (a room with two in-house stays once) and
@@ -262,10 +271,12 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     // block of item numbers. The business date is locked, so the stays,
     // groups and lines they are read from stay as they are until the lines
     // are written.
-    const RecordSet counted = db.query(
-        QStringLiteral("SELECT (SELECT COUNT(DISTINCT m.roomno) %1) AS rooms, (SELECT COUNT(DISTINCT gd.DRoomNo) %2) AS pairs")
-            .arg(rooms, pairs),
-        {day, day});
+    const RecordSet counted =
+        groupsToMove ? db.query(QStringLiteral("SELECT (SELECT COUNT(DISTINCT m.roomno) %1) AS rooms, "
+                                               "(SELECT COUNT(DISTINCT gd.DRoomNo) %2) AS pairs")
+                                    .arg(rooms, pairs),
+                                {day, day})
+                     : db.query(QStringLiteral("SELECT COUNT(DISTINCT m.roomno) AS rooms, 0 AS pairs %1").arg(rooms), {day});
     RentPosting out;
     out.rooms = int(variantNumber(counted.at(0, "rooms")));
     out.transfers = int(variantNumber(counted.at(0, "pairs")));
@@ -278,7 +289,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
         return out;
     const qint64 first = frontoffice::drawNumbers(db, QStringLiteral("s1.itemid"),
                                                   QStringLiteral("SELECT MAX(itemid) FROM s1"), {}, count);
-    const int written = postRentLines(db, clerk, day, who, dollarRate, rooms, pairs, first);
+    const int written = postRentLines(db, clerk, day, who, dollarRate, rooms, out.transfers > 0 ? pairs : QString(), first);
     if (written != count)
         throw DbError(QStringLiteral("The room rent wrote %1 lines where it numbered %2").arg(written).arg(count));
     writeAudit(db, clerk, kAuditDetails, QStringLiteral("Room Rent"),

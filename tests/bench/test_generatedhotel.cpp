@@ -166,7 +166,8 @@ TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForTwoThousandRoomsAsF
 // Each desk's one-item bill, from its first line to its settlement, sends
 // the statements and round trips its row of the benchmark counts, and no
 // more: the SPA's and the gift shop's no more than the restaurant's, the
-// laundry's Ok run again by its Process without rebuilding what it built.
+// laundry's Process taking the discount again, pricing the bill and writing
+// its header in one transaction, without rebuilding what its Ok built.
 // A save's own begin and commit, inside the test's transaction, count as
 // the two round trips they are at the desk (PostgreSQL prepares nothing: each
 // statement goes with its values in one round trip).
@@ -186,7 +187,7 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         {"SPA, to the room", 28, 36},
         {"gift shop, cash", 27, 35},
         {"gift shop, to the room", 29, 37},
-        {"laundry, to the room", 32, 42},
+        {"laundry, to the room", 28, 36},
     };
     build(8);
     Operations ops(database(), hotel);

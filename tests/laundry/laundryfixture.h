@@ -127,9 +127,14 @@ protected:
         hotel::laundry::Pricing p;
         p.state.SerPercent = *hotel::Money::parse(ser);
         p.state.VatPercent = *hotel::Money::parse(vat);
-        EXPECT_TRUE(hotel::laundry::saveDiscount(database(), b, *hotel::Money::parse(pct), hotel::Money(), p));
-        hotel::laundry::computeTotals(p, false);
-        hotel::laundry::processBill(database(), header(b), p, clerk());
+        const hotel::Money discount = *hotel::Money::parse(pct);
+        EXPECT_TRUE(hotel::laundry::saveDiscount(database(), b, discount, hotel::Money(), p));
+        hotel::laundry::processWithDiscount(database(), b, discount, hotel::Money(), p,
+                                            [&](hotel::laundry::Pricing& q) {
+                                                hotel::laundry::computeTotals(q, false);
+                                                return header(b);
+                                            },
+                                            clerk());
         if (express) {
             hotel::laundry::computeTotals(p, true);
             hotel::laundry::expressBill(database(), header(b), p, clerk());

@@ -293,8 +293,13 @@ public:
         p.state.SerPercent = tk(10);
         p.state.VatPercent = tk(15);
         EXPECT_TRUE(laundry::saveDiscount(db, bill, pct, Money(), p));
-        laundry::computeTotals(p, false);
-        if (!laundry::processBill(db, header(bill), p, clerk()))
+        const laundry::Processed r = laundry::processWithDiscount(db, bill, pct, Money(), p,
+                                                                  [&](laundry::Pricing& q) {
+                                                                      laundry::computeTotals(q, false);
+                                                                      return header(bill);
+                                                                  },
+                                                                  clerk());
+        if (r.kind != laundry::Processed::Done)
             return false;
         pricing = p;
         return true;

@@ -251,30 +251,14 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     };
     config.refreshed = [this] { resetControls(); };
     config.confirmBill = [this] {
-        const qint64 bill = entry::shownWhole(txtPrBillno);
-        if (bill <= 0) {
-            say(QStringLiteral("Enter the table No...!!!"), kWarning);
+        const std::optional<TypedDiscount> typed = typedDiscount();
+        if (!typed)
+            return false;
+        if (!laundry::saveDiscount(db(), typed->bill, typed->food, typed->beverage, pricing)) {
+            billNotFound();
             return false;
         }
-        const std::optional<Money> foodTyped = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
-        if (!foodTyped)
-            return false;
-        const std::optional<Money> beverageTyped = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
-        if (!beverageTyped)
-            return false;
-        const Money food = *foodTyped;
-        const Money beverage = *beverageTyped;
-        if (!pos::isValidPercent(food) || !pos::isValidPercent(beverage)) {
-            txtFoodDis->clear();
-            say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
-            return false;
-        }
-        if (!laundry::saveDiscount(db(), bill, food, beverage, pricing)) {
-            say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
-            return false;
-        }
-        cmdOk->setEnabled(false);
-        cmdBillPrintDont->setEnabled(true);
+        discountTaken();
         return true;
     };
     config.recall = [this](Database& d, const QString& room) {
@@ -604,6 +588,41 @@ void frmHLDOrder::cmdBillPrintDont_Click()
     txtService->setFocus();
 }
 
+std::optional<frmHLDOrder::TypedDiscount> frmHLDOrder::typedDiscount()
+{
+    TypedDiscount t;
+    t.bill = entry::shownWhole(txtPrBillno);
+    if (t.bill <= 0) {
+        say(QStringLiteral("Enter the table No...!!!"), kWarning);
+        return std::nullopt;
+    }
+    const std::optional<Money> foodTyped = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+    if (!foodTyped)
+        return std::nullopt;
+    const std::optional<Money> beverageTyped = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
+    if (!beverageTyped)
+        return std::nullopt;
+    t.food = *foodTyped;
+    t.beverage = *beverageTyped;
+    if (!pos::isValidPercent(t.food) || !pos::isValidPercent(t.beverage)) {
+        txtFoodDis->clear();
+        say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
+        return std::nullopt;
+    }
+    return t;
+}
+
+void frmHLDOrder::billNotFound()
+{
+    say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning, txtPrTableNo);
+}
+
+void frmHLDOrder::discountTaken()
+{
+    cmdOk->setEnabled(false);
+    cmdBillPrintDont->setEnabled(true);
+}
+
 laundry::HeaderInput frmHLDOrder::headerInput() const
 {
     laundry::HeaderInput h;
@@ -621,12 +640,26 @@ laundry::HeaderInput frmHLDOrder::headerInput() const
     return h;
 }
 
-// The pay mode's turn after a pricing, the figures computed and shown, and
-// the header's values for the save: what "Process" and "&Express" share.
-laundry::HeaderInput frmHLDOrder::priceAndShow(bool express)
+// The figures of a pricing, and the header's values for the save: what
+// "Process" and "&Express" share. Reads the boxes and writes none, so that
+// it can run inside the save's transaction.
+laundry::HeaderInput frmHLDOrder::priced(laundry::Pricing& p, bool express) const
+{
+    if (isSpecialMode(cboPay->currentText()))
+        p.state.dropServiceAndVat();
+    laundry::computeTotals(p, express);
+    laundry::HeaderInput h = headerInput();
+    // The discount amount as the box shows it once priced.
+    h.discountAmount = p.foodPct.isZero() && p.beveragePct.isZero() ? Money() : p.state.BillDiscount;
+    h.auditWhat = QStringLiteral("Type : ") + txtTime->text() + QStringLiteral(", Bill No.: ") + txtPrBillno->text() +
+                  QStringLiteral(", Net Amount: ") + FormatMoney(p.state.BillNet) + QStringLiteral(" Tk.");
+    return h;
+}
+
+// The pay mode's turn after a pricing, and the figures shown.
+void frmHLDOrder::showPriced()
 {
     if (isSpecialMode(cboPay->currentText())) {
-        pricing.state.dropServiceAndVat();
         cbocharge->show();
         Label3->show();
         cbocharge->setEnabled(true);
@@ -636,29 +669,41 @@ laundry::HeaderInput frmHLDOrder::priceAndShow(bool express)
         txtAmount->setEnabled(true);
         txtAmount->setFocus();
     }
-    laundry::computeTotals(pricing, express);
     const pos::BillState& s = pricing.state;
     txtDisamount->setText(pricing.foodPct.isZero() && pricing.beveragePct.isZero() ? QStringLiteral("0")
                                                                                   : s.BillDiscount.toString());
     txtTotalPrice->setText(FormatMoney(s.BillNet));
     txtnet->setText(FormatMoney(s.BillGrandTotal));
     txtAmount->setText(FormatMoney(s.BillGrandTotal));
-    laundry::HeaderInput h = headerInput();
-    h.auditWhat = QStringLiteral("Type : ") + txtTime->text() + QStringLiteral(", Bill No.: ") + txtPrBillno->text() +
-                  QStringLiteral(", Net Amount: ") + txtTotalPrice->text() + QStringLiteral(" Tk.");
+}
+
+laundry::HeaderInput frmHLDOrder::priceAndShow(bool express)
+{
+    const laundry::HeaderInput h = priced(pricing, express);
+    showPriced();
     return h;
 }
 
+// "Process": the discount taken again, the bill priced, marked printed and
+// its header written in one save, then shown and printed.
 void frmHLDOrder::cmdBillPrint_Click()
 {
-    cmdOk_Click();
-    if (cmdOk->isEnabled())
-        return;  // no bill, or its discount refused
-    const laundry::HeaderInput h = priceAndShow(false);
-    const std::optional<report::ReportRequest> print = laundry::processBill(db(), h, pricing, clerkContext());
-    if (!print)
+    if (txtPrBillno->text().isEmpty())
+        return say(QStringLiteral("Enter the table No...!!!"), kWarning);
+    const std::optional<TypedDiscount> typed = typedDiscount();
+    if (!typed)
+        return;
+    const laundry::Processed r = laundry::processWithDiscount(
+        db(), typed->bill, typed->food, typed->beverage, pricing,
+        [this](laundry::Pricing& p) { return priced(p, false); }, clerkContext());
+    if (r.kind == laundry::Processed::NoBill)
+        return billNotFound();
+    discountTaken();
+    cmdBillPrint->setEnabled(true);
+    showPriced();
+    if (r.kind == laundry::Processed::BelowReceived)
         return say(QStringLiteral("This bill is already received...!!!"), kWarning);
-    lastPrintLaunched = report::ReportLaunch(*print);
+    lastPrintLaunched = report::ReportLaunch(*r.print);
     cmdExpress->setEnabled(true);
 }
 

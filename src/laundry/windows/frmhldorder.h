@@ -67,7 +67,17 @@ private:
     laundry::LoadedBill m_recall;  // the bill last recalled
     void resetControls();
     laundry::HeaderInput headerInput() const;
+    laundry::HeaderInput priced(laundry::Pricing& p, bool express) const;
+    void showPriced();
     laundry::HeaderInput priceAndShow(bool express);
+    // The bill and the discounts the boxes hold, refused with their messages.
+    struct TypedDiscount {
+        qint64 bill = 0;
+        Money food, beverage;
+    };
+    std::optional<TypedDiscount> typedDiscount();
+    void billNotFound();
+    void discountTaken();
     QWidget* m_reasonFrame = nullptr;
 };
 
