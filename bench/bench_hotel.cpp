@@ -162,8 +162,7 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
         statements = db.statementCount() - before;
         roundTrips = g_roundTrips.count - tripsBefore;
         t.reset();  // rolled back
-        if (writes)
-            vacuumAfterRun(db);
+        vacuumAfterRun(db, writes);
         after();    // and the program's values as they were (a day close moves the date)
     }
     return {median(times), statements, roundTrips, median(withoutCheck), checked};

@@ -235,6 +235,10 @@ const char* const kHotelTables[] = {
     "tblRaseControl", "tblfunmaster", "tblfundetail", "tblfun_mst_mst", "tblfun_dtl_dtl", "tblfunbill",
     "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance"};
 
+// The work tables the reports empty and refill at each print, for this
+// workstation.
+const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName"};
+
 }  // namespace
 
 void clearHotel(Database& db)
@@ -251,12 +255,20 @@ void settleGeneratedHotel(Database& db)
         return;
     for (const char* table : kHotelTables)
         db.exec(QStringLiteral("VACUUM (ANALYZE, INDEX_CLEANUP ON) %1").arg(QLatin1String(table)));
+    for (const char* table : kWorkTables)
+        db.exec(QStringLiteral("VACUUM (ANALYZE, INDEX_CLEANUP ON) %1").arg(QLatin1String(table)));
 }
 
-void vacuumAfterRun(Database& db)
+void vacuumAfterRun(Database& db, bool writes)
 {
-    if (db.backend() == Backend::PostgreSQL)
-        db.exec(QStringLiteral("VACUUM (INDEX_CLEANUP ON) s1"));
+    if (db.backend() != Backend::PostgreSQL)
+        return;
+    QStringList tables;
+    for (const char* table : kWorkTables)
+        tables << QLatin1String(table);
+    if (writes)
+        tables << QStringLiteral("s1");
+    db.exec(QStringLiteral("VACUUM (INDEX_CLEANUP ON) %1").arg(tables.join(QStringLiteral(", "))));
 }
 
 void prepareProgramValues(Database& db, const GeneratedHotel& hotel)

@@ -59,11 +59,13 @@ void clearHotel(Database& db);
 // that a bitmap scan still walks; and fresh statistics. Nothing on SQLite.
 void settleGeneratedHotel(Database& db);
 
-// On PostgreSQL, the folio lines' dead rows and index entries a rolled-back
-// run left (a day close writes a line for every room in house, dated the
-// day the next run reads by), taken away before the next run, so that each
-// run starts from the hotel as it was. Outside any transaction.
-void vacuumAfterRun(Database& db);
+// On PostgreSQL, the dead rows and index entries a rolled-back run left,
+// taken away before the next run, so that each run starts from the hotel as
+// it was: the reports' work tables after every run (each print empties and
+// refills this workstation's rows), and the folio lines after a run that
+// writes them (`writes`: a day close writes a line for every room in house,
+// dated the day the next run reads by). Outside any transaction.
+void vacuumAfterRun(Database& db, bool writes);
 
 // The program-wide values a clerk's session holds after the login: the
 // business date of the hotel, the user, the shift, the connection.
