@@ -149,6 +149,40 @@ protected:
         return s;
     }
 
+    // A bill of the desk settled by "Void" for `amount`, as a rebill finds it.
+    void settledBill(qint64 bill, Money amount)
+    {
+        Row settled;
+        settled.set("tableno", "5")
+            .set("Roomno", 0)
+            .set("chargeto", "0")
+            .set("date", kDay)
+            .set("kotno", bill)
+            .set("waiterno", "W1")
+            .set("totalprice", amount)
+            .set("amount", amount)
+            .set("paymode", "Void")
+            .set("paid", "1")
+            .set("time", "TEST")
+            .set("scode", "T0001")
+            .set("userid", "CASHIER")
+            .set("kotmain", "1");
+        insertRow(database(), desk().bills.settledTable, settled);
+    }
+
+    // The rebill window's values for that bill, its pay mode and amount left to the case.
+    pos::Rebill rebillOf(qint64 bill, Money totalPrice) const
+    {
+        pos::Rebill r;
+        r.bill = bill;
+        r.billDate = kDay;
+        r.table = QStringLiteral("5");
+        r.orderType = QStringLiteral("TEST");
+        r.waiter = QStringLiteral("W1");
+        r.totalPrice = totalPrice;
+        return r;
+    }
+
     pos::SettlementResult settle(const pos::Settlement& s) { return pos::settleBill(database(), desk(), s, clerk()); }
 
     QStringList accountsOf(qint64 bill)
@@ -296,35 +330,14 @@ TEST_P(EveryDesk, ARebillTakesTheNetAmountItsWindowShows)
     if (!d.rebill)
         GTEST_SKIP() << "no rebill";
     const Money received = *Money::parse("1378.85");
-    Row settled;
-    settled.set("tableno", "5")
-        .set("Roomno", 0)
-        .set("chargeto", "0")
-        .set("date", kDay)
-        .set("kotno", 57)
-        .set("waiterno", "W1")
-        .set("totalprice", received)
-        .set("amount", received)
-        .set("paymode", "Void")
-        .set("paid", "1")
-        .set("time", "TEST")
-        .set("scode", "T0001")
-        .set("userid", "CASHIER")
-        .set("kotmain", "1");
-    insertRow(database(), d.bills.settledTable, settled);
+    settledBill(57, received);
     database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, ttotal, drate) "
                                    "VALUES(57, 1199, 0, 179.85, 0, 1378.85, 0)")
                         .arg(d.bills.headerTable));
     const pos::RebillLoad shown = pos::loadRebill(database(), d, 57);
     EXPECT_EQ(shown.billAmount, received);
 
-    pos::Rebill r;
-    r.bill = 57;
-    r.billDate = kDay;
-    r.table = QStringLiteral("5");
-    r.orderType = QStringLiteral("TEST");
-    r.waiter = QStringLiteral("W1");
-    r.totalPrice = received;
+    pos::Rebill r = rebillOf(57, received);
     r.payMode = QStringLiteral("Void");
     ASSERT_TRUE(d.rebill->payModes.contains(r.payMode));
     ASSERT_TRUE(d.rebill->plainModes.contains(r.payMode));
@@ -401,29 +414,8 @@ TEST_P(EveryDesk, AnAmountThatIsNotAWholeNumberOfPoisaIsRefusedWithNothingWritte
 
     if (!d.rebill)
         return;
-    Row settled;
-    settled.set("tableno", "5")
-        .set("Roomno", 0)
-        .set("chargeto", "0")
-        .set("date", kDay)
-        .set("kotno", 58)
-        .set("waiterno", "W1")
-        .set("totalprice", price)
-        .set("amount", price)
-        .set("paymode", "Void")
-        .set("paid", "1")
-        .set("time", "TEST")
-        .set("scode", "T0001")
-        .set("userid", "CASHIER")
-        .set("kotmain", "1");
-    insertRow(database(), d.bills.settledTable, settled);
-    pos::Rebill r;
-    r.bill = 58;
-    r.billDate = kDay;
-    r.table = QStringLiteral("5");
-    r.orderType = QStringLiteral("TEST");
-    r.waiter = QStringLiteral("W1");
-    r.totalPrice = price;
+    settledBill(58, price);
+    pos::Rebill r = rebillOf(58, price);
     r.payMode = QStringLiteral("Complimentary");
     r.amount = *Money::parse("999.999");
     EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::NotPoisa);
@@ -444,29 +436,8 @@ TEST_P(EveryDesk, ARebillOfNothingOrLessIsRefusedAndTheSettlementStays)
     if (!d.rebill)
         GTEST_SKIP() << "no rebill";
     const Money price = Money::fromTaka(1000);
-    Row settled;
-    settled.set("tableno", "5")
-        .set("Roomno", 0)
-        .set("chargeto", "0")
-        .set("date", kDay)
-        .set("kotno", 59)
-        .set("waiterno", "W1")
-        .set("totalprice", price)
-        .set("amount", price)
-        .set("paymode", "Void")
-        .set("paid", "1")
-        .set("time", "TEST")
-        .set("scode", "T0001")
-        .set("userid", "CASHIER")
-        .set("kotmain", "1");
-    insertRow(database(), d.bills.settledTable, settled);
-    pos::Rebill r;
-    r.bill = 59;
-    r.billDate = kDay;
-    r.table = QStringLiteral("5");
-    r.orderType = QStringLiteral("TEST");
-    r.waiter = QStringLiteral("W1");
-    r.totalPrice = price;
+    settledBill(59, price);
+    pos::Rebill r = rebillOf(59, price);
     r.payMode = QStringLiteral("Complimentary");
     for (const char* amount : {"0", "-1", "-1000"}) {
         SCOPED_TRACE(amount);
