@@ -82,7 +82,14 @@ QString foldedCode(const QVariant& v)
     return s;
 }
 
-bool listed(const QStringList& folded, const QString& code) { return folded.contains(code); }
+// The column of one of the bill's two reads, found once for all its rows.
+int columnOf(const RecordSet& rs, const QString& name, const char* read)
+{
+    const int c = rs.columnIndex(name);
+    if (c < 0)
+        throw DbError(QStringLiteral("No column %1 in the in-house bill's %2").arg(name, QLatin1String(read)));
+    return c;
+}
 
 QStringList folded(const QStringList& codes)
 {
@@ -193,23 +200,13 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
         // one column list (and the insert takes their values by place).
         headColumns << WorkTable::column();
         const QString workstation = db.workstation();
-        const auto column = [&rs](const QString& name) {
-            const int c = rs.columnIndex(name);
-            if (c < 0)
-                throw DbError(QStringLiteral("No column %1 in the in-house bill's read").arg(name));
-            return c;
-        };
+        const auto column = [&rs](const QString& name) { return columnOf(rs, name, "read"); };
         const int roomCol = column(QStringLiteral("roomno")), rcardCol = column(QStringLiteral("rcard")),
                   gname2Col = column(QStringLiteral("gname2")), fnameCol = column(QStringLiteral("fname")),
                   lnameCol = column(QStringLiteral("lname")), takaCol = column(QStringLiteral("taka")),
                   doarCol = column(QStringLiteral("doar")), toarCol = column(QStringLiteral("toar")),
                   dodCol = column(QStringLiteral("dod")), todCol = column(QStringLiteral("tod"));
-        const auto sumColumn = [&sums](const QString& name) {
-            const int c = sums.columnIndex(name);
-            if (c < 0)
-                throw DbError(QStringLiteral("No column %1 in the in-house bill's sums").arg(name));
-            return c;
-        };
+        const auto sumColumn = [&sums](const QString& name) { return columnOf(sums, name, "sums"); };
         const int cardCol = sumColumn(QStringLiteral("rcard")), scodeCol = sumColumn(QStringLiteral("scode")),
                   adjustsCol = sumColumn(QStringLiteral("adjusts")), tipsCol = sumColumn(QStringLiteral("tips")),
                   amountCol = sumColumn(QStringLiteral("amount")), serviceCol = sumColumn(QStringLiteral("service")),
@@ -252,7 +249,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                             tax = Money::fromSql(value(taxCol)), credit = Money::fromSql(value(creditCol));
                 for (size_t c = 0; c < chargeLines().size(); ++c) {
                     const Tips t = chargeLines()[c].tips;
-                    if (listed(lineCodes[c], code) && (t == Tips::Any || (t == Tips::Only && tipsKind == 1)
+                    if (lineCodes[c].contains(code) && (t == Tips::Any || (t == Tips::Only && tipsKind == 1)
                                                        || (t == Tips::Without && tipsKind == 0)))
                         charged[c] += amount;
                 }
@@ -268,7 +265,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                 }
                 // The one folio balance, summed by the lines' own rule.
                 balance += Money::fromSql(value(balanceCol));
-                if (listed(advanceCodes, code))
+                if (advanceCodes.contains(code))
                     advance += credit;
                 if (code == QLatin1String("sr003"))
                     refund += amount;
