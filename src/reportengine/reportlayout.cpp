@@ -12,7 +12,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QVarLengthArray>
 #include <QMap>
 
 #include <algorithm>
@@ -317,7 +316,11 @@ std::shared_ptr<ExprNode> columnNode(const QString& name)
 struct Block {
     double height = 0;
     QVector<ReportItem> items;   // x from the content's left edge, y from the block's top
-    QVarLengthArray<double, 4> breaks;  // row boundaries (y) where the block may be split over pages
+    // Row boundaries (y) where the block may be split over pages. A QList,
+    // not a QVarLengthArray: the latter's move assignment in Qt 6.4 drops
+    // the buffer it held when both had outgrown their inline room, and
+    // blocks are moved about at every row.
+    QList<double> breaks;
     bool keepWithNext = false;
     bool newPageBefore = false;
     bool newPageAfter = false;
