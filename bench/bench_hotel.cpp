@@ -12,11 +12,14 @@
 // starts one on loopback). --no-generate measures the hotel already there.
 // The saves a clerk waits on are measured once more with --round-trip-ms
 // added at every round trip to the database (default 2: 1 ms each way, a
-// hotel's LAN; 0 leaves them out). --trace prints every statement sent, each
+// hotel's LAN; 0 leaves them out), and their first save after the program
+// starts each in a process of its own (the benchmark starts itself with
+// --first-save and the row's name). --trace prints every statement sent, each
 // after the milliseconds since the one before it was sent.
 // A save runs inside a transaction that is rolled back after it, so every
 // run starts from the same hotel.
 
+#include "desks.h"
 #include "hotelgen.h"
 #include "ops.h"
 
@@ -37,7 +40,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -275,6 +281,121 @@ void explainLookups(Database& db, const GeneratedHotel& h)
     }
 }
 
+// The arguments that name this run's database, hotel and network to a
+// process the benchmark starts for one first save.
+QStringList g_firstSaveArgs;
+
+// The first save of a row after the program starts, `runs` times, each in a
+// process of its own (this program with --first-save): a new process and a
+// new connection, whose first use of each table and statement no earlier
+// row of the benchmark has made. The median, with the round trips the save
+// made.
+Timed firstSaveInNewProcesses(const Operation& o, int runs, bool warmed = true)
+{
+    std::vector<double> times;
+    qint64 roundTrips = 0;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    QStringList(g_firstSaveArgs) << (warmed ? QStringLiteral("--first-save") : QStringLiteral("--first-save-cold"))
+                                                 << o.name);
+        if (!child.waitForFinished(120000) || child.exitCode() != 0)
+            throw DbError(QStringLiteral("the first save of %1 failed in its own process").arg(o.name));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        const qsizetype at = out.indexOf(QLatin1String("first save: "));
+        if (at < 0)
+            throw DbError(QStringLiteral("the first save of %1 printed no time").arg(o.name));
+        const QStringList parts = out.mid(at + 12).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
+        times.push_back(parts.value(0).toDouble());
+        roundTrips = parts.value(1).toLongLong();
+    }
+    Timed t;
+    t.ms = median(times);
+    t.roundTrips = roundTrips;
+    return t;
+}
+
+// The first save after the program starts, in this process, which the
+// benchmark started for it: a new connection with its schema check, the
+// business date and the login window, the password check and the main
+// window's load (its menu gating and room chart), then the save's window
+// opened through the one opener and left half a second with its events
+// delivered (the clerk's first moments at it, before the first line is
+// typed), then the save timed, inside a transaction rolled back after it.
+// Every round trip of the workstation's connection waits the network's
+// time. Prints "first save: <ms> <round trips>". `warmed` false: the
+// window's warming of its desk's tables left out (the connection is out of
+// the windows' reach while the window waits), to show what it takes off.
+int firstSaveHere(const ConnectionSettings& settings, const HotelSize& size, const QString& name, double roundTripMs,
+                  const ui::ScriptedPrompter& prompts, bool warmed)
+{
+    const Operation* op = nullptr;
+    for (const Operation& o : operationTable())
+        if (o.name == name)
+            op = &o;
+    if (!op) {
+        std::fprintf(stderr, "no row %s\n", qPrintable(name));
+        return 2;
+    }
+    // The hotel described on a connection of its own, closed before the
+    // workstation's opens.
+    GeneratedHotel hotel;
+    {
+        auto other = Database::open(settings, QStringLiteral("describe"));
+        hotel = describeHotel(*other, size);
+    }
+    g_roundTrips.delayMs = roundTripMs;
+    std::unique_ptr<Database> db = shell::openDatabase(settings);
+    db->setRoundTripObserver([](const QString& sql) { g_roundTrips(sql); });
+    shell::readBusinessDate(*db);
+    G().DbConnection = db.get();
+    form<frmLoginServiceIP>();
+    int code = 0;
+    {
+        // The clerk's session values (the user, the business date) as the
+        // login leaves them.
+        prepareProgramValues(*db, hotel);
+        login::checkPassword(*db, QStringLiteral("FRONT"), kPassword);
+        frmMDIHotel main;
+        main.endProgram = [] {};
+        main.MDIForm_Load();
+        report::useReportDatabase(db.get());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+        if (!op->window.isEmpty() && !windows::open(op->window)) {
+            std::fprintf(stderr, "the window %s did not open: %s\n", qPrintable(op->window),
+                         qPrintable(prompts.texts().join(QStringLiteral("; "))));
+            return 1;
+        }
+        if (!warmed)
+            G().DbConnection = nullptr;
+        QEventLoop clerk;
+        QTimer::singleShot(500, &clerk, &QEventLoop::quit);
+        clerk.exec();
+        G().DbConnection = db.get();
+        Operations ops(*db, hotel);
+        try {
+            const auto prepare = op->prepare ? std::function<void()>([&] { op->prepare(ops); }) : std::function<void()>();
+            const Timed first = measure(*db, 1, op->writes, prepare, [&] { op->run(ops); },
+                                        [&] { prepareProgramValues(*db, hotel); });
+            // And the same save again on the same connection: the later ones.
+            const Timed again = measure(*db, 1, op->writes, prepare, [&] { op->run(ops); },
+                                        [&] { prepareProgramValues(*db, hotel); });
+            std::printf("first save: %.3f %lld %.3f\n", first.ms, (long long)first.roundTrips, again.ms);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), e.what());
+            code = 1;
+        }
+        report::closePreviews();
+        forms::unloadAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    report::useReportDatabase(nullptr);
+    G().DbConnection = nullptr;
+    return code;
+}
+
 // The saves a clerk waits on, with the network's time added at every round
 // trip: each statement, each statement PostgreSQL prepares anew, and each
 // save's own begin and commit (see RoundTrips).
@@ -289,18 +410,24 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
                 QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(10, '-').constData(),
                 QByteArray(20, '-').constData());
     g_roundTrips.delayMs = roundTripMs;
+    // The items the desks sell, committed for the first saves' processes.
+    const bool anyLan = std::any_of(operationTable().begin(), operationTable().end(),
+                                    [&](const Operation& o) { return o.lan && picked(o.name, only); });
+    if (anyLan)
+        commitDeskItems(db);
     for (const Operation& o : operationTable()) {
         if (!o.lan || !picked(o.name, only))
             continue;
         const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
         try {
             const auto reset = [&] { prepareProgramValues(db, hotel); };
-            // The first save after the program starts: nothing the connection
-            // keeps prepared yet (the cache emptied), one run.
-            db.setPreparedStatementCacheSize(db.dialect().preparedStatementCacheSize());
-            const Timed first = measure(db, 1, o.writes, prepare, [&] { o.run(ops); }, reset);
+            // The first save after the program starts, each in a new process,
+            // without the window's warming and with it.
+            const Timed cold = firstSaveInNewProcesses(o, runs, false);
+            const Timed first = firstSaveInNewProcesses(o, runs);
             const Timed run = measure(db, runs, o.writes, prepare, [&] { o.run(ops); }, reset);
             const Timed floor = measure(db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
+            printRow(o.name + QStringLiteral(", first, unwarmed"), cold.roundTrips, cold.ms, floor.ms, {});
             printRow(o.name + QStringLiteral(", first"), first.roundTrips, first.ms, floor.ms, QStringLiteral("under 100 ms"));
             printRow(o.name, run.roundTrips, run.ms, floor.ms, QStringLiteral("under 100 ms"));
         } catch (const std::exception& e) {
@@ -308,6 +435,8 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
         }
     }
     g_roundTrips.delayMs = 0;
+    if (anyLan)
+        removeDeskItems(db);
 }
 
 }  // namespace
@@ -322,7 +451,8 @@ int main(int argc, char** argv)
     });
     QStringList args = app.arguments().mid(1);
     bool postgres = false, generate = true, measureOps = true;
-    QString file, only;
+    QString file, only, firstSave;
+    bool warmed = true;
     HotelSize size;
     int runs = 5;
     double roundTripMs = 2;
@@ -349,6 +479,10 @@ int main(int argc, char** argv)
             runs = qBound(1, args[++i].toInt(), 100);
         else if (a == "--round-trip-ms" && !next.isEmpty())
             roundTripMs = qBound(0.0, args[++i].toDouble(), 100.0);
+        else if ((a == "--first-save" || a == "--first-save-cold") && !next.isEmpty()) {
+            firstSave = args[++i];
+            warmed = a == "--first-save";
+        }
         else if (a == "--trace")
             g_roundTrips.trace = true;
         else {
@@ -364,6 +498,14 @@ int main(int argc, char** argv)
     shell::registerAll();
     ui::ScriptedPrompter prompts;
     ui::setPrompter(&prompts);
+    if (!firstSave.isEmpty())
+        return firstSaveHere(settings, size, firstSave, roundTripMs, prompts, warmed);
+    g_firstSaveArgs = {QStringLiteral("--no-generate"), QStringLiteral("--rooms"), QString::number(size.rooms),
+                       QStringLiteral("--days"), QString::number(size.days), QStringLiteral("--seed"),
+                       QString::number(size.seed), QStringLiteral("--round-trip-ms"), QString::number(roundTripMs),
+                       QStringLiteral("--file"), file};
+    if (postgres)
+        g_firstSaveArgs << QStringLiteral("--postgres");
     auto db = Database::open(settings, QStringLiteral("bench"));
     db->setRoundTripObserver([](const QString& sql) { g_roundTrips(sql); });
     schema::upgrade(*db);

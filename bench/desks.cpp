@@ -270,6 +270,7 @@ Operation outletRow(const QString& key, const QString& name)
         const pos::Desk& d = outletOf(key);
         deskFloor(ops.db(), d, QStringLiteral("7"), 0, cashWritesReceipt(d));
     };
+    op.window = outletOf(key).orders.window;
     return op;
 }
 
@@ -291,6 +292,7 @@ Operation deskRow(const QString& name, const pos::Desk& (*desk)(), bool toRoom, 
         const int room = toRoom ? ops.diningRoom() : 0;
         deskFloor(ops.db(), d, table.isEmpty() ? QString::number(room) : table, room, cashWritesReceipt(d));
     };
+    op.window = desk().orders.window;
     return op;
 }
 
@@ -343,6 +345,23 @@ bool outletBill(Database& db, const ClerkContext& clerk, const outlets::Outlet& 
     s.payMode = chargeRoom ? QStringLiteral("Room Transfer") : QStringLiteral("Cash");
     s.chargeTo = chargeRoom ? QString::number(chargeRoom) : QString();
     return settleBill(db, o, s, clerk).kind == SettlementResult::Settled;
+}
+
+void commitDeskItems(Database& db)
+{
+    Transaction t(db);
+    ensureItems(db);
+    t.commit();
+}
+
+void removeDeskItems(Database& db)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("DELETE FROM Menu WHERE (repid = 'F0001' AND repname = 'Dinner' AND kitchen = 'Main Kitchen') "
+                           "OR (repid = 'G0001' AND repname = 'Silk Scarf' AND kitchen = 'GIFT SHOP')"));
+    db.exec(QStringLiteral("DELETE FROM MenuSPA WHERE repid = 'S01' AND repname = 'Massage' AND kitchen = 'MASSAGE'"));
+    db.exec(QStringLiteral("DELETE FROM Menu_HK WHERE repid = 'L0001' AND repname = 'Shirt' AND kitchen = 'LAUNDRY'"));
+    t.commit();
 }
 
 std::vector<Operation> deskOperations()

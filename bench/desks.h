@@ -24,4 +24,12 @@ bool outletBill(Database& db, const ClerkContext& clerk, const outlets::Outlet& 
 // The desks' rows of the benchmark's table.
 std::vector<Operation> deskOperations();
 
+// The desks' own items, which each desk's row makes inside its rolled-back
+// run where the hotel has none, made and committed for the runs of a first
+// save (each in a process of its own, which sees only committed rows, and
+// whose first use of the item tables must not be the benchmark's); and the
+// items made so taken away after them.
+void commitDeskItems(Database& db);
+void removeDeskItems(Database& db);
+
 }  // namespace hotel::bench

@@ -1,6 +1,7 @@
 #include "ops.h"
 #include "desks.h"
 
+#include "core/audit.h"
 #include "core/context.h"
 
 #include "desktop/forms.h"
@@ -575,6 +576,7 @@ void Operations::dayCloseFloor()
     pendingAt << day;
     m_db.query(QStringLiteral("SELECT ") + pending.join(QStringLiteral(", ")), pendingAt);
     m_db.query(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno < 4000 AND dod = ?"), at);
+    m_db.exec(QStringLiteral("DELETE FROM tblstatus WHERE sdate = ?"), at);
     m_db.exec(QStringLiteral("INSERT INTO tblstatus(sdate, room_no, room_type, durfrom, durto, status, rmarks) "
                              "SELECT ?, Room_No, Room_Type, durfrom, durto, status, rmarks FROM rlist WHERE gust = 0 "
                              "AND status IN ('Ok', 'Vacant Dust') OR status IN ('Out Of Order', 'House Use', "
@@ -590,26 +592,66 @@ void Operations::dayCloseFloor()
                              "ON gm.MasterNo = gd.MasterNo JOIN Master mm ON mm.roomno = gm.RoomNo AND mm.gust = 1 "
                              "AND mm.gtype = 'GROUP' WHERE gd.DGuest = 1 AND gm.Guest = 1"),
               {m_db.workstation()});
+    // The rent of every room in house not charged for the day yet (the first
+    // of its stays by card), where the house has its rates, numbered after
+    // the line series, with its service charge and VAT rounded as the close
+    // rounds them: to the millionth, half to the even, then to the poisa,
+    // half to the even. The generated hotel's rents and rates are not
+    // negative and its rents far below 90,000 Taka, so the product of two
+    // amounts in millionths stays in 64 bits without the close's two limbs
+    // (which keep every rent exact), and a share takes two steps, not six.
+    const auto millionths = [&](const QString& e) { return m_db.dialect().millionthsSql(e); };
+    const auto halfEven = [](const QString& a, const QString& d) {
+        return QStringLiteral("(%1 / %2 + CASE WHEN %1 % %2 * 2 > %2 OR (%1 % %2 * 2 = %2 AND (%1 / %2) % 2 = 1) "
+                              "THEN 1 ELSE 0 END)").arg(a, d);
+    };
+    const auto share = [&](const QString& product) {
+        return QStringLiteral("(%1 * 10000)").arg(halfEven(halfEven(product, QStringLiteral("100000000")),
+                                                           QStringLiteral("10000")));
+    };
+    const auto money = [](const QString& m) { return QStringLiteral("(%1 / 1000000 + (%1 % 1000000) / 1000000.0)").arg(m); };
+    const QString series = QStringLiteral("(SELECT MAX(n) FROM (SELECT MAX(itemid) AS n FROM s1 UNION ALL "
+                                          "SELECT fldLast FROM tblNumber WHERE fldKey = 's1.itemid') x)");
     m_db.exec(QStringLiteral(
                   "INSERT INTO s1(itemid, date, billno, roomno, name, passno, Sname, ammount, credit, DollarRate, TRno, "
                   "CheckoRate, Bfast, nat, fldAdd, cto, payment, close, sel, st, nameco, Balance, print, service, tax, "
                   "scode, trbillno, paid_out, gtype, userid, time, regno, fldShiftId, MgRemarks, GstRemarks) "
-                  "SELECT (SELECT COALESCE(MAX(itemid), 0) FROM s1) + ROW_NUMBER() OVER (ORDER BY m.roomno), ?, m.rcard, "
-                  "m.roomno, m.fname || ' ' || m.lname, m.room, 'Room Rent', m.taka, 0, 0, 'N', m.Checko, 'N', m.nat, "
-                  "'N', COALESCE(c.cto, 0), 'N', 0, 0, 0, m.nameco, 0, 0, m.taka * m.service / 100, "
-                  "(m.taka + m.taka * m.service / 100) * m.tax / 100, 'SR001', CAST(m.roomno AS TEXT), 0, m.gtype, "
-                  "'FRONT', '11:00:00 PM', '0', 1, 'N/A', 'N/A' "
-                  "FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' WHERE m.gust = 1"),
-              at);
+                  "SELECT COALESCE(%1, 0) + ROW_NUMBER() OVER (ORDER BY k.roomno), ?, k.rcard, k.roomno, "
+                  "COALESCE(k.fname, '') || ' ' || COALESCE(k.lname, ''), k.room, 'Room Rent', COALESCE(k.taka, 0), 0, "
+                  "0, 'N', COALESCE(k.Checko, 0), 'N', k.nat, 'N', COALESCE(k.cto, 0), 'N', 0, 0, 0, k.nameco, 0, 0, "
+                  "%2, %3, 'SR001', CAST(k.roomno AS TEXT), 0, k.gtype, ?, ?, '0', 1, 'N/A', 'N/A' "
+                  "FROM (WITH c AS MATERIALIZED (SELECT m.rcard, m.roomno, m.fname, m.lname, m.room, m.taka, m.Checko, "
+                  "m.nat, m.nameco, m.gtype, t.cto, %4 AS rent, %5 AS ps, %6 AS pv, "
+                  "ROW_NUMBER() OVER (PARTITION BY m.roomno ORDER BY m.rcard) AS firstOf "
+                  "FROM Master m LEFT JOIN Cto1 t ON t.ROOMNO = m.roomno AND t.SERNAME = 'ROOM' "
+                  "CROSS JOIN (SELECT 1 AS one FROM srt2 LIMIT 1) r WHERE m.gust = 1 AND NOT EXISTS (SELECT 1 FROM s1 x "
+                  "WHERE x.scode = 'SR001' AND x.date = ? AND x.close = 0 AND COALESCE(x.Bfast, 'N') <> 'Y' "
+                  "AND x.roomno = m.roomno)), "
+                  "v AS MATERIALIZED (SELECT c.*, %7 AS svc FROM c WHERE c.firstOf = 1) "
+                  "SELECT v.*, %8 AS vat FROM v) k")
+                  .arg(series, money(QStringLiteral("k.svc")), money(QStringLiteral("k.vat")),
+                       millionths(QStringLiteral("m.taka")), millionths(QStringLiteral("m.service")),
+                       millionths(QStringLiteral("m.tax")), share(QStringLiteral("c.rent * c.ps")),
+                       share(QStringLiteral("(v.rent + v.svc) * v.pv"))),
+              {day, kUser, timeOfDay(), day});
     const QString stays = hotel::masterColumns().join(QStringLiteral(", "));
     const QString guests = hotel::masterSubColumns().join(QStringLiteral(", "));
     m_db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, %1) SELECT ?, %1 FROM Master WHERE gust = 1").arg(stays), at);
-    m_db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %1 FROM MasterSub WHERE gust = 1").arg(guests),
-              at);
+    // The guests of the stays the history keeps: those in house and those
+    // that arrived and left on the day.
+    m_db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %1 FROM MasterSub WHERE rcard IN "
+                             "(SELECT rcard FROM Master WHERE gust = 1 OR (dod = ? AND doar = dod))")
+                  .arg(guests),
+              {day, day});
+    // Each room's guests in house by their titles and names, in the order
+    // they were registered (SQLite joins them in the order of the subquery).
     m_db.exec(QStringLiteral("DELETE FROM tblGuestName WHERE fldWorkstation = ?"), {m_db.workstation()});
-    m_db.exec(QStringLiteral("INSERT INTO tblGuestName(roomno, GuestNames, fldWorkstation) "
-                             "SELECT roomno, %1, ? FROM MasterSub WHERE gust = 1 GROUP BY roomno")
-                  .arg(m_db.dialect().stringAgg(QStringLiteral("fname"), QStringLiteral("', '"), QStringLiteral("NewRegNo"))),
+    m_db.exec(QStringLiteral("INSERT INTO tblGuestName(roomno, GuestNames, fldWorkstation) SELECT m.roomno, g.names, ? "
+                             "FROM Master m JOIN (SELECT roomno, %1 AS names FROM (SELECT roomno, NewRegNo, "
+                             "COALESCE(gname2, '') || '  ' || COALESCE(fname, '') || '  ' || COALESCE(lname, '') AS guest "
+                             "FROM MasterSub WHERE gust = 1 ORDER BY roomno, NewRegNo) s GROUP BY roomno) g "
+                             "ON g.roomno = m.roomno WHERE m.gust = 1")
+                  .arg(m_db.dialect().stringAgg(QStringLiteral("guest"), QStringLiteral("', '"), QStringLiteral("NewRegNo"))),
               {m_db.workstation()});
     const QString g = QStringLiteral("roomno, rcard, fname, lname, nameco, gtype, doar, dod, taka, charges, credits, balance");
     m_db.exec(QStringLiteral("INSERT INTO tblGuestLedger(sDate, %1) SELECT ?, %1 FROM vwGuestLedger").arg(g), at);
@@ -624,18 +666,40 @@ void Operations::dayCloseFloor()
     m_db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN_Back(roomtype, date, roomno, CardNo) "
                              "SELECT roomtype, date, roomno, CardNo FROM tblRoomControlTARN WHERE date = ?"),
               at);
-    m_db.exec(QStringLiteral("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) "
-                             "SELECT 0, ?, COALESCE(SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) "
-                             "- COALESCE(credit, 0)), 0) FROM s1 WHERE close = 0"),
-              at);
-    // The audit rows of the rent and of the close, and the number series the
-    // lines and audit rows were numbered from moved to them.
-    m_db.exec(QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldUser, fldWhat) "
-                             "SELECT m.n + r.k, 'Service Entry Form', r.action, ?, 'FRONT', r.what "
-                             "FROM (SELECT COALESCE(MAX(fldId), 0) AS n FROM tblAudit) m CROSS JOIN "
-                             "(SELECT 1 AS k, 'Room Rent' AS action, 'Room Rent' AS what UNION ALL "
-                             "SELECT 2, 'Dayclose', 'Dayclosed') r"),
-              at);
+    // The ledger's running balance: the day before's closing balance and
+    // the open balance of every in-house stay's room (its charges but the
+    // breakfast lines and the adjustments, less the adjustments' and the
+    // payments' credits), to the poisa, half to the even (a balance may be
+    // below nothing: the halves of a negative one as of its opposite).
+    m_db.exec(QStringLiteral(
+                  "INSERT INTO tblAcc_Report(Opening, TDate, fld3, fld4, fld5, fld6, fld7, fld8, fld9, fld10, fld11, "
+                  "TDate_Balance) SELECT b.opening, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, %1 FROM (SELECT o.opening, "
+                  "%2 AS total FROM (SELECT COALESCE((SELECT MAX(TDate_Balance) FROM tblAcc_Report WHERE TDate = ?), 0) "
+                  "AS opening) o CROSS JOIN (SELECT COALESCE(SUM(CASE WHEN l.scode IS NULL THEN 0 "
+                  "WHEN SUBSTR(l.scode, 1, 1) = 'D' "
+                  "THEN -(COALESCE(l.credit, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0)) "
+                  "WHEN l.scode IN ('SP004', 'SPT05', 'SP006', 'SP007', 'SP008', 'n', 'CA001', 'CC001', 'CC002', "
+                  "'CR001') THEN COALESCE(l.ammount, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) "
+                  "- COALESCE(l.credit, 0) ELSE COALESCE(l.ammount, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) "
+                  "END), 0) AS open FROM Master m JOIN s1 l ON l.roomno = m.roomno AND l.close = 0 "
+                  "AND COALESCE(l.Bfast, 'N') <> 'Y' WHERE m.gust = 1) s) b")
+                  .arg(money(QStringLiteral("(b.total / 10000 + CASE WHEN ABS(b.total % 10000) * 2 > 10000 OR "
+                                            "(ABS(b.total % 10000) * 2 = 10000 AND (b.total / 10000) % 2 <> 0) THEN "
+                                            "CASE WHEN b.total < 0 THEN -1 ELSE 1 END ELSE 0 END) * 10000")),
+                       millionths(QStringLiteral("o.opening")) + QStringLiteral(" + ") + millionths(QStringLiteral("s.open"))),
+              {day, day.addDays(-1)});
+    // The audit rows of the rent and of the close, numbered after the audit
+    // series, and the number series the lines and audit rows were numbered
+    // from moved to them.
+    m_db.exec(QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat) "
+                             "SELECT m.n + r.k, 'Service Entry Form', r.action, ?, ?, 'FRONT', r.what "
+                             "FROM (SELECT COALESCE(MAX(n), 0) AS n FROM (SELECT MAX(fldId) AS n FROM tblAudit UNION ALL "
+                             "SELECT fldLast FROM tblNumber WHERE fldKey = 'tblAudit.fldId') x) m CROSS JOIN "
+                             "(SELECT 1 AS k, 'Room Rent' AS action, ? AS what UNION ALL "
+                             "SELECT 2, ?, ?) r"),
+              {day, timeOfDay(), QStringLiteral("Room Rent : ") + day.toString(QStringLiteral("MM/dd/yyyy")),
+               QStringLiteral("Dayclose : ") + timeOfDay(),
+               QStringLiteral("Dayclosed : ") + day.toString(QStringLiteral("MM/dd/yyyy"))});
     m_db.exec(QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) SELECT k, v FROM ("
                              "SELECT 's1.itemid' AS k, (SELECT MAX(itemid) FROM s1) AS v UNION ALL "
                              "SELECT 'tblAudit.fldId', (SELECT MAX(fldId) FROM tblAudit)) n WHERE 1 = 1 "
@@ -1054,10 +1118,11 @@ const std::vector<Operation>& operationTable()
         {"in-house list", screen, false, {}, &O::inHouseList, &O::inHouseFloor},
         {"room chart refresh", screen, false, &O::closeAllWindows, &O::roomChartRefresh, &O::roomChartFloor},
         {"room chart refresh, open", screen, false, &O::openRoomChart, &O::roomChartRefreshOpen, &O::roomChartFloor},
-        {"check-in save", lan, true, {}, &O::checkIn, &O::checkInFloor, true},
+        {"check-in save", lan, true, {}, &O::checkIn, &O::checkInFloor, true, "frmhotel2"},
         {"folio of the longest stay", screen, false, {}, &O::folioLoad, &O::folioFloor},
-        {"posting a charge", lan, true, {}, &O::postCharge, &O::postChargeFloor, true},
-        {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true},
+        {"posting a charge", lan, true, {}, &O::postCharge, &O::postChargeFloor, true, "frmservice"},
+        {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true,
+         "frmservice"},
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
@@ -1074,11 +1139,12 @@ const std::vector<Operation>& operationTable()
         {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
         {"F & B revenue of a year", QStringLiteral("within 2x floor"), true, {}, &O::fnbRevenueYear,
          &O::fnbRevenueYearFloor},
-        {"outlet order and settlement", lan, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true},
+        {"outlet order and settlement", lan, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true,
+         "frmRestOrder"},
         {"city ledger, busiest company", {}, false, {}, &O::cityStatement, &O::cityStatementFloor},
         {"launcher room revenue, month", {}, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
-        {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true},
+        {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true, "frmFunBillPrint"},
     };
     // Every desk that sells, each of its usual pay modes.
     for (Operation& desk : deskOperations())

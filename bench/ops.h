@@ -156,6 +156,10 @@ struct Operation {
     // A save a clerk waits on at the desk: measured again with a delay at
     // every round trip, as over the hotel's network.
     bool lan = false;
+    // The window the clerk opens for the save, by its registered name: its
+    // first save after the program starts is measured in a new process,
+    // after the start, the login and this window's open.
+    QString window = {};
 };
 
 const std::vector<Operation>& operationTable();

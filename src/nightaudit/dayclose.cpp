@@ -228,20 +228,25 @@ void ledgerSnapshots(Database& db, const QDate& day)
 }
 
 // The running balance of the in-house guest ledger: the previous day's
-// closing balance plus the whole open balance of every in-house stay's room.
+// closing balance plus the whole open balance of every in-house stay's room
+// (a room with two stays in house counted for each). The open lines are
+// joined to the stays in house and summed once, where summing them by room
+// first and joining the rooms' sums after took twice as long on the
+// server: the same figure.
 void ledgerBalance(Database& db, const QDate& day)
 {
     const RecordSet rs = db.query(
         QStringLiteral(
             "SELECT (SELECT MAX(TDate_Balance) FROM tblAcc_Report WHERE TDate = ?), "
-            "(SELECT COALESCE(SUM(l.amount - l.adj - l.credit), 0) FROM Master m JOIN ("
-            "SELECT roomno, "
-            "SUM(CASE WHEN NOT (%2) THEN COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END) AS amount, "
-            "SUM(CASE WHEN %2 THEN COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END) AS adj, "
-            "SUM(CASE WHEN scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') THEN COALESCE(credit, 0) ELSE 0 END) AS credit "
-            "FROM s1 WHERE close = 0 AND COALESCE(Bfast, 'N') <> 'Y' GROUP BY roomno) l ON l.roomno = m.roomno "
+            "(SELECT COALESCE(SUM(CASE WHEN NOT (%2) THEN COALESCE(l.ammount, 0) + COALESCE(l.service, 0) "
+            "+ COALESCE(l.tax, 0) ELSE 0 END), 0) "
+            "- COALESCE(SUM(CASE WHEN %2 THEN COALESCE(l.credit, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) "
+            "ELSE 0 END), 0) "
+            "- COALESCE(SUM(CASE WHEN l.scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') "
+            "THEN COALESCE(l.credit, 0) ELSE 0 END), 0) "
+            "FROM Master m JOIN s1 l ON l.roomno = m.roomno AND l.close = 0 AND COALESCE(l.Bfast, 'N') <> 'Y' "
             "WHERE m.gust = 1)")
-            .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql()),
+            .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql(QStringLiteral("l"))),
         {day.addDays(-1)});
     const Money opening = Money::fromSql(rs.at(0, 0));
     const Money closing = (opening + Money::fromSql(rs.at(0, 1))).roundToPoisa();

@@ -12,6 +12,9 @@
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <functional>
+#include <map>
 
 using namespace hotel;
 using namespace hotel::bench;
@@ -139,6 +142,117 @@ TEST_F(GeneratedHotel, EveryFloorRunsOnTheGeneratedHotel)
             EXPECT_NO_THROW(o.floor(ops));
         }
         prepareProgramValues(database(), hotel);
+    }
+}
+
+// What a run leaves written, table by table: the rows each table it writes
+// holds after it and did not before (first), and those it held before and
+// holds no more (second: the rows it changed or removed), each row its
+// columns' texts, sorted. The time of day, which two runs cannot share, is
+// left out of every text.
+using Written = std::map<QString, std::pair<QStringList, QStringList>>;
+
+QStringList tableRows(Database& db, const QString& table)
+{
+    static const QRegularExpression clock(QStringLiteral("\\b\\d{1,2}:\\d{2}:\\d{2}( ?[AaPp][Mm])?\\b"));
+    const RecordSet rs = db.query(QStringLiteral("SELECT * FROM %1").arg(table));
+    QStringList rows;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            cells << rs.columnName(c).toLower() + QLatin1Char('=')
+                         + variantText(rs.at(r, c)).replace(clock, QStringLiteral("<time>"));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+// The tables a run's statements write (inserts, updates and deletes), found
+// by running it once inside a transaction rolled back after it.
+QSet<QString> tablesWrittenBy(Database& db, const std::function<void()>& run)
+{
+    static const QRegularExpression target(QStringLiteral("\\b(?:INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+(?!SET\\b)(\\w+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tables;
+    db.setStatementObserver([&](const QString& sql, const Params&) {
+        for (auto it = target.globalMatch(sql); it.hasNext();)
+            tables.insert(it.next().captured(1).toLower());
+    });
+    {
+        Transaction t(db);
+        run();
+    }
+    db.setStatementObserver({});
+    return tables;
+}
+
+// The rows only the floor has and those only its operation has, as text.
+std::string differences(const QStringList& floor, const QStringList& operation)
+{
+    QStringList onlyFloor, onlyOperation;
+    std::set_difference(floor.begin(), floor.end(), operation.begin(), operation.end(), std::back_inserter(onlyFloor));
+    std::set_difference(operation.begin(), operation.end(), floor.begin(), floor.end(),
+                        std::back_inserter(onlyOperation));
+    if (onlyFloor.isEmpty() && onlyOperation.isEmpty())
+        return {};
+    return ("only the floor's:\n  " + onlyFloor.join(QStringLiteral("\n  ")) + "\nonly the operation's:\n  "
+            + onlyOperation.join(QStringLiteral("\n  ")))
+        .toStdString();
+}
+
+Written writtenBy(Database& db, const QSet<QString>& tables, const std::function<void()>& run)
+{
+    std::map<QString, QStringList> before;
+    for (const QString& table : tables)
+        before[table] = tableRows(db, table);
+    Written w;
+    Transaction t(db);
+    run();
+    for (const QString& table : tables) {
+        const QStringList after = tableRows(db, table);
+        QStringList added, removed;
+        std::set_difference(after.begin(), after.end(), before[table].begin(), before[table].end(),
+                            std::back_inserter(added));
+        std::set_difference(before[table].begin(), before[table].end(), after.begin(), after.end(),
+                            std::back_inserter(removed));
+        if (!added.isEmpty() || !removed.isEmpty())
+            w[table] = {added, removed};
+    }
+    return w;
+}
+
+// A floor that writes other rows than its operation is a floor of other
+// work: the day close's floor writes, row for row and column for column,
+// what the close writes (its rent rounded as the close rounds it, its
+// ledger balance the close's figure, its guests' names as the close joins
+// them, its audit rows and number series as the close leaves them).
+TEST_F(GeneratedHotel, TheDayClosesFloorWritesTheRowsTheCloseWrites)
+{
+    build(8);
+    Operations ops(database(), hotel);
+    const Operation* close = nullptr;
+    for (const Operation& o : operationTable())
+        if (o.name == QLatin1String("day close"))
+            close = &o;
+    ASSERT_NE(close, nullptr);
+    const auto run = [&] { close->run(ops); prepareProgramValues(database(), hotel); };
+    const auto floor = [&] { close->floor(ops); prepareProgramValues(database(), hotel); };
+    const QSet<QString> tables = tablesWrittenBy(database(), run) + tablesWrittenBy(database(), floor);
+    const Written byClose = writtenBy(database(), tables, run);
+    prepareProgramValues(database(), hotel);
+    const Written byFloor = writtenBy(database(), tables, floor);
+    prepareProgramValues(database(), hotel);
+    EXPECT_TRUE(byClose.count(QStringLiteral("s1")));
+    EXPECT_TRUE(byClose.count(QStringLiteral("tblacc_report")));
+    for (const QString& table : tables) {
+        SCOPED_TRACE(table.toStdString());
+        const auto c = byClose.find(table), f = byFloor.find(table);
+        const std::pair<QStringList, QStringList> none;
+        const auto& closeRows = c == byClose.end() ? none : c->second;
+        const auto& floorRows = f == byFloor.end() ? none : f->second;
+        EXPECT_EQ(differences(floorRows.first, closeRows.first), "") << "rows written";
+        EXPECT_EQ(differences(floorRows.second, closeRows.second), "") << "rows changed or removed";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "desktop/entry.h"
 #include "frmrestaurantmodule.h"
 #include "outlets/billtab.h"
+#include "pos/windows/deskwarmup.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -44,6 +45,7 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
 {
     setObjectName(outlet.orders.window);
     setWindowTitle(outlet.orders.caption);
+    warmWhenOpen(this, outlet);
     Pesk = new QTabWidget(this);
     Pesk->setObjectName(QStringLiteral("Pesk"));
     auto* orderTab = new QWidget;

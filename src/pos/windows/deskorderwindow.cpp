@@ -1,4 +1,5 @@
 #include "deskorderwindow.h"
+#include "deskwarmup.h"
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
@@ -44,6 +45,7 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
 {
     setObjectName(d.orders.window);
     setWindowTitle(d.orders.caption);
+    warmWhenOpen(this, d);
     Pesk = make<QTabWidget>(this, "Pesk");
     msgBillPending = formkit::grid(this, "msgBillPending", t.pendingCaptions);
 
