@@ -4,6 +4,7 @@
 
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
+#include "pos/billguard.h"
 #include "pos/chargeto.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
@@ -144,7 +145,7 @@ bool staffExists(Database& db, const QString& id)
     return ok && db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE waiterno = ?"), {n});
 }
 
-Money lineTotal(Money quantity, Money rate) { return quantity.times(rate); }
+Money lineTotal(Money quantity, Money rate) { return pos::lineTotal(quantity, rate); }
 
 Money maxLineNumber() { return required(spaDesk().book).quantityBound; }
 
@@ -586,11 +587,15 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
             out.kind = Processed::BillChanged;
             return;
         }
-        // A bill received in part is never priced below what it received.
-        if (pos::repriceUndercuts(db, spaDesk(), in.head.bill, s.BillGrandTotal)) {
-            out.kind = Processed::BelowReceived;
+        // A bill received in part is never priced below what it received;
+        // priced at exactly what it received, it is received in full.
+        const pos::HeldBill held = pos::guardReprice(db, spaDesk(), in.head.bill, s.BillGrandTotal);
+        if (!held) {
+            out.kind = held.refusal == pos::BillRefusal::BelowReceived ? Processed::BelowReceived : Processed::BillChanged;
             return;
         }
+        if (held.landsOnReceived())
+            pos::closeReceivedBill(db, spaDesk(), in.head.bill);
         out.kotList = joinOrderNos(orderNos);
         // A new header takes the bill's date and order numbers; one printed
         // before keeps them.

@@ -115,6 +115,8 @@ pos::Desk describeSpa()
     d.rebill = spaRebillPart();
     pos::OrderBook book;
     book.quantityBound = Money::fromTaka(1'000'000'000);
+    // The SPA's rate and line total go to the same bound as its quantity.
+    d.orders.amountBound = book.quantityBound;
     book.continuedOnItsTable = true;
     book.printedLinesStay = true;
     book.printedEditSaysSo = true;

@@ -313,10 +313,11 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         QString name;
         bool whole;
         qint64 high;
+        bool percent = false;  // a discount "%": a percentage from 0 to 100
     };
     for (const Box& b : {Box{w.txtRoomNo, "Room No", true, entry::kLargestRoomNo}, Box{w.txtPrPAX, "PAX", true, 9999},
-                         Box{w.txtFoodDis, "Food Discount", false, 0},
-                         Box{w.txtBeverageDis, "Beverage Discount", false, 0}, Box{w.txtTips, "Tips", false, 0}}) {
+                         Box{w.txtFoodDis, "Food Discount", false, 0, true},
+                         Box{w.txtBeverageDis, "Beverage Discount", false, 0, true}, Box{w.txtTips, "Tips", false, 0}}) {
         const QString kept = b.box->text();
         for (const char* typed : kTypedTexts) {
             SCOPED_TRACE(b.name.toStdString() + " " + typed);
@@ -324,8 +325,9 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
             b.box->setText(typed);
             w.cmdOk->setEnabled(true);
             w.cmdOk_Click();
-            const QString expected = b.whole ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(b.high), 0))
-                                             : amountRefusalOf(typed, b.name);
+            const QString expected = b.whole     ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(b.high), 0))
+                                     : b.percent ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(100)))
+                                                 : amountRefusalOf(typed, b.name);
             EXPECT_EQ(prompts.texts(), QStringList{expected});
             EXPECT_TRUE(w.cmdOk->isEnabled());
             EXPECT_EQ(w.bill().FoodGross, grossBefore);  // the bill was not worked out

@@ -473,8 +473,90 @@ TEST_P(ReceivedInPart, AChangeThatKeepsTheBillAtOrAboveWhatWasReceivedIsTakenAnd
     }
 }
 
+// Fault: an edit that brought the bill down to exactly what was received
+// was taken, Process priced it there and its lines stayed open for good (a
+// receipt of 0 is refused, one of 0.01 is above what is due), holding the
+// day close. The Process that prices a bill at exactly what it received
+// now settles it: its lines are closed with it.
+TEST_P(ReceivedInPart, ABillBroughtDownToExactlyWhatWasReceivedIsSettledByItsProcess)
+{
+    Database& db = database();
+    const Money half = *Money::parse("0.5");
+    const qint64 bill = d->open(db);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    const QVector<qint64> ids = lineIds(bill);
+    // What the bill comes to with its first line at half: the part received.
+    LineChange c = pos::editLine(db, d->desk(), d->edit(ids[0], half), clerk());
+    ASSERT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    const Money landing = d->total();
+    c = pos::editLine(db, d->desk(), d->edit(ids[0], tk(1)), clerk());
+    ASSERT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    ASSERT_GT(d->total(), landing);
+    const SettlementResult part = d->receive(db, bill, landing);
+    ASSERT_EQ(part.kind, SettlementResult::Settled);
+    EXPECT_FALSE(part.closed);
+    // The edit lands on what was received; Process prices it there and
+    // the bill is received in full.
+    c = pos::editLine(db, d->desk(), d->edit(ids[0], half), clerk());
+    ASSERT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    EXPECT_EQ(d->total(), landing);
+    EXPECT_EQ(received(bill), landing);
+    EXPECT_EQ(db.scalarMoney(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND cancel = 'N' "
+                                            "AND (paid = 'N' OR closer = 'N')")
+                                 .arg(lines()),
+                             {bill}),
+              Money());
+    // Nothing more is taken on it.
+    EXPECT_EQ(pos::editLine(db, d->desk(), d->edit(ids[0], tk(1)), clerk()), LineChange::Settled);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, ReceivedInPart, ::testing::Values("spa", "giftshop", "laundry"),
                          [](const auto& info) { return info.param; });
+
+// The laundry's Express re-prices the bill with its surcharge: refused with
+// nothing written where the bill would come below what was received, taken
+// above it. And the desk's line total is handed the quantity, then the rate.
+using LaundryBill = ReceivedInPart;
+
+TEST_P(LaundryBill, ExpressBelowWhatWasReceivedIsRefusedWithNothingWritten)
+{
+    Database& db = database();
+    const qint64 bill = partReceived(tk(900));
+    const QString before = written(bill);
+    laundry::HeaderInput h;
+    h.bill = bill;
+    h.date = QDate(2024, 3, 30);
+    h.room = "101";
+    h.waiter = "LAUNDRY";
+    h.serviceKind = "LAUNDRY";
+    laundry::Pricing p;
+    p.state.BillGrandTotal = tk(800);
+    EXPECT_FALSE(laundry::expressBill(db, h, p, clerk()));
+    EXPECT_EQ(written(bill), before);
+    p.state.BillGrandTotal = d->total() + tk(100);
+    EXPECT_TRUE(laundry::expressBill(db, h, p, clerk()));
+    EXPECT_NE(written(bill), before);
+}
+
+TEST_P(LaundryBill, TheDesksLineTotalIsHandedTheQuantityThenTheRate)
+{
+    const qint64 bill = d->open(database());
+    pos::LineEdit e = d->edit(lineIds(bill)[0], tk(3));
+    Money quantity, rate;
+    e.totalOf = [&](Money q, Money r) {
+        quantity = q;
+        rate = r;
+        return laundry::lineTotal(q, r);
+    };
+    EXPECT_EQ(pos::editLine(database(), d->desk(), e, clerk()), LineChange::Done);
+    EXPECT_EQ(quantity, tk(3));
+    EXPECT_EQ(rate, tk(600));
+}
+
+INSTANTIATE_TEST_SUITE_P(Laundry, LaundryBill, ::testing::Values("laundry"), [](const auto& info) { return info.param; });
 
 // The figure the order book holds a change to: the last priced total in the
 // share of the new gross, or the lines where the bill was never priced.
