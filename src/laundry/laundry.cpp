@@ -364,8 +364,9 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
     bool found = false;
     db.retrying([&] {
         Transaction t(db);
-        // The bill's live lines held, which is the test that it has any.
-        found = db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ? AND cancel = 'N'"), {bill}) > 0;
+        // The bill held by its guard, which is the test that it is open
+        // with a live line.
+        found = bool(pos::guardBill(db, laundryDesk(), bill));
         if (!found)
             return;
         const DiscountTaken taken = takeDiscount(db, bill, foodPct, beveragePct, p, false);

@@ -324,11 +324,9 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
     db.retrying([&] {
         p = Pricing{};
         Transaction t(db);
-        // The bill's pending lines held; a bill without any has nothing to build.
-        if (db.exec(QStringLiteral("UPDATE salesSPA SET paid = paid WHERE kotno = ? AND staffno = ? AND paid = 'N' "
-                                   "AND cancel = 'N'"),
-                    {head.bill, kStaffNo})
-            == 0)
+        // The bill held by its guard: a bill settled, or without a live
+        // line, has nothing to build.
+        if (!pos::guardBill(db, spaDesk(), head.bill))
             return;
         // The bill's live lines in one read, with srt2's rates Ok shows and
         // whether the bill has printable lines, settled rows and a header
@@ -531,9 +529,12 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
     db.retrying([&] {
         out.kind = Processed::Done;
         Transaction t(db);
+        if (!pos::guardBill(db, spaDesk(), in.head.bill)) {
+            out.kind = Processed::BillChanged;
+            return;
+        }
         // Each line's discount, service charge and VAT by its own group, in
-        // one statement, which holds the bill's lines too: a bill found
-        // changed below is rolled back with it.
+        // one statement: a bill found changed below is rolled back with it.
         const QString pct = QStringLiteral("(CASE UPPER(TRIM(kitchen)) WHEN 'FOOD' THEN CAST(? AS NUMERIC) "
                                            "WHEN 'BEVERAGE' THEN CAST(? AS NUMERIC) WHEN 'SPA' THEN CAST(? AS NUMERIC) "
                                            "WHEN 'MASSAGE' THEN CAST(? AS NUMERIC) ELSE 0 END)");

@@ -12,6 +12,7 @@
 #include "laundry/laundry.h"
 #include "laundry/laundrydesk.h"
 #include "laundry/settlement.h"
+#include "pos/billguard.h"
 #include "pos/orderbook.h"
 #include "pos/settlement.h"
 #include "pos/settlementsteps.h"
@@ -24,6 +25,7 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+#include <functional>
 #include <memory>
 
 using namespace hotel;
@@ -511,6 +513,66 @@ TEST_P(ReceivedInPart, ABillBroughtDownToExactlyWhatWasReceivedIsSettledByItsPro
               Money());
     // Nothing more is taken on it.
     EXPECT_EQ(pos::editLine(db, d->desk(), d->edit(ids[0], tk(1)), clerk()), LineChange::Settled);
+}
+
+// Every path of the desk that writes a bill's lines or header (a line
+// continuing the bill, its edit and cancel, Ok and Process) passes the
+// bill's guard before its first write: a statement writing one of the
+// bill's tables before the guard heard of it fails the test. And once the
+// bill is received in full, none of them writes it.
+TEST_P(ReceivedInPart, EveryPathWritesTheBillOnlyAfterItsGuardAndNoneWritesItOnceReceived)
+{
+    Database& db = database();
+    const pos::Desk& desk = d->desk();
+    const QStringList tables = {desk.orders.linesTable, desk.bills.headerTable, desk.bills.discountTable,
+                                desk.bills.linesTable};
+    const qint64 bill = d->open(db);
+    bool heard = false;
+    QString path;
+    QStringList early;
+    pos::billGuardHeardHook() = [&](const pos::Desk&, qint64) { heard = true; };
+    db.setStatementObserver([&](const QString& sql, const Params&) {
+        const QString st = sql.simplified();
+        if (!st.startsWith(QLatin1String("UPDATE")) && !st.startsWith(QLatin1String("INSERT"))
+            && !st.startsWith(QLatin1String("DELETE")))
+            return;
+        if (st.contains(QLatin1String("SET paid = paid WHERE kotno = ? AND staffno = ?")))
+            return;  // the guard's own hold
+        for (const QString& t : tables)
+            if ((st.contains(QStringLiteral(" %1 ").arg(t)) || st.contains(QStringLiteral(" %1(").arg(t))) && !heard)
+                early << path + QStringLiteral(": ") + st.left(90);
+    });
+    auto run = [&](const char* name, const std::function<void()>& f) {
+        path = QString::fromLatin1(name);
+        heard = false;
+        f();
+        EXPECT_TRUE(heard) << name;
+    };
+    run("line save", [&] { d->addLine(db, bill); });
+    const QVector<qint64> ids = lineIds(bill);
+    ASSERT_EQ(ids.size(), 3);
+    run("line edit", [&] {
+        const LineChange c = pos::editLine(db, desk, d->edit(ids[0], tk(2)), clerk());
+        EXPECT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+    });
+    run("line cancel", [&] { EXPECT_EQ(pos::cancelLine(db, desk, ids[2]), LineChange::Done); });
+    run("Ok and Process", [&] { EXPECT_TRUE(d->price(db, bill, Money())); });
+    db.setStatementObserver(nullptr);
+    pos::billGuardHeardHook() = nullptr;
+    EXPECT_TRUE(early.isEmpty()) << early.join(QLatin1Char('\n')).toStdString();
+
+    // Received in full: settled, and nothing writes it again.
+    ASSERT_EQ(d->receive(db, bill, d->total()).kind, SettlementResult::Settled);
+    const QString before = written(bill);
+    EXPECT_EQ(pos::editLine(db, desk, d->edit(ids[0], tk(1)), clerk()), LineChange::Settled);
+    EXPECT_EQ(pos::cancelLine(db, desk, ids[1]), LineChange::Settled);
+    pos::LineToSave more;
+    more.bill = bill;
+    more.table = QStringLiteral("101");
+    more.itemCode = QStringLiteral("X");
+    more.values.set("quentity", tk(1)).set("unitprice", tk(1)).set("totalprice", tk(1));
+    EXPECT_EQ(pos::saveLine(db, desk, more, clerk()).kind, pos::LineSaved::BillClosed);
+    EXPECT_EQ(written(bill), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, ReceivedInPart, ::testing::Values("spa", "giftshop", "laundry"),
