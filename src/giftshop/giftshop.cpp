@@ -153,6 +153,7 @@ const pos::Desk& giftShopDesk()
 void registerGiftShop()
 {
     registerGiftShopSchema();
+    pos::registerDesk(giftShopDesk());
     // The day close asks salesGF itself (" Gift Shop Bill is pending...");
     // the purge takes the settled bills, their lines and headers.
     const pos::Desk& d = giftShopDesk();

@@ -23,6 +23,22 @@ bool lineInBounds(const LineBounds& b, const LineFigures& l)
 
 Money lineTotal(Money quantity, Money rate) { return rate.times(quantity).roundHalfUpToPoisa(); }
 
+namespace {
+QStringList& deskKeys()
+{
+    static QStringList keys;
+    return keys;
+}
+}  // namespace
+
+void registerDesk(const Desk& d)
+{
+    if (!deskKeys().contains(d.id.key))
+        deskKeys() << d.id.key;
+}
+
+QStringList registeredDeskKeys() { return deskKeys(); }
+
 std::function<void(const Desk&, qint64)>& billGuardHeardHook()
 {
     static std::function<void(const Desk&, qint64)> hook;

@@ -28,6 +28,7 @@
 #include "core/money.h"
 #include "core/rows.h"
 
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -130,6 +131,13 @@ MovedLines moveLines(Database& db, const Desk& d, const LinesMove& m);
 // Marks the live lines of a bill received in full paid and closed (the bill
 // priced at exactly what its parts received). Returns the lines closed.
 int closeReceivedBill(Database& db, const Desk& d, qint64 bill);
+
+// The key of every desk that sells, as its module registers it at start-up
+// (the outlets one each, the laundry, the gift shop, the SPA), once each:
+// the list the guard's tests hold their columns to, so a desk registered
+// without them fails.
+void registerDesk(const Desk& d);
+QStringList registeredDeskKeys();
 
 // Called with the bill each time the guard holds one; tests watch that no
 // path writes a bill's rows before its guard.

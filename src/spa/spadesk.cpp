@@ -4,6 +4,7 @@
 #include "spa.h"
 #include "spareports.h"
 #include "spaschema.h"
+#include "pos/billguard.h"
 
 #include "pos/counterdesk.h"
 
@@ -139,6 +140,7 @@ void registerSpa()
     registerSpaSchema();
     registerSpaReportViews();
     registerPendingChecks();
+    pos::registerDesk(spaDesk());
 }
 
 }  // namespace hotel::spa

@@ -12,6 +12,7 @@
 #include "laundry/laundry.h"
 #include "laundry/laundrydesk.h"
 #include "laundry/settlement.h"
+#include "outlets/outlet.h"
 #include "pos/billguard.h"
 #include "pos/orderbook.h"
 #include "pos/settlement.h"
@@ -575,8 +576,29 @@ TEST_P(ReceivedInPart, EveryPathWritesTheBillOnlyAfterItsGuardAndNoneWritesItOnc
     EXPECT_EQ(written(bill), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desks, ReceivedInPart, ::testing::Values("spa", "giftshop", "laundry"),
+const std::vector<std::string> kDesksInParts = {"spa", "giftshop", "laundry"};
+
+INSTANTIATE_TEST_SUITE_P(Desks, ReceivedInPart, ::testing::ValuesIn(kDesksInParts),
                          [](const auto& info) { return info.param; });
+
+// Every desk registered at start-up is a column of the guard's tests: an
+// outlet's (tests/outlets/test_billguard.cpp, columns read from the outlets'
+// descriptions) or one of this file's drivers. A desk added without its
+// column fails here.
+using GuardColumns = test::DbTest;
+
+TEST_F(GuardColumns, EveryRegisteredDeskIsAColumnOfTheGuardsTests)
+{
+    QStringList covered;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        covered << o.id.key;
+    for (const std::string& name : kDesksInParts)
+        covered << driverOf(name)->desk().id.key;
+    const QStringList registered = pos::registeredDeskKeys();
+    EXPECT_GE(registered.size(), 8);
+    for (const QString& key : registered)
+        EXPECT_TRUE(covered.contains(key)) << key.toStdString();
+}
 
 // The laundry's Express re-prices the bill with its surcharge: refused with
 // nothing written where the bill would come below what was received, taken
