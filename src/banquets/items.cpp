@@ -3,7 +3,9 @@
 #include "core/audit.h"
 #include "core/helpers.h"
 #include "core/rows.h"
+#include "funbill.h"
 #include "funcodes.h"
+#include "pos/settlementsteps.h"
 
 namespace hotel::banquets {
 
@@ -65,7 +67,32 @@ std::optional<Numbers> numbersOf(const ItemEntry& e)
     return Numbers{*price, *persons};
 }
 
-Money fourDecimals(Money m) { return Money::parse(m.toString(4)).value_or(m); }
+// Whether a function's printed bill, its item `id` at `amount`, would come
+// below what was received on it, priced as its print prices it (its stored
+// rates, the open items, the advances), in one read under the owner's hold.
+// A function never printed has nothing priced to hold.
+bool changeUndercutsReceived(Database& db, qint64 function, qint64 id, Money amount)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT b.discountrate, b.scrate, b.taxrate, "
+                       "(SELECT COALESCE(SUM(r.amount), 0) FROM tblfunreceive r WHERE r.functionno = b.functionno) "
+                       "AS received, "
+                       "(SELECT COALESCE(SUM(CASE WHEN d.itemid = ? THEN ? ELSE d.totalamount END), 0) "
+                       "FROM tblfun_dtl_dtl d WHERE d.functionno = b.functionno AND d.close = 0 AND d.paid = 0) AS total, "
+                       "(SELECT COALESCE(SUM(d.credit), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = b.functionno) "
+                       "AS advances FROM tblfunbill b WHERE b.functionno = ?"),
+        {id, amount.toSql(), function});
+    if (rs.isEmpty())
+        return false;
+    BillChoice c;
+    c.total = rs.money("total");
+    c.discountRate = rs.money("discountrate");
+    c.discount = discountOf(c.total, c.discountRate);
+    c.serviceRate = rs.money("scrate");
+    c.vatRate = rs.money("taxrate");
+    c.advances = rs.money("advances");
+    return pos::undercutsReceived(rs.money("received"), billFigures(c).grandTotal);
+}
 
 }  // namespace
 
@@ -204,6 +231,10 @@ ItemResult updateItem(Database& db, const ItemBook& book, const ItemChange& c, c
         Transaction t(db);
         if (!holdOwner(db, book, e.owner, ctx.businessDate)) {
             out.kind = ItemResult::NoOwner;
+            return;
+        }
+        if (book.registration && changeUndercutsReceived(db, e.owner, c.id, out.amount)) {
+            out.kind = ItemResult::BelowReceived;
             return;
         }
         // One service time per slot: a change reaches every item of it.

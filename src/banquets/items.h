@@ -78,6 +78,7 @@ struct ItemResult {
         BadNumber,    // unit price or persons not a number
         NotFound,     // the loaded row is gone
         BillPrinted,  // "This bill already printed, you can not modify it ...!!!"
+        BelowReceived,  // the function's bill would come below what was received on it: nothing written
     };
     Kind kind = Added;
     qint64 id = 0;
@@ -90,7 +91,10 @@ Money itemAmount(Money unitPrice, int persons);
 
 ItemResult saveItem(Database& db, const ItemBook& book, const ItemEntry& e, const ClerkContext& ctx);
 
-// Update of a loaded row.
+// Update of a loaded row. A registered function whose bill was received in
+// part refuses an item change that would price the bill, as its print
+// prices it, below what was received (pos::undercutsReceived): the bill
+// could then be neither printed again nor settled.
 struct ItemChange {
     ItemEntry entry;
     qint64 id = 0;                // lblsl

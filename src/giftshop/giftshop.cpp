@@ -7,6 +7,7 @@
 #include "admin/purge.h"
 #include "core/audit.h"
 #include "core/rows.h"
+#include "pos/billguard.h"
 #include "pos/billlines.h"
 #include "pos/counterdesk.h"
 #include "pos/orderbook.h"
@@ -152,6 +153,7 @@ const pos::Desk& giftShopDesk()
 void registerGiftShop()
 {
     registerGiftShopSchema();
+    pos::registerDesk(giftShopDesk());
     // The day close asks salesGF itself (" Gift Shop Bill is pending...");
     // the purge takes the settled bills, their lines and headers.
     const pos::Desk& d = giftShopDesk();
@@ -322,7 +324,7 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
         l.values.set("itemname", item.name)
             .set("quentity", in.quantity)
             .set("unitprice", item.price)
-            .set("totalprice", item.price.times(in.quantity))
+            .set("totalprice", pos::lineTotal(in.quantity, item.price))
             .set("waiterno", in.waiter.isEmpty() ? giftShopWord() : in.waiter)
             .set("time", in.serviceType)
             .set("printuser", "Nil")
@@ -430,6 +432,11 @@ OkResult priceBill(Database& db, const BillHead& h, Money foodPct, Money beverag
         r = OkResult::Done;
         p = since;
         Transaction t(db);
+        // The bill held by the guard before Ok writes its printable lines.
+        if (!pos::guardBill(db, giftShopDesk(), h.bill)) {
+            r = OkResult::NoBill;
+            return;
+        }
         buildBill(db, h, foodPct, beveragePct, p, since, clerk);
         if (then && !then()) {
             r = OkResult::BelowReceived;
@@ -460,9 +467,13 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
         // Service and VAT to the poisa; the rate guards a gross of 0.
         s.serVat(foodPct + beveragePct, 2);
         p.total = s.BillGrandTotal.roundHalfUpToTaka();
-        // A bill received in part is never priced below what it received.
-        if (pos::repriceUndercuts(db, giftShopDesk(), h.bill, p.total))
+        // A bill received in part is never priced below what it received;
+        // priced at exactly what it received, it is received in full.
+        const pos::HeldBill held = pos::guardReprice(db, giftShopDesk(), h.bill, p.total);
+        if (!held)
             return false;
+        if (held.landsOnReceived())
+            pos::closeReceivedBill(db, giftShopDesk(), h.bill);
         const Money damount = (foodPct + beveragePct).isZero() ? Money() : s.BillDiscount;
         db.exec(QStringLiteral(
                     "INSERT INTO tblDiscountGF (date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "

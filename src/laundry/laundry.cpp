@@ -1,5 +1,6 @@
 #include "laundry.h"
 
+#include "pos/billguard.h"
 #include "pos/orderbook.h"
 #include "pos/orderdesk.h"
 #include "pos/roomposting.h"
@@ -363,8 +364,9 @@ bool saveDiscount(Database& db, qint64 bill, Money foodPct, Money beveragePct, P
     bool found = false;
     db.retrying([&] {
         Transaction t(db);
-        // The bill's live lines held, which is the test that it has any.
-        found = db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ? AND cancel = 'N'"), {bill}) > 0;
+        // The bill held by its guard, which is the test that it is open
+        // with a live line.
+        found = bool(pos::guardBill(db, laundryDesk(), bill));
         if (!found)
             return;
         const DiscountTaken taken = takeDiscount(db, bill, foodPct, beveragePct, p, false);
@@ -467,8 +469,12 @@ Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money be
         r = Processed();
         Pricing work = p;
         Transaction t(db);
-        // The bill's live lines held and marked printed, which is the test
-        // that it has any (a refusal below rolls the mark back).
+        if (!pos::guardBill(db, laundryDesk(), bill)) {
+            r.kind = Processed::NoBill;
+            return;
+        }
+        // The bill's live lines marked printed, which is the test that it
+        // has any (a refusal below rolls the mark back).
         if (db.exec(QStringLiteral("UPDATE salesHK SET billprint = 'Y' WHERE kotno = ? AND cancel = 'N'"), {bill}) == 0) {
             r.kind = Processed::NoBill;
             return;
@@ -477,8 +483,10 @@ Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money be
         // has a header and its order numbers, in one read; then priced.
         const DiscountTaken taken = takeDiscount(db, bill, foodPct, beveragePct, work, true);
         r.header = price(work);
-        // A bill received in part is never priced below what it received.
-        if (pos::undercutsReceived(taken.received, work.state.BillGrandTotal)) {
+        // A bill received in part is never priced below what it received;
+        // priced at exactly what it received, it is received in full.
+        const pos::HeldBill held = pos::guardReprice(db, laundryDesk(), bill, work.state.BillGrandTotal);
+        if (!held) {
             r.kind = Processed::BelowReceived;
             work.built = p.built;
             p = work;
@@ -486,6 +494,8 @@ Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money be
         }
         work.OrderNoList = taken.orders.join(QStringLiteral(", "));
         writeHeader(db, r.header, work, clerk, true, taken.hasHeader);
+        if (held.landsOnReceived())
+            pos::closeReceivedBill(db, laundryDesk(), bill);
         writeAudit(db, clerk, QStringLiteral("Lad./Min. Bill Preview"), r.header.auditAction, r.header.auditWhat);
         t.commit();
         work.built = taken.built;
@@ -502,12 +512,14 @@ bool expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkCont
     bool below = false;
     db.retrying([&] {
         Transaction t(db);
-        db.exec(QStringLiteral("UPDATE salesHK SET paid = paid WHERE kotno = ?"), {h.bill});
-        below = pos::repriceUndercuts(db, laundryDesk(), h.bill, p.state.BillGrandTotal);
+        const pos::HeldBill held = pos::guardReprice(db, laundryDesk(), h.bill, p.state.BillGrandTotal);
+        below = !held;
         if (below)
             return;
         p.OrderNoList = orderNoList(db, h.bill);
         writeHeader(db, h, p, clerk, false);
+        if (held.landsOnReceived())
+            pos::closeReceivedBill(db, laundryDesk(), h.bill);
         writeAudit(db, clerk, QStringLiteral("Lad. Bill Express"), h.auditAction, h.auditWhat);
         t.commit();
     });

@@ -5,6 +5,7 @@
 #include "laundryschema.h"
 
 #include "pos/counterdesk.h"
+#include "pos/billguard.h"
 
 namespace hotel::laundry {
 
@@ -62,6 +63,7 @@ void registerLaundry()
 {
     registerLaundrySchema();
     registerPendingChecks();
+    pos::registerDesk(laundryDesk());
 }
 
 }  // namespace hotel::laundry

@@ -1,5 +1,7 @@
 #include "billsplit.h"
 
+#include "pos/billguard.h"
+
 #include "outletschema.h"
 
 #include "core/audit.h"
@@ -278,9 +280,12 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
     db.retrying([&] {
         r = TransferResult{};
         Transaction t(db);
-        // The bill's lines first: another workstation moving or settling
-        // them waits here; then read again what this one showed.
-        db.exec(QStringLiteral("UPDATE %1 SET kotno = kotno WHERE kotno = ?").arg(o.orders.linesTable), {bill});
+        // The bill held by its guard first: another workstation moving or
+        // settling it waits here; then read again what this one showed.
+        if (pos::guardBill(db, o, bill).refusal == pos::BillRefusal::Settled) {
+            r.kind = TransferResult::BillChanged;
+            return;
+        }
         if (afterBillHeldHook())
             afterBillHeldHook()();
         RecordSet check = db.query(
@@ -293,18 +298,24 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
             r.kind = TransferResult::BillChanged;
             return;
         }
-        qint64 target = bill;
-        if (isFirstSubTable(subTable)) {
-            // The first sub-table keeps the bill and takes only its table.
-            db.exec(QStringLiteral("UPDATE %1 SET tableno = ? WHERE kotno = ? AND itemcode IN (%2)").arg(o.orders.linesTable, codes),
-                    Params{subTable, bill} + codeParams);
-        } else {
-            target = db.nextNumber(o.orders.linesTable + QStringLiteral(".kotno"),
-                                   QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.orders.linesTable));
-            db.exec(QStringLiteral("UPDATE %1 SET kotno = ?, tableno = ? WHERE kotno = ? AND itemcode IN (%2)")
-                        .arg(o.orders.linesTable, codes),
-                    Params{target, subTable, bill} + codeParams);
+        // The first sub-table keeps the bill and takes only its table; the
+        // others go to a bill drawn now.
+        pos::LinesMove m;
+        m.fromBill = bill;
+        m.toBill = bill;
+        if (!isFirstSubTable(subTable)) {
+            m.toBill = db.nextNumber(o.orders.linesTable + QStringLiteral(".kotno"),
+                                     QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.orders.linesTable));
+            m.toNewBill = true;
         }
+        m.condition = QStringLiteral("itemcode IN (%1)").arg(codes);
+        m.conditionParams = codeParams;
+        m.set.set("tableno", subTable);
+        if (pos::moveLines(db, o, m).refusal != pos::BillRefusal::None) {
+            r.kind = TransferResult::BillChanged;
+            return;
+        }
+        const qint64 target = m.toBill;
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND %2 AND itemcode IN (SELECT itemcode FROM (%3) AS c)")
                     .arg(required(o.tables).splitTable, work.condition(), codes),
                 Params{bill} + work.params() + codeParams);

@@ -2,7 +2,9 @@
 
 #include "core/audit.h"
 #include "core/rows.h"
+#include "pos/billguard.h"
 #include "pos/roomposting.h"
+#include "pos/settlement.h"
 
 #include <optional>
 
@@ -98,11 +100,20 @@ ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, c
         return r;
     }
     db.retrying([&] {
+        r.kind = ProcessResult::Done;
         Transaction t(db);
+        // A bill received meanwhile at another workstation is never priced
+        // again: its header, discount row and printed lines stay as received.
+        if (!pos::guardBill(db, o, head.bill)) {
+            r.kind = ProcessResult::Settled;
+            return;
+        }
         storeDiscounts(db, o, head.bill, d);
         r.state = rebuildBillLines(db, o, outletLineTexts(o, head), head, d, clerk, nullptr, &r.built);
         t.commit();
     });
+    if (r.kind != ProcessResult::Done)
+        return r;
     r.state.SerPercent = percentages.SerPercent;
     r.state.VatPercent = percentages.VatPercent;
     r.state.serVat(d.food + d.beverage, o.bills.decimals);
@@ -218,6 +229,10 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
 
     db.retrying([&] {
         Transaction tx(db);
+        if (!pos::guardBill(db, o, h.bill)) {
+            b.kind = LoadedBill::WrongTable;
+            return;
+        }
         storeDiscounts(db, o, h.bill, b.discounts);
         b.state = rebuildBillLines(db, o, outletLineTexts(o, h), h, b.discounts, clerk, nullptr, &b.built);
         tx.commit();
@@ -233,6 +248,13 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
 RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, const ClerkContext& clerk)
 {
     RecordedBill out;
+    // The discounts are percentages, as Process holds them: a money-sized
+    // number would print a bill whose net is below nothing.
+    if (!isValidPercent(in.discounts.food) || !isValidPercent(in.discounts.beverage) || in.discounts.tips.isNegative()
+        || !pos::inWholePoisa(in.discounts.tips)) {
+        out.kind = RecordedBill::BadPercent;
+        return out;
+    }
     BillState percentages = in.percentages;
     if (in.specialMode == QLatin1String("Complementary") || in.specialMode == QLatin1String("Complimentary") ||
         in.specialMode == QLatin1String("House Use"))
@@ -242,7 +264,14 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     BuffetOnBill buffet;
 
     db.retrying([&] {
+        out.kind = RecordedBill::Done;
         Transaction t(db);
+        // A bill received meanwhile at another workstation keeps its header,
+        // discount row and printed lines as they were received.
+        if (!pos::guardBill(db, o, in.head.bill)) {
+            out.kind = RecordedBill::Settled;
+            return;
+        }
         storeDiscounts(db, o, in.head.bill, in.discounts);
         pos::OrderLinesRead read;
         // The lines the load (or the last process or print) wrote are kept
@@ -323,6 +352,8 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         t.commit();
     });
 
+    if (out.kind != RecordedBill::Done)
+        return out;
     const BillState& s = out.state;
     report::ReportRequest& r = out.report;
     selectBillLines(r, o, in.head.bill);

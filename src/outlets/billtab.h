@@ -73,7 +73,12 @@ RecordSet billLinesOf(Database& db, const Outlet& o, qint64 bill);
 // "&Process": stores the discount inputs and rebuilds the printable lines,
 // in one transaction; the totals come back with the percentages given.
 struct ProcessResult {
-    enum Kind { Done, NoBill /* "Enter the table No...!!!" */, BadPercent /* above 100 % or below 0 */ };
+    enum Kind {
+        Done,
+        NoBill,      // "Enter the table No...!!!"
+        BadPercent,  // above 100 % or below 0
+        Settled,     // received meanwhile: nothing written
+    };
     Kind kind = Done;
     BillState state;
     BuiltLines built;
@@ -98,6 +103,12 @@ struct BillRecord {
     BuiltLines built;         // the last load's, process's or print's: its lines are kept when the bill is unchanged
 };
 struct RecordedBill {
+    enum Kind {
+        Done,
+        BadPercent,  // a discount outside 0 to 100 %, or tips below 0 or not in whole poisa: nothing written
+        Settled,     // received meanwhile: nothing written
+    };
+    Kind kind = Done;
     BillState state;
     QString kotList;
     QString title;

@@ -2,10 +2,12 @@
 
 #include "core/audit.h"
 #include "core/rows.h"
+#include "pos/billguard.h"
 #include "pos/roomposting.h"
 
 #include <QRegularExpression>
 #include <QTime>
+#include <limits>
 
 namespace hotel::outlets {
 
@@ -15,17 +17,33 @@ const QString kOpenItem = QStringLiteral("OP001");
 
 QString nowText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); }
 
-// An amount typed into a box: exact, or nullopt.
+// A number typed into a box, read whole and exact: "10.005" stays 10.005
+// (and is refused as no whole poisa), never rounded to what it is not.
 std::optional<Money> amountOf(const QString& text)
 {
-    return Money::parseRounded(text.trimmed());
+    return Money::parse(text.trimmed());
 }
 
-// A price and a total as typed: amounts, not below 0, within the bound.
-bool amountsInBounds(const std::optional<Money>& price, const std::optional<Money>& total)
+// A quantity within the outlet's bound and places.
+bool quantityInBounds(const Outlet& o, const std::optional<Money>& qty)
 {
-    const Money most = Money::fromTaka(kMaxAmount);
-    return price && total && !price->isNegative() && !total->isNegative() && *price <= most && *total <= most;
+    const pos::LineBounds b = pos::lineBounds(o);
+    return qty && pos::lineInBounds(b, {*qty, Money(), Money()});
+}
+
+// A price and a total as typed: amounts from 0 to the bound, in whole poisa.
+bool amountsInBounds(const Outlet& o, const std::optional<Money>& price, const std::optional<Money>& total)
+{
+    const pos::LineBounds b = pos::lineBounds(o);
+    return price && total && pos::lineInBounds(b, {Money::fromTaka(1), *price, *total});
+}
+
+// A KOT number: a whole number from 1 to the largest a line's KotMain is read back as.
+bool kotInBounds(const QString& text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok && n >= 1 && n <= std::numeric_limits<qint32>::max();
 }
 
 qint64 drawBill(Database& db, const Outlet& o)
@@ -225,16 +243,14 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
     for (const auto& [box, kind] : needed)
         if (box->trimmed().isEmpty())
             return refuse(kind);
-    bool kotIsNumber = false;
-    l.kotNo.trimmed().toLongLong(&kotIsNumber);
-    if (!kotIsNumber)
+    if (!kotInBounds(l.kotNo))
         return refuse(OrderLineResult::KotNotNumber);
     const std::optional<Money> qty = amountOf(l.quantity);
-    if (!qty || *qty <= Money() || *qty > Money::fromTaka(kMaxQuantity))
+    if (!quantityInBounds(o, qty))
         return refuse(OrderLineResult::BadQuantity);
     const std::optional<Money> price = amountOf(l.unitPrice);
     const std::optional<Money> total = amountOf(l.total);
-    if (!amountsInBounds(price, total))
+    if (!amountsInBounds(o, price, total))
         return refuse(OrderLineResult::BadPrice);
     bool paxIsNumber = false;
     const int pax = l.pax.trimmed().toInt(&paxIsNumber);
@@ -247,16 +263,16 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
     db.retrying([&] {
         r = OrderLineResult{};
         Transaction t(db);
-        // The bill held as the settlement holds it: a line for a bill that
-        // another workstation settled meanwhile would stay open for good
-        // (marked paid by nothing, holding the day close), so it is refused.
+        // The bill held by the guard: a line for a bill that another
+        // workstation settled meanwhile would stay open for good (marked
+        // paid by nothing, holding the day close), so it is refused.
         if (l.bill > 0) {
-            db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(o.orders.linesTable),
-                    {l.bill, o.orders.staffNo});
-            if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ? AND staffno = ? AND paid = 'Y' "
-                                         "UNION ALL SELECT 1 FROM %2 WHERE kotno = ?")
-                              .arg(o.orders.linesTable, o.bills.settledTable),
-                          {l.bill, o.orders.staffNo, l.bill})) {
+            pos::BillChange c;
+            c.bill = l.bill;
+            c.addsToBill = true;
+            c.totalNow = *total;
+            const pos::HeldBill held = pos::guardBill(db, o, c);
+            if (!held && held.refusal != pos::BillRefusal::NoBill) {
                 r.kind = OrderLineResult::BillSettled;
                 r.bill = l.bill;
                 return;
@@ -355,7 +371,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
                     .set("itemname", variantText(components.at(i, "ItemName")))
                     .set("quentity", components.moneyAt(i, "Quantity").times(*qty))
                     .set("unitprice", components.moneyAt(i, "UnitPrice"))
-                    .set("totalprice", components.moneyAt(i, "TotalPrice").times(*qty));
+                    .set("totalprice", pos::lineTotal(*qty, components.moneyAt(i, "TotalPrice")));
                 rows << line;
             }
             insertRows(db, o.orders.linesTable, rows);
@@ -415,45 +431,76 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
 
 namespace {
 
+// The line as its bill's guard leaves it: the bill it is on now, its
+// quantity and its total.
 struct HeldLine {
     bool found = false;
-    Money quantity;
-    bool printed = false;  // a line of its bill has been on a printed bill
-    int live = 0;          // lines of the bill not cancelled
+    qint64 bill = 0;
+    Money quantity, total;
 };
 
-// Holds the line (a second workstation changing it waits here), then reads
-// it with its bill's printed mark and live count, in one statement.
-HeldLine holdLine(Database& db, const Outlet& o, qint64 lineId)
+HeldLine readLine(Database& db, const Outlet& o, qint64 lineId, qint64 bill = 0)
 {
     HeldLine h;
-    db.exec(QStringLiteral("UPDATE %1 SET Flug = Flug WHERE LineId = ?").arg(o.orders.linesTable), {lineId});
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT l.quentity, "
-                       "(SELECT COUNT(*) FROM %1 b WHERE b.kotno = l.kotno AND b.billprint = 'Y'), "
-                       "(SELECT COUNT(*) FROM %1 b WHERE b.kotno = l.kotno AND b.cancel = 'N') "
-                       "FROM %1 l WHERE l.LineId = ? AND l.cancel = 'N' AND l.paid = 'N'")
-            .arg(o.orders.linesTable),
-        {lineId});
+    Params p{lineId, o.orders.staffNo};
+    QString where = QStringLiteral("LineId = ? AND staffno = ? AND cancel = 'N'");
+    if (bill > 0) {
+        where += QStringLiteral(" AND kotno = ?");
+        p << bill;
+    }
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT kotno, quentity, totalprice FROM %1 WHERE %2").arg(o.orders.linesTable, where), p);
     if (rs.isEmpty())
         return h;
     h.found = true;
-    h.quantity = rs.money(0);
-    h.printed = variantNumber(rs.value(1)) > 0;
-    h.live = qRound(variantNumber(rs.value(2)));
+    h.bill = rs.integer("kotno");
+    h.quantity = rs.money("quentity");
+    h.total = rs.money("totalprice");
     return h;
 }
 
-// Runs a change of one line in its own transaction: the line held and read
-// again first; `change` returns the refusal, or Changed after writing.
+LineChangeResult::Kind refusalOf(pos::BillRefusal why)
+{
+    switch (why) {
+    case pos::BillRefusal::None: return LineChangeResult::Changed;
+    case pos::BillRefusal::Settled: return LineChangeResult::Settled;
+    case pos::BillRefusal::Printed: return LineChangeResult::Printed;
+    case pos::BillRefusal::NoLiveLine: return LineChangeResult::SingleLine;
+    case pos::BillRefusal::BadNumber: return LineChangeResult::BadPrice;
+    case pos::BillRefusal::BelowReceived: return LineChangeResult::Settled;
+    case pos::BillRefusal::NoBill: return LineChangeResult::NoLine;
+    }
+    return LineChangeResult::NoLine;
+}
+
+// Runs a change of one line in its own transaction: the line's bill held
+// by the guard (`change` fills what it does to the bill from the line as
+// read), the line read again under the hold, then `write` (which returns
+// the refusal, or Changed after writing).
 LineChangeResult changeHeldLine(Database& db, const Outlet& o, qint64 lineId,
-                                const std::function<LineChangeResult::Kind(const HeldLine&)>& change)
+                                const std::function<void(const HeldLine&, pos::BillChange&)>& change,
+                                const std::function<LineChangeResult::Kind(const HeldLine&, const pos::HeldBill&)>& write)
 {
     LineChangeResult r;
     db.retrying([&] {
+        r = LineChangeResult{};
         Transaction t(db);
-        const HeldLine h = holdLine(db, o, lineId);
-        r.kind = h.found ? change(h) : LineChangeResult::NoLine;
+        const HeldLine before = readLine(db, o, lineId);
+        if (!before.found) {
+            r.kind = LineChangeResult::NoLine;
+            return;
+        }
+        pos::BillChange c;
+        c.bill = before.bill;
+        change(before, c);
+        const pos::HeldBill bill = pos::guardBill(db, o, c);
+        if (!bill) {
+            r.kind = refusalOf(bill.refusal);
+            return;
+        }
+        // Under the hold: still a live line of the bill the guard holds.
+        const HeldLine h = readLine(db, o, lineId, before.bill);
+        r.kind = h.found ? write(h, bill) : LineChangeResult::NoLine;
         if (r.kind == LineChangeResult::Changed)
             t.commit();
     });
@@ -472,59 +519,73 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
     const std::optional<Money> qty = amountOf(c.quantity);
     // An edit to 0 would take a line off the bill without its cancel, past
     // the refusals of a printed bill's and of the last line's cancel.
-    if (!qty || *qty <= Money() || *qty > Money::fromTaka(kMaxQuantity)) {
+    if (!quantityInBounds(o, qty)) {
         r.kind = LineChangeResult::BadQuantity;
         return r;
     }
     const std::optional<Money> price = amountOf(c.unitPrice);
     const std::optional<Money> total = amountOf(c.total);
-    if (!amountsInBounds(price, total)) {
+    if (!amountsInBounds(o, price, total) || (!c.kotNo.trimmed().isEmpty() && !kotInBounds(c.kotNo))) {
         r.kind = LineChangeResult::BadPrice;
         return r;
     }
-    return changeHeldLine(db, o, c.lineId, [&](const HeldLine& h) {
-        if (h.printed && *qty < h.quantity)
-            return LineChangeResult::QuantityReduced;
-        const int changed = db.exec(QStringLiteral("UPDATE %1 SET quentity = ?, unitprice = ?, totalprice = ?, "
-                                                   "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ?")
-                                        .arg(o.orders.linesTable),
-                                    {qty->toSql(), price->toSql(), total->toSql(), c.kotNo.trimmed(),
-                                     c.remark.trimmed(), c.lineId});
-        if (changed > 0)
-            writeAudit(db, clerk, o.orders.auditItemEdit,
-                       QStringLiteral("T/R : %1, Code: %2, Qty: %3, Rate: %4, Total: %5")
-                           .arg(c.table, c.itemCode, c.quantity, c.unitPrice, c.total),
-                       QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
-        return LineChangeResult::Changed;
-    });
+    return changeHeldLine(
+        db, o, c.lineId,
+        [&](const HeldLine& h, pos::BillChange& change) {
+            change.lines = {{*qty, *price, *total}};
+            change.totalWas = h.total;
+            change.totalNow = *total;
+        },
+        [&](const HeldLine& h, const pos::HeldBill& bill) {
+            if (bill.printed > 0 && *qty < h.quantity)
+                return LineChangeResult::QuantityReduced;
+            const int changed = db.exec(QStringLiteral("UPDATE %1 SET quentity = ?, unitprice = ?, totalprice = ?, "
+                                                       "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ?")
+                                            .arg(o.orders.linesTable),
+                                        {qty->toSql(), price->toSql(), total->toSql(), c.kotNo.trimmed(),
+                                         c.remark.trimmed(), c.lineId});
+            if (changed > 0)
+                writeAudit(db, clerk, o.orders.auditItemEdit,
+                           QStringLiteral("T/R : %1, Code: %2, Qty: %3, Rate: %4, Total: %5")
+                               .arg(c.table, c.itemCode, c.quantity, c.unitPrice, c.total),
+                           QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
+            return LineChangeResult::Changed;
+        });
 }
 
 LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk)
 {
     if (c.lineId <= 0)
         return LineChangeResult{LineChangeResult::NoLine};
-    return changeHeldLine(db, o, c.lineId, [&](const HeldLine& h) {
-        if (h.printed)
-            return LineChangeResult::Printed;
-        if (h.live == 1)
-            return LineChangeResult::SingleLine;
-        const int changed =
-            db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND cancel = 'N'")
-                        .arg(o.orders.linesTable),
-                    {c.lineId});
-        if (changed > 0) {
-            writeAudit(db, clerk, o.orders.auditItemCancel,
-                       QStringLiteral("T/R : %1, Cancel Code: %2, Qty: %3").arg(c.table, c.itemCode, h.quantity.toString()),
-                       QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
-            // The cancel's own item-log row, written with it: never left for
-            // a later table change to write under its name.
-            writeItemLog(db,
-                         ItemLog{o.orders.auditItemCancel, c.table, c.table, QString::number(c.bill), c.kotNo,
-                                 c.itemName, c.itemCode, c.unitPrice, h.quantity.toString(), c.orderType},
-                         clerk);
-        }
-        return LineChangeResult::Changed;
-    });
+    return changeHeldLine(
+        db, o, c.lineId,
+        [&](const HeldLine& h, pos::BillChange& change) {
+            // The whole bill held: two workstations each cancelling one of
+            // its last two lines leave one. The line's row stays (Flug 3),
+            // which the reports and the day close read.
+            change.refusesPrinted = true;
+            change.takesLines = true;
+            change.linesTaken = 1;
+            change.totalWas = h.total;
+        },
+        [&](const HeldLine& h, const pos::HeldBill&) {
+            const int changed =
+                db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND cancel = 'N'")
+                            .arg(o.orders.linesTable),
+                        {c.lineId});
+            if (changed > 0) {
+                writeAudit(db, clerk, o.orders.auditItemCancel,
+                           QStringLiteral("T/R : %1, Cancel Code: %2, Qty: %3").arg(c.table, c.itemCode, h.quantity.toString()),
+                           QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
+                // The cancel's own item-log row, written with it: never left for
+                // a later table change to write under its name.
+                writeItemLog(db,
+                             ItemLog{o.orders.auditItemCancel, c.table, c.table, QString::number(c.bill), c.kotNo,
+                                     c.itemName, c.itemCode, c.unitPrice, h.quantity.toString(), c.orderType},
+                             clerk);
+            }
+            return LineChangeResult::Changed;
+        });
 }
 
 // ---- kitchen tickets and courses
@@ -711,32 +772,47 @@ QString openTableLinesCondition(const Outlet& o, const QString& number, Params& 
 }
 
 // Moves what a bill has in the lines, header and settled row to a table and
-// room (and a bill), one statement per table. Returns the lines moved.
-int moveBill(Database& db, const Outlet& o, qint64 bill, const QString& fromTable, const QString& table, int room,
-             qint64 toBill, const QVariant& pax)
+// room (and a bill): the lines through the core's move, which holds both
+// bills and refuses a settled one, then the header and settled row, one
+// statement per table.
+pos::MovedLines moveBill(Database& db, const Outlet& o, qint64 bill, const QString& fromTable, const QString& table,
+                         int room, qint64 toBill, const QVariant& pax)
 {
+    pos::LinesMove m;
+    m.fromBill = bill;
+    m.toBill = toBill;
     QString fromCond = QStringLiteral("kotno = ?");
     Params fromParams{bill};
     if (!fromTable.isNull()) {
+        m.condition = QStringLiteral("tableno = ?");
+        m.conditionParams = {fromTable};
         fromCond += QStringLiteral(" AND tableno = ?");
         fromParams << fromTable;
     }
-    QString paxSet;
-    Params setParams{table, room, toBill};
-    if (pax.isValid()) {
-        paxSet = QStringLiteral(", person = ?");
-        setParams << pax;
-    }
-    const int lines = db.exec(QStringLiteral("UPDATE %1 SET tableno = ?, roomno = ?, kotno = ?%2 WHERE %3 AND paid = 'N'")
-                                  .arg(o.orders.linesTable, paxSet, fromCond),
-                              setParams + fromParams);
-    if (lines == 0)
-        return 0;
+    m.set.set("tableno", table).set("roomno", room);
+    if (pax.isValid())
+        m.set.set("person", pax);
+    const pos::MovedLines moved = pos::moveLines(db, o, m);
+    if (moved.refusal != pos::BillRefusal::None)
+        return moved;
+    // A moved bill's header is its priced state: the lines join the
+    // receiving bill, which is priced again before it is settled.
+    if (toBill != bill)
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND EXISTS (SELECT 1 FROM %1 h WHERE h.kotno = ?)")
+                    .arg(o.bills.headerTable),
+                {bill, toBill});
     for (const QString& tbl : {o.bills.headerTable, o.bills.settledTable})
         db.exec(QStringLiteral("UPDATE %1 SET tableno = ?, %2 = ?, kotno = ? WHERE %3")
                     .arg(tbl, tbl == o.bills.settledTable ? QStringLiteral("Roomno") : QStringLiteral("roomno"), fromCond),
                 Params{table, room, toBill} + fromParams);
-    return lines;
+    return moved;
+}
+
+TableChangeResult::Kind movedKind(const pos::MovedLines& m)
+{
+    if (m.refusal == pos::BillRefusal::Settled)
+        return TableChangeResult::Settled;
+    return m.refusal == pos::BillRefusal::None ? TableChangeResult::Changed : TableChangeResult::NothingMoved;
 }
 
 }  // namespace
@@ -797,10 +873,9 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
         }
         const QString table = target.kind == TableRef::Room ? QStringLiteral("0") : target.table;
         const int room = target.kind == TableRef::Room ? target.room : 0;
-        if (moveBill(db, o, c.bill, QString(), table, room, c.bill, pax) == 0) {
-            r.kind = TableChangeResult::NothingMoved;
+        r.kind = movedKind(moveBill(db, o, c.bill, QString(), table, room, c.bill, pax));
+        if (r.kind != TableChangeResult::Changed)
             return;
-        }
         ItemLog log = c.log;
         log.table = QStringLiteral("Old Tbl:%1, New Tbl:%2").arg(c.oldTable, c.newTable);
         log.room = QStringLiteral("Old Pax:%1, New Pax:%2").arg(c.oldPax, c.newPax);
@@ -824,11 +899,6 @@ TableChangeResult transferTable(Database& db, const Outlet& o, const TableTransf
     db.retrying([&] {
         r = TableChangeResult{};
         Transaction t(db);
-        // The moved bill's header is its priced state; the lines join this
-        // bill, which is priced again before it is settled.
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND EXISTS (SELECT 1 FROM %1 h WHERE h.kotno = ?)")
-                    .arg(o.bills.headerTable),
-                {x.fromBill, x.bill});
         // The lines join this bill where it stands, read from its own open
         // lines: a room bill's room (table "0"), a table's none. The window's
         // values count only for a bill with no open line.
@@ -842,10 +912,9 @@ TableChangeResult transferTable(Database& db, const Outlet& o, const TableTransf
             table = here.text(QStringLiteral("tableno")).trimmed();
             room = qRound(here.number(QStringLiteral("roomno")));
         }
-        if (moveBill(db, o, x.fromBill, x.fromTable.trimmed(), table, room, x.bill, QVariant()) == 0) {
-            r.kind = TableChangeResult::NothingMoved;
+        r.kind = movedKind(moveBill(db, o, x.fromBill, x.fromTable.trimmed(), table, room, x.bill, QVariant()));
+        if (r.kind != TableChangeResult::Changed)
             return;
-        }
         ItemLog log = x.log;
         log.table = QStringLiteral("Old Tbl:%1, New Tbl:%2").arg(x.table, x.fromTable);
         log.room = QStringLiteral("Old Bill No.:%1, New Bill No.:%2").arg(x.fromBill).arg(x.bill);

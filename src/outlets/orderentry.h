@@ -109,9 +109,9 @@ struct OrderLineResult {
         NoRate,         // "Insert the (Rate)...!!!"
         NoTotal,        // "Insert the (Total Price)...!!!"
         NoOrderType,    // "Insert the (Order Time)...!!!"
-        KotNotNumber,   // "Please Insert Numeric Value...."
-        BadQuantity,    // not a number, 0 or below, or past the bound
-        BadPrice,       // price or total not an amount, below 0 or past the bound
+        KotNotNumber,   // "Please Insert Numeric Value....": not a whole number from 1
+        BadQuantity,    // not a number, 0 or below, past the bound or past three places
+        BadPrice,       // price or total not an amount, below 0, past the bound or not in whole poisa
         BadPax,         // covers not a whole number 0 to 999
         NotBuffet,      // a code that is no buffet under the buffet order type
         Repeated,       // the item is on the bill already: lineId and quantity say which
@@ -125,9 +125,6 @@ struct OrderLineResult {
     Money quantity;           // Repeated: that line's quantity
 };
 
-// The most a line may hold: quantities and amounts are refused past these.
-constexpr qint64 kMaxQuantity = 100000;
-constexpr qint64 kMaxAmount = 100000000;
 
 // Checks and saves the line in one transaction: a new bill's number is drawn
 // inside it, so two waiters opening tables at once never share a bill. A
@@ -155,6 +152,7 @@ struct LineChangeResult {
         QuantityReduced,   // "Printed item quentity can not be reduced...!!!"
         Printed,           // "Printed item can not be canceled...!!!"
         SingleLine,        // "Single item can not be deleted...!!!"
+        Settled,           // the bill was received meanwhile: "This bill already receive ...!!"
     };
     Kind kind = Changed;
 };
@@ -217,6 +215,7 @@ struct TableChangeResult {
         Occupied,       // "The table # " + new + " is occupied, please select another table ...!!!"
         RoomNotInHouse, // "Room # " + room + " is not occupied room...!!!"
         NothingMoved,   // the bill has no open line (any more)
+        Settled,        // either bill was received meanwhile: "This bill already receive ...!!"
     };
     Kind kind = Changed;
     int room = 0;

@@ -1,5 +1,7 @@
 #include "outlets.h"
 
+#include "pos/billguard.h"
+
 #include "orderentry.h"
 #include "outlet.h"
 #include "outletschema.h"
@@ -34,8 +36,10 @@ void installAnswers(const Outlet& description)
 void registerOutlets()
 {
     registerOutletSchema();
-    for (const Outlet& o : outletDescriptions())
+    for (const Outlet& o : outletDescriptions()) {
         installAnswers(o);
+        pos::registerDesk(o);
+    }
 }
 
 void addOutletForTest(const Outlet& o)

@@ -171,6 +171,12 @@ struct Orders {
     QString kotListJoin;            // the settlement reads the bill's KOT list from the lines it holds
                                     //   (their KotMain, in order, joined by this: ","); empty: the list
                                     //   the desk's window hands over (Settlement::kotList)
+    // What a line may hold: a quantity above 0 to this bound with at most
+    // these places (a desk with an order book: the book's), a rate and a
+    // total from 0 to the amount bound, in whole poisa (pos::lineBounds).
+    Money quantityBound = Money::fromMillionths(100'000LL * Money::kUnitsPerTaka);
+    int quantityDecimals = 3;
+    Money amountBound = Money::fromMillionths(100'000'000LL * Money::kUnitsPerTaka);
 };
 
 // Where a bill's service charge and VAT percentages come from.

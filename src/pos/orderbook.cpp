@@ -1,7 +1,7 @@
 #include "orderbook.h"
 
+#include "billguard.h"
 #include "settlement.h"
-#include "settlementsteps.h"
 
 #include "core/audit.h"
 
@@ -21,30 +21,6 @@ QString waiterCondition(const Desk& d, const QString& alias, Params& p)
         return QString();
     p << d.orders.linesWaiter;
     return QStringLiteral(" AND %1waiterno = ?").arg(alias);
-}
-
-// What a bill has received and what it was last priced at on which gross,
-// as columns of the caller's read: received, priced (null: never priced),
-// priced_gross. `billExpr` names the bill (a column, or a statement of one
-// value whose binds `billBinds` are); `p` takes the binds in their order.
-QString billFigures(const Desk& d, const QString& billExpr, const Params& billBinds, Params& p)
-{
-    const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = %3 LIMIT 1)");
-    for (int i = 0; i < 3; ++i)
-        p += billBinds;
-    return QStringLiteral("%1 AS received, %2 AS priced, %3 AS priced_gross")
-        .arg(receivedSelect(d, billExpr), header.arg(QStringLiteral("ttotal"), d.bills.headerTable, billExpr),
-             header.arg(QStringLiteral("gtotal"), d.bills.headerTable, billExpr));
-}
-
-// Whether the bill of `figures` (billFigures, and its lines' gross now)
-// would fall below what it received with one line's total `was` made `now`.
-bool undercuts(const RecordSet& figures, Money was, Money now)
-{
-    const std::optional<Money> priced =
-        figures.isNull("priced") ? std::nullopt : std::optional<Money>(figures.money("priced"));
-    const Money gross = figures.money("gross") - was + now;
-    return undercutsReceived(figures.money("received"), repricedTotal(priced, figures.money("priced_gross"), gross));
 }
 
 }  // namespace
@@ -75,8 +51,27 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
             r.kind = LineSaved::Refused;
             return;
         }
+        // The line as the desk priced it, held to the desk's bounds: a first
+        // line too, which has no bill to hold yet.
+        const LineFigures figures{Money::fromSql(line.values.value("quentity")),
+                                  Money::fromSql(line.values.value("unitprice")),
+                                  Money::fromSql(line.values.value("totalprice"))};
+        if (!lineInBounds(lineBounds(d), figures)) {
+            r.kind = LineSaved::Refused;
+            return;
+        }
         qint64 bill = line.bill;
         if (bill > 0) {
+            // The guard first: a bill settled or taken away meanwhile takes
+            // no line.
+            BillChange c;
+            c.bill = bill;
+            c.addsToBill = true;
+            c.totalNow = figures.total;
+            if (!guardBill(db, d, c)) {
+                r.kind = LineSaved::BillClosed;
+                return;
+            }
             // The bill's open lines held, which is the test that it is still
             // open: a second workstation adding the same item waits here and
             // then finds it on the bill, and a settlement in between leaves
@@ -137,6 +132,25 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
     return r;
 }
 
+namespace {
+
+// The guard's refusal in the book's words.
+LineChange changeOf(BillRefusal why)
+{
+    switch (why) {
+    case BillRefusal::None: return LineChange::Done;
+    case BillRefusal::NoBill: return LineChange::NoLine;
+    case BillRefusal::Settled: return LineChange::Settled;
+    case BillRefusal::Printed: return LineChange::Printed;
+    case BillRefusal::NoLiveLine: return LineChange::LastLine;
+    case BillRefusal::BelowReceived: return LineChange::BelowReceived;
+    case BillRefusal::BadNumber: return LineChange::BadNumber;
+    }
+    return LineChange::NoLine;
+}
+
+}  // namespace
+
 LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkContext& clerk)
 {
     const OrderBook& book = bookOf(d);
@@ -150,39 +164,43 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
     db.retrying([&] {
         r = LineChange::Done;
         Transaction t(db);
-        // The bill's lines held, as the settlement holds them: no part is
-        // received between the read of what was and this change's commit.
-        db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = (SELECT kotno FROM %1 WHERE LineId = ?)").arg(lines),
-                {e.lineId});
-        // The line, and with it what its bill has received and comes to.
-        Params p{d.orders.staffNo};
-        const QString figures = billFigures(d, QStringLiteral("s.kotno"), {}, p);
-        p << e.lineId;
-        const RecordSet rs = db.query(
-            QStringLiteral("SELECT s.quentity, s.unitprice, s.totalprice, s.person, s.paid, s.closer, s.billprint, "
-                           "(SELECT COALESCE(SUM(g.totalprice), 0) FROM %1 g WHERE g.kotno = s.kotno AND g.staffno = ? "
-                           "AND g.cancel = 'N') AS gross, %2 FROM %1 s WHERE s.LineId = ? AND s.cancel = 'N'")
-                .arg(lines, figures),
-            p);
+        // The line as it stands (its bill is held by the guard below, which
+        // reads it again under the hold).
+        const RecordSet rs = db.query(QStringLiteral("SELECT kotno, quentity, unitprice, totalprice, person, paid, closer, "
+                                                     "billprint FROM %1 WHERE LineId = ? AND cancel = 'N' AND staffno = ?")
+                                          .arg(lines),
+                                      {e.lineId, d.orders.staffNo});
         if (rs.isEmpty()) {
             r = LineChange::NoLine;
-            return;
-        }
-        if (rs.text("paid") == QLatin1String("Y") || rs.text("closer") == QLatin1String("Y")) {
-            r = LineChange::Settled;
-            return;
-        }
-        if (book.unchangedEditWritesNothing && !e.rate && rs.money("quentity") == e.quantity &&
-            rs.integer("person") == e.person) {
-            r = LineChange::Unchanged;
             return;
         }
         // The line's own rate makes its total, whatever the boxes last
         // showed, unless the desk takes the typed rate and total.
         const Money rate = e.rate ? *e.rate : rs.money("unitprice");
-        const Money total = e.total ? *e.total : e.totalOf ? e.totalOf(rate, e.quantity) : rate.times(e.quantity);
-        if (undercuts(rs, rs.money("totalprice"), total)) {
-            r = LineChange::BelowReceived;
+        const Money total = e.total ? *e.total : e.totalOf ? e.totalOf(e.quantity, rate) : lineTotal(e.quantity, rate);
+        BillChange c;
+        c.bill = rs.integer("kotno");
+        c.lines = {{e.quantity, rate, total}};
+        c.totalWas = rs.money("totalprice");
+        c.totalNow = total;
+        const HeldBill held = guardBill(db, d, c);
+        if (!held) {
+            r = changeOf(held.refusal);
+            return;
+        }
+        // Read again under the hold: the line as the guard left it.
+        const RecordSet now = db.query(
+            QStringLiteral("SELECT quentity, person, billprint FROM %1 WHERE LineId = ? AND cancel = 'N' AND paid = 'N' "
+                           "AND closer = 'N'")
+                .arg(lines),
+            {e.lineId});
+        if (now.isEmpty()) {
+            r = LineChange::Settled;
+            return;
+        }
+        if (book.unchangedEditWritesNothing && !e.rate && now.money("quentity") == e.quantity &&
+            now.integer("person") == e.person) {
+            r = LineChange::Unchanged;
             return;
         }
         Row values;
@@ -191,15 +209,13 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
             values.set("unitprice", rate);
         if (e.waiter)
             values.set("waiterno", e.waiter->trimmed());
-        // Held by the write itself: a settlement that came in between leaves
-        // the line paid, and nothing is written.
         if (updateRows(db, lines, values, QStringLiteral("LineId = ? AND paid = 'N' AND closer = 'N'"), {e.lineId}) == 0) {
             r = LineChange::Settled;
             return;
         }
         if (!d.orders.auditItemEdit.isEmpty())
             writeAudit(db, clerk, d.orders.auditItemEdit, e.auditAction, e.auditWhat);
-        if (book.printedEditSaysSo && rs.text("billprint") == QLatin1String("Y"))
+        if (book.printedEditSaysSo && now.text("billprint") == QLatin1String("Y"))
             r = LineChange::DonePrinted;
         t.commit();
     });
@@ -212,45 +228,34 @@ LineChange cancelLine(Database& db, const Desk& d, qint64 lineId, qint64 bill)
     const QString& lines = d.orders.linesTable;
     if (lineId <= 0)
         return LineChange::NoLine;
-    // The line's bill: the one given, or the line's own.
-    const QString billOf = bill > 0 ? QStringLiteral("?")
-                                    : QStringLiteral("(SELECT kotno FROM %1 WHERE LineId = ?)").arg(lines);
-    const QVariant billKey = bill > 0 ? QVariant(bill) : QVariant(lineId);
     LineChange r = LineChange::Done;
     db.retrying([&] {
         r = LineChange::Done;
         Transaction t(db);
-        // The bill's lines held: two clerks taking off its last two lines
-        // leave one.
-        db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = %2").arg(lines, billOf), {billKey});
-        // The bill's lines, and what the bill received and comes to.
-        Params p{lineId, lineId};
-        const QString figures = billFigures(d, billOf, {billKey}, p);
-        p << billKey << d.orders.staffNo;
-        const RecordSet state = db.query(
-            QStringLiteral("SELECT COUNT(*) AS lines, COALESCE(SUM(CASE WHEN LineId = ? THEN 1 ELSE 0 END), 0) AS mine, "
-                           "COALESCE(SUM(CASE WHEN LineId = ? THEN totalprice ELSE 0 END), 0) AS mine_total, "
-                           "COALESCE(SUM(CASE WHEN billprint = 'Y' THEN 1 ELSE 0 END), 0) AS printed, "
-                           "COALESCE(SUM(CASE WHEN paid = 'Y' OR closer = 'Y' THEN 1 ELSE 0 END), 0) AS settled, "
-                           "COALESCE(SUM(totalprice), 0) AS gross, %3 "
-                           "FROM %1 WHERE kotno = %2 AND staffno = ? AND cancel = 'N'")
-                .arg(lines, billOf, figures),
-            p);
-        if (state.integer("mine") < 1)
+        const RecordSet line = db.query(
+            QStringLiteral("SELECT kotno, totalprice FROM %1 WHERE LineId = ? AND cancel = 'N' AND staffno = ?").arg(lines),
+            {lineId, d.orders.staffNo});
+        if (line.isEmpty() || (bill > 0 && line.integer("kotno") != bill)) {
             r = LineChange::NoLine;
-        else if (state.integer("settled") > 0)
-            r = LineChange::Settled;
-        else if (book.printedLinesStay && state.integer("printed") > 0)
-            r = LineChange::Printed;
-        else if (state.integer("lines") <= 1)
-            r = LineChange::LastLine;
-        if (r != LineChange::Done)
-            return;
-        if (undercuts(state, state.money("mine_total"), Money())) {
-            r = LineChange::BelowReceived;
             return;
         }
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE LineId = ?").arg(lines), {lineId});
+        // The whole bill held by the guard: two clerks taking off its last
+        // two lines leave one.
+        BillChange c;
+        c.bill = line.integer("kotno");
+        c.refusesPrinted = book.printedLinesStay;
+        c.takesLines = true;
+        c.linesTaken = 1;
+        c.totalWas = line.money("totalprice");
+        const HeldBill held = guardBill(db, d, c);
+        if (!held) {
+            r = changeOf(held.refusal);
+            return;
+        }
+        if (db.exec(QStringLiteral("DELETE FROM %1 WHERE LineId = ? AND cancel = 'N'").arg(lines), {lineId}) == 0) {
+            r = LineChange::NoLine;
+            return;
+        }
         t.commit();
     });
     return r;

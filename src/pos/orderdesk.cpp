@@ -1,5 +1,7 @@
 #include "orderdesk.h"
 
+#include "billguard.h"
+
 #include "accounts/accountsettings.h"
 #include "core/audit.h"
 
@@ -46,15 +48,15 @@ OrderCancel cancelOrder(Database& db, const Desk& d, qint64 bill, const OrderCan
     db.retrying([&] {
         r = OrderCancel::Done;
         Transaction t(db);
-        if (db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(lines),
-                    {bill, d.orders.staffNo}) == 0) {
-            r = OrderCancel::NoBill;
+        // The bill held by its guard; one that took money, in full or in
+        // part, is settled for this cancel.
+        const HeldBill held = guardBill(db, d, bill);
+        if (held.refusal == BillRefusal::Settled || (held.refusal == BillRefusal::None && held.received > Money())) {
+            r = OrderCancel::Settled;
             return;
         }
-        if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ? AND staffno = ? AND paid = 'Y'").arg(lines),
-                      {bill, d.orders.staffNo}) ||
-            db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = ?").arg(d.bills.settledTable), {bill})) {
-            r = OrderCancel::Settled;
+        if (!held) {
+            r = OrderCancel::NoBill;
             return;
         }
         if (!d.orders.auditOrderCancel.isEmpty())

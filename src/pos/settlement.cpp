@@ -1,5 +1,7 @@
 #include "settlement.h"
 
+#include "billguard.h"
+
 #include "orderdesk.h"
 #include "paymodes.h"
 #include "receipt.h"
@@ -147,13 +149,7 @@ QString receivedSelect(const Desk& d, const QString& billExpr)
 
 bool repriceUndercuts(Database& db, const Desk& d, qint64 bill, Money newTotal)
 {
-    // The bill's lines held first, as the settlement holds them before it
-    // reads what is due: no part is received between this read and the
-    // re-price's commit.
-    db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(d.orders.linesTable),
-            {bill, d.orders.staffNo});
-    return undercutsReceived(db.scalarMoney(QStringLiteral("SELECT ") + receivedSelect(d, QStringLiteral("?")), {bill}),
-                             newTotal);
+    return guardReprice(db, d, bill, newTotal).refusal == BillRefusal::BelowReceived;
 }
 
 Money takenAfterAdvance(Money amount, Money advance, bool takesAdvance)

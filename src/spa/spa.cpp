@@ -4,6 +4,7 @@
 
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
+#include "pos/billguard.h"
 #include "pos/chargeto.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
@@ -144,7 +145,7 @@ bool staffExists(Database& db, const QString& id)
     return ok && db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE waiterno = ?"), {n});
 }
 
-Money lineTotal(Money quantity, Money rate) { return quantity.times(rate); }
+Money lineTotal(Money quantity, Money rate) { return pos::lineTotal(quantity, rate); }
 
 Money maxLineNumber() { return required(spaDesk().book).quantityBound; }
 
@@ -323,11 +324,9 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
     db.retrying([&] {
         p = Pricing{};
         Transaction t(db);
-        // The bill's pending lines held; a bill without any has nothing to build.
-        if (db.exec(QStringLiteral("UPDATE salesSPA SET paid = paid WHERE kotno = ? AND staffno = ? AND paid = 'N' "
-                                   "AND cancel = 'N'"),
-                    {head.bill, kStaffNo})
-            == 0)
+        // The bill held by its guard: a bill settled, or without a live
+        // line, has nothing to build.
+        if (!pos::guardBill(db, spaDesk(), head.bill))
             return;
         // The bill's live lines in one read, with srt2's rates Ok shows and
         // whether the bill has printable lines, settled rows and a header
@@ -530,9 +529,12 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
     db.retrying([&] {
         out.kind = Processed::Done;
         Transaction t(db);
+        if (!pos::guardBill(db, spaDesk(), in.head.bill)) {
+            out.kind = Processed::BillChanged;
+            return;
+        }
         // Each line's discount, service charge and VAT by its own group, in
-        // one statement, which holds the bill's lines too: a bill found
-        // changed below is rolled back with it.
+        // one statement: a bill found changed below is rolled back with it.
         const QString pct = QStringLiteral("(CASE UPPER(TRIM(kitchen)) WHEN 'FOOD' THEN CAST(? AS NUMERIC) "
                                            "WHEN 'BEVERAGE' THEN CAST(? AS NUMERIC) WHEN 'SPA' THEN CAST(? AS NUMERIC) "
                                            "WHEN 'MASSAGE' THEN CAST(? AS NUMERIC) ELSE 0 END)");
@@ -586,11 +588,15 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
             out.kind = Processed::BillChanged;
             return;
         }
-        // A bill received in part is never priced below what it received.
-        if (pos::repriceUndercuts(db, spaDesk(), in.head.bill, s.BillGrandTotal)) {
-            out.kind = Processed::BelowReceived;
+        // A bill received in part is never priced below what it received;
+        // priced at exactly what it received, it is received in full.
+        const pos::HeldBill held = pos::guardReprice(db, spaDesk(), in.head.bill, s.BillGrandTotal);
+        if (!held) {
+            out.kind = held.refusal == pos::BillRefusal::BelowReceived ? Processed::BelowReceived : Processed::BillChanged;
             return;
         }
+        if (held.landsOnReceived())
+            pos::closeReceivedBill(db, spaDesk(), in.head.bill);
         out.kotList = joinOrderNos(orderNos);
         // A new header takes the bill's date and order numbers; one printed
         // before keeps them.

@@ -77,7 +77,8 @@ QStringList itemsByName(Database& db, const QString& prefix);
 QStringList allItems(Database& db);
 bool staffExists(Database& db, const QString& id);
 
-// q × r, not rounded (1.5 × 333.33 = 499.995).
+// q × r in whole poisa, halves up (1.5 × 333.33 = 500.00): a line total
+// past the poisa would leave a payable that can never be received.
 Money lineTotal(Money quantity, Money rate);
 // The largest quantity, rate and line total a line takes.
 Money maxLineNumber();

@@ -4,6 +4,7 @@
 #include "spa.h"
 #include "spareports.h"
 #include "spaschema.h"
+#include "pos/billguard.h"
 
 #include "pos/counterdesk.h"
 
@@ -115,6 +116,8 @@ pos::Desk describeSpa()
     d.rebill = spaRebillPart();
     pos::OrderBook book;
     book.quantityBound = Money::fromTaka(1'000'000'000);
+    // The SPA's rate and line total go to the same bound as its quantity.
+    d.orders.amountBound = book.quantityBound;
     book.continuedOnItsTable = true;
     book.printedLinesStay = true;
     book.printedEditSaysSo = true;
@@ -137,6 +140,7 @@ void registerSpa()
     registerSpaSchema();
     registerSpaReportViews();
     registerPendingChecks();
+    pos::registerDesk(spaDesk());
 }
 
 }  // namespace hotel::spa

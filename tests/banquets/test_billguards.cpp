@@ -229,6 +229,38 @@ TEST_F(BillGuardTest, AReprintBelowWhatWasReceivedIsRefusedAndOneAboveIsTaken)
     EXPECT_TRUE(cleared.closed);
 }
 
+// Fault: an item edited down after part of the bill was received was taken,
+// and the bill could then be neither printed again nor settled until the
+// item was put back. The item's save refuses it, with nothing written; an
+// edit that keeps the bill at what was received or above is taken.
+TEST_F(BillGuardTest, AnItemEditedBelowWhatWasReceivedIsRefusedAtItsSave)
+{
+    const qint64 fn = registeredMarriage();
+    ASSERT_EQ(printBill(fn, "0", "0", "0").kind, FunctionBillResult::Printed);
+    ASSERT_EQ(settle(fn, "64000", "CASH").kind, SettlementResult::Saved);
+    const qint64 dinner = qint64(variantNumber(
+        database().scalar("SELECT itemid FROM tblfun_dtl_dtl WHERE functionno = ? AND itemcode = 'FN00002'", {fn})));
+    auto edit = [&](const char* persons) {
+        ItemChange c;
+        c.entry = item(fn, "DINNER", "FOOD", "DINNER BUFFET", "1200", persons);
+        c.id = dinner;
+        c.loadedCode = "FN00002";
+        c.loadedServiceTime = "19:00";
+        return updateItem(database(), registrationItems(), c, ctx).kind;
+    };
+    // 10 persons: 12000 and the hall's 50000 are 62000, below the 64000 received.
+    EXPECT_EQ(edit("10"), ItemResult::BelowReceived);
+    EXPECT_EQ(money("SELECT totalamount FROM tblfun_dtl_dtl WHERE itemid = ?", {dinner}), m("120000"));
+    // 12 persons: 64400, at or above what was received.
+    EXPECT_EQ(edit("12"), ItemResult::Updated);
+    EXPECT_EQ(money("SELECT totalamount FROM tblfun_dtl_dtl WHERE itemid = ?", {dinner}), m("14400"));
+    ASSERT_EQ(printBill(fn, "0", "0", "0").kind, FunctionBillResult::Printed);
+    EXPECT_EQ(net(fn), m("64400"));
+    const SettlementResult rest = settle(fn, "400", "CASH");
+    ASSERT_EQ(rest.kind, SettlementResult::Saved);
+    EXPECT_TRUE(rest.closed);
+}
+
 // An advance taken on a registered function reaches its rows at the
 // registration's Update; the print carries any the Update has not, so the
 // bill never leaves one off (the guest would pay it twice). Every order

@@ -313,10 +313,11 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         QString name;
         bool whole;
         qint64 high;
+        bool percent = false;  // a discount "%": a percentage from 0 to 100
     };
     for (const Box& b : {Box{w.txtRoomNo, "Room No", true, entry::kLargestRoomNo}, Box{w.txtPrPAX, "PAX", true, 9999},
-                         Box{w.txtFoodDis, "Food Discount", false, 0},
-                         Box{w.txtBeverageDis, "Beverage Discount", false, 0}, Box{w.txtTips, "Tips", false, 0}}) {
+                         Box{w.txtFoodDis, "Food Discount", false, 0, true},
+                         Box{w.txtBeverageDis, "Beverage Discount", false, 0, true}, Box{w.txtTips, "Tips", false, 0}}) {
         const QString kept = b.box->text();
         for (const char* typed : kTypedTexts) {
             SCOPED_TRACE(b.name.toStdString() + " " + typed);
@@ -324,8 +325,9 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
             b.box->setText(typed);
             w.cmdOk->setEnabled(true);
             w.cmdOk_Click();
-            const QString expected = b.whole ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(b.high), 0))
-                                             : amountRefusalOf(typed, b.name);
+            const QString expected = b.whole     ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(b.high), 0))
+                                     : b.percent ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(100)))
+                                                 : amountRefusalOf(typed, b.name);
             EXPECT_EQ(prompts.texts(), QStringList{expected});
             EXPECT_TRUE(w.cmdOk->isEnabled());
             EXPECT_EQ(w.bill().FoodGross, grossBefore);  // the bill was not worked out
@@ -409,4 +411,50 @@ TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedSayingWhereWaitersAreEntered)
     w.txtWaiterNo_LostFocus();
     EXPECT_EQ(prompts.texts(), QStringList{"The waiter id # NOBODY is not valid...!!!\n\n" + whereWaitersAreEntered()});
     EXPECT_TRUE(w.txtWaiterNo->currentText().isEmpty());
+}
+
+// The food and beverage discounts are percentages (marked "%"): a money-
+// sized number is refused naming its box at Bill Print and at the receive,
+// as at Process, and nothing is printed or received ("4,500" printed a bill
+// with a net of -44,000.00; "1,000.5" received 8,649 of 10,150). A tip typed
+// after Process is refused naming its box: only Process and the print store
+// the tips, so it would be received and stored nowhere.
+TEST_F(OrderWindowTest, TheDiscountPercentagesAreBoundAtThePrintAndTheReceiveAndALateTipIsRefused)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "B0001", "1", "150");
+    recallAndPreview(w, "5", "0", "0", "0");
+    const qint64 bill = qRound64(variantNumber(database().scalar("SELECT MIN(kotno) FROM sales")));
+    const Money total = money("SELECT ttotal FROM tbldiscount WHERE kotno = ?", {bill});
+    w.cboPay->setEditText("Cash");
+    w.cboPay_KeyPress();
+    const NumberRange percent = NumberRange::from(Money(), Money::fromTaka(100));
+    for (const auto& [box, name, typed] : {std::tuple{w.txtFoodDis, QStringLiteral("Food Discount"), "4,500"},
+                                           std::tuple{w.txtBeverageDis, QStringLiteral("Beverage Discount"), "1,000.5"}}) {
+        SCOPED_TRACE(name.toStdString());
+        box->setText(QString::fromLatin1(typed));
+        prompts.clear();
+        w.cmdBillPrint_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, percent)});
+        prompts.clear();
+        w.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, percent)});
+        EXPECT_EQ(money("SELECT ttotal FROM tbldiscount WHERE kotno = ?", {bill}), total);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE billprint = 'Y'"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+        box->setText(QStringLiteral("0"));
+    }
+    w.txtTips->setText("50");
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Tips was changed after the bill was processed: press Process again ...!!!"});
+    EXPECT_TRUE(entry::isMarkedRefused(w.txtTips));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+    // Processed again, the tip is stored with the bill and received with it.
+    w.cmdOk->setEnabled(true);
+    prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    EXPECT_EQ(money("SELECT Tips FROM AllResDiscount WHERE kotno = ?", {bill}), Money::fromTaka(50));
 }

@@ -12,6 +12,8 @@
 #include "laundry/laundry.h"
 #include "laundry/laundrydesk.h"
 #include "laundry/settlement.h"
+#include "outlets/outlet.h"
+#include "pos/billguard.h"
 #include "pos/orderbook.h"
 #include "pos/settlement.h"
 #include "pos/settlementsteps.h"
@@ -24,6 +26,7 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+#include <functional>
 #include <memory>
 
 using namespace hotel;
@@ -473,8 +476,171 @@ TEST_P(ReceivedInPart, AChangeThatKeepsTheBillAtOrAboveWhatWasReceivedIsTakenAnd
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desks, ReceivedInPart, ::testing::Values("spa", "giftshop", "laundry"),
+// Fault: an edit that brought the bill down to exactly what was received
+// was taken, Process priced it there and its lines stayed open for good (a
+// receipt of 0 is refused, one of 0.01 is above what is due), holding the
+// day close. The Process that prices a bill at exactly what it received
+// now settles it: its lines are closed with it.
+TEST_P(ReceivedInPart, ABillBroughtDownToExactlyWhatWasReceivedIsSettledByItsProcess)
+{
+    Database& db = database();
+    const Money half = *Money::parse("0.5");
+    const qint64 bill = d->open(db);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    const QVector<qint64> ids = lineIds(bill);
+    // What the bill comes to with its first line at half: the part received.
+    LineChange c = pos::editLine(db, d->desk(), d->edit(ids[0], half), clerk());
+    ASSERT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    const Money landing = d->total();
+    c = pos::editLine(db, d->desk(), d->edit(ids[0], tk(1)), clerk());
+    ASSERT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    ASSERT_GT(d->total(), landing);
+    const SettlementResult part = d->receive(db, bill, landing);
+    ASSERT_EQ(part.kind, SettlementResult::Settled);
+    EXPECT_FALSE(part.closed);
+    // The edit lands on what was received; Process prices it there and
+    // the bill is received in full.
+    c = pos::editLine(db, d->desk(), d->edit(ids[0], half), clerk());
+    ASSERT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    EXPECT_EQ(d->total(), landing);
+    EXPECT_EQ(received(bill), landing);
+    EXPECT_EQ(db.scalarMoney(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND cancel = 'N' "
+                                            "AND (paid = 'N' OR closer = 'N')")
+                                 .arg(lines()),
+                             {bill}),
+              Money());
+    // Nothing more is taken on it.
+    EXPECT_EQ(pos::editLine(db, d->desk(), d->edit(ids[0], tk(1)), clerk()), LineChange::Settled);
+}
+
+// Every path of the desk that writes a bill's lines or header (a line
+// continuing the bill, its edit and cancel, Ok and Process) passes the
+// bill's guard before its first write: a statement writing one of the
+// bill's tables before the guard heard of it fails the test. And once the
+// bill is received in full, none of them writes it.
+TEST_P(ReceivedInPart, EveryPathWritesTheBillOnlyAfterItsGuardAndNoneWritesItOnceReceived)
+{
+    Database& db = database();
+    const pos::Desk& desk = d->desk();
+    const QStringList tables = {desk.orders.linesTable, desk.bills.headerTable, desk.bills.discountTable,
+                                desk.bills.linesTable};
+    const qint64 bill = d->open(db);
+    bool heard = false;
+    QString path;
+    QStringList early;
+    pos::billGuardHeardHook() = [&](const pos::Desk&, qint64) { heard = true; };
+    db.setStatementObserver([&](const QString& sql, const Params&) {
+        const QString st = sql.simplified();
+        if (!st.startsWith(QLatin1String("UPDATE")) && !st.startsWith(QLatin1String("INSERT"))
+            && !st.startsWith(QLatin1String("DELETE")))
+            return;
+        if (st.contains(QLatin1String("SET paid = paid WHERE kotno = ? AND staffno = ?")))
+            return;  // the guard's own hold
+        for (const QString& t : tables)
+            if ((st.contains(QStringLiteral(" %1 ").arg(t)) || st.contains(QStringLiteral(" %1(").arg(t))) && !heard)
+                early << path + QStringLiteral(": ") + st.left(90);
+    });
+    auto run = [&](const char* name, const std::function<void()>& f) {
+        path = QString::fromLatin1(name);
+        heard = false;
+        f();
+        EXPECT_TRUE(heard) << name;
+    };
+    run("line save", [&] { d->addLine(db, bill); });
+    const QVector<qint64> ids = lineIds(bill);
+    ASSERT_EQ(ids.size(), 3);
+    run("line edit", [&] {
+        const LineChange c = pos::editLine(db, desk, d->edit(ids[0], tk(2)), clerk());
+        EXPECT_TRUE(c == LineChange::Done || c == LineChange::DonePrinted);
+    });
+    run("line cancel", [&] { EXPECT_EQ(pos::cancelLine(db, desk, ids[2]), LineChange::Done); });
+    run("Ok and Process", [&] { EXPECT_TRUE(d->price(db, bill, Money())); });
+    db.setStatementObserver(nullptr);
+    pos::billGuardHeardHook() = nullptr;
+    EXPECT_TRUE(early.isEmpty()) << early.join(QLatin1Char('\n')).toStdString();
+
+    // Received in full: settled, and nothing writes it again.
+    ASSERT_EQ(d->receive(db, bill, d->total()).kind, SettlementResult::Settled);
+    const QString before = written(bill);
+    EXPECT_EQ(pos::editLine(db, desk, d->edit(ids[0], tk(1)), clerk()), LineChange::Settled);
+    EXPECT_EQ(pos::cancelLine(db, desk, ids[1]), LineChange::Settled);
+    pos::LineToSave more;
+    more.bill = bill;
+    more.table = QStringLiteral("101");
+    more.itemCode = QStringLiteral("X");
+    more.values.set("quentity", tk(1)).set("unitprice", tk(1)).set("totalprice", tk(1));
+    EXPECT_EQ(pos::saveLine(db, desk, more, clerk()).kind, pos::LineSaved::BillClosed);
+    EXPECT_EQ(written(bill), before);
+}
+
+const std::vector<std::string> kDesksInParts = {"spa", "giftshop", "laundry"};
+
+INSTANTIATE_TEST_SUITE_P(Desks, ReceivedInPart, ::testing::ValuesIn(kDesksInParts),
                          [](const auto& info) { return info.param; });
+
+// Every desk registered at start-up is a column of the guard's tests: an
+// outlet's (tests/outlets/test_billguard.cpp, columns read from the outlets'
+// descriptions) or one of this file's drivers. A desk added without its
+// column fails here.
+using GuardColumns = test::DbTest;
+
+TEST_F(GuardColumns, EveryRegisteredDeskIsAColumnOfTheGuardsTests)
+{
+    QStringList covered;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        covered << o.id.key;
+    for (const std::string& name : kDesksInParts)
+        covered << driverOf(name)->desk().id.key;
+    const QStringList registered = pos::registeredDeskKeys();
+    EXPECT_GE(registered.size(), 8);
+    for (const QString& key : registered)
+        EXPECT_TRUE(covered.contains(key)) << key.toStdString();
+}
+
+// The laundry's Express re-prices the bill with its surcharge: refused with
+// nothing written where the bill would come below what was received, taken
+// above it. And the desk's line total is handed the quantity, then the rate.
+using LaundryBill = ReceivedInPart;
+
+TEST_P(LaundryBill, ExpressBelowWhatWasReceivedIsRefusedWithNothingWritten)
+{
+    Database& db = database();
+    const qint64 bill = partReceived(tk(900));
+    const QString before = written(bill);
+    laundry::HeaderInput h;
+    h.bill = bill;
+    h.date = QDate(2024, 3, 30);
+    h.room = "101";
+    h.waiter = "LAUNDRY";
+    h.serviceKind = "LAUNDRY";
+    laundry::Pricing p;
+    p.state.BillGrandTotal = tk(800);
+    EXPECT_FALSE(laundry::expressBill(db, h, p, clerk()));
+    EXPECT_EQ(written(bill), before);
+    p.state.BillGrandTotal = d->total() + tk(100);
+    EXPECT_TRUE(laundry::expressBill(db, h, p, clerk()));
+    EXPECT_NE(written(bill), before);
+}
+
+TEST_P(LaundryBill, TheDesksLineTotalIsHandedTheQuantityThenTheRate)
+{
+    const qint64 bill = d->open(database());
+    pos::LineEdit e = d->edit(lineIds(bill)[0], tk(3));
+    Money quantity, rate;
+    e.totalOf = [&](Money q, Money r) {
+        quantity = q;
+        rate = r;
+        return laundry::lineTotal(q, r);
+    };
+    EXPECT_EQ(pos::editLine(database(), d->desk(), e, clerk()), LineChange::Done);
+    EXPECT_EQ(quantity, tk(3));
+    EXPECT_EQ(rate, tk(600));
+}
+
+INSTANTIATE_TEST_SUITE_P(Laundry, LaundryBill, ::testing::Values("laundry"), [](const auto& info) { return info.param; });
 
 // The figure the order book holds a change to: the last priced total in the
 // share of the new gross, or the lines where the bill was never priced.

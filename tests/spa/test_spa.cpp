@@ -52,14 +52,14 @@ TEST_F(SpaTest, ALineKeepsTheTypedValuesAndTheItemsGroup)
 {
     EXPECT_EQ(provisionalBillNo(database()), 1);
     OrderLine l = line("S01", "1.5", "333.33");
-    EXPECT_EQ(l.total, money("499.995"));  // q x r, not rounded
+    EXPECT_EQ(l.total, money("500.00"));  // q x r to the poisa, halves up
     const LineResult r = addLine(database(), l, clerk());
     ASSERT_EQ(r.kind, LineResult::Added);
     const RecordSet rs = database().query("SELECT * FROM salesSPA WHERE LineId = ?", {r.lineId});
     EXPECT_EQ(rs.integer("kotno"), 1);
     EXPECT_EQ(rs.text("tableno"), "101");
     EXPECT_EQ(rs.integer("roomno"), 0);
-    EXPECT_EQ(rs.money("totalprice"), money("499.995"));
+    EXPECT_EQ(rs.money("totalprice"), money("500.00"));
     EXPECT_EQ(rs.text("waiterno"), "7");
     EXPECT_EQ(rs.text("kitchen"), "SPA");
     EXPECT_EQ(rs.text("foodtype"), "SPA");

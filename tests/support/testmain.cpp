@@ -1,8 +1,10 @@
 #include "testdb.h"
 
 #ifdef HOTEL_TEST_WINDOWS
-#include <QApplication>
-using TestApplication = QApplication;
+// The program's own application object: a handler's failure is stopped
+// where the event is dispatched, as in the program.
+#include "desktop/application.h"
+using TestApplication = hotel::ui::Application;
 #else
 // Logic tests link no widgets; the report engine measures text with Qt Gui.
 #include <QGuiApplication>

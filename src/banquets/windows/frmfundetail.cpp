@@ -386,6 +386,10 @@ void FunctionItemsWindow::cmdEdit_Click()
         ui::msgBox(QStringLiteral("The item is no longer open for change."), ui::Icon::Information);
         return;
     }
+    if (r.kind == ItemResult::BelowReceived) {
+        ui::msgBox(QStringLiteral("This bill is already received...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
     m_owner = c.entry.owner;
     showItems(true);
     ui::msgBox(QStringLiteral("Records updated successfully"), ui::Icon::None, QStringLiteral("Updated"));

@@ -8,6 +8,7 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
+#include "pos/billguard.h"
 #include "pos/orderbook.h"
 #include "pos/orderdesk.h"
 
@@ -94,7 +95,7 @@ DeskOrderConfig giftShopConfig()
         return Money::parseTyped(typed.trimmed(),
                                  NumberRange::atLeast(Money(), pos::quantityRange(giftshop::giftShopDesk()).decimals));
     };
-    t.lineTotal = [](Money qty, Money rate) { return rate.times(qty); };
+    t.lineTotal = [](Money qty, Money rate) { return pos::lineTotal(qty, rate); };
     t.itemByName = [](Database& d, const QString& name) {
         const giftshop::Item i = giftshop::giftItemByName(d, name);
         return DeskItem{i.found, i.name, i.price, i.code};
@@ -321,7 +322,7 @@ void frmGFOrder::bindLines()
             return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
         case giftshop::LineResult::AlreadyOnBill: {
             const Money qty = r.quantity + in.quantity;
-            return O::onBill(r.lineId, qty, r.rate, r.rate.times(qty));
+            return O::onBill(r.lineId, qty, r.rate, pos::lineTotal(qty, r.rate));
         }
         case giftshop::LineResult::Added:
             break;

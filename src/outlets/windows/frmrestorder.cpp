@@ -4,6 +4,8 @@
 
 #include "frmrestorder.h"
 
+#include "pos/billguard.h"
+
 #include "desktop/entry.h"
 #include "frmrestaurantmodule.h"
 #include "outlets/billtab.h"
@@ -683,8 +685,18 @@ void OrderWindow::txtOrderItemName_Change()
 
 void OrderWindow::txtOredrQty_Change()
 {
-    const Money total = entry::boxAmount(txtOrderRate).times(entry::boxAmount(txtOredrQty));
-    txtOrderTotalPrice->setText(total.toString());
+    // The total follows the quantity and the rate while both are numbers a
+    // line takes (to the poisa, halves up); anything else leaves it empty,
+    // and the line's save names the box.
+    const std::optional<Money> qty = Money::parse(txtOredrQty->text().trimmed());
+    const std::optional<Money> rate = Money::parse(txtOrderRate->text().trimmed());
+    const pos::LineBounds b = pos::lineBounds(m_outlet);
+    if (!qty || !rate || !pos::lineInBounds(b, {*qty, *rate, Money()})) {
+        txtOrderTotalPrice->clear();
+        return;
+    }
+    const Money total = pos::lineTotal(*qty, *rate);
+    txtOrderTotalPrice->setText(total <= b.amount ? total.toString() : QString());
 }
 
 void OrderWindow::txtOredrQty_LostFocus()
@@ -775,7 +787,7 @@ void OrderWindow::txtOrderKotNo_LostFocus()
         m_selectedLine = r.lineId;
         const Money sum = r.quantity + entry::boxAmount(txtOredrQty);
         txtOredrQty->setText(sum.toString());
-        txtOrderTotalPrice->setText(entry::boxAmount(txtOrderRate).times(sum).toString());
+        txtOrderTotalPrice->setText(pos::lineTotal(sum, entry::boxAmount(txtOrderRate)).toString());
         cmdItemEdit_Click();
         return;
     }
@@ -876,6 +888,10 @@ void OrderWindow::cmdItemEdit_Click()
         ui::msgBox(QStringLiteral("Select a record to edit...!!!"), ui::Icon::Information, kWarning);
         cmdNewtable->setFocus();
         return;
+    case LineChangeResult::Settled:
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        refreshOrderList();
+        return;
     default:
         break;
     }
@@ -905,6 +921,11 @@ void OrderWindow::cmdItemcancel_Click()
     if (r.kind == LineChangeResult::SingleLine) {
         ui::msgBox(QStringLiteral("Single item can not be deleted...!!!"), ui::Icon::Information, kWarning);
         cmdNewtable->setFocus();
+        return;
+    }
+    if (r.kind == LineChangeResult::Settled) {
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        refreshOrderList();
         return;
     }
     refreshOrderList();

@@ -185,6 +185,7 @@ private:
     const outlets::Outlet& m_outlet;
     outlets::BillState m_bill;
     outlets::BuiltLines m_built;  // what the bill's printable lines were last written from
+    Money m_storedTips;           // the tips the bill's discount row holds (its load, Process, print)
     QString m_serVatMode;
     QString m_orderServiceCode;
     QString m_menuPickText;

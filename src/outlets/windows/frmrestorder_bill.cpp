@@ -93,10 +93,12 @@ bool OrderWindow::typedHead(BillHead& h, BillDiscounts& d)
     const std::optional<int> pax = typedWhole(txtPrPAX, QStringLiteral("PAX"), kMostPax);
     if (!pax)
         return false;
-    const std::optional<Money> food = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+    // The discounts are percentages (marked "%"): a money-sized number is
+    // refused naming its box, at Process, the preview, the print and the receive.
+    const std::optional<Money> food = typedPercent(txtFoodDis, QStringLiteral("Food Discount"));
     if (!food)
         return false;
-    const std::optional<Money> beverage = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
+    const std::optional<Money> beverage = typedPercent(txtBeverageDis, QStringLiteral("Beverage Discount"));
     if (!beverage)
         return false;
     const std::optional<Money> tips = typedMoney(txtTips, QStringLiteral("Tips"));
@@ -375,6 +377,7 @@ void OrderWindow::txtPrTableNo_KeyPress()
     txtFoodDis->setText(b.discounts.food.toString());
     txtBeverageDis->setText(b.discounts.beverage.toString());
     txtTips->setText(b.discounts.tips.toString());
+    m_storedTips = b.discounts.tips;
     m_bill = b.state;
     m_built = b.built;
     txtGuestName->setText(b.guestName);
@@ -430,6 +433,11 @@ void OrderWindow::cmdOk_Click()
         txtFoodDis->setFocus();
         return;
     }
+    if (r.kind == ProcessResult::Settled) {
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        return cmdRef_Click();
+    }
+    m_storedTips = d.tips;
     m_bill = r.state;
     m_built = r.built;
     // The bill as the procedure priced it: a bill received without a
@@ -589,6 +597,16 @@ void OrderWindow::recordBill(bool print)
         BusyPointer busy;
         out = outlets::recordBill(db(), m_outlet, rec, clerkContext());
     }
+    if (out.kind == RecordedBill::Settled) {
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        return cmdRef_Click();
+    }
+    if (out.kind == RecordedBill::BadPercent) {
+        ui::msgBox(QStringLiteral("A discount is between 0 and 100 %...!!!"), ui::Icon::Information, kWarning);
+        txtFoodDis->setFocus();
+        return;
+    }
+    m_storedTips = rec.discounts.tips;
     m_bill = out.state;
     m_built = out.built;
     txtDiscount->setText(m_bill.DiscountRate.toString());
@@ -782,6 +800,14 @@ void OrderWindow::cmdSave_Click()
         s.room = h.room;
         s.foodPct = d.food;
         s.tips = d.tips;
+        // The tips are stored with the bill's discounts at Process and the
+        // print: a tip typed since would be received and stored nowhere.
+        if (d.tips != m_storedTips) {
+            ui::msgBox(QStringLiteral("Tips was changed after the bill was processed: press Process again ...!!!"),
+                       ui::Icon::Information, kMessage);
+            entry::focusField(txtTips);
+            return;
+        }
     }
     struct Typed {
         QLineEdit* box;

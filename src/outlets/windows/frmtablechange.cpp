@@ -157,6 +157,9 @@ void TableChangeWindow::cmdSave_Click()
     case TableChangeResult::NothingMoved:
         ui::msgBox(QStringLiteral("The bill has no open item to move ...!!!"), ui::Icon::Information, kWarning);
         return;
+    case TableChangeResult::Settled:
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, QStringLiteral("Message"));
+        return;
     case TableChangeResult::Changed:
         break;
     }
@@ -182,6 +185,9 @@ void TableChangeWindow::cmdTableTransfer_Click()
         return txtOld2->setFocus();
     case TableChangeResult::NothingMoved:
         ui::msgBox(QStringLiteral("The bill has no open item to move ...!!!"), ui::Icon::Information, kWarning);
+        return;
+    case TableChangeResult::Settled:
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, QStringLiteral("Message"));
         return;
     case TableChangeResult::Changed:
         break;

@@ -13,6 +13,7 @@
 #include "core/helpers.h"
 #include "reportengine/report.h"
 #include "core/schema.h"
+#include "desktop/application.h"
 #include "desktop/ui.h"
 #include "admin/windows/adminwindows.h"
 #include "arrivals/windows/arrivalswindows.h"
@@ -225,7 +226,9 @@ int Main(int argc, char** argv)
         return answerCommandLine(commandLine);
     }
 
-    QApplication app(argc, argv);
+    // Every event goes through the program's application object: no
+    // exception leaves an event handler (desktop/application.h).
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hotel-operations"));
     QApplication::setApplicationDisplayName(QStringLiteral("Hotel Operations"));
     QApplication::setApplicationVersion(QStringLiteral(HOTEL_VERSION));

@@ -1,0 +1,27 @@
+#include "application.h"
+
+#include "ui.h"
+
+#include <atomic>
+
+namespace hotel::ui {
+
+namespace {
+std::atomic<int> g_stopped{0};
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    if (!guarded([&] { handled = QApplication::notify(receiver, event); })) {
+        ++g_stopped;
+        return false;
+    }
+    return handled;
+}
+
+int Application::stoppedFailures() { return g_stopped.load(); }
+
+}  // namespace hotel::ui

@@ -1,0 +1,21 @@
+#pragma once
+// The program's application object: every event the program's windows get
+// is dispatched through it, and no exception leaves an event handler. A
+// handler that throws (a click, a key, a box's change handler connected
+// without its own guard) is stopped where the event is dispatched: the
+// failure is logged and told to the clerk (ui::guarded), the event counts
+// as not handled and the window stays as it was.
+
+#include <QApplication>
+
+namespace hotel::ui {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+    // How many events a failure stopped since the start.
+    static int stoppedFailures();
+};
+
+}  // namespace hotel::ui

@@ -1,0 +1,173 @@
+#include "billguard.h"
+
+#include "settlement.h"
+#include "settlementsteps.h"
+
+#include <algorithm>
+
+namespace hotel::pos {
+
+LineBounds lineBounds(const Desk& d)
+{
+    if (d.book)
+        return {d.book->quantityBound, d.book->quantityDecimals, d.orders.amountBound};
+    return {d.orders.quantityBound, d.orders.quantityDecimals, d.orders.amountBound};
+}
+
+bool lineInBounds(const LineBounds& b, const LineFigures& l)
+{
+    const auto amountOk = [&](Money v) { return !v.isNegative() && v <= b.amount && inWholePoisa(v); };
+    return l.quantity > Money() && l.quantity <= b.quantity
+        && l.quantity.round(b.quantityDecimals, Rounding::Down) == l.quantity && amountOk(l.rate) && amountOk(l.total);
+}
+
+Money lineTotal(Money quantity, Money rate) { return rate.times(quantity).roundHalfUpToPoisa(); }
+
+namespace {
+QStringList& deskKeys()
+{
+    static QStringList keys;
+    return keys;
+}
+}  // namespace
+
+void registerDesk(const Desk& d)
+{
+    if (!deskKeys().contains(d.id.key))
+        deskKeys() << d.id.key;
+}
+
+QStringList registeredDeskKeys() { return deskKeys(); }
+
+std::function<void(const Desk&, qint64)>& billGuardHeardHook()
+{
+    static std::function<void(const Desk&, qint64)> hook;
+    return hook;
+}
+
+HeldBill guardBill(Database& db, const Desk& d, const BillChange& c)
+{
+    HeldBill h;
+    const LineBounds bounds = lineBounds(d);
+    for (const LineFigures& l : c.lines)
+        if (!lineInBounds(bounds, l)) {
+            h.refusal = BillRefusal::BadNumber;
+            return h;
+        }
+    if (c.bill <= 0) {
+        h.refusal = BillRefusal::NoBill;
+        return h;
+    }
+    const QString& lines = d.orders.linesTable;
+    // The hold: every line of the bill, as the settlement holds them. A
+    // second workstation's change, price or receipt of the same bill waits
+    // here and then reads what this one left.
+    db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(lines), {c.bill, d.orders.staffNo});
+    if (billGuardHeardHook())
+        billGuardHeardHook()(d, c.bill);
+    // The bill as it stands now, in one read: its lines, its settled rows
+    // and its header.
+    const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? LIMIT 1)");
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT COUNT(*) AS lines, "
+                       "COALESCE(SUM(CASE WHEN cancel = 'N' THEN 1 ELSE 0 END), 0) AS live, "
+                       "COALESCE(SUM(CASE WHEN cancel = 'N' AND billprint = 'Y' THEN 1 ELSE 0 END), 0) AS printed, "
+                       "COALESCE(SUM(CASE WHEN cancel = 'N' AND (paid = 'Y' OR closer = 'Y') THEN 1 ELSE 0 END), 0) "
+                       "AS settled_lines, "
+                       "COALESCE(SUM(CASE WHEN cancel = 'N' THEN totalprice ELSE 0 END), 0) AS gross, "
+                       "(SELECT COUNT(*) FROM %2 WHERE kotno = ?) AS settled_rows, %3 AS received, "
+                       "%4 AS priced, %5 AS priced_gross "
+                       "FROM %1 WHERE kotno = ? AND staffno = ?")
+            .arg(lines, d.bills.settledTable, receivedSelect(d, QStringLiteral("?")),
+                 header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
+                 header.arg(QStringLiteral("gtotal"), d.bills.headerTable)),
+        {c.bill, c.bill, c.bill, c.bill, c.bill, d.orders.staffNo});
+    h.live = int(rs.integer("live"));
+    h.printed = int(rs.integer("printed"));
+    h.gross = rs.money("gross");
+    h.received = rs.money("received");
+    if (!rs.isNull("priced"))
+        h.priced = rs.money("priced");
+    h.pricedGross = rs.money("priced_gross");
+    // A bill received whole is settled by its settled row; one received in
+    // parts only once its lines are closed.
+    h.settled = rs.integer("settled_lines") > 0 || (!d.bills.receivedInParts && rs.integer("settled_rows") > 0);
+    h.newTotal = c.newTotal ? *c.newTotal : repricedTotal(h.priced, h.pricedGross, h.gross - c.totalWas + c.totalNow);
+    if (rs.integer("lines") == 0)
+        h.refusal = BillRefusal::NoBill;
+    else if (h.settled)
+        h.refusal = BillRefusal::Settled;
+    else if (h.live == 0)
+        h.refusal = c.addsToBill ? BillRefusal::Settled : BillRefusal::NoLiveLine;
+    else if (c.refusesPrinted && h.printed > 0)
+        h.refusal = BillRefusal::Printed;
+    else if (c.takesLines && h.live - c.linesTaken < 1)
+        h.refusal = BillRefusal::NoLiveLine;
+    else if (undercutsReceived(h.received, h.newTotal))
+        h.refusal = BillRefusal::BelowReceived;
+    return h;
+}
+
+HeldBill guardBill(Database& db, const Desk& d, qint64 bill)
+{
+    BillChange c;
+    c.bill = bill;
+    return guardBill(db, d, c);
+}
+
+HeldBill guardReprice(Database& db, const Desk& d, qint64 bill, Money newTotal)
+{
+    BillChange c;
+    c.bill = bill;
+    c.newTotal = newTotal;
+    return guardBill(db, d, c);
+}
+
+MovedLines moveLines(Database& db, const Desk& d, const LinesMove& m)
+{
+    MovedLines r;
+    // Both bills held, the lower number first.
+    QVector<qint64> bills{m.fromBill};
+    if (m.toBill != m.fromBill && !m.toNewBill)
+        bills << m.toBill;
+    std::sort(bills.begin(), bills.end());
+    for (qint64 bill : bills) {
+        const HeldBill h = guardBill(db, d, bill);
+        // A settled bill on either side moves nothing; the bill to move with
+        // nothing open has nothing to move. A receiving bill with no line of
+        // its own (yet) takes them.
+        if (h.refusal == BillRefusal::Settled) {
+            r.refusal = BillRefusal::Settled;
+            return r;
+        }
+        if (!h && bill == m.fromBill) {
+            r.refusal = BillRefusal::NoBill;
+            return r;
+        }
+    }
+    QString set = QStringLiteral("kotno = ?");
+    Params p{m.toBill};
+    for (int i = 0; i < m.set.size(); ++i) {
+        set += QStringLiteral(", %1 = ?").arg(m.set.columns().at(i));
+        p << m.set.values().at(i);
+    }
+    checkColumns(d.orders.linesTable, m.set.columns());
+    p << m.fromBill << d.orders.staffNo;
+    p += m.conditionParams;
+    r.lines = db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE kotno = ? AND staffno = ? AND paid = 'N' AND closer = 'N'%3")
+                          .arg(d.orders.linesTable, set,
+                               m.condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(m.condition)),
+                      p);
+    if (r.lines == 0)
+        r.refusal = BillRefusal::NoBill;
+    return r;
+}
+
+int closeReceivedBill(Database& db, const Desk& d, qint64 bill)
+{
+    return db.exec(QStringLiteral("UPDATE %1 SET paid = 'Y', closer = 'Y' WHERE kotno = ? AND staffno = ? AND cancel = 'N'")
+                       .arg(d.orders.linesTable),
+                   {bill, d.orders.staffNo});
+}
+
+}  // namespace hotel::pos

@@ -1,0 +1,138 @@
+// The outlets' order windows typed past every bound of the order line's
+// boxes (every outlet, the list read from the descriptions): the line total
+// follows only numbers a line takes, nothing throws out of a box's handler
+// and the window stays. And the program-wide rule under it: an exception
+// thrown by any event handler is stopped where the event is dispatched,
+// told to the clerk, and the window stays.
+
+#include "outletfixture.h"
+
+#include "desktop/application.h"
+#include "desktop/forms.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+using namespace hotel;
+
+namespace {
+
+std::vector<QString> outletKeys()
+{
+    std::vector<QString> keys;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        keys.push_back(o.id.key);
+    return keys;
+}
+
+const outlets::Outlet& outletOf(const QString& key)
+{
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no such outlet");
+}
+
+// Types `text` into the box key by key, as the clerk does: every key goes
+// through the application's dispatch.
+void typeInto(QLineEdit* box, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+QWidget* openedWindow(const QString& name)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    EXPECT_TRUE(windows::open(name));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!before.contains(w) && w->isVisible() && w->findChild<QLineEdit*>(QStringLiteral("txtOredrQty")))
+            return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->findChild<QLineEdit*>(QStringLiteral("txtOredrQty")))
+            return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class OrderBoxBounds : public OutletTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(OrderBoxBounds, TypingPastEveryBoundNeitherThrowsNorTakesTheWindowDown)
+{
+    const outlets::Outlet& o = outletOf(GetParam());
+    QPointer<QWidget> w = openedWindow(o.orders.window);
+    ASSERT_TRUE(w) << qPrintable(o.orders.window);
+    auto* qty = w->findChild<QLineEdit*>(QStringLiteral("txtOredrQty"));
+    auto* rate = w->findChild<QLineEdit*>(QStringLiteral("txtOrderRate"));
+    auto* total = w->findChild<QLineEdit*>(QStringLiteral("txtOrderTotalPrice"));
+    ASSERT_TRUE(qty && rate && total);
+    // As once a table is opened and an item picked: the quantity box takes keys.
+    for (QWidget* p = qty; p && p != w; p = p->parentWidget())
+        p->setEnabled(true);
+    qty->setReadOnly(false);
+    const int stoppedBefore = ui::Application::stoppedFailures();
+    struct Case {
+        const char *rate, *qty, *total;
+    };
+    const Case cases[] = {
+        {"600", "12345678901", ""},          // the 11th digit at a rate of 600
+        {"600", "99999999999999", ""},
+        {"600", "1.5", "900"},
+        {"12.33", "1.5", "18.5"},            // 18.495 to the poisa, halves up
+        {"600", "0.0001", ""},               // past three places
+        {"600", "-1", ""},
+        {"10.005", "1", ""},                 // a rate past the poisa
+        {"99999999999999", "2", ""},
+        {"600", "12abc", ""},
+        {"600", "1e3", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rate) + " x " + c.qty);
+        // The rate comes from the item (the box is the program's but for
+        // an open item); the clerk types the quantity.
+        qty->clear();
+        rate->setText(QString::fromLatin1(c.rate));
+        typeInto(qty, QString::fromLatin1(c.qty));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(qty->text(), QString::fromLatin1(c.qty));
+        EXPECT_EQ(total->text(), QString::fromLatin1(c.total));
+    }
+    EXPECT_EQ(ui::Application::stoppedFailures(), stoppedBefore);
+    for (const QString& m : shownMessagesOf(prompts))
+        EXPECT_FALSE(m.startsWith(QLatin1String("Error..."))) << m.toStdString();
+    EXPECT_TRUE(w && w->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, OrderBoxBounds, ::testing::ValuesIn(outletKeys()),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// Any handler, connected with or without its own guard: what it throws is
+// logged and told ("Error..."), and the window and the program stay.
+using EventHandlers = test::UiTest;
+
+TEST_F(EventHandlers, AnExceptionNeverLeavesAnEventHandler)
+{
+    auto* w = new QWidget;
+    auto* box = new QLineEdit(w);
+    QObject::connect(box, &QLineEdit::textChanged, box, [](const QString& t) {
+        if (t == QLatin1String("12"))
+            throw std::overflow_error("Money: amount out of range");
+    });
+    w->show();
+    const int before = ui::Application::stoppedFailures();
+    typeInto(box, QStringLiteral("123"));
+    EXPECT_EQ(ui::Application::stoppedFailures(), before + 1);
+    // The window stays, and its box goes on taking keys.
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(box->text().endsWith(QLatin1Char('3'))) << box->text().toStdString();
+    const QStringList shown = shownMessagesOf(prompts);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Error...: Money: amount out of range"))) << shown.join(QLatin1Char('\n')).toStdString();
+    delete w;
+}
