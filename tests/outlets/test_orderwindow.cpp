@@ -345,7 +345,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
             box->setText(typed);
             (w.*button)();
             EXPECT_EQ(prompts.texts(),
-                      QStringList{numberRefusal(name, NumberRange::from(Money(), Money::fromTaka(100)))});
+                      QStringList{numberRefusal(name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals))});
             EXPECT_TRUE(box->isEnabled());
             EXPECT_EQ(w.bill().SerPercent, Money());
             EXPECT_EQ(w.bill().VatPercent, Money());
