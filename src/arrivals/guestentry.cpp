@@ -70,7 +70,7 @@ RoomRateFill fillRoomRate(const QString& rateText, Money drate, Money dollarRate
     RoomRateFill f;
     // The window refuses a rate that is no amount before it asks; anything
     // else here ("N/A", empty) is no rate.
-    const Money r = Money::parseTyped(rateText, NumberRange{}).value_or(Money());
+    const Money r = Money::parseTyped(rateText, NumberRange::any(Money::kDecimals)).value_or(Money());
     if (r == drate) {
         f.discountPct = QStringLiteral("0");
         f.discountTaka = QStringLiteral("0");

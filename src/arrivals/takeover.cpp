@@ -199,7 +199,7 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
     }
     // Read whole (the registration's rack box may hold what a clerk typed):
     // a text that is no amount counts as 0, not as its leading digits.
-    auto whole = [](const QString& t) { return Money::parseTyped(t, NumberRange{}).value_or(Money()); };
+    auto whole = [](const QString& t) { return Money::parseTyped(t, NumberRange::any(Money::kDecimals)).value_or(Money()); };
     const Money rackTaka = whole(v.rackTaka.value_or(formRackTaka));
     const Money offerTaka = whole(v.offerTaka.value_or(QString()));
     v.discountTaka = plain(rackTaka - offerTaka);

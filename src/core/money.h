@@ -186,14 +186,19 @@ Money percent(Money base, Money pct, Rounding mode = Rounding::HalfEven);
 Money percent(Money base, qint64 wholePct, Rounding mode = Rounding::HalfEven);
 
 // What a box takes: a number from `min` to `max` with at most `decimals`
-// places (0 to 6).
+// places (0 to 6). There is no default for the places: a box of poisa takes
+// 2, a quantity 3, a count or a row's number 0, and a caller that keeps six
+// (a rate, an exchange figure) says so with Money::kDecimals.
 struct NumberRange {
-    Money min = Money::min();
-    Money max = Money::max();
-    int decimals = Money::kDecimals;
+    Money min;
+    Money max;
+    int decimals;
 
-    static NumberRange from(Money low, Money high, int places = Money::kDecimals) { return {low, high, places}; }
-    static NumberRange atLeast(Money low, int places = Money::kDecimals) { return {low, Money::max(), places}; }
+    constexpr NumberRange(Money low, Money high, int places) : min(low), max(high), decimals(places) {}
+    static NumberRange from(Money low, Money high, int places) { return {low, high, places}; }
+    static NumberRange atLeast(Money low, int places) { return {low, Money::max(), places}; }
+    // Any number Money holds, to `places`.
+    static NumberRange any(int places) { return {Money::min(), Money::max(), places}; }
 };
 
 // The refusal of a box whose text is not a number of its range, naming the

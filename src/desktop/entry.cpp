@@ -298,6 +298,170 @@ bool refused(AmountFault fault, QWidget* box, const QString& boxName)
 
 }  // namespace
 
+// ---- typed boxes
+
+namespace {
+
+const char* kTypedKind = "hotelTypedKind";
+const char* kTypedName = "hotelTypedName";
+const char* kTypedMin = "hotelTypedMin";
+const char* kTypedMax = "hotelTypedMax";
+const char* kTypedPlaces = "hotelTypedPlaces";
+const char* kTypedEmpty = "hotelTypedEmpty";
+const char* kTypedAboveZero = "hotelTypedAboveZero";
+
+void declare(QLineEdit* box, const TypedBox& t)
+{
+    box->setProperty(kTypedKind, int(t.kind));
+    box->setProperty(kTypedName, t.name);
+    box->setProperty(kTypedMin, qlonglong(t.range.min.millionths()));
+    box->setProperty(kTypedMax, qlonglong(t.range.max.millionths()));
+    box->setProperty(kTypedPlaces, t.range.decimals);
+    box->setProperty(kTypedEmpty, t.empty == WhenEmpty::Zero);
+    box->setProperty(kTypedAboveZero, t.aboveZero);
+}
+
+UntypedReadHook& untypedReadHook()
+{
+    static UntypedReadHook hook;
+    return hook;
+}
+
+// A typed box has one reader: handing it to another is a logic error naming
+// the box and the reader, so that a box declared later cannot keep its old
+// reading unnoticed. A typable box that is none is told to the test's hook.
+void notTyped(const QWidget* w, const char* reader)
+{
+    if (!w)
+        return;
+    if (!w->property(kTypedKind).isValid()) {
+        const auto* e = qobject_cast<const QLineEdit*>(w);
+        if (e && !e->isReadOnly() && untypedReadHook())
+            untypedReadHook()(e, reader);
+        return;
+    }
+    throw std::logic_error("the box " + w->objectName().toStdString() + " (" +
+                           w->property(kTypedName).toString().toStdString() + ") is a typed box: " + reader +
+                           " does not read it; entry::typedValue does");
+}
+
+bool isEmptyText(const QString& t)
+{
+    const QString x = t.trimmed();
+    return x.isEmpty() || x.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void setUntypedReadHook(UntypedReadHook hook) { untypedReadHook() = std::move(hook); }
+
+void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty)
+{
+    TypedBox t;
+    t.kind = BoxKind::Money;
+    t.name = name;
+    t.range = NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered, 2);
+    t.empty = empty;
+    t.aboveZero = floor == AmountFloor::AboveZero;
+    declare(box, t);
+}
+
+void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty)
+{
+    declare(box, TypedBox{BoxKind::Quantity, name, NumberRange::from(Money(), most, 3), empty, false});
+}
+
+void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, WhenEmpty empty)
+{
+    declare(box, TypedBox{BoxKind::Count, name, NumberRange::from(Money::fromTaka(least), Money::fromTaka(most), 0), empty, false});
+}
+
+void percentBox(QLineEdit* box, const QString& name, WhenEmpty empty, Money least)
+{
+    declare(box, TypedBox{BoxKind::Percent, name, NumberRange::from(least, Money::fromTaka(100), 2), empty, false});
+}
+
+void rowBox(QLineEdit* box, const QString& name, qint64 most, WhenEmpty empty)
+{
+    declare(box, TypedBox{BoxKind::Row, name, NumberRange::from(Money::fromTaka(1), Money::fromTaka(most), 0), empty, false});
+}
+
+std::optional<TypedBox> typedBox(const QWidget* w)
+{
+    if (!w || !w->property(kTypedKind).isValid())
+        return std::nullopt;
+    TypedBox t;
+    t.kind = BoxKind(w->property(kTypedKind).toInt());
+    t.name = w->property(kTypedName).toString();
+    t.range = NumberRange::from(Money::fromMillionths(w->property(kTypedMin).toLongLong()),
+                                Money::fromMillionths(w->property(kTypedMax).toLongLong()), w->property(kTypedPlaces).toInt());
+    t.empty = w->property(kTypedEmpty).toBool() ? WhenEmpty::Zero : WhenEmpty::Refused;
+    t.aboveZero = w->property(kTypedAboveZero).toBool();
+    return t;
+}
+
+std::optional<Money> typedRead(const TypedBox& kind, const QString& text)
+{
+    if (isEmptyText(text))
+        return kind.empty == WhenEmpty::Zero ? std::optional<Money>(Money()) : std::nullopt;
+    const QString t = text.trimmed();
+    if (kind.kind == BoxKind::Row) {
+        // A row is named by its digits alone: no sign, no grouping, no point.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (!digits.match(t).hasMatch())
+            return std::nullopt;
+    }
+    const std::optional<Money> v = Money::parseTyped(t, kind.range);
+    if (v && kind.aboveZero && v->sign() <= 0)
+        return std::nullopt;
+    return v;
+}
+
+QString typedRefusal(const TypedBox& kind, const QString& text)
+{
+    if (typedRead(kind, text))
+        return QString();
+    if (kind.aboveZero && !isEmptyText(text)) {
+        const std::optional<Money> v = Money::parseTyped(text.trimmed(), kind.range);
+        if (v && v->sign() <= 0)
+            return amountRefusal(AmountFault::NotAboveZero, kind.name);
+    }
+    return numberRefusal(kind.name, kind.range);
+}
+
+static TypedBox kindOf(const QLineEdit* box)
+{
+    const std::optional<TypedBox> t = typedBox(box);
+    if (!t)
+        throw std::logic_error("the box " + (box ? box->objectName() : QStringLiteral("(none)")).toStdString() +
+                               " was never declared a typed box");
+    return *t;
+}
+
+QString typedRefusal(const QLineEdit* box) { return typedRefusal(kindOf(box), box->text()); }
+
+std::optional<Money> typedPeek(const QLineEdit* box) { return typedRead(kindOf(box), box->text()); }
+
+std::optional<Money> typedValue(QLineEdit* box)
+{
+    const TypedBox kind = kindOf(box);
+    if (const std::optional<Money> v = typedRead(kind, box->text()))
+        return v;
+    ui::msgBox(typedRefusal(kind, box->text()), ui::Icon::Information, QStringLiteral("Message"));
+    focusField(box);
+    return std::nullopt;
+}
+
+std::optional<qint64> typedWhole(QLineEdit* box)
+{
+    const TypedBox kind = kindOf(box);
+    if (kind.kind != BoxKind::Count && kind.kind != BoxKind::Row)
+        throw std::logic_error("the box " + box->objectName().toStdString() + " holds no whole number");
+    if (const std::optional<Money> v = typedValue(box))
+        return v->millionths() / Money::kUnitsPerTaka;
+    return std::nullopt;
+}
+
 bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFloor floor)
 {
     return !refused(amountFault(amount, floor), box, boxName);
@@ -305,6 +469,7 @@ bool amountAccepted(Money amount, QWidget* box, const QString& boxName, AmountFl
 
 bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
 {
+    notTyped(box, "amountAccepted");
     Money amount;
     if (readTyped(box->text(), amount) == Typed::NotANumber) {
         ui::msgBox(numberRefusal(boxName, amountBoxRange(floor)), ui::Icon::Information, QStringLiteral("Message"));
@@ -316,6 +481,7 @@ bool amountAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
 
 bool poisaAccepted(QLineEdit* box, const QString& boxName, AmountFloor floor)
 {
+    notTyped(box, "poisaAccepted");
     Money amount;
     if (readTyped(box->text(), amount) == Typed::Number && amount.roundToPoisa() != amount) {
         ui::msgBox(poisaRefusal(boxName, floor), ui::Icon::Information, QStringLiteral("Message"));
@@ -334,17 +500,19 @@ QString poisaRefusal(const QString& boxName, AmountFloor floor)
 
 NumberRange amountBoxRange(AmountFloor floor)
 {
-    return NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered);
+    return NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered, Money::kDecimals);
 }
 
 Money boxAmount(const QLineEdit* box)
 {
+    notTyped(box, "boxAmount");
     Money amount;
     return readTyped(box->text(), amount) == Typed::NotANumber ? Money() : amount;
 }
 
 std::optional<Money> numberAccepted(QLineEdit* box, const QString& boxName, const NumberRange& range)
 {
+    notTyped(box, "numberAccepted");
     if (const std::optional<Money> v = Money::parseTyped(box->text(), range))
         return v;
     ui::msgBox(numberRefusal(boxName, range), ui::Icon::Information, QStringLiteral("Message"));
@@ -375,6 +543,7 @@ std::optional<qint64> wholeIn(const QString& text, qint64 low, qint64 high)
 
 static QString shownText(const QWidget* w)
 {
+    notTyped(w, "shownMoney");
     if (const auto* l = qobject_cast<const QLabel*>(w))
         return l->text();
     if (const auto* e = qobject_cast<const QLineEdit*>(w); e && e->isReadOnly())
@@ -386,7 +555,11 @@ static QString shownText(const QWidget* w)
                            " can be typed into, so its number is read whole, never by its leading digits");
 }
 
-qint64 wholeOr0(const QLineEdit* box) { return wholeIn(box->text().trimmed(), 0, 999999999999).value_or(0); }
+qint64 wholeOr0(const QLineEdit* box)
+{
+    notTyped(box, "wholeOr0");
+    return wholeIn(box->text().trimmed(), 0, 999999999999).value_or(0);
+}
 
 Money shownMoney(const QWidget* w) { return LeadingMoney(shownText(w)); }
 

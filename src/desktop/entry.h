@@ -10,6 +10,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QDateEdit;
 class QEvent;
 class QWidget;
@@ -116,6 +119,69 @@ qint64 shownWhole(const QWidget* w);
 // look-up number a clerk typed); 0, which names no row, for any other text
 // ("12abc", "12.5", "-1").
 qint64 wholeOr0(const QLineEdit* box);
+
+// ---- typed boxes
+// A box a clerk types a number into is declared, where its window is built,
+// as one of five kinds, and the kind carries its bound:
+//   Money     an amount in whole poisa (2 places), bounded by kMostEntered
+//             and the box's AmountFloor;
+//   Quantity  a quantity to three places, from 0 to its most;
+//   Count     a whole count (persons, nights, beds) from its least to its most;
+//   Percent   a percentage from 0 to 100, to two places;
+//   Row       a number that names a row (a room, a bill, a reservation, a
+//             card): plain digits only, so "4,500", "1.9" and "1abc" name no
+//             row, up to its most.
+// The box then has one reader, typedValue (typedWhole for the whole kinds),
+// which gives the value or refuses naming the box: the refusal
+// (typedRefusal: numberRefusal of the kind's range, "The Amount must be more
+// than 0 ...!!!" for a money box that must be) is shown, title "Message", and
+// the box gets the focus, marked, with its text left for the clerk to
+// correct. Nothing else reads a typed box's text as a number: the readers
+// that give 0 or take leading digits (shownMoney, shownWhole, wholeOr0,
+// boxAmount) throw std::logic_error naming a typed box handed to them.
+enum class BoxKind { Money, Quantity, Count, Percent, Row };
+// What an empty box (blanks, or the "N/A" a box takes when left empty) is:
+// refused, or 0 for a box whose empty means "none".
+enum class WhenEmpty { Refused, Zero };
+struct TypedBox {
+    BoxKind kind = BoxKind::Money;
+    QString name;  // as the refusal names the box: "Room Rent", "PAX"
+    NumberRange range{Money(), Money(), 0};
+    WhenEmpty empty = WhenEmpty::Refused;
+    bool aboveZero = false;  // a money box whose 0 is refused (a payment)
+};
+void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero);
+// A quantity from 0 to `most`, to three places.
+void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty = WhenEmpty::Refused);
+void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, WhenEmpty empty = WhenEmpty::Refused);
+// A percentage to 100, from 0 (from `least` for a discount that turns into a
+// surcharge on a rent above the rack rate).
+void percentBox(QLineEdit* box, const QString& name, WhenEmpty empty = WhenEmpty::Zero, Money least = Money());
+// A row's number from 1 (0 too when `empty` is Zero) to `most`.
+void rowBox(QLineEdit* box, const QString& name, qint64 most, WhenEmpty empty = WhenEmpty::Refused);
+// The kind a box was declared with; nullopt for a box that is none.
+std::optional<TypedBox> typedBox(const QWidget* w);
+// The one reader of a typed box (std::logic_error for a box that is none).
+std::optional<Money> typedValue(QLineEdit* box);
+// The same for a Count or a Row box.
+std::optional<qint64> typedWhole(QLineEdit* box);
+// The value with no message and no focus: a live figure (a total shown while
+// the clerk types) that shows nothing for a box it cannot read yet.
+std::optional<Money> typedPeek(const QLineEdit* box);
+// The refusal typedValue shows for the box's text; empty when it reads.
+QString typedRefusal(const QLineEdit* box);
+// A kind's refusal for a box named `name` holding nothing it can read, for a
+// save that reads the text itself (a logic unit) and names the box so.
+QString typedRefusal(const TypedBox& kind, const QString& text);
+// Reads `text` as `kind` would, with no message.
+std::optional<Money> typedRead(const TypedBox& kind, const QString& text);
+// What a test hears: every box a clerk can type into (not read-only) that a
+// reader other than the typed box's own read as a number (amountAccepted,
+// poisaAccepted, numberAccepted, wholeAccepted, boxAmount, wholeOr0), with
+// the reader's name: a box a save reads as a number that was never declared
+// a typed box. Empty (the program's own run): nothing is told.
+using UntypedReadHook = std::function<void(const QLineEdit* box, const char* reader)>;
+void setUntypedReadHook(UntypedReadHook hook);
 
 // A refusal's field: the focus goes to it, a box's text selected, so that the
 // clerk types the missing value in place, and it is marked (its background

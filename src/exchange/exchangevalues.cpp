@@ -2,7 +2,7 @@
 
 namespace hotel::exchange {
 
-NumberRange amountRange() { return NumberRange::from(Money(), Money::fromTaka(999'999'999'999)); }
+NumberRange amountRange() { return NumberRange::from(Money(), Money::fromTaka(999'999'999'999), Money::kDecimals); }
 
 NumberRange roomRange() { return NumberRange::from(Money(), Money::fromTaka(999'999'999), 0); }
 

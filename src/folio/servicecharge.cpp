@@ -4,8 +4,10 @@ namespace hotel::folio {
 
 static std::optional<Money> wholeAmount(const QString& text)
 {
-    return Money::parseTyped(text, NumberRange::from(Money::min(), Money::max()));
+    return Money::parseTyped(text, NumberRange::from(Money::min(), Money::max(), Money::kDecimals));
 }
+
+std::optional<Money> boxNumber(const QString& text) { return wholeAmount(text); }
 
 Money boxMoney(const QString& text) { return wholeAmount(text).value_or(Money()); }
 

@@ -10,12 +10,16 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace hotel::folio {
 
 // A box of the form read whole (blanks around it, digits grouped by commas:
-// "4,500" is 4500, never 4); a text that is no number ("12abc", "10%"), or
-// one past the range of an amount, reads 0, and the save's check refuses it
-// naming the box.
+// "4,500" is 4500, never 4); none for a text that is no number ("12abc",
+// "10%", "1e3") or one past the range of an amount: the form then works
+// nothing out from it, and refuses it naming the box.
+std::optional<Money> boxNumber(const QString& text);
+// boxNumber, 0 for none: only for text the form itself wrote.
 Money boxMoney(const QString& text);
 
 // A computed amount written back into a box: plain decimal text with the

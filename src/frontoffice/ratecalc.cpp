@@ -10,7 +10,12 @@ QString numText(Money v) { return v.toString(); }
 
 // What a box of the frame can hold: an amount from 0 to the most an amount is
 // typed up to, to the millionth.
-NumberRange frameBoxRange() { return NumberRange::from(Money(), kMostEntered); }
+NumberRange frameBoxRange() { return NumberRange::from(Money(), kMostEntered, Money::kDecimals); }
+NumberRange frameBoxRange(const QString& caption)
+{
+    return caption == QLatin1String("Discount") ? NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals)
+                                                 : frameBoxRange();
+}
 
 // A box of the frame read whole: "4,500" is 4500, never 4. An empty box and
 // "N/A" are 0; so is a text that is no number, which the window refuses
@@ -23,7 +28,7 @@ static bool blank(const QString& s)
 }
 // The rules read their own texts too (a discount below 0 against no rack
 // rent), so they read any amount; the typed boxes are held to frameBoxRange.
-static std::optional<Money> wholeNum(const QString& s, const NumberRange& range = NumberRange::from(Money::min(), Money::max()))
+static std::optional<Money> wholeNum(const QString& s, const NumberRange& range = NumberRange::from(Money::min(), Money::max(), Money::kDecimals))
 {
     if (blank(s))
         return Money();
@@ -221,7 +226,7 @@ std::optional<QString> RateFrame::unreadBox() const
         return QStringLiteral("Dollar ($)");
     if (!wholeNum(taka, frameBoxRange()))
         return QStringLiteral("Taka");
-    if (!wholeNum(pct, frameBoxRange()))
+    if (!wholeNum(pct, frameBoxRange(QStringLiteral("Discount"))))
         return QStringLiteral("Discount");
     return std::nullopt;
 }

@@ -22,8 +22,10 @@ namespace hotel::frontoffice {
 QString numText(Money v);
 
 // What each box of the rate frame takes: 0 to the most an amount is typed up
-// to (kMostEntered), to the millionth.
+// to (kMostEntered), to the millionth; the discount box a percentage from 0
+// to 100 (a discount above the whole rent is refused, never passed over).
 NumberRange frameBoxRange();
+NumberRange frameBoxRange(const QString& caption);
 
 // The rent grid of a stay (the registration form's fields).
 struct StayRent {
@@ -89,8 +91,8 @@ public:
     // (1 + S/100) x (1 + V/100) as the form computes it, to the millionth.
     Money taxFactor() const;
 
-    // The caption of the first box whose text is no amount from 0 to
-    // frameBoxRange() ("Dollar ($)", "Taka", "Discount"), read whole: "4,500"
+    // The caption of the first box whose text is no number of its
+    // frameBoxRange(caption) ("Dollar ($)", "Taka", "Discount"), read whole: "4,500"
     // is one, "4.500,00", "45OO" and "12abc" are not. Empty and "N/A" are 0.
     // Every rule reads a box that is no number as 0: the window refuses
     // first, naming the box.

@@ -25,8 +25,9 @@ constexpr int kMaxCount = 999;
 // The number a numeric entry holds. An empty text and "N/A" (the form's mark
 // for a value not given) count as 0; anything but a plain decimal number
 // (an optional sign, digits and at most one point; no exponent, no letters) or
-// a number outside [lo, hi] gives no number.
-std::optional<Money> entryNumber(const QString& text, Money lo, Money hi);
+// a number outside [lo, hi] or with more than `places` decimals gives no
+// number.
+std::optional<Money> entryNumber(const QString& text, Money lo, Money hi, int places);
 
 // The refusal of an entry outside its bounds.
 QString numberRefusal(const QString& label, Money lo, Money hi);

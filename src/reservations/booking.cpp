@@ -37,7 +37,7 @@ QString marks(int n)
 
 // A number as the clerk typed it, read whole (Money::parseTyped); blanks
 // around it allowed, nothing else.
-std::optional<Money> typed(const QString& s) { return Money::parseTyped(s, NumberRange{}); }
+std::optional<Money> typed(const QString& s) { return Money::parseTyped(s, NumberRange::any(Money::kDecimals)); }
 bool isNumber(const QString& s) { return typed(s).has_value(); }
 
 // A box the save has checked, or one that may be left empty: 0 when it holds
@@ -78,7 +78,7 @@ int storedNights(const QString& stored) { return int(LeadingNumber(stored)); }
 // 12. Empty when every box holds a number of its range.
 QString numberFault(const Booking& b, bool roomMayBeEmpty)
 {
-    const NumberRange pct = NumberRange::from(Money(), Money::fromTaka(100));
+    const NumberRange pct = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
     const NumberRange nights = NumberRange::from(Money(), Money::fromTaka(kMaxBookingNights), 0);
     const NumberRange persons = NumberRange::from(Money(), Money::fromTaka(999), 0);
     struct Box {
@@ -96,9 +96,15 @@ QString numberFault(const Booking& b, bool roomMayBeEmpty)
         {b.adults, "Adult", persons, true},
         {b.children, "Child", persons, true},
         {b.infants, "Infant", persons, true},
+        // The discount the rent boxes work out (below 0 for a rent above the
+        // rack rate), or as the clerk typed it: stored as text, and the
+        // check-in reads it again, so a text that is no number is refused here.
+        {b.discountPct, "Discount (%)", NumberRange::from(-kMostEntered, Money::fromTaka(100), 2), true},
+        {b.discountAmount, "Discount", NumberRange::from(-kMostEntered, kMostEntered, 2), true},
     };
     for (const Box& x : boxes) {
-        if (x.mayBeEmpty && x.text.trimmed().isEmpty())
+        const QString t = x.text.trimmed();
+        if (x.mayBeEmpty && (t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0))
             continue;
         if (!Money::parseTyped(x.text, x.range))
             return numberRefusal(QString::fromLatin1(x.name), x.range);
@@ -121,11 +127,11 @@ bool numbersOk(const Booking& b, bool roomMayBeEmpty, QString* refusal = nullptr
 int roomOf(const Booking& b) { return int(moneyOf(b.room).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka); }
 
 // Holds the room's row until the save ends: a second workstation booking the
-// same room waits here, then finds the nights taken.
-void holdRoom(Database& db, int room)
+// same room waits here, then finds the nights taken. False for a room the
+// room master does not hold ("4,500" read as 4500): no booking is stored for it.
+bool holdRoom(Database& db, int room)
 {
-    if (room > 0)
-        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
+    return room <= 0 || db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room}) > 0;
 }
 
 Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, const QString& key, int room,
@@ -289,7 +295,10 @@ BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
-        holdRoom(db, room);
+        if (!holdRoom(db, room)) {
+            r = refused(BookingResult::NoSuchRoom, room);
+            return;
+        }
         if (roomClashes(db, room, b.roomType, b.arrival, b.departure)) {
             r = refused(BookingResult::Clash, room);
             return;
@@ -330,7 +339,10 @@ BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& re
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
-        holdRoom(db, room);
+        if (!holdRoom(db, room)) {
+            r = refused(BookingResult::NoSuchRoom, room);
+            return;
+        }
         // The booking's rows: a second workstation adding to the same booking
         // waits here and then numbers its room after this one.
         db.exec(QStringLiteral("UPDATE reseSub SET fldSign = fldSign WHERE Regno = ?"), {number});
@@ -386,8 +398,12 @@ BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString&
         }
         // Rooms first, the lower number first: the room left and the room taken.
         const int oldRoom = int(before.integer("roomno"));
-        for (int held : {qMin(oldRoom, room), qMax(oldRoom, room)})
-            holdRoom(db, held);
+        for (int held : {qMin(oldRoom, room), qMax(oldRoom, room)}) {
+            if (!holdRoom(db, held) && held == room) {
+                r = refused(BookingResult::NoSuchRoom, room);
+                return;
+            }
+        }
         db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof = ?"), {proof});
         RecordSet stored = db.query(select, {number, proof});
         if (stored.isEmpty() || stored.integer("ar") != 0

@@ -79,12 +79,13 @@ struct BookingResult {
         NotValid,       // the room is checked in, cancelled or not stored
         AdvanceOpen,    // an advance still open blocks the cancellation
         NoAdvance,      // the advance is refunded already or not there
+        NoSuchRoom,     // the room (`room`) is not in the room master
     };
     Kind kind = Saved;
     qint64 regno = 0;       // the booking's number
     QString regnoText;      // as eight digits
     QStringList keys;       // the room keys written, in order
-    int room = 0;           // the clashing room
+    int room = 0;           // the clashing room, or the one the room master does not hold
     QString refusal;        // NotNumeric: the box at fault named (numberRefusal), empty for the dates
     QString lastKey() const { return keys.isEmpty() ? QString() : keys.last(); }
 };

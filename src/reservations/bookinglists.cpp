@@ -67,7 +67,7 @@ QDate dateOfText(const QString& s)
 }
 
 // A number as the clerk typed it, read whole (Money::parseTyped).
-std::optional<Money> typed(const QString& s) { return Money::parseTyped(s, NumberRange{}); }
+std::optional<Money> typed(const QString& s) { return Money::parseTyped(s, NumberRange::any(Money::kDecimals)); }
 bool isNumber(const QString& s) { return typed(s).has_value(); }
 int wholeOf(const QString& s) { return int(typed(s).value_or(Money()).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka); }
 

@@ -10,7 +10,7 @@ QString plain(Money v) { return v.roundToPoisa().toString(); }
 
 }  // namespace
 
-Money boxValue(const QString& text) { return Money::parseTyped(text, NumberRange{}).value_or(Money()); }
+Money boxValue(const QString& text) { return Money::parseTyped(text, NumberRange::any(Money::kDecimals)).value_or(Money()); }
 
 Money rackRateByAdults(Money single, Money twin, double adults) { return adults > 1 ? twin : single; }
 

@@ -140,7 +140,7 @@ std::function<void()>& afterCompanyCheckedHook()
 
 bool percentValue(const QString& box, const QString& text, Money& value, QString& refusal)
 {
-    const NumberRange range = NumberRange::from(Money(), Money::fromTaka(100));
+    const NumberRange range = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
     if (text.trimmed().isEmpty()) {
         value = Money();
         return true;

@@ -24,7 +24,7 @@ Money percentOf(Money a, Money b) { return a.times(100, 1).dividedBy(b, Rounding
 
 Money boxNumber(const QString& text)
 {
-    return Money::parseTyped(text, NumberRange::from(-kLargestAmount, kLargestAmount)).value_or(Money());
+    return Money::parseTyped(text, NumberRange::from(-kLargestAmount, kLargestAmount, Money::kDecimals)).value_or(Money());
 }
 
 QString rackInTaka(Money rack, Money dollar) { return whole(tk(rack, dollar)); }
@@ -152,8 +152,8 @@ namespace {
 bool numbersOk(const OfferFields& f, QString& refusal)
 {
     const std::pair<QString, NumberRange> boxes[] = {
-        {QStringLiteral("Discount"), NumberRange::from(Money(), Money::fromTaka(100))},
-        {QStringLiteral("Discount Amount"), NumberRange::from(Money(), kLargestAmount)}};
+        {QStringLiteral("Discount"), NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals)},
+        {QStringLiteral("Discount Amount"), NumberRange::from(Money(), kLargestAmount, Money::kDecimals)}};
     const QString texts[] = {f.percent, f.amount};
     for (int b = 0; b < 2; ++b) {
         if (!texts[b].trimmed().isEmpty() && !Money::parseTyped(texts[b], boxes[b].second)) {

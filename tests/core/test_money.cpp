@@ -454,23 +454,23 @@ TEST(Money, ATypedNumberIsReadWholeWithinItsRangeAndPlaces)
         }
     }
     // Without a range, any amount Money holds, to the millionth, and no more.
-    EXPECT_EQ(Money::parseTyped("-12.123456", NumberRange{}), M("-12.123456"));
-    EXPECT_FALSE(Money::parseTyped("0.0000001", NumberRange{}));
-    EXPECT_FALSE(Money::parseTyped("99999999999999999999", NumberRange{}));
+    EXPECT_EQ(Money::parseTyped("-12.123456", NumberRange::any(Money::kDecimals)), M("-12.123456"));
+    EXPECT_FALSE(Money::parseTyped("0.0000001", NumberRange::any(Money::kDecimals)));
+    EXPECT_FALSE(Money::parseTyped("99999999999999999999", NumberRange::any(Money::kDecimals)));
     EXPECT_EQ(Money::parseTyped("12", NumberRange::from(Money(), Money::fromTaka(100), 0)), M("12"));
     EXPECT_FALSE(Money::parseTyped("12.5", NumberRange::from(Money(), Money::fromTaka(100), 0)));
 }
 
 TEST(Money, ARefusedBoxIsNamedWithWhatItTakes)
 {
-    EXPECT_EQ(numberRefusal("Service", NumberRange::from(Money(), Money::fromTaka(100))),
+    EXPECT_EQ(numberRefusal("Service", NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals)),
               "Service must be a number from 0 to 100 ...!!!");
     EXPECT_EQ(numberRefusal("Amount", NumberRange::from(Money(), Money::fromTaka(999999999999LL), 2)),
               "Amount must be a number from 0 to 999999999999, with at most 2 decimals ...!!!");
     EXPECT_EQ(numberRefusal("Room No", NumberRange::from(Money(), Money::fromTaka(9999), 0)),
               "Room No must be a number from 0 to 9999, without decimals ...!!!");
-    EXPECT_EQ(numberRefusal("Rate", NumberRange::atLeast(Money())), "Rate must be a number of at least 0 ...!!!");
-    EXPECT_EQ(numberRefusal("Rate", NumberRange{}), "Rate must be a number ...!!!");
+    EXPECT_EQ(numberRefusal("Rate", NumberRange::atLeast(Money(), Money::kDecimals)), "Rate must be a number of at least 0 ...!!!");
+    EXPECT_EQ(numberRefusal("Rate", NumberRange::any(Money::kDecimals)), "Rate must be a number ...!!!");
 }
 
 TEST(Money, ADoubleAtTheEdgeMeansTheDecimalItWasWrittenFrom)

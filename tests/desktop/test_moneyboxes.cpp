@@ -15,33 +15,45 @@
 
 namespace {
 
-// File (from src/) and the box given to amountAccepted, with why it keeps
-// six places.
-const QMap<QString, const char*> kSixPlaces = {
-    {"folio/windows/frmservice_save.cpp: Text16",
-     "the service charge the form works out from the amount, kept unrounded (33.333 on 333.33)"},
-    {"folio/windows/frmservice_save.cpp: Text15", "the VAT worked out the same way (54.99945 on 333.33)"},
-    {"arrivals/windows/frmhotel3_commands.cpp: rack", "the rack rate in Taka the rate frame works against: a rate"},
-    {"arrivals/windows/frmhotel3_commands.cpp: txt1[19]", "the rack rate in US$: a rate in a foreign currency"},
-    {"arrivals/windows/frmhotel3_fields.cpp: txt1[19]", "the rack rate in US$: a rate in a foreign currency"},
-    {"exchange/windows/frmcurrencytoday.cpp: b.box",
-     "a foreign amount, its exchange rate and its Taka at that rate, as many places as the product has "
-     "(12.5 at 84.35 is 1054.375)"},
-    {"exchange/windows/frmcurrencytoday.cpp: txtTotalBDT", "the total of those Taka figures"},
-    {"exchange/windows/frmforeigncurrency.cpp: txtAmount", "an amount in a foreign currency"},
-    {"exchange/windows/frmforeigncurrency.cpp: txtCurrencyRate", "the exchange rate in Taka"},
-    {"exchange/windows/frmforeigncurrency.cpp: txtBDT", "the Taka of the foreign amount at the rate, as the product has it"},
-    {"laundry/windows/frmhldorder.cpp: box",
-     "typedAmount: the bill's food and beverage discount percentages and an item's rate (the Amount received is "
-     "read in poisa)"},
-    {"outlets/windows/frmbuffetmenu.cpp: t.box", "a buffet's costing: the quantity and unit cost of each item"},
-    {"outlets/windows/frmrestorder_bill.cpp: box",
-     "typedAmount: the food, beverage and bill discount percentages (typedMoney reads the money boxes)"},
-    {"rooms/windows/frmroomentry.cpp: Text3", "a room's rent in US$: a rate"},
-    {"rooms/windows/frmroomentry.cpp: Text2", "a room's rent in Taka: the rate the stays are charged from"},
-    {"rooms/windows/frmroomtype.cpp: Text1", "a room type's single rate"},
-    {"rooms/windows/frmroomtype.cpp: Text3", "a room type's double rate"},
+// File (from src/) and the box given to amountAccepted, with the number of
+// its calls and why it keeps six places. A box read so once more (a second
+// call on the same box, a new box handed to a listed helper) fails too.
+struct SixPlaces {
+    int calls;
+    const char* why;
 };
+const QMap<QString, SixPlaces> kSixPlaces = {
+    {"folio/windows/frmservice_save.cpp: Text16",
+     {1, "the service charge the form works out from the amount, kept unrounded (33.333 on 333.33)"}},
+    {"folio/windows/frmservice_save.cpp: Text15", {1, "the VAT worked out the same way (54.99945 on 333.33)"}},
+    {"arrivals/windows/frmhotel3_commands.cpp: rack", {1, "the rack rate in Taka the rate frame works against: a rate"}},
+    {"arrivals/windows/frmhotel3_commands.cpp: txt1[19]", {1, "the rack rate in US$: a rate in a foreign currency"}},
+    {"arrivals/windows/frmhotel3_fields.cpp: txt1[19]", {1, "the rack rate in US$: a rate in a foreign currency"}},
+    {"exchange/windows/frmcurrencytoday.cpp: b.box",
+     {1, "a foreign amount, its exchange rate and its Taka at that rate, as many places as the product has "
+         "(12.5 at 84.35 is 1054.375)"}},
+    {"exchange/windows/frmcurrencytoday.cpp: txtTotalBDT", {1, "the total of those Taka figures"}},
+    {"exchange/windows/frmforeigncurrency.cpp: txtAmount", {1, "an amount in a foreign currency"}},
+    {"exchange/windows/frmforeigncurrency.cpp: txtCurrencyRate", {1, "the exchange rate in Taka"}},
+    {"exchange/windows/frmforeigncurrency.cpp: txtBDT", {1, "the Taka of the foreign amount at the rate, as the product has it"}},
+    {"laundry/windows/frmhldorder.cpp: box", {1, "typedAmount, whose calls are listed below"}},
+    {"laundry/windows/frmhldorder.cpp: typedAmount(txtFoodDis)", {2, "the bill's food discount percentage"}},
+    {"laundry/windows/frmhldorder.cpp: typedAmount(txtBeverageDis)", {1, "the bill's beverage discount percentage"}},
+    {"laundry/windows/frmhldorder.cpp: typedAmount(txtDisamount)", {1, "the discount the percentage gives, as worked out"}},
+    {"laundry/windows/frmhldorder.cpp: typedAmount(txtOrderRate)", {1, "an item's rate"}},
+    {"outlets/windows/frmbuffetmenu.cpp: t.box", {1, "a buffet's costing: the quantity and unit cost of each item"}},
+    {"outlets/windows/frmrestorder_bill.cpp: box", {1, "typedAmount, whose calls are listed below"}},
+    {"outlets/windows/frmrestorder_bill.cpp: typedAmount(txtFoodDis)", {1, "the food discount percentage"}},
+    {"outlets/windows/frmrestorder_bill.cpp: typedAmount(txtBeverageDis)", {1, "the beverage discount percentage"}},
+    {"rooms/windows/frmroomentry.cpp: Text3", {1, "a room's rent in US$: a rate"}},
+    {"rooms/windows/frmroomentry.cpp: Text2", {1, "a room's rent in Taka: the rate the stays are charged from"}},
+    {"rooms/windows/frmroomtype.cpp: Text1", {1, "a room type's single rate"}},
+    {"rooms/windows/frmroomtype.cpp: Text3", {1, "a room type's double rate"}},
+};
+
+// The helpers that hand their parameter to amountAccepted: each call of
+// one is keyed by the box it is handed, as a direct call is.
+const char* const kSixPlaceHelpers[] = {"typedAmount"};
 
 // The first argument of a call whose text starts at `open` (just past its
 // opening parenthesis), trimmed: up to the first comma outside brackets.
@@ -62,10 +74,16 @@ QString firstArgument(const QString& text, qsizetype open)
     return QString();
 }
 
-// Every box read through amountAccepted outside the entry check itself.
+// Every box read through amountAccepted outside the entry check itself, and
+// every box handed to a helper that reads its parameter so.
 QMap<QString, int> sixPlaceBoxes()
 {
     static const QRegularExpression call(QStringLiteral("(?<![\\w])amountAccepted\\s*\\("));
+    QStringList helpers;
+    for (const char* h : kSixPlaceHelpers)
+        helpers << QString::fromLatin1(h);
+    static const QRegularExpression helperCall(
+        QStringLiteral("(?<![\\w])(%1)\\s*\\(").arg(helpers.join(QLatin1Char('|'))));
     const QDir src(QStringLiteral(HOTEL_SOURCE_DIR "/src"));
     QMap<QString, int> found;
     QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -87,8 +105,32 @@ QMap<QString, int> sixPlaceBoxes()
                 continue;
             ++found[rel + QStringLiteral(": ") + firstArgument(text, match.capturedEnd())];
         }
+        for (auto m = helperCall.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            const QString first = firstArgument(text, match.capturedEnd());
+            if (first.startsWith(QLatin1String("QLineEdit")))
+                continue;  // the helper's own definition
+            ++found[rel + QStringLiteral(": ") + match.captured(1) + QLatin1Char('(') + first + QLatin1Char(')')];
+        }
     }
     return found;
+}
+
+// The allow-list's faults: a box not on it, a box read more or fewer times
+// than it lists, a listed box no longer read.
+QStringList sixPlaceFaults(const QMap<QString, int>& found, const QMap<QString, SixPlaces>& allowed)
+{
+    QStringList faults;
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        if (!allowed.contains(it.key()))
+            faults << it.key() + QStringLiteral(": not on the list");
+        else if (allowed.value(it.key()).calls != it.value())
+            faults << QStringLiteral("%1: %2 calls, %3 listed").arg(it.key()).arg(it.value()).arg(allowed.value(it.key()).calls);
+    }
+    for (auto it = allowed.begin(); it != allowed.end(); ++it)
+        if (!found.contains(it.key()))
+            faults << it.key() + QStringLiteral(": no longer read so, take it off the list");
+    return faults;
 }
 
 }  // namespace
@@ -97,13 +139,23 @@ TEST(MoneyBoxes, OnlyRatesPercentagesAndExchangeFiguresKeepSixPlaces)
 {
     const QMap<QString, int> found = sixPlaceBoxes();
     ASSERT_FALSE(found.isEmpty()) << "no amountAccepted call found under " HOTEL_SOURCE_DIR "/src";
-    for (auto it = found.begin(); it != found.end(); ++it)
-        EXPECT_TRUE(kSixPlaces.contains(it.key()))
-            << qPrintable(it.key())
-            << " reads a box to six places: a Taka amount paid, received or charged goes through "
-               "entry::poisaAccepted; a rate or exchange figure is listed in this test with its reason";
-    for (auto it = kSixPlaces.begin(); it != kSixPlaces.end(); ++it)
-        EXPECT_TRUE(found.contains(it.key())) << qPrintable(it.key()) << " is no longer read so: take it off the list";
+    EXPECT_EQ(sixPlaceFaults(found, kSixPlaces).join(QLatin1Char('\n')).toStdString(), "")
+        << "a Taka amount paid, received or charged goes through entry::poisaAccepted (or is a typed money box); a "
+           "rate or exchange figure is listed in this test with its reason and its number of calls";
+}
+
+// The faults a change would add next: a box read a second time, a new box
+// handed to a listed helper, a listed box no longer read.
+TEST(MoneyBoxes, TheListIsKeyedByTheBoxAndItsNumberOfCalls)
+{
+    const QMap<QString, SixPlaces> allowed = {{"a.cpp: box", {1, "helper"}}, {"a.cpp: typedAmount(txtDis)", {1, "a %"}}};
+    EXPECT_TRUE(sixPlaceFaults({{"a.cpp: box", 1}, {"a.cpp: typedAmount(txtDis)", 1}}, allowed).isEmpty());
+    EXPECT_EQ(sixPlaceFaults({{"a.cpp: box", 1}, {"a.cpp: typedAmount(txtDis)", 1}, {"a.cpp: typedAmount(txtPaid)", 1}}, allowed),
+              QStringList{"a.cpp: typedAmount(txtPaid): not on the list"});
+    EXPECT_EQ(sixPlaceFaults({{"a.cpp: box", 1}, {"a.cpp: typedAmount(txtDis)", 2}}, allowed),
+              QStringList{"a.cpp: typedAmount(txtDis): 2 calls, 1 listed"});
+    EXPECT_EQ(sixPlaceFaults({{"a.cpp: box", 1}}, allowed),
+              QStringList{"a.cpp: typedAmount(txtDis): no longer read so, take it off the list"});
 }
 
 TEST(MoneyBoxes, TheScanFindsTheFirstArgumentOfACall)

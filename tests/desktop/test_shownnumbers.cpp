@@ -58,86 +58,86 @@ TEST(ShownNumbers, OnlyWhatAClerkCannotTypeIsReadByItsLeadingDigits)
 
 namespace {
 
-// Every file of src/ that reads a text by its leading digits, with the number
-// of such reads and what they read. A change of a count fails the scan: the
-// read added is either of text the program wrote (list it) or of a box a clerk
-// types into (read it whole instead, or through entry::shownMoney).
-const QMap<QString, int>& knownLeadingReads()
+// What a read of a number from text looks like in the source: every reader
+// that takes leading digits or gives 0 for what it cannot read (by name), a
+// control's text handed to Money::parse or parseRounded, toInt / toDouble and
+// the like on a control's text (the ok flag ignored or not), a QLocale's
+// reading, a number spin box and its places, and a local helper that turns a
+// text or a box into a number (whatever its name).
+const QRegularExpression& numberRead()
 {
-    static const QMap<QString, int> known = {
-        // The readers themselves.
-        {"core/helpers.h", 1},
-        {"core/money.h", 1},
-        {"core/money.cpp", 3},  // LeadingNumber on Money's scanner; enteredAmount's fallback
-        {"desktop/entry.cpp", 1},  // shownMoney: labels, read-only boxes, lists a clerk cannot type into
-        // Stored values: rights and menu columns of the user table, report
-        // settings, the site's guest-list right.
-        {"admin/hub.cpp", 1},
-        {"admin/rights.cpp", 1},
-        {"admin/windows/frmreports.cpp", 3},
-        {"shell/windows/frmmdihotel.cpp", 10},
-        {"shell/windows/frmlogin.cpp", 1},
-        {"reportlauncher/windows/frmguestlist.cpp", 1},
-        {"roomchart/chartrights.cpp", 4},
-        {"sales/companies.cpp", 1},
-        {"sales/callreports.cpp", 1},
-        // Stored rows and numbers: registration cards, booking numbers,
-        // nights, a bill's stored rates, a room's stored rents.
-        {"frontoffice/registration.cpp", 1},
-        {"frontoffice/profilestore.cpp", 1},
-        {"frontoffice/checkin.cpp", 3},     // a list line's room, the stored booking number and discount
-        {"frontoffice/ratecalc.cpp", 1},    // the stored reservation's discount text
-        {"folio/checkout.cpp", 1},          // the stay's stored card number
-        {"folio/groupbills.cpp", 1},        // the group bill header's room, as the list wrote it
-        {"reservations/booking.cpp", 2},    // stored booking numbers and nights
-        {"reservations/bookinglists.cpp", 2},
-        {"reservations/letters.cpp", 2},    // the booking's number as the form shows it
-        {"reservations/windows/frmhotel1_fields.cpp", 1},  // a box's stored tag
-        {"outlets/billtab.cpp", 2},         // a bill's stored service and VAT
-        {"roomchart/handover.cpp", 3},      // the handed-over stay's stored nights and rents
-        {"roomchart/roompanel.cpp", 2},     // a room's stored rents
-        {"roomchart/chartstate.cpp", 1},
-        {"exchange/occupiedrooms.cpp", 1},  // the first room of a list line
-        {"spa/spa.cpp", 6},                 // the SPA's own time and quantity texts, its list's sort
-        // List rows and a window's own texts.
-        {"folio/windows/frmholdbillreceive.cpp", 1},  // a grid row's room
-        {"frontoffice/windows/frmreglist.cpp", 1},    // a list row's room
-        {"frontoffice/windows/frmrlist.cpp", 1},      // a list row's room
-        {"frontoffice/windows/frmhotel2.cpp", 4},     // the room the form keeps in its variables
-        {"arrivals/windows/frmhotel3.cpp", 1},        // the labels the registration form handed over
-        {"arrivals/windows/frmhotel3_commands.cpp", 1},  // the reservation number handed over
-        {"roomchart/windows/frmRoomChange.cpp", 1},   // a list row's registration
-        {"pos/windows/deskorderwindow.cpp", 1},       // a grid row's line number
-        // The laundry's duplicate bill prints the pay mode of the bill its
-        // typed text begins with: a look-up that writes nothing.
-        {"pos/deskreport.cpp", 2},
-        {"outlets/restreport.cpp", 1},
-        // The banquets: a list line's booking number, grid rows' numbers and
-        // amounts the windows filled.
-        {"banquets/search.cpp", 1},
-        {"banquets/windows/frmfunbillprint.cpp", 2},    // a grid row's function and price
-        {"banquets/windows/frmfunbillreceive.cpp", 5},  // a grid row's function, price, net, discount
-        {"banquets/windows/frmfunction.cpp", 1},        // a list row's booking
-        {"banquets/windows/frmfundetail.cpp", 2},       // a grid row's owner and line
-        {"banquets/windows/frmfunlist.cpp", 1},         // a list row's function
-    };
+    static const QRegularExpression rx(
+        QStringLiteral("\\b(?:LeadingNumber|LeadingMoney|leadingMoney|leadingNumber|leadingDigits|enteredAmount|boxMoney|"
+                       "wholeOr0|boxAmount)\\s*\\("
+                       "|\\bMoney::(?:parse|parseRounded)\\s*\\([^;]*?(?:->|\\.)(?:text|currentText|displayText|toPlainText)\\(\\)"
+                       "|(?:->|\\.)(?:text|currentText|displayText|toPlainText)\\(\\)(?:\\.trimmed\\(\\)|\\.simplified\\(\\))?"
+                       "\\.(?:toInt|toDouble|toLongLong|toFloat|toUInt|toULongLong|toShort|toLong)\\("
+                       "|\\bQLocale\\b[^;]*\\.(?:toDouble|toInt|toLongLong|toFloat)\\("
+                       "|\\bQDoubleSpinBox\\b"
+                       "|\\bsetDecimals\\s*\\("
+                       "|^\\s*(?:static\\s+|inline\\s+)?(?:Money|double|float|qint64|int|long|qlonglong)\\s+\\w+\\s*\\(\\s*const\\s+"
+                       "(?:QString\\s*&|QLineEdit\\s*\\*|QWidget\\s*\\*|QComboBox\\s*\\*)\\s*\\w*\\s*\\)"));
+    return rx;
+}
+
+// The reads of one file, each as "file: the line's code" (blanks simplified;
+// a comment is no read).
+QStringList numberReadsIn(const QString& name, const QString& text)
+{
+    QStringList reads;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.section(QStringLiteral("//"), 0, 0).contains(numberRead()))
+            reads << name + QStringLiteral(": ") + line.simplified();
+    return reads;
+}
+
+// The lines of `found` that are not in `known` and those of `known` no
+// longer found, each line counted: a read added in a file that dropped
+// another is still one to look at.
+QStringList changedReads(QStringList found, QStringList known)
+{
+    found.sort();
+    known.sort();
+    QStringList changed;
+    qsizetype i = 0, j = 0;
+    while (i < found.size() || j < known.size()) {
+        if (j == known.size() || (i < found.size() && found[i] < known[j]))
+            changed << QStringLiteral("new: ") + found[i++];
+        else if (i == found.size() || known[j] < found[i])
+            changed << QStringLiteral("gone: ") + known[j++];
+        else
+            ++i, ++j;
+    }
+    return changed;
+}
+
+QStringList knownReads()
+{
+    QFile f(QStringLiteral(HOTEL_SOURCE_DIR "/tests/desktop/numberreads.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList known;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
+            known << line;
     return known;
 }
 
 }  // namespace
 
-TEST(ShownNumbers, EveryLeadingReadInTheSourceIsOfTextTheProgramWrote)
+// Every read of a number from text in src/ is one that was looked at: the
+// list beside this test (numberreads.txt) holds each such line as it reads,
+// with the readers themselves, the stored values, list rows and labels the
+// program wrote. A new line fails here until it is looked at: a box a clerk
+// types into is declared a typed box and read by its kind (entry.h); a text
+// the program wrote goes on the list.
+TEST(ShownNumbers, EveryNumberReadInTheSourceIsOneLookedAt)
 {
-    static const QRegularExpression leading(QStringLiteral("\\b(?:LeadingNumber|LeadingMoney|leadingMoney|leadingNumber|leadingDigits)\\s*\\("));
-    // A control's text handed straight to a leading reader: always a fault,
-    // whatever the file (entry::shownMoney reads a control that cannot be
-    // typed into). A list item's text is the program's.
     static const QRegularExpression control(
         QStringLiteral("\\b(?:LeadingNumber|LeadingMoney|leadingMoney|leadingNumber|leadingDigits)\\s*\\([^;]*?(?<!Item\\(\\))(?<!item\\(\\w\\))"
                        "(?:->|\\.)(?:text|currentText|displayText)\\(\\)"));
     const QString src = QStringLiteral(HOTEL_SOURCE_DIR "/src");
-    QMap<QString, int> found;
-    QStringList controls;
+    QStringList found, controls;
     QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext()) {
@@ -146,27 +146,58 @@ TEST(ShownNumbers, EveryLeadingReadInTheSourceIsOfTextTheProgramWrote)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
         ++files;
         const QString name = path.mid(src.size() + 1);
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
-            const int n = int(code.count(leading));
-            if (n == 0)
-                continue;
-            found[name] += n;
-            if (control.match(code).hasMatch())
-                controls << name + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ") + lines[i].trimmed();
-        }
+        const QString text = QString::fromUtf8(f.readAll());
+        found << numberReadsIn(name, text);
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (control.match(line.section(QStringLiteral("//"), 0, 0)).hasMatch())
+                controls << name + QStringLiteral(": ") + line.trimmed();
     }
     EXPECT_GT(files, 100);
     EXPECT_EQ(controls.join(QLatin1Char('\n')).toStdString(), "") << "a control's text read by its leading digits";
-    QStringList changed;
-    const QMap<QString, int>& known = knownLeadingReads();
-    for (auto i = found.cbegin(); i != found.cend(); ++i)
-        if (known.value(i.key(), 0) != i.value())
-            changed << QStringLiteral("%1: %2 leading reads, %3 known").arg(i.key()).arg(i.value()).arg(known.value(i.key(), 0));
-    for (auto i = known.cbegin(); i != known.cend(); ++i)
-        if (i.value() != 0 && !found.contains(i.key()))
-            changed << QStringLiteral("%1: no leading reads, %2 known").arg(i.key()).arg(i.value());
-    EXPECT_EQ(changed.join(QLatin1Char('\n')).toStdString(), "") << "look at each read: text the program wrote goes on the list, a typed box is "
-                                         "read whole (entry.h)";
+    const QStringList known = knownReads();
+    ASSERT_FALSE(known.isEmpty()) << "tests/desktop/numberreads.txt is missing";
+    EXPECT_EQ(changedReads(found, known).join(QLatin1Char('\n')).toStdString(), "")
+        << "look at each read: a typed box is read by its kind (entry::typedValue), text the program wrote goes on "
+           "tests/desktop/numberreads.txt as the line reads";
+}
+
+// The reads a change would add next, each caught by the scan.
+TEST(ShownNumbers, TheScanCatchesTheReadsAChangeWouldAddNext)
+{
+    const char* const mutations[] = {
+        "    const double d = txtAmount->text().toDouble();",
+        "    const int n = box->text().toInt();",
+        "    const int n = box->text().toInt(&ok);",
+        "    const qint64 n = t.box->text().trimmed().toLongLong();",
+        "    const Money m = enteredAmount(txtAmount->text());",
+        "    const Money m = enteredAmount(typed);",
+        "    const qint64 bill = entry::wholeOr0(txtAmount);",
+        "    const Money m = entry::boxAmount(txtPaid);",
+        "    const Money m = boxMoney(txtSer->text());",
+        "    const Money m = LeadingMoney(Text1->text());",
+        "    const double d = LeadingNumber(s);",
+        "    const Money m = *Money::parse(txtRate->text());",
+        "    const Money m = Money::parseRounded(box->text()).value_or(Money());",
+        "    const double d = QLocale().toDouble(txtRate->text());",
+        "    const double d = QLocale(QLocale::English).toDouble(s, &ok);",
+        "    auto* spin = new QDoubleSpinBox(this);",
+        "    spin->setDecimals(6);",
+        "static Money typedRent(const QString& text)",
+        "double num(const QLineEdit* e)",
+        "qint64 roomOf(const QComboBox* c)",
+    };
+    for (const char* m : mutations)
+        EXPECT_EQ(numberReadsIn(QStringLiteral("x.cpp"), QString::fromLatin1(m)).size(), 1) << m;
+    // Text that reads no number passes.
+    for (const char* m : {"    txtAmount->setText(FormatMoney(m));", "    // LeadingMoney(Text1->text()) in a comment",
+                          "    const QString t = box->text().trimmed();"})
+        EXPECT_TRUE(numberReadsIn(QStringLiteral("x.cpp"), QString::fromLatin1(m)).isEmpty()) << m;
+    // A read added in a file that dropped another keeps the file's count,
+    // and is still found; so is a second copy of a listed line.
+    const QStringList known = {"a.cpp: x = LeadingMoney(s);", "b.cpp: y = LeadingMoney(t);"};
+    EXPECT_EQ(changedReads({"a.cpp: z = LeadingMoney(box->text());", "b.cpp: y = LeadingMoney(t);"}, known),
+              QStringList({"gone: a.cpp: x = LeadingMoney(s);", "new: a.cpp: z = LeadingMoney(box->text());"}));
+    EXPECT_EQ(changedReads({"a.cpp: x = LeadingMoney(s);", "a.cpp: x = LeadingMoney(s);", "b.cpp: y = LeadingMoney(t);"}, known),
+              QStringList({"new: a.cpp: x = LeadingMoney(s);"}));
+    EXPECT_TRUE(changedReads(known, known).isEmpty());
 }

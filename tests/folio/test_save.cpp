@@ -3,6 +3,7 @@
 
 #include "formfixture.h"
 #include "folio/foliobalance.h"
+#include "desktop/entry.h"
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -237,7 +238,7 @@ TEST_F(Save, AnAmountPastTheLedgersRangeIsRefusedNotReadAsNought)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
     // Service charge and VAT that would leave the range are said, not crashed on.
     prompts.clear();
-    f.txtSer->setText("1000000");
+    f.txtSer->setText("100");
     f.Text11->setText("9000000000000");
     f.ComputeServiceAndVat();
     EXPECT_EQ(shownMessages(), QStringList({"Message: The amount is too large to add service charge and VAT ...!!!"}));
@@ -320,4 +321,76 @@ TEST_F(Save, AnAmountPastThePoisaIsRefusedNamingTheBoxAndItsServiceAndVatKeepThe
     const RecordSet l = row("s1", "roomno = 101");
     EXPECT_EQ(l.money("service"), M("33.333"));
     EXPECT_EQ(l.money("tax"), M("54.99945"));
+}
+
+// A service or VAT percentage that is no percentage ("10%", "1O") is refused
+// naming its box, when the charge is worked out and again at the save; it is
+// never a service charge of 0 saved as "Record has been saved successfully".
+TEST_F(Save, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNothingIsSaved)
+{
+    const struct {
+        const char* box;
+        const char* refusal;
+    } boxes[] = {
+        {"txtSer", "Message: Service % must be a number from 0 to 100, with at most 2 decimals ...!!!"},
+        {"txtTax", "Message: VAT % must be a number from 0 to 100, with at most 2 decimals ...!!!"},
+    };
+    for (const auto& b : boxes) {
+        for (const char* typed : {"10%", "1O", "12abc", "1e1", "150", "-1", "0.005", "\u09E7\u09E6"}) {
+            SCOPED_TRACE(std::string(b.box) + " " + typed);
+            frmservice& f = lookUp(101);
+            choose(f, "Option1");
+            f.txtbill->setText("T1");
+            QLineEdit* box = QString(b.box) == "txtSer" ? f.txtSer : f.txtTax;
+            box->setText(QString::fromUtf8(typed));
+            f.Text16->setText("0");
+            f.Text15->setText("0");
+            prompts.clear();
+            amount(f, "1000");
+            EXPECT_EQ(shownMessages(), QStringList{b.refusal});
+            EXPECT_EQ(box->text(), QString::fromUtf8(typed));
+            EXPECT_TRUE(entry::isMarkedRefused(box));
+            EXPECT_EQ(f.Text16->text(), "0");  // nothing worked out from it
+            prompts.clear();
+            f.cmdSave_Click();
+            EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!", b.refusal}));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+        }
+    }
+    // A percentage the box reads is worked out: 10 % and 15 % on 1000.
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    f.txtSer->setText("10");
+    f.txtTax->setText("15");
+    prompts.clear();
+    amount(f, "1000");
+    EXPECT_EQ(shownMessages(), QStringList());
+    EXPECT_EQ(f.Text16->text(), "100");
+    EXPECT_EQ(f.Text15->text(), "165");
+}
+
+// The Amount box takes every key as typed: "1e3" is not 13. Left or saved,
+// a text that is no amount is refused naming the box and kept as typed.
+TEST_F(Save, AnAmountThatIsNoNumberIsKeptAsTypedAndRefusedNamingTheBox)
+{
+    const QString refusal = QStringLiteral("Message: Amount must be a number from -999999999999.99 to 999999999999.99 ...!!!");
+    for (const char* typed : {"1e3", "10%", "4,50,0", "12abc", "1O"}) {
+        SCOPED_TRACE(typed);
+        frmservice& f = lookUp(101);
+        choose(f, "Option1");
+        f.txtbill->setText("T1");
+        for (const QChar c : QString::fromLatin1(typed))
+            EXPECT_TRUE(f.Text11_KeyPress(0, QString(c)));
+        f.Text11->setText(QString::fromLatin1(typed));
+        prompts.clear();
+        f.Text11_LostFocus();
+        EXPECT_EQ(shownMessages(), QStringList{refusal});
+        EXPECT_EQ(f.Text11->text(), QString::fromLatin1(typed));
+        EXPECT_TRUE(entry::isMarkedRefused(f.Text11));
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!", refusal}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+    }
 }

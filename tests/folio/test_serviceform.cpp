@@ -220,15 +220,16 @@ TEST_F(ServiceForm, TheTimerKeepsTheDateAndHouseRatesCurrentWithTwoOneRowReads)
     EXPECT_EQ(f.txtSer->text(), "10");
 }
 
-TEST_F(ServiceForm, TheAmountBoxTakesDigitsAndIsFormattedWhenLeft)
+TEST_F(ServiceForm, TheAmountBoxTakesEveryKeyAndIsFormattedWhenLeft)
 {
     frmservice& f = lookUp(101);
     EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_5, "5"));
     EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_Period, "."));
     EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_Backspace, "\b"));
     EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_Tab, "\t"));
-    EXPECT_FALSE(f.Text11_KeyPress(Qt::Key_A, "a"));
-    EXPECT_FALSE(f.Text11_KeyPress(Qt::Key_Minus, "-"));
+    // Letters and signs reach the box, to be refused whole when it is left.
+    EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_A, "a"));
+    EXPECT_TRUE(f.Text11_KeyPress(Qt::Key_Minus, "-"));
     choose(f, "Option1");
     f.Text11->setText("5");
     f.Text11_LostFocus();

@@ -2,6 +2,7 @@
 
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
+#include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
 
@@ -237,6 +238,14 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
          "The Service % must be a number from 0 to 100...!!!", [](frmhotel2& f) { return f.txtService; }},
         {"ChildrenNotANumber", [](frmhotel2& f) { f.txt1[17]->setText("two"); },
          "The Child must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[17]; }},
+        // A count is whole: no guest is checked in as 0.005 persons, no
+        // stay stores 2.5 children or 1.5 extra beds.
+        {"PersonsInPoisa", [](frmhotel2& f) { f.cboPerson->setEditText("0.005"); },
+         "The PAX must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.cboPerson; }},
+        {"HalfAChild", [](frmhotel2& f) { f.txt1[17]->setText("2.5"); },
+         "The Child must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[17]; }},
+        {"HalfAnExtraBed", [](frmhotel2& f) { f.txt1[18]->setText("1.5"); },
+         "The Extra Bed must be a number from 0 to 999...!!!", [](frmhotel2& f) { return f.txt1[18]; }},
         {"CheckOutBeforeCheckIn",
          [](frmhotel2& f) {
              f.dtpCheckOutDate->setDate(f.dtpCheckInDate->date().addDays(-2));
@@ -458,6 +467,31 @@ TEST_F(CheckIn, ReservationTakeOverRefusals)
     f.txtReservation_KeyPress();
     EXPECT_EQ(prompts.lastText(), "This reservation is not valid...!!!");
     EXPECT_EQ(f.txtReservation->text(), "");
+}
+
+// The confirmation number names a booking by its digits alone, as the
+// reservation form reads it: "1abc", "1.9" and "1,5" take no booking 1 over.
+TEST_F(CheckIn, AConfirmationNumberIsReadWholeOrRefusedNamingTheBox)
+{
+    addRoom(305);
+    addReservation(1, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    frmhotel2& f = form<frmhotel2>();
+    for (const char* typed : {"1abc", "1.9", "1,5", "-1", "1e0", "\u09E7"}) {
+        SCOPED_TRACE(typed);
+        f.txtReservation->setText(QString::fromUtf8(typed));
+        prompts.clear();
+        f.txtReservation_KeyPress();
+        EXPECT_EQ(prompts.texts(), QStringList{"Confirmation No. must be a number from 1 to 99999999, without decimals ...!!!"});
+        EXPECT_EQ(f.txtReservation->text(), QString::fromUtf8(typed));
+        EXPECT_TRUE(entry::isMarkedRefused(f.txtReservation));
+        EXPECT_EQ(f.txt1[1]->text(), "");
+        EXPECT_EQ(frmhotel2::tag(f.txtadreg), "");
+    }
+    f.txtReservation->setText("1");
+    prompts.clear();
+    f.txtReservation_KeyPress();
+    EXPECT_EQ(frmhotel2::tag(f.txtadreg), "00000001-01");
+    EXPECT_EQ(f.txt1[1]->text(), "FIRST1");
 }
 
 TEST_F(CheckIn, AFailureWhileMovingAdvancesLeavesNothingMovedAndNothingSaved)

@@ -736,7 +736,10 @@ TEST_F(RegistrationForm, RateFrameReadsItsBoxesWholeOrRefusesThem)
         // Past what an amount is typed up to: refused in the frame, the stay
         // keeps its rent (the save's own check of the Offer Rate stays behind it).
         {"999999999999999999", nullptr, nullptr, false, "Taka must be a number from 0 to 999999999999.99 ...!!!", "5000"},
-        {"4500", "1O", nullptr, false, "Discount must be a number from 0 to 999999999999.99 ...!!!", "5000"},
+        {"4500", "1O", nullptr, false, "Discount must be a number from 0 to 100 ...!!!", "5000"},
+        // A discount above the whole rent is refused, naming the box, not passed over.
+        {"4500", "150", nullptr, false, "Discount must be a number from 0 to 100 ...!!!", "5000"},
+        {"4500", "100.5", nullptr, true, "Discount must be a number from 0 to 100 ...!!!", "5000"},
         {"4500", nullptr, "56,25", false, "Dollar ($) must be a number from 0 to 999999999999.99 ...!!!", "5000"},
     };
     for (const Case& c : cases) {

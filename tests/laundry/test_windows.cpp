@@ -391,7 +391,7 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
                 f.txtPAX->setText(t);
             prompts.clear();
             f.txtOrderKotNo_LostFocus();
-            const NumberRange range = quantity ? NumberRange::from(Money(), Money::fromTaka(high))
+            const NumberRange range = quantity ? NumberRange::from(Money(), Money::fromTaka(high), Money::kDecimals)
                                                : NumberRange::from(Money(), Money::fromTaka(high), 0);
             EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, range)});
             EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 0);
@@ -418,7 +418,7 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         f.cmdService_Click();
         f.txtVAT->setText(typed);
         f.cmdVAT_Click();
-        const NumberRange range = NumberRange::from(Money(), Money::fromTaka(100));
+        const NumberRange range = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
         EXPECT_EQ(prompts.texts(), (QStringList{numberRefusal("Service", range), numberRefusal("VAT", range)}));
         EXPECT_TRUE(f.pricing.state.SerPercent.isZero());
         EXPECT_TRUE(f.pricing.state.VatPercent.isZero());
@@ -456,7 +456,7 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         box->setText(typed);
         prompts.clear();
         f.cmdSave_Click();
-        const NumberRange range = box == f.txtDiscount ? NumberRange::from(Money(), Money::fromTaka(100))
+        const NumberRange range = box == f.txtDiscount ? NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals)
                                                        : entry::amountBoxRange(AmountFloor::ZeroOrMore);
         EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, range)});
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), ledger);

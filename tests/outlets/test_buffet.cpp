@@ -350,7 +350,7 @@ TEST_F(BuffetMenus, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         prompts.clear();
         f.cmdSave_Click();
         EXPECT_EQ(prompts.texts(),
-                  QStringList{numberRefusal("Discount %", NumberRange::from(Money(), Money::fromTaka(100)))});
+                  QStringList{numberRefusal("Discount %", NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals))});
         EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblBuffetMain").toInt(), 0);
     }
 }

@@ -347,7 +347,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
             box->setText(typed);
             (w.*button)();
             EXPECT_EQ(prompts.texts(),
-                      QStringList{numberRefusal(name, NumberRange::from(Money(), Money::fromTaka(100)))});
+                      QStringList{numberRefusal(name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals))});
             EXPECT_TRUE(box->isEnabled());
             EXPECT_EQ(w.bill().SerPercent, Money());
             EXPECT_EQ(w.bill().VatPercent, Money());
@@ -457,4 +457,46 @@ TEST_F(OrderWindowTest, TheDiscountPercentagesAreBoundAtThePrintAndTheReceiveAnd
     prompts.answer(ui::Answer::No);
     w.cmdOk_Click();
     EXPECT_EQ(money("SELECT Tips FROM AllResDiscount WHERE kotno = ?", {bill}), Money::fromTaka(50));
+}
+
+// The order's price and quantity are typed boxes: a quantity or a price the
+// box cannot read is refused with the form's words, the box marked and its
+// text left as typed, and no line is written; a quantity to three places is
+// read whole ("1,000" is 1000, never 1).
+TEST_F(OrderWindowTest, AQuantityOrPriceTheBoxCannotReadIsRefusedAndMarked)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    for (const char* typed : {"1e3", "12abc", "1,5", "0.0005", "-1", "\u09E8"}) {
+        SCOPED_TRACE(typed);
+        w.txtItemCode->setText("F0001");
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText(QString::fromUtf8(typed));
+        prompts.clear();
+        w.txtOredrQty_LostFocus();
+        EXPECT_EQ(prompts.texts(), QStringList{"Please Enter Number"});
+        EXPECT_EQ(w.txtOredrQty->text(), QString::fromUtf8(typed));
+        EXPECT_TRUE(entry::isMarkedRefused(w.txtOredrQty));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+    }
+    w.txtOredrQty->setText("1,000");
+    prompts.clear();
+    w.txtOredrQty_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), (entry::typedPeek(w.txtOrderRate).value_or(Money()) * 1000).toString());
+    // The open item's price and quantity, read the same way.
+    w.txtItemCode2->setText("X1");
+    w.txtOpenItemName->setText("OPEN FOOD");
+    for (const auto& [price, qty, refused] : {std::tuple{"12abc", "1", "txtUnitPrice2"}, std::tuple{"100", "1e3", "txtQuantity2"},
+                                              std::tuple{"100.005", "1", "txtUnitPrice2"}}) {
+        SCOPED_TRACE(std::string(price) + " " + qty);
+        w.txtUnitPrice2->setText(price);
+        w.txtQuantity2->setText(qty);
+        prompts.clear();
+        w.cmdOK2_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Please Enter Number"});
+        QLineEdit* box = QString::fromLatin1(refused) == "txtUnitPrice2" ? w.txtUnitPrice2 : w.txtQuantity2;
+        EXPECT_TRUE(entry::isMarkedRefused(box));
+        EXPECT_EQ(box->text(), QString::fromLatin1(QString::fromLatin1(refused) == "txtUnitPrice2" ? price : qty));
+    }
 }

@@ -4,6 +4,7 @@
 #include "resformfixture.h"
 
 #include "core/helpers.h"
+#include "desktop/entry.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -72,7 +73,12 @@ TEST_F(Fields, NightsAndDepartureFollowEachOther)
     f.txtNo_Night_LostFocus();
     EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nNights must be a number from 0 to 999, without decimals ...!!!"});
     EXPECT_EQ(prompts.lastTitle(), "NUMBER");
-    EXPECT_EQ(f.txtNo_Night->text(), "");
+    // Left as typed, marked, for the clerk to correct.
+    EXPECT_EQ(f.txtNo_Night->text(), "abc");
+    EXPECT_TRUE(entry::isMarkedRefused(f.txtNo_Night));
+    f.txtNo_Night_GotFocus();
+    EXPECT_EQ(f.txtNo_Night->text(), "abc");
+    f.txtNo_Night->clear();
     f.txtNo_Night_GotFocus();
     EXPECT_EQ(f.txtNo_Night->text(), "1");
 }
@@ -216,4 +222,79 @@ TEST_F(Fields, TheRoomTypeIsCheckedOnceWhenLeftNotWhenItsListOpens)
     EXPECT_EQ(prompts.texts(), QStringList{"you must select a Roomtype"});
     EXPECT_TRUE(f.cboRType->hasFocus() || f.cboRType->isAncestorOf(QApplication::focusWidget()));
     f.Unload();
+}
+
+// A rent, a discount or a percentage the box cannot read is refused when the
+// box is left, naming it, and left as typed: never worked out as a rent of 0
+// with a 100 % discount that the save then books as a free room.
+TEST_F(Fields, ARentOrDiscountTheBoxCannotReadIsRefusedNamingItAndNothingIsWorkedFromIt)
+{
+    addRoom(101);
+    const QString rent = QStringLiteral("Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
+    const QString discount =
+        QStringLiteral("Discount must be a number from -999999999999.99 to 999999999999.99, with at most 2 decimals ...!!!");
+    const QString pct = QStringLiteral("Discount (%) must be a number from -999999999999.99 to 100, with at most 2 decimals ...!!!");
+    struct Case {
+        QLineEdit* frmhotel1::*box;
+        void (frmhotel1::*leave)();
+        QString refusal;
+    };
+    const Case boxes[] = {
+        {&frmhotel1::txtRate, &frmhotel1::txtRate_LostFocus, rent},
+        {&frmhotel1::txtDiscountTk, &frmhotel1::txtDiscountTk_LostFocus, discount},
+        {&frmhotel1::txtEtd, &frmhotel1::txtEtd_LostFocus, pct},
+    };
+    for (const Case& c : boxes) {
+        for (const QString& typed : {QStringLiteral("12abc"), QStringLiteral("1e3"), QStringLiteral("99999999999999"),
+                                    QStringLiteral("\u09EA\u09EB\u09E6\u09E6"), QStringLiteral("0.005"),
+                                    QStringLiteral("10%"), QStringLiteral("1,5")}) {
+            frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+            QLineEdit* box = f.*c.box;
+            SCOPED_TRACE(box->objectName().toStdString() + " " + typed.toStdString());
+            const QString rate = f.txtRate->text(), etd = f.txtEtd->text(), dis = f.txtDiscountTk->text();
+            box->setText(typed);
+            prompts.clear();
+            (f.*c.leave)();
+            EXPECT_EQ(prompts.texts(), QStringList{c.refusal});
+            EXPECT_EQ(box->text(), typed);
+            EXPECT_TRUE(entry::isMarkedRefused(box));
+            for (QLineEdit* other : {f.txtRate, f.txtEtd, f.txtDiscountTk}) {
+                if (other != box) {
+                    EXPECT_EQ(other->text(), other == f.txtRate ? rate : other == f.txtEtd ? etd : dis);
+                }
+            }
+            // The save refuses it too, naming the box, and books nothing.
+            prompts.clear();
+            f.cmdSave_Click();
+            ASSERT_EQ(prompts.texts().size(), 1);
+            EXPECT_TRUE(prompts.texts().front().endsWith(c.refusal)) << prompts.texts().front().toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+            EXPECT_TRUE(entry::isMarkedRefused(box));
+        }
+    }
+    // What the box reads is worked out as before: a rent of 85 against 100.
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+    f.txtRate->setText("85");
+    prompts.clear();
+    f.txtRate_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(f.txtEtd->text(), "15");
+    EXPECT_EQ(f.txtDiscountTk->text(), "15.00");
+}
+
+// The reservation's Room No names a room of the room master: "4,500" is no
+// room 4500 the master does not hold; the save refuses it and marks the box.
+TEST_F(Fields, ARoomTheMasterDoesNotHoldIsRefusedAtTheSave)
+{
+    addRoom(101);
+    for (const char* typed : {"4,500", "4500"}) {
+        SCOPED_TRACE(typed);
+        frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+        f.txtRoomNo->setText(typed);
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Room No 4500 does not exist ...!!!"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+        EXPECT_TRUE(entry::isMarkedRefused(f.txtRoomNo));
+    }
 }

@@ -127,6 +127,7 @@ TEST_F(Letters, TheMultiRoomLetterListsTheActiveRoomsAndTheDetailedOneBillsThemA
 // number the program last held, and masks the card number.
 TEST_F(Letters, ThePreCheckInCardReadsTheBookingsOwnProfile)
 {
+    addRoom(101);
     saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 2));
     database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldCCNO, fldCCName, fldCCED, fldPPED, fldDOB) "
                     "VALUES(5, '4111111111111234', 'J SMITH', ?, ?, ?)",
@@ -156,6 +157,7 @@ TEST_F(Letters, ThePreCheckInCardReadsTheBookingsOwnProfile)
 
 TEST_F(Letters, TheFormsPrintButtons)
 {
+    addRoom(101);
     saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 2));
     frmhotel1& f = form<frmhotel1>();
     f.cmdConfirmation2_Click();

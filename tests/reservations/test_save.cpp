@@ -253,6 +253,10 @@ TEST_F(Save, AServiceOrVatThatIsNoPercentageIsRefused)
 
 TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
 {
+    static const char* const kDiscountPct =
+        "Discount (%) must be a number from -999999999999.99 to 100, with at most 2 decimals ...!!!";
+    static const char* const kDiscount =
+        "Discount must be a number from -999999999999.99 to 999999999999.99, with at most 2 decimals ...!!!";
     addRoom(101);
     struct Case {
         const char* what;
@@ -295,6 +299,17 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
         {"rate past the cent", [](Booking& b) { b.rate = "85.125"; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
         {"service of leading digits", [](Booking& b) { b.service = "12abc"; }, BookingResult::NotNumeric,
          "Ser. must be a number from 0 to 100 ...!!!"},
+        // The discount is stored as text and read again at the check-in.
+        {"discount % of leading digits", [](Booking& b) { b.discountPct = "12abc"; }, BookingResult::NotNumeric, kDiscountPct},
+        {"discount % with an exponent", [](Booking& b) { b.discountPct = "1e3"; }, BookingResult::NotNumeric, kDiscountPct},
+        {"discount % past the whole rent", [](Booking& b) { b.discountPct = "150"; }, BookingResult::NotNumeric, kDiscountPct},
+        {"discount in Bengali digits", [](Booking& b) { b.discountAmount = "\u09EA\u09EB\u09E6\u09E6"; },
+         BookingResult::NotNumeric, kDiscount},
+        {"discount of leading digits", [](Booking& b) { b.discountAmount = "12abc"; }, BookingResult::NotNumeric, kDiscount},
+        {"discount with an exponent", [](Booking& b) { b.discountAmount = "1e3"; }, BookingResult::NotNumeric, kDiscount},
+        // A room the room master does not hold is no room to book.
+        {"a grouped room", [](Booking& b) { b.room = "4,500"; }, BookingResult::NoSuchRoom, ""},
+        {"a room not in the master", [](Booking& b) { b.room = "4500"; }, BookingResult::NoSuchRoom, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

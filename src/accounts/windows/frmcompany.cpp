@@ -162,7 +162,7 @@ void frmcompany::cmdNew_Click()
 }
 
 // The card commission: a percentage read whole; an empty box is none.
-static const NumberRange kCommission = NumberRange::from(Money(), Money::fromTaka(100));
+static const NumberRange kCommission = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
 
 static AccountDetails detailsOf(QLineEdit* name, QLineEdit* address, QComboBox* ledger, QLineEdit* pct,
                                 QString scheme, QString bank)

@@ -23,7 +23,7 @@ namespace {
 bool isNumber(const QString& t) { return Money::parse(t).has_value(); }
 
 const NumberRange kPostCodes = NumberRange::from(Money(), Money::fromTaka(999'999'999), 0);
-const NumberRange kRates = NumberRange::from(Money(), kMostEntered);
+const NumberRange kRates = NumberRange::from(Money(), kMostEntered, Money::kDecimals);
 
 
 

@@ -172,11 +172,11 @@ void frmFunBillPrint::CalcDiscount(Money value)
 
 // The three percentages are read whole; the discount box keeps its own rule
 // that a discount over 100 empties it.
-static const NumberRange kPercentRange = NumberRange::from(Money(), Money::fromTaka(100));
+static const NumberRange kPercentRange = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
 
 void frmFunBillPrint::txtdis_Enter()
 {
-    const std::optional<Money> typed = Money::parseTyped(txtdis0->text(), NumberRange::atLeast(Money()));
+    const std::optional<Money> typed = Money::parseTyped(txtdis0->text(), NumberRange::atLeast(Money(), Money::kDecimals));
     if (!typed) {
         ui::msgBox(numberRefusal(QStringLiteral("Discount %"), kPercentRange), ui::Icon::Information,
                    QStringLiteral("Message"));
@@ -197,7 +197,7 @@ void frmFunBillPrint::txtdis_LostFocus()
     if (txtdis0->text().trimmed().isEmpty())
         txtdis0->setText(QStringLiteral("0"));
     // No sum of a text that is no number; the preview refuses it naming the box.
-    const std::optional<Money> typed = Money::parseTyped(txtdis0->text(), NumberRange::atLeast(Money()));
+    const std::optional<Money> typed = Money::parseTyped(txtdis0->text(), NumberRange::atLeast(Money(), Money::kDecimals));
     if (!typed)
         return;
     const Money v = *typed;

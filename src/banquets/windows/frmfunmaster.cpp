@@ -137,7 +137,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     formkit::onEnter(txtfunctionshift, [] { windows::open(QStringLiteral("frmfunregsshift")); });
     formkit::onEnter(txtperson, [this] {
         // Read whole: "1e18", "inf" and "NaN" are no count of persons.
-        const std::optional<Money> persons = Money::parseTyped(txtperson->text(), NumberRange{});
+        const std::optional<Money> persons = Money::parseTyped(txtperson->text(), NumberRange::any(Money::kDecimals));
         const bool ok = persons.has_value();
         const double n = ok ? persons->toDouble() : 0;
         if (!ok)

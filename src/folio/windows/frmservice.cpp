@@ -127,6 +127,8 @@ void frmservice::buildUi()
     auto* f6 = new QHBoxLayout(Frame6);
     txtSer = box(Frame6);
     txtTax = box(Frame6);
+    entry::percentBox(txtSer, QStringLiteral("Service %"));
+    entry::percentBox(txtTax, QStringLiteral("VAT %"));
     Option21 = new QRadioButton(QStringLiteral("Service"), Frame6);
     Option22 = new QRadioButton(QStringLiteral("VAT"), Frame6);
     Option23 = new QRadioButton(QStringLiteral("Don't Add"), Frame6);
@@ -739,16 +741,19 @@ bool frmservice::Text11_KeyPress(int key, const QString& text)
             ComputeServiceAndVat();
         return false;
     }
-    if (key == Qt::Key_Backspace)
-        return true;
-    // Moving keys (Tab, arrows) carry no character and pass.
-    if (text.isEmpty() || text[0].unicode() < 0x20)
-        return true;
-    return text == QLatin1String(".") || (text.size() == 1 && text[0].isDigit() && text[0].unicode() < 128);
+    // Every key is typed as it is: a letter, "%" or a comma dropped on the
+    // way in would turn "1e3" into 13. A text that is no amount is refused
+    // naming the box when it is left.
+    (void)text;
+    return true;
 }
 
 void frmservice::Text11_LostFocus()
 {
+    if (!Text11->text().trimmed().isEmpty() && !boxNumber(Text11->text())) {
+        entry::poisaAccepted(Text11, QStringLiteral("Amount"), AmountFloor::Any);
+        return;
+    }
     Text11->setText(amountBoxText(Text11->text()));
     if (PaymentEntry)
         ClearServiceAndVat();

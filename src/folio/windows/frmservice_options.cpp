@@ -162,14 +162,26 @@ void frmservice::ComputeServiceAndVat()
 {
     for (QRadioButton* r : {Option21, Option22, Option23})
         r->setEnabled(true);
-    computing([this] {
-        const Money amount = boxMoney(Text11->text());
-        const Money service = serviceCharge(amount, boxMoney(txtSer->text()));
-        const Money vat = vatOn(amount, service, boxMoney(txtTax->text()));
+    bool refused = false;
+    computing([this, &refused] {
+        // Nothing is worked out from a box that holds no number: the
+        // percentage is refused naming its box ("10%" is no service charge
+        // of 0), the amount was refused when it was left.
+        const std::optional<Money> amount = boxNumber(Text11->text());
+        if (!amount)
+            return;
+        const std::optional<Money> servicePct = entry::typedValue(txtSer);
+        const std::optional<Money> vatPct = servicePct ? entry::typedValue(txtTax) : std::nullopt;
+        refused = !vatPct;
+        if (refused)
+            return;
+        const Money service = serviceCharge(*amount, *servicePct);
+        const Money vat = vatOn(*amount, service, *vatPct);
         Text16->setText(plainAmount(service));
         Text15->setText(plainAmount(vat));
     });
-    if (cmdSave->isEnabled())
+    // A refused box keeps the focus for the clerk to correct it.
+    if (!refused && cmdSave->isEnabled())
         focusTo(cmdSave);
 }
 
@@ -186,7 +198,13 @@ void frmservice::ClearServiceAndVat()
 void frmservice::Option21_Click()
 {
     computing([this] {
-        Text16->setText(plainAmount(serviceCharge(boxMoney(Text11->text()), boxMoney(txtSer->text()))));
+        const std::optional<Money> amount = boxNumber(Text11->text());
+        if (!amount)
+            return;
+        const std::optional<Money> servicePct = entry::typedValue(txtSer);
+        if (!servicePct)
+            return;
+        Text16->setText(plainAmount(serviceCharge(*amount, *servicePct)));
         Text15->setText(QStringLiteral("0"));
     });
 }
@@ -194,8 +212,13 @@ void frmservice::Option21_Click()
 void frmservice::Option22_Click()
 {
     computing([this] {
-        Text15->setText(plainAmount(
-            vatOn(boxMoney(Text11->text()), boxMoney(Text16->text()), boxMoney(txtTax->text()))));
+        const std::optional<Money> amount = boxNumber(Text11->text()), service = boxNumber(Text16->text());
+        if (!amount || !service)
+            return;
+        const std::optional<Money> vatPct = entry::typedValue(txtTax);
+        if (!vatPct)
+            return;
+        Text15->setText(plainAmount(vatOn(*amount, *service, *vatPct)));
     });
 }
 

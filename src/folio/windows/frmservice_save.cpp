@@ -89,6 +89,11 @@ void frmservice::cmdSave_Click()
         || !entry::amountAccepted(Text16, QStringLiteral("Service"), AmountFloor::Any)
         || !entry::amountAccepted(Text15, QStringLiteral("VAT"), AmountFloor::Any))
         return;
+    // The percentages the service charge and VAT are worked out from: one
+    // that is no percentage ("10%", "1O") is refused naming its box, never
+    // saved as a service charge of 0.
+    if (!noServiceNeeded && (!entry::typedValue(txtSer) || !entry::typedValue(txtTax)))
+        return;
     if (Text16->text().isEmpty() && !noServiceNeeded) {
         ui::msgBox(QStringLiteral("Please Add Service Charge"), ui::Icon::Information, QStringLiteral("Message"));
         return;

@@ -58,6 +58,8 @@ qint64 whole(const QString& s) { return enteredAmount(s).round(0, Rounding::Down
 qint64 whole(const QLineEdit* e) { return whole(e->text()); }
 Money amount(const QLineEdit* e) { return amount(e->text()); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
+// A count box the save's bounds test has passed, read by its kind.
+double typedCount(const QLineEdit* e) { return entry::typedPeek(e).value_or(Money()).toDouble(); }
 
 void setComboText(QComboBox* c, const QString& s)
 {
@@ -403,6 +405,11 @@ void frmhotel2::buildUi()
 
 void frmhotel2::wire()
 {
+    // The typed boxes a leave or a look-up reads; the save's bounds test
+    // (entriesWithinBounds) holds the same counts whole.
+    entry::rowBox(txtReservation, QStringLiteral("Confirmation No."), 99999999);
+    entry::countBox(txt1[17], QStringLiteral("Child"), 0, kMaxCount, entry::WhenEmpty::Zero);
+    entry::countBox(txt1[18], QStringLiteral("Extra Bed"), 0, kMaxCount, entry::WhenEmpty::Zero);
     for (int i = 0; i < 30; ++i) {
         if (!txt1[i])
             continue;
@@ -926,7 +933,7 @@ bool rateFrameBoxesRead(const RateFrame& frame, QLineEdit* usd, QLineEdit* taka,
     if (!name)
         return true;
     QLineEdit* box = *name == QLatin1String("Taka") ? taka : *name == QLatin1String("Discount") ? discount : usd;
-    ui::msgBox(numberRefusal(*name, frontoffice::frameBoxRange()), ui::Icon::Information, QStringLiteral("Message"));
+    ui::msgBox(numberRefusal(*name, frontoffice::frameBoxRange(*name)), ui::Icon::Information, QStringLiteral("Message"));
     entry::focusField(box);
     return false;
 }
@@ -1117,9 +1124,13 @@ void frmhotel2::txt1_LostFocus(int i)
         focusTo(Combo3);
     if (i == 7)
         e->setText(e->text().trimmed());
+    // An empty count is none; a count the box cannot read ("2.5", "12abc")
+    // is refused naming the box when it is left, and kept as typed.
     for (int k : {17, 18})
-        if (txt1[k]->text().isEmpty() || !isNumberText(txt1[k]->text()))
+        if (txt1[k]->text().isEmpty())
             txt1[k]->setText(QStringLiteral("0"));
+    if ((i == 17 || i == 18) && !entry::typedValue(e))
+        return;
     if (i == 19)
         focusTo(Option1);
     if (!textOf(cboPerson).isEmpty() && cboGuestInfo->text().isEmpty())
@@ -1497,8 +1508,13 @@ void frmhotel2::txtNoOfNight_LostFocus()
 
 void frmhotel2::txtReservation_KeyPress()
 {
+    // The number read whole, as the reservation form reads it: "1abc", "1.9"
+    // and "1,5" name no booking, and are refused naming the box.
+    const std::optional<qint64> n = entry::typedWhole(txtReservation);
+    if (!n)
+        return;
     cmdNew_Click();
-    const QString no = QStringLiteral("%1").arg(whole(txtReservation), 8, 10, QLatin1Char('0'));
+    const QString no = QStringLiteral("%1").arg(*n, 8, 10, QLatin1Char('0'));
     txtReservation->setText(no);
     setTag(txtadreg, no + QStringLiteral("-01"));
     txtadreg->setText(no);
@@ -1552,23 +1568,25 @@ bool frmhotel2::entriesWithinBounds(bool editing)
         QString text;
         const char* label;
         Money lo, hi;
+        int places;  // a count and a room are whole: "0.005" persons is no guest
     };
     const Money none, hundred = Money::fromTaka(100), most = Money::fromTaka(kMaxCount);
+    const int exact = Money::kDecimals;
     const std::vector<Field> fields = {
-        {txt1[22], txt1[22]->text(), "Offer Rate (Taka)", none, kMaxAmount},
-        {txt1[23], txt1[23]->text(), "Discount (Taka)", -kMaxAmount, kMaxAmount},
-        {txt1[21], txt1[21]->text(), "Discount %", -kMaxAmount, hundred},
-        {txtNewDollerRate, txtNewDollerRate->text(), "Offer Rate (US$)", none, kMaxAmount},
-        {txt1[19], txt1[19]->text(), "Rack Rate (US$)", none, kMaxAmount},
-        {txtService, txtService->text(), "Service %", none, hundred},
-        {txtTax, txtTax->text(), "VAT %", none, hundred},
-        {txt1[17], txt1[17]->text(), "Child", none, most},
-        {txt1[18], txt1[18]->text(), "Extra Bed", none, most},
-        {cboPerson, textOf(cboPerson), "PAX", none, most},
-        {txt1[15], txt1[15]->text(), "Room No", Money::fromTaka(1), Money::fromTaka(entry::kLargestRoomNo)},
+        {txt1[22], txt1[22]->text(), "Offer Rate (Taka)", none, kMaxAmount, exact},
+        {txt1[23], txt1[23]->text(), "Discount (Taka)", -kMaxAmount, kMaxAmount, exact},
+        {txt1[21], txt1[21]->text(), "Discount %", -kMaxAmount, hundred, exact},
+        {txtNewDollerRate, txtNewDollerRate->text(), "Offer Rate (US$)", none, kMaxAmount, exact},
+        {txt1[19], txt1[19]->text(), "Rack Rate (US$)", none, kMaxAmount, exact},
+        {txtService, txtService->text(), "Service %", none, hundred, exact},
+        {txtTax, txtTax->text(), "VAT %", none, hundred, exact},
+        {txt1[17], txt1[17]->text(), "Child", none, most, 0},
+        {txt1[18], txt1[18]->text(), "Extra Bed", none, most, 0},
+        {cboPerson, textOf(cboPerson), "PAX", none, most, 0},
+        {txt1[15], txt1[15]->text(), "Room No", Money::fromTaka(1), Money::fromTaka(entry::kLargestRoomNo), 0},
     };
     for (const Field& f : fields) {
-        if (entryNumber(f.text, f.lo, f.hi))
+        if (entryNumber(f.text, f.lo, f.hi, f.places))
             continue;
         ui::msgBox(numberRefusal(QString::fromLatin1(f.label), f.lo, f.hi), ui::Icon::Information,
                    QStringLiteral("Message"));
@@ -1659,7 +1677,7 @@ Row frmhotel2::stayValues() const
     d.companyNotGivenWhenEmpty = true;
     d.persons = int(whole(textOf(cboPerson)));
     d.mobile = cboGuestInfo->text();
-    d.payment = amount(txt1[18]).toDouble();  // extra beds, a count
+    d.payment = typedCount(txt1[18]);  // extra beds, a count
     d.departureText = timeText(dtpCheckOutTime->time());
     d.offerUsd = amount(txtNewDollerRate);
     d.upgrade = int(whole(lblUpgrade->text()));
@@ -1852,8 +1870,8 @@ void frmhotel2::cmdUpdate_Click()
     e.reference = textOf(cboReferencePesk);
     e.nights = int(whole(txtNoOfNight));
     e.persons = int(whole(textOf(cboPerson)));  // read whole, as the bounds check passed it
-    e.children = amount(txt1[17]).toDouble();
-    e.extraBeds = amount(txt1[18]).toDouble();
+    e.children = typedCount(txt1[17]);
+    e.extraBeds = typedCount(txt1[18]);
     e.usdRack = amount(txt1[19]);
     e.roomType = txt1[20]->text();
     e.discountPct = amount(txt1[21]);
@@ -2001,7 +2019,8 @@ void frmhotel2::prcReservationTakeOver()
     txt1[25]->setText(QStringLiteral("12:00:00"));
     txt1[17]->setText(QStringLiteral("0"));
     txt1[18]->setText(QStringLiteral("0"));
-    txtadreg->setText(QString::number(whole(txtReservation)));
+    // The number the take-over wrote into the box ("00000012").
+    txtadreg->setText(QString::number(entry::typedPeek(txtReservation).value_or(Money()).millionths() / Money::kUnitsPerTaka));
     setComboText(Combo2, QStringLiteral("RESERVATION"));
     txtregno->setText(QStringLiteral("0"));
 

@@ -123,7 +123,7 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
                                                                     : QStringLiteral(" +");
     // The Offer Rate box, read whole ("4,500" is 4500); a text that is no
     // number prints as 0, and the check-in refuses it.
-    const Money taka = Money::parseTyped(c.offerTaka, NumberRange::from(Money::min(), Money::max())).value_or(Money());
+    const Money taka = Money::parseTyped(c.offerTaka, NumberRange::from(Money::min(), Money::max(), Money::kDecimals)).value_or(Money());
     const Money k = c.dollarRate;
     const QString takaText = c.withRate ? QStringLiteral("BDT  ") + FormatMoney(taka) + suffix : QString();
     const QString usdText = c.withRate

@@ -54,13 +54,13 @@ std::optional<Money> typedPercent(QLineEdit* box, const QString& name)
 {
     if (box->text().trimmed().isEmpty())
         return Money();
-    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100)));
+    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals));
 }
 
 // The quantity of a line: up to 9999 (the logic refuses 0).
 std::optional<Money> typedQuantity(QLineEdit* box)
 {
-    return entry::numberAccepted(box, QStringLiteral("Quantity"), NumberRange::from(Money(), Money::fromTaka(9999)));
+    return entry::numberAccepted(box, QStringLiteral("Quantity"), NumberRange::from(Money(), Money::fromTaka(9999), Money::kDecimals));
 }
 
 // The staff id of the order; an empty box is none.

@@ -40,7 +40,7 @@ Money amountOf(const QString& text)
 // The same for the discount percentage (0 to 100).
 Money percentOf(const QString& text)
 {
-    return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), Money::fromTaka(100))).value_or(Money());
+    return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals)).value_or(Money());
 }
 
 void say(const QString& text, const QString& title = kMessage) { ui::msgBox(text, ui::Icon::Information, title); }
@@ -293,7 +293,7 @@ bool BuffetMenuWindow::typedDiscount()
 {
     return txtDisPercent->text().trimmed().isEmpty() ||
            entry::numberAccepted(txtDisPercent, QStringLiteral("Discount %"),
-                                 NumberRange::from(Money(), Money::fromTaka(100)));
+                                 NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals));
 }
 
 Buffet BuffetMenuWindow::composition() const

@@ -135,6 +135,11 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     txtUnitPrice2 = edit("txtUnitPrice2");
     txtQuantity2 = edit("txtQuantity2");
     txtTotalPrice2 = edit("txtTotalPrice2");
+    // The order's typed boxes: a price in whole poisa, a quantity to three places.
+    entry::moneyBox(txtOrderRate, QStringLiteral("Rate"), AmountFloor::ZeroOrMore);
+    entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), Money::fromTaka(kMaxQuantity));
+    entry::moneyBox(txtUnitPrice2, QStringLiteral("Unit Price"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
+    entry::quantityBox(txtQuantity2, QStringLiteral("Quantity"), Money::fromTaka(kMaxQuantity));
     cmdOK2 = button("cmdOK2", QStringLiteral("&Ok"));
     int r = 0;
     for (const auto& [caption, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
@@ -688,8 +693,8 @@ void OrderWindow::txtOredrQty_Change()
     // The total follows the quantity and the rate while both are numbers a
     // line takes (to the poisa, halves up); anything else leaves it empty,
     // and the line's save names the box.
-    const std::optional<Money> qty = Money::parse(txtOredrQty->text().trimmed());
-    const std::optional<Money> rate = Money::parse(txtOrderRate->text().trimmed());
+    const std::optional<Money> qty = entry::typedPeek(txtOredrQty);
+    const std::optional<Money> rate = entry::typedPeek(txtOrderRate);
     const pos::LineBounds b = pos::lineBounds(m_outlet);
     if (!qty || !rate || !pos::lineInBounds(b, {*qty, *rate, Money()})) {
         txtOrderTotalPrice->clear();
@@ -701,12 +706,12 @@ void OrderWindow::txtOredrQty_Change()
 
 void OrderWindow::txtOredrQty_LostFocus()
 {
-    const std::optional<Money> q = Money::parse(txtOredrQty->text());
+    const std::optional<Money> q = txtOredrQty->text().trimmed().isEmpty() ? std::nullopt : entry::typedPeek(txtOredrQty);
     if (!q) {
         if (!txtOrderRate->text().isEmpty()) {
+            // The message names no box: the box is marked, its text left to correct.
             ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
-            txtOredrQty->clear();
-            txtOredrQty->setFocus();
+            entry::focusField(txtOredrQty);
         }
         return;
     }
@@ -785,9 +790,9 @@ void OrderWindow::txtOrderKotNo_LostFocus()
     case OrderLineResult::Repeated: {
         // The item is on the bill: its quantity grows through the edit.
         m_selectedLine = r.lineId;
-        const Money sum = r.quantity + entry::boxAmount(txtOredrQty);
+        const Money sum = r.quantity + entry::typedPeek(txtOredrQty).value_or(Money());
         txtOredrQty->setText(sum.toString());
-        txtOrderTotalPrice->setText(pos::lineTotal(sum, entry::boxAmount(txtOrderRate)).toString());
+        txtOrderTotalPrice->setText(pos::lineTotal(sum, entry::typedPeek(txtOrderRate).value_or(Money())).toString());
         cmdItemEdit_Click();
         return;
     }
@@ -1051,11 +1056,11 @@ void OrderWindow::cmdOK2_Click()
             return;
         }
     }
-    const std::optional<Money> price = Money::parse(txtUnitPrice2->text());
-    const std::optional<Money> qty = Money::parse(txtQuantity2->text());
+    const std::optional<Money> price = entry::typedPeek(txtUnitPrice2);
+    const std::optional<Money> qty = entry::typedPeek(txtQuantity2);
     if (!price || !qty) {
         ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
-        (price ? txtQuantity2 : txtUnitPrice2)->setFocus();
+        entry::focusField(price ? txtQuantity2 : txtUnitPrice2);
         return;
     }
     // The open item keeps its own code and name: the menu search is not run.

@@ -70,7 +70,7 @@ std::optional<Money> typedPercent(QLineEdit* box, const QString& name)
 {
     if (box->text().trimmed().isEmpty())
         return Money();
-    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100)));
+    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals));
 }
 
 constexpr qint64 kMostPax = 9999;

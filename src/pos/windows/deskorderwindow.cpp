@@ -351,14 +351,14 @@ std::optional<Money> DeskOrderWindow::acceptedPercent(QLineEdit* box, const QStr
 {
     if (box->text().trimmed().isEmpty())
         return Money();
-    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100)));
+    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals));
 }
 
 std::optional<Money> DeskOrderWindow::acceptedQuantity(QLineEdit* box, const QString& name)
 {
     if (box->text().trimmed().isEmpty())
         return Money();
-    return entry::numberAccepted(box, name, NumberRange::atLeast(Money()));
+    return entry::numberAccepted(box, name, NumberRange::atLeast(Money(), Money::kDecimals));
 }
 
 void DeskOrderWindow::txtAmount_LostFocus()

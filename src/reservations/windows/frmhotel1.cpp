@@ -4,6 +4,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "reservations/booking.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -377,6 +378,21 @@ void paint(QWidget* w, const QColor& c)
 
 void frmhotel1::wire()
 {
+    // The typed boxes, with what each takes; the save's own test holds the
+    // same bounds (reservations::saveBooking).
+    using entry::WhenEmpty;
+    entry::moneyBox(txtRate, QStringLiteral("Room Rent"), AmountFloor::ZeroOrMore, WhenEmpty::Refused);
+    entry::percentBox(txtEtd, QStringLiteral("Discount (%)"), WhenEmpty::Zero, -kMostEntered);
+    entry::moneyBox(txtDiscountTk, QStringLiteral("Discount"), AmountFloor::Any, WhenEmpty::Zero);
+    entry::rowBox(txtRoomNo, QStringLiteral("Room No"), entry::kLargestRoomNo, WhenEmpty::Zero);
+    entry::countBox(txtNo_Night, QStringLiteral("Nights"), 0, reservations::kMaxBookingNights, WhenEmpty::Zero);
+    entry::countBox(txtNoOfRoom, QStringLiteral("No. of Rm"), 1, 99, WhenEmpty::Refused);
+    entry::countBox(txtAdult, QStringLiteral("Adult"), 0, 999, WhenEmpty::Zero);
+    entry::countBox(txtChild, QStringLiteral("Child"), 0, 999, WhenEmpty::Zero);
+    entry::countBox(txtInfant, QStringLiteral("Infant"), 0, 999, WhenEmpty::Zero);
+    entry::percentBox(txtService, QStringLiteral("Ser."));
+    entry::percentBox(txtVAT, QStringLiteral("Vat"));
+
     m_tabOrder = {cboTitle,   cmdNew,     txtLName,   txtFName,    cboBilling,   txtPassport,   DTPicker1,
                   txtNo_Night, cboPickup, txtFlt,     txtDep_date, cboDrop,      txtfltETD,     cboNational,
                   txtCompany, txtCaller,  txtAddress, txtPhone,    cboRType,     txtRoomNo,     txtNoOfRoom,

@@ -27,10 +27,16 @@ using namespace reservations;
 
 namespace {
 
-// A typed box read whole (Money::parseTyped), 0 when it holds no number: the
-// save refuses such a box naming it, and no live sum takes "2abc" as 2.
-double num(const QString& s) { return Money::parseTyped(s, NumberRange{}).value_or(Money()).toDouble(); }
-double num(const QLineEdit* e) { return num(e->text()); }
+// A typed box read by its kind with no message, 0 when it holds no number:
+// only where nothing is written from it (which rack rate the adults take, a
+// date the nights move); the save refuses such a box naming it.
+double num(const QLineEdit* e) { return entry::typedPeek(e).value_or(Money()).toDouble(); }
+// Nothing typed into the box yet ("N/A" is the form's own mark for that).
+bool blank(const QLineEdit* e)
+{
+    const QString t = e->text().trimmed();
+    return t.isEmpty() || t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0;
+}
 // The booking number the form shows ("00000012") and the ids its lists keep
 // as tags: the program's own texts, read by their leading number.
 double storedNumber(const QString& s) { return LeadingNumber(s); }
@@ -480,14 +486,23 @@ void frmhotel1::rackRateByAdults(bool* found, Money* rack)
         *rack = reservations::rackRateByAdults(Money::fromSql(rs.value(0)), Money::fromSql(rs.value(1)), num(txtAdult));
 }
 
+// The rent rules work from what the clerk typed, read by the box's kind: a
+// text it cannot read ("12abc", "1e3", "99999999999999", Bengali digits,
+// "0.005") is refused naming its box and left as typed, never worked out as
+// a rent of 0 with a 100 % discount.
 void frmhotel1::txtRate_LostFocus()
 {
+    if (blank(txtRate))
+        return;  // nothing to work a discount from
+    const std::optional<Money> rent = entry::typedValue(txtRate);
+    if (!rent)
+        return;
     bool found = false;
     Money rack;
     rackRateByAdults(&found, &rack);
     if (!found)
         return;
-    const RentBoxes b = rentTyped(boxValue(txtRate->text()), rack);
+    const RentBoxes b = rentTyped(*rent, rack);
     txtRate->setText(b.rent);
     txtEtd->setText(b.percentage);
     txtDiscountTk->setText(b.discount);
@@ -495,13 +510,19 @@ void frmhotel1::txtRate_LostFocus()
 
 void frmhotel1::txtDiscountTk_LostFocus()
 {
+    const std::optional<Money> discount = entry::typedValue(txtDiscountTk);
+    if (!discount)
+        return;
+    const std::optional<Money> rent = blank(txtRate) ? std::optional<Money>(Money()) : entry::typedValue(txtRate);
+    if (!rent)
+        return;
     bool found = false;
     Money rack;
     rackRateByAdults(&found, &rack);
     if (!found)
         return;
     bool unchanged = false;
-    const RentBoxes b = discountTyped(boxValue(txtRate->text()), boxValue(txtDiscountTk->text()), rack, &unchanged);
+    const RentBoxes b = discountTyped(*rent, *discount, rack, &unchanged);
     if (unchanged) {
         focusTo(cboRefrenceBy);
         return;
@@ -514,12 +535,19 @@ void frmhotel1::txtEtd_LostFocus()
 {
     if (cboRType->currentText().isEmpty())
         return;  // stays grey until left with a room type
+    if (!entry::typedValue(txtEtd))
+        return;
+    const bool noPercentage = txtEtd->text().isEmpty();
+    const std::optional<Money> rent = !noPercentage || blank(txtRate) ? std::optional<Money>(Money()) : entry::typedValue(txtRate);
+    if (!rent)
+        return;
     bool found = false;
     Money rack;
     rackRateByAdults(&found, &rack);
     if (found) {
-        const RentBoxes b = percentageLeft(txtEtd->text(), boxValue(txtRate->text()), rack);
-        txtRate->setText(b.rent);
+        const RentBoxes b = percentageLeft(txtEtd->text(), *rent, rack);
+        if (!(noPercentage && blank(txtRate)))
+            txtRate->setText(b.rent);
         txtEtd->setText(b.percentage);
         txtDiscountTk->setText(b.discount);
     }
@@ -535,7 +563,11 @@ void frmhotel1::txtAdult_Click()
     rackRateByAdults(&found, &rack);
     if (!found)
         return;
-    const RentBoxes b = adultsClicked(boxValue(txtEtd->text()), rack);
+    // A percentage the clerk has still to correct is not worked over.
+    const std::optional<Money> percentage = entry::typedPeek(txtEtd);
+    if (!percentage)
+        return;
+    const RentBoxes b = adultsClicked(*percentage, rack);
     txtRate->setText(b.rent);
     txtEtd->setText(b.percentage);
     txtDiscountTk->setText(b.discount);
@@ -587,24 +619,23 @@ void frmhotel1::txtCompany_LostFocus()
 
 void frmhotel1::txtNo_Night_GotFocus()
 {
-    if (num(txtNo_Night) == 0)
+    // A text still to be corrected is left as it is.
+    if (const std::optional<Money> n = entry::typedPeek(txtNo_Night); n && n->isZero())
         txtNo_Night->setText(QStringLiteral("1"));
 }
 
 void frmhotel1::txtNo_Night_LostFocus()
 {
-    const QString t = txtNo_Night->text();
-    const NumberRange nights = NumberRange::from(Money(), Money::fromTaka(reservations::kMaxBookingNights), 0);
-    if (t.isEmpty() || !Money::parseTyped(t, nights)) {
-        ui::msgBox(QStringLiteral("Please Put Numeric Value.\n") + numberRefusal(QStringLiteral("Nights"), nights),
+    // Refused naming the box, the text left for the clerk to correct.
+    const std::optional<Money> nights = txtNo_Night->text().isEmpty() ? std::nullopt : entry::typedPeek(txtNo_Night);
+    if (!nights) {
+        ui::msgBox(QStringLiteral("Please Put Numeric Value.\n") + numberRefusal(QStringLiteral("Nights"), entry::typedBox(txtNo_Night)->range),
                    ui::Icon::Information, QStringLiteral("NUMBER"));
-        if (!t.isEmpty())
-            txtNo_Night->clear();
         whiten(txtNo_Night);
-        focusTo(txtNo_Night);
+        entry::focusField(txtNo_Night);
         return;
     }
-    txtDep_date->setDate(DTPicker1->date().addDays(qint64(num(t))));
+    txtDep_date->setDate(DTPicker1->date().addDays(nights->millionths() / Money::kUnitsPerTaka));
     whiten(txtNo_Night);
 }
 

@@ -115,6 +115,14 @@ static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<vo
         // The form's message, then the box at fault named.
         ui::msgBox(QStringLiteral("Please Put Numeric Value.") + (r.refusal.isEmpty() ? QString() : QLatin1Char('\n') + r.refusal),
                    ui::Icon::Information, QStringLiteral("NUMBER"));
+        // The box the refusal names is marked, as an empty field is.
+        for (QLineEdit* box : {f.txtRate, f.txtRoomNo, f.txtService, f.txtVAT, f.txtNo_Night, f.txtAdult, f.txtChild,
+                               f.txtInfant, f.txtEtd, f.txtDiscountTk}) {
+            if (const auto kind = entry::typedBox(box); kind && r.refusal.startsWith(kind->name + QStringLiteral(" must"))) {
+                entry::focusField(box);
+                break;
+            }
+        }
         break;
     case BookingResult::TooManyRooms:
         ui::msgBox(QStringLiteral("A booking holds at most 99 rooms: this one is full."), ui::Icon::Information,
@@ -134,8 +142,12 @@ static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<vo
         ui::msgBox(QStringLiteral("Sorry, this reservation has no advance amount ...!!!"), ui::Icon::Information,
                    QStringLiteral("Message"));
         break;
+    case BookingResult::NoSuchRoom:
+        ui::msgBox(QStringLiteral("Room No %1 does not exist ...!!!").arg(r.room), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        entry::focusField(f.txtRoomNo);
+        break;
     }
-    (void)f;
     return true;
 }
 
@@ -244,7 +256,11 @@ void frmhotel1::cmdUpgrade_Click()
     UpgradeFlag = 1;
 }
 
-void frmhotel1::cmdSegregation_Click() { txtRate->setText(segregated(boxValue(txtRate->text()))); }
+void frmhotel1::cmdSegregation_Click()
+{
+    if (const std::optional<Money> rent = entry::typedValue(txtRate))
+        txtRate->setText(segregated(*rent));
+}
 
 void frmhotel1::cmdSearch_Click()
 {

@@ -70,7 +70,7 @@ void frmRRCategorization::Form_Load()
 void frmRRCategorization::cmdpreview_Click()
 {
     // The two rates read whole: "12abc" is refused naming its box, not read as 12.
-    const NumberRange rates = NumberRange::from(Money(), kMostEntered);
+    const NumberRange rates = NumberRange::from(Money(), kMostEntered, Money::kDecimals);
     const std::optional<Money> low = entry::numberAccepted(txtRate1, QStringLiteral("Rate Between (from)"), rates);
     if (!low)
         return;

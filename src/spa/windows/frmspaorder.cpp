@@ -56,7 +56,7 @@ bool isNumber(const QString& text)
 // A number typed where the line takes one: read whole, of the line's range.
 std::optional<Money> lineNumber(const QString& text)
 {
-    return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), spa::maxLineNumber()));
+    return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), spa::maxLineNumber(), Money::kDecimals));
 }
 
 DeskOrderConfig spaConfig()
@@ -390,7 +390,7 @@ void frmSPAOrder::bindLines()
         const std::optional<Money> qty = Money::parseTyped(txtOredrQty->text().trimmed(), quantities);
         const std::optional<Money> rate = lineNumber(txtOrderRate->text());
         const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
-        const NumberRange range = NumberRange::from(Money(), spa::maxLineNumber());
+        const NumberRange range = NumberRange::from(Money(), spa::maxLineNumber(), Money::kDecimals);
         if (!qty || qty->isZero()) {
             quantities.min = Money::fromTaka(1);
             for (int places = 0; places < quantities.decimals; ++places)
