@@ -9,6 +9,7 @@
 
 #include "core/db.h"
 #include "desktop/entry.h"
+#include "desktop/forms.h"
 #include "desktop/ui.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace hotel {
 
@@ -183,28 +185,46 @@ inline constexpr EventRules asField{true, true, true};
 
 // Runs a function on one event of the objects it is installed on; the
 // function returns true to swallow the event. The one event filter behind
-// every window handler.
+// every window handler. It runs nothing for a control whose window is
+// closing or being destroyed (forms::closing), nor for a control being
+// destroyed itself.
 class EventHook : public QObject {
 public:
     EventHook(QObject* owner, QEvent::Type type, std::function<bool(QEvent*)> f)
         : QObject(owner), m_type(type), m_f(std::move(f))
     {
     }
-    bool eventFilter(QObject*, QEvent* e) override { return e->type() == m_type && m_f(e); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != m_type || forms::closing(o))
+            return false;
+        // Being destroyed, a control is only the base part its destructors
+        // have left (a QWidget of a QLineEdit).
+        for (const auto& [watched, kind] : m_watched)
+            if (watched == o && kind != o->metaObject() && kind->inherits(o->metaObject()))
+                return false;
+        return m_f(e);
+    }
 
     // A hook on `w` (owned by it) and, under comboText, on its combo's text box.
     static void install(QWidget* w, QEvent::Type type, std::function<bool(QEvent*)> f, EventRules rules)
     {
         auto* h = new EventHook(w, type, std::move(f));
-        w->installEventFilter(h);
+        h->watch(w);
         if (rules.comboText)
             if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-                c->lineEdit()->installEventFilter(h);
+                h->watch(c->lineEdit());
     }
 
 private:
+    void watch(QObject* o)
+    {
+        m_watched.emplace_back(o, o->metaObject());
+        o->installEventFilter(this);
+    }
     QEvent::Type m_type;
     std::function<bool(QEvent*)> m_f;
+    std::vector<std::pair<const QObject*, const QMetaObject*>> m_watched;
 };
 
 // ---- a click keeps the focus where the user clicked
@@ -225,6 +245,9 @@ inline bool puttingClickBack(const QWidget* w)
 
 inline void runLeave(QWidget* left, const QEvent* e, const std::function<void()>& f)
 {
+    // A closing window's box loses the focus as the window goes: no leaving.
+    if (forms::closing(left))
+        return;
     const Qt::FocusReason why = static_cast<const QFocusEvent*>(e)->reason();
     // A list's pop-up is never leaving the box: a combo's list takes the
     // focus twice as it opens, first for the pop-up, then into its own view

@@ -19,6 +19,22 @@ namespace hotel {
 
 Form::Form(QWidget* parent) : QWidget(parent) {}
 
+// The window's own part is gone once this runs; what remains of it (its
+// controls, destroyed after) must not reach its handlers.
+Form::~Form() { forms::markClosing(this); }
+
+bool Form::event(QEvent* e)
+{
+    if (e->type() == QEvent::Show)
+        setProperty(forms::kClosingMark, QVariant());
+    const bool done = QWidget::event(e);
+    // Closed (a close the window's own closeEvent may have refused): the
+    // window hides and is destroyed next.
+    if (e->type() == QEvent::Close && e->isAccepted())
+        forms::markClosing(this);
+    return done;
+}
+
 void Form::Unload()
 {
     if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -29,6 +45,20 @@ void Form::Unload()
 }
 
 namespace forms {
+
+bool closing(const QObject* w)
+{
+    for (const QObject* o = w; o; o = o->parent())
+        if (o->property(kClosingMark).toBool())
+            return true;
+    return false;
+}
+
+void markClosing(QWidget* w)
+{
+    if (w)
+        w->setProperty(kClosingMark, true);
+}
 
 static QPointer<QMdiArea> g_area;
 
@@ -100,8 +130,12 @@ public:
     BackToOpener(QMdiSubWindow* sub, QMdiSubWindow* opener) : QObject(sub), m_opener(opener) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        auto* sub = static_cast<QMdiSubWindow*>(o);
-        if (e->type() != QEvent::Close || !m_opener || m_opener == sub)
+        // The event first: a sub-window being destroyed is sent others, and
+        // is no QMdiSubWindow any more by then.
+        if (e->type() != QEvent::Close || !m_opener || closing(o))
+            return false;
+        auto* sub = qobject_cast<QMdiSubWindow*>(o);
+        if (!sub || m_opener == sub)
             return false;
         QMdiArea* area = sub->mdiArea();
         if (!area || area->activeSubWindow() != sub)
@@ -361,6 +395,7 @@ void discardInstance(std::type_index t, QWidget* w)
         instances().erase(it);
     if (!w)
         return;
+    markClosing(w);
     // A load may already have put the window into the MDI area.
     if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
         delete sub;
@@ -375,6 +410,7 @@ void unloadAll()
     for (const QPointer<QWidget>& w : all) {
         if (!w)
             continue;
+        markClosing(w);
         if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
             delete sub;
         else

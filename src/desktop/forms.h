@@ -28,6 +28,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
     // Runs when the instance is created, before it is first shown.
     virtual void Form_Load() {}
     // Top-level windows (pickers, dialogs, the start-up windows) say so.
@@ -38,9 +39,29 @@ public:
     void setPlacement(Placement p) { m_placement = p; }
     Placement placement() const { return m_placement; }
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     Placement m_placement = Placement::Cascaded;
 };
+
+namespace forms {
+
+// Whether `w` lies in a window that is closing (its close accepted) or being
+// destroyed, or is being destroyed itself. The focus a closing window's box
+// loses, as the window hides or its destructor clears it, is no clerk
+// leaving the box: no handler of the window's controls runs then (its code
+// would run on a window half gone; a refusal's setFocus() there ended the
+// program). A window shown again is no longer closing.
+bool closing(const QObject* w);
+// Marks a window as closing before it is destroyed other than by its close
+// (the program deleting its windows).
+void markClosing(QWidget* w);
+// The property that marks it.
+inline constexpr char kClosingMark[] = "hotelWindowClosing";
+
+}  // namespace forms
 
 namespace forms {
 

@@ -1,0 +1,663 @@
+// Every registered window, opened as a menu opens it, takes what a clerk may
+// type into each of its boxes: "4,500", "1,000.5", "12abc", "1e3", "-1",
+// "0.005", "99999999999999", "", "10%" and Bengali digits, each typed key by
+// key, the box left by Tab, Enter or a click into another box, the window's
+// save buttons pressed (their questions answered by the scripted prompts),
+// and the window closed with the box focused. Held for every window:
+// - nothing ends the program and no exception escapes a handler;
+// - every refusal names a box: the focus goes into a field, or a field is
+//   marked, or the message names a caption of the window;
+// - a box keeps what was typed, or refuses it: neither its key filter nor
+//   its leave handler turns the text into another number (a part of it, or
+//   0);
+// - what a save stores from the box is the whole value or nothing: a
+//   statement that stored the box's value (seen by a save with "73" typed)
+//   stores the typed text's whole value, or is not sent.
+// The windows that still break the last two rules are named below, each
+// with the box and why; a window not named there fails.
+//
+// One test per window, so that the sweep runs in shards side by side
+// (tests/CMakeLists.txt).
+
+#include "core/globals.h"
+#include "desktop/entry.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "shell/windows/frmlogin.h"
+#include "shell/windows/startup.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextEdit>
+
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+namespace {
+
+// A text typed, and the number it is when read whole (none: no number).
+struct Typed {
+    QString text;
+    std::optional<double> whole;
+};
+
+const QList<Typed>& typedTexts()
+{
+    static const QList<Typed> all = {
+        {QStringLiteral("4,500"), 4500},
+        {QStringLiteral("1,000.5"), 1000.5},
+        {QStringLiteral("12abc"), std::nullopt},
+        {QStringLiteral("1e3"), std::nullopt},
+        {QStringLiteral("-1"), -1},
+        {QStringLiteral("0.005"), 0.005},
+        {QStringLiteral("99999999999999"), 99999999999999.0},
+        {QString(), std::nullopt},
+        {QStringLiteral("10%"), std::nullopt},
+        {QString::fromUtf8("\u09EA\u09EB\u09E6\u09E6"), 4500},  // ৪৫০০
+    };
+    return all;
+}
+
+// The number a text the program wrote (or stored) shows: digits of any
+// script, group commas, a sign and a decimal point; none for anything else.
+std::optional<double> numberShown(const QString& text)
+{
+    QString t;
+    for (const QChar c : text.trimmed()) {
+        if (c == QLatin1Char(',') || c.isSpace())
+            continue;
+        if (c.isDigit() && c.digitValue() >= 0)
+            t += QChar(u'0' + c.digitValue());
+        else
+            t += c;
+    }
+    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    return t.toDouble();
+}
+
+bool same(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
+
+// The windows that still take a part of what was typed, or 0, and store
+// it; the typed-box kinds replace their readers. Each: "window/box", why.
+// The sweep fails on any other window that breaks the rule, and on an
+// exception named here that no longer happens (take it off the list).
+struct KnownException {
+    const char* where;  // registered name (lower case) "/" box
+    const char* why;
+};
+const std::vector<KnownException> kKnownExceptions = {
+    {"frmfundel/Text1", "its key filter drops letters, the sign, the comma and the point as they are typed: "
+                        "\"12abc\" is 12, \"1,000.5\" is 10005"},
+    {"frmroomtype/Text1", "its key filter drops letters and \"%\": \"12abc\" is 12, \"10%\" is 10"},
+    {"frmroomtype/Text3", "its key filter drops letters, \"%\" and the sign (\"-1\" is 1); its save's refusal of "
+                          "the dollar rate names no box"},
+    {"frmsearchgrouproom/box0", "the room box is read by its leading digits: \"12abc\" is room 12, \"4,500\" room 4"},
+    {"frmservice/box4", "Service Entry's Amount: its key filter drops letters, \"%\" and the comma (\"1e3\" is 13), "
+                        "and its leave writes \"0.005\" as 00.00"},
+};
+
+bool isKnownException(const QString& window, const QString& box)
+{
+    for (const KnownException& k : kKnownExceptions)
+        if (QString::fromLatin1(k.where) == window + QLatin1Char('/') + box)
+            return true;
+    return false;
+}
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+int keyOf(QChar c)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return Qt::Key_0 + (c.unicode() - u'0');
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        return Qt::Key_A + (c.unicode() - u'a');
+    switch (c.unicode()) {
+    case u',': return Qt::Key_Comma;
+    case u'.': return Qt::Key_Period;
+    case u'-': return Qt::Key_Minus;
+    case u'%': return Qt::Key_Percent;
+    default: return Qt::Key_unknown;
+    }
+}
+
+void key(QWidget* w, int k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    if (!w)
+        return;
+    QPointer<QWidget> held = w;
+    QKeyEvent down(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(w, &down);
+    if (!held)
+        return;
+    QKeyEvent up(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(w, &up);
+}
+
+// The line edit a box's keys go to.
+QLineEdit* lineOf(QWidget* box)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        return e;
+    if (auto* c = qobject_cast<QComboBox*>(box))
+        return c->lineEdit();
+    return nullptr;
+}
+
+QString textOf(QWidget* box)
+{
+    if (QLineEdit* e = lineOf(box))
+        return e->text();
+    return {};
+}
+
+bool isField(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QTextEdit*>(w);
+}
+
+// A box a clerk types into: a line box or an editable list, shown and
+// enabled, not read-only, not the inner box of a list or a spin box.
+bool typable(const QWidget* w, const QWidget* window)
+{
+    if (!w->isVisibleTo(window) || !w->isEnabled())
+        return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget())
+            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly();
+    return false;
+}
+
+// A button that saves what the window holds, by its name or caption.
+bool savesByName(const QAbstractButton* b)
+{
+    static const QRegularExpression name(QStringLiteral("(save|update|post|^cmdok$|apply)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression caption(QStringLiteral("^&?(save|update|post|ok)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString c = b->text();
+    c.remove(QLatin1Char('&'));
+    return qobject_cast<const QPushButton*>(b) && (name.match(b->objectName()).hasMatch()
+                                                   || caption.match(c).hasMatch());
+}
+
+// The captions a window shows beside its boxes, which a refusal may name.
+QStringList captionsOf(const QWidget* window)
+{
+    QStringList out;
+    auto add = [&](QString t) {
+        t.remove(QLatin1Char('&'));
+        t = t.simplified();
+        t.remove(QRegularExpression(QStringLiteral("[:.*]+$")));
+        if (t.size() >= 2)
+            out << t;
+    };
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        add(l->text());
+    for (const QGroupBox* g : window->findChildren<QGroupBox*>())
+        add(g->title());
+    for (const QCheckBox* c : window->findChildren<QCheckBox*>())
+        add(c->text());
+    for (const QRadioButton* r : window->findChildren<QRadioButton*>())
+        add(r->text());
+    // A box's own name in words: txtItemId is "Item Id".
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        QString n = w->objectName();
+        n.remove(QRegularExpression(QStringLiteral("^[a-z]+(?=[A-Z])")));
+        n.remove(QRegularExpression(QStringLiteral("[0-9_]+")));
+        n.replace(QRegularExpression(QStringLiteral("([a-z])([A-Z])")), QStringLiteral("\\1 \\2"));
+        if (n.size() >= 4 && !n.startsWith(QLatin1String("qt")))
+            out << n;
+    }
+    return out;
+}
+
+QString windowNameOf(const QWidget* w) { return w ? w->objectName() : QString(); }
+
+// The registered windows, for one test each.
+std::vector<std::string> windowNames()
+{
+    shell::registerAll();
+    std::vector<std::string> out;
+    for (const QString& n : windows::registeredNames())
+        out.push_back(n.toStdString());
+    return out;
+}
+
+// A statement's bound value where the probe's number was stored.
+struct Carrier {
+    QString sql;
+    int occurrence;  // the statement's how many'th sending in the save
+    int index;
+};
+
+}  // namespace
+
+class WindowSweep : public DbTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(QDate(2026, 3, 2));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        Database& db = database();
+        db.exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0200', 'ACME TRADING LTD', "
+                "'COMPANY', NULL)");
+        db.exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype, serType, outlet) VALUES"
+                "('SF001', 'CHICKEN BIRYANI', 500, 0, 'Indian', 'FOOD', 'Restaurant', 'Restaurant')");
+        db.exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
+        test::addRoom(db, {.no = 101});
+        test::addRoom(db, {.no = 102});
+        test::addStay(db, {.room = 101});
+        db.setStatementObserver([this](const QString& sql, const Params& params) {
+            if (m_recording && isWrite(sql))
+                m_writes.push_back({sql, params});
+        });
+        area.resize(1366, 668);
+        area.show();
+        forms::setMdiArea(&area);
+        QApplication::setActiveWindow(&area);
+    }
+    void TearDown() override
+    {
+        database().setStatementObserver(nullptr);
+        report::closePreviews();
+        forms::unloadAll();
+        closeStrays();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+
+    static bool isWrite(const QString& sql)
+    {
+        static const QRegularExpression write(QStringLiteral("^\\s*(INSERT|UPDATE)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        return write.match(sql).hasMatch();
+    }
+
+    void closeStrays()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &area && w->isVisible() && !m_before.contains(w))
+                w->close();
+        settle();
+    }
+
+    // Runs a step of the clerk's; an exception it lets escape is a fault.
+    template <class F>
+    void step(const QString& what, F&& f)
+    {
+        try {
+            f();
+            settle();
+        } catch (const std::exception& e) {
+            faults << QStringLiteral("%1: an exception escaped: %2").arg(what, QString::fromUtf8(e.what()));
+        } catch (...) {
+            faults << QStringLiteral("%1: an exception escaped").arg(what);
+        }
+    }
+
+    // Opens the window under test; the window it shows (nullptr: none).
+    QWidget* open()
+    {
+        const QList<QMdiSubWindow*> subs = area.subWindowList();
+        const QSet<QMdiSubWindow*> subsBefore(subs.begin(), subs.end());
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> topsBefore(tops.begin(), tops.end());
+        step(QStringLiteral("opening"), [&] { windows::open(m_name); });
+        QWidget* shown = nullptr;
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (!shown && s->isVisible() && !subsBefore.contains(s) && s->widget())
+                shown = s->widget();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!shown && w != &area && w->isVisible() && !topsBefore.contains(w) && qobject_cast<Form*>(w))
+                shown = w;
+        // The login's pause after refused attempts is the clock's: the
+        // sweep's many refused ids do not wait for it.
+        if (auto* login = qobject_cast<frmLoginServiceIP*>(shown))
+            login->pause = nullptr;
+        return shown;
+    }
+
+    // The window's boxes a clerk types into, by their place in its list of children.
+    static QList<QWidget*> boxesOf(QWidget* window)
+    {
+        QList<QWidget*> out;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (typable(w, window))
+                out << w;
+        return out;
+    }
+
+    void type(QWidget* box, const QString& text)
+    {
+        QLineEdit* e = lineOf(box);
+        if (!e)
+            return;
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        if (!lineOf(box))
+            return;
+        e->clear();
+        for (const QChar c : text)
+            key(e, keyOf(c), QString(c));
+        settle();
+    }
+
+    // Leaves the box by Tab, Enter or a click into another box (or button).
+    void leave(QWidget* window, QWidget* box, int how)
+    {
+        QWidget* inner = lineOf(box) ? static_cast<QWidget*>(lineOf(box)) : box;
+        if (how == 0)
+            key(inner, Qt::Key_Tab);
+        else if (how == 1)
+            key(inner, Qt::Key_Return);
+        else {
+            QWidget* other = nullptr;
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (w != box && w != inner && !box->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled()
+                    && (w->focusPolicy() & Qt::ClickFocus) && (typable(w, window) || qobject_cast<QPushButton*>(w))) {
+                    if (!other || (typable(w, window) && !typable(other, window)))
+                        other = w;
+                    if (typable(w, window))
+                        break;
+                }
+            if (other)
+                other->setFocus(Qt::MouseFocusReason);
+        }
+    }
+
+    // The refusals shown since `from`.
+    QStringList refusalsSince(int from) const
+    {
+        QStringList out;
+        const auto& shown = prompts.shown();
+        for (int i = from; i < shown.size(); ++i)
+            if (shown[i].kind == QLatin1String("message") && shown[i].buttons == ui::Buttons::Ok)
+                out << shown[i].text;
+        return out;
+    }
+
+    // Messages shown since `from` that refused without naming a box. A
+    // refusal the window gave the probe's plain number as well is not about
+    // what was typed (an empty list, a row to pick first).
+    void checkRefusals(QWidget* window, const QString& what, int from, const QStringList& probe, const QString& typed)
+    {
+        const auto& shown = prompts.shown();
+        for (int i = from; i < shown.size(); ++i) {
+            const auto& s = shown[i];
+            if (s.kind != QLatin1String("message") || s.buttons != ui::Buttons::Ok)
+                continue;
+            static const QRegularExpression notRefusal(
+                QStringLiteral("(success|saved|updated|has been|deleted|not installed)"),
+                QRegularExpression::CaseInsensitiveOption);
+            if (notRefusal.match(s.text).hasMatch() || s.title == QLatin1String("Error...") || probe.contains(s.text))
+                continue;
+            if (typed.size() >= 2 && s.text.contains(typed))
+                continue;  // the value refused, quoted
+            if (!window)
+                return;
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && window->isAncestorOf(focus) && (isField(focus) || isField(focus->parentWidget())))
+                continue;
+            bool marked = false;
+            for (QWidget* w : window->findChildren<QWidget*>())
+                marked = marked || entry::isMarkedRefused(w);
+            if (marked)
+                continue;
+            bool named = false;
+            for (const QString& c : captionsOf(window))
+                named = named || s.text.contains(c, Qt::CaseInsensitive);
+            if (!named)
+                unnamed << QStringLiteral("%1: \"%2\" names no box").arg(what, s.text.simplified());
+        }
+    }
+
+    // Presses each save button of the window; the statements written.
+    void save(QPointer<QWidget>& window, const QString& what)
+    {
+        if (!window)
+            return;
+        m_writes.clear();
+        m_recording = true;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!window)
+                break;
+            if (!savesByName(b) || !b->isVisibleTo(window) || !b->isEnabled())
+                continue;
+            QPointer<QAbstractButton> held = b;
+            step(what + QStringLiteral(" saved by ") + b->objectName(), [&] {
+                if (held)
+                    held->click();
+            });
+            report::closePreviews();
+        }
+        m_recording = false;
+    }
+
+    // The statements and places of the probe's number in them.
+    QList<Carrier> carriersOf(double probe) const
+    {
+        QList<Carrier> out;
+        QHash<QString, int> sent;
+        for (const auto& [sql, params] : m_writes) {
+            const int k = sent[sql]++;
+            for (int i = 0; i < params.size(); ++i)
+                if (const auto n = numberShown(params[i].toString()); n && same(*n, probe))
+                    out.push_back({sql, k, i});
+        }
+        return out;
+    }
+
+    // A carrier that stored something else than the typed text whole.
+    void checkStored(const QList<Carrier>& carriers, const Typed& t, const QString& what, const QString& boxKey)
+    {
+        QHash<QString, int> sent;
+        for (const auto& [sql, params] : m_writes) {
+            const int k = sent[sql]++;
+            for (const Carrier& c : carriers) {
+                if (c.sql != sql || c.occurrence != k || c.index >= params.size())
+                    continue;
+                const QVariant v = params[c.index];
+                const QString stored = v.toString().trimmed();
+                if (v.isNull() || stored.compare(t.text.trimmed(), Qt::CaseInsensitive) == 0)
+                    continue;
+                if (t.text.isEmpty())
+                    continue;  // nothing typed: the box's own default
+                const auto n = numberShown(stored);
+                if (t.whole && n && same(*n, *t.whole))
+                    continue;
+                silent << QStringLiteral("%1: stored %2 (%3)").arg(what, stored.isEmpty() ? QStringLiteral("''") : stored,
+                                                                   sql.simplified().left(60));
+                silentBoxes.insert(boxKey);
+                return;
+            }
+        }
+    }
+
+    QMdiArea area;
+    QString m_name;
+    QSet<QWidget*> m_before;
+    bool m_recording = false;
+    std::vector<std::pair<QString, Params>> m_writes;
+    QStringList faults, unnamed, silent;
+    QSet<QString> silentBoxes;
+};
+
+TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
+{
+    m_name = QString::fromStdString(GetParam());
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    if (!window) {
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        return;  // a window that needs what the database lacks, or a report run at once
+    }
+    const QString form = windowNameOf(window);
+    const int boxCount = int(boxesOf(window).size());
+    int leaveHow = 0, closeHow = 0;
+    for (int b = 0; b < boxCount; ++b) {
+        // Each box is found afresh: a handler may have closed the window.
+        auto boxAt = [&]() -> QWidget* {
+            if (!window)
+                window = open();
+            if (!window)
+                return nullptr;
+            const QList<QWidget*> boxes = boxesOf(window);
+            return b < boxes.size() ? boxes[b] : nullptr;
+        };
+        QWidget* box = boxAt();
+        if (!box)
+            continue;
+        const QString boxName = box->objectName().isEmpty() ? QStringLiteral("box%1").arg(b) : box->objectName();
+        const QString boxKey = m_name + QLatin1Char('/') + boxName;
+        // The probe: a plain number, to find the statements that store the box.
+        const int probeFrom = int(prompts.shown().size());
+        step(boxKey + QStringLiteral(" with 73"), [&] {
+            type(box, QStringLiteral("73"));
+            if (window && lineOf(box))
+                leave(window, box, 0);
+        });
+        save(window, boxKey + QStringLiteral(" with 73"));
+        const QList<Carrier> carriers = carriersOf(73);
+        const QStringList probeRefusals = refusalsSince(probeFrom);
+        prompts.clear();
+        for (const Typed& t : typedTexts()) {
+            const QString what = QStringLiteral("%1 with \"%2\"").arg(boxKey, t.text);
+            box = boxAt();
+            if (!box || !box->isVisible() || !box->isEnabled() || !lineOf(box))
+                continue;
+            QPointer<QWidget> heldBox = box;
+            const int before = int(prompts.shown().size());
+            step(what + QStringLiteral(" typed"), [&] { type(box, t.text); });
+            if (!heldBox || !window)
+                continue;
+            const QString afterTyping = textOf(box);
+            const bool cut = lineOf(box)->maxLength() < t.text.size() && t.text.startsWith(afterTyping);
+            if (afterTyping != t.text && !cut && !t.text.isEmpty() && int(prompts.shown().size()) == before) {
+                const auto n = numberShown(afterTyping);
+                if (n && !(t.whole && same(*n, *t.whole))) {
+                    silent << QStringLiteral("%1: its keys made it %2").arg(what, afterTyping);
+                    silentBoxes.insert(boxKey);
+                }
+            }
+            step(what + QStringLiteral(" left"), [&] { leave(window, box, leaveHow); });
+            leaveHow = (leaveHow + 1) % 3;
+            if (heldBox && window && int(prompts.shown().size()) == before) {
+                const QString now = textOf(heldBox);
+                const auto n = numberShown(now);
+                if (now != afterTyping && n && !afterTyping.isEmpty() && !(t.whole && same(*n, *t.whole))) {
+                    silent << QStringLiteral("%1: its leave made it %2").arg(what, now);
+                    silentBoxes.insert(boxKey);
+                }
+            }
+            checkRefusals(window, what + QStringLiteral(" left"), before, probeRefusals, t.text);
+            const int beforeSave = int(prompts.shown().size());
+            save(window, what);
+            checkStored(carriers, t, what, boxKey);
+            checkRefusals(window, what + QStringLiteral(" saved"), beforeSave, probeRefusals, t.text);
+            prompts.clear();
+        }
+        // Closed with the box focused, holding the last text typed: by its
+        // X, its Close button or the program's end, in turn.
+        box = boxAt();
+        if (!box || !box->isVisible())
+            continue;
+        step(boxKey + QStringLiteral(" typed before closing"), [&] { type(box, QStringLiteral("12abc")); });
+        if (!window)
+            continue;
+        const int how = closeHow++ % 3;
+        step(boxKey + QStringLiteral(" closed"), [&] {
+            if (how == 0) {
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+                    sub->close();
+                else
+                    window->close();
+            } else if (how == 1) {
+                QPushButton* close = nullptr;
+                for (QPushButton* p : window->findChildren<QPushButton*>()) {
+                    QString c = p->text();
+                    c.remove(QLatin1Char('&'));
+                    if (p->isVisibleTo(window) && p->isEnabled()
+                        && (c.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0
+                            || c.compare(QLatin1String("Exit"), Qt::CaseInsensitive) == 0))
+                        close = p;
+                }
+                if (close)
+                    close->click();
+                else
+                    window->close();
+            } else
+                forms::unloadAll();
+        });
+        // A refusal may keep the window: the program's end takes it.
+        step(boxKey + QStringLiteral(" unloaded"), [&] { forms::unloadAll(); });
+        report::closePreviews();
+        closeStrays();
+        prompts.clear();
+        EXPECT_TRUE(window.isNull()) << qPrintable(boxKey) << " kept its window after the program's end";
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    QStringList unknown;
+    for (const QString& s : unnamed) {
+        const QString box = s.section(QLatin1Char('/'), 1).section(QLatin1Char(' '), 0, 0);
+        if (isKnownException(m_name, box))
+            silentBoxes.insert(m_name + QLatin1Char('/') + box);
+        else
+            unknown << s;
+    }
+    for (const QString& s : silent)
+        if (!isKnownException(m_name, s.section(QLatin1Char('/'), 1).section(QLatin1Char(' '), 0, 0)))
+            unknown << s;
+    EXPECT_TRUE(unknown.isEmpty()) << form.toStdString() << ":\n" << unknown.join(QLatin1Char('\n')).toStdString();
+    for (const KnownException& k : kKnownExceptions) {
+        if (QString::fromLatin1(k.where).startsWith(m_name + QLatin1Char('/'))) {
+            EXPECT_TRUE(silentBoxes.contains(QString::fromLatin1(k.where)))
+                << k.where << " keeps the rule now: take it off the known exceptions";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowNames()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                             std::string n;
+                             for (char c : i.param)
+                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
