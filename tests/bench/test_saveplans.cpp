@@ -226,6 +226,18 @@ protected:
         QStringList found;
         bool sorts = false, unbounded = false;
         const QHash<QString, QString> names = tablesByName(s.sql);
+        // The in-house mark bounds a read to the stays in house; the same
+        // mark asked for the departed stays ("gust = 0") is every stay the
+        // hotel ever had (the plan shows the value only as a bound mark). An
+        // update's "SET gust = 0" comes before its conditions.
+        static const QRegularExpression departedStays(QStringLiteral("\\bgust\\s*=\\s*0\\b"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+        const qsizetype conditions = s.sql.indexOf(where);
+        const bool asksDeparted = conditions >= 0 && departedStays.match(s.sql, conditions).hasMatch();
+        const auto readsDeparted = [&](const QString& condition) {
+            return asksDeparted && leadingColumn(condition).compare(QLatin1String("gust"), Qt::CaseInsensitive) == 0;
+        };
         if (database().backend() == Backend::SQLite) {
             static const QRegularExpression access(
                 QStringLiteral("^(SCAN|SEARCH) (\\S+)(?: AS \\S+)?(?: USING (?:COVERING |AUTOMATIC |)(?:INDEX|INTEGER PRIMARY KEY|PRIMARY KEY) ?(\\S*))?(?: \\((.*)\\))?"));
@@ -241,6 +253,8 @@ protected:
                 const QString index = m.captured(3).toLower();
                 if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index))
                     found << QStringLiteral("reads %1 whole (%2)").arg(table, line);
+                else if (readsDeparted(m.captured(4)))
+                    found << QStringLiteral("reads every departed stay of %1 (%2)").arg(table, line);
                 else if (!partial.contains(index) && !bounded(m.captured(4))
                          && !openLinesOnly(m.captured(4)))
                     unbounded = true;
@@ -288,6 +302,8 @@ protected:
                     found << QStringLiteral("reads %1 whole (Seq Scan)").arg(a.table);
                 else if (partial.contains(a.index))
                     continue;
+                else if (readsDeparted(a.cond))
+                    found << QStringLiteral("reads every departed stay of %1 (%2 using %3)").arg(a.table, a.kind, a.index);
                 else if (a.cond.isEmpty() && !a.underLimit)
                     found << QStringLiteral("reads %1 whole (%2 using %3 with no condition)").arg(a.table, a.kind, a.index);
                 else if (a.cond.isEmpty() || (!bounded(a.cond) && !openLinesOnly(a.cond)))
