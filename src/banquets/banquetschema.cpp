@@ -251,7 +251,19 @@ void registerBanquetSchema()
                              billAccountRows()),
                   Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                             "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
-                             rebillOverrideRows())}}}});
+                             rebillOverrideRows())}},
+         // The lists of the functions and bookings still open (to bill, to
+         // settle, to register): by indexes of those rows alone, not every
+         // function the hotel ever held.
+         Version{3,
+                 {"CREATE INDEX IF NOT EXISTS ix_tblfun_dtl_dtl_open ON tblfun_dtl_dtl (functionno) "
+                  "WHERE close = 0 AND paid = 0",
+                  "CREATE INDEX IF NOT EXISTS ix_tblfun_mst_mst_open ON tblfun_mst_mst (functionno) "
+                  "WHERE close = 0 AND paid = 0",
+                  "CREATE INDEX IF NOT EXISTS ix_tblfunbill_unclosed ON tblfunbill (functionno) "
+                  "WHERE close = 0 AND paid = 1",
+                  "CREATE INDEX IF NOT EXISTS ix_tblfunmaster_due ON tblfunmaster (bookingno) "
+                  "WHERE bCancel = 'Y' AND ar = 0"}}}});
 }
 
 }  // namespace hotel::banquets

@@ -431,7 +431,18 @@ void registerFrontOfficeSchema()
          Version{8,
                  {"CREATE INDEX IF NOT EXISTS ix_reseSub_arrival ON reseSub (Arrival_Date)",
                   "CREATE INDEX IF NOT EXISTS ix_MasterSub_left ON MasterSub (gust, dod)",
-                  "CREATE INDEX IF NOT EXISTS ix_Master_dod ON Master (dod)"}}}});
+                  "CREATE INDEX IF NOT EXISTS ix_Master_dod ON Master (dod)"}},
+         // The bookings still to come, by room and by day, and those neither
+         // arrived nor cancelled: the room chart, the vacant-room list and the
+         // booking lists read them, and without these every booking the
+         // hotel ever took.
+         Version{9,
+                 {"CREATE INDEX IF NOT EXISTS ix_reseSub_due_room ON reseSub (roomno, Arrival_Date) "
+                  "WHERE ar = 0 AND fldCondition = 'Y'",
+                  "CREATE INDEX IF NOT EXISTS ix_reseSub_due ON reseSub (Arrival_Date, RegProof) "
+                  "WHERE ar = 0 AND fldCondition = 'Y'",
+                  "CREATE INDEX IF NOT EXISTS ix_reseSub_pending ON reseSub (Arrival_Date, RegProof) "
+                  "WHERE ar = 0 AND fldCondition <> 'N'"}}}});
 }
 
 }  // namespace hotel

@@ -172,9 +172,12 @@ void registerGiftShopSchema()
     std::vector<Step> v3 = {"DROP VIEW IF EXISTS vwAllSalesGFTips", chargedPostingView(pos::ChargedNet::Settled)};
     // ... and a bill's figures add up to the whole Taka it charged.
     std::vector<Step> v4 = {"DROP VIEW IF EXISTS vwAllSalesGFTips", chargedPostingView(pos::ChargedNet::HeaderTotal)};
+    // The report window's list of the items ever sold, read from one index
+    // entry a name rather than from every line.
+    std::vector<Step> v5 = {"CREATE INDEX IF NOT EXISTS ix_salesGF_item ON salesGF (itemname)"};
     registerModule(Module{QStringLiteral("giftshop"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}}});
+                           Version{4, std::move(v4)}, Version{5, std::move(v5)}}});
 }
 
 }  // namespace hotel::giftshop

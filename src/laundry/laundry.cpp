@@ -45,7 +45,7 @@ std::vector<OpenBill> openBills(Database& db)
 {
     const RecordSet rs = db.query(QStringLiteral(
         "SELECT tableno, kotno, SUM(totalprice) FROM salesHK WHERE paid = 'N' AND waiterno = ? AND staffno = ? "
-        "AND cancel = 'N' GROUP BY kotno, tableno ORDER BY tableno, kotno"),
+        "AND cancel = 'N' GROUP BY tableno, kotno ORDER BY tableno, kotno"),
                                   {laundryWord(), kStaffNo});
     std::vector<OpenBill> bills;
     bills.reserve(rs.rowCount());

@@ -151,7 +151,14 @@ void registerLaundrySchema()
                  {"CREATE INDEX ix_salesHK_open_table ON salesHK (tableno, waiterno, staffno, kotno, LineId) "
                   "WHERE paid = 'N' AND cancel = 'N'",
                   "CREATE INDEX ix_salesHK_open_lines ON salesHK (tableno, waiterno, staffno, LineId) "
-                  "WHERE closer = 'N' AND cancel = 'N'"}}}});
+                  "WHERE closer = 'N' AND cancel = 'N'"}},
+         // The order window's list of the open bills, in its order, and the
+         // report window's list of the items ever sold (one index entry a
+         // name): without these they read every line there has been.
+         Version{4,
+                 {"CREATE INDEX IF NOT EXISTS ix_salesHK_open_bills ON salesHK (waiterno, staffno, tableno, kotno) "
+                  "WHERE paid = 'N' AND cancel = 'N'",
+                  "CREATE INDEX IF NOT EXISTS ix_salesHK_item ON salesHK (itemname)"}}}});
 }
 
 }  // namespace hotel::laundry

@@ -84,13 +84,19 @@ QStringList hkItemTypes(const QString& payModeSet)
 
 QStringList hkSoldItemNames(Database& db)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT itemname FROM salesHK ORDER BY itemname"));
+    // Every name once, in order, from the name's index: each step looks up
+    // the next name after the last (one probe a name), where DISTINCT read
+    // every line there has ever been.
+    const RecordSet rs = db.query(QStringLiteral(
+        "WITH RECURSIVE n(itemname) AS (SELECT MIN(itemname) FROM salesHK UNION ALL "
+        "SELECT (SELECT MIN(s.itemname) FROM salesHK s WHERE s.itemname > n.itemname) FROM n "
+        "WHERE n.itemname IS NOT NULL) SELECT itemname FROM n WHERE itemname IS NOT NULL"));
     QStringList l;
     if (rs.isEmpty())
         return l;
     l << QStringLiteral("ALL");
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0));
+        l << variantText(rs.at(i, "itemname"));
     return l;
 }
 

@@ -79,12 +79,18 @@ QString typeKey(const QString& type) { return type.trimmed().toUpper(); }
 int purgeRoomNights(Database& db, const QDate& businessDate)
 {
     // One statement, so that a purge is whole on its own; it compares with the
-    // business date, never with a date of the window.
-    return db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo IN (SELECT RegProof FROM reseSub "
-                                  "WHERE ar = 1 OR fldCondition = 'N' "
-                                  "OR (ar = 0 AND fldCondition = 'Y' AND Arrival_Date < ?)) "
-                                  "OR CardNo IN (SELECT Rcard FROM Master WHERE Gust = 0) "
-                                  "OR roomtype = 'FOLIO'"),
+    // business date, never with a date of the window. Each card the chart's
+    // nights hold looks up its booking and its stay by their unique keys, so
+    // the work is the nights the chart holds, never the bookings and stays
+    // the hotel ever had. The look-ups are scalar, not EXISTS or IN, which
+    // PostgreSQL may turn into a hash of every departed stay, built at every
+    // Show; the one IN is over the chart's own cards.
+    return db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE roomtype = 'FOLIO' OR CardNo IN "
+                                  "(SELECT c.CardNo FROM (SELECT DISTINCT CardNo FROM tblRoomControlTARN) c "
+                                  "WHERE (SELECT CASE WHEN r.ar = 1 OR r.fldCondition = 'N' "
+                                  "OR (r.ar = 0 AND r.fldCondition = 'Y' AND r.Arrival_Date < ?) THEN 1 ELSE 0 END "
+                                  "FROM reseSub r WHERE r.RegProof = c.CardNo) = 1 "
+                                  "OR (SELECT m.Gust FROM Master m WHERE m.Rcard = c.CardNo) = 0)"),
                    {businessDate});
 }
 

@@ -69,7 +69,7 @@ std::vector<PendingBill> pendingBills(Database& db)
 {
     const RecordSet rs = db.query(
         QStringLiteral("SELECT tableno, kotno, MIN(time) AS time, SUM(totalprice) AS total FROM salesSPA "
-                       "WHERE paid = 'N' AND staffno = ? AND cancel = 'N' GROUP BY kotno, tableno "
+                       "WHERE paid = 'N' AND staffno = ? AND cancel = 'N' GROUP BY tableno, kotno "
                        "ORDER BY tableno, kotno"),
         {kStaffNo});
     std::vector<PendingBill> bills;

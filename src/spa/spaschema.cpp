@@ -143,7 +143,11 @@ void registerSpaSchema()
                   "CREATE INDEX ix_salesSPA_open_room ON salesSPA (roomno, staffno, kotno, LineId) "
                   "WHERE paid = 'N' AND cancel = 'N'",
                   "CREATE INDEX ix_salesSPA_open_lines ON salesSPA (tableno, staffno, LineId) "
-                  "WHERE closer = 'N' AND cancel = 'N'"}}}});
+                  "WHERE closer = 'N' AND cancel = 'N'"}},
+         // The order window's list of the pending bills, in its order.
+         Version{4,
+                 {"CREATE INDEX IF NOT EXISTS ix_salesSPA_open_bills ON salesSPA (staffno, tableno, kotno) "
+                  "WHERE paid = 'N' AND cancel = 'N'"}}}});
 }
 
 }  // namespace hotel::spa

@@ -26,6 +26,8 @@
 #include "spa/spadesk.h"
 #include "support/testdb.h"
 
+#include <QApplication>
+#include <QMdiArea>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -199,17 +201,43 @@ protected:
 
     // What is wrong with one statement's plan: empty when nothing.
     // `dayRows`: a read led by a date (the day's rows) is bounded too: the
-    // day close works on its day.
+    // day close works on its day. `datedRows`: a read led by any date column
+    // that its condition holds to one date, or to the dates from one on (a
+    // day's arrivals, the bookings to come, a range the clerk chose), is
+    // bounded by those dates; one that reads up to a date reads the history.
     QStringList faults(const Statement& s, const QStringList& plan, const QSet<QString>& history,
-                       const QSet<QString>& partial, bool dayRows = false)
+                       const QSet<QString>& partial, bool dayRows = false, bool datedRows = false)
     {
-        const auto bounded = [dayRows](const QString& column) {
+        const auto boundedColumn = [dayRows](const QString& column) {
             static const QStringList days = {"date", "sdate", "tdate"};
             return boundedKey(column) || (dayRows && days.contains(column.toLower()));
+        };
+        const auto bounded = [&](const QString& condition) {
+            const QString column = leadingColumn(condition);
+            if (boundedColumn(column))
+                return true;
+            if (!datedRows || !column.toLower().endsWith(QLatin1String("date")))
+                return false;
+            const QRegularExpression from(QStringLiteral("\\b%1\\)?(?:::[a-z ]+\\)?)?\\s*(=|>)")
+                                              .arg(QRegularExpression::escape(column)),
+                                          QRegularExpression::CaseInsensitiveOption);
+            return from.match(condition).hasMatch();
         };
         QStringList found;
         bool sorts = false, unbounded = false;
         const QHash<QString, QString> names = tablesByName(s.sql);
+        // The in-house mark bounds a read to the stays in house; the same
+        // mark asked for the departed stays ("gust = 0") is every stay the
+        // hotel ever had (the plan shows the value only as a bound mark). An
+        // update's "SET gust = 0" comes before its conditions.
+        static const QRegularExpression departedStays(QStringLiteral("\\bgust\\s*=\\s*0\\b"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+        const qsizetype conditions = s.sql.indexOf(where);
+        const bool asksDeparted = conditions >= 0 && departedStays.match(s.sql, conditions).hasMatch();
+        const auto readsDeparted = [&](const QString& condition) {
+            return asksDeparted && leadingColumn(condition).compare(QLatin1String("gust"), Qt::CaseInsensitive) == 0;
+        };
         if (database().backend() == Backend::SQLite) {
             static const QRegularExpression access(
                 QStringLiteral("^(SCAN|SEARCH) (\\S+)(?: AS \\S+)?(?: USING (?:COVERING |AUTOMATIC |)(?:INDEX|INTEGER PRIMARY KEY|PRIMARY KEY) ?(\\S*))?(?: \\((.*)\\))?"));
@@ -225,7 +253,9 @@ protected:
                 const QString index = m.captured(3).toLower();
                 if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index))
                     found << QStringLiteral("reads %1 whole (%2)").arg(table, line);
-                else if (!partial.contains(index) && !bounded(leadingColumn(m.captured(4)))
+                else if (readsDeparted(m.captured(4)))
+                    found << QStringLiteral("reads every departed stay of %1 (%2)").arg(table, line);
+                else if (!partial.contains(index) && !bounded(m.captured(4))
                          && !openLinesOnly(m.captured(4)))
                     unbounded = true;
             }
@@ -272,9 +302,11 @@ protected:
                     found << QStringLiteral("reads %1 whole (Seq Scan)").arg(a.table);
                 else if (partial.contains(a.index))
                     continue;
+                else if (readsDeparted(a.cond))
+                    found << QStringLiteral("reads every departed stay of %1 (%2 using %3)").arg(a.table, a.kind, a.index);
                 else if (a.cond.isEmpty() && !a.underLimit)
                     found << QStringLiteral("reads %1 whole (%2 using %3 with no condition)").arg(a.table, a.kind, a.index);
-                else if (a.cond.isEmpty() || (!bounded(leadingColumn(a.cond)) && !openLinesOnly(a.cond)))
+                else if (a.cond.isEmpty() || (!bounded(a.cond) && !openLinesOnly(a.cond)))
                     unbounded = true;
             }
         }
@@ -287,7 +319,7 @@ protected:
     // failure naming the statement and its plan. Returns how many were
     // explained.
     int explainEach(const std::vector<Statement>& heard, const QSet<QString>& history, const QSet<QString>& partial,
-                    bool dayRows = false)
+                    bool dayRows = false, bool datedRows = false)
     {
         int explained = 0;
         QSet<QString> seen;
@@ -305,7 +337,7 @@ protected:
                 break;
             }
             ++explained;
-            for (const QString& fault : faults(s, plan, history, partial, dayRows))
+            for (const QString& fault : faults(s, plan, history, partial, dayRows, datedRows))
                 ADD_FAILURE() << fault.toStdString() << "\n  " << s.sql.simplified().toStdString() << "\n  "
                               << plan.join(QStringLiteral("\n  ")).toStdString();
         }
@@ -373,6 +405,123 @@ TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// The statements a plan can be asked for: reads and writes, not the
+// transaction's own or the session's.
+std::vector<Statement> plannable(const std::vector<Statement>& heard)
+{
+    std::vector<Statement> out;
+    for (const Statement& s : heard) {
+        const QString head = s.sql.trimmed().left(7).toUpper();
+        for (const char* verb : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"})
+            if (head.startsWith(QLatin1String(verb))) {
+                out.push_back(s);
+                break;
+            }
+    }
+    return out;
+}
+
+}  // namespace
+
+// No screen a clerk opens or refreshes reads more as the hotel's history
+// grows: every screen of the benchmark's table (the charts included) and
+// every registered window, opened as the Administrator opens it on a
+// generated hotel, sends its statements through the plan as the desk saves
+// do. A screen or window added later is walked too. The chart's own nights
+// (tblRoomControlTARN) are the stays in house and the bookings to come, not
+// history (a night leaves with its stay or booking): the chart's purge walks
+// them all, and asks after each one's booking and stay by their keys.
+TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
+{
+    clearHotel(database());
+    HotelSize size;
+    size.rooms = 8;
+    size.days = 20;
+    size.seed = 7;
+    const bench::GeneratedHotel hotel = generateHotel(database(), size);
+    prepareProgramValues(database(), hotel);
+    QSet<QString> history = historyTables();
+    history.remove(QStringLiteral("tblroomcontroltarn"));
+    const QSet<QString> partial = partialIndexes();
+    const auto explainAll = [&](const std::vector<Statement>& heard) {
+        if (database().backend() == Backend::PostgreSQL) {
+            database().exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+            database().exec(QStringLiteral("SET enable_seqscan = off"));
+        }
+        const int n = explainEach(plannable(heard), history, partial, false, true);
+        if (database().backend() == Backend::PostgreSQL) {
+            database().exec(QStringLiteral("RESET plan_cache_mode"));
+            database().exec(QStringLiteral("RESET enable_seqscan"));
+        }
+        return n;
+    };
+
+    // The benchmark's screens: its rows whose goal is a screen's (a desk's
+    // saves, the day close and the reports have goals of their own).
+    Operations ops(database(), hotel);
+    int screens = 0, explained = 0;
+    QStringList names;
+    for (const Operation& o : operationTable()) {
+        if (o.lan || o.goal != QLatin1String("under 100 ms"))
+            continue;
+        SCOPED_TRACE(o.name.toStdString());
+        ++screens;
+        names << o.name;
+        std::unique_ptr<Transaction> t;
+        if (o.writes)
+            t = std::make_unique<Transaction>(database());
+        if (o.prepare)
+            o.prepare(ops);
+        std::vector<Statement> heard;
+        database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
+        EXPECT_NO_THROW(o.run(ops));
+        database().setStatementObserver({});
+        // The plans are read where the statements ran: a writing screen's
+        // rows are there, in its transaction, as they were for its reads.
+        explained += explainAll(heard);
+        t.reset();
+        report::closePreviews();
+        forms::unloadAll();
+        prepareProgramValues(database(), hotel);
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("availability chart, 31 days"))) << names.join(", ").toStdString();
+    EXPECT_GE(screens, 9);
+
+    // Every registered window, opened as a menu item opens it.
+    addUser("admin", "pw", "Administrator", {});
+    G().UserId = QStringLiteral("ADMIN");
+    G().UserPassword = QStringLiteral("pw");
+    QMdiArea area;
+    area.resize(1366, 668);
+    area.show();
+    forms::setMdiArea(&area);
+    int windowsOpened = 0;
+    for (const QString& name : windows::registeredNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.begin(), tops.end());
+        std::vector<Statement> heard;
+        database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
+        windowsOpened += windows::open(name) ? 1 : 0;
+        QApplication::processEvents();
+        database().setStatementObserver({});
+        report::closePreviews();
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w != &area && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+        prompts.clear();
+        explained += explainAll(heard);
+        prepareProgramValues(database(), hotel);
+    }
+    forms::setMdiArea(nullptr);
+    EXPECT_GT(windowsOpened, 100);
+    EXPECT_GT(explained, 200);
+}
 
 // The day close reads what its day holds: the stays in house and the open
 // lines, the day's rows, the accounts' balances; never a history table

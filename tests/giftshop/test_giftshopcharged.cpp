@@ -201,7 +201,7 @@ TEST_F(GiftShopCharged, AnExistingDatabaseIsUpgradedToTheViewOfTheChargedTotal)
 
     schema::upgrade(d);
 
-    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 4);
+    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 5);
     EXPECT_EQ(viewRow(bill).amount, tk("500.50"));
     EXPECT_EQ(viewRow(bill).total(), tk("633"));
     EXPECT_EQ(viewRow(bill).total(), folioLine(bill).total());

@@ -207,6 +207,8 @@ TEST_F(ControlSheet, ThePurgeDropsTheNightsNoLongerBookedAndKeepsTheRest)
     db().exec("UPDATE Master SET gust = 0 WHERE rcard = ?", {departed});
     const QString inHouse = stay(202, "DELUXE", day.addDays(-3), day.addDays(2));
     nights("FOLIO", day, 2, "F");
+    // Nights whose card is neither a booking nor a stay are left alone.
+    nights("SUITE", day, 2, "X");
 
     const struct {
         QString owner;
@@ -219,6 +221,7 @@ TEST_F(ControlSheet, ThePurgeDropsTheNightsNoLongerBookedAndKeepsTheRest)
         EXPECT_EQ(rows("tblRoomControlTARN", "CardNo = ?", {c.owner}) > 0, c.kept);
     }
     EXPECT_EQ(rows("tblRoomControlTARN", "roomtype = 'FOLIO'"), 0);
-    EXPECT_EQ(rows("tblRoomControlTARN"), 2 + 2 + 5);
+    EXPECT_EQ(rows("tblRoomControlTARN", "CardNo LIKE 'X%'"), 2);
+    EXPECT_EQ(rows("tblRoomControlTARN"), 2 + 2 + 5 + 2);
     EXPECT_EQ(purgeRoomNights(db(), day), 0) << "a second purge finds nothing";
 }
