@@ -38,25 +38,27 @@ QString halfEvenSql(const QString& a, qint64 d)
         .arg(a, QString::number(d));
 }
 
-// Two steps of a WITH list, over the step `from`, that add the column
-// `name`: the share `pct` % of `amount` (both whole millionths), as
-// Money::times() takes it to the millionth, half to the even, and then to the
-// poisa, half to the even again. The product of two millionths passes 64 bits
-// from a rent of about 60,000 Taka at 15 %, so the amount is taken in two
-// limbs: its whole hundreds of Taka (10^8 millionths) times the rate, which
-// is the share's whole millionths from them and no larger than the share,
-// and what is below them times the rate, below 10^8 times the rate. Every
-// figure stays in 64 bits while the share does: a rent of
-// 999,999,999,999.99 Taka at 100 % and 100 % on both databases. Each step is
-// materialized: folded into the next, its columns would be copied into every
-// expression that reads them, and the VAT's over the service charge's, many
-// times over.
-QString shareStepsSql(const QString& from, const QString& amount, const QString& pct, const QString& name)
+// Two steps of a WITH list, over the step `from` (its rows as x), that add
+// the column `name`: the share `pct` % of `amount` (both whole millionths,
+// expressions over x's columns), as Money::times() takes it to the
+// millionth, half to the even, and then to the poisa, half to the even
+// again. The product of two millionths passes 64 bits from a rent of about
+// 60,000 Taka at 15 %, so the amount is taken in two limbs: its whole
+// hundreds of Taka (10^8 millionths) times the rate, which is the share's
+// whole millionths from them and no larger than the share, and what is
+// below them times the rate, below 10^8 times the rate. Every figure stays
+// in 64 bits while the share does: a rent of 999,999,999,999.99 Taka at
+// 100 % and 100 % on both databases. The first step is materialized: folded
+// into the second, its limbs would be copied into every expression that
+// reads them. The second is materialized where `materialized` (a later
+// step reads its share many times), and read where it is used otherwise.
+QString shareStepsSql(const QString& from, const QString& amount, const QString& pct, const QString& name,
+                      bool materialized)
 {
     // |amount| x |pct| = hi x 10^8 + lo; x 10^-8 is q and r / 10^8.
-    const QString hi = QStringLiteral("(ABS(x.%1) / 100000000 * ABS(x.%2))").arg(amount, pct);
-    const QString lo = QStringLiteral("(ABS(x.%1) % 100000000 * ABS(x.%2))").arg(amount, pct);
-    const QString step1 = QStringLiteral("%3_1 AS MATERIALIZED (SELECT x.*, CASE WHEN (x.%1 < 0) = (x.%2 < 0) THEN 1 "
+    const QString hi = QStringLiteral("(ABS(%1) / 100000000 * ABS(%2))").arg(amount, pct);
+    const QString lo = QStringLiteral("(ABS(%1) % 100000000 * ABS(%2))").arg(amount, pct);
+    const QString step1 = QStringLiteral("%3_1 AS MATERIALIZED (SELECT x.*, CASE WHEN (%1 < 0) = (%2 < 0) THEN 1 "
                                          "ELSE -1 END AS %3_sign, %4 + %5 / 100000000 AS %3_q, "
                                          "%5 % 100000000 AS %3_r FROM %6 x)")
                               .arg(amount, pct, name, hi, lo, from);
@@ -66,8 +68,9 @@ QString shareStepsSql(const QString& from, const QString& amount, const QString&
                                               "AND y.%1_q % 2 = 1) THEN 1 ELSE 0 END)")
                                    .arg(name);
     return step1
-        + QStringLiteral(", %1 AS MATERIALIZED (SELECT y.*, y.%1_sign * 10000 * %2 AS %1 FROM %1_1 y)")
-              .arg(name, halfEvenSql(millionths, 10000));
+        + QStringLiteral(", %1 AS %3(SELECT y.*, y.%1_sign * 10000 * %2 AS %1 FROM %1_1 y)")
+              .arg(name, halfEvenSql(millionths, 10000),
+                   materialized ? QStringLiteral("MATERIALIZED ") : QString());
 }
 
 // A money column's value from whole millionths: the whole Taka and the
@@ -126,11 +129,16 @@ int postRentLines(Database& db, const ClerkContext& clerk, const QDate& day, Ren
         charges += QStringLiteral(" UNION ALL SELECT * FROM (%1) b WHERE b.firstOf = 1").arg(pairRows);
         rowValues << day;
     }
-    // The service charge on the rent, the VAT on the rent and service.
+    // The service charge on the rent, the VAT on the rent and service: five
+    // steps, of which the VAT's last is read once, where it is used (each
+    // step written out costs a pass over the rooms; on SQLite six of them
+    // made the rent's statement several times its floor's at 2,000 rooms).
     const QString steps = QStringLiteral("charged AS MATERIALIZED (%1), ").arg(charges)
-        + shareStepsSql(QStringLiteral("charged"), QStringLiteral("rent"), QStringLiteral("ps"), QStringLiteral("svc"))
-        + QStringLiteral(", gross AS MATERIALIZED (SELECT w.*, w.rent + w.svc AS base FROM svc w), ")
-        + shareStepsSql(QStringLiteral("gross"), QStringLiteral("base"), QStringLiteral("pv"), QStringLiteral("vat"));
+        + shareStepsSql(QStringLiteral("charged"), QStringLiteral("x.rent"), QStringLiteral("x.ps"), QStringLiteral("svc"),
+                        true)
+        + QStringLiteral(", ")
+        + shareStepsSql(QStringLiteral("svc"), QStringLiteral("(x.rent + x.svc)"), QStringLiteral("x.pv"),
+                        QStringLiteral("vat"), false);
     // A room's line (part 1), or a pair's two (part 1 off the sub room, part 2 onto the master room).
     const QString from = QStringLiteral("FROM (WITH %1 SELECT v.*, p.part, ROW_NUMBER() OVER (ORDER BY v.kind, v.ord1, "
                                         "v.ord2, p.part) AS seq FROM vat v CROSS JOIN (SELECT 1 AS part UNION ALL "

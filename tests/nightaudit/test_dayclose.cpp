@@ -2,6 +2,7 @@
 // (also with two workstations), the snapshots, the backup and its round trips.
 
 #include "nafixture.h"
+#include "support/builders.h"
 
 #include "admin/adminsettings.h"
 #include "admin/backup.h"
@@ -336,6 +337,73 @@ SaveDuringTheClose saveDuringTheClose(Database& db, const ConnectionSettings& se
         other.join();
     afterRentSelectedHook() = nullptr;
     return out;
+}
+
+// The ledger's running balance after a close: the day before's balance and
+// every in-house stay's room's open lines, each kind of line counted as the
+// ledger counts it, whatever order the close sums them in.
+TEST_F(DayClose, TheLedgerBalanceCountsEachKindOfOpenLineOfTheStaysInHouse)
+{
+    guestRoom(101);
+    guestRoom(102);
+    // A second stay in house in room 102: the room's lines count for each.
+    hotel::test::StayRow second;
+    second.rcard = QStringLiteral("202612159102");
+    hotel::test::addStay(database(), 102, second);
+    hotel::test::addRoom(database(), 103);
+    database().exec("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 1000)", {day.addDays(-1)});
+    struct Case {
+        const char* what;
+        hotel::test::FolioLineSpec line;
+        double counts;  // what it adds to the balance
+    };
+    const auto spec = [&](int room, const char* scode, double amount, double credit, double service, double tax) {
+        hotel::test::FolioLineSpec l;
+        l.room = room;
+        l.scode = QString::fromLatin1(scode);
+        l.ammount = amount;
+        l.credit = credit;
+        l.service = service;
+        l.tax = tax;
+        l.date = day;
+        l.billno = rcardOf(room);
+        return l;
+    };
+    std::vector<Case> cases = {
+        {"a charge with its service charge and VAT", spec(101, "SR002", 1000, 0, 100, 165), 1265},
+        {"an adjustment: its credit, service charge and VAT off", spec(101, "DR001", 0, 200, 20, 33), -253},
+        {"a cash payment", spec(101, "SP004", 0, 500, 0, 0), -500},
+        {"a card payment", spec(101, "CC001", 0, 300, 0, 0), -300},
+        {"a charge's credit that is no payment", spec(101, "SR003", 80, 30, 0, 0), 80},
+        {"a charge of the room with two stays", spec(102, "SR002", 100, 0, 0, 0), 200},
+        {"a line of a room no stay is in", spec(103, "SR002", 900, 0, 0, 0), 0},
+    };
+    hotel::test::FolioLineSpec breakfast = spec(101, "SR002", 400, 0, 0, 0);
+    breakfast.bfast = QStringLiteral("Y");
+    cases.push_back({"a breakfast line", breakfast, 0});
+    hotel::test::FolioLineSpec closed = spec(101, "SR002", 700, 0, 0, 0);
+    closed.close = 1;
+    cases.push_back({"a closed line", closed, 0});
+    double expected = 1000;
+    for (const Case& c : cases) {
+        hotel::test::addFolioLine(database(), c.line);
+        expected += c.counts;
+    }
+    // A line without a code counts nothing.
+    line(101, QString(), QStringLiteral("50"));
+    database().exec("UPDATE s1 SET scode = NULL WHERE scode = ''");
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money());
+    ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
+    // The rent the close charged is open on its rooms too, room 102's for
+    // each of its stays.
+    const Money rent = Money::fromSql(database().scalar(
+        "SELECT SUM(ammount + service + tax) FROM s1 WHERE scode = 'SR001' AND date = ?", {day}));
+    const Money rent102 = Money::fromSql(database().scalar(
+        "SELECT SUM(ammount + service + tax) FROM s1 WHERE scode = 'SR001' AND date = ? AND roomno = 102", {day}));
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT TDate_Balance FROM tblAcc_Report WHERE TDate = ?", {day})),
+              (Money::fromDouble(expected) + rent + rent102).roundToPoisa());
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT Opening FROM tblAcc_Report WHERE TDate = ?", {day})),
+              Money::fromTaka(1000));
 }
 
 }  // namespace
