@@ -42,6 +42,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -174,11 +175,47 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
     return {median(times), statements, roundTrips, median(withoutCheck), checked};
 }
 
+// Whether a row meets its goal, read from the goal's own words: "under 100 ms"
+// and "under 1 s" hold the time, "within 1.5x floor" the ratio. A desk's
+// goal is over the LAN ("LAN: under 100 ms"): judged in the LAN table
+// (while the LAN's delay is on), not on loopback. "-" where the row has no goal.
+QString meetsGoal(const QString& goal, double ms, double ratio)
+{
+    const bool overLan = g_roundTrips.delayMs > 0;
+    QString g = goal.trimmed();
+    if (g.startsWith(QLatin1String("LAN: "))) {
+        if (!overLan)
+            return QStringLiteral("(LAN)");
+        g = g.mid(5);
+    }
+    static const QRegularExpression under(QStringLiteral("^under ([0-9.]+) (ms|s)$"));
+    static const QRegularExpression within(QStringLiteral("^within ([0-9.]+)x floor$"));
+    if (const QRegularExpressionMatch m = under.match(g); m.hasMatch()) {
+        const double limit = m.captured(1).toDouble() * (m.captured(2) == QLatin1String("s") ? 1000 : 1);
+        return ms <= limit ? QStringLiteral("yes") : QStringLiteral("no");
+    }
+    if (const QRegularExpressionMatch m = within.match(g); m.hasMatch())
+        return ratio > 0 && ratio <= m.captured(1).toDouble() ? QStringLiteral("yes") : QStringLiteral("no");
+    return QStringLiteral("-");
+}
+
+void printHeader(const char* counted)
+{
+    std::printf("| %-36s | %11s | %10s | %10s | %7s | %-18s | %-5s |\n", "operation", counted, "time ms", "floor ms",
+                "ratio", "goal", "meets");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", QByteArray(38, '-').constData(), QByteArray(13, '-').constData(),
+                QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(9, '-').constData(),
+                QByteArray(20, '-').constData(), QByteArray(7, '-').constData());
+}
+
+// One row: its count (statements, or round trips over the LAN), its time and
+// its floor's, the ratio, the goal and whether the row meets it.
 void printRow(const QString& name, qint64 statements, double ms, double floorMs, const QString& goal)
 {
     const double ratio = floorMs > 0 ? ms / floorMs : 0;
-    std::printf("| %-28s | %10lld | %10.2f | %10.2f | %8.1f | %-18s |\n", qPrintable(name), (long long)statements, ms,
-                floorMs, ratio, qPrintable(goal));
+    std::printf("| %-36s | %11lld | %10.2f | %10.2f | %6.2fx | %-18s | %-5s |\n", qPrintable(name),
+                (long long)statements, ms, floorMs, ratio, qPrintable(goal),
+                qPrintable(meetsGoal(goal, ms, ratio)));
     std::fflush(stdout);
 }
 
@@ -404,11 +441,7 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
 {
     std::printf("\nOver a LAN: %.1f ms added at every round trip, each save's own begin and commit counted\n\n",
                 roundTripMs);
-    std::printf("| %-28s | %10s | %10s | %10s | %8s | %-18s |\n", "operation", "round trips", "time ms", "floor ms",
-                "ratio", "goal");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(30, '-').constData(), QByteArray(12, '-').constData(),
-                QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(10, '-').constData(),
-                QByteArray(20, '-').constData());
+    printHeader("round trips");
     g_roundTrips.delayMs = roundTripMs;
     // The items the desks sell, committed for the first saves' processes.
     const bool anyLan = std::any_of(operationTable().begin(), operationTable().end(),
@@ -431,7 +464,7 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
             printRow(o.name + QStringLiteral(", first"), first.roundTrips, first.ms, floor.ms, QStringLiteral("under 100 ms"));
             printRow(o.name, run.roundTrips, run.ms, floor.ms, QStringLiteral("under 100 ms"));
         } catch (const std::exception& e) {
-            std::printf("| %-28s | failed: %s\n", qPrintable(o.name), e.what());
+            std::printf("| %-36s | failed: %s\n", qPrintable(o.name), e.what());
         }
     }
     g_roundTrips.delayMs = 0;
@@ -542,11 +575,8 @@ int main(int argc, char** argv)
     report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     report::setPrintHandler([](const report::ReportDocument&) { return true; });
 
-    std::printf("\n| %-28s | %10s | %10s | %10s | %8s | %-18s |\n", "operation", "statements", "time ms", "floor ms",
-                "ratio", "goal");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(30, '-').constData(), QByteArray(12, '-').constData(),
-                QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(10, '-').constData(),
-                QByteArray(20, '-').constData());
+    std::printf("\n");
+    printHeader("statements");
     if (only.isEmpty())
         measureStartAndLogin(*db, settings, runs);
     Operations ops(*db, hotel);
@@ -563,7 +593,7 @@ int main(int argc, char** argv)
                 printRow(o.name + QStringLiteral(", without the file check"), run.statements - 1, run.msWithoutCheck,
                          floor.msWithoutCheck, o.goal);
         } catch (const std::exception& e) {
-            std::printf("| %-28s | failed: %s\n", qPrintable(o.name), e.what());
+            std::printf("| %-36s | failed: %s\n", qPrintable(o.name), e.what());
         }
     }
     if (roundTripMs > 0)

@@ -717,11 +717,28 @@ void Operations::dailyGuestList()
     report::closePreviews();
 }
 
+// What the two lists print: the late-day stays of the day, the counts of
+// the stays in house, the day's and yesterday's late-day and room lines and
+// yesterday's guests, and each list's guests in house with the columns it
+// prints.
 void Operations::dailyGuestListFloor()
 {
-    m_db.query(QStringLiteral("SELECT COUNT(person), COALESCE(SUM(person), 0) FROM Master WHERE gust = 1"));
-    m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, doar, dod, taka FROM Master "
-                              "WHERE gust = 1 ORDER BY roomno"));
+    const QDate today = G().BusinessDate, yesterday = today.addDays(-1);
+    m_db.query(QStringLiteral("SELECT m.roomno, m.gname2, m.fname, m.lname, m.person, m.nat, m.nameco, m.doar, m.dod "
+                              "FROM s1 JOIN Master m ON m.Rcard = s1.billno WHERE s1.date = ? AND s1.Sname = 'Day Late' "
+                              "AND m.roomno <> 2000"),
+               {today});
+    m_db.query(QStringLiteral("SELECT COUNT(person), COALESCE(SUM(person), 0), "
+                              "SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN 1 ELSE 0 END), COALESCE(SUM(taka), 0), "
+                              "COALESCE(SUM(dis), 0) FROM Master WHERE gust = 1 AND roomno <> 2000"));
+    m_db.query(QStringLiteral("SELECT date, Sname = 'Day Late', COUNT(print), COALESCE(SUM(print), 0) FROM s1 "
+                              "WHERE date IN (?, ?) AND scode = 'SR001' AND roomno <> 2000 GROUP BY date, Sname = 'Day Late'"),
+               {today, yesterday});
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(person), 0) FROM PreviousGuest WHERE SDATE = ? AND roomno <> 2000"),
+               {yesterday});
+    for (int list = 0; list < 2; ++list)
+        m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, room, doar, dod FROM MasterSub "
+                                  "WHERE gust = 1 AND roomno <> 2000 ORDER BY roomno"));
 }
 
 void Operations::policeReport()
@@ -731,10 +748,19 @@ void Operations::policeReport()
     report::closePreviews();
 }
 
+// Each of the two reports' count of stays and persons, and its guests in
+// house with the columns it prints.
 void Operations::policeReportFloor()
 {
-    m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, nat, Passport_No, doar, dod FROM MasterSub "
-                              "WHERE gust = 1 ORDER BY roomno"));
+    for (const char* foreign : {" AND nat <> 'BANGLADESH'", ""}) {
+        m_db.query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0) FROM Master WHERE gust = 1 "
+                                  "AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1")
+                       .arg(QLatin1String(foreign)));
+        m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, nat, Passport_No, VisaNo, doar, dod, occuption, "
+                                  "purpose, haddr FROM MasterSub WHERE gust = 1 "
+                                  "AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1 ORDER BY doar")
+                       .arg(QLatin1String(foreign)));
+    }
 }
 
 void Operations::guestLedger()
@@ -1111,6 +1137,7 @@ const std::vector<Operation>& operationTable()
     using O = Operations;
     const QString screen = QStringLiteral("under 100 ms");
     const QString lan = QStringLiteral("LAN: under 100 ms");  // a desk save: its goal is over the LAN
+    const QString print = QStringLiteral("within 1.5x floor");  // every report printed
     static const std::vector<Operation> table = [&] {
     std::vector<Operation> rows = {
         {"registration form open", screen, false, {}, &O::registrationFormOpen, &O::registrationFormFloor},
@@ -1124,25 +1151,25 @@ const std::vector<Operation>& operationTable()
         {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true,
          "frmservice"},
         {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
-        {"daily guest lists", {}, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
-        {"police reports", {}, false, {}, &O::policeReport, &O::policeReportFloor},
-        {"guest ledger", QStringLiteral("within 2x floor"), false, {}, &O::guestLedger, &O::guestLedgerFloor},
-        {"front-office collection", {}, false, {}, &O::frontCash, &O::frontCashFloor},
-        {"revenue statement, day to year", QStringLiteral("within 1.5x floor"), false, {}, &O::revenueStatement,
+        {"daily guest lists", print, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
+        {"police reports", print, false, {}, &O::policeReport, &O::policeReportFloor},
+        {"guest ledger", print, false, {}, &O::guestLedger, &O::guestLedgerFloor},
+        {"front-office collection", print, false, {}, &O::frontCash, &O::frontCashFloor},
+        {"revenue statement, day to year", print, false, {}, &O::revenueStatement,
          &O::revenueStatementFloor},
         {"room control chart fill", screen, false, &O::closeAllWindows, &O::roomControlFill, &O::roomControlFloor},
         // Their work-table rows are the workstation's, replaced by each run,
         // and the print reads them committed.
-        {"guest ledger control sheet", QStringLiteral("within 2x floor"), false, {}, &O::ledgerControlSheet,
+        {"guest ledger control sheet", print, false, {}, &O::ledgerControlSheet,
          &O::ledgerControlFloor},
-        {"in-house summary bill", QStringLiteral("within 2x floor"), false, {}, &O::inHouseBill, &O::inHouseBillFloor},
+        {"in-house summary bill", print, false, {}, &O::inHouseBill, &O::inHouseBillFloor},
         {"availability chart, 31 days", screen, true, {}, &O::availabilityChart, &O::availabilityChartFloor},
         {"F & B revenue of a year", QStringLiteral("within 2x floor"), true, {}, &O::fnbRevenueYear,
          &O::fnbRevenueYearFloor},
         {"outlet order and settlement", lan, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true,
          "frmRestOrder"},
-        {"city ledger, busiest company", {}, false, {}, &O::cityStatement, &O::cityStatementFloor},
-        {"launcher room revenue, month", {}, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
+        {"city ledger, busiest company", print, false, {}, &O::cityStatement, &O::cityStatementFloor},
+        {"launcher room revenue, month", print, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
         {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true, "frmFunBillPrint"},
     };

@@ -8,13 +8,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -63,6 +62,28 @@ static void frontOnceHandled(frmReportPreview* f)
     QTimer::singleShot(0, f, [f] { bringToFront(f); });
 }
 
+// The page on the screen: white paper the size of the page at the zoom, the
+// page's items painted into the part of it the window shows, when it shows
+// it. Nothing is drawn for a page that is never on the screen, nor off the
+// part of it that is.
+class PageView : public QWidget {
+public:
+    explicit PageView(frmReportPreview* preview) : m_preview(preview)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        m_preview->paintShownPage(p, e->rect());
+    }
+
+private:
+    frmReportPreview* m_preview;
+};
+
 frmReportPreview::frmReportPreview(ReportDocument doc) : frmReportPreview(PagedReport::of(std::move(doc))) {}
 
 frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_report(std::move(report))
@@ -108,7 +129,7 @@ frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_repo
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
-    picPage = new QLabel;
+    picPage = new PageView(this);
     picPage->setObjectName(QStringLiteral("picPage"));
     m_scroll->setWidget(picPage);
     top->addWidget(m_scroll, 1);
@@ -189,22 +210,36 @@ void frmReportPreview::updateControls()
 void frmReportPreview::refresh()
 {
     updateControls();
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const double pxPerMm = m_zoom * dpi / 25.4;
+    // The page view takes the page's size at this zoom; the page itself is
+    // drawn when, and where, the view is shown (PageView::paintEvent).
+    laidOut([&] { m_report->page(m_page); });
     const QSizeF size = m_report->pageSize();
-    QImage img(qMax(1, qRound(size.width() * pxPerMm)), qMax(1, qRound(size.height() * pxPerMm)),
-               QImage::Format_ARGB32_Premultiplied);
-    img.setDotsPerMeterX(qRound(pxPerMm * 1000));
-    img.setDotsPerMeterY(qRound(pxPerMm * 1000));
-    img.fill(Qt::white);
+    const double mm = pixelsPerMm();
+    picPage->resize(qMax(1, qRound(size.width() * mm)), qMax(1, qRound(size.height() * mm)));
+    picPage->update();
+}
+
+double frmReportPreview::pixelsPerMm() const
+{
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    return m_zoom * dpi / 25.4;
+}
+
+void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
+{
+    p.fillRect(area, Qt::white);
+    // The page was laid out by refresh() (and a failure shown then); one
+    // let go since is laid out again here, and one that fails stays blank.
     const ReportPage* page = nullptr;
-    laidOut([&] { page = m_report->page(m_page); });
-    if (page) {
-        QPainter p(&img);
-        paintPage(p, *page, pxPerMm);
+    try {
+        page = m_report->page(m_page);
+    } catch (const ReportError&) {
+    } catch (const DbError&) {
     }
-    picPage->setPixmap(QPixmap::fromImage(img));
-    picPage->resize(img.size());
+    if (!page)
+        return;
+    p.setClipRect(area);
+    paintPage(p, *page, pixelsPerMm());
 }
 
 void frmReportPreview::cmdPrint_Click()

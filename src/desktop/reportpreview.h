@@ -13,6 +13,7 @@
 #include <QPointer>
 
 class QLabel;
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
@@ -76,7 +77,11 @@ public:
     QPushButton* cmdClose;
     QLabel* lblPage;
     QLabel* lblZoom;
-    QLabel* picPage;
+    QWidget* picPage;  // the page shown, drawn as it shows
+
+    // Paints the page shown into `area` of the page view (white paper, then
+    // the page's items clipped to it).
+    void paintShownPage(QPainter& p, const QRect& area);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -85,6 +90,7 @@ protected:
 private:
     void refresh();
     void updateControls();
+    double pixelsPerMm() const;
     QString askFileName(const QString& caption, const QString& dialogName, const QString& suffix, const QString& filter);
 
     std::shared_ptr<PagedReport> m_report;

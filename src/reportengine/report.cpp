@@ -431,21 +431,6 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
     writer->finish();
 }
 
-void renderInto(const ReportRequest& request, ReportDocument& doc, PageSink* pages, TableSink* table)
-{
-    const auto p = prepare(request);
-    doc.title = titleOf(request, p->main);
-    doc.templateName = p->main.name;
-    doc.templateTitle = p->main.title;
-    doc.pageSize = p->main.pageSize;
-    doc.margins = p->main.margins;
-    const QDateTime now = QDateTime::currentDateTime();
-    // A template that shows the page count has its pages counted first (a
-    // pass that keeps nothing), so that the first page already says "of 12".
-    const int count = p->main.usesPageCount() ? countPages(p->main, p->rows, p->formulas, p->resolve, now) : 0;
-    layoutReport(p->main, p->rows, p->formulas, p->resolve, now, pages, table, count);
-}
-
 // ---------------------------------------------------------------- paged
 
 namespace {

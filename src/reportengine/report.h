@@ -98,11 +98,6 @@ ReportDocument render(const ReportRequest& request);
 // Reads the data and writes the report to `path` as the destination (Pdf,
 // Workbook or Csv) says, streaming: no page is kept once written. Throws ReportError.
 void exportReport(const ReportRequest& request, Destination destination, const QString& path);
-// Reads the data and lays the report out into the sinks (either may be
-// null), each page handed over as soon as it is full: what a preview that
-// shows its first page at once is fed from. `doc` gets the report's title,
-// template name, page size and margins first. Throws ReportError.
-void renderInto(const ReportRequest& request, ReportDocument& doc, PageSink* pages, TableSink* table);
 
 // A report for the screen: its templates and rows read once and held, its
 // pages laid out as they are asked for, keeping only the last few
@@ -111,8 +106,9 @@ void renderInto(const ReportRequest& request, ReportDocument& doc, PageSink* pag
 // document laid out already holds that document's pages.
 class PagedReport {
 public:
-    // Reads the data (and counts the pages when the template shows their
-    // count). Throws ReportError.
+    // Reads the data; the pages are laid out (and counted, when the
+    // template shows their count) from the first page asked for. Throws
+    // ReportError.
     static std::shared_ptr<PagedReport> open(const ReportRequest& request, int cacheSize = 16);
     static std::shared_ptr<PagedReport> of(ReportDocument doc);
     ~PagedReport();

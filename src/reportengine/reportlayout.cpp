@@ -2468,8 +2468,14 @@ struct PagedLayout::Impl : PageSink {
     SubResolver subs;
     QDateTime printedAt;
     int cacheSize;
-    int count = 0;           // counted up front when the pages show it
+    int count = 0;           // the page count, once known
     bool counted = false;
+    // The template shows the count only as a field of its texts: the first
+    // pass lays the pages out and counts them at once, keeping the first
+    // pages with the count filled in, rather than count in a pass of its
+    // own and then lay them out again.
+    bool countAsLaidOut = false;
+    bool keepFirst = false;  // the counting pass keeps the first pages, not the last
 
     std::unique_ptr<StreamedLayout> cursor;  // the pass under way
     int nextRow = 0;         // the next row it takes
@@ -2506,6 +2512,8 @@ struct PagedLayout::Impl : PageSink {
             return;
         }
         if (int(kept.size()) >= cacheSize) {
+            if (keepFirst)
+                return;
             auto oldest = kept.end();
             for (auto it = kept.begin(); it != kept.end(); ++it)
                 if (it->index != wanted && (oldest == kept.end() || it->used < oldest->used))
@@ -2520,8 +2528,12 @@ struct PagedLayout::Impl : PageSink {
     {
         if (!counted) {
             counted = true;
-            if (t.usesPageCount())
-                count = countPages(t, rows, formulas, subs, printedAt);
+            if (t.usesPageCount()) {
+                if (pageCountInFieldsOnly(t))
+                    countAsLaidOut = true;
+                else
+                    count = countPages(t, rows, formulas, subs, printedAt);
+            }
         }
         cursor = std::make_unique<StreamedLayout>(t, formulas, subs, printedAt, this, nullptr, count);
         cursor->columns(rows.columns(), &rows.rows());
@@ -2529,6 +2541,33 @@ struct PagedLayout::Impl : PageSink {
         nextRow = 0;
         delivered = 0;
         done = false;
+    }
+
+    // The pass that counts the pages as it lays them out: to the end,
+    // keeping the first pages, whose texts then get the count.
+    void countThrough()
+    {
+        if (!cursor || delivered > 0)
+            restart();
+        keepFirst = true;
+        try {
+            advance(std::numeric_limits<int>::max());
+        } catch (...) {
+            keepFirst = false;
+            throw;
+        }
+        keepFirst = false;
+        count = delivered;
+        countAsLaidOut = false;
+        const QString total = QString::number(count);
+        for (Kept& k : kept) {
+            if (!k.page.countToCome)
+                continue;
+            for (ReportItem& it : k.page.items)
+                if (it.text.contains(kPageCountMark))
+                    it.text.replace(kPageCountMark, total);
+            k.page.countToCome = false;
+        }
     }
 
     // Lays out until `pages` pages are handed on or the report ends.
@@ -2568,6 +2607,15 @@ const ReportPage* PagedLayout::page(int index)
         k->used = ++w.clock;
         return &k->page;
     }
+    if (!w.counted)
+        w.restart();
+    if (w.countAsLaidOut) {
+        w.countThrough();
+        if (Impl::Kept* k = w.find(index)) {
+            k->used = ++w.clock;
+            return &k->page;
+        }
+    }
     if ((w.done && index >= w.delivered) || (w.count > 0 && index >= w.count))
         return nullptr;
     // A page the pass has gone past (and let go) is laid out again from the start.
@@ -2599,6 +2647,10 @@ int PagedLayout::pageCount()
         return w.delivered;
     if (!w.cursor)
         w.restart();
+    if (w.countAsLaidOut) {
+        w.countThrough();
+        return w.delivered;
+    }
     w.advance(std::numeric_limits<int>::max());
     return w.delivered;
 }
@@ -2695,7 +2747,8 @@ int countPages(const Template& t, const RecordSet& rows, const Formulas& formula
 void writeReportPdf(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                     const QDateTime& printedAt, const QString& path, const QString& title)
 {
-    const int count = t.usesPageCount() ? countPages(t, rows, formulas, subs, printedAt) : 0;
+    // A count shown only as a field is filled in when the file is complete.
+    const int count = t.usesPageCount() && !pageCountInFieldsOnly(t) ? countPages(t, rows, formulas, subs, printedAt) : 0;
     PdfPageSink sink(path, t.pageSize, title.isEmpty() ? t.name : title);
     runLayout(t, rows, formulas, subs, printedAt, &sink, nullptr, count);
     sink.finish();

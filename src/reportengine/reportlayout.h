@@ -176,8 +176,11 @@ private:
 // sources alive): the pages asked for lately are kept, up to `cacheSize`, and
 // a page further back than those is laid out again from the first row. Each
 // pass prints the same time, so a page laid out again is the page it was.
-// A template that shows {PageCount} has its pages counted first (a pass that
-// keeps nothing); otherwise the count is known once the last page is reached.
+// A template that shows {PageCount} only as a field of its texts has its
+// pages counted by the first pass, which lays them out to the end and keeps
+// the first ones with the count filled in; one whose expressions read the
+// count has it counted first (a pass that keeps nothing). Otherwise the count
+// is known once the last page is reached.
 class PagedLayout {
 public:
     PagedLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,

@@ -52,6 +52,78 @@ bool Template::usesPageCount() const
 
 namespace {
 
+void columnsOf(const ExprNode* n, QStringList& out)
+{
+    if (!n)
+        return;
+    if (n->kind == ExprNode::Column && !out.contains(n->name, Qt::CaseInsensitive))
+        out << n->name;
+    for (const auto& a : n->args)
+        columnsOf(a.get(), out);
+}
+
+void columnsOf(const TextParts& parts, QStringList& out)
+{
+    for (const TextPart& p : parts) {
+        if (p.kind == TextPart::Expression) {
+            columnsOf(p.expr.root(), out);
+            continue;
+        }
+        if (p.kind != TextPart::Field)
+            continue;
+        // "$roomno|dd-MMM-yyyy", "sum:taka", "count:rcard"
+        const QString word = p.text.section(QLatin1Char('|'), 0, 0).trimmed();
+        QString column;
+        if (word.startsWith(QLatin1Char('$')))
+            column = word.mid(1).trimmed();
+        else if (word.startsWith(QLatin1String("sum:"), Qt::CaseInsensitive))
+            column = word.mid(4).trimmed();
+        else if (word.startsWith(QLatin1String("count:"), Qt::CaseInsensitive))
+            column = word.mid(6).trimmed();
+        if (!column.isEmpty() && !out.contains(column, Qt::CaseInsensitive))
+            out << column;
+    }
+}
+
+}  // namespace
+
+QStringList Template::columnsRead() const
+{
+    QStringList out;
+    const auto add = [&](const QString& column) {
+        if (!column.isEmpty() && !out.contains(column, Qt::CaseInsensitive))
+            out << column;
+    };
+    for (const Group& g : groups) {
+        if (g.by.isEmpty())
+            add(g.column);
+        columnsOf(g.by.root(), out);
+        columnsOf(g.sort.root(), out);
+    }
+    for (const RunningTotal& r : runningTotals)
+        columnsOf(r.expr.root(), out);
+    for (const Band& b : bands) {
+        columnsOf(b.visible.root(), out);
+        for (const Element& e : b.elements) {
+            if (e.kind == Element::AutoColumns)
+                add(QStringLiteral("*"));
+            if (e.kind == Element::AutoColumns)
+                for (const QString& c : e.sumColumns)
+                    add(c);
+            if (e.kind == Element::Column && e.parts.isEmpty() && e.value.isEmpty())
+                add(e.name);
+            if (e.kind == Element::SubReport)
+                add(e.linkMain);
+            columnsOf(e.parts, out);
+            for (const Expr* x : {&e.value, &e.visible, &e.rowKey, &e.columnKey, &e.cell})
+                columnsOf(x->root(), out);
+        }
+    }
+    return out;
+}
+
+namespace {
+
 struct Token {
     QString text;
     bool quoted = false;     // the whole token was one quoted text

@@ -130,6 +130,12 @@ struct Template {
     // True when any field of the template reads {PageCount}: the page count is
     // then known only once the whole report is laid out.
     bool usesPageCount() const;
+    // The columns of the selection the template reads (its detail columns,
+    // the fields and expressions of its texts, groups, conditions and
+    // running totals, the columns its sub-reports are linked by), as
+    // written; "*" when it prints every column (`columns auto`). What a
+    // selection that names its columns must give.
+    QStringList columnsRead() const;
 };
 
 // Reads a template file. Throws ReportError naming the file (and the line).

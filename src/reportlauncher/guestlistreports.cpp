@@ -3,6 +3,7 @@
 #include "core/dollarrate.h"
 #include "core/helpers.h"
 #include "core/money.h"
+#include "core/rows.h"
 #include "reportlauncher/launcher.h"
 
 #include <cmath>
@@ -88,8 +89,15 @@ report::ReportRequest dailyGuestList(Database& db, const QDate& business, bool w
     report::ReportRequest r;
     r.templateName = withRate ? QStringLiteral("rptDailyGuestListWithRateNew.rpt")
                               : QStringLiteral("rptDailyGuestListWithOutRate.rpt");
-    r.selection = QStringLiteral("SELECT * FROM MasterSub WHERE gtype <> 'FOLIO' AND ") + where
-                  + QStringLiteral(" ORDER BY roomno");
+    // The columns the list prints (with the rates: the two rates and the
+    // discount too).
+    static const Columns kListed(QStringLiteral("MasterSub"),
+                                 {"roomno", "gname2", "fname", "lname", "person", "nat", "nameco", "doar", "dod"});
+    static const Columns kListedWithRate(QStringLiteral("MasterSub"), {"roomno", "gname2", "fname", "lname", "person", "nat",
+                                                                       "nameco", "doar", "dod", "rate", "taka", "dis"});
+    r.selection = (withRate ? kListedWithRate : kListed)
+                      .select(QStringLiteral("FROM MasterSub WHERE gtype <> 'FOLIO' AND ") + where
+                              + QStringLiteral(" ORDER BY roomno"));
     r.params = params;
     r.formula(QStringLiteral("forTitle"), withCompany(QStringLiteral("Report Date ") + LongDate(business), name))
         .formula(QStringLiteral("forTotalRoom"), QString::number(rooms))

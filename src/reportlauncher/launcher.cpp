@@ -134,7 +134,9 @@ report::ReportRequest roomRevenue(Database& db, const QDate& first, const QDate&
         {first, last});
     report::ReportRequest r = request(
         "rptRoomRevenue.rpt",
-        QStringLiteral("SELECT * FROM vwPeskRoom WHERE ammount > 0 AND date >= ? AND date <= ? ORDER BY date, roomno"),
+        // The columns the report prints.
+        QStringLiteral("SELECT date, roomno, billno, Sname, ammount, service, tax FROM vwPeskRoom WHERE ammount > 0 "
+                       "AND date >= ? AND date <= ? ORDER BY date, roomno"),
         {first, last});
     r.formula(QStringLiteral("fordate"),
               QStringLiteral("Report from ") + longDate(first) + QStringLiteral("  To  ") + longDate(last))

@@ -306,8 +306,9 @@ report::ReportRequest roomWiseBillRequest(const Database& db, const QDate& repor
     r.templateName = QStringLiteral("rptRoomWiseGuestBill.rpt");
     r.windowTitle = QStringLiteral("Guest Ledger Control Report");
     r.formula(QStringLiteral("forTitle"), ledgerReportTitle(reportDate));
-    r.selection = QStringLiteral("SELECT * FROM vwRoomWiseGuestBill WHERE fldWorkstation = ? "
-                                 "ORDER BY roomno, Rcard, Flug, fldOrder");
+    // The columns the bill prints.
+    r.selection = QStringLiteral("SELECT roomno, Rcard, gName, RoomRent, ArrivalDate, DeptDate, sName, Amount "
+                                 "FROM vwRoomWiseGuestBill WHERE fldWorkstation = ? ORDER BY roomno, Rcard, Flug, fldOrder");
     r.params = {db.workstation()};
     return r;
 }

@@ -8,6 +8,7 @@
 #include "accounts/desk/receiptsearch.h"
 #include "folio/moneyreceipt.h"
 #include "support/builders.h"
+#include "support/reportcolumns.h"
 
 using namespace hotel;
 using namespace hotel::accounts;
@@ -42,6 +43,7 @@ TEST_F(DeskReports, TheHouseAccountShowsTodayOnlyWithABalanceAndIsNeverCounted)
         g.businessDate = day;
         const report::ReportRequest r = guestLedgerReport(database(), g);
         EXPECT_EQ(r.templateName, "rptGuestLedger.rpt");
+        test::expectSelectionGivesPrintedColumns(database(), r);  // it names the columns it prints
         EXPECT_EQ(formula(r, "froOccupiedRoom"), "1");
         EXPECT_EQ(formula(r, "forFromDate"), "17-Dec-2026");
         EXPECT_EQ(rowsOf(r).rowCount(), c.rows);
@@ -179,6 +181,7 @@ TEST_F(DeskReports, TheDesksReportsLayOutOnTheirTemplates)
                  {"closed day", guestLedgerReport(database(), prv), "16-Dec-2026"},
                  {"companies", company, "ACME TRADING"},
                  {"sources", sources, "Business Source List"}};
+    test::expectSelectionGivesPrintedColumns(database(), guestLedgerReport(database(), prv));
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.request.throwOnError = true;

@@ -6,6 +6,7 @@
 
 #include "accounts/desk/frontcash.h"
 #include "support/builders.h"
+#include "support/reportcolumns.h"
 
 #include <thread>
 
@@ -165,6 +166,7 @@ TEST_F(FrontCash, ThePrintTakesTheBuiltRangeAndLeavesVoidedLinesOutOfItsSums)
     addFolioLine(database(), {.scode = "SP005", .ammount = 60, .bfast = "Y", .date = day});
     const report::ReportRequest r = frontCashReport(database(), day, day);
     EXPECT_EQ(r.templateName, "rptFrontOfficeCash.rpt");
+    test::expectSelectionGivesPrintedColumns(database(), r);  // it names the columns it prints
     auto formula = [&](const char* n) { return report::formulaValue(r.formulas, QString::fromLatin1(n)); };
     EXPECT_EQ(formula("forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
     EXPECT_EQ(formula("forAdjustment"), "115.00");

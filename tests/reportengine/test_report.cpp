@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -621,6 +622,15 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     p->cmdFirst_Click();
     EXPECT_EQ(p->currentPage(), 0);
     const QSize before = p->picPage->size();
+    // The page is drawn when it shows: white paper with the page's text on it.
+    const QImage shown = p->picPage->grab().toImage();
+    ASSERT_EQ(shown.size(), before);
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::white));
+    int inked = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            inked += shown.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(inked, 0);
     p->cmdZoomIn_Click();
     EXPECT_GT(p->picPage->width(), before.width());
     p->setZoom(100);

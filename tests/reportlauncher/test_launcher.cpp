@@ -5,6 +5,7 @@
 
 #include "reportlauncher/launcher.h"
 #include "support/builders.h"
+#include "support/reportcolumns.h"
 #include "support/staybuilder.h"
 
 using namespace hotel;
@@ -282,6 +283,7 @@ TEST_F(Launcher, TheRoomReportsTellValidFromVoidedLinesAndCountHalfDaysAndAdjust
 
     EXPECT_EQ(rows(16, "roomno"), (QStringList{"101", "102", "2000"}));
     const LauncherReport r = launch(16);
+    test::expectSelectionGivesPrintedColumns(database(), r.request);  // it names the columns it prints
     EXPECT_EQ(report::formulaValue(r.request.formulas, "fordate"), "Report from 27-Feb-2024  To  29-Feb-2024");
     EXPECT_EQ(report::formulaValue(r.request.formulas, "forHalfDay"), "2");
     EXPECT_EQ(report::formulaValue(r.request.formulas, "forAdjNet"), "1000");

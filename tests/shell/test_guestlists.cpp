@@ -1,9 +1,12 @@
 #include "shell/windows/guestlists.h"
 #include "desktop/reportlaunch.h"
+#include "reportlauncher/guestlistreports.h"
+#include "support/reportcolumns.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <functional>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -169,4 +172,27 @@ TEST_F(GuestLists, TheLateStayListIsBuiltInStatementsThatDoNotGrowWithTheStays)
     RecordSet rows = WorkTable(database(), "tblGuestListPesk").select("roomno, gName, flug", "roomno");
     EXPECT_EQ(rows.text("gName"), "Mr. Guest101 Of00");
     EXPECT_EQ(rows.integer("flug"), 1);
+}
+
+// The lists read only the columns they print, and every one of them: each
+// list's template and sub-report against the columns its selection gives.
+TEST_F(GuestLists, EveryListsSelectionGivesEachColumnItsTemplatesPrint)
+{
+    stay("202612180001", 101, 1, "BRITISH");
+    const std::vector<std::pair<const char*, std::function<void()>>> lists = {
+        {"the daily guest list with the late-day stays", [] { guestlists::mnuDailyGuestListFerrow_Click(); }},
+        {"the daily guest list without rates", [] { guestlists::mnuDGLWR_Click(); }},
+        {"the daily guest list with rates",
+         [this] { report::ReportLaunch(reportdesk::dailyGuestList(database(), QDate(2026, 12, 19), true)); }},
+        {"the foreign guests' police report", [] { guestlists::mnuSbReport_Click(); }},
+        {"the police report", [] { guestlists::mnuLocalPoliceReport_Click(); }},
+    };
+    for (const auto& [name, print] : lists) {
+        SCOPED_TRACE(name);
+        print();
+        const report::ReportRequest r = report::lastRequest();
+        EXPECT_FALSE(r.selection.contains("*")) << r.selection.toStdString();
+        test::expectSelectionGivesPrintedColumns(database(), r);
+        EXPECT_TRUE(text().contains("Guest101"));
+    }
 }

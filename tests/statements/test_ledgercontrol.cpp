@@ -6,6 +6,7 @@
 #include "statements/ledgercontrol.h"
 #include "outlets/outlet.h"
 #include "support/failing.h"
+#include "support/reportcolumns.h"
 
 #include <functional>
 
@@ -425,6 +426,7 @@ TEST_F(LedgerControlTest, WhichStaysGetABill)
         "28 =-------------------------------", "29 =Total Balance  0.00",
     };
     EXPECT_EQ(billLines("R2"), bare);
+    test::expectSelectionGivesPrintedColumns(database(), roomWiseBillRequest(database(), day));
     const QString text = rendered(roomWiseBillRequest(database(), day));
     EXPECT_TRUE(text.contains("Total Balance"));
     EXPECT_TRUE(text.contains("Report Date : 15-Mar-2024"));

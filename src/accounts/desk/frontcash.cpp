@@ -3,6 +3,7 @@
 #include "folio/foliobalance.h"
 
 #include "core/helpers.h"
+#include "core/rows.h"
 
 namespace hotel::accounts {
 
@@ -144,7 +145,11 @@ report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDa
         {from, to});
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptFrontOfficeCash.rpt");
-    r.selection = QStringLiteral("SELECT * FROM front_cash WHERE fldWorkstation = ? ORDER BY fldLine");
+    // The columns the report prints.
+    static const Columns kPrinted(QStringLiteral("front_cash"),
+                                  {"roomno", "billno", "gName", "Description", "transiant", "city_account", "others",
+                                   "agent", "MBanking", "FC", "amount", "trbillno"});
+    r.selection = kPrinted.select(QStringLiteral("FROM front_cash WHERE fldWorkstation = ? ORDER BY fldLine"));
     r.params = {db.workstation()};
     r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + LongDate(from) + QStringLiteral(" To ") + LongDate(to))
         .formula(QStringLiteral("forAdjustment"), FormatMoneyGrouped(Money::fromSql(s.value(0))))

@@ -63,7 +63,9 @@ report::ReportRequest guestLedgerReport(Database& db, const GuestLedgerChoice& c
     // name row per guest).
     const QString names = current ? QStringLiteral("(%1) n").arg(roomchart::guestNamesSelect(db))
                                   : QStringLiteral("tblGuestName n WHERE n.fldWorkstation = ?");
-    r.selection = QStringLiteral("SELECT v.*, g.GuestNames FROM %1 v LEFT JOIN (SELECT n.roomno, %2 AS GuestNames "
+    // The columns the ledger prints.
+    r.selection = QStringLiteral("SELECT v.roomno, v.nameco, v.charges, v.credits, v.balance, g.GuestNames "
+                                 "FROM %1 v LEFT JOIN (SELECT n.roomno, %2 AS GuestNames "
                                  "FROM %3 GROUP BY n.roomno) g ON g.roomno = v.roomno "
                                  "WHERE %4 ORDER BY %5")
                       .arg(source, db.dialect().stringAgg(QStringLiteral("n.GuestNames"), QStringLiteral("', '")), names,

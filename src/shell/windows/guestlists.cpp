@@ -3,6 +3,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/rows.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "reportlauncher/guestlistreports.h"
@@ -95,10 +96,16 @@ void mnuDailyGuestListFerrow_Click()
         .formula(QStringLiteral("forGuestYes"), num(guestYes.guest))
         .formula(QStringLiteral("forComplimentaryRoom"), num(complimentary.room))
         .formula(QStringLiteral("forComplimentaryGuest"), num(std::round(complimentary.guest)));
-    r.selection = QStringLiteral("select * from MasterSub where gust = 1 and roomno not in (2000) order by roomno");
+    // The columns the list and its sub-report print, not every column of
+    // the guests.
+    static const Columns kListed(QStringLiteral("MasterSub"), {"roomno", "gname2", "fname", "lname", "person", "nat",
+                                                                "nameco", "room", "doar", "dod"});
+    static const Columns kLate(QStringLiteral("tblGuestListPesk"),
+                               {"roomno", "gName", "person", "nat", "nameco", "doar", "dod"});
+    r.selection = kListed.select(QStringLiteral("FROM MasterSub WHERE gust = 1 AND roomno NOT IN (2000) ORDER BY roomno"));
     r.subReport(QStringLiteral("rptFennsGuestListPesk.rpt"),
-                QStringLiteral("SELECT * FROM tblGuestListPesk WHERE %1 ORDER BY roomno")
-                    .arg(WorkTable(db(), QStringLiteral("tblGuestListPesk")).condition()),
+                kLate.select(QStringLiteral("FROM tblGuestListPesk WHERE %1 ORDER BY roomno")
+                                 .arg(WorkTable(db(), QStringLiteral("tblGuestListPesk")).condition())),
                 {db().workstation()});
     report::ReportLaunch(r);
 }
@@ -121,7 +128,11 @@ static void policeReport(bool foreignOnly)
     r.templateName = foreignOnly ? QStringLiteral("rptPoliceReport.rpt") : QStringLiteral("rptPoliceReportLocal.rpt");
     r.formula(QStringLiteral("forNoOfBooking"), num(rs.number(0)))
         .formula(QStringLiteral("forNoOfPAX"), num(dbRound(rs.number(1), 0)));
-    r.selection = QStringLiteral("select * from MasterSub where ") + where + QStringLiteral(" order by doar");
+    // The columns the report prints.
+    static const Columns kListed(QStringLiteral("MasterSub"),
+                                 {"roomno", "gname2", "fname", "lname", "nat", "Passport_No", "VisaNo", "doar", "dod",
+                                  "occuption", "purpose", "haddr"});
+    r.selection = kListed.select(QStringLiteral("FROM MasterSub WHERE ") + where + QStringLiteral(" ORDER BY doar"));
     r.windowTitle = QStringLiteral("Report");
     report::ReportLaunch(r);
 }
