@@ -326,7 +326,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
             w.cmdOk->setEnabled(true);
             w.cmdOk_Click();
             const QString expected = b.whole     ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(b.high), 0))
-                                     : b.percent ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(100)))
+                                     : b.percent ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals))
                                                  : amountRefusalOf(typed, b.name);
             EXPECT_EQ(prompts.texts(), QStringList{expected});
             EXPECT_TRUE(w.cmdOk->isEnabled());
@@ -430,7 +430,7 @@ TEST_F(OrderWindowTest, TheDiscountPercentagesAreBoundAtThePrintAndTheReceiveAnd
     const Money total = money("SELECT ttotal FROM tbldiscount WHERE kotno = ?", {bill});
     w.cboPay->setEditText("Cash");
     w.cboPay_KeyPress();
-    const NumberRange percent = NumberRange::from(Money(), Money::fromTaka(100));
+    const NumberRange percent = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
     for (const auto& [box, name, typed] : {std::tuple{w.txtFoodDis, QStringLiteral("Food Discount"), "4,500"},
                                            std::tuple{w.txtBeverageDis, QStringLiteral("Beverage Discount"), "1,000.5"}}) {
         SCOPED_TRACE(name.toStdString());

@@ -137,9 +137,9 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     txtTotalPrice2 = edit("txtTotalPrice2");
     // The order's typed boxes: a price in whole poisa, a quantity to three places.
     entry::moneyBox(txtOrderRate, QStringLiteral("Rate"), AmountFloor::ZeroOrMore);
-    entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), Money::fromTaka(kMaxQuantity));
+    entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), pos::lineBounds(m_outlet).quantity);
     entry::moneyBox(txtUnitPrice2, QStringLiteral("Unit Price"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
-    entry::quantityBox(txtQuantity2, QStringLiteral("Quantity"), Money::fromTaka(kMaxQuantity));
+    entry::quantityBox(txtQuantity2, QStringLiteral("Quantity"), pos::lineBounds(m_outlet).quantity);
     cmdOK2 = button("cmdOK2", QStringLiteral("&Ok"));
     int r = 0;
     for (const auto& [caption, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
