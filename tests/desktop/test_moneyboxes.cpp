@@ -43,8 +43,6 @@ const QMap<QString, SixPlaces> kSixPlaces = {
     {"laundry/windows/frmhldorder.cpp: typedAmount(txtOrderRate)", {1, "an item's rate"}},
     {"outlets/windows/frmbuffetmenu.cpp: t.box", {1, "a buffet's costing: the quantity and unit cost of each item"}},
     {"outlets/windows/frmrestorder_bill.cpp: box", {1, "typedAmount, whose calls are listed below"}},
-    {"outlets/windows/frmrestorder_bill.cpp: typedAmount(txtFoodDis)", {1, "the food discount percentage"}},
-    {"outlets/windows/frmrestorder_bill.cpp: typedAmount(txtBeverageDis)", {1, "the beverage discount percentage"}},
     {"rooms/windows/frmroomentry.cpp: Text3", {1, "a room's rent in US$: a rate"}},
     {"rooms/windows/frmroomentry.cpp: Text2", {1, "a room's rent in Taka: the rate the stays are charged from"}},
     {"rooms/windows/frmroomtype.cpp: Text1", {1, "a room type's single rate"}},
