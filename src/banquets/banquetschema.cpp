@@ -204,6 +204,14 @@ void registerBanquetSchema()
                             zero(r("billdisrate")), zero(m("billdisamount")), t("paymode", 30), t("chargeto", 150),
                             zero(i("posted")), t("rcvtime", 20), t("scode", 5), t("rcvuser", 20),
                             serial("fldRcvId")});
+    // The settlement rows of a day already closed when the settlement was
+    // deleted, as that day's close counted them: only the function cash
+    // sheet reads them, on their own day and, as their removal, on the day
+    // of the delete. Every other reader of the settlements finds the
+    // function unsettled.
+    Table removedReceipts = table(QStringLiteral("tblfunreceiveremoved"),
+                                  {d("date"), i("functionno"), zero(m("amount")), t("chargeto", 150), t("scode", 5),
+                                   d("fldRemovedOn"), t("fldRemovedBy", 20), serial("fldRemovedId")});
     // The function cash sheet, per workstation.
     Table cashSheet = workTable(QStringLiteral("tblfun_cash"),
                                 {d("date"), i("functionno"), t("chargeto", 150), zero(m("cash")), zero(m("creditcard")),
@@ -251,7 +259,11 @@ void registerBanquetSchema()
                              billAccountRows()),
                   Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                             "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
-                             rebillOverrideRows())}}}});
+                             rebillOverrideRows())}},
+         Version{3,
+                 {removedReceipts,
+                  "CREATE INDEX ix_tblfunreceiveremoved_date ON tblfunreceiveremoved (date)",
+                  "CREATE INDEX ix_tblfunreceiveremoved_removed ON tblfunreceiveremoved (fldRemovedOn)"}}}});
 }
 
 }  // namespace hotel::banquets

@@ -101,6 +101,12 @@ bool removePostings(Database& db, qint64 fn, const ClerkContext& ctx)
             accounts::removeSource(db, settlementOutlet(), settlementSource(), QString::number(fn), day);
     }
     folio::removeLines(db, lines);
+    // A closed day's receipts stay for that day's cash sheet, as its close
+    // counted them; the sheet shows their removal today.
+    db.exec(QStringLiteral("INSERT INTO tblfunreceiveremoved(date, functionno, amount, chargeto, scode, fldRemovedOn, "
+                           "fldRemovedBy) SELECT date, functionno, amount, chargeto, scode, ?, ? FROM tblfunreceive "
+                           "WHERE functionno = ? AND date < ?"),
+            {ctx.businessDate, ctx.userId, fn, ctx.businessDate});
     db.exec(QStringLiteral("DELETE FROM tblfunreceive WHERE functionno = ?"), {fn});
     return true;
 }
