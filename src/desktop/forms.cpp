@@ -1,5 +1,6 @@
 #include "desktop/forms.h"
 
+#include "core/errorlog.h"
 #include "desktop/entry.h"
 #include "desktop/ui.h"
 
@@ -13,11 +14,23 @@
 #include <QSet>
 #include <QTimer>
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <optional>
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#endif
 
 namespace hotel {
 
 Form::Form(QWidget* parent) : QWidget(parent) {}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !windows::mayShow(this))
+        return;
+    QWidget::setVisible(visible);
+}
 
 void Form::Unload()
 {
@@ -274,6 +287,8 @@ void show(QWidget* w)
     entry::selectPlaceholdersOnEntry();
     entry::showNoDatesBlank();
     Form* f = qobject_cast<Form*>(w);
+    if (f && !f->isVisible() && !windows::mayShow(f))
+        return;
     if (!f) {
         // The main window opens maximised; other plain widgets as they are.
         if (qobject_cast<QMainWindow*>(w)) {
@@ -422,6 +437,129 @@ static RightCheck& rightCheck()
 
 void setRightCheck(RightCheck check) { rightCheck() = std::move(check); }
 
+// ---- the opener's mark
+
+namespace {
+
+// The mark: a child object of a class no other file can name.
+class OpenerMark : public QObject {
+public:
+    explicit OpenerMark(QObject* window) : QObject(window) {}
+};
+
+bool marked(const QWidget* w) { return w->findChild<OpenerMark*>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+
+// The opening under way: its name, and whether its window has shown yet.
+struct Opening {
+    QString name;
+    bool ownShown = false;
+    std::optional<std::type_index> firstOther;  // the first unnamed window it showed
+};
+QVector<Opening>& openings()
+{
+    static QVector<Opening> o;
+    return o;
+}
+
+// The classes that a name's opening showed under another class name (an
+// outlet's window, a sheet), learned when it first opens.
+QHash<std::type_index, QString>& learnedClasses()
+{
+    static QHash<std::type_index, QString> c;
+    return c;
+}
+
+RefusedShowHandler& refusedHandler()
+{
+    static RefusedShowHandler h;
+    return h;
+}
+
+// "hotel::frmvendor" -> "frmvendor"; a template's own name before its
+// arguments.
+QString classNameOf(const std::type_info& type)
+{
+    int status = 0;
+    char* plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && plain ? plain : type.name());
+    std::free(plain);
+    name = name.left(name.indexOf(QLatin1Char('<')) < 0 ? name.size() : name.indexOf(QLatin1Char('<')));
+    return name.mid(name.lastIndexOf(QLatin1String("::")) < 0 ? 0 : name.lastIndexOf(QLatin1String("::")) + 2);
+}
+
+// Where the refused show came from, as the program's frames name it.
+QString callPath()
+{
+    QStringList frames;
+#if __has_include(<execinfo.h>)
+    void* at[24];
+    const int n = backtrace(at, 24);
+    if (char** symbols = backtrace_symbols(at, n)) {
+        for (int k = 2; k < n; ++k)
+            frames << QString::fromLocal8Bit(symbols[k]);
+        std::free(symbols);
+    }
+#endif
+    return frames.join(QStringLiteral(" <- "));
+}
+
+void refuseShow(QWidget* w, const QString& name)
+{
+    const QString className = classNameOf(typeid(*w));
+    const QString refusal =
+        QStringLiteral("The window %1 (%2) was shown without the opener (windows::open) and was closed; path: %3")
+            .arg(name, className, callPath());
+    errorlog::write(errorlog::Level::Error, QStringLiteral("window shown past the opener"), refusal);
+    // Closed at once: it never shows, its instance is forgotten so that the
+    // next use makes a fresh one, and a window made to close itself away
+    // (every form<X>()) is destroyed once the caller is done with it.
+    for (auto it = forms::instances().begin(); it != forms::instances().end();) {
+        if (it->data() == w)
+            it = forms::instances().erase(it);
+        else
+            ++it;
+    }
+    if (w->testAttribute(Qt::WA_DeleteOnClose))
+        w->deleteLater();
+    if (refusedHandler())
+        refusedHandler()(refusal);
+}
+
+}  // namespace
+
+QString registeredNameOf(const std::type_info& type)
+{
+    const auto learned = learnedClasses().constFind(std::type_index(type));
+    if (learned != learnedClasses().constEnd())
+        return *learned;
+    const QString name = classNameOf(type).toLower();
+    return registry().contains(name) ? name : QString();
+}
+
+bool mayShow(QWidget* w)
+{
+    if (!w || marked(w))
+        return true;
+    const QString name = registeredNameOf(typeid(*w));
+    if (!openings().isEmpty()) {
+        Opening& now = openings().last();
+        if (name == now.name || name.isEmpty()) {
+            new OpenerMark(w);
+            if (name == now.name)
+                now.ownShown = true;
+            else if (!now.firstOther)
+                now.firstOther = std::type_index(typeid(*w));
+            return true;
+        }
+    }
+    if (name.isEmpty())
+        return true;
+    refuseShow(w, name);
+    return false;
+}
+
+void setRefusedShowHandler(RefusedShowHandler handler) { refusedHandler() = std::move(handler); }
+
 bool open(const QString& name, const QVariant& how)
 {
     auto it = registry().find(name.toLower());
@@ -437,9 +575,16 @@ bool open(const QString& name, const QVariant& how)
         }
     }
     // The factory may be replaced while it runs (a window registering
-    // another): run a copy.
+    // another): run a copy. The windows it shows take the opener's mark.
     const PreparingFactory factory = *it;
-    return ui::guarded([&] { factory(how); }, openFailedText());
+    openings().push_back(Opening{name.toLower(), false, std::nullopt});
+    const bool opened = ui::guarded([&] { factory(how); }, openFailedText());
+    const Opening done = openings().takeLast();
+    // A name whose window is of a class named otherwise: that class is the
+    // name's from now on, refused when shown past the opener.
+    if (!done.ownShown && done.firstOther && !learnedClasses().contains(*done.firstOther))
+        learnedClasses().insert(*done.firstOther, done.name);
+    return opened;
 }
 
 }  // namespace windows

@@ -1,6 +1,7 @@
 #include "testdb.h"
 
 #ifdef HOTEL_TEST_WINDOWS
+#include "desktop/forms.h"
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -15,6 +16,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef HOTEL_TEST_WINDOWS
+    // A registered window shown past the opener fails the test that showed it.
+    hotel::windows::setRefusedShowHandler([](const QString& refusal) { ADD_FAILURE() << refusal.toStdString(); });
+#endif
     std::printf("[ backend ] %s\n", qPrintable(hotel::backendName(hotel::test::backendUnderTest())));
     const int result = RUN_ALL_TESTS();
     hotel::test::releaseTemplates();
