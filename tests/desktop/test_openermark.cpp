@@ -5,6 +5,7 @@
 
 #include "desktop/forms.h"
 #include "desktop/ui.h"
+#include "support/templog.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>
@@ -89,11 +90,17 @@ TEST_F(OpenerMark, EveryWayPastTheOpenerIsRefusedWhenItRuns)
         {"an alias of the class", [] { showForm<MarkProbeAlias>(); }},
         {"a new static of the class that shows it", [] { frmMarkProbe::showNow(); }},
     };
+    test::TempErrorLog log;
+    int logged = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         refusals.clear();
         c.run();
         ASSERT_EQ(refusals.size(), 1);
+        // Written to the error log with the path it came by.
+        const QStringList lines = log.linesOf(QStringLiteral("window shown past the opener"));
+        ASSERT_EQ(lines.size(), ++logged);
+        EXPECT_TRUE(lines.last().contains(QLatin1String("path: "))) << lines.last().toStdString();
         EXPECT_TRUE(refusals[0].contains(QLatin1String("frmmarkprobe")) || refusals[0].contains(QLatin1String("frmmarkdialog")))
             << refusals[0].toStdString();
         EXPECT_TRUE(refusals[0].contains(QLatin1String("without the opener"))) << refusals[0].toStdString();
