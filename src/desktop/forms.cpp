@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QCloseEvent>
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -407,12 +408,19 @@ static QHash<QString, PreparingFactory>& registry()
     return map;
 }
 
+static void guardDialogs();
+
 void registerWindow(const QString& name, Factory open)
 {
+    guardDialogs();
     registry()[name.toLower()] = [open = std::move(open)](const QVariant&) { open(); };
 }
 
-void registerWindow(const QString& name, PreparingFactory open) { registry()[name.toLower()] = std::move(open); }
+void registerWindow(const QString& name, PreparingFactory open)
+{
+    guardDialogs();
+    registry()[name.toLower()] = std::move(open);
+}
 
 void unregisterWindow(const QString& name) { registry().remove(name.toLower()); }
 
@@ -559,6 +567,34 @@ bool mayShow(QWidget* w)
 }
 
 void setRefusedShowHandler(RefusedShowHandler handler) { refusedHandler() = std::move(handler); }
+
+// A dialog that is not a Form has no setVisible of ours: a registered one
+// shown or run by its own show() or exec() is heard as it shows, refused
+// the same way, hidden and, if running, ended as rejected.
+class DialogGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* d = qobject_cast<QDialog*>(o);
+        if (!d || mayShow(d))
+            return false;
+        QMetaObject::invokeMethod(d, &QDialog::reject, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(d, &QWidget::hide, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+static void guardDialogs()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new DialogGuard(qApp));
+}
 
 bool open(const QString& name, const QVariant& how)
 {

@@ -86,6 +86,11 @@ TEST_F(OpenerMark, EveryWayPastTheOpenerIsRefusedWhenItRuns)
              frmMarkDialog d;
              EXPECT_EQ(ui::execDialog(d), QDialog::Rejected);
          }},
+        {"a registered dialog run by its own exec()",
+         [] {
+             frmMarkDialog d;
+             EXPECT_EQ(d.exec(), QDialog::Rejected);
+         }},
         {"(new X())->show()", [] { (new frmMarkProbe())->show(); }},
         {"an alias of the class", [] { showForm<MarkProbeAlias>(); }},
         {"a new static of the class that shows it", [] { frmMarkProbe::showNow(); }},
