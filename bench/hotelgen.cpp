@@ -419,6 +419,10 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
                 l.scode = code;
                 l.trbillno = QStringLiteral("N");
                 l.gtype = s.guestType;
+                // The lines of a stay that has left are closed, as its
+                // check-out left them.
+                if (!s.inHouse)
+                    l.more.set(QStringLiteral("close"), 1);
                 lines.push_back(l);
                 total += debit + service + vat - credit;
             };
@@ -486,8 +490,6 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
                 lines.clear();
             }
         }
-        // The lines of stays that have left are closed, as their check-out left them.
-        db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE billno IN (SELECT rcard FROM Master WHERE gust = 0)"));
         return lineCount;
     });
     fillTable(db, out, progress, QStringLiteral("tblMoneyReceipt"), [&] {

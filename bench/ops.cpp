@@ -244,9 +244,13 @@ const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName"};
 
 void clearHotel(Database& db)
 {
+    // The folio lines change only through their writer inside a save; the
+    // bench empties them whole, as one statement of its own, first.
+    db.exec(QStringLiteral("DELETE FROM s1"));
     Transaction t(db);
     for (const char* table : kHotelTables)
-        db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        if (qstrcmp(table, "s1") != 0)
+            db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     t.commit();
 }
 
@@ -495,8 +499,8 @@ void Operations::checkOutFloor()
     const QDate day = G().BusinessDate;
     const Params closed{day, QStringLiteral("11:00:00 AM"), kUser};
     m_db.query(QStringLiteral("SELECT * FROM s1 WHERE billno = ? AND close = 0 ORDER BY date, itemid"), {rcard});
-    m_db.exec(QStringLiteral("UPDATE s1 SET close = 1, TRno = ?, billno = ? WHERE close = 0 AND roomno = ?"),
-              {rcard, rcard, room});
+    folio::changeLines(m_db, folio::holdOpenLinesOfRooms(m_db, {room}), QStringLiteral("close = 1, TRno = ?, billno = ?"),
+                       {rcard, rcard});
     m_db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
               Params(closed) << room);
     m_db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),

@@ -2,6 +2,7 @@
 
 #include "core/audit.h"
 #include "core/helpers.h"
+#include "folio/foliolines.h"
 
 #include <QVector>
 #include <utility>
@@ -142,6 +143,7 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
     struct Planned {
         QString sql;
         Params params;
+        QString table;
     };
     QVector<Planned> plan;
     const QStringList master = columnsOf(db, QStringLiteral("tblfunmaster"));
@@ -170,7 +172,7 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
                 p << purgeDate;
             }
         }
-        plan.push_back({QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition), p});
+        plan.push_back({QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition), p, table});
     }
 
     db.retrying([&] {
@@ -183,8 +185,10 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
             r.kind = PurgeResult::NotBeforeBusinessDate;
             return;
         }
+        // The folio's closed lines go through the folio's own line writer.
         for (const Planned& p : plan)
-            r.rowsDeleted += db.exec(p.sql, p.params);
+            r.rowsDeleted += p.table == QLatin1String("s1") ? folio::purgeClosedLines(db, purgeDate)
+                                                            : db.exec(p.sql, p.params);
         writeAudit(db, QStringLiteral("Data Delete Form"), QStringLiteral("Data Delete"),
                    QStringLiteral("Delete Up To : ") + ShortDate(purgeDate));
         t.commit();

@@ -4,6 +4,7 @@
 #include "accounts/cityposting.h"
 #include "accounts/desk/cashierentry.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/numconversion.h"
 #include "core/rows.h"
 #include "folio/foliolines.h"
@@ -85,6 +86,9 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
                               Money amount, const ClerkContext& ctx)
 {
     Transaction t(db);
+    // The receipt and the ledger rows are dated the business date under the
+    // day close's lock, taken before the booking.
+    const HeldBusinessDate day = businessDateForSave(db, ctx.businessDate);
     if (!holdOwner(db, o, number))
         return refuse(BanquetAdvanceResult::NoBooking);
 
@@ -120,7 +124,7 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
     if (a.mode == BanquetPayMode::Room)
         r.folioLine = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
     if (hasReceipt(a.mode)) {
-        const std::optional<QString> no = folio::nextReceiptNo(db, banquetReceiptPrefix(), ctx.businessDate);
+        const std::optional<QString> no = folio::nextReceiptNo(db, banquetReceiptPrefix(), day);
         if (!no)
             return refuse(BanquetAdvanceResult::ReceiptsUsedUp);
         r.receiptNo = *no;
@@ -143,7 +147,7 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
         accounts::CityEntry base;
         base.ref = number;
         base.billNo = QString::number(number);
-        base.date = ctx.businessDate;
+        base.date = day;
         base.perticular = QStringLiteral("From Banquet Posting");
         base.ledgerType = QString::fromLatin1(v.ledger);
         base.shiftId = int(ctx.shiftId);
@@ -186,7 +190,7 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
 
     if (!r.receiptNo.isEmpty()) {
         folio::MoneyReceipt m;
-        m.date = ctx.businessDate;
+        m.date = day;
         m.number = r.receiptNo;
         m.guestName = a.host;
         m.company = a.company;

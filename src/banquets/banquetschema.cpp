@@ -204,6 +204,14 @@ void registerBanquetSchema()
                             zero(r("billdisrate")), zero(m("billdisamount")), t("paymode", 30), t("chargeto", 150),
                             zero(i("posted")), t("rcvtime", 20), t("scode", 5), t("rcvuser", 20),
                             serial("fldRcvId")});
+    // The settlement rows of a day already closed when the settlement was
+    // deleted, as that day's close counted them: only the function cash
+    // sheet reads them, on their own day and, as their removal, on the day
+    // of the delete. Every other reader of the settlements finds the
+    // function unsettled.
+    Table removedReceipts = table(QStringLiteral("tblfunreceiveremoved"),
+                                  {d("date"), i("functionno"), zero(m("amount")), t("chargeto", 150), t("scode", 5),
+                                   d("fldRemovedOn"), t("fldRemovedBy", 20), serial("fldRemovedId")});
     // The function cash sheet, per workstation.
     Table cashSheet = workTable(QStringLiteral("tblfun_cash"),
                                 {d("date"), i("functionno"), t("chargeto", 150), zero(m("cash")), zero(m("creditcard")),
@@ -263,7 +271,11 @@ void registerBanquetSchema()
                   "CREATE INDEX IF NOT EXISTS ix_tblfunbill_unclosed ON tblfunbill (functionno) "
                   "WHERE close = 0 AND paid = 1",
                   "CREATE INDEX IF NOT EXISTS ix_tblfunmaster_due ON tblfunmaster (bookingno) "
-                  "WHERE bCancel = 'Y' AND ar = 0"}}}});
+                  "WHERE bCancel = 'Y' AND ar = 0"}},
+         Version{4,
+                 {removedReceipts,
+                  "CREATE INDEX ix_tblfunreceiveremoved_date ON tblfunreceiveremoved (date)",
+                  "CREATE INDEX ix_tblfunreceiveremoved_removed ON tblfunreceiveremoved (fldRemovedOn)"}}}});
 }
 
 }  // namespace hotel::banquets

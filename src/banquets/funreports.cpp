@@ -10,13 +10,14 @@ namespace {
 // of cash, creditcard, credit, BankCheck, Refund, Complementary, void,
 // roomTransfer; the others are 0.
 QString cashBranch(int slot, const QString& number, const QString& chargeTo, const QString& from,
-                   const QString& where)
+                   const QString& where, const QString& date = QStringLiteral("date"),
+                   const QString& amount = QStringLiteral("amount"))
 {
     QStringList amounts;
     for (int k = 0; k < 8; ++k)
-        amounts << (k == slot ? QStringLiteral("amount") : QStringLiteral("0"));
-    return QStringLiteral("SELECT date, %1, %2, %3 FROM %4 WHERE date BETWEEN ? AND ? AND %5")
-        .arg(number, chargeTo, amounts.join(QStringLiteral(", ")), from, where);
+        amounts << (k == slot ? amount : QStringLiteral("0"));
+    return QStringLiteral("SELECT %6, %1, %2, %3 FROM %4 WHERE %6 BETWEEN ? AND ? AND %5")
+        .arg(number, chargeTo, amounts.join(QStringLiteral(", ")), from, where, date);
 }
 
 void fillCash(Database& db, const QDate& first, const QDate& last)
@@ -30,20 +31,30 @@ void fillCash(Database& db, const QDate& first, const QDate& last)
     const QString ct = QStringLiteral("chargeto");
     // Advances by room transfer and settlements by M-banking are not listed;
     // a refunded advance is listed in its pay type's column and as a refund.
-    const QStringList branches{
+    QStringList branches{
         cashBranch(0, bk, QStringLiteral("paytype"), adv, QStringLiteral("scode = 'FA001'")),
         cashBranch(1, bk, ct, adv, QStringLiteral("scode = 'FC001'")),
         cashBranch(2, bk, ct, adv, QStringLiteral("scode = 'FC002'")),
         cashBranch(3, bk, ct, adv, QStringLiteral("scode = 'FC004'")),
         cashBranch(4, bk, QStringLiteral("'Refund Advance Payment'"), adv, QStringLiteral("refund = 1")),
-        cashBranch(0, fn, ct, rcv, QStringLiteral("scode = 'SF001'")),
-        cashBranch(1, fn, ct, rcv, QStringLiteral("scode = 'SF005'")),
-        cashBranch(2, fn, ct, rcv, QStringLiteral("scode = 'SF004'")),
-        cashBranch(5, fn, ct, rcv, QStringLiteral("scode = 'SF002'")),
-        cashBranch(6, fn, ct, rcv, QStringLiteral("scode = 'SF003'")),
-        cashBranch(3, fn, ct, rcv, QStringLiteral("scode = 'SF007'")),
-        cashBranch(7, fn, ct, rcv, QStringLiteral("scode = 'SF006'")),
     };
+    struct Settled {
+        int slot;
+        const char* code;
+    };
+    static const Settled kSettled[] = {{0, "SF001"}, {1, "SF005"}, {2, "SF004"}, {5, "SF002"},
+                                       {6, "SF003"}, {3, "SF007"}, {7, "SF006"}};
+    for (const Settled& k : kSettled)
+        branches << cashBranch(k.slot, fn, ct, rcv, QStringLiteral("scode = '%1'").arg(QLatin1String(k.code)));
+    // A settlement deleted after its day was closed: its rows as that day's
+    // close counted them, on their day, and their removal on the day of the
+    // delete, in the same columns.
+    const QString removed = QStringLiteral("tblfunreceiveremoved");
+    for (const Settled& k : kSettled) {
+        const QString where = QStringLiteral("scode = '%1'").arg(QLatin1String(k.code));
+        branches << cashBranch(k.slot, fn, ct, removed, where)
+                 << cashBranch(k.slot, fn, ct, removed, where, QStringLiteral("fldRemovedOn"), QStringLiteral("-amount"));
+    }
     Params p;
     for (int k = 0; k < branches.size(); ++k)
         p << first << last;

@@ -1,6 +1,7 @@
 #include "reservation.h"
 
 #include "accounts/accountsettings.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/rows.h"
 #include "funcodes.h"
@@ -168,6 +169,8 @@ ReservationResult refundAdvances(Database& db, qint64 bookingNo, const ClerkCont
     ReservationResult out = result(ReservationResult::Refunded, bookingNo);
     db.retrying([&] {
         Transaction t(db);
+        // Dated the business date under the day close's lock, taken first.
+        const HeldBusinessDate day = businessDateForSave(db, ctx.businessDate);
         holdReservation(db, bookingNo);
         if (!db.exists(QStringLiteral("SELECT 1 FROM tblfunadvance WHERE bookingno = ? AND fldOrigin = ?"),
                        {bookingNo, origin::booking()})) {
@@ -176,7 +179,7 @@ ReservationResult refundAdvances(Database& db, qint64 bookingNo, const ClerkCont
         }
         db.exec(QStringLiteral("UPDATE tblfunadvance SET refund = 1, refDate = ?, refUserId = ? "
                                "WHERE bookingno = ? AND fldOrigin = ? AND refund = 0"),
-                {ctx.businessDate, ctx.userId, bookingNo, origin::booking()});
+                {day.dateFor(db), ctx.userId, bookingNo, origin::booking()});
         t.commit();
     });
     return out;

@@ -87,10 +87,9 @@ void reverseClosedDay(Database& db, qint64 fn, const QDate& day, const ClerkCont
 // Refuses (false) when a folio line is already settled.
 bool removePostings(Database& db, qint64 fn, const ClerkContext& ctx)
 {
-    const QVariant closed = db.scalar(QStringLiteral("SELECT COUNT(*) FROM s1 WHERE paid_out = ? AND Sname = ? AND "
-                                                     "scode IN ('BBN01', 'BCN01') AND close <> 0"),
-                                      {fn, folioName(fn)});
-    if (variantNumber(closed) > 0)
+    const folio::HeldLines lines = folio::holdOpenLinesWhere(
+        db, QStringLiteral("paid_out = ? AND Sname = ? AND scode IN ('BBN01', 'BCN01')"), {fn, folioName(fn)});
+    if (!lines.allOpen())
         return false;
     const RecordSet dates =
         db.query(QStringLiteral("SELECT DISTINCT date FROM tblfunreceive WHERE functionno = ?"), {fn});
@@ -101,8 +100,13 @@ bool removePostings(Database& db, qint64 fn, const ClerkContext& ctx)
         else
             accounts::removeSource(db, settlementOutlet(), settlementSource(), QString::number(fn), day);
     }
-    db.exec(QStringLiteral("DELETE FROM s1 WHERE paid_out = ? AND Sname = ? AND scode IN ('BBN01', 'BCN01')"),
-            {fn, folioName(fn)});
+    folio::removeLines(db, lines);
+    // A closed day's receipts stay for that day's cash sheet, as its close
+    // counted them; the sheet shows their removal today.
+    db.exec(QStringLiteral("INSERT INTO tblfunreceiveremoved(date, functionno, amount, chargeto, scode, fldRemovedOn, "
+                           "fldRemovedBy) SELECT date, functionno, amount, chargeto, scode, ?, ? FROM tblfunreceive "
+                           "WHERE functionno = ? AND date < ?"),
+            {ctx.businessDate, ctx.userId, fn, ctx.businessDate});
     db.exec(QStringLiteral("DELETE FROM tblfunreceive WHERE functionno = ?"), {fn});
     return true;
 }

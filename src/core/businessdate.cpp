@@ -19,7 +19,7 @@ DayClosedError::DayClosedError(const QDate& shownDay, const QDate& businessDate)
 {
 }
 
-QDate businessDateForSave(Database& db, const QDate& shownDay)
+HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay)
 {
     if (!db.inTransaction())
         throw std::logic_error("businessDateForSave: the save's transaction is not open");
@@ -28,7 +28,14 @@ QDate businessDateForSave(Database& db, const QDate& shownDay)
         throw DbError(QStringLiteral("The business date is missing: tblDate holds no date"));
     if (current != shownDay)
         throw DayClosedError(shownDay, current);
-    return current;
+    return HeldBusinessDate(current, db);
+}
+
+const QDate& HeldBusinessDate::dateFor(const Database& db) const
+{
+    if (m_db != &db || !db.inTransaction() || db.transactionSerial() != m_transaction)
+        throw std::logic_error("a business date held for one save is used outside that save's transaction");
+    return m_date;
 }
 
 ClerkContext clerkForSave(Database& db, const ClerkContext& clerk)

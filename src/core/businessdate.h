@@ -42,11 +42,36 @@ private:
     QDate m_current;
 };
 
+class HeldBusinessDate;
 // Inside the caller's transaction, before any other lock: the business date
 // as it stands, held against a day close until the transaction ends. Throws
 // DayClosedError when it is not `shownDay` (the date the clerk's workstation
 // showed), and std::logic_error when no transaction is open.
-QDate businessDateForSave(Database& db, const QDate& shownDay);
+HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay);
+
+// The business date as businessDateForSave read it, in one save's
+// transaction. Only businessDateForSave makes one, so a writer of dated rows
+// that takes it (the money receipts' numbering, a reservation advance's row,
+// a refund's date) cannot be given the workstation's own idea of the day:
+// the save had to read the date under the close's lock first. It reads as
+// the QDate it holds; dateFor() also checks that it is used in the save that
+// held it and not kept for a later one.
+class HeldBusinessDate {
+public:
+    const QDate& date() const { return m_date; }
+    operator const QDate&() const { return m_date; }  // NOLINT: read as the date it holds
+    friend bool operator==(const HeldBusinessDate& a, const QDate& b) { return a.m_date == b; }
+    // The date, for a row written on `db` in the transaction that held it;
+    // std::logic_error otherwise.
+    const QDate& dateFor(const Database& db) const;
+
+private:
+    friend HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay);
+    HeldBusinessDate(const QDate& d, const Database& db) : m_date(d), m_db(&db), m_transaction(db.transactionSerial()) {}
+    QDate m_date;
+    const Database* m_db = nullptr;
+    quint64 m_transaction = 0;
+};
 // The clerk's context with that date: businessDateForSave of its own date.
 ClerkContext clerkForSave(Database& db, const ClerkContext& clerk);
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlDriver>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <functional>
@@ -863,6 +865,84 @@ static bool isWriteStatement(const QString& sql)
         || head.startsWith(QLatin1String("ALTER")) || head.startsWith(QLatin1String("DROP"));
 }
 
+// ---- tables with one writer
+
+namespace {
+
+std::mutex& guardedMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+QSet<QString>& guardedTables()
+{
+    static QSet<QString> t;
+    return t;
+}
+
+// The table an UPDATE or DELETE changes, in lower case; empty for any other
+// statement.
+QString changedTable(const QString& sql)
+{
+    const QStringView v = QStringView(sql).trimmed();
+    qsizetype at = 0;
+    auto word = [&] {
+        while (at < v.size() && v[at].isSpace())
+            ++at;
+        const qsizetype from = at;
+        while (at < v.size() && !v[at].isSpace() && v[at] != QLatin1Char('('))
+            ++at;
+        return v.mid(from, at - from).toString().toLower().remove(QLatin1Char('"'));
+    };
+    const QString verb = word();
+    if (verb == QLatin1String("update"))
+        return word();
+    if (verb == QLatin1String("delete") && word() == QLatin1String("from"))
+        return word();
+    return {};
+}
+
+}  // namespace
+
+Database::WriterKey Database::guardTableChanges(const QString& table)
+{
+    std::lock_guard<std::mutex> lock(guardedMutex());
+    const QString name = table.toLower();
+    if (guardedTables().contains(name))
+        throw std::logic_error(QStringLiteral("The rows of %1 already have their one writer").arg(table).toStdString());
+    guardedTables().insert(name);
+    return WriterKey(name);
+}
+
+Database::WriterScope::WriterScope(Database& db, const WriterKey& key) : m_db(db), m_table(key.m_table)
+{
+    ++m_db.m_writers[m_table];
+}
+
+Database::WriterScope::~WriterScope() { --m_db.m_writers[m_table]; }
+
+void Database::refuseUnwrittenChange(const QString& sql) const
+{
+    if (m_depth == 0)
+        return;
+    const QString table = changedTable(sql);
+    if (table.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(guardedMutex());
+        if (!guardedTables().contains(table))
+            return;
+    }
+    const auto open = m_writers.find(table);
+    if (open != m_writers.end() && open->second > 0)
+        return;
+    errorlog::statementFailed(sql, QStringLiteral("a change of %1 rows past the table's one writer").arg(table), {});
+    throw std::logic_error(QStringLiteral("The rows of %1 change only through their one writer; refused: %2")
+                               .arg(table, sql.simplified())
+                               .toStdString());
+}
+
 static sqlite3* sqliteHandle(const QSqlDatabase& db)
 {
     const QVariant handle = db.driver()->handle();
@@ -1136,6 +1216,7 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
 
 RecordSet Database::runStatement(const QString& sql, const Params& params, int* rowsAffected)
 {
+    refuseUnwrittenChange(sql);
     ++m_statements;
     if (m_roundTrip)
         m_roundTrip(sql);
@@ -1343,6 +1424,7 @@ void Database::begin()
 {
     if (m_depth == 0) {
         exec(m_dialect.beginSql());
+        ++m_transactionSerial;
         m_rollbackOnly = false;
         m_failure.clear();
         m_failureKind = DbErrorKind::Other;

@@ -351,6 +351,10 @@ public:
     // COMMIT as if it had kept the save, and SQLite would keep the steps
     // before the failure).
     bool inTransaction() const { return m_depth > 0; }
+    // Counts the outermost transactions begun on this connection, so that a
+    // value held for one save (a business date read under the close's lock)
+    // can tell it is used in that same save and not in a later one.
+    quint64 transactionSerial() const { return m_transactionSerial; }
 
     // A lost PostgreSQL connection is opened again by the next statement run
     // outside a transaction, which is then sent once more (with the schema
@@ -401,6 +405,39 @@ public:
     // The common case: MAX(column) + 1 of a table.
     qint64 nextId(const QString& table, const QString& column);
 
+    // ---- tables with one writer
+    // A table whose existing rows one writer alone changes (the folio lines,
+    // s1): inside a transaction, an UPDATE or DELETE of it sent while no
+    // WriterScope of it is open on this connection throws std::logic_error
+    // naming the statement, so a save that changes such rows past their
+    // writer fails the first time it runs, in a test or at a workstation.
+    // Inserts are the table's posting service's business and pass.
+    // The one key of the table's writer: guardTableChanges hands it out once
+    // (a second call throws), and the writer keeps it to itself.
+    class WriterKey {
+    public:
+        WriterKey(const WriterKey&) = delete;
+        WriterKey& operator=(const WriterKey&) = delete;
+
+    private:
+        friend class Database;
+        explicit WriterKey(QString table) : m_table(std::move(table)) {}
+        QString m_table;
+    };
+    static WriterKey guardTableChanges(const QString& table);
+    // Open while the table's own writer sends its statements.
+    class WriterScope {
+    public:
+        WriterScope(Database& db, const WriterKey& key);
+        ~WriterScope();
+        WriterScope(const WriterScope&) = delete;
+        WriterScope& operator=(const WriterScope&) = delete;
+
+    private:
+        Database& m_db;
+        QString m_table;
+    };
+
     // The key that keeps this workstation's work-table rows apart from the others'.
     QString workstation() const { return m_workstation; }
     void setWorkstation(const QString& key) { m_workstation = key; }
@@ -420,6 +457,7 @@ private:
     void reconnect();
     void dropPrepared();
     RecordSet runStatement(const QString& sql, const Params& params, int* rowsAffected);
+    void refuseUnwrittenChange(const QString& sql) const;
     RecordSet execute(const QString& sql, const Params& params, int* rowsAffected);
     QSqlQuery& prepared(const QSqlDatabase& db, const QString& sql);
 
@@ -428,6 +466,8 @@ private:
     QString m_name;
     QString m_workstation;
     int m_depth = 0;
+    std::unordered_map<QString, int> m_writers;  // open WriterScopes by table (lower case)
+    quint64 m_transactionSerial = 0;
     bool m_rollbackOnly = false;     // the outermost commit must roll back instead
     QString m_failure;               // why: the first failed statement, for the commit's error
     DbErrorKind m_failureKind = DbErrorKind::Other;

@@ -1,5 +1,6 @@
 #include "desktop/forms.h"
 
+#include "core/errorlog.h"
 #include "desktop/entry.h"
 #include "desktop/ui.h"
 
@@ -9,11 +10,17 @@
 #include <QMdiSubWindow>
 #include <QCloseEvent>
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <optional>
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#endif
 
 namespace hotel {
 
@@ -33,6 +40,13 @@ bool Form::event(QEvent* e)
     if (e->type() == QEvent::Close && e->isAccepted())
         forms::markClosing(this);
     return done;
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !windows::mayShow(this))
+        return;
+    QWidget::setVisible(visible);
 }
 
 void Form::Unload()
@@ -308,6 +322,8 @@ void show(QWidget* w)
     entry::selectPlaceholdersOnEntry();
     entry::showNoDatesBlank();
     Form* f = qobject_cast<Form*>(w);
+    if (f && !f->isVisible() && !windows::mayShow(f))
+        return;
     if (!f) {
         // The main window opens maximised; other plain widgets as they are.
         if (qobject_cast<QMainWindow*>(w)) {
@@ -428,12 +444,19 @@ static QHash<QString, PreparingFactory>& registry()
     return map;
 }
 
+static void guardDialogs();
+
 void registerWindow(const QString& name, Factory open)
 {
+    guardDialogs();
     registry()[name.toLower()] = [open = std::move(open)](const QVariant&) { open(); };
 }
 
-void registerWindow(const QString& name, PreparingFactory open) { registry()[name.toLower()] = std::move(open); }
+void registerWindow(const QString& name, PreparingFactory open)
+{
+    guardDialogs();
+    registry()[name.toLower()] = std::move(open);
+}
 
 void unregisterWindow(const QString& name) { registry().remove(name.toLower()); }
 
@@ -458,6 +481,157 @@ static RightCheck& rightCheck()
 
 void setRightCheck(RightCheck check) { rightCheck() = std::move(check); }
 
+// ---- the opener's mark
+
+namespace {
+
+// The mark: a child object of a class no other file can name.
+class OpenerMark : public QObject {
+public:
+    explicit OpenerMark(QObject* window) : QObject(window) {}
+};
+
+bool marked(const QWidget* w) { return w->findChild<OpenerMark*>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+
+// The opening under way: its name, and whether its window has shown yet.
+struct Opening {
+    QString name;
+    bool ownShown = false;
+    std::optional<std::type_index> firstOther;  // the first unnamed window it showed
+};
+QVector<Opening>& openings()
+{
+    static QVector<Opening> o;
+    return o;
+}
+
+// The classes that a name's opening showed under another class name (an
+// outlet's window, a sheet), learned when it first opens.
+QHash<std::type_index, QString>& learnedClasses()
+{
+    static QHash<std::type_index, QString> c;
+    return c;
+}
+
+RefusedShowHandler& refusedHandler()
+{
+    static RefusedShowHandler h;
+    return h;
+}
+
+// "hotel::frmvendor" -> "frmvendor"; a template's own name before its
+// arguments.
+QString classNameOf(const std::type_info& type)
+{
+    int status = 0;
+    char* plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && plain ? plain : type.name());
+    std::free(plain);
+    name = name.left(name.indexOf(QLatin1Char('<')) < 0 ? name.size() : name.indexOf(QLatin1Char('<')));
+    return name.mid(name.lastIndexOf(QLatin1String("::")) < 0 ? 0 : name.lastIndexOf(QLatin1String("::")) + 2);
+}
+
+// Where the refused show came from, as the program's frames name it.
+QString callPath()
+{
+    QStringList frames;
+#if __has_include(<execinfo.h>)
+    void* at[24];
+    const int n = backtrace(at, 24);
+    if (char** symbols = backtrace_symbols(at, n)) {
+        for (int k = 2; k < n; ++k)
+            frames << QString::fromLocal8Bit(symbols[k]);
+        std::free(symbols);
+    }
+#endif
+    return frames.join(QStringLiteral(" <- "));
+}
+
+void refuseShow(QWidget* w, const QString& name)
+{
+    const QString className = classNameOf(typeid(*w));
+    const QString refusal =
+        QStringLiteral("The window %1 (%2) was shown without the opener (windows::open) and was closed; path: %3")
+            .arg(name, className, callPath());
+    errorlog::write(errorlog::Level::Error, QStringLiteral("window shown past the opener"), refusal);
+    // Closed at once: it never shows, its instance is forgotten so that the
+    // next use makes a fresh one, and a window made to close itself away
+    // (every form<X>()) is destroyed once the caller is done with it.
+    for (auto it = forms::instances().begin(); it != forms::instances().end();) {
+        if (it->data() == w)
+            it = forms::instances().erase(it);
+        else
+            ++it;
+    }
+    if (w->testAttribute(Qt::WA_DeleteOnClose))
+        w->deleteLater();
+    if (refusedHandler())
+        refusedHandler()(refusal);
+}
+
+}  // namespace
+
+QString registeredNameOf(const std::type_info& type)
+{
+    const auto learned = learnedClasses().constFind(std::type_index(type));
+    if (learned != learnedClasses().constEnd())
+        return *learned;
+    const QString name = classNameOf(type).toLower();
+    return registry().contains(name) ? name : QString();
+}
+
+bool mayShow(QWidget* w)
+{
+    if (!w || marked(w))
+        return true;
+    const QString name = registeredNameOf(typeid(*w));
+    if (!openings().isEmpty()) {
+        Opening& now = openings().last();
+        if (name == now.name || name.isEmpty()) {
+            new OpenerMark(w);
+            if (name == now.name)
+                now.ownShown = true;
+            else if (!now.firstOther)
+                now.firstOther = std::type_index(typeid(*w));
+            return true;
+        }
+    }
+    if (name.isEmpty())
+        return true;
+    refuseShow(w, name);
+    return false;
+}
+
+void setRefusedShowHandler(RefusedShowHandler handler) { refusedHandler() = std::move(handler); }
+
+// A dialog that is not a Form has no setVisible of ours: a registered one
+// shown or run by its own show() or exec() is heard as it shows, refused
+// the same way, hidden and, if running, ended as rejected.
+class DialogGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* d = qobject_cast<QDialog*>(o);
+        if (!d || mayShow(d))
+            return false;
+        QMetaObject::invokeMethod(d, &QDialog::reject, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(d, &QWidget::hide, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+static void guardDialogs()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new DialogGuard(qApp));
+}
+
 bool open(const QString& name, const QVariant& how)
 {
     auto it = registry().find(name.toLower());
@@ -473,9 +647,16 @@ bool open(const QString& name, const QVariant& how)
         }
     }
     // The factory may be replaced while it runs (a window registering
-    // another): run a copy.
+    // another): run a copy. The windows it shows take the opener's mark.
     const PreparingFactory factory = *it;
-    return ui::guarded([&] { factory(how); }, openFailedText());
+    openings().push_back(Opening{name.toLower(), false, std::nullopt});
+    const bool opened = ui::guarded([&] { factory(how); }, openFailedText());
+    const Opening done = openings().takeLast();
+    // A name whose window is of a class named otherwise: that class is the
+    // name's from now on, refused when shown past the opener.
+    if (!done.ownShown && done.firstOther && !learnedClasses().contains(*done.firstOther))
+        learnedClasses().insert(*done.firstOther, done.name);
+    return opened;
 }
 
 }  // namespace windows

@@ -38,6 +38,9 @@ public:
     // Where the window opens when it is first shown; the area's cascade unless set.
     void setPlacement(Placement p) { m_placement = p; }
     Placement placement() const { return m_placement; }
+    // A registered window shows only with the opener's mark
+    // (windows::mayShow); every other window as it asks.
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* e) override;
@@ -144,6 +147,26 @@ using RightCheck = std::function<QString(const QString& window)>;
 void setRightCheck(RightCheck check);
 // The message a window not yet installed shows.
 QString notInstalledText();
+
+// ---- the opener's mark
+// A registered window (one whose class a registered name names, or which a
+// registered name's opening showed) shows only when open() opened it: open()
+// marks the window its factory shows, and nothing else can. Shown or run any
+// other way (form<X>().show(), showNormal(), a pointer of form<X>() shown,
+// showForm<X>() outside the opening of X, a dialog of the class run on the
+// spot, new X shown, an alias, a static of the class), it is refused there:
+// it does not show, its instance is forgotten and destroyed, the path is
+// written to the error log and the refusal handler (the tests' fails the
+// test) hears it. A window shown while another name's opening runs is
+// refused too: its own opening checks its own right.
+//
+// The registered name of a window class ("frmvendor"), or empty.
+QString registeredNameOf(const std::type_info& type);
+// Whether the window may show now; marks it during its opening, refuses it
+// otherwise. Form::setVisible, forms::show and ui::execDialog ask it.
+bool mayShow(QWidget* w);
+using RefusedShowHandler = std::function<void(const QString& refusal)>;
+void setRefusedShowHandler(RefusedShowHandler handler);
 
 }  // namespace windows
 

@@ -4,6 +4,7 @@
 #include "core/db.h"
 #include "core/errorlog.h"
 #include "core/globals.h"
+#include "desktop/forms.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,6 +70,9 @@ QString inputBox(const QString& prompt, const QString& title, const QString& ini
 
 int execDialog(QDialog& dialog)
 {
+    // A registered dialog runs only as its opening's (windows::open).
+    if (!windows::mayShow(&dialog))
+        return QDialog::Rejected;
     ++g_messagesShown;
     return prompter().exec(dialog);
 }

@@ -1,4 +1,5 @@
 #include "checkout.h"
+#include "folio/foliolines.h"
 
 #include <algorithm>
 
@@ -63,8 +64,8 @@ void releaseStay(Database& db, const ClerkContext& clerk, int room, const StayTo
 {
     const QDate today = clerk.businessDate;
     const QString now = timeOfDay();
-    db.exec(QStringLiteral("UPDATE s1 SET close = 1, TRno = ?, billno = ? WHERE close = 0 AND roomno = ?"),
-            {s.rcard, s.rcard, room});
+    changeLines(db, holdOpenLinesOfRooms(db, {room}), QStringLiteral("close = 1, TRno = ?, billno = ?"),
+                {s.rcard, s.rcard});
     db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
             {today, now, clerk.userId, room});
     db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <QStringList>
+#include <stdexcept>
 
 namespace hotel::folio {
 
@@ -86,7 +87,7 @@ static Row lineRow(const ClerkContext& clerk, const FolioLine& l)
         .set(QStringLiteral("time"), timeOfDay())
         .set(QStringLiteral("regno"), QStringLiteral("0"))
         .set(QStringLiteral("fldShiftId"), clerk.shiftId);
-    return r;
+    return r.merge(l.more);
 }
 
 void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines)
@@ -129,13 +130,55 @@ int postLinesFrom(Database& db, const QVector<std::pair<QString, QString>>& colu
             selectParams + fromParams);
 }
 
-QVector<qint64> holdOpenLines(Database& db, const QVector<qint64>& itemids, const QVector<int>& alsoRooms)
+namespace {
+
+// Every UPDATE and DELETE of s1 inside a save comes from this file, which
+// alone holds the key; the table is guarded when the program starts.
+const Database::WriterKey& linesKey()
 {
-    if (itemids.isEmpty())
-        return {};
-    Params ids;
+    static const Database::WriterKey key = Database::guardTableChanges(QStringLiteral("s1"));
+    return key;
+}
+[[maybe_unused]] const bool kLinesGuarded = (linesKey(), true);
+
+Params paramsOf(const QVector<qint64>& ids)
+{
+    Params p;
+    for (qint64 id : ids)
+        p << id;
+    return p;
+}
+
+}  // namespace
+
+void HeldLines::check(const Database& db) const
+{
+    if (m_db != &db || !db.inTransaction() || db.transactionSerial() != m_transaction)
+        throw std::logic_error("folio lines held for one save are written outside that save's transaction");
+}
+
+HeldLines HeldLines::only(const QVector<qint64>& itemids) const
+{
+    HeldLines h = *this;
+    h.m_items.clear();
+    h.m_rooms.clear();
+    h.m_card.clear();
+    h.m_where.clear();
+    h.m_keys.clear();
+    const QSet<qint64> held(m_items.begin(), m_items.end());
     for (qint64 id : itemids)
-        ids << id;
+        if (held.contains(id))
+            h.m_items << id;
+    return h;
+}
+
+HeldLines holdOpenLines(Database& db, const QVector<qint64>& itemids, const QVector<int>& alsoRooms)
+{
+    const Database::WriterScope writer(db, linesKey());
+    HeldLines h(db);
+    if (itemids.isEmpty())
+        return h;
+    const Params ids = paramsOf(itemids);
     const QString in = placeholders(itemids.size());
     // The rooms first, as every save takes them: the lines' rooms as they
     // stand now and the rooms named, held in one statement.
@@ -153,14 +196,105 @@ QVector<qint64> holdOpenLines(Database& db, const QVector<qint64>& itemids, cons
     RecordSet rs = db.query(QStringLiteral("SELECT itemid FROM s1 WHERE close = 0 AND itemid IN (%1)").arg(in), ids);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         open.insert(rs.integer("itemid"));
-    QVector<qint64> notOpen;
     QSet<qint64> named;
-    for (qint64 id : itemids)
-        if (!open.contains(id) && !named.contains(id)) {
-            named.insert(id);
-            notOpen << id;
-        }
-    return notOpen;
+    for (qint64 id : itemids) {
+        if (named.contains(id))
+            continue;
+        named.insert(id);
+        if (open.contains(id))
+            h.m_items << id;
+        else
+            h.m_notOpen << id;
+    }
+    return h;
+}
+
+HeldLines holdOpenLinesOfRooms(Database& db, const QVector<int>& rooms)
+{
+    // The rooms' rows are the lock: a save that writes a room's lines holds
+    // its room first (holdOpenLines does too), so nothing else sends.
+    HeldLines h(db);
+    h.m_rooms = rooms;
+    return h;
+}
+
+HeldLines holdOpenLinesWhere(Database& db, const QString& where, const Params& params)
+{
+    HeldLines h(db);
+    QVector<qint64> all;
+    RecordSet rs = db.query(QStringLiteral("SELECT itemid FROM s1 WHERE ") + where, params);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        all << rs.integer("itemid");
+    if (all.isEmpty())
+        return h;
+    return holdOpenLines(db, all);
+}
+
+HeldLines holdLinesWhateverTheirFolio(Database& db, const QString& where, const Params& params, ClosedLineRight)
+{
+    const Database::WriterScope writer(db, linesKey());
+    HeldLines h(db);
+    if (db.exec(QStringLiteral("UPDATE s1 SET itemid = itemid WHERE ") + where, params) > 0) {
+        h.m_where = where;
+        h.m_keys = params;
+    }
+    return h;
+}
+
+HeldLines holdLinesToReopen(Database& db, const QString& rcard)
+{
+    // The departed stay's row, which the reverse check-out takes back first,
+    // is the lock: no other save reopens the card.
+    HeldLines h(db);
+    h.m_card = rcard;
+    return h;
+}
+
+namespace {
+
+// The held lines as a WHERE clause and its values.
+std::pair<QString, Params> heldWhere(const QVector<qint64>& items, const QVector<int>& rooms, const QString& card,
+                                     const QString& where, const Params& keys)
+{
+    if (!where.isEmpty())
+        return {where, keys};
+    if (!card.isEmpty())
+        return {QStringLiteral("close <> 0 AND billno = ?"), {card}};
+    if (!rooms.isEmpty()) {
+        Params p;
+        for (int r : rooms)
+            p << r;
+        return {QStringLiteral("close = 0 AND roomno IN (%1)").arg(placeholders(rooms.size())), p};
+    }
+    return {QStringLiteral("itemid IN (%1)").arg(placeholders(items.size())), paramsOf(items)};
+}
+
+}  // namespace
+
+int changeLines(Database& db, const HeldLines& lines, const QString& set, const Params& values)
+{
+    lines.check(db);
+    if (lines.isEmpty())
+        return 0;
+    const Database::WriterScope writer(db, linesKey());
+    const auto [where, keys] = heldWhere(lines.m_items, lines.m_rooms, lines.m_card, lines.m_where, lines.m_keys);
+    return db.exec(QStringLiteral("UPDATE s1 SET %1 WHERE %2").arg(set, where), values + keys);
+}
+
+int removeLines(Database& db, const HeldLines& lines)
+{
+    lines.check(db);
+    if (lines.isEmpty())
+        return 0;
+    const Database::WriterScope writer(db, linesKey());
+    const auto [where, keys] = heldWhere(lines.m_items, lines.m_rooms, lines.m_card, lines.m_where, lines.m_keys);
+    return db.exec(QStringLiteral("DELETE FROM s1 WHERE ") + where, keys);
+}
+
+int purgeClosedLines(Database& db, const QDate& upTo)
+{
+    const Database::WriterScope writer(db, linesKey());
+    return db.exec(QStringLiteral("DELETE FROM s1 WHERE close = 1 AND date <= ?"), {upTo});
 }
 
 QString linesNotOpenMessage(const QVector<qint64>& itemids)

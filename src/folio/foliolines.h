@@ -68,6 +68,9 @@ struct FolioLine {
     QString nameco;
     Money service, tax;
     QString scode, trbillno, gtype;
+    // Columns every line has that a few postings set as well (close, sel,
+    // st, paid_out, regno), written with the line rather than changed after.
+    Row more;
 };
 
 // Such lines in one multi-row insert whatever their number (insertRows:
@@ -76,17 +79,89 @@ struct FolioLine {
 // shift columns are the clerk's.
 void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines);
 
-// ---- a correction of lines a form listed as open
+// ---- changing lines that exist
+//
+// A line is changed or removed only through changeLines and removeLines, and
+// they take HeldLines, which only the holds below make: the rooms held and
+// the lines locked where they are still open. A line a check-out closed is
+// never among them, so no save can change a folio once its bill is given.
+// The database refuses any other UPDATE or DELETE of s1 inside a save
+// (Database::guardTableChanges), so a writer that skips the hold fails the
+// first time it runs. New lines go in through the inserts above.
 
-// Inside a correction's transaction, before it writes lines that its form
-// listed as open (the service transfer, the service modify): the rooms the
-// lines are in, and `alsoRooms` (a room a line moves to), are held in one
-// statement, so that a check-out of the room waits for the correction or the
-// correction for it; then the lines still open are locked. Returns the
-// listed lines that are no longer open (closed by a check-out meanwhile, or
-// removed), by item; the caller writes nothing when any is. Three statements
-// whatever the number of lines.
-QVector<qint64> holdOpenLines(Database& db, const QVector<qint64>& itemids, const QVector<int>& alsoRooms = {});
+// The forms that may change a line whatever its folio, each because its own
+// task is to correct a given bill: the older service update form edits and
+// removes any line, as it always has; the front-office rebill gives any
+// payment line of the day a new pay mode, of an open folio or a closed one,
+// with the transfer-in line an earlier rebill of it posted.
+enum class ClosedLineRight { OlderServiceUpdate, FrontOfficeRebill };
+
+class HeldLines {
+public:
+    // The lines held (all open when they were held).
+    const QVector<qint64>& items() const { return m_items; }
+    // The lines asked for that are no longer open (closed by a check-out, or
+    // removed), by item; a save writes nothing when any is.
+    const QVector<qint64>& notOpen() const { return m_notOpen; }
+    bool allOpen() const { return m_notOpen.isEmpty(); }
+    bool isEmpty() const { return m_items.isEmpty() && m_rooms.isEmpty() && m_card.isEmpty() && m_where.isEmpty(); }
+    // The held lines among `itemids` (a save that writes its lines in groups).
+    HeldLines only(const QVector<qint64>& itemids) const;
+
+private:
+    friend HeldLines holdOpenLines(Database&, const QVector<qint64>&, const QVector<int>&);
+    friend HeldLines holdOpenLinesOfRooms(Database&, const QVector<int>&);
+    friend HeldLines holdOpenLinesWhere(Database&, const QString&, const Params&);
+    friend HeldLines holdLinesWhateverTheirFolio(Database&, const QString&, const Params&, ClosedLineRight);
+    friend HeldLines holdLinesToReopen(Database&, const QString&);
+    friend int changeLines(Database&, const HeldLines&, const QString&, const Params&);
+    friend int removeLines(Database&, const HeldLines&);
+    HeldLines(const Database& db) : m_db(&db), m_transaction(db.transactionSerial()) {}
+    void check(const Database& db) const;
+
+    QVector<qint64> m_items;
+    QVector<int> m_rooms;  // every open line of these rooms
+    QString m_card;        // every closed line of this registration (reopened)
+    QString m_where;       // the lines of a named exception, by the caller's keys
+    Params m_keys;
+    QVector<qint64> m_notOpen;
+    const Database* m_db = nullptr;
+    quint64 m_transaction = 0;
+};
+
+// Inside a save's transaction, before it writes lines that its form listed
+// as open (the service transfer, the service modify, the line void): the
+// rooms the lines are in, and `alsoRooms` (a room a line moves to), are held
+// in one statement, so that a check-out of the room waits for the save or the
+// save for it; then the lines still open are locked and held. Three
+// statements whatever the number of lines.
+HeldLines holdOpenLines(Database& db, const QVector<qint64>& itemids, const QVector<int>& alsoRooms = {});
+// Every open line of the rooms, after the caller has held the rooms' rows
+// (the check-out closing a folio, a room move, a cancelled registration, a
+// room made vacant): the room's row is the lock every writer of its lines
+// takes first, so this sends nothing.
+HeldLines holdOpenLinesOfRooms(Database& db, const QVector<int>& rooms);
+// The lines a desk posted, found by its own keys (`where`, code-given, over
+// s1's columns): their rooms held and the open ones locked; those of a
+// closed folio are notOpen() (a rebill or a deleted settlement of a bill a
+// check-out has since closed is refused).
+HeldLines holdOpenLinesWhere(Database& db, const QString& where, const Params& params);
+// The named exceptions to the open lines (ClosedLineRight): the lines of
+// `where` (code-given, over s1's columns) locked whatever their folio; empty
+// when none is there. One statement.
+HeldLines holdLinesWhateverTheirFolio(Database& db, const QString& where, const Params& params, ClosedLineRight why);
+// A reverse check-out reopening the folio it closed: every closed line of
+// the registration (the departed stay's row, taken back first, is the lock).
+HeldLines holdLinesToReopen(Database& db, const QString& rcard);
+
+// The administrator's history purge: every closed line dated up to `upTo`
+// removed, in one statement; the one removal of closed lines.
+int purgeClosedLines(Database& db, const QDate& upTo);
+
+// The writer: sets the columns (`set`, code-given "col = ?, ..." with its
+// values) on the held lines, or removes them. One statement.
+int changeLines(Database& db, const HeldLines& lines, const QString& set, const Params& values);
+int removeLines(Database& db, const HeldLines& lines);
 
 // "The line 12 is no longer open: it was checked out or removed at another
 // workstation. Nothing was changed; show the lines again." (for several

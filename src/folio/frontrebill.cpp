@@ -158,13 +158,18 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             }
         }
 
-        db.exec(QStringLiteral("UPDATE s1 SET payment = ?, scode = ?, Sname = ?, TRno = ? WHERE itemid = ?"),
-                {word, code, text, clerk.userId, in.itemid});
+        // Any payment line of the day is rebilled, of an open folio or a
+        // closed one: the rebill's task is to correct a given bill.
+        changeLines(db,
+                    holdLinesWhateverTheirFolio(db, QStringLiteral("itemid = ?"), {in.itemid},
+                                                ClosedLineRight::FrontOfficeRebill),
+                    QStringLiteral("payment = ?, scode = ?, Sname = ?, TRno = ?"), {word, code, text, clerk.userId});
         accounts::removeLineRows(db, in.itemid);
         // A transfer-in line an earlier rebill of this line posted goes: a new
         // "RT" posts its own, any other pay mode leaves the receiving folio
         // without the charge.
-        db.exec(QStringLiteral("DELETE FROM s1 WHERE scode = 'n' AND regno = ?"), {transferMark(in.itemid)});
+        removeLines(db, holdLinesWhateverTheirFolio(db, QStringLiteral("scode = 'n' AND regno = ?"),
+                                                    {transferMark(in.itemid)}, ClosedLineRight::FrontOfficeRebill));
 
         accounts::CityEntry base;
         base.ref = QString::number(room);
@@ -249,9 +254,11 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             l.scode = QStringLiteral("n");
             l.trbillno = billno;
             l.gtype = receiving.gtype;
+            l.more.set(QStringLiteral("sel"), room)
+                .set(QStringLiteral("st"), 0)
+                .set(QStringLiteral("paid_out"), 1)
+                .set(QStringLiteral("regno"), transferMark(in.itemid));
             insertFolioLines(db, clerk, {l});
-            db.exec(QStringLiteral("UPDATE s1 SET sel = ?, st = ?, paid_out = 1, regno = ? WHERE itemid = ?"),
-                    {room, 0, transferMark(in.itemid), l.id});
         }
         if (style.olderAudit)
             writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),

@@ -130,11 +130,12 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
     house.billno = houseAccountBill();
     house.room = kHouseAccountRoom;
     house.name = siteSetting(db, QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT"));
+    // The held folio's line is written closed, with the folio; the house
+    // account's stays open.
+    heldLine.more.set(QStringLiteral("close"), 1);
     lines.push_back(heldLine);
     lines.push_back(house);
     insertFolioLines(db, clerk, lines);
-    // The held folio's line is closed with the folio; the house account's stays open.
-    db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE itemid = ?"), {heldLine.id});
 
     if (account) {
         PaymentRowsInput p;

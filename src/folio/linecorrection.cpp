@@ -29,11 +29,9 @@ QString plain(const RecordSet& rs, const char* column)
     return Money::fromSql(v).toString();
 }
 
-// The line under a lock; nullopt when it is gone.
+// The line as it stands, its hold taken; nullopt when it is gone.
 std::optional<Stored> readLocked(Database& db, qint64 itemid)
 {
-    if (db.exec(QStringLiteral("UPDATE s1 SET itemid = itemid WHERE itemid = ?"), {itemid}) == 0)
-        return std::nullopt;
     RecordSet rs = db.query(QStringLiteral("SELECT date, roomno, ammount, credit, service, tax, Sname, trbillno, "
                                            "billno, scode, userid FROM s1 WHERE itemid = ?"),
                             {itemid});
@@ -97,6 +95,7 @@ qint64 nextLogNumber(Database& db) { return db.nextId(QStringLiteral("S1Edit"), 
 struct Checked {
     CorrectionResult refusal;
     std::optional<Stored> stored;
+    std::optional<HeldLines> line;  // the line held, for the writer
     Amounts amounts;
 };
 
@@ -107,9 +106,13 @@ Checked check(Database& db, const ClerkContext& clerk, const LineCorrection& c, 
     // line's and the one it moves to) and the line read again, so that a
     // check-out elsewhere never closes a folio with a line changed after its
     // balance was taken, nor a closed folio changes after the bill was given.
+    // The older update form is the one that may still edit a line of a
+    // closed folio, as it always could.
     const bool moves = amounts && c.room > 0;
-    const QVector<qint64> notOpen =
-        c.openOnly ? holdOpenLines(db, {c.itemid}, moves ? QVector<int>{c.room} : QVector<int>{}) : QVector<qint64>{};
+    k.line = c.openOnly ? holdOpenLines(db, {c.itemid}, moves ? QVector<int>{c.room} : QVector<int>{})
+                        : holdLinesWhateverTheirFolio(db, QStringLiteral("itemid = ?"), {c.itemid},
+                                                      ClosedLineRight::OlderServiceUpdate);
+    const QVector<qint64> notOpen = k.line->notOpen();
     k.stored = readLocked(db, c.itemid);
     if (!k.stored) {
         k.refusal.kind = CorrectionResult::NoLine;
@@ -303,10 +306,11 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
                  s.amount + kPair + c.amount, s.credit + kPair + c.credit, s.service + kPair + c.service,
                  s.tax + kPair + c.tax, s.sname + kPair + c.sname, s.trbillno + kPair + c.trbillno, s.billno, s.scode,
                  s.userid, QStringLiteral("Service Update"), clerk.userId});
-        db.exec(QStringLiteral("UPDATE s1 SET roomno = ?, credit = ?, ammount = ?, service = ?, tax = ?, date = ?, "
-                               "trbillno = ?, Sname = ?, TRno = ?, billno = ? WHERE itemid = ?"),
-                {c.room, k.amounts.credit.toSql(), k.amounts.amount.toSql(), k.amounts.service.toSql(),
-                 k.amounts.tax.toSql(), c.date, c.trbillno, c.sname, clerk.userId, c.rcard.trimmed(), c.itemid});
+        changeLines(db, *k.line,
+                    QStringLiteral("roomno = ?, credit = ?, ammount = ?, service = ?, tax = ?, date = ?, "
+                                   "trbillno = ?, Sname = ?, TRno = ?, billno = ?"),
+                    {c.room, k.amounts.credit.toSql(), k.amounts.amount.toSql(), k.amounts.service.toSql(),
+                     k.amounts.tax.toSql(), c.date, c.trbillno, c.sname, clerk.userId, c.rcard.trimmed()});
         writeAudit(db, clerk, QStringLiteral("Service Update Form"),
                    c.auditRoomChange ? QStringLiteral("Room Was-%1New Room-%2, Service Name= %3")
                                            .arg(c.searchedRoom)
@@ -340,7 +344,7 @@ CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineC
         // A deleted payment line takes its city rows with it: left behind they
         // would keep charging the account for a settlement that is gone.
         accounts::removeLineRows(db, c.itemid);
-        db.exec(QStringLiteral("DELETE FROM s1 WHERE itemid = ?"), {c.itemid});
+        removeLines(db, *k.line);
         writeAudit(db, clerk, QStringLiteral("Service Delete Form"),
                    QStringLiteral("Room No-%1, Item Name= %2").arg(c.searchedRoom, c.sname), auditWhat(c, true));
         r = CorrectionResult{CorrectionResult::Saved, {}};
@@ -362,10 +366,11 @@ CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const Lin
             r = k.refusal;
             return;
         }
-        db.exec(QStringLiteral("UPDATE s1 SET roomno = ?, billno = ?, ammount = ?, service = ?, tax = ?, date = ?, "
-                               "trbillno = ?, Sname = ?, scode = ?, TRno = ? WHERE itemid = ?"),
-                {c.room, c.rcard.trimmed(), k.amounts.amount.toSql(), k.amounts.service.toSql(), k.amounts.tax.toSql(),
-                 c.date, c.trbillno, c.meal, code, clerk.userId, c.itemid});
+        changeLines(db, *k.line,
+                    QStringLiteral("roomno = ?, billno = ?, ammount = ?, service = ?, tax = ?, date = ?, "
+                                   "trbillno = ?, Sname = ?, scode = ?, TRno = ?"),
+                    {c.room, c.rcard.trimmed(), k.amounts.amount.toSql(), k.amounts.service.toSql(),
+                     k.amounts.tax.toSql(), c.date, c.trbillno, c.meal, code, clerk.userId});
         writeAudit(db, clerk, QStringLiteral("Restaurant Update Form"),
                    QStringLiteral("Room No-%1, Item Name= %2").arg(c.searchedRoom, c.sname), auditWhat(c, false));
         r = CorrectionResult{CorrectionResult::Saved, {}};

@@ -2,6 +2,7 @@
 
 #include "accounts/cityposting.h"
 #include "core/audit.h"
+#include "foliolines.h"
 
 namespace hotel::folio {
 
@@ -15,22 +16,16 @@ QString auditDetail(const LineVoid& l)
     return QStringLiteral("RegNo.: %1, itemid %2").arg(l.rcard.trimmed()).arg(l.itemid);
 }
 
-// Locks the line; false when it is gone.
-bool lockLine(Database& db, qint64 itemid)
-{
-    return db.exec(QStringLiteral("UPDATE s1 SET Bfast = Bfast WHERE itemid = ?"), {itemid}) > 0;
-}
-
 void markCopies(Database& db, qint64 itemid, const QString& mark)
 {
     db.exec(QStringLiteral("UPDATE S1Split SET Bfast = ? WHERE itemid = ?"), {mark, itemid});
     db.exec(QStringLiteral("UPDATE S1SplitRecord SET Bfast = ? WHERE itemid = ?"), {mark, itemid});
 }
 
-void setMark(Database& db, const ClerkContext& clerk, const LineVoid& l, const QString& mark)
+void setMark(Database& db, const HeldLines& line, const ClerkContext& clerk, const LineVoid& l, const QString& mark)
 {
-    db.exec(QStringLiteral("UPDATE s1 SET Bfast = ?, MgRemarks = ?, GstRemarks = ?, regno = ? WHERE itemid = ?"),
-            {mark, l.managementRemarks, l.guestRemarks, clerk.userId, l.itemid});
+    changeLines(db, line, QStringLiteral("Bfast = ?, MgRemarks = ?, GstRemarks = ?, regno = ?"),
+                {mark, l.managementRemarks, l.guestRemarks, clerk.userId});
     markCopies(db, l.itemid, mark);
 }
 
@@ -69,8 +64,9 @@ int restoreCityRows(Database& db, qint64 itemid)
     return int(rows.size());
 }
 
-// One action on the line: one transaction that locks the line first; a line
-// gone meanwhile is reported and nothing is written.
+// One action on the line: one transaction that holds the line open first; a
+// line gone meanwhile, or closed with its folio, is reported and nothing is
+// written.
 template <class F>
 LineVoidResult onLine(Database& db, qint64 itemid, F body)
 {
@@ -78,9 +74,13 @@ LineVoidResult onLine(Database& db, qint64 itemid, F body)
     db.retrying([&] {
         r = LineVoidResult{};
         Transaction t(db);
-        if (!lockLine(db, itemid))
+        const HeldLines line = holdOpenLines(db, {itemid});
+        if (!line.allOpen()) {
+            if (db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE itemid = ?"), {itemid}))
+                r.kind = LineVoidResult::NotOpen;
             return;
-        r.cityRows = body();
+        }
+        r.cityRows = body(line);
         r.kind = LineVoidResult::Done;
         t.commit();
     });
@@ -93,8 +93,8 @@ QString lineVoidTitle() { return QStringLiteral("Void/UndoVoid/Remarks"); }
 
 LineVoidResult voidLine(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    return onLine(db, l.itemid, [&] {
-        setMark(db, clerk, l, QStringLiteral("Y"));
+    return onLine(db, l.itemid, [&](const HeldLines& line) {
+        setMark(db, line, clerk, l, QStringLiteral("Y"));
         db.exec(QStringLiteral("INSERT INTO S1VoidCity(S1Id, %1, fldOrder) SELECT S1Id, %1, ItemId FROM city "
                                "WHERE S1Id = ? AND SourceKind IN (?, ?, ?)")
                     .arg(kCityColumns),
@@ -107,8 +107,8 @@ LineVoidResult voidLine(Database& db, const ClerkContext& clerk, const LineVoid&
 
 LineVoidResult undoVoidLine(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    return onLine(db, l.itemid, [&] {
-        setMark(db, clerk, l, QStringLiteral("N"));
+    return onLine(db, l.itemid, [&](const HeldLines& line) {
+        setMark(db, line, clerk, l, QStringLiteral("N"));
         const int restored = restoreCityRows(db, l.itemid);
         writeAudit(db, clerk, lineVoidTitle(), QStringLiteral("Undo Void a Service"), auditDetail(l));
         return restored;
@@ -117,10 +117,10 @@ LineVoidResult undoVoidLine(Database& db, const ClerkContext& clerk, const LineV
 
 LineVoidResult saveLineRemarks(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    return onLine(db, l.itemid, [&] {
-        const Params p{l.managementRemarks, l.guestRemarks, l.itemid};
-        db.exec(QStringLiteral("UPDATE s1 SET MgRemarks = ?, GstRemarks = ? WHERE itemid = ?"), p);
-        db.exec(QStringLiteral("UPDATE S1Split SET MgRemarks = ?, GstRemarks = ? WHERE itemid = ?"), p);
+    return onLine(db, l.itemid, [&](const HeldLines& line) {
+        changeLines(db, line, QStringLiteral("MgRemarks = ?, GstRemarks = ?"), {l.managementRemarks, l.guestRemarks});
+        db.exec(QStringLiteral("UPDATE S1Split SET MgRemarks = ?, GstRemarks = ? WHERE itemid = ?"),
+                {l.managementRemarks, l.guestRemarks, l.itemid});
         writeAudit(db, clerk, lineVoidTitle(), QStringLiteral("Write a message into a Service"), auditDetail(l));
         return 0;
     });

@@ -6,6 +6,10 @@
 // void back puts exactly those rows back. The line's bill number is left as
 // it was.
 //
+// Every action holds the line open first (holdOpenLines): a line whose folio
+// a check-out has closed, here or at another workstation, is refused with
+// nothing written (NotOpen), so a given bill never changes after the fact.
+//
 // Logic only: no window, no message.
 
 #include "core/context.h"
@@ -22,7 +26,7 @@ struct LineVoid {
 };
 
 struct LineVoidResult {
-    enum Kind { Done, NoLine } kind = NoLine;
+    enum Kind { Done, NoLine, NotOpen } kind = NoLine;
     int cityRows = 0;  // rows taken off (void) or put back (undo)
 };
 

@@ -5,10 +5,10 @@
 
 namespace hotel::folio {
 
-std::optional<QString> nextReceiptNo(Database& db, const QString& prefix, const QDate& day)
+std::optional<QString> nextReceiptNo(Database& db, const QString& prefix, const HeldBusinessDate& day)
 {
-    const std::optional<QStringList> no =
-        nextDayNumbers(db, QStringLiteral("tblMoneyReceipt"), QStringLiteral("fldReceiptNo"), prefix, day);
+    const std::optional<QStringList> no = nextDayNumbers(db, QStringLiteral("tblMoneyReceipt"),
+                                                         QStringLiteral("fldReceiptNo"), prefix, day.dateFor(db));
     if (!no)
         return std::nullopt;
     return no->value(0);

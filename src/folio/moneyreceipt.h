@@ -6,6 +6,7 @@
 // one writer of tblMoneyReceipt and the print request of a receipt. The
 // front office uses the prefix "F", which the reservation advances share.
 
+#include "core/businessdate.h"
 #include "core/db.h"
 #include "core/dayseries.h"
 #include "core/money.h"
@@ -23,9 +24,11 @@ inline QString frontOfficePrefix() { return QStringLiteral("F"); }
 constexpr int kLastReceiptSerial = kLastDaySerial;
 
 // The next receipt number of the prefix and day ("F202612170001"), or nullopt
-// when the day's 9999 serials are used up. Inside the caller's transaction
-// the series stays locked until it ends.
-std::optional<QString> nextReceiptNo(Database& db, const QString& prefix, const QDate& day);
+// when the day's 9999 serials are used up. The day is the business date the
+// save held (businessDateForSave), so a receipt is never numbered on a day
+// another workstation has closed; the series stays locked until the save's
+// transaction ends.
+std::optional<QString> nextReceiptNo(Database& db, const QString& prefix, const HeldBusinessDate& day);
 
 // The amount in words as a receipt prints it: the whole Taka (halves to the
 // even neighbour, the poisa dropped), then " Taka Only.".

@@ -89,7 +89,8 @@ PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingDat
     // The line is dated the business date as it stands under its lock; a
     // form still showing a closed day is refused.
     PostingData d = posted;
-    d.date = businessDateForSave(db, posted.date);
+    const HeldBusinessDate day = businessDateForSave(db, posted.date);
+    d.date = day;
     const bool payment = d.payment && !d.adjustment;
     const bool transfer = payment && d.code == QLatin1String("SPT05");
     QList<int> rooms{d.roomNo};
@@ -138,7 +139,7 @@ PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingDat
     if (transfer)
         r.receivingLineNo = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
     if (payment && paymentHasReceipt(d.payWord, d.settleSide)) {
-        const std::optional<QString> no = nextReceiptNo(db, frontOfficePrefix(), d.date);
+        const std::optional<QString> no = nextReceiptNo(db, frontOfficePrefix(), day);
         if (!no)
             return refuse(PostingResult::ReceiptsUsedUp, d.roomNo);
         r.receiptNo = *no;

@@ -44,7 +44,8 @@ TransferResult saveServiceTransfer(Database& db, const ClerkContext& clerk, cons
         // workstation checked out (or removed) since the listing refuses the
         // whole update, so a closed bill never moves between its guest and
         // company parts.
-        r.notOpen = holdOpenLines(db, company + guest);
+        const HeldLines held = holdOpenLines(db, company + guest);
+        r.notOpen = held.notOpen();
         if (!r.notOpen.isEmpty()) {
             r.kind = TransferResult::NotOpen;
             return;
@@ -52,11 +53,7 @@ TransferResult saveServiceTransfer(Database& db, const ClerkContext& clerk, cons
         for (const auto& [ids, cto] : {std::pair{&company, 1}, std::pair{&guest, 0}}) {
             if (ids->isEmpty())
                 continue;
-            Params p{cto, clerk.userId};
-            for (qint64 id : *ids)
-                p << id;
-            db.exec(QStringLiteral("UPDATE s1 SET cto = ?, TRno = ? WHERE itemid IN (%1)").arg(placeholders(ids->size())),
-                    p);
+            changeLines(db, held.only(*ids), QStringLiteral("cto = ?, TRno = ?"), {cto, clerk.userId});
         }
         writeAudit(db, clerk, QStringLiteral("Service Transfer Form"), QStringLiteral("Service Transfer Company/Guest"),
                    QStringLiteral("Room No. : ") + roomText);

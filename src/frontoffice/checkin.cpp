@@ -1,4 +1,5 @@
 #include "checkin.h"
+#include "folio/foliolines.h"
 
 #include "core/businessdate.h"
 #include "core/money.h"
@@ -470,7 +471,7 @@ CancelResult cancelCheckIn(Database& db, const ClerkContext& clerk, const Cancel
         // line of the room, whatever bill number it carries (a credit taken
         // under another card stays no longer open on the vacant room, where
         // the next guest's folio would start with it).
-        db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
+        folio::changeLines(db, folio::holdOpenLinesOfRooms(db, {room}), QStringLiteral("close = 1"), {});
         auditRegistration(db, dayClerk,
                           QStringLiteral("Cancle a registration, Guest Type: ") + d.guestType
                               + QStringLiteral(", Room No-") + QString::number(room),

@@ -2,6 +2,7 @@
 
 #include "core/audit.h"
 #include "core/businessdate.h"
+#include "folio/foliolines.h"
 
 namespace hotel::nightaudit {
 
@@ -72,7 +73,7 @@ ReverseResult reverseCheckIn(Database& db, const ClerkContext& clerk, const QStr
         db.exec(QStringLiteral("UPDATE MasterSub SET gust = 1, dod = NULL, tod = ? WHERE rcard = ? AND gust = 0"),
                 {time, reg});
         db.exec(QStringLiteral("UPDATE rlist SET gust = 1, status = 'OK' WHERE Room_No = ?"), {r.room});
-        db.exec(QStringLiteral("UPDATE s1 SET close = 0 WHERE billno = ?"), {reg});
+        folio::changeLines(db, folio::holdLinesToReopen(db, reg), QStringLiteral("close = 0"), {});
         writeAudit(db, dayClerk, QStringLiteral("Service Entry Form"), QStringLiteral("Reverse Check Out"),
                    QStringLiteral("Reverse Check Out RegNo. : ") + reg);
         t.commit();

@@ -72,6 +72,7 @@ struct Rebilling {
     HeaderAmounts header;         //   and the bill's header
     // ---- the bill's folio line as the settlement (or a rebill) wrote it
     QString folioWhere;
+    std::optional<folio::HeldLines> folioLines;  // the bill's folio line, held open
     Params folioKeys;
 
     bool refuse(RebillResult::Kind k)
@@ -201,8 +202,8 @@ bool findFolioLine(Rebilling& x)
         x.d.postings.folioOrderNo && !x.oldKotMain.isEmpty() ? x.oldKotMain : QString::number(x.in.bill);
     x.folioWhere = QStringLiteral("paid_out = ? AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?");
     x.folioKeys = {x.d.postings.paidOut, x.codes.folio, x.codes.settledFolio, x.in.bill, folioRef, x.in.billDate};
-    if (x.db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE ") + x.folioWhere + QStringLiteral(" AND close <> 0"),
-                    x.folioKeys))
+    x.folioLines = folio::holdOpenLinesWhere(x.db, x.folioWhere, x.folioKeys);
+    if (!x.folioLines->allOpen())
         return x.refuse(RebillResult::FolioClosed);
     return true;
 }
@@ -215,7 +216,7 @@ void removeEarlier(Rebilling& x)
     x.db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ?").arg(x.d.bills.settledTable), {x.in.bill});
     for (const QString& kind : {accounts::source::bill(), accounts::source::rebill()})
         accounts::removeSource(x.db, x.d.postings.ledgerOutlet, kind, QString::number(x.in.bill), x.in.billDate);
-    x.db.exec(QStringLiteral("DELETE FROM s1 WHERE ") + x.folioWhere, x.folioKeys);
+    folio::removeLines(x.db, *x.folioLines);
 }
 
 // The new settled row and city rows as they are built.
@@ -435,7 +436,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     }
     db.retrying([&] {
         r = RebillResult{};
-        Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         Transaction t(db);
         if (!holdSettledBill(x) || !readWhatIsPosted(x) || !findFolioLine(x))
             return;

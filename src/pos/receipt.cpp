@@ -7,13 +7,14 @@
 
 namespace hotel::pos {
 
-QString writeReceipt(Database& db, const Desk& d, const BillReceipt& r, const ClerkContext& clerk)
+QString writeReceipt(Database& db, const Desk& d, const BillReceipt& r, const ClerkContext& clerk,
+                     const HeldBusinessDate& day)
 {
-    const std::optional<QString> no = folio::nextReceiptNo(db, d.postings.receiptPrefix, clerk.businessDate);
+    const std::optional<QString> no = folio::nextReceiptNo(db, d.postings.receiptPrefix, day);
     if (!no)
         throw std::runtime_error("The day's money receipt numbers are used up.");
     folio::MoneyReceipt m;
-    m.date = clerk.businessDate;
+    m.date = day;
     m.number = *no;
     m.company = r.company;
     m.taka = r.amount;

@@ -7,6 +7,7 @@
 // Logic only.
 
 #include "desk.h"
+#include "core/businessdate.h"
 #include "core/context.h"
 #include "core/db.h"
 #include "core/money.h"
@@ -24,7 +25,9 @@ struct BillReceipt {
 };
 
 // Writes the receipt and returns its number. Throws when the day's numbers
-// of the prefix are used up (the settlement then keeps nothing).
-QString writeReceipt(Database& db, const Desk& d, const BillReceipt& r, const ClerkContext& clerk);
+// of the prefix are used up (the settlement then keeps nothing). Dated the
+// business date the settlement holds.
+QString writeReceipt(Database& db, const Desk& d, const BillReceipt& r, const ClerkContext& clerk,
+                     const HeldBusinessDate& day);
 
 }  // namespace hotel::pos

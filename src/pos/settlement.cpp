@@ -243,6 +243,7 @@ struct Run {
     Owed owed;
     Money advance;  // the linked booking's amount
     Money taken;    // what the mode takes: the amount less the advance where it counts as received
+    std::optional<HeldBusinessDate> day;  // the business date as the save holds it
 
     const PayModeRule& mode() const { return *route.mode; }
     QString text(const QString& t) const
@@ -302,7 +303,7 @@ std::optional<SettlementResult::Kind> refuseEarly(const Desk& d, const Settlemen
 // finds it settled (or its rest smaller).
 bool holdBill(Run& x)
 {
-    businessDateForSave(x.db, x.clerk.businessDate);
+    x.day = businessDateForSave(x.db, x.clerk.businessDate);
     // The room held only while it is in house: a room that is not has
     // nothing to hold, and the settlement is refused.
     if (x.route.toRoom
@@ -756,7 +757,7 @@ void writeMoneyReceipt(Run& x)
     m.onAccountOf = x.s.guestName;
     m.payMode = x.s.payMode;
     m.bankName = mode.chargeTo == ChargeTo::None ? QString() : x.route.chargeTo;
-    x.r.receiptNo = writeReceipt(x.db, x.d, m, x.clerk);
+    x.r.receiptNo = writeReceipt(x.db, x.d, m, x.clerk, *x.day);
 }
 
 // The marks of a received bill: its lines paid and closed with it (a part
@@ -802,7 +803,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
     db.retrying([&] {
         r = SettlementResult{};
         r.serviceCode = route.serviceCode;
-        Run x{db, d, s, clerk, route, r, {}, {}, {}, {}};
+        Run x{db, d, s, clerk, route, r, {}, {}, {}, {}, {}};
         Transaction t(db);
         if (!holdBill(x) || !readHeldBill(x) || !linesAsPriced(x) || !takeWhatIsDue(x) || !linkAdvance(x)
             || !writeSettledRows(x) || (route.toRoom && !postToRoom(x)))

@@ -3,6 +3,7 @@
 #include "chartmarks.h"
 #include "roomnights.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/money.h"
 #include "core/rows.h"
@@ -520,6 +521,9 @@ BookingResult refundAdvance(Database& db, const ClerkContext& clerk, const QStri
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
+        // The refund is dated the business date under the day close's lock,
+        // taken first: a day closed meanwhile refuses it.
+        const HeldBusinessDate day = businessDateForSave(db, clerk.businessDate);
         db.exec(QStringLiteral("UPDATE r1 SET refund = refund WHERE itemid = ?"), {itemId});
         // The advance must be one of this booking's: an item id alone could
         // name another booking's advance.
@@ -529,7 +533,7 @@ BookingResult refundAdvance(Database& db, const ClerkContext& clerk, const QStri
             return;
         }
         db.exec(QStringLiteral("UPDATE r1 SET refund = 1, refDate = ?, refUserId = ? WHERE itemid = ? AND billno = ?"),
-                {clerk.businessDate, clerk.userId.trimmed(), itemId, booking});
+                {day.dateFor(db), clerk.userId.trimmed(), itemId, booking});
         auditBooking(db, clerk, QStringLiteral("Refund a payment"), booking);
         t.commit();
         r.regnoText = booking;

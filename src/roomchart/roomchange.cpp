@@ -148,8 +148,8 @@ RoomChangeResult changeRoom(Database& db, const ClerkContext& shown, const RoomC
     db.exec(QStringLiteral("UPDATE GroupMaster SET RoomNo = ? WHERE RoomNo = ? AND Guest = 1"), {r.newRoom, r.oldRoom});
     db.exec(QStringLiteral("UPDATE GroupDetails SET DRoomNo = ? WHERE DRoomNo = ? AND DGuest = 1"), {r.newRoom, r.oldRoom});
     // The open folio lines; closed lines stay with the old room.
-    db.exec(QStringLiteral("UPDATE s1 SET roomno = ?, TRno = ? WHERE close = 0 AND roomno = ?"),
-            {r.newRoom, clerk.userId, r.oldRoom});
+    folio::changeLines(db, folio::holdOpenLinesOfRooms(db, {r.oldRoom}), QStringLiteral("roomno = ?, TRno = ?"),
+                       {r.newRoom, clerk.userId});
     // The stay's routing choices go with it; the old room starts on the guest bill.
     db.exec(QStringLiteral("UPDATE Cto1 SET cto = COALESCE((SELECT o.cto FROM Cto1 o WHERE o.ROOMNO = ? "
                            "AND o.SERNAME = Cto1.SERNAME), 0) WHERE ROOMNO = ?"),
@@ -254,7 +254,7 @@ VacantDirtyResult makeVacantDirty(Database& db, const ClerkContext& shown, int r
     db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ? WHERE gust = 1 AND roomno = ?"),
             {clerk.businessDate, timeOfDay(), room});
     db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ? AND gust = 1"), {room});
-    db.exec(QStringLiteral("UPDATE s1 SET close = 1 WHERE close = 0 AND roomno = ?"), {room});
+    folio::changeLines(db, folio::holdOpenLinesOfRooms(db, {room}), QStringLiteral("close = 1"), {});
     writeAudit(db, clerk, kAuditTitle, QStringLiteral("Make a Room Vacant Dirty  %1").arg(room), QStringLiteral("Reg No-") + stay.rcard);
     t.commit();
     return r;

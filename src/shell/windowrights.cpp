@@ -159,7 +159,7 @@ QVector<WindowRight> fixedRows()
         row("frmHoldBillReceive", {from("frmservice")}),
         row("frmGroupCheckout", {from("frmservice")}),
         row("frmAdjustment", {from("frmHoldBillReceive")}),
-        row("frmfuplicate", {from("frmServiceSplit")}),
+        row("frmfuplicate", {from("frmServiceSplit"), from("frmservice")}),
         row("frmVoid", {from("frmServiceSplit")}),
         // The outlets' report windows join it from their descriptions
         // (addOutletRows); the SPA's report window has no "&Money Receipt".

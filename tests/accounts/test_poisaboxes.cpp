@@ -14,7 +14,7 @@ using namespace hotel;
 
 TEST_F(AccountsTest, TheCashiersAndTheCollectionsMoneyBoxesRefuseAnAmountPastThePoisa)
 {
-    frmcreditentry& entryForm = showForm<frmcreditentry>();
+    frmcreditentry& entryForm = hotel::test::openForm<frmcreditentry>();
     entryForm.txtAmount->setText("12.345");
     prompts.clear();
     entryForm.txtAmount_LostFocus();
@@ -24,7 +24,7 @@ TEST_F(AccountsTest, TheCashiersAndTheCollectionsMoneyBoxesRefuseAnAmountPastThe
     entryForm.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
 
-    frmCityCollection& collection = showForm<frmCityCollection>();
+    frmCityCollection& collection = hotel::test::openForm<frmCityCollection>();
     collection.txtLedgerNo->setText("1");
     for (QLineEdit* box : {collection.txtReceivedAmt, collection.txtCommission}) {
         for (QLineEdit* b : {collection.txtReceivedAmt, collection.txtCardAmount, collection.txtCommission,

@@ -147,7 +147,7 @@ TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile
     e.date = QDate(2026, 12, 17);
     e.sourceKind = source::cashier();
     post(database(), {e});
-    frmDeleteAccLedger2& f = showForm<frmDeleteAccLedger2>();
+    frmDeleteAccLedger2& f = hotel::test::openForm<frmDeleteAccLedger2>();
     f.cboCompanyName->setCurrentText("ACME TRADING");
     f.cboCompanyName_Click();
     EXPECT_EQ(f.lblComId->text(), "HA0300");
@@ -180,7 +180,7 @@ TEST_F(AccountWindows, ACaseChosenInTheDueListLoadsIntoTheCollectionForm)
     database().exec("INSERT INTO CityCollection(fldId, date, billno, GuestName, Ca_No, Ca_Name, Received, Adjustment, "
                     "DR_Amt, IsClose) VALUES(12, ?, 'B12', 'JOHN', 'HA0300', 'ACME TRADING', 1000, 50, 2000, 'N')",
                     {QDate(2026, 12, 1)});
-    frmCityCollection& c = showForm<frmCityCollection>();
+    frmCityCollection& c = hotel::test::openForm<frmCityCollection>();
     c.cmdUpdate_Click();
     EXPECT_EQ(prompts.lastText(), "There is not any data to update, please select a data ...!!!");
     c.cmdDueList_Click();
@@ -209,7 +209,7 @@ TEST_F(AccountWindows, AReceiptIsFoundAndReprinted)
     m.userId = "CLERK";
     m.chequeDate = QDate(1900, 1, 1);
     folio::insertMoneyReceipt(database(), m);
-    frmMoneyReceipt& f = showForm<frmMoneyReceipt>();
+    frmMoneyReceipt& f = hotel::test::openForm<frmMoneyReceipt>();
     f.cmdSearch_Click();
     ASSERT_EQ(f.ListPesk->count(), 1);
     EXPECT_EQ(f.lblTaka->text(), "1340");
@@ -223,7 +223,7 @@ TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsxAndSaysWhere)
 {
     QTemporaryDir dir;
     setSiteSetting(database(), QString::fromLatin1(kExportFolderKey), dir.path());
-    frmAccounts_Report& f = showForm<frmAccounts_Report>();
+    frmAccounts_Report& f = hotel::test::openForm<frmAccounts_Report>();
     EXPECT_FALSE(f.cmdShow->isEnabled());
     f.option_Click(f.optDailyTran);
     EXPECT_TRUE(f.cmdShow->isEnabled());
@@ -262,7 +262,7 @@ TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheG
     const QDate day(2026, 12, 17);
     const qint64 id = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day});
     database().exec("UPDATE s1 SET payment = 'Cash', userid = 'CLERK', fldShiftId = 1 WHERE itemid = ?", {id});
-    frmFrontOfficeNew& f = showForm<frmFrontOfficeNew>();
+    frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
     EXPECT_FALSE(f.cmdprint->isEnabled());
     EXPECT_EQ(f.cboUser->currentText(), "All User");
     f.DT1->setDate(day.addDays(-30));   // a cashier gets the business day whatever the pickers say
@@ -290,7 +290,7 @@ TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheG
 
 TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
 {
-    frmRefrenceEntry& r = showForm<frmRefrenceEntry>();
+    frmRefrenceEntry& r = hotel::test::openForm<frmRefrenceEntry>();
     r.cmdNew_Click();
     EXPECT_EQ(r.txt1->text(), "HA0001");
     r.cmdSave_Click();
@@ -315,7 +315,7 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
 
     database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('CORPORATE')");
     database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('LOCAL')");
-    frmCompanyEntry& c = showForm<frmCompanyEntry>();
+    frmCompanyEntry& c = hotel::test::openForm<frmCompanyEntry>();
     c.cmdNew_Click();
     EXPECT_EQ(c.txtCom_id->text(), "1");
     c.txtCom_name->setText("o'neil ltd");
@@ -341,7 +341,7 @@ TEST_F(AccountWindows, ACompanysPostCodeOrRateThatIsNoNumberIsRefusedOnSaveAndUp
 {
     database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('CORPORATE')");
     database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('LOCAL')");
-    frmCompanyEntry& c = showForm<frmCompanyEntry>();
+    frmCompanyEntry& c = hotel::test::openForm<frmCompanyEntry>();
     auto fill = [&] {
         c.txtCom_name->setText("ACME");
         c.txtAddress->setText("Dhaka");
@@ -388,7 +388,7 @@ TEST_F(AccountWindows, ACompanysPostCodeOrRateThatIsNoNumberIsRefusedOnSaveAndUp
 
 TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndSwitchesOnTheInstalledOutletsBackDateButton)
 {
-    frmCityGuestModify& l = showForm<frmCityGuestModify>();
+    frmCityGuestModify& l = hotel::test::openForm<frmCityGuestModify>();
     // The bar and the pool bar are not installed; the restaurant is, and its
     // button opens its rebill behind the rebill's own gate.
     EXPECT_FALSE(l.cmdRestBack2->isEnabled());
@@ -495,7 +495,7 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndA
 // an empty box is no commission.
 TEST_F(AccountWindows, ACardCommissionThatIsNoPercentageIsRefusedNamingTheBox)
 {
-    frmcompany& f = showForm<frmcompany>();
+    frmcompany& f = hotel::test::openForm<frmcompany>();
     const int before = count("SELECT COUNT(*) FROM ca_list");
     for (const char* typed : {"3.5abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101"}) {
         SCOPED_TRACE(typed);

@@ -81,7 +81,7 @@ TEST_F(Daylong, ACheckOutBeforeTheCheckInIsRefused)
 
 TEST_F(Daylong, TheSheetSavesOnceAfterEachNew)
 {
-    frmDaylongMain& f = showForm<frmDaylongMain>();
+    frmDaylongMain& f = hotel::test::openForm<frmDaylongMain>();
     EXPECT_FALSE(f.FrameMain->isEnabled());
     EXPECT_FALSE(f.cmdSave->isEnabled());
     EXPECT_EQ(f.cboCompany->itemText(0), "N/A");
@@ -112,7 +112,7 @@ TEST_F(Daylong, TheDateWiseReportTakesBothEndsAndTheLastDate)
 {
     saveDaylong(database(), clerk(), booking(QDate(2024, 3, 29), "YESTERDAY"));
     saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30), "TODAY"));
-    frmDaylongReport& f = showForm<frmDaylongReport>();
+    frmDaylongReport& f = hotel::test::openForm<frmDaylongReport>();
     EXPECT_TRUE(f.OptDateWise->isChecked());
     EXPECT_EQ(f.date1->date(), QDate(2024, 3, 30));
     f.cmdpreview_Click();
@@ -131,7 +131,7 @@ TEST_F(Daylong, TheIndividualReportCopiesTheBookingIntoThisWorkstationsRows)
     saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30), "FIRST"));
     saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30), "SECOND"));
     database().exec("UPDATE tblUser SET user_name = ' CLERK O''NEIL ', designation = 'Clerk' WHERE user_id = 'CLERK'");
-    frmDaylongReport& f = showForm<frmDaylongReport>();
+    frmDaylongReport& f = hotel::test::openForm<frmDaylongReport>();
     f.optIndividual->setChecked(true);
     f.optIndividual_Click();
     f.cmdpreview_Click();  // no number: nothing at all

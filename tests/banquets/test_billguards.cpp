@@ -4,11 +4,12 @@
 // printed again, a reprint never falls below what was received, the
 // registration's advances reach the bill, the room a bill goes to is read
 // whole, and a settlement deleted after its day was closed leaves that day's
-// ledger as it was.
+// ledger and cash sheet as they were.
 
 #include "billfixture.h"
 
 #include "banquets/advances.h"
+#include "banquets/funreports.h"
 #include "banquets/items.h"
 #include "banquets/registration.h"
 #include "support/builders.h"
@@ -364,4 +365,48 @@ TEST_F(BillGuardTest, ASettlementDeletedAfterItsDayIsClosedPostsTheRemovalOnTheB
     ASSERT_EQ(deleteSettlement(database(), "20", ctx).kind, SettlementDeleteResult::Deleted);
     EXPECT_EQ(ledger(first.addDays(1)), QStringList{"HA0300 0 4000 BANQUET SETTLEMENT REMOVED CLERK"});
     EXPECT_EQ(ledger(first), QStringList{"HA0300 4000 0 BANQUET SETTLEMENT CLERK"});
+}
+
+// A cash settlement of 5 January deleted on 6 January: the cash sheet of the
+// 5th still shows what that day's close counted, the 6th shows the removal,
+// and the function is unsettled for every other reader, so that it is
+// settled again. A receipt of the day of the delete simply goes.
+TEST_F(BillGuardTest, ACashSettlementDeletedAfterItsDayIsClosedStaysOnThatDaysCashSheet)
+{
+    const QDate fifth(2026, 1, 5), sixth(2026, 1, 6);
+    ASSERT_EQ(ctx.businessDate, fifth);
+    ASSERT_EQ(settle(20, "4000", "CASH").kind, SettlementResult::Saved);
+    day(sixth);
+    ASSERT_EQ(settle(20, "1000", "CASH").kind, SettlementResult::Saved);
+    auto sheet = [&](const QDate& from, const QDate& to) {
+        banquetReport(database(), 2, from, to, ctx.businessDate);
+        const RecordSet rs = database().query("SELECT date, functionno, cash FROM tblfun_cash WHERE fldWorkstation = ? "
+                                              "ORDER BY date, cash",
+                                              {database().workstation()});
+        QStringList out;
+        for (int k = 0; k < rs.rowCount(); ++k)
+            out << QStringLiteral("%1 %2 %3")
+                       .arg(variantDate(rs.at(k, "date")).toString(Qt::ISODate), variantText(rs.at(k, "functionno")),
+                            rs.moneyAt(k, "cash").toString());
+        return out;
+    };
+    const QStringList closedDay = sheet(fifth, fifth);
+    ASSERT_EQ(closedDay, QStringList{"2026-01-05 20 4000"});
+
+    ASSERT_EQ(deleteSettlement(database(), "20", ctx).kind, SettlementDeleteResult::Deleted);
+    EXPECT_EQ(sheet(fifth, fifth), closedDay);
+    EXPECT_EQ(sheet(sixth, sixth), QStringList{"2026-01-06 20 -4000"});
+    EXPECT_EQ(sheet(fifth, sixth), (QStringList{"2026-01-05 20 4000", "2026-01-06 20 -4000"}));
+
+    // Unsettled everywhere else: nothing found to delete again, the bill
+    // listed for receiving, and settled again in full.
+    EXPECT_FALSE(hasSettlement(database(), "20"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+    EXPECT_EQ(deleteSettlement(database(), "20", ctx).kind, SettlementDeleteResult::NotFound);
+    ASSERT_EQ(receivableBills(database(), SettleMode::Receive, ctx.businessDate).size(), 1u);
+    const SettlementResult again = settle(20, "10000", "CASH");
+    ASSERT_EQ(again.kind, SettlementResult::Saved);
+    EXPECT_TRUE(again.closed);
+    EXPECT_EQ(sheet(sixth, sixth), (QStringList{"2026-01-06 20 -4000", "2026-01-06 20 10000"}));
+    EXPECT_EQ(sheet(fifth, fifth), closedDay);
 }

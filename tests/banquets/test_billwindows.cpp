@@ -65,7 +65,7 @@ TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
 {
     addFunction(30, {{"BANQUET HALL", "HALL RENT", 8000}, {"FOOD", "DINNER", 2000}});
 
-    frmFunBillPrint& print = showForm<frmFunBillPrint>();
+    frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
     EXPECT_EQ(print.txtService->text(), "10");
     const int row = rowOf(print.grdFun, 30);
     ASSERT_GE(row, 0);
@@ -83,7 +83,7 @@ TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
     EXPECT_FALSE(print.cmdpreview->isEnabled());
     EXPECT_TRUE(prompts.shown().isEmpty());  // the bill's templates load and print
 
-    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
     ASSERT_EQ(receive.DG1->rowCount(), 1);
     receive.DG1_Click(0);
     EXPECT_EQ(receive.Text1[1]->text(), "11385");
@@ -109,7 +109,7 @@ TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
     EXPECT_EQ(receive.DG1->rowCount(), 0);
     EXPECT_EQ(cityRows(30), QStringList{"HA0300 7385 0 30 CHARGE Company Credit"});
 
-    frmFunReBill& re = showForm<frmFunReBill>();
+    frmFunReBill& re = hotel::test::openForm<frmFunReBill>();
     ASSERT_EQ(re.DG1->rowCount(), 1);
     re.DG1_Click(0);
     EXPECT_EQ(re.Text1[2]->text(), "11385");
@@ -120,7 +120,7 @@ TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
     EXPECT_EQ(cityRows(30).size(), 4);
     EXPECT_FALSE(cityRows(30).join(",").contains("HA0300"));
 
-    frmFunDel& del = showForm<frmFunDel>();
+    frmFunDel& del = hotel::test::openForm<frmFunDel>();
     EXPECT_FALSE(del.Command1->isEnabled());
     del.Text1->setText("30");
     prompts.answer(ui::Answer::Yes);
@@ -136,7 +136,7 @@ TEST_F(BillWindowTest, TheChargeToListOfAModeWithoutAccountsIsEmptiedAndRefused)
     addFunction(31, {{"FOOD", "LUNCH", 1000}});
     addBill(31, 1000, 0, 0, 1000);
     database().exec("DELETE FROM ca_list WHERE CA_NO = 'HA0117'");
-    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
     receive.DG1_Click(0);
     receive.Text1_Enter();
     choose(receive, "CREDIT", "ACME TRADING");
@@ -160,7 +160,7 @@ TEST_F(BillWindowTest, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNoBillIs
         for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "", "101"}) {
             SCOPED_TRACE(std::string(b.box) + " = '" + typed + "'");
             forms::unloadAll();
-            frmFunBillPrint& print = showForm<frmFunBillPrint>();
+            frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
             print.grdFun_Click(rowOf(print.grdFun, 30));
             print.txtdis0->setText("0");
             print.txtdis1->setText("0");
@@ -176,7 +176,7 @@ TEST_F(BillWindowTest, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNoBillIs
     }
     // Typed on Enter, the discount box says so too and works out nothing.
     forms::unloadAll();
-    frmFunBillPrint& print = showForm<frmFunBillPrint>();
+    frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
     print.grdFun_Click(rowOf(print.grdFun, 30));
     print.cmdDiscount_Click();
     print.txtdis0->setText("10abc");
@@ -203,7 +203,7 @@ TEST_F(BillWindowTest, TheRebillWindowRefusesNothingAndAPartOfTheBill)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         forms::unloadAll();
-        frmFunReBill& re = showForm<frmFunReBill>();
+        frmFunReBill& re = hotel::test::openForm<frmFunReBill>();
         ASSERT_EQ(re.DG1->rowCount(), 1);
         re.DG1_Click(0);
         re.Text1[2]->setText(QString::fromLatin1(c.typed));
@@ -223,7 +223,7 @@ TEST_F(BillWindowTest, TheRebillWindowRefusesNothingAndAPartOfTheBill)
     }
     // The whole bill is rebilled.
     forms::unloadAll();
-    frmFunReBill& re = showForm<frmFunReBill>();
+    frmFunReBill& re = hotel::test::openForm<frmFunReBill>();
     re.DG1_Click(0);
     prompts.clear();
     re.Text1_Enter();
@@ -245,7 +245,7 @@ TEST_F(BillWindowTest, APrintBelowWhatWasReceivedIsRefusedInThePrintWindow)
     ASSERT_EQ(settle(32, "6000", "CASH").kind, SettlementResult::Saved);
     auto reprint = [&](const char* discount) {
         forms::unloadAll();
-        frmFunBillPrint& print = showForm<frmFunBillPrint>();
+        frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
         print.grdFun_Click(rowOf(print.grdFun, 32));
         print.cmdDiscount_Click();
         print.txtdis0->setText(QString::fromLatin1(discount));
@@ -263,7 +263,7 @@ TEST_F(BillWindowTest, APrintBelowWhatWasReceivedIsRefusedInThePrintWindow)
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 32"), m("7000"));
 
-    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
     receive.DG1_Click(rowOf(receive.DG1, 32));
     EXPECT_EQ(receive.Text1[1]->text(), "1000");
 }
@@ -280,7 +280,7 @@ TEST_F(BillWindowTest, TheReceiveWindowAsksForTheBillToBePrintedAgainAfterAChang
                     "VALUES(900, 33, 'BEVERAGE', 'FN00003', 'SOFT DRINKS', 80, 100, 1, 8000, 0, 'DINNER', ?, 0, 0, "
                     "'BAN')",
                     {ctx.businessDate});
-    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
     receive.DG1_Click(rowOf(receive.DG1, 33));
     receive.Text1_Enter();
     choose(receive, "CASH");
@@ -300,7 +300,7 @@ TEST_F(BillWindowTest, ARoomCreditTypedAsMoreThanARoomIsRefused)
     test::addStay(database(), {.room = 101});
     addFunction(34, {{"FOOD", "LUNCH", 1000}});
     addBill(34, 1000, 0, 0, 1000);
-    frmFunBillReceive& receive = showForm<frmFunBillReceive>();
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
     receive.DG1_Click(rowOf(receive.DG1, 34));
     receive.Text1_Enter();
     choose(receive, "ROOM CREDIT");

@@ -58,7 +58,7 @@ TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesB
     EXPECT_EQ(duplicateBill(database(), "abc", ctx.businessDate).kind, DuplicateBill::InvalidFunction);
     EXPECT_EQ(duplicateBill(database(), "40", ctx.businessDate.addDays(-1)).kind, DuplicateBill::DayClosed);
 
-    frmFunBillPrintDup& w = showForm<frmFunBillPrintDup>();
+    frmFunBillPrintDup& w = hotel::test::openForm<frmFunBillPrintDup>();
     w.txtDuplicate->setText("40");
     w.cmdpreview_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
@@ -127,7 +127,7 @@ TEST_F(FunReportTest, TheListsSelectByTheirDatesAndReportFourByTheBusinessDate)
 
 TEST_F(FunReportTest, TheLauncherPrintsTheChosenReportAndTakesTheHubsDates)
 {
-    frmFunRepPara& w = showForm<frmFunRepPara>();
+    frmFunRepPara& w = hotel::test::openForm<frmFunRepPara>();
     EXPECT_EQ(w.DT1->date(), ctx.businessDate);
     w.cmdLastDate_Click();
     EXPECT_EQ(w.DT2->date(), ctx.businessDate.addDays(-1));

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(MasterWindowTest, AnItemIsEnteredUnderTheProposedCodeAndRefusedWithoutARate)
 {
-    frmfunmenu& f = showForm<frmfunmenu>();
+    frmfunmenu& f = hotel::test::openForm<frmfunmenu>();
     f.cboItemType->setCurrentIndex(f.cboItemType->findText("FOOD"));
     f.cboItemType_Enter();
     EXPECT_EQ(f.txtItemCode->text(), "FN00004");
@@ -57,7 +57,7 @@ TEST_F(MasterWindowTest, AnItemIsEnteredUnderTheProposedCodeAndRefusedWithoutARa
 
 TEST_F(MasterWindowTest, ACompanyIsSavedAndADuplicateNameRefused)
 {
-    frmfuncom& f = showForm<frmfuncom>();
+    frmfuncom& f = hotel::test::openForm<frmfuncom>();
     f.cmdNew_Click();
     EXPECT_EQ(f.txt[0]->text(), "HA00001");
     f.txt[1]->setText("ACME EVENTS");
@@ -84,7 +84,7 @@ TEST_F(MasterWindowTest, ACompanyIsSavedAndADuplicateNameRefused)
 
 TEST_F(MasterWindowTest, AHallIsSavedWithItsItemAndASetMenuNamedAfterItIsSaved)
 {
-    frmHallMenuType& h = showForm<frmHallMenuType>();
+    frmHallMenuType& h = hotel::test::openForm<frmHallMenuType>();
     h.showSection(0);
     EXPECT_EQ(h.hallBoxes[0]->text(), "HI0001");
     h.hallBoxes[1]->setText("GRAND HALL");
@@ -109,7 +109,7 @@ TEST_F(MasterWindowTest, AHallIsSavedWithItsItemAndASetMenuNamedAfterItIsSaved)
     h.cmdEdit_Click();
     EXPECT_EQ(prompts.lastText(), "Please select a data to update ...!!!");
 
-    frmNewFunManu& m = showForm<frmNewFunManu>();
+    frmNewFunManu& m = hotel::test::openForm<frmNewFunManu>();
     EXPECT_EQ(m.cboHallName->findText("GRAND HALL"), 0);
     m.cboHallName->setEditText("GRAND HALL");
     m.cboManuName->setEditText("Menu 01");
@@ -145,7 +145,7 @@ TEST_F(MasterWindowTest, AHallIsSavedWithItsItemAndASetMenuNamedAfterItIsSaved)
 // nothing is written; "5,000" is saved as five thousand.
 TEST_F(MasterWindowTest, AHallChargeOrPersonsThatIsNoNumberIsRefusedNamingItsBox)
 {
-    frmHallMenuType& h = showForm<frmHallMenuType>();
+    frmHallMenuType& h = hotel::test::openForm<frmHallMenuType>();
     h.showSection(0);
     const struct {
         const char *charge, *persons, *box;

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTheWindows)
 {
-    frmfunction& sheet = showForm<frmfunction>();
+    frmfunction& sheet = hotel::test::openForm<frmfunction>();
     sheet.cmdNew_Click();
     EXPECT_EQ(sheet.txt[0]->text(), "1");
     EXPECT_FALSE(sheet.cmdNew->isEnabled());
@@ -73,7 +73,7 @@ TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTh
     EXPECT_EQ(variantDate(booked.value("enddate")), QDate(2026, 1, 13));
 
     // Hall rent and dinner for 100.
-    frmfundetail& items = showForm<frmfundetail>();
+    frmfundetail& items = hotel::test::openForm<frmfundetail>();
     items.cmdNew_Click();
     items.Text1[0]->setText("1");
     items.lookup();
@@ -125,7 +125,7 @@ TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTh
               "MR. RAHMAN");
 
     // The order sheet.
-    frmfunreport& rep = showForm<frmfunreport>();
+    frmfunreport& rep = hotel::test::openForm<frmfunreport>();
     rep.Text1->setText("1");
     EXPECT_TRUE(rep.cmdpreview->isEnabled());
     rep.cmdpreview_Click();
@@ -134,7 +134,7 @@ TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTh
 
     // On 10 January: registered from today's list.
     day(QDate(2026, 1, 10));
-    frmfunmaster& reg = showForm<frmfunmaster>();
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
     reg.cmdReservation_Click();
     frmfunlist& list = form<frmfunlist>();
     ASSERT_EQ(list.lstfun->count(), 1);
@@ -151,7 +151,7 @@ TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTh
 
 TEST_F(BanquetWindowTest, TheSheetRefusesAnEmptyFieldAndSaveIsOffWhileABookingIsShownForEdit)
 {
-    frmfunction& sheet = showForm<frmfunction>();
+    frmfunction& sheet = hotel::test::openForm<frmfunction>();
     sheet.cmdNew_Click();
     sheet.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "Please enter all data");
@@ -176,7 +176,7 @@ TEST_F(BanquetWindowTest, TheSheetRefusesAnEmptyFieldAndSaveIsOffWhileABookingIs
 
 TEST_F(BanquetWindowTest, TheShiftPickersWriteTheirListAndCountOrStayOpen)
 {
-    frmfunction& sheet = showForm<frmfunction>();
+    frmfunction& sheet = hotel::test::openForm<frmfunction>();
     frmfunshift& picker = form<frmfunshift>();
     picker.cmdClose_Click();
     EXPECT_EQ(sheet.cboshift->currentText(), "");
@@ -186,7 +186,7 @@ TEST_F(BanquetWindowTest, TheShiftPickersWriteTheirListAndCountOrStayOpen)
     EXPECT_EQ(sheet.cboshift->currentText(), "MORNING,EVENING");
     EXPECT_EQ(sheet.Label3->text(), "2");
 
-    frmfunmaster& reg = showForm<frmfunmaster>();
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
     frmfunregsshift& regPicker = form<frmfunregsshift>();
     EXPECT_EQ(regPicker.chk.size(), 3);
     regPicker.chk[0]->setChecked(true);
@@ -198,7 +198,7 @@ TEST_F(BanquetWindowTest, TheShiftPickersWriteTheirListAndCountOrStayOpen)
 
 TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
 {
-    showForm<frmfunmaster>().cmdReservation_Click();
+    hotel::test::openForm<frmfunmaster>().cmdReservation_Click();
     EXPECT_EQ(prompts.lastText(), "No records found");
     EXPECT_EQ(prompts.lastTitle(), "Not Found");
 }
@@ -207,7 +207,7 @@ TEST_F(BanquetWindowTest, APickOfABookingRegisteredMeanwhileCopiesNothing)
 {
     const qint64 no = book(marriage());
     day(QDate(2026, 1, 10));
-    frmfunmaster& reg = showForm<frmfunmaster>();
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
     reg.cmdReservation_Click();
     frmfunlist& list = form<frmfunlist>();
     ASSERT_EQ(list.lstfun->count(), 1);
@@ -221,7 +221,7 @@ TEST_F(BanquetWindowTest, APickOfABookingRegisteredMeanwhileCopiesNothing)
 TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowStartsAfresh)
 {
     const qint64 no = book(marriage());
-    frmfundetail& items = showForm<frmfundetail>();
+    frmfundetail& items = hotel::test::openForm<frmfundetail>();
     items.cmdNew_Click();
     items.Text1[0]->setText(QString::number(no));
     items.lookup();
@@ -245,7 +245,7 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
 // them all, so none may hide behind another.
 TEST_F(BanquetWindowTest, EveryBoxOfTheSheetIsShownInACellOfItsOwn)
 {
-    frmfunction& sheet = showForm<frmfunction>();
+    frmfunction& sheet = hotel::test::openForm<frmfunction>();
     auto* grid = qobject_cast<QGridLayout*>(sheet.layout());
     ASSERT_NE(grid, nullptr);
     QHash<QPair<int, int>, QString> taken;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -67,6 +68,19 @@ TEST_F(BusinessDate, ASaveGetsTheDayItShowedAndIsRefusedAnyOther)
     }
     // Without the save's transaction there would be nothing to hold the date.
     EXPECT_THROW(businessDateForSave(database(), day), std::logic_error);
+
+    // A held date serves the save that held it, and no later one: kept past
+    // its transaction it would date rows a close may meanwhile have taken.
+    std::optional<HeldBusinessDate> kept;
+    {
+        Transaction t(database());
+        kept = businessDateForSave(database(), day);
+        EXPECT_EQ(kept->dateFor(database()), day);
+        t.commit();
+    }
+    EXPECT_THROW(kept->dateFor(database()), std::logic_error);
+    Transaction later(database());
+    EXPECT_THROW(kept->dateFor(database()), std::logic_error);
 }
 
 // The date read for a save stays put until the save ends: the close's

@@ -1,9 +1,15 @@
-// Every folio save that books rows on the business date, made on a
-// workstation while another one closes the day: it waits for the close,
-// is refused for the closed day and writes nothing; made again on the new
-// day, it books on that day.
+// Every save that books rows on the business date (the folio's, and the
+// advances, refunds and cashier entries that date their receipts and rows by
+// it), made on a workstation while another one closes the day: it waits for
+// the close, is refused for the closed day and writes nothing; made again on
+// the new day, it books on that day.
 
 #include "foliofixture.h"
+#include "accounts/desk/advance.h"
+#include "accounts/desk/cashierentry.h"
+#include "banquets/advances.h"
+#include "banquets/reservation.h"
+#include "reservations/booking.h"
 #include "folio/checkout.h"
 #include "folio/groupbills.h"
 #include "folio/holdsettlement.h"
@@ -33,6 +39,29 @@ protected:
         return d;
     }
     void posted(const PostingData& d) { ASSERT_EQ(postToFolio(database(), clerk(), d).kind, PostingResult::Saved); }
+    static accounts::AdvanceInput reservationAdvance(accounts::AdvanceMode mode, int payingRoom = 0)
+    {
+        accounts::AdvanceInput in;
+        in.bookingNo = QStringLiteral("00000031");
+        in.roomKey = QStringLiteral("00000031-01");
+        in.amountText = QStringLiteral("750");
+        in.mode = mode;
+        in.payingRoom = payingRoom;
+        in.mrNo = QStringLiteral("57");
+        return in;
+    }
+    void addBookingAdvance(qint64 itemid, const QString& booking)
+    {
+        database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, "
+                        "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
+                        "VALUES(?,?,?,400,'Cash','CASHIER','10:00:00 AM',0,0,'CA001','MR-17',0,1,?,?,'')",
+                        {itemid, day.addDays(-3), booking, booking + QStringLiteral("-01"), QDate(1990, 1, 1)});
+    }
+    void addFunctionBooking(qint64 no)
+    {
+        database().exec("INSERT INTO tblfunmaster(bookingno, bookingdate, fundate) VALUES(?,?,?)",
+                        {no, day.addDays(-3), day.addDays(10)});
+    }
 };
 
 }  // namespace
@@ -143,6 +172,53 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
          },
          [&](Database& db, const ClerkContext& c) { checkOutGroup(db, c, 92); },
          "SELECT COUNT(*) FROM Master WHERE DD = 92 AND gust = 0 AND dod = ?"},
+        {"a reservation advance in cash", [] {},
+         [&](Database& db, const ClerkContext& c) {
+             accounts::saveAdvance(db, reservationAdvance(accounts::AdvanceMode::Cash), c.businessDate);
+         },
+         "SELECT COUNT(*) FROM tblMoneyReceipt WHERE Rcard = '00000031-01' AND date = ?"},
+        {"a reservation advance charged to a room", [&] { addGuestRoom(351); },
+         [&](Database& db, const ClerkContext& c) {
+             accounts::saveAdvance(db, reservationAdvance(accounts::AdvanceMode::Room, 351), c.businessDate);
+         },
+         "SELECT COUNT(*) FROM r1 WHERE billno = '00000031' AND scode = 'CR001' AND date = ?"},
+        {"a cashier debit", [&] { addAccount("HA0500", "ACME TRADING", 0.0, "COMPANY"); },
+         [&](Database& db, const ClerkContext& c) {
+             accounts::CashierEntry e;
+             e.ledgerName = QStringLiteral("ACME TRADING");
+             e.entryType = QStringLiteral("DEBIT");
+             e.date = c.businessDate;
+             e.amountText = QStringLiteral("750");
+             e.remarks = QStringLiteral("Nill");
+             accounts::saveCashierEntry(db, e, c.businessDate);
+         },
+         "SELECT COUNT(*) FROM tblMoneyReceipt WHERE fldReceiptNo LIKE 'C%' AND date = ?"},
+        {"a reservation's advance refunded", [&] { addBookingAdvance(901, QStringLiteral("00000041")); },
+         [&](Database& db, const ClerkContext& c) {
+             reservations::refundAdvance(db, c, QStringLiteral("00000041"), 901);
+         },
+         "SELECT COUNT(*) FROM r1 WHERE itemid = 901 AND refund = 1 AND refDate = ?"},
+        {"a banquet advance",
+         [&] { addFunctionBooking(77); },
+         [&](Database& db, const ClerkContext& c) {
+             banquets::BanquetAdvance a;
+             a.numberText = QStringLiteral("77");
+             a.amountText = QStringLiteral("600");
+             a.date = c.businessDate;
+             banquets::saveBanquetAdvance(db, banquets::reservationAdvance(), a, c);
+         },
+         "SELECT COUNT(*) FROM tblMoneyReceipt WHERE fldReceiptNo LIKE 'B%' AND date = ?"},
+        {"a banquet reservation's advances refunded",
+         [&] {
+             addFunctionBooking(78);
+             database().exec("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, "
+                             "time, close, transfer, scode, refund, refDate, refUserId, fldOrigin) "
+                             "VALUES(991, ?, 78, 400, 'Cash', 'Cash', 'CLERK', '10:00:00 AM', 0, 0, 'FA001', 0, ?, "
+                             "'', 'BOOKING')",
+                             {day.addDays(-2), QDate(1990, 1, 1)});
+         },
+         [&](Database& db, const ClerkContext& c) { banquets::refundAdvances(db, 78, c); },
+         "SELECT COUNT(*) FROM tblfunadvance WHERE advid = 991 AND refund = 1 AND refDate = ?"},
     };
     const QDate next = day.addDays(1);
     for (const Case& c : cases) {

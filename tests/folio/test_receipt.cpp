@@ -1,6 +1,7 @@
 // Money-receipt numbers and words, and the receipt table.
 
 #include "foliofixture.h"
+#include "core/businessdate.h"
 #include "folio/moneyreceipt.h"
 
 #include <QFile>
@@ -18,9 +19,13 @@ protected:
         r.taka = M("1");
         insertMoneyReceipt(database(), r);
     }
+    // Drawn as a save draws it: under the business date it holds.
     QString next(const char* prefix = "F", QDate day = QDate(2026, 12, 17))
     {
-        const std::optional<QString> n = nextReceiptNo(database(), prefix, day);
+        setBusinessDate(day);
+        Transaction t(database());
+        const std::optional<QString> n = nextReceiptNo(database(), prefix, businessDateForSave(database(), day));
+        t.commit();
         return n ? *n : QStringLiteral("(none)");
     }
 };

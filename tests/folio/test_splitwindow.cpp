@@ -3,6 +3,8 @@
 // double click; and the hand-offs to the service entry form.
 
 #include "formfixture.h"
+#include "folio/checkout.h"
+#include "folio/foliolines.h"
 #include "folio/windows/frmservicesplit.h"
 #include "folio/windows/frmvoid.h"
 #include "reportengine/reportlayout.h"
@@ -201,4 +203,37 @@ TEST_F(SplitWindowTest, ARoomBoxThatHoldsNoRoomNumberIsRefusedNamingIt)
     w.txtRoom->setText(QStringLiteral(" 305 "));
     w.txtRoom_KeyPress();
     EXPECT_EQ(w.lstVwService->topLevelItemCount(), 3);
+}
+
+// Room 305 paid and checked out: the split folio opened by the card lists
+// its four closed lines; the double click on the 1000 line and Void are
+// refused naming the line, and the bill the guest was given stays settled.
+TEST_F(SplitWindowTest, AVoidFromTheCardsClosedLinesIsRefusedNamingTheLine)
+{
+    ASSERT_EQ(postToFolio(database(), clerk(), pay(305, "Cash", "SP004", "1750")).kind, PostingResult::Saved);
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 305).kind, CheckOutResult::CheckedOut);
+    frmServiceSplit& w = form<frmServiceSplit>();
+    w.txtBillNo->setText(rcardOf(305));
+    w.txtBillNo_KeyPress();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 4);
+    const qint64 item = database().scalar("SELECT itemid FROM s1 WHERE roomno = 305 AND ammount = 1000").toLongLong();
+    int at = -1;
+    for (int k = 0; k < w.lstVwService->topLevelItemCount(); ++k)
+        if (w.lstVwService->topLevelItem(k)->data(0, Qt::UserRole).toLongLong() == item)
+            at = k;
+    ASSERT_GE(at, 0);
+    w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(at));
+    w.lstVwService_DblClick();
+    frmVoid& v = form<frmVoid>();
+    ASSERT_EQ(v.lblItemid->text().toLongLong(), item);
+    prompts.clear();
+    v.cmdVoid_Click();
+    // Refused naming the line; the reload then finds no open line of the room.
+    EXPECT_EQ(shownMessages().value(0), QStringLiteral("Warning: ") + linesNotOpenMessage({item}));
+    EXPECT_EQ(row("s1", "itemid = ?", {item}).text("Bfast"), "N");
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(ammount + service + tax - credit) FROM s1 WHERE billno = ? AND "
+                                     "Bfast <> 'Y'",
+                                     {rcardOf(305)}),
+              Money());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Void a Service'"), 0);
 }

@@ -7,6 +7,7 @@
 
 #include "fofixture.h"
 
+#include "core/businessdate.h"
 #include "core/dayseries.h"
 #include "folio/moneyreceipt.h"
 #include "frontoffice/checkin.h"
@@ -85,7 +86,8 @@ TEST_F(DaySeries, EverySeriesEndsAtTheDaysLastSerialAndRefusesTheNext)
          [this](int s) { receipt("F20240330" + serial(s)); },
          [this]() -> std::optional<QString> {
              Transaction t(database());
-             const std::optional<QString> no = folio::nextReceiptNo(database(), folio::frontOfficePrefix(), day);
+             const std::optional<QString> no = folio::nextReceiptNo(database(), folio::frontOfficePrefix(),
+                                                                         businessDateForSave(database(), day));
              if (no) {
                  receipt(*no);
                  t.commit();

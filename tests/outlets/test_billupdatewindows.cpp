@@ -226,7 +226,7 @@ namespace {
 template <class W>
 QMdiSubWindow* opened()
 {
-    W& w = showForm<W>();
+    W& w = hotel::test::openForm<W>();
     return qobject_cast<QMdiSubWindow*>(w.parentWidget());
 }
 
@@ -260,9 +260,26 @@ TEST_F(RebillWindowPlaces, EachConfigurationOpensWhereItsDeskPutsItAndNamesItsTo
         const char* totalBox;
     } cases[] = {
         {"restaurant", opened<frmRestRebill>, At::TopCentre, "txtTotalPrice"},
-        {"laundry", opened<frmHKBillUpdate>, At::TopCentre, "txtTotalprice"},
-        {"SPA", opened<frmSPARebill>, At::TopLeft, "txtTotalPrice"},
-        {"gift shop", opened<frmGiftShopRebill>, At::TopCentre, "txtTotalPrice"},
+        // Opened as the housekeeping password's prompt opens it.
+        {"laundry",
+         [] {
+             G().PasswordPurpose = 3;
+             return opened<frmHKBillUpdate>();
+         },
+         At::TopCentre, "txtTotalprice"},
+        // The desks' rebills, as their rebill password's prompt opens them.
+        {"SPA",
+         [] {
+             G().PasswordPurpose = 2;
+             return opened<frmSPARebill>();
+         },
+         At::TopLeft, "txtTotalPrice"},
+        {"gift shop",
+         [] {
+             G().PasswordPurpose = 2;
+             return opened<frmGiftShopRebill>();
+         },
+         At::TopCentre, "txtTotalPrice"},
     };
     const int areaWidth = area.viewport()->width();
     for (const auto& c : cases) {

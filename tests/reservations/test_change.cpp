@@ -232,6 +232,9 @@ TEST_F(Change, AnAdvanceIsRefundedOnlyThroughItsOwnBookingAndUnderTheClerk)
     EXPECT_EQ(text("SELECT refund FROM r1 WHERE itemid = 13"), "0");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Refund a payment'"), 0);
 
+    // The night clerk's workstation shows the next day, which the database
+    // holds too: a refund is dated the business date as it stands.
+    setBusinessDate(QDate(2024, 3, 31));
     const ClerkContext night{QDate(2024, 3, 31), QStringLiteral("NIGHT"), 3, database().workstation()};
     ASSERT_EQ(refundAdvance(database(), night, "00000002", 13).kind, BookingResult::Saved);
     EXPECT_EQ(text("SELECT refund FROM r1 WHERE itemid = 13"), "1");

@@ -109,7 +109,7 @@ TEST_F(Lists, TheBookingSearchFindsEditsAndCopiesBookings)
     addRoom(101);
     ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3)).kind, BookingResult::Saved);
     addBooking(40, 1, 0, QDate(2024, 4, 9), "SMYTHE", "N");
-    frmadsearch& s = showForm<frmadsearch>();
+    frmadsearch& s = hotel::test::openForm<frmadsearch>();
     EXPECT_FALSE(s.cmdnext->isEnabled());
     s.Combo1->setCurrentText("Last_name");
     s.Text1->setText("sm");

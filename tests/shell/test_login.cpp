@@ -195,7 +195,7 @@ TEST_F(Login, ADatabaseFailureDuringTheLoginIsShownAndTheWindowStays)
 {
     addUser("clerk", "s3cret", "User");
     database().exec("ALTER TABLE tblUser RENAME TO tblUserGone");
-    frmLoginServiceIP& f = showForm<frmLoginServiceIP>();
+    frmLoginServiceIP& f = hotel::test::openForm<frmLoginServiceIP>();
     f.pause = [](int) {};
     f.txtUserID->setText("clerk");
     f.txtPwd->setText("s3cret");

@@ -4,8 +4,11 @@
 // answered by a script (`prompts`) and, after each test, the previews and
 // windows closed. A box shown while a transaction was open fails the test.
 
+#include "desktop/forms.h"
 #include "desktop/ui.h"
 #include "support/testdb.h"
+
+#include <gtest/gtest.h>
 
 // Messages shown, as "title: text".
 inline QStringList shownMessagesOf(const hotel::ui::ScriptedPrompter& p)
@@ -18,6 +21,20 @@ inline QStringList shownMessagesOf(const hotel::ui::ScriptedPrompter& p)
 }
 
 namespace hotel::test {
+
+// A window as the program opens it: a registered one through the opener
+// (windows::open, with its right and its mark, so that it may show), any
+// other as showForm<T>() shows it. A test reaches a registered window no
+// other way.
+template <class T>
+T& openForm()
+{
+    const QString name = windows::registeredNameOf(typeid(T));
+    if (name.isEmpty())
+        return showForm<T>();
+    EXPECT_TRUE(windows::open(name)) << "the window " << name.toStdString() << " did not open";
+    return form<T>();
+}
 
 class DbTest : public DatabaseTest {
 protected:

@@ -4,6 +4,7 @@
 #include "accounts/cityposting.h"
 #include "cashierentry.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/rows.h"
@@ -67,10 +68,13 @@ struct Paying {
     QString rcard, name, nat, nameco, gtype;
 };
 
-AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount)
+AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount, const QDate& shownDay)
 {
     Transaction t(db);
-    const QDate day = G().BusinessDate;
+    // Every row of the advance is dated the business date read under the
+    // day close's lock: a workstation still showing a day closed meanwhile
+    // is refused, and a close running now is waited for.
+    const HeldBusinessDate day = businessDateForSave(db, shownDay);
     const QString user = variantText(G().UserId);
 
     // The paying room is held and its stay read again: a guest who left since
@@ -113,7 +117,8 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount)
     db.exec(QStringLiteral("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, "
                            "scode, remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
                            "VALUES(?,?,?,?,?,?,?,0,0,?,?,0,?,?,?,?)"),
-            {r.advanceId, day, in.bookingNo, amount.toSql(), payType, user, timeOfDay(), advanceCode(in.mode), in.mrNo,
+            {r.advanceId, day.dateFor(db), in.bookingNo, amount.toSql(), payType, user, timeOfDay(),
+             advanceCode(in.mode), in.mrNo,
              int(G().ShiftId), in.roomKey, QDate(1990, 1, 1), QString()});
     if (afterAdvanceRowHook())
         afterAdvanceRowHook()();
@@ -143,7 +148,7 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount)
 
     if (in.mode == AdvanceMode::Room) {
         folio::insertFolioLine(db, Row{{QStringLiteral("itemid"), r.folioLine},
-                                       {QStringLiteral("date"), day},
+                                       {QStringLiteral("date"), day.date()},
                                        {QStringLiteral("billno"), paying.rcard},
                                        {QStringLiteral("roomno"), in.payingRoom},
                                        {QStringLiteral("name"), paying.name},
@@ -189,7 +194,9 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount)
 
 }  // namespace
 
-AdvanceResult saveAdvance(Database& db, const AdvanceInput& in)
+AdvanceResult saveAdvance(Database& db, const AdvanceInput& in) { return saveAdvance(db, in, G().BusinessDate); }
+
+AdvanceResult saveAdvance(Database& db, const AdvanceInput& in, const QDate& shownDay)
 {
     if (in.bookingNo.trimmed().isEmpty())
         return refuse(AdvanceResult::NoBooking);
@@ -198,7 +205,7 @@ AdvanceResult saveAdvance(Database& db, const AdvanceInput& in)
     if (!amount || amountFault(*amount) != AmountFault::None)
         return refuse(AdvanceResult::BadAmount);
     AdvanceResult r;
-    db.retrying([&] { r = saveOnce(db, in, *amount); });
+    db.retrying([&] { r = saveOnce(db, in, *amount, shownDay); });
     return r;
 }
 

@@ -43,6 +43,10 @@ struct AdvanceResult {
     qint64 folioLine = 0;  // room credit
 };
 
+// Dated the business date as it stands under the day close's lock; refused
+// with DayClosedError when that is no longer `shownDay`, the day the
+// workstation shows (the two-argument form: the workstation's own date).
+AdvanceResult saveAdvance(Database& db, const AdvanceInput& in, const QDate& shownDay);
 AdvanceResult saveAdvance(Database& db, const AdvanceInput& in);
 
 // The reservation's guest, company and room as the booking holds them, for

@@ -3,6 +3,7 @@
 #include "accounts/accountsettings.h"
 #include "accounts/cityposting.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/globals.h"
 #include "folio/moneyreceipt.h"
 #include "folio/payment.h"
@@ -55,9 +56,13 @@ std::optional<Ledger> ledgerOf(Database& db, const QString& name)
     return Ledger{rs.text("CA_NO"), rs.text("CA_NAME"), rs.text("CA_LEDGER")};
 }
 
-CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, const QString& ledgerName)
+CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, const QString& ledgerName,
+                            const QDate& shownDay)
 {
     Transaction t(db);
+    // The receipt is dated the business date read under the day close's
+    // lock, before any other: a day closed meanwhile refuses the entry.
+    const HeldBusinessDate day = businessDateForSave(db, shownDay);
     const std::optional<Ledger> ledger = ledgerOf(db, ledgerName);
     if (!ledger)
         return refuse(CashierEntryResult::UnknownAccount);
@@ -74,7 +79,7 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
             route = cardRouting(db, cardType->no, caller::cashier());
     }
 
-    const std::optional<QString> receiptNo = folio::nextReceiptNo(db, cashierReceiptPrefix(), G().BusinessDate);
+    const std::optional<QString> receiptNo = folio::nextReceiptNo(db, cashierReceiptPrefix(), day);
     if (!receiptNo)
         return refuse(CashierEntryResult::ReceiptsUsedUp);
 
@@ -123,7 +128,7 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
     // Every receipt says what it was for: a card its masked number, a cheque
     // its number and bank, the others the remarks and the credit type.
     folio::MoneyReceipt m;
-    m.date = G().BusinessDate;
+    m.date = day;
     m.number = *receiptNo;
     m.company = ledgerName;
     m.taka = amount;
@@ -158,6 +163,11 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
 
 CashierEntryResult saveCashierEntry(Database& db, const CashierEntry& e)
 {
+    return saveCashierEntry(db, e, G().BusinessDate);
+}
+
+CashierEntryResult saveCashierEntry(Database& db, const CashierEntry& e, const QDate& shownDay)
+{
     const QString ledgerName = e.ledgerName.trimmed();
     if (e.amountText.trimmed().isEmpty() || e.entryType.trimmed().isEmpty() || ledgerName.isEmpty())
         return refuse(CashierEntryResult::Incomplete);
@@ -169,7 +179,7 @@ CashierEntryResult saveCashierEntry(Database& db, const CashierEntry& e)
     if (!amount || amountFault(*amount) != AmountFault::None)
         return refuse(CashierEntryResult::BadAmount);
     CashierEntryResult r;
-    db.retrying([&] { r = saveOnce(db, e, *amount, ledgerName); });
+    db.retrying([&] { r = saveOnce(db, e, *amount, ledgerName, shownDay); });
     return r;
 }
 

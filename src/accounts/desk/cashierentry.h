@@ -65,6 +65,11 @@ std::optional<Money> parseAmount(const QString& text);
 // The card number as a receipt shows it: "XXXX-XXXX-XXXX-1234(MM/YY)".
 QString maskedCardWithExpiry(const CashierEntry& e);
 
+// The receipt is dated the business date as it stands under the day close's
+// lock; refused with DayClosedError when that is no longer `shownDay`, the
+// day the workstation shows (the two-argument form: the workstation's own
+// date). The ledger rows keep the entry's own date.
+CashierEntryResult saveCashierEntry(Database& db, const CashierEntry& e, const QDate& shownDay);
 CashierEntryResult saveCashierEntry(Database& db, const CashierEntry& e);
 
 // The accounts the ledger box offers, by name.

@@ -62,9 +62,9 @@ void registerFolioWindows()
         auto* hold = static_cast<frmHoldBillReceive*>(forms::findInstance(typeid(frmHoldBillReceive)));
         frmAdjustment::openFor(hold ? hold->adjustmentCaller() : frmAdjustmentSplit::Caller{});
     });
-    // The service entry form's and the split folio's duplicate bill buttons
-    // only show it; the check-out and the hold hand their registration over.
-    windows::registerWindow(QStringLiteral("frmfuplicate"), [](const QVariant&) { showForm<frmfuplicate>(); });
+    // The split folio's duplicate bill button only shows it; the service
+    // entry form's check-out and hold hand their registration over.
+    windows::registerWindow(QStringLiteral("frmfuplicate"), [](const QVariant& how) { frmfuplicate::openWith(how); });
     // The service entry form's split-bill button shows the split folio plainly.
     windows::registerWindow(QStringLiteral("frmServiceSplit"), [](const QVariant&) { showForm<frmServiceSplit>(); });
     // The void dialog is opened by the split folio's double click, given its line.

@@ -129,14 +129,30 @@ void frmfuplicate::Form_Load()
 
 frmfuplicate& frmfuplicate::handOver(const QString& rcard, bool setCheckoutRcard)
 {
+    windows::open(QStringLiteral("frmfuplicate"), handOverValues(rcard, setCheckoutRcard));
+    return form<frmfuplicate>();
+}
+
+QVariant frmfuplicate::handOverValues(const QString& rcard, bool setCheckoutRcard)
+{
+    return QVariantMap{{QStringLiteral("rcard"), rcard}, {QStringLiteral("checkOut"), setCheckoutRcard}};
+}
+
+void frmfuplicate::openWith(const QVariant& how)
+{
+    const QVariantMap m = how.toMap();
+    if (!m.contains(QStringLiteral("rcard"))) {
+        showForm<frmfuplicate>();
+        return;
+    }
+    const QString rcard = m.value(QStringLiteral("rcard")).toString();
     frmfuplicate& f = form<frmfuplicate>();
     f.Text1->setText(rcard);
-    if (setCheckoutRcard)
+    if (m.value(QStringLiteral("checkOut")).toBool())
         G().CheckoutRcard = rcard;
     f.cmdBillMake->setDefault(true);
     showForm<frmfuplicate>();
     f.cmdBillMake->setFocus();
-    return f;
 }
 
 void frmfuplicate::setBillButtons(bool on, bool group)

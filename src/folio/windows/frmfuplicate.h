@@ -41,8 +41,15 @@ public:
     static int CheckoutRoomNo;
 
     // The check-out (setCheckoutRcard) and the hold hand their registration
-    // over: into Text1, Go made the button Enter presses, the window shown.
+    // over, through the opener (windows::open, with the rights of
+    // frmfuplicate's row): into Text1, Go made the button Enter presses, the
+    // window shown. Returns the window.
     static frmfuplicate& handOver(const QString& rcard, bool setCheckoutRcard);
+    // What a hand-over gives the opener.
+    static QVariant handOverValues(const QString& rcard, bool setCheckoutRcard);
+    // The opening's own step: `how` empty (the duplicate bill buttons) only
+    // shows the window; a hand-over's {"rcard", "checkOut"} fills it first.
+    static void openWith(const QVariant& how);
 
     void cmdBillMake_Click();
     void prcAdditionalGuest();

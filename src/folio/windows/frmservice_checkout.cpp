@@ -309,7 +309,8 @@ void frmservice::cmdGroupFunction_Click() { windows::open(QStringLiteral("frmGro
 
 void frmservice::printFinalBill(const QString& rcard, bool checkedOut)
 {
-    frmfuplicate::handOver(rcard, checkedOut);
+    // Through the opener, whose row for the duplicate bill names this window.
+    windows::open(QStringLiteral("frmfuplicate"), frmfuplicate::handOverValues(rcard, checkedOut));
 }
 
 }  // namespace hotel

@@ -1,4 +1,5 @@
 #include "frmvoid.h"
+#include "folio/foliolines.h"
 
 #include "frmservicesplit.h"
 #include "folio/linevoid.h"
@@ -66,6 +67,8 @@ void frmVoid::act(F save)
     const folio::LineVoidResult r = save(db(), clerkContext(), line);
     if (r.kind == folio::LineVoidResult::NoLine)
         ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
+    if (r.kind == folio::LineVoidResult::NotOpen)
+        ui::msgBox(folio::linesNotOpenMessage({line.itemid}), ui::Icon::Information, QStringLiteral("Warning"));
     if (QWidget* w = forms::findInstance(typeid(frmServiceSplit)))
         static_cast<frmServiceSplit*>(w)->cmdRefresh_Click();
     Unload();

@@ -41,8 +41,8 @@ void registerReservationWindows()
     windows::registerWindow(QStringLiteral("frmrlistResSub"), [] { showForm<frmrlistResSub>(); });
     // The booking lists hand their pick to the reservation form, as its Edit does.
     windows::registerWindow(QStringLiteral("frmadvancelist"), [] {
-        frmhotel1& f = showForm<frmhotel1>();
-        f.cmdEdit_Click();
+        if (windows::open(QStringLiteral("frmhotel1")))
+            form<frmhotel1>().cmdEdit_Click();
     });
 }
 

@@ -1,0 +1,139 @@
+// A registered window shows only through the opener. Every way a change
+// could show one past windows::open, written here as such a change would,
+// is refused when it runs: the window does not show, its instance is
+// forgotten, and the refusal names it. Through the opener each shows.
+
+#include "desktop/forms.h"
+#include "desktop/ui.h"
+#include "support/templog.h"
+#include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+
+#include <functional>
+
+using namespace hotel;
+using hotel::test::UiTest;
+
+namespace {
+
+class frmMarkProbe : public Form {
+public:
+    // A static of the registered class that shows it, as a new hand-over
+    // would be written.
+    static void showNow() { showForm<frmMarkProbe>(); }
+};
+using MarkProbeAlias = frmMarkProbe;
+
+class frmMarkDialog : public QDialog {};
+
+class frmMarkOther : public Form {};
+
+class OpenerMark : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        windows::registerWindow(QStringLiteral("frmMarkProbe"), [] { showForm<frmMarkProbe>(); });
+        windows::registerWindow(QStringLiteral("frmMarkDialog"), [] {
+            frmMarkDialog d;
+            ui::execDialog(d);
+        });
+        // A registration that shows another name's window itself.
+        windows::registerWindow(QStringLiteral("frmMarkOther"), [] {
+            showForm<frmMarkOther>();
+            showForm<frmMarkProbe>();
+        });
+        windows::setRefusedShowHandler([this](const QString& r) { refusals << r; });
+    }
+    void TearDown() override
+    {
+        windows::setRefusedShowHandler([](const QString& r) { ADD_FAILURE() << r.toStdString(); });
+        for (const char* n : {"frmMarkProbe", "frmMarkDialog", "frmMarkOther"})
+            windows::unregisterWindow(QString::fromLatin1(n));
+        UiTest::TearDown();
+    }
+    static bool probeShown()
+    {
+        const QWidget* w = forms::findInstance(typeid(frmMarkProbe));
+        return w && w->isVisible();
+    }
+    QStringList refusals;
+};
+
+}  // namespace
+
+TEST_F(OpenerMark, EveryWayPastTheOpenerIsRefusedWhenItRuns)
+{
+    struct Case {
+        const char* shape;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"form<X>().show()", [] { form<frmMarkProbe>().show(); }},
+        {"form<X>().showNormal()", [] { form<frmMarkProbe>().showNormal(); }},
+        {"a pointer taken from form<X>() and shown",
+         [] {
+             QWidget* w = &form<frmMarkProbe>();
+             w->setVisible(true);
+         }},
+        {"showForm<X>()", [] { showForm<frmMarkProbe>(); }},
+        {"showForm<X>() in another name's registration", [] { windows::open(QStringLiteral("frmMarkOther")); }},
+        {"a registered dialog built on the spot and run",
+         [] {
+             frmMarkDialog d;
+             EXPECT_EQ(ui::execDialog(d), QDialog::Rejected);
+         }},
+        {"a registered dialog run by its own exec()",
+         [] {
+             frmMarkDialog d;
+             EXPECT_EQ(d.exec(), QDialog::Rejected);
+         }},
+        {"(new X())->show()", [] { (new frmMarkProbe())->show(); }},
+        {"an alias of the class", [] { showForm<MarkProbeAlias>(); }},
+        {"a new static of the class that shows it", [] { frmMarkProbe::showNow(); }},
+    };
+    test::TempErrorLog log;
+    int logged = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        refusals.clear();
+        c.run();
+        ASSERT_EQ(refusals.size(), 1);
+        // Written to the error log with the path it came by.
+        const QStringList lines = log.linesOf(QStringLiteral("window shown past the opener"));
+        ASSERT_EQ(lines.size(), ++logged);
+        EXPECT_TRUE(lines.last().contains(QLatin1String("path: "))) << lines.last().toStdString();
+        EXPECT_TRUE(refusals[0].contains(QLatin1String("frmmarkprobe")) || refusals[0].contains(QLatin1String("frmmarkdialog")))
+            << refusals[0].toStdString();
+        EXPECT_TRUE(refusals[0].contains(QLatin1String("without the opener"))) << refusals[0].toStdString();
+        EXPECT_FALSE(probeShown());
+        // The refused instance is gone: the next use starts afresh.
+        EXPECT_EQ(forms::findInstance(typeid(frmMarkProbe)), nullptr);
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(prompts.shown().size(), 0u);
+}
+
+TEST_F(OpenerMark, ThroughTheOpenerEachShowsAndStaysShownAfterwards)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkProbe")));
+    EXPECT_TRUE(probeShown());
+    // The window the opener opened may be brought up again by any path.
+    form<frmMarkProbe>().hide();
+    form<frmMarkProbe>().show();
+    EXPECT_TRUE(probeShown());
+    showForm<frmMarkProbe>();
+    EXPECT_TRUE(probeShown());
+
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkDialog")));
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(QLatin1Char('\n')).toStdString();
+    // Closed, the next instance needs the opener again.
+    forms::unloadAll();
+    refusals.clear();
+    showForm<frmMarkProbe>();
+    EXPECT_EQ(refusals.size(), 1);
+}
