@@ -298,3 +298,44 @@ TEST_F(Fields, ARoomTheMasterDoesNotHoldIsRefusedAtTheSave)
         EXPECT_TRUE(entry::isMarkedRefused(f.txtRoomNo));
     }
 }
+
+// Every box the booking reads as a number is a typed box of its kind, and
+// the window's tests fail on one read past it (tests/support/windowtest.cpp):
+// a typable box handed to another reader is heard, and a typed box handed to
+// one is a logic error naming it.
+TEST_F(Fields, EveryBoxTheBookingReadsAsANumberIsATypedBox)
+{
+    frmhotel1& f = form<frmhotel1>();
+    const struct {
+        QLineEdit* box;
+        entry::BoxKind kind;
+    } boxes[] = {
+        {f.txtRate, entry::BoxKind::Money},      {f.txtDiscountTk, entry::BoxKind::Money},
+        {f.txtEtd, entry::BoxKind::Percent},     {f.txtService, entry::BoxKind::Percent},
+        {f.txtVAT, entry::BoxKind::Percent},     {f.txtRoomNo, entry::BoxKind::Row},
+        {f.txtNo_Night, entry::BoxKind::Count},  {f.txtNoOfRoom, entry::BoxKind::Count},
+        {f.txtAdult, entry::BoxKind::Count},     {f.txtChild, entry::BoxKind::Count},
+        {f.txtInfant, entry::BoxKind::Count},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        const std::optional<entry::TypedBox> kind = entry::typedBox(b.box);
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(kind->kind, b.kind);
+        b.box->setText("4,500");
+        EXPECT_THROW((void)entry::boxAmount(b.box), std::logic_error);
+        EXPECT_THROW((void)entry::wholeOr0(b.box), std::logic_error);
+        EXPECT_THROW((void)entry::amountAccepted(b.box, "x"), std::logic_error);
+        EXPECT_THROW((void)entry::shownMoney(b.box), std::logic_error);
+    }
+    // A box that is none, read as a number, is heard.
+    QStringList heard;
+    entry::setUntypedReadHook([&heard](const QLineEdit* box, const char* reader) {
+        heard << box->objectName() + QLatin1Char(' ') + QString::fromLatin1(reader);
+    });
+    f.txtPhone->setText("12");
+    (void)entry::poisaAccepted(f.txtPhone, "Phone");
+    (void)entry::wholeOr0(f.txtPhone);
+    entry::setUntypedReadHook(nullptr);
+    EXPECT_EQ(heard, QStringList({"txtPhone poisaAccepted", "txtPhone amountAccepted", "txtPhone wholeOr0"}));
+}

@@ -1,10 +1,14 @@
 #include "windowtest.h"
 
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "core/schema.h"
 #include "shell/windows/startup.h"
 
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QSet>
 #include <QStringList>
 
 namespace hotel::test {
@@ -16,6 +20,56 @@ static void failOnPromptsInTransactions(ui::ScriptedPrompter& prompts)
     for (const auto& s : prompts.takeShownDuringTransaction())
         ADD_FAILURE() << "A " << s.kind.toStdString() << " was shown while a transaction was open: \""
                       << s.text.toStdString() << "\" (" << s.title.toStdString() << ")";
+}
+
+// A window moved wholly onto the typed boxes declares every box it reads as
+// a number: in any window test, a typable box of such a window read by
+// another reader (amountAccepted, poisaAccepted, numberAccepted, boxAmount,
+// wholeOr0) fails the test, naming the window, the box and the reader. So a
+// box added later to such a window cannot be read past its kind unnoticed.
+// A window joins the list once its boxes are moved.
+static const QSet<QString> kTypedWindows = {"frmhotel1"};
+
+// The window a box belongs to: its form, below the main window's area.
+static const QWidget* formOf(const QWidget* w)
+{
+    while (w->parentWidget() && !qobject_cast<const QMdiSubWindow*>(w->parentWidget()) && !w->isWindow())
+        w = w->parentWidget();
+    return w;
+}
+
+static QString formName(const QWidget* form)
+{
+    return QString::fromLatin1(form->metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+static QStringList& untypedReads()
+{
+    static QStringList reads;
+    return reads;
+}
+
+static void listenForUntypedReads()
+{
+    untypedReads().clear();
+    entry::setUntypedReadHook([](const QLineEdit* box, const char* reader) {
+        const QWidget* form = formOf(box);
+        if (!kTypedWindows.contains(formName(form)))
+            return;
+        const QString read = QStringLiteral("%1.%2 %3").arg(formName(form), box->objectName(), QString::fromLatin1(reader));
+        if (!untypedReads().contains(read))
+            untypedReads() << read;
+    });
+}
+
+static void failOnUntypedReads()
+{
+    entry::setUntypedReadHook(nullptr);
+    for (const QString& read : untypedReads())
+        ADD_FAILURE() << "The box " << read.toStdString()
+                      << " was read as a number past its window's typed boxes: declare it a typed box "
+                         "(desktop/entry.h) and read it with entry::typedValue";
+    untypedReads().clear();
 }
 
 static QStringList moduleNames()
@@ -31,6 +85,7 @@ void DbTest::SetUp()
     // The database comes from registerSchemas() alone, as in a logic test.
     DatabaseTest::SetUp();
     ui::setPrompter(&prompts);
+    listenForUntypedReads();
     static bool checked = false;
     const QStringList schemas = checked ? QStringList() : moduleNames();
     shell::registerAll();
@@ -47,6 +102,7 @@ void DbTest::SetUp()
 void DbTest::TearDown()
 {
     failOnPromptsInTransactions(prompts);
+    failOnUntypedReads();
     // Nothing of one test's previews or printing reaches the next.
     report::closePreviews();
     report::setPrintHandler(nullptr);
@@ -59,11 +115,13 @@ void UiTest::SetUp()
 {
     resetProgramValues();
     ui::setPrompter(&prompts);
+    listenForUntypedReads();
 }
 
 void UiTest::TearDown()
 {
     failOnPromptsInTransactions(prompts);
+    failOnUntypedReads();
     forms::unloadAll();
     ui::setPrompter(nullptr);
     resetProgramValues();

@@ -79,6 +79,7 @@ void frmservice::buildUi()
     int r = 0;
     auto label = [posting](const char* t) { return new QLabel(QString::fromLatin1(t), posting); };
     Text2 = box(posting);
+    entry::rowBox(Text2, QStringLiteral("Room No."), entry::kLargestRoomNo);
     Text2->setAlignment(Qt::AlignCenter);
     g->addWidget(label("Room No."), r, 0);
     g->addWidget(Text2, r, 1);
@@ -184,6 +185,7 @@ void frmservice::buildUi()
     auto* bills = new QWidget(SSTab1);
     auto* b1 = new QGridLayout(bills);
     Text17 = box(bills);
+    entry::rowBox(Text17, QStringLiteral("Room No."), entry::kLargestRoomNo);
     b1->addWidget(new QLabel(QStringLiteral("Room No."), bills), 0, 0);
     b1->addWidget(Text17, 0, 1);
     Command2 = new QPushButton(QStringLiteral("Guest Bill"), bills);
@@ -244,6 +246,7 @@ void frmservice::buildUi()
     c2->addWidget(new QLabel(QStringLiteral("Enter Password"), out), 0, 0);
     c2->addWidget(Text29, 0, 1);
     txtrrr = box(out);
+    entry::rowBox(txtrrr, QStringLiteral("Room No"), entry::kLargestRoomNo);
     txtrrr->setEnabled(false);
     c2->addWidget(new QLabel(QStringLiteral("Room No"), out), 1, 0);
     c2->addWidget(txtrrr, 1, 1);
@@ -568,7 +571,7 @@ void frmservice::LoadRoomForPosting()
                    ui::Buttons::OkCancel);
         return;
     }
-    const std::optional<qint64> typed = entry::wholeAccepted(Text2, QStringLiteral("Room No."), 1, entry::kLargestRoomNo);
+    const std::optional<qint64> typed = entry::typedWhole(Text2);
     if (!typed)
         return;
     const int room = int(*typed);

@@ -41,7 +41,7 @@ const QString kTitle = QStringLiteral("Check Out");
 
 void frmservice::LoadBillRoom()
 {
-    const std::optional<qint64> typed = entry::wholeAccepted(Text17, QStringLiteral("Room No."), 1, entry::kLargestRoomNo);
+    const std::optional<qint64> typed = entry::typedWhole(Text17);
     if (!typed)
         return;
     const int room = int(*typed);
@@ -60,8 +60,7 @@ void frmservice::LoadBillRoom()
 
 static void printOpenBill(frmservice& f, int cto, const QString& action)
 {
-    const std::optional<qint64> typed =
-        entry::wholeAccepted(f.Text17, QStringLiteral("Room No."), 1, entry::kLargestRoomNo);
+    const std::optional<qint64> typed = entry::typedWhole(f.Text17);
     if (!typed)
         return;
     const int room = int(*typed);
@@ -118,7 +117,7 @@ std::optional<int> frmservice::checkOutBoxRoom()
 {
     if (txtrrr->text().trimmed().isEmpty())
         return 0;
-    if (const std::optional<qint64> room = entry::wholeAccepted(txtrrr, QStringLiteral("Room No"), 1, entry::kLargestRoomNo))
+    if (const std::optional<qint64> room = entry::typedWhole(txtrrr))
         return int(*room);
     focusTo(txtrrr);
     return std::nullopt;

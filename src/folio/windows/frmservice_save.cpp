@@ -104,7 +104,7 @@ void frmservice::cmdSave_Click()
     }
 
     PostingData d;
-    const std::optional<qint64> room = entry::wholeAccepted(Text2, QStringLiteral("Room No."), 1, entry::kLargestRoomNo);
+    const std::optional<qint64> room = entry::typedWhole(Text2);
     if (!room)
         return;
     d.roomNo = int(*room);
