@@ -40,3 +40,34 @@ configure_checked_build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOTEL_WERROR=ON \
     -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" "$@" >/dev/null
 }
+
+# The window tests' second build (build-sanitize/): the same tree under the
+# address and undefined-behaviour sanitizers, every report fatal, so that a
+# handler run on a window half destroyed (a member read, a cast of an object
+# being destroyed, a focus set on a freed box) fails its test where it
+# happens instead of going unseen until a workstation crashes. Optimised
+# lightly, as the sanitizers want, with line tables only (a window test
+# program would take some 700 MB with the full debug information); no
+# hardening flags (they would only slow it), and warnings not errors: the checked build holds the tree to them,
+# and the sanitizers' instrumentation makes the compiler warn of paths that
+# are not there. test.sh builds only the window test programs in it.
+configure_sanitizer_build() {
+  local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DHOTEL_WERROR=OFF -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS $sanitize" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" -DHOTEL_TEST_TIMEOUT=2700 \
+    "$@" >/dev/null
+}
+
+# What the sanitized programs are told: no leak report (Qt keeps what it
+# allocates for the program's life), and a stack for every report.
+export_sanitizer_options() {
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
+
+# The window test programs (test_<suite>_windows), but the benchmarks'.
+sanitized_window_tests() {
+  ctest --test-dir build-sanitize -N -L sqlite | sed -n 's/^ *Test *#[0-9]*: \([a-z]*_windows\)\..*sqlite$/\1/p' \
+    | grep -v '^bench_' | sort -u
+}

@@ -21,6 +21,7 @@
 
 #include "core/globals.h"
 #include "desktop/entry.h"
+#include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "shell/windows/frmlogin.h"
@@ -47,6 +48,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include <cctype>
 #include <cmath>
@@ -117,6 +119,8 @@ const std::vector<KnownException> kKnownExceptions = {
     {"frmroomtype/Text3", "its key filter drops letters, \"%\" and the sign (\"-1\" is 1); its save's refusal of "
                           "the dollar rate names no box"},
     {"frmsearchgrouproom/box0", "the room box is read by its leading digits: \"12abc\" is room 12, \"4,500\" room 4"},
+    {"frmserviceupdatenew/box1", "the Gross box's refusal (\"Please enter the Numeric Kye...!!!\") names no box, and "
+                                 "the focus goes on to the box clicked"},
     {"frmservice/box4", "Service Entry's Amount: its key filter drops letters, \"%\" and the comma (\"1e3\" is 13), "
                         "and its leave writes \"0.005\" as 00.00"},
 };
@@ -262,6 +266,47 @@ struct Carrier {
     QString sql;
     int occurrence;  // the statement's how many'th sending in the save
     int index;
+};
+
+}  // namespace
+
+namespace {
+
+// The faults the sweep is there to find, each on a box of its own: a leave
+// handler that writes toDouble() of the text back (12abc becomes 0.00), a
+// key filter that drops what is not a digit (1e3 becomes 13), a save that
+// stores toInt() of the text (12abc is stored as 0), and a leave refusal
+// that names no box and lets the focus go on.
+class frmSweepMutants : public Form {
+public:
+    frmSweepMutants()
+    {
+        setObjectName(QStringLiteral("frmSweepMutants"));
+        auto* v = new QVBoxLayout(this);
+        rewritten = formkit::line(this, "txtRewritten");
+        filtered = formkit::line(this, "txtFiltered");
+        stored = formkit::line(this, "txtStored");
+        qty = formkit::line(this, "txtQty");
+        cmdSave = formkit::button(this, "cmdSave", QStringLiteral("&Save"));
+        for (QWidget* w : std::initializer_list<QWidget*>{rewritten, filtered, stored, qty, cmdSave})
+            v->addWidget(w);
+        formkit::onLeave(rewritten, [this] { rewritten->setText(QString::number(rewritten->text().toDouble(), 'f', 2)); });
+        formkit::onKey(filtered, [](QKeyEvent* k) {
+            return k->text().size() == 1 && !k->text().at(0).isDigit() && k->text() != QLatin1String(".");
+        });
+        formkit::onLeave(qty, [this] {
+            if (!qty->text().isEmpty() && !numberShown(qty->text()))
+                ui::msgBox(QStringLiteral("Please Insert the Proper Value......"));
+        });
+        onClick(cmdSave, this, &frmSweepMutants::cmdSave_Click);
+    }
+    void cmdSave_Click()
+    {
+        db().exec(QStringLiteral("UPDATE tblWaiter SET Name = ? WHERE waiterno = 1"),
+                  {QString::number(stored->text().toInt())});
+    }
+    QLineEdit *rewritten, *filtered, *stored, *qty;
+    QPushButton* cmdSave;
 };
 
 }  // namespace
@@ -416,15 +461,19 @@ protected:
     // Messages shown since `from` that refused without naming a box. A
     // refusal the window gave the probe's plain number as well is not about
     // what was typed (an empty list, a row to pick first).
-    void checkRefusals(QWidget* window, const QString& what, int from, const QStringList& probe, const QString& typed)
+    // A refusal on leaving must send the focus back into the box left
+    // (`left`); one on saving into any field.
+    void checkRefusals(QWidget* window, const QString& what, int from, const QStringList& probe, const QString& typed,
+                       QWidget* left = nullptr)
     {
         const auto& shown = prompts.shown();
         for (int i = from; i < shown.size(); ++i) {
             const auto& s = shown[i];
             if (s.kind != QLatin1String("message") || s.buttons != ui::Buttons::Ok)
                 continue;
+            // A notice of what was done, or of the login's pause, refuses nothing.
             static const QRegularExpression notRefusal(
-                QStringLiteral("(success|saved|updated|has been|deleted|not installed)"),
+                QStringLiteral("(success|saved|updated|has been|deleted|not installed|the login waits)"),
                 QRegularExpression::CaseInsensitiveOption);
             if (notRefusal.match(s.text).hasMatch() || s.title == QLatin1String("Error...") || probe.contains(s.text))
                 continue;
@@ -433,7 +482,9 @@ protected:
             if (!window)
                 return;
             QWidget* focus = QApplication::focusWidget();
-            if (focus && window->isAncestorOf(focus) && (isField(focus) || isField(focus->parentWidget())))
+            if (left && focus && (focus == left || left->isAncestorOf(focus)))
+                continue;
+            if (!left && focus && window->isAncestorOf(focus) && (isField(focus) || isField(focus->parentWidget())))
                 continue;
             bool marked = false;
             for (QWidget* w : window->findChildren<QWidget*>())
@@ -517,19 +568,21 @@ protected:
     std::vector<std::pair<QString, Params>> m_writes;
     QStringList faults, unnamed, silent;
     QSet<QString> silentBoxes;
+    QString form;
+
+    // Opens the window `name` and walks its boxes.
+    void sweep(const QString& name);
 };
 
-TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
+void WindowSweep::sweep(const QString& name)
 {
-    m_name = QString::fromStdString(GetParam());
+    m_name = name;
     const QWidgetList tops = QApplication::topLevelWidgets();
     m_before = QSet<QWidget*>(tops.begin(), tops.end());
     QPointer<QWidget> window = open();
-    if (!window) {
-        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    if (!window)
         return;  // a window that needs what the database lacks, or a report run at once
-    }
-    const QString form = windowNameOf(window);
+    form = windowNameOf(window);
     const int boxCount = int(boxesOf(window).size());
     int leaveHow = 0, closeHow = 0;
     for (int b = 0; b < boxCount; ++b) {
@@ -565,12 +618,17 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
                 continue;
             QPointer<QWidget> heldBox = box;
             const int before = int(prompts.shown().size());
+            // The box the focus leaves for this one, which may refuse.
+            QPointer<QWidget> previous = QApplication::focusWidget();
             step(what + QStringLiteral(" typed"), [&] { type(box, t.text); });
             if (!heldBox || !window)
                 continue;
+            if (previous && previous != box && !box->isAncestorOf(previous))
+                checkRefusals(window, what + QStringLiteral(" entered"), before, probeRefusals, QString(), previous);
+            const int typed = int(prompts.shown().size());
             const QString afterTyping = textOf(box);
             const bool cut = lineOf(box)->maxLength() < t.text.size() && t.text.startsWith(afterTyping);
-            if (afterTyping != t.text && !cut && !t.text.isEmpty() && int(prompts.shown().size()) == before) {
+            if (afterTyping != t.text && !cut && !t.text.isEmpty() && int(prompts.shown().size()) == typed) {
                 const auto n = numberShown(afterTyping);
                 if (n && !(t.whole && same(*n, *t.whole))) {
                     silent << QStringLiteral("%1: its keys made it %2").arg(what, afterTyping);
@@ -579,7 +637,7 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
             }
             step(what + QStringLiteral(" left"), [&] { leave(window, box, leaveHow); });
             leaveHow = (leaveHow + 1) % 3;
-            if (heldBox && window && int(prompts.shown().size()) == before) {
+            if (heldBox && window && int(prompts.shown().size()) == typed) {
                 const QString now = textOf(heldBox);
                 const auto n = numberShown(now);
                 if (now != afterTyping && n && !afterTyping.isEmpty() && !(t.whole && same(*n, *t.whole))) {
@@ -587,7 +645,7 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
                     silentBoxes.insert(boxKey);
                 }
             }
-            checkRefusals(window, what + QStringLiteral(" left"), before, probeRefusals, t.text);
+            checkRefusals(window, what + QStringLiteral(" left"), typed, probeRefusals, t.text, heldBox);
             const int beforeSave = int(prompts.shown().size());
             save(window, what);
             checkStored(carriers, t, what, boxKey);
@@ -633,6 +691,11 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
         prompts.clear();
         EXPECT_TRUE(window.isNull()) << qPrintable(boxKey) << " kept its window after the program's end";
     }
+}
+
+TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
+{
+    sweep(QString::fromStdString(GetParam()));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     QStringList unknown;
     for (const QString& s : unnamed) {
@@ -652,6 +715,21 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
                 << k.where << " keeps the rule now: take it off the known exceptions";
         }
     }
+}
+
+// The sweep finds each fault it is there for, on a window it was not told of.
+TEST_F(WindowSweep, FindsABoxThatTakesAPartOfWhatWasTypedOrAZero)
+{
+    windows::registerWindow(QStringLiteral("frmSweepMutants"), [] { showForm<frmSweepMutants>(); });
+    sweep(QStringLiteral("frmSweepMutants"));
+    windows::unregisterWindow(QStringLiteral("frmSweepMutants"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    const QString all = (silent + unnamed).join(QLatin1Char('\n'));
+    for (const char* found : {"frmSweepMutants/txtRewritten with \"12abc\": its leave made it 0.00",
+                              "frmSweepMutants/txtFiltered with \"1e3\": its keys made it 13",
+                              "frmSweepMutants/txtStored with \"12abc\": stored 0",
+                              "frmSweepMutants/txtQty with \"12abc\" left: \"Please Insert the Proper Value......\" names no box"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(found))) << found << "\nfound:\n" << all.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowNames()),
