@@ -52,7 +52,7 @@ private:
 namespace forms {
 
 // Whether `w` lies in a window that is closing (its close accepted) or being
-// destroyed, or is being destroyed itself. The focus a closing window's box
+// destroyed, or is such a window. The focus a closing window's box
 // loses, as the window hides or its destructor clears it, is no clerk
 // leaving the box: no handler of the window's controls runs then (its code
 // would run on a window half gone; a refusal's setFocus() there ended the
@@ -63,10 +63,6 @@ bool closing(const QObject* w);
 void markClosing(QWidget* w);
 // The property that marks it.
 inline constexpr char kClosingMark[] = "hotelWindowClosing";
-
-}  // namespace forms
-
-namespace forms {
 
 void setMdiArea(QMdiArea* area);
 QMdiArea* mdiArea();
