@@ -123,10 +123,14 @@ static bool isPopupLike(const QWidget* w)
     return t == Qt::Popup || t == Qt::ToolTip || t == Qt::SplashScreen || t == Qt::Desktop;
 }
 
+// A box or dialog that waits for an answer; a window of the program made
+// modal (Room Type Entry) is a working window and comes and goes as one.
+static bool isPrompt(const QWidget* w) { return w && qobject_cast<const QDialog*>(w) && w->isModal(); }
+
 QWidget* promptOver(const QWidget* w)
 {
     QWidget* m = QApplication::activeModalWidget();
-    if (!m || !m->isVisible())
+    if (!m || !m->isVisible() || !isPrompt(m))
         return nullptr;
     if (w && (m == w || m == w->window() || m->isAncestorOf(w)))
         return nullptr;
@@ -147,7 +151,7 @@ public:
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow() || isPopupLike(w))
             return false;
-        if (t == QEvent::Show && w->isModal()) {
+        if (t == QEvent::Show && isPrompt(w)) {
             // Once it is on the screen: the box itself takes the front.
             later(w);
             return false;

@@ -131,7 +131,8 @@ void keepPromptsInFront();
 QWidget* promptParent();
 
 // The modal box or dialog the program waits on, when it is not `w` itself
-// nor inside `w`'s window; nullptr otherwise.
+// nor inside `w`'s window; nullptr otherwise (a window of the program made
+// modal is no prompt).
 QWidget* promptOver(const QWidget* w);
 
 // ---------------------------------------------------------------- progress
