@@ -45,11 +45,14 @@ void writeRoute(Database& db, const QString& cardType, const AccountDetails& d)
                 {cardType, d.cardScheme, d.cardBank});
 }
 
+// The accounts of a set that have a name: a number the set keeps free (the
+// card schemes' HA0004) is no choice until an account is made under it.
 std::vector<RouteChoice> choices(Database& db, const QString& set)
 {
     const RecordSet rs = db.query(QStringLiteral("SELECT s.AccountNo, COALESCE(c.CA_NAME, s.DeliveredName) AS name "
                                                  "FROM CityAccountSettings s LEFT JOIN ca_list c ON c.CA_NO = s.AccountNo "
-                                                 "WHERE s.SetName = ? ORDER BY s.AccountNo"),
+                                                 "WHERE s.SetName = ? AND COALESCE(c.CA_NAME, s.DeliveredName, '') <> '' "
+                                                 "ORDER BY s.AccountNo"),
                                   {set});
     std::vector<RouteChoice> out;
     for (int i = 0; i < rs.rowCount(); ++i)

@@ -110,6 +110,8 @@ report::ReportRequest banquetReport(Database& db, int number, const QDate& first
             t.commit();
         });
         r.templateName = QStringLiteral("rptfuncash.rpt");
+        // The period stands on the page as in the window's title.
+        r.formula(QStringLiteral("forTitle"), period);
         r.selection = QStringLiteral("SELECT * FROM tblfun_cash WHERE fldWorkstation = ? ORDER BY date, functionno");
         r.params = {db.workstation()};
         break;

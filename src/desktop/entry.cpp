@@ -28,6 +28,9 @@ const char* kNext = "hotelEntryNext";
 const char* kTab = "hotelEntryTab";
 const char* kGrey = "hotelEntryGrey";
 const char* kDefault = "hotelEntryDefault";
+// What the program offered in a box (offerValue); unlike a default, a box
+// left empty stays empty.
+const char* kOffered = "hotelEntryOffered";
 
 void paint(QWidget* w, const QColor& c)
 {
@@ -169,8 +172,20 @@ bool holdsPlaceholder(const QLineEdit* e)
     static const QRegularExpression zeros(QStringLiteral("^[0.]*0[0.]*$"));
     if (t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0 || zeros.match(t).hasMatch())
         return true;
-    const QVariant def = e->property(kDefault);
-    return def.isValid() && !def.toString().trimmed().isEmpty() && t == def.toString().trimmed();
+    for (const char* name : {kDefault, kOffered}) {
+        const QVariant def = e->property(name);
+        if (def.isValid() && !def.toString().trimmed().isEmpty() && t == def.toString().trimmed())
+            return true;
+    }
+    return false;
+}
+
+void offerValue(QLineEdit* e, const QString& text)
+{
+    e->setProperty(kOffered, text);
+    e->setText(text);
+    if (e->hasFocus())
+        e->selectAll();
 }
 
 void selectPlaceholdersOnEntry()

@@ -49,6 +49,10 @@ void defaultOnLeave(QLineEdit* e, const QString& text = QStringLiteral("N/A"));
 // shown through forms::show gets it (installed once, on the application).
 bool holdsPlaceholder(const QLineEdit* e);
 void selectPlaceholdersOnEntry();
+// Puts a value the program offers into a box (a bill's balance into the
+// amount it pays), which the clerk's typing then replaces as it does a
+// placeholder's, rather than adding digits to it ("14551455").
+void offerValue(QLineEdit* e, const QString& text);
 
 // A date box showing the date the forms store for "no date" (01-Jan-1900)
 // shows it blank; the box's date stays that date, which is what is stored.

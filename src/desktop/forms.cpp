@@ -139,23 +139,52 @@ static QRect workArea(const QRect& screen)
 // A window opened from another brings that one back when it closes, not
 // whichever window the area would activate next (an older one, which would
 // take the next clicks): watches the sub-window's close.
+// A window shown again from another (Duplicate Bill after a check-out, once
+// an earlier window had opened it) returns to the one that showed it last;
+// and when that one has closed meanwhile, to the window it came from.
 class BackToOpener : public QObject {
 public:
-    BackToOpener(QMdiSubWindow* sub, QMdiSubWindow* opener) : QObject(sub), m_opener(opener) {}
+    BackToOpener(QMdiSubWindow* sub, QMdiSubWindow* opener) : QObject(sub) { openedFrom(opener); }
+    static BackToOpener* of(QMdiSubWindow* sub)
+    {
+        for (QObject* c : sub->children())
+            if (auto* b = dynamic_cast<BackToOpener*>(c))
+                return b;
+        return nullptr;
+    }
+    void openedFrom(QMdiSubWindow* opener)
+    {
+        auto* sub = static_cast<QMdiSubWindow*>(parent());
+        if (!opener || opener == sub)
+            return;
+        QList<QPointer<QMdiSubWindow>> chain{opener};
+        if (BackToOpener* before = of(opener))
+            for (const QPointer<QMdiSubWindow>& w : before->m_openers)
+                if (w && w != sub && chain.size() < kLongest)
+                    chain << w;
+        m_openers = chain;
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         // The event first: a sub-window being destroyed is sent others, and
         // is no QMdiSubWindow any more by then.
-        if (e->type() != QEvent::Close || !m_opener || closing(o))
+        if (e->type() != QEvent::Close || m_openers.isEmpty() || closing(o))
             return false;
         auto* sub = qobject_cast<QMdiSubWindow*>(o);
-        if (!sub || m_opener == sub)
+        if (!sub)
             return false;
         QMdiArea* area = sub->mdiArea();
         if (!area || area->activeSubWindow() != sub)
             return false;
+        QPointer<QMdiSubWindow> opener;
+        for (const QPointer<QMdiSubWindow>& w : m_openers)
+            if (w && w != sub && w->isVisible()) {
+                opener = w;
+                break;
+            }
+        if (!opener)
+            return false;
         // Once the area has done its own activating on the close.
-        QPointer<QMdiSubWindow> opener = m_opener;
         QTimer::singleShot(0, opener.data(), [opener] {
             if (opener && opener->isVisible() && opener->mdiArea())
                 opener->mdiArea()->setActiveSubWindow(opener);
@@ -164,7 +193,8 @@ public:
     }
 
 private:
-    QPointer<QMdiSubWindow> m_opener;
+    static constexpr int kLongest = 8;
+    QList<QPointer<QMdiSubWindow>> m_openers;  // the one that showed it last first
 };
 
 // Moves a window up and left as far as it takes to lie wholly inside `room`
@@ -321,6 +351,7 @@ void show(QWidget* w)
         return;
     entry::selectPlaceholdersOnEntry();
     entry::showNoDatesBlank();
+    ui::keepPromptsInFront();
     Form* f = qobject_cast<Form*>(w);
     if (f && !f->isVisible() && !windows::mayShow(f))
         return;
@@ -358,6 +389,8 @@ void show(QWidget* w)
                 sub->resize(size);
             }
             place(sub, f->placement(), asked, QRect(QPoint(0, 0), g_area->viewport()->size()));
+        } else if (BackToOpener* back = BackToOpener::of(sub); back && g_area->activeSubWindow() != sub) {
+            back->openedFrom(g_area->activeSubWindow());
         }
         sub->show();
         f->show();

@@ -65,6 +65,7 @@ public:
     void setWindowState(WindowState s) { m_state = s; }
     void setWindowTitle(const QString& t) { m_title = t; }
     QString windowTitle() const { return m_title; }
+    void setSheetName(const QString& n) { m_sheet = n; }  // the workbook's sheet; empty: the title
 
     // What printReport() would run.
     ReportRequest request() const;
@@ -88,6 +89,7 @@ private:
     QString m_fileName;
     WindowState m_state = WindowState::Maximised;
     QString m_title;
+    QString m_sheet;
 };
 
 // The sequence by which every form hands a report to the engine: template,

@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTimer>
@@ -33,19 +34,39 @@ QList<QPointer<frmReportPreview>>& previews()
 }
 }  // namespace
 
+static void frontOnceHandled(frmReportPreview* f);
+
 static void bringToFront(frmReportPreview* f)
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QWidget* w = sub ? static_cast<QWidget*>(sub) : f;
     if (sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
-    w->raise();
+    // A box the handler went on to show ("Record has been saved
+    // successfully" after the receipt) stays in front: the preview is made
+    // the area's window and takes the focus, and comes up with its window
+    // once the box is answered.
+    QWidget* box = ui::promptOver(f);
+    const bool boxUp = box != nullptr;
+    // The handler goes on once the box is answered (and puts the focus back
+    // into its own window): the preview comes forward again after that.
+    if (boxUp && f->property("hotelFrontAfter").value<QObject*>() != box) {
+        f->setProperty("hotelFrontAfter", QVariant::fromValue<QObject*>(box));
+        QPointer<frmReportPreview> p = f;
+        QObject::connect(box, &QObject::destroyed, f, [p] {
+            if (p)
+                frontOnceHandled(p);
+        });
+    }
+    if (sub || !boxUp)
+        w->raise();
     // A preview in the work area printed from a window of its own (Group
     // Function, a picker) would stay under that window: the main window
     // comes up over it with the preview.
-    if (sub && sub->window() != sub)
+    if (sub && sub->window() != sub && !boxUp)
         sub->window()->raise();
-    w->activateWindow();
+    if (!boxUp)
+        w->activateWindow();
     // The focus too: while the main window is not active (a modal dialog
     // has just closed, and the window manager has not given the window back
     // yet) a focus set in the window that printed is only noted, and taken up
@@ -302,9 +323,19 @@ bool frmReportPreview::printTo(QPrinter& printer)
     return false;
 }
 
+// The file a save offers: the report's title ("Guest Bill"), not the name of
+// the template it was laid out from, which a clerk does not know.
+static QString offeredFileName(const PagedReport& report)
+{
+    QString base = report.title();
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._()-]+")), QStringLiteral(" "));
+    base = base.simplified();
+    return base.isEmpty() || base.startsWith(QLatin1Char('.')) ? QFileInfo(report.templateName()).completeBaseName() : base;
+}
+
 void frmReportPreview::cmdSavePdf_Click()
 {
-    const QString base = QFileInfo(m_report->templateName()).completeBaseName();
+    const QString base = offeredFileName(*m_report);
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(this, QStringLiteral("Save as PDF"), QDir(dir).filePath(base + QStringLiteral(".pdf")),
                        QStringLiteral("PDF files (*.pdf)"));
@@ -331,7 +362,7 @@ bool frmReportPreview::saveAsPdf(const QString& path)
 QString frmReportPreview::askFileName(const QString& caption, const QString& dialogName, const QString& suffix,
                                       const QString& filter)
 {
-    const QString base = QFileInfo(m_report->templateName()).completeBaseName();
+    const QString base = offeredFileName(*m_report);
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(this, caption, QDir(dir).filePath(base + QLatin1Char('.') + suffix), filter);
     dialog.setObjectName(dialogName);
@@ -384,13 +415,17 @@ bool frmReportPreview::saveAsCsv(const QString& path)
 
 void frmReportPreview::cmdClose_Click() { Unload(); }
 
-// Brings a window forward: a sub-window in its MDI area, else on its own.
+// Brings a window forward: a sub-window in its MDI area, with the main
+// window over any window of its own, else on its own (a box waiting for an
+// answer keeps the front, ui::keepPromptsInFront).
 static void activate(QWidget* w)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea()) {
         sub->mdiArea()->setActiveSubWindow(sub);
         sub->raise();
-        return;
+        w = sub->window();
+        if (w == sub)
+            return;
     }
     w->raise();
     w->activateWindow();
@@ -463,11 +498,17 @@ frmReportPreview* openPreview(std::shared_ptr<PagedReport> report, WindowState s
 // hands on its own opener.
 static QWidget* openerNow(const QString& templateName)
 {
+    // A window of its own that is active (Group Function printing its
+    // summary bill) asked for it, not the area's window behind it; a dialog
+    // that prints as it closes (a pay-mode dialog) hands on to the window
+    // beneath.
     QWidget* w = nullptr;
-    if (QMdiArea* area = forms::mdiArea())
+    QWidget* active = QApplication::activeWindow();
+    const bool ownWindow = qobject_cast<Form*>(active) && !qobject_cast<frmReportPreview*>(active) && !active->isModal();
+    if (QMdiArea* area = forms::mdiArea(); area && !ownWindow)
         w = area->activeSubWindow();
     if (!w)
-        w = QApplication::activeWindow();
+        w = active;
     QWidget* inner = w;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
         inner = sub->widget();

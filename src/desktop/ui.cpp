@@ -11,6 +11,9 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QThread>
@@ -116,6 +119,95 @@ bool guarded(const std::function<void()>& body, const QString& action)
     return false;
 }
 
+// ---------------------------------------------------------------- the front
+
+static bool isPopupLike(const QWidget* w)
+{
+    const Qt::WindowType t = w->windowType();
+    return t == Qt::Popup || t == Qt::ToolTip || t == Qt::SplashScreen || t == Qt::Desktop;
+}
+
+// A box or dialog that waits for an answer; a window of the program made
+// modal (Room Type Entry) is a working window and comes and goes as one.
+static bool isPrompt(const QWidget* w) { return w && qobject_cast<const QDialog*>(w) && w->isModal(); }
+
+QWidget* promptOver(const QWidget* w)
+{
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible() || !isPrompt(m))
+        return nullptr;
+    if (w && (m == w || m == w->window() || m->isAncestorOf(w)))
+        return nullptr;
+    return m;
+}
+
+namespace {
+
+// The one filter behind keepPromptsInFront().
+class PromptsInFront : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t != QEvent::Show && t != QEvent::ZOrderChange && t != QEvent::WindowActivate) || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || isPopupLike(w))
+            return false;
+        if (t == QEvent::Show && isPrompt(w)) {
+            // Once it is on the screen: the box itself takes the front.
+            later(w);
+            return false;
+        }
+        QWidget* m = promptOver(w);
+        if (!m || m->isAncestorOf(w))
+            return false;
+        // Another window came up while a box waits: the box goes over it at
+        // once (the stack without a window manager) and takes the activation
+        // back once this one is done (with one).
+        if (t != QEvent::Show)
+            m->raise();
+        later(m);
+        return false;
+    }
+
+private:
+    void later(QWidget* w)
+    {
+        QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+            if (!p || !p->isVisible())
+                return;
+            p->raise();
+            if (QApplication::activeWindow() != p)
+                p->activateWindow();
+        });
+    }
+};
+
+}  // namespace
+
+void keepPromptsInFront()
+{
+    static PromptsInFront* filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new PromptsInFront(qApp);
+    qApp->installEventFilter(filter);
+}
+
+QWidget* promptParent()
+{
+    if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible())
+        return m;
+    if (QWidget* a = QApplication::activeWindow())
+        return a;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- screen
 
 // A prompt while rows are locked keeps other workstations waiting for as long
@@ -154,7 +246,8 @@ Answer ScreenPrompter::message(const QString& title, const QString& text, Icon i
     QMessageBox::StandardButtons sb;
     for (Answer a : buttonsOf(buttons))
         sb |= standardButton(a);
-    QMessageBox box(qi, title, text, sb, QApplication::activeWindow());
+    keepPromptsInFront();
+    QMessageBox box(qi, title, text, sb, promptParent());
     box.setDefaultButton(standardButton(defaultAnswer(buttons, defaultButton)));
     if (!detail.isEmpty())
         box.setDetailedText(detail);
@@ -171,13 +264,15 @@ QString ScreenPrompter::input(const QString& title, const QString& prompt, const
 {
     warnIfInTransaction("an input box", prompt);
     bool ok = false;
-    QString s = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
+    keepPromptsInFront();
+    QString s = QInputDialog::getText(promptParent(), title, prompt, QLineEdit::Normal, initial, &ok);
     return ok ? s : QString();
 }
 
 int ScreenPrompter::exec(QDialog& dialog)
 {
     warnIfInTransaction("a dialog", dialog.windowTitle());
+    keepPromptsInFront();
     return dialog.exec();
 }
 
@@ -209,6 +304,8 @@ Answer ScriptedPrompter::message(const QString& title, const QString& text, Icon
                                  Answer defaultButton, const QString& detail)
 {
     record({QStringLiteral("message"), title, text, icon, buttons, defaultButton, detail});
+    if (m_everyMessage)
+        m_everyMessage(m_shown.last());
     if (!m_answers.empty()) {
         Answer a = m_answers.front();
         m_answers.pop_front();

@@ -82,6 +82,9 @@ public:
     QString lastTitle() const { return m_shown.isEmpty() ? QString() : m_shown.last().title; }
     QStringList texts() const;
     void clear() { m_shown.clear(); m_answers.clear(); m_inputs.clear(); m_dialogs.clear(); }
+    // Called for every message box after it is recorded and before it is
+    // answered (a test that shows the box for real, to see it in front).
+    void onEveryMessage(std::function<void(const Shown&)> f) { m_everyMessage = std::move(f); }
     // Scripted answers that nothing asked for.
     int unusedAnswers() const { return int(m_answers.size() + m_inputs.size() + m_dialogs.size()); }
 
@@ -104,10 +107,33 @@ private:
     std::deque<Answer> m_answers;
     std::deque<QString> m_inputs;
     std::deque<std::function<int(QDialog&)>> m_dialogs;
+    std::function<void(const Shown&)> m_everyMessage;
 };
 
 void setPrompter(Prompter* p);   // not owned; nullptr restores the screen prompter
 Prompter& prompter();
+
+// ---------------------------------------------------------------- the front
+// A box or dialog that waits for an answer is always the window in front: it
+// is raised and activated once shown, and while it is up any other window of
+// the program that is shown, raised or activated (a preview coming forward
+// once the handler that printed is done, the window a closed preview returns
+// to, the main window the window manager gives back after a dialog) goes
+// behind it again. Without a window manager the stack is what the program
+// raises; with one, what it activates; both are kept. One filter over the
+// program does it (installed once, by the first window shown or box asked),
+// so no window or box has its own rule.
+void keepPromptsInFront();
+
+// The window a box is shown over: the modal box already up, else the active
+// window, else the main window; so that a window manager keeps the box over
+// it even when nothing is active (just after a dialog has closed).
+QWidget* promptParent();
+
+// The modal box or dialog the program waits on, when it is not `w` itself
+// nor inside `w`'s window; nullptr otherwise (a window of the program made
+// modal is no prompt).
+QWidget* promptOver(const QWidget* w);
 
 // ---------------------------------------------------------------- progress
 // Beside the prompts, what long work reports (progress.h) goes to one of these.

@@ -68,6 +68,8 @@ report::ReportRequest giftShopReport(Database& db, const QString& control, const
 {
     report::ReportRequest r;
     r.windowTitle = QStringLiteral("House Keeping Report");
+    // The preview keeps its title; the workbook's sheet names the desk.
+    r.sheetName = QStringLiteral("Gift Shop Report");
     const QString period = pos::periodCaption(first, last);
     if (pos::postingReport(r, QStringLiteral("vwAllSalesGFTips"), postingOptions(), control, first, last))
         return r;

@@ -81,6 +81,7 @@ public:
 class ReportDocument {
 public:
     QString title;
+    QString sheetName;       // the workbook's sheet; empty: the title
     QString templateName;
     QString templateTitle;   // the template's own title ("K.O.T", "Guest Bill"): what a message calls the document
     QSizeF pageSize{210, 297};

@@ -519,3 +519,21 @@ TEST_F(AccountWindows, ACardCommissionThatIsNoPercentageIsRefusedNamingTheBox)
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT CA_ADJUST FROM ca_list WHERE CA_NAME = 'NEW CARD BANK'")),
               Money::fromPoisa(350));
 }
+
+// The Card Scheme and Card Bank lists hold the named accounts of their sets
+// only: the scheme number the delivered set keeps free (HA0004) shows no
+// empty row between VISA and DINERS CLUB until an account is made under it.
+TEST_F(AccountWindows, TheCardListsHoldNoEmptyRow)
+{
+    frmcompany& f = showForm<frmcompany>();
+    QStringList schemes;
+    for (int i = 0; i < f.cboCardScheme->count(); ++i)
+        schemes << f.cboCardScheme->itemText(i);
+    EXPECT_FALSE(schemes.contains(QString())) << schemes.join(" | ").toStdString();
+    EXPECT_EQ(schemes.indexOf("DINERS CLUB CREDIT CARD"), schemes.indexOf("VISA CREDIT CARD") + 1);
+    for (int i = 0; i < f.cboCardBank->count(); ++i)
+        EXPECT_FALSE(f.cboCardBank->itemText(i).isEmpty()) << i;
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0004', 'UNION PAY CREDIT CARD', 'CREDIT CARD')");
+    f.Form_Load();
+    EXPECT_GE(f.cboCardScheme->findData(QStringLiteral("HA0004")), 0);
+}

@@ -1,6 +1,7 @@
 // The function bill: its arithmetic, the first print's bill row, item
 // shares and sheet, and the three prints' one net payable.
 
+#include "reportengine/reportschema.h"
 #include "billfixture.h"
 
 #include "banquets/funreports.h"
@@ -96,6 +97,16 @@ TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
     EXPECT_EQ(formulaOf(r.request, "forFunctionDate"), "10-Jan-2026");
     EXPECT_TRUE(formulaOf(r.request, "forTakaInWord").startsWith("Taka In Word : Fifty Nine Thousand"));
     EXPECT_EQ(r.request.templateName, "rptBanquetBill.rpt");
+
+    // The printed bill names the hotel above its heading.
+    report::setHotelHeader(database(), {"Hotel Sea View", "", "", "", "", ""});
+    report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    report::ReportRequest shown = r.request;
+    shown.throwOnError = true;
+    const QString text = report::render(shown).text();
+    report::setReportsFolder(QString());
+    EXPECT_LT(text.indexOf("Hotel Sea View"), text.indexOf("FUNCTION BILL")) << qPrintable(text);
+    EXPECT_GE(text.indexOf("Hotel Sea View"), 0);
 }
 
 TEST_F(BillTest, ASecondPrintOverwritesTheAmountsAndKeepsTheSettlementMarks)

@@ -7,6 +7,7 @@
 #include "banquets/windows/frmfunreppara.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "reportengine/reportschema.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -90,6 +91,18 @@ TEST_F(FunReportTest, TheCashSheetListsAdvancesAndSettlementsByKind)
     EXPECT_EQ(rs.integer(4), 5);
     EXPECT_EQ(variantText(database().scalar("SELECT chargeto FROM tblfun_cash WHERE Refund > 0")),
               "Refund Advance Payment");
+
+    // The page names the hotel and the period, and labels its totals.
+    report::setHotelHeader(database(), {"Hotel Sea View", "", "", "", "", ""});
+    report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    report::ReportRequest shown = banquetReport(database(), 2, day.addDays(-1), day, day);
+    shown.throwOnError = true;
+    const QString text = report::render(shown).text();
+    report::setReportsFolder(QString());
+    EXPECT_TRUE(text.contains("Hotel Sea View")) << qPrintable(text);
+    EXPECT_TRUE(text.contains(report::formulaValue(shown.formulas, "forTitle"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(shown.windowTitle)) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Total")) << qPrintable(text);
 }
 
 TEST_F(FunReportTest, TheListsSelectByTheirDatesAndReportFourByTheBusinessDate)

@@ -476,6 +476,65 @@ TEST_F(Desktop, ClosingAWindowBringsBackTheWindowItWasOpenedFrom)
     forms::setMdiArea(nullptr);
 }
 
+// A window shown again from another returns to the one that showed it last
+// (Duplicate Bill, opened once from the Admin window, then from Service
+// Entry's check-out), and a window whose opener has closed meanwhile
+// returns to the window that one came from (the held-bill receive's
+// receipt), not to whichever the area would activate next.
+TEST_F(Desktop, AWindowReturnsToTheWindowThatShowedItLastOrToThatOnesOpener)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    // The area's own choice on a close: the window active before, which
+    // is never the one wanted here.
+    area.setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    area.show();
+    forms::setMdiArea(&area);
+    QApplication::setActiveWindow(&area);
+    auto show = [](Form* f) {
+        forms::show(f);
+        QApplication::processEvents();
+    };
+    auto open = [&](const char* title) {
+        auto* f = new Form;
+        f->setWindowTitle(QString::fromLatin1(title));
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        show(f);
+        return f;
+    };
+    auto closed = [](Form* f) {
+        f->Unload();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    auto subOf = [](Form* f) { return qobject_cast<QMdiSubWindow*>(f->parentWidget()); };
+    Form* admin = open("Admin");
+    Form* service = open("Service Entry");
+    area.setActiveSubWindow(subOf(admin));
+    Form* duplicate = open("Duplicate Bill");
+    area.setActiveSubWindow(subOf(service));
+    QApplication::processEvents();
+    show(duplicate);
+    ASSERT_EQ(area.activeSubWindow(), subOf(duplicate));
+    closed(duplicate);
+    EXPECT_EQ(area.activeSubWindow(), subOf(service));
+
+    Form* profile = open("Guest Profile");
+    area.setActiveSubWindow(subOf(service));
+    QApplication::processEvents();
+    Form* hold = open("Hold Bill Receive");
+    Form* receipt = open("Receipt");
+    // The receive's window goes while its receipt stays.
+    area.setActiveSubWindow(subOf(hold));
+    closed(hold);
+    area.setActiveSubWindow(subOf(profile));
+    area.setActiveSubWindow(subOf(receipt));
+    QApplication::processEvents();
+    closed(receipt);
+    EXPECT_EQ(area.activeSubWindow(), subOf(service));
+    forms::setMdiArea(nullptr);
+}
+
 namespace {
 // A window with a frame of `rows` boxes that its handlers show later.
 class frmWithFrame : public Form {

@@ -435,6 +435,12 @@ TEST_F(CheckOutTab, AGroupMastersCheckOutListsTheSubRoomsDuesFirst)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
     EXPECT_EQ(f.lstSubroom->count(), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Guest = 1"), 0);
+    // The sub rooms stay in house as stays of their own: the list's caption
+    // names them and where they are checked out.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (102, 103)"), 2);
+    EXPECT_FALSE(f.lblSubroom->isHidden());
+    EXPECT_EQ(f.lblSubroom->text(), "Rooms 102, 103 of this group are still in house: they are checked out in the "
+                                    "group window (Group Function, \"Group Check-Out\").");
 }
 
 // A group made at check-in (the rooms of one reservation carry its number)
@@ -482,6 +488,7 @@ TEST_F(CheckOutTab, AGroupMadeAtCheckInIsFoundByTheGroupCheckOut)
     for (int i = 0; i < f.lstSubroom->count(); ++i)
         subs << f.lstSubroom->item(i)->text();
     EXPECT_EQ(subs, (QStringList{"102", "103"}));
+    EXPECT_TRUE(f.lblSubroom->text().startsWith("Rooms 102, 103 of this group are still in house"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (102, 103, 104, 105)"), 4);
 }
 

@@ -3,9 +3,15 @@
 
 #include "formfixture.h"
 
+#include "desktop/forms.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QToolBar>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -241,4 +247,24 @@ TEST_F(PaymentDialog, NoOptionOrNoToTheQuestionKeepsTheDialogOpen)
     EXPECT_EQ(G().SettleSide, "Debit");
     EXPECT_EQ(postingValues().PostServiceCode, "SP004");
     EXPECT_EQ(service().Text9->text(), "Payment ");
+}
+
+// The dialog opens at its designed place within the main window's work
+// area, below the menu and the toolbar, not at the screen's corner.
+TEST_F(PaymentDialog, OpensWithinTheWorkAreaBelowTheToolbar)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    auto* bar = main.addToolBar("Tools");
+    bar->addAction("Service Entry");
+    main.setCentralWidget(area);
+    main.resize(1200, 700);
+    main.show();
+    QApplication::processEvents();
+    forms::setMdiArea(area);
+    frmpament& p = open();
+    const QPoint corner = area->viewport()->mapToGlobal(QPoint(0, 0));
+    EXPECT_GE(p.pos().y(), corner.y());
+    EXPECT_GE(p.pos().x(), corner.x());
+    forms::setMdiArea(nullptr);
 }

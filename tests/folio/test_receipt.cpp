@@ -114,3 +114,31 @@ TEST_F(Receipt, PrintsAsTheReferenceShows)
     ASSERT_TRUE(ref.open(QIODevice::ReadOnly)) << "missing " << ref.fileName().toStdString();
     EXPECT_EQ(text, QString::fromUtf8(ref.readAll()));
 }
+
+// A cash receipt stores no pay mode (nor a cheque its mode, only its bank),
+// and prints the mode the payment was: "Cash", "Bank Cheque".
+TEST_F(Receipt, ACashOrChequeReceiptPrintsItsPayMode)
+{
+    struct Case {
+        const char* number;
+        const char* bank;
+        const char* printed;
+    };
+    for (const Case& c : {Case{"F202612170008", "", "Pay mode : Cash"},
+                          Case{"F202612170009", "PRIME BANK LTD.", "Pay mode : Bank Cheque"}}) {
+        SCOPED_TRACE(c.printed);
+        MoneyReceipt r;
+        r.date = QDate(2026, 12, 17);
+        r.number = c.number;
+        r.guestName = "MR.  SEAN  O'HARA";
+        r.roomNo = "101";
+        r.rcard = "202612150101";
+        r.taka = M("1500");
+        r.words = receiptWords(r.taka);
+        r.bankName = c.bank;
+        r.userId = "CLERK";
+        insertMoneyReceipt(database(), r);
+        const QString text = report::render(receiptReport(r.number)).text();
+        EXPECT_TRUE(text.simplified().contains(c.printed)) << qPrintable(text);
+    }
+}

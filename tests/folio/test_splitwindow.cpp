@@ -2,6 +2,7 @@
 // Service Split, open the split bill, give a line back, void a line from the
 // double click; and the hand-offs to the service entry form.
 
+#include "desktop/entry.h"
 #include "formfixture.h"
 #include "folio/checkout.h"
 #include "folio/foliolines.h"
@@ -63,6 +64,9 @@ TEST_F(SplitWindowTest, ARoomIsSplitOpenedAndALineGivenBack)
 
     w.msgBillPending_Click(1);
     EXPECT_EQ(w.lblBillNew->text(), "1");
+    // The split bill's balance is offered in Amount: typing replaces it.
+    EXPECT_FALSE(w.txtAmount->text().isEmpty());
+    EXPECT_TRUE(entry::holdsPlaceholder(w.txtAmount));
     ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
     tick(w, 1, false);
     w.cmdUpdate_Click();

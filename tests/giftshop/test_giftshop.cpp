@@ -488,6 +488,8 @@ TEST_F(GiftShopSale, EachReportSelectsFromItsSourceOverThePeriodAndTheItemReport
         SCOPED_TRACE(c.control);
         const report::ReportRequest r = giftShopReport(database(), c.control, day, day);
         EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(r.windowTitle, "House Keeping Report");
+        EXPECT_EQ(r.sheetName, "Gift Shop Report");
         EXPECT_EQ(database().query(r.selection, r.params).rowCount(), c.rows);
     }
     // The void set: one pay-mode row; the item report lists the voided line.

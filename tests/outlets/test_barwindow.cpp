@@ -299,6 +299,9 @@ TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)
     EXPECT_EQ(rows.integer("itemid"), 1);
     w->Option_DblClick("Option3");
     EXPECT_EQ(report::lastRequest().templateName, "rptDtoDRestSalesCharge_K.rpt");
+    // The preview and its workbook's sheet are the bar's, not the shared
+    // template's "Restaurant Sales".
+    EXPECT_EQ(report::lastRequest().windowTitle, "Tolvex Bar Report");
     EXPECT_EQ(database().query(report::lastRequest().selection, report::lastRequest().params).rowCount(), 2);
     // The restaurant's chart never sees the bar's bills.
     auto& main = form<frmRestReport>();

@@ -252,6 +252,45 @@ TEST_P(BillTab, TheTerminalAndGuestNameBoxesShowTheirTextsWhole)
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
+// The Service % and VAT % boxes show what the recalled bill charges: the
+// desk's rates where the desk takes them from a setup (the bakery's outlet
+// setup, fine dining's and the pool bar's front-office rates), 0 where they
+// are typed on the bill (the restaurant's and the bar's tables), and a room
+// order's stay's percentages; the bill is priced at what the boxes show.
+TEST_P(BillTab, TheServiceAndVatBoxesShowWhatTheBillCharges)
+{
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    database().exec("UPDATE tblSetp SET service = 10, tax = 15");
+    const bool typedOnTheBill = GetParam() == "restaurant" || GetParam() == "bar";
+    struct Case {
+        const char* name;
+        QString table;
+        QString service, vat;
+    };
+    std::vector<Case> cases{{"a table", "5", typedOnTheBill ? "0" : "10", typedOnTheBill ? "0" : "15"}};
+    if (outlet().roomBox) {
+        test::StaySpec s;
+        s.room = 205;
+        s.service = 5;
+        s.tax = 7.5;
+        test::addRoom(database(), {.no = 205});
+        test::addStay(database(), s);
+        cases.push_back({"a room order", "R205", "5", "7.5"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        order(c.table, "1000");
+        OrderWindow& w = window();
+        recallAndProcess(w, c.table);
+        EXPECT_EQ(w.txtService->text(), c.service);
+        EXPECT_EQ(w.txtVAT->text(), c.vat);
+        // 1000 at the percentages shown, exact at every desk's rounding.
+        EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(1000).times(*Money::parse(c.service)).times(1, 100));
+        EXPECT_EQ(w.bill().SerPercent, *Money::parse(c.service));
+        EXPECT_EQ(w.bill().VatPercent, *Money::parse(c.vat));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),

@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <QDateEdit>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +264,32 @@ TEST_F(FineDiningWindow, StaffSalesHalvesTheFoodOnlyWhenChosenAtOk)
     w.cmdBillPrint_Click();
     EXPECT_EQ(w.txtFoodDis->text(), "50");
     EXPECT_EQ(w.bill().FoodDiscount, Money::fromTaka(300));
+}
+
+// The order-type box left by a click into the waiter list: the meal chooser
+// comes up alone, the list's pop-up that the same click opened closes again.
+TEST_F(FineDiningWindow, TheMealChooserComesUpWithoutTheWaiterListsPopUp)
+{
+    for (const char* key : {"finedining", "poolbar"}) {
+        SCOPED_TRACE(key);
+        const Outlet& o = outletOf(key);
+        auto* w = openWindow<OrderWindow>(o.orders.window);
+        ASSERT_NE(w, nullptr);
+        w->window()->show();
+        w->cmdNewtable_Click();
+        w->txtTableNo->setText("5");
+        w->txtTableNo_KeyPress();
+        w->txtWaiterNo->setEnabled(true);
+        w->txtWaiterNo->showPopup();
+        ASSERT_TRUE(w->txtWaiterNo->view()->isVisible());
+        w->txtOrderTime_LostFocus();
+        QApplication::processEvents();
+        QPointer<frmRestaurantModule> chooser = w->openMealChooser();
+        ASSERT_TRUE(chooser);
+        EXPECT_TRUE(chooser->isVisible());
+        EXPECT_FALSE(w->txtWaiterNo->view()->isVisible());
+        chooser->close();
+    }
 }
 
 // Fine dining's and the pool bar's meal chooser stays open beside the order

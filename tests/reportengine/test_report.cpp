@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QProcess>
@@ -1155,4 +1157,191 @@ TEST_F(ReportTest, APreviewAfterAModalDialogStaysInFrontWhenTheWindowIsActiveAga
     }
     closePreviews();
     forms::setMdiArea(nullptr);
+}
+
+// ---- the window in front
+
+namespace {
+
+// The order a display stacks the program's windows in where no window
+// manager rearranges them: a window shown or raised goes on top.
+class Stack : public QObject {
+public:
+    Stack() { qApp->installEventFilter(this); }
+    ~Stack() override { qApp->removeEventFilter(this); }
+    QWidget* front() const
+    {
+        for (auto it = m_order.crbegin(); it != m_order.crend(); ++it)
+            if (*it && (*it)->isVisible())
+                return it->data();
+        return nullptr;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::ZOrderChange) && o->isWidgetType()
+            && static_cast<QWidget*>(o)->isWindow()) {
+            auto* w = static_cast<QWidget*>(o);
+            m_order.removeAll(QPointer<QWidget>(w));
+            m_order << QPointer<QWidget>(w);
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_order;
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// A main window with its work area and one working window maximised in it.
+struct MainWithWork {
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    Form* work = new Form;
+    QLineEdit* field = new QLineEdit(work);
+    QMdiSubWindow* workSub = nullptr;
+    MainWithWork()
+    {
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        main.show();
+        forms::setMdiArea(area);
+        work->setWindowTitle("Service Entry");
+        workSub = area->addSubWindow(work);
+        workSub->showMaximized();
+        main.activateWindow();
+        QApplication::setActiveWindow(&main);
+        area->setActiveSubWindow(workSub);
+        settle();
+    }
+    ~MainWithWork() { forms::setMdiArea(nullptr); }
+};
+
+}  // namespace
+
+// A box the handler shows after it printed ("Record has been saved
+// successfully" after the money receipt, "No printer is set up on this
+// workstation..." after a desk's receipt) is in front of the preview until it
+// is answered, whatever comes forward meanwhile: the preview once the
+// handler is done and, with a window manager, the main window it gives back;
+// once answered, the preview is in front with the focus. Without a window
+// manager the front is the stack the program's raises make; with one, the
+// window it activates.
+TEST_F(ReportTest, ABoxShownAfterAPreviewStaysInFrontUntilItIsAnswered)
+{
+    setReportsFolder(sourceReportsFolder());
+    MainWithWork w;
+    ReportRequest list;
+    list.templateName = "rptList.rpt";
+    list.selection = "SELECT item, amount FROM tRptCharge";
+    for (bool windowManager : {false, true}) {
+        SCOPED_TRACE(windowManager ? "with a window manager" : "without a window manager");
+        closePreviews();
+        settle();
+        Stack stack;
+        bool boxInFront = false, boxActive = false;
+        // The scripted answer is given with the box on the screen for real.
+        prompts.onEveryMessage([&](const ui::ScriptedPrompter::Shown& s) {
+            QMessageBox box(QMessageBox::Information, s.title, s.text, QMessageBox::Ok, ui::promptParent());
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            settle();
+            if (windowManager) {
+                // It gives the main window back after the dialog before.
+                QApplication::setActiveWindow(&w.main);
+                settle();
+            }
+            boxInFront = stack.front() == &box;
+            boxActive = QApplication::activeWindow() == &box;
+            box.hide();
+        });
+        ASSERT_TRUE(run(list));
+        ui::msgBox("Record has been saved successfully", ui::Icon::Information, "Message");
+        w.field->setFocus();
+        prompts.onEveryMessage(nullptr);
+        if (windowManager)
+            QApplication::setActiveWindow(&w.main);
+        settle();
+        EXPECT_TRUE(boxInFront);
+        if (windowManager) {
+            EXPECT_TRUE(boxActive);
+        }
+        ASSERT_EQ(openPreviews().size(), 1);
+        QMdiSubWindow* preview = qobject_cast<QMdiSubWindow*>(openPreviews().first()->parentWidget());
+        EXPECT_EQ(w.area->activeSubWindow(), preview);
+        EXPECT_EQ(w.area->subWindowList(QMdiArea::StackingOrder).last(), preview);
+        EXPECT_EQ(stack.front(), &w.main);
+        if (windowManager) {
+            EXPECT_TRUE(preview->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+    closePreviews();
+}
+
+// A preview printed from a window of its own (Group Function's summary
+// bill) comes up with the main window over it; closed, it gives the front
+// back to that window, not to the working window behind it.
+TEST_F(ReportTest, ClosingAPreviewPrintedFromAWindowOfItsOwnBringsThatWindowToTheFront)
+{
+    setReportsFolder(sourceReportsFolder());
+    MainWithWork w;
+    ReportRequest list;
+    list.templateName = "rptList.rpt";
+    list.selection = "SELECT item, amount FROM tRptCharge";
+    for (bool windowManager : {false, true}) {
+        SCOPED_TRACE(windowManager ? "with a window manager" : "without a window manager");
+        Stack stack;
+        Form group;
+        group.setWindowTitle("Group Function");
+        group.resize(500, 400);
+        group.show();
+        group.raise();
+        group.activateWindow();
+        QApplication::setActiveWindow(&group);
+        settle();
+        ASSERT_EQ(stack.front(), &group);
+        ASSERT_TRUE(run(list));
+        settle();
+        ASSERT_EQ(openPreviews().size(), 1);
+        EXPECT_EQ(stack.front(), &w.main);
+        openPreviews().first()->cmdClose_Click();
+        if (windowManager)
+            QApplication::setActiveWindow(&w.main);  // the activation the close leaves
+        settle();
+        EXPECT_TRUE(openPreviews().isEmpty());
+        EXPECT_EQ(stack.front(), &group);
+        if (windowManager) {
+            EXPECT_EQ(QApplication::activeWindow(), &group);
+        }
+    }
+}
+
+// Saving or exporting a preview offers the report's title as the file's
+// name (a live folio's "Guest Bill"), not its template's.
+TEST_F(ReportTest, ASaveOffersTheReportsTitleAsTheFileName)
+{
+    setReportsFolder(sourceReportsFolder());
+    ReportRequest list;
+    list.templateName = "rptList.rpt";
+    list.selection = "SELECT item, amount FROM tRptCharge";
+    list.windowTitle = "Guest Bill";
+    list.windowState = WindowState::Normal;
+    ASSERT_TRUE(run(list));
+    ASSERT_EQ(openPreviews().size(), 1);
+    QStringList offered;
+    for (int i = 0; i < 3; ++i)
+        prompts.onDialog([&](QDialog& d) {
+            const QStringList files = dynamic_cast<QFileDialog&>(d).selectedFiles();
+            offered << (files.isEmpty() ? QString() : QFileInfo(files.first()).fileName());
+            return int(QDialog::Rejected);
+        });
+    openPreviews().first()->cmdExportWorkbook_Click();
+    openPreviews().first()->cmdExportCsv_Click();
+    openPreviews().first()->cmdSavePdf_Click();
+    EXPECT_EQ(offered, (QStringList{"Guest Bill.xlsx", "Guest Bill.csv", "Guest Bill.pdf"}));
+    closePreviews();
 }

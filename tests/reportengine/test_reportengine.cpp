@@ -1187,3 +1187,28 @@ TEST_F(EngineTest, NoPrinterIsOneWarningNamingTheDocument)
     EXPECT_FALSE(prompts.lastText().contains(".rpt"));
     QCoreApplication::processEvents();
 }
+
+// A workbook's sheet is named by the request's sheet name where it gives one
+// (the gift shop's report, whose preview keeps the title "House Keeping
+// Report"), else by the title; written straight to a file or from a preview.
+TEST_F(EngineTest, AWorkbooksSheetTakesTheRequestsSheetNameOverItsTitle)
+{
+    write("rptBill.rpt", kBill);
+    QTemporaryDir out;
+    ReportRequest r;
+    r.templateName = "rptBill.rpt";
+    r.selection = "SELECT * FROM tRptBill ORDER BY lineno";
+    r.windowTitle = "House Keeping Report";
+    r.sheetName = "Gift Shop Report";
+    r.destination = Destination::Workbook;
+    r.fileName = out.filePath("direct.xlsx");
+    ASSERT_TRUE(ReportLaunch(r)) << prompts.lastText().toStdString();
+    report::ReportDocument doc = report::render(r);
+    EXPECT_EQ(doc.title, "House Keeping Report");
+    doc.writeWorkbook(out.filePath("held.xlsx"));
+    for (const char* file : {"direct.xlsx", "held.xlsx"}) {
+        SCOPED_TRACE(file);
+        const QString book = QString::fromUtf8(unzip(out.filePath(file))["xl/workbook.xml"]);
+        EXPECT_TRUE(book.contains("name=\"Gift Shop Report\"")) << book.toStdString();
+    }
+}

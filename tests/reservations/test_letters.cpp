@@ -180,3 +180,28 @@ TEST_F(Letters, TheFormsPrintButtons)
     f.prcConfirmationDetails();
     EXPECT_EQ(report::lastRequest().templateName, "Quessa_Conf.rpt");
 }
+
+// The printed letter leaves out an address line of a company without an
+// address (the formula is "," then) and the brackets of a smoking choice not
+// made: no line holding only ",", no "DELUXE ()".
+TEST_F(Letters, TheLetterPrintsNoBareCommaAndNoEmptyBrackets)
+{
+    report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    addCompany();
+    database().exec("UPDATE MKTVendors SET Addr1 = '', Addr11 = ''");
+    LetterForm f = shown();
+    f.smoking.clear();
+    report::ReportRequest r = confirmationLetter(database(), f);
+    r.throwOnError = true;
+    QString text = report::render(r).text();
+    for (const QString& line : text.split('\n'))
+        EXPECT_NE(line.trimmed(), ",");
+    EXPECT_TRUE(text.contains(": DELUXE")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("()")) << qPrintable(text);
+    // With a choice made, it stands in its brackets.
+    f.smoking = "NON SMOKING";
+    r = confirmationLetter(database(), f);
+    r.throwOnError = true;
+    EXPECT_TRUE(report::render(r).text().contains("DELUXE  (NON SMOKING)"));
+    report::setReportsFolder(QString());
+}

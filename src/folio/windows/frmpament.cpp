@@ -6,6 +6,7 @@
 #include "folio/servicecharge.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,7 +209,11 @@ void frmpament::Form_Load()
     m_mark = QStringLiteral("(Final)");
     fill(Combo4, chequeBankNames(db()));
     Combo4->setCurrentIndex(-1);
-    move(2500 / 15, 500 / 15);
+    // Its designed place, taken from the main window's work area rather than
+    // the screen's corner, where it would sit over the menu and the toolbar.
+    const QPoint at(2500 / 15, 500 / 15);
+    QMdiArea* area = forms::mdiArea();
+    move(area && area->isVisible() ? area->viewport()->mapToGlobal(at) : at);
 }
 
 // ------------------------------------------------------------------ stage ticks

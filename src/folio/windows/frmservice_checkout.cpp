@@ -21,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -261,8 +262,22 @@ bool frmservice::groupDuesSettled(int room)
         return false;
     }
     lstSubroom->clear();
-    for (int sub : d.subRooms)
+    QStringList rooms;
+    for (int sub : d.subRooms) {
         lstSubroom->addItem(QString::number(sub));
+        rooms << QString::number(sub);
+    }
+    // The tab checks out the master room alone and closes the group; its
+    // other rooms stay in house as stays of their own (and their rent is
+    // posted at the day close), so the list says so rather than standing bare.
+    lblSubroom->setText(rooms.size() == 1
+                            ? QStringLiteral("Room %1 of this group is still in house: it is checked out in the group "
+                                             "window (Group Function, \"Group Check-Out\").")
+                                  .arg(rooms.first())
+                            : QStringLiteral("Rooms %1 of this group are still in house: they are checked out in the "
+                                             "group window (Group Function, \"Group Check-Out\").")
+                                  .arg(rooms.join(QStringLiteral(", "))));
+    lblSubroom->setVisible(false);
     if (d.show) {
         QVector<frmGroupSubDue::Due> dues;
         for (const GroupRoomBalance& b : d.dues)
@@ -271,6 +286,7 @@ bool frmservice::groupDuesSettled(int room)
         return false;
     }
     lstSubroom->setVisible(true);
+    lblSubroom->setVisible(!rooms.isEmpty());
     return true;
 }
 

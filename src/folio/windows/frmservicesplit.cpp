@@ -386,7 +386,7 @@ void frmServiceSplit::msgBillPending_Click(int row)
     // The payment box takes whole poisa: the split bill's balance (its service
     // charge and VAT kept to the millionth) is offered to the poisa.
     const std::optional<Money> due = row > 0 && balance ? Money::parse(balance->text()) : std::nullopt;
-    txtAmount->setText(due ? due->roundToPoisa().toString() : row > 0 && balance ? balance->text() : QString());
+    entry::offerValue(txtAmount, due ? due->roundToPoisa().toString() : row > 0 && balance ? balance->text() : QString());
     lstVwService->clear();
     if (lblBillNew->text().isEmpty())
         return;

@@ -90,6 +90,9 @@ void frmGuestProfile::buildUi()
         l->setObjectName(QString::fromLatin1(name));
         l->setRootIsDecorated(false);
         l->setHeaderLabels(headers);
+        // Four rows under the captions, however tightly the page is laid out.
+        const int rowHeight = l->fontMetrics().height() + 4;
+        l->setMinimumHeight(l->header()->sizeHint().height() + 4 * rowHeight + 2 * l->frameWidth());
         return l;
     };
 

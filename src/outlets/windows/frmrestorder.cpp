@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
+#include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -557,6 +559,16 @@ void OrderWindow::showMealChooser()
     m_mealChooser->show();
     m_mealChooser->raise();
     m_mealChooser->activateWindow();
+    // The box was left by a click into the next list (the waiters'): the meal
+    // is chosen first, so that list's pop-up, opened by the same click once
+    // this handler is done, closes again and leaves the chooser alone in front.
+    QTimer::singleShot(0, this, [this, chooser = QPointer<QWidget>(m_mealChooser)] {
+        if (!chooser || !chooser->isVisible())
+            return;
+        txtWaiterNo->hidePopup();
+        chooser->raise();
+        chooser->activateWindow();
+    });
 }
 
 void OrderWindow::mealConfirmed(const QString& orderTypeText)

@@ -383,9 +383,11 @@ void OrderWindow::txtPrTableNo_KeyPress()
     txtGuestName->setText(b.guestName);
     cboCompany->setEditText(b.company);
     cboRoomNo->setEditText(b.dinerRoom > 0 ? QString::number(b.dinerRoom) : QString());
+    // The percentages the bill charges: its header's, else the desk's rates
+    // or a room order's stay's (0 where they are typed on the bill).
+    txtService->setText(b.state.SerPercent.toString());
+    txtVAT->setText(b.state.VatPercent.toString());
     if (b.hasHeader) {
-        txtService->setText(b.state.SerPercent.toString());
-        txtVAT->setText(b.state.VatPercent.toString());
         txtAmount->setText(formatBillAmount(m_outlet, b.amount));
         txtnet->setText(formatBillAmount(m_outlet, b.amount));
         txtDisamount->setText(FormatMoney(b.discountAmount));

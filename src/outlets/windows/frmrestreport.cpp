@@ -188,6 +188,9 @@ void RestReportWindow::Option_DblClick(const QString& control)
     in.from = txtFdate->date();
     in.to = txtLdate->date();
     in.day = dat1->date();
+    // The desk's own title on the preview and the workbook's sheet, not the
+    // shared template's ("Restaurant Sales" at the bakery and the bar).
+    in.windowTitle = required(m_outlet.reports).windowTitle;
     for (QComboBox* c : {cboTime, txtWaiterNo, cboFoodBeverage, cboKType, cboItemName})
         in.lists.insert(c->objectName(), c->currentText());
     for (QRadioButton* o : {OptItemWiseAll, OptItemWiseRev, OptItemWiseVoid, OptItemWiseHU, OptItemWiseCompl})

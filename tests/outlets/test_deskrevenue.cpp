@@ -1,0 +1,112 @@
+// What the revenue statement counts of the food-and-beverage desks, with a
+// bill settled at each through its bill tab: the main restaurant's table
+// bill under "Restaurant Sales", the bar's under "Tolvex Bar Sales", and no
+// head for the bakery's, fine dining's or the pool bar's (none is given for
+// them); the printed statement says so, and the service-charge statement
+// counts the bakery under its own head.
+
+#include "orderfixture.h"
+
+#include "desktop/reportlaunch.h"
+#include "outlets/windows/frmrestppaymode.h"
+#include "statements/windows/frmrevenuereport.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+const Outlet& outletOf(const QString& key)
+{
+    for (const Outlet& o : outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no such outlet");
+}
+
+}  // namespace
+
+class DeskRevenue : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        setBusinessDate(QDate(2024, 3, 30));
+    }
+    void TearDown() override
+    {
+        report::setReportsFolder(QString());
+        report::setPrintHandler(nullptr);
+        OrderTest::TearDown();
+    }
+
+    // A lunch table bill of 1000 net, recalled on the bill tab, processed and
+    // printed at the percentages it starts at, and received in cash.
+    void settleAt(const Outlet& o)
+    {
+        // The order type as the meal chooser words it where the desk has one.
+        const QString type = o.orderTypes.value(0);
+        OrderLine l = line("5", "F0001", "1", "1000", 0, o.mealChooser ? orderTypeText(type, "LUNCH") : type);
+        ASSERT_EQ(saveOrderLine(database(), o, l, clerk()).kind, OrderLineResult::Saved);
+        windows::open(o.orders.window);
+        auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
+        ASSERT_NE(w, nullptr);
+        w->Pesk->setCurrentIndex(1);
+        w->txtPrTableNo->setText("5");
+        w->txtPrTableNo_KeyPress();
+        if (w->cboRoomNo->currentText().isEmpty())
+            prompts.answer(ui::Answer::No);
+        w->cmdOk_Click();
+        // Printed as a guest bill at the percentages the tab shows.
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w->cmdBillPrint_Click();
+        w->cboPay->setEditText("Cash");
+        w->cboPay_KeyPress();
+        w->cmdSave_Click();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(o.bills.settledTable)), 1) << o.id.key.toStdString();
+    }
+
+    Money head(const char* name)
+    {
+        return money("SELECT COALESCE(SUM(fldRevTod), 0) FROM tblAdminRev WHERE fldHead = ?", {QString::fromLatin1(name)});
+    }
+};
+
+TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndSaysWhichDesksItLeavesOut)
+{
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    database().exec("UPDATE tblSetp SET service = 10, tax = 15");
+    for (const char* key : {"restaurant", "bar", "bakery", "finedining", "poolbar"})
+        settleAt(outletOf(QString::fromLatin1(key)));
+
+    frmRevenueReport& f = form<frmRevenueReport>();
+    f.DTPdate->setDate(QDate(2024, 3, 30));
+    f.OptRevenueStatement->setChecked(true);
+    prompts.clear();
+    f.cmdShow->click();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(head("Restaurant Sales"), Money::fromTaka(1000));
+    EXPECT_EQ(head("Tolvex Bar Sales"), Money::fromTaka(1000));
+    // Nothing of the other three desks under any food-and-beverage head.
+    EXPECT_EQ(money("SELECT COALESCE(SUM(fldRevTod), 0) FROM tblAdminRev WHERE fldGrpId = 2"), Money::fromTaka(2000));
+    const QString text = report::lastDocument().text();
+    EXPECT_TRUE(text.contains("Not counted: the bills of the bakery, fine dining and the pool bar")) << qPrintable(text);
+
+    // Where the bakery's are counted: the service-charge statement's head
+    // (its service charge, 10 % at the bakery's rates).
+    f.OptServiceCharge->setChecked(true);
+    f.cmdShow->click();
+    EXPECT_EQ(head("Bakery"), Money::fromTaka(100));
+}
