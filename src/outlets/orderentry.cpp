@@ -691,13 +691,28 @@ KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireK
     return k;
 }
 
-void markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)
+LinesMarked markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)
 {
     if (lineIds.isEmpty() || !o.kitchen)
-        return;
-    Params p{required(o.kitchen).sentFlug, bill};
-    const QString ids = inList(lineIds, p);
-    db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.orders.linesTable, ids), p);
+        return LinesMarked::Marked;
+    LinesMarked r = LinesMarked::Marked;
+    db.retrying([&] {
+        r = LinesMarked::Marked;
+        Transaction t(db);
+        const pos::HeldBill held = pos::guardBill(db, o, bill);
+        if (!held) {
+            // Settled meanwhile: its lines stay as they were settled. A bill
+            // gone has nothing to mark.
+            if (held.refusal == pos::BillRefusal::Settled)
+                r = LinesMarked::Settled;
+            return;
+        }
+        Params p{required(o.kitchen).sentFlug, bill};
+        const QString ids = inList(lineIds, p);
+        db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.orders.linesTable, ids), p);
+        t.commit();
+    });
+    return r;
 }
 
 report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& course, const QString& waiter,
@@ -718,19 +733,46 @@ report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& 
     return r;
 }
 
-void setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, const QString& course,
-               const ClerkContext& clerk)
+LinesMarked setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, const QString& course,
+                      const ClerkContext& clerk)
 {
+    LinesMarked r = LinesMarked::Marked;
     db.retrying([&] {
+        r = LinesMarked::Marked;
         Transaction t(db);
         if (!lineIds.isEmpty()) {
-            Params p{course};
-            const QString ids = inList(lineIds, p);
-            db.exec(QStringLiteral("UPDATE %1 SET Course = ? WHERE LineId IN (%2)").arg(o.orders.linesTable, ids), p);
+            // The bills of the ticked lines (the list shows a table's open
+            // lines, which one bill holds as a rule), each held by its guard
+            // in bill order; the course reaches only the lines of a bill held.
+            Params byId;
+            const QString ids = inList(lineIds, byId);
+            const RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT kotno FROM %1 WHERE LineId IN (%2) ORDER BY kotno")
+                                              .arg(o.orders.linesTable, ids),
+                                          byId);
+            QVector<qint64> held;
+            for (int i = 0; i < rs.rowCount(); ++i) {
+                const qint64 bill = qRound64(variantNumber(rs.at(i, "kotno")));
+                const pos::HeldBill h = pos::guardBill(db, o, bill);
+                if (h.refusal == pos::BillRefusal::Settled) {
+                    r = LinesMarked::Settled;
+                    return;
+                }
+                if (h)
+                    held << bill;
+            }
+            if (!held.isEmpty()) {
+                Params p{course};
+                p += byId;
+                const QString bills = inList(held, p);
+                db.exec(QStringLiteral("UPDATE %1 SET Course = ? WHERE LineId IN (%2) AND kotno IN (%3)")
+                            .arg(o.orders.linesTable, ids, bills),
+                        p);
+            }
         }
         writeAudit(db, clerk, QString(), required(o.kitchen).auditCourse, QString());
         t.commit();
     });
+    return r;
 }
 
 // ---- table change and transfer

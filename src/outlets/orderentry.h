@@ -182,15 +182,22 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
 // has no ticket. markSent marks the lines it shows.
 KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireKitchen, const QString& waiter,
                           const QString& tableText, const ClerkContext& clerk);
-// Marks the printed lines sent (state 1), in one statement; a line added
-// since the tickets were read keeps its state.
-void markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds);
+// What the kitchen's marks on a bill's lines came to: the ticket's sent
+// state and Course Edit's course pass the bill's guard, so a bill settled
+// meanwhile keeps its lines as they were settled. A printed bill takes them:
+// neither changes what the bill charges.
+enum class LinesMarked { Marked, Settled };
+// Marks the printed lines sent (state 1), in one statement under the bill's
+// guard; a line added since the tickets were read keeps its state.
+LinesMarked markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds);
 // The course ticket of a bill: the lines of one course ("ALL": every line).
 report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& course, const QString& waiter,
                                    const QString& tableText, const ClerkContext& clerk);
-// Course Edit: the course on the ticked lines, with its audit row.
-void setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, const QString& course,
-               const ClerkContext& clerk);
+// Course Edit: the course on the ticked lines, with its audit row, each of
+// their bills held by its guard (the lower number first); one of them
+// settled meanwhile: nothing is written.
+LinesMarked setCourse(Database& db, const Outlet& o, const QVector<qint64>& lineIds, const QString& course,
+                      const ClerkContext& clerk);
 
 // ---- table change and transfer
 

@@ -410,3 +410,79 @@ TEST_F(BillGuardTest, ACashSettlementDeletedAfterItsDayIsClosedStaysOnThatDaysCa
     EXPECT_EQ(sheet(sixth, sixth), (QStringList{"2026-01-06 20 -4000", "2026-01-06 20 10000"}));
     EXPECT_EQ(sheet(fifth, fifth), closedDay);
 }
+
+// The banquet beside the desks: each refusal a function's bill holds goes
+// through every item path that writes its rows (an item added, the same item
+// saved again, an item changed, an item deleted), and a refused change
+// writes nothing. A settled function takes no item; a printed bill keeps
+// its items; one received in part is not taken below what it received.
+TEST_F(BillGuardTest, EveryItemPathOfAFunctionRefusesWhatItsBillRefusesWithNothingWritten)
+{
+    enum class State { Printed, ReceivedInPart, Settled };
+    enum class Path { Add, Merge, Update, Delete };
+    const struct {
+        State state;
+        Path path;
+        ItemResult::Kind kind;
+    } cases[] = {
+        {State::Settled, Path::Add, ItemResult::NoOwner},
+        {State::Settled, Path::Merge, ItemResult::NoOwner},
+        {State::Settled, Path::Update, ItemResult::NoOwner},
+        {State::Settled, Path::Delete, ItemResult::BillPrinted},
+        {State::ReceivedInPart, Path::Update, ItemResult::BelowReceived},
+        {State::ReceivedInPart, Path::Delete, ItemResult::BillPrinted},
+        {State::Printed, Path::Delete, ItemResult::BillPrinted},
+    };
+    const char* states[] = {"printed", "received in part", "settled"};
+    const char* paths[] = {"add", "merge", "update", "delete"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(states[int(c.state)]) + ", " + paths[int(c.path)]);
+        const qint64 fn = registeredMarriage();
+        ASSERT_EQ(printBill(fn, "0", "0", "0").kind, FunctionBillResult::Printed);
+        if (c.state == State::ReceivedInPart) {
+            ASSERT_EQ(settle(fn, "64000", "CASH").kind, SettlementResult::Saved);
+        }
+        if (c.state == State::Settled) {
+            ASSERT_TRUE(settle(fn, "170000", "CASH").closed);
+        }
+        const qint64 dinner = qint64(variantNumber(
+            database().scalar("SELECT itemid FROM tblfun_dtl_dtl WHERE functionno = ? AND itemcode = 'FN00002'", {fn})));
+        auto written = [&] {
+            QString text;
+            const RecordSet rs = database().query(
+                "SELECT itemid, itemcode, person, totalamount, close, paid FROM tblfun_dtl_dtl WHERE functionno = ? "
+                "ORDER BY itemid",
+                {fn});
+            for (int i = 0; i < rs.rowCount(); ++i)
+                for (int col = 0; col < rs.columnCount(); ++col)
+                    text += variantText(rs.at(i, col)).trimmed() + QLatin1Char('|');
+            return text + QStringLiteral(" bill:") + net(fn).toString();
+        };
+        const QString before = written();
+        ItemResult::Kind kind = ItemResult::Added;
+        switch (c.path) {
+        case Path::Add:
+            kind = saveItem(database(), registrationItems(), item(fn, "DINNER", "BEVERAGE", "SOFT DRINKS", "80", "100"), ctx)
+                       .kind;
+            break;
+        case Path::Merge:
+            kind = saveItem(database(), registrationItems(), item(fn, "DINNER", "FOOD", "DINNER BUFFET", "1200", "50"), ctx)
+                       .kind;
+            break;
+        case Path::Update: {
+            ItemChange change;
+            change.entry = item(fn, "DINNER", "FOOD", "DINNER BUFFET", "1200", "10");
+            change.id = dinner;
+            change.loadedCode = "FN00002";
+            change.loadedServiceTime = "19:00";
+            kind = updateItem(database(), registrationItems(), change, ctx).kind;
+            break;
+        }
+        case Path::Delete:
+            kind = deleteItem(database(), registrationItems(), dinner).kind;
+            break;
+        }
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(written(), before);
+    }
+}

@@ -2,7 +2,8 @@
 // list read from the outlets' descriptions): a bill settled at another
 // workstation takes no change from a window that still shows it (Process,
 // the preview and the print, a line's save, edit and cancel, the table
-// change, a transfer onto it or from it), and nothing is written; a table
+// change, a transfer onto it or from it, the kitchen ticket's mark and
+// Course Edit), and nothing is written; a table
 // is never transferred onto a bill settled meanwhile; two workstations each
 // cancelling one of a bill's last two lines leave one; and a line's numbers
 // are held to whole poisa and a quantity of three places.
@@ -100,7 +101,7 @@ protected:
         const Outlet& o = outlet();
         QString text;
         const RecordSet l = db.query(QStringLiteral("SELECT LineId, kotno, tableno, roomno, quentity, unitprice, totalprice, "
-                                                    "paid, closer, cancel, billprint, Flug FROM %1 ORDER BY LineId")
+                                                    "paid, closer, cancel, billprint, Flug, Course FROM %1 ORDER BY LineId")
                                          .arg(o.orders.linesTable));
         for (int i = 0; i < l.rowCount(); ++i)
             for (int c = 0; c < l.columnCount(); ++c)
@@ -158,6 +159,12 @@ TEST_P(OutletGuard, ABillSettledAtAnotherWorkstationTakesNoChangeFromAWindowThat
     LineChange c{id, bill, "5", "F0001", "Chicken Curry", "3", "600", "1800", "12", "", ""};
     EXPECT_EQ(editLine(database(), outlet(), c, clerk()).kind, LineChangeResult::Settled);
     EXPECT_EQ(cancelLine(database(), outlet(), c, clerk()).kind, LineChangeResult::Settled);
+    // The kitchen's marks: the ticket's sent state and Course Edit's course.
+    const KitchenTickets k = kitchenTickets(database(), outlet(), bill, "1", "5", clerk());
+    ASSERT_FALSE(k.lineIds.isEmpty());
+    EXPECT_EQ(markSent(database(), outlet(), bill, k.lineIds), LinesMarked::Settled);
+    EXPECT_EQ(setCourse(database(), outlet(), {id}, "2nd Course", clerk()), LinesMarked::Settled);
+    EXPECT_EQ(written(bill), before) << "kitchen marks";
     TableChange change{bill, "5", "9", "2", "2", {}};
     EXPECT_EQ(changeTable(database(), outlet(), change, clerk()).kind, TableChangeResult::Settled);
     // Table 7 onto the settled bill, and the settled bill onto table 7.
@@ -360,6 +367,13 @@ TEST_P(OutletGuard, EveryPathWritesTheBillOnlyAfterItsGuard)
         LineChange c{id, bill, "5", "F0001", "Chicken Curry", "2", "600", "1200", "12", "", ""};
         EXPECT_EQ(editLine(database(), o, c, clerk()).kind, LineChangeResult::Changed);
     });
+    run("kitchen ticket mark", [&] {
+        const KitchenTickets k = kitchenTickets(database(), o, bill, "1", "5", clerk());
+        ASSERT_FALSE(k.lineIds.isEmpty());
+        EXPECT_EQ(markSent(database(), o, bill, k.lineIds), LinesMarked::Marked);
+    });
+    if (o.courseTools)
+        run("course edit", [&] { EXPECT_EQ(setCourse(database(), o, {id}, "1st Course", clerk()), LinesMarked::Marked); });
     LoadedBill loaded;
     run("load", [&] { loaded = loadBill(database(), o, parseTableRef("5"), clerk()); });
     run("Process", [&] {

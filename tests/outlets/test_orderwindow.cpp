@@ -142,6 +142,23 @@ TEST_F(OrderWindowTest, TableFiveIsOrderedTicketedPreviewedAndSettledByCard)
     EXPECT_EQ(w.msgBillPending->rowCount(), 0);
 }
 
+// A bill settled at another workstation while this window still shows it:
+// Course Edit and the K.O.T write nothing on its lines and say so.
+TEST_F(OrderWindowTest, TheKitchenMarksOfABillSettledMeanwhileAreRefused)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    w.lstVwService->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    database().exec("UPDATE sales SET paid = 'Y', closer = 'Y'");
+    w.cmdCourseUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "This bill already receive ...!!");
+    w.cmdSavetable_Click();
+    EXPECT_EQ(prompts.lastText(), "This bill already receive ...!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE Flug = 0 AND (Course IS NULL OR Course = '')"), 1);
+}
+
 // The Terminal box shows each order type with its meal whole
 // ("RESTAURANT(LUNCH)", "ROOM SERVICE(BREAKFAST)", not "TAURANT(LUNCH)"), and
 // the order list shows a long item name whole in its column.

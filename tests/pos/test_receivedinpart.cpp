@@ -15,6 +15,7 @@
 #include "outlets/outlet.h"
 #include "pos/billguard.h"
 #include "pos/orderbook.h"
+#include "pos/orderdesk.h"
 #include "pos/settlement.h"
 #include "pos/settlementsteps.h"
 #include "spa/spa.h"
@@ -69,6 +70,10 @@ public:
         e.person = 7;
         return e;
     }
+    // The desk's own paths that write a priced bill beyond the order book's
+    // and its Ok and Process, each handed to `run` under its name.
+    using Run = std::function<void(const char*, const std::function<void()>&)>;
+    virtual void otherPaths(Database&, qint64, const Run&) {}
 };
 
 class SpaDriver : public Driver {
@@ -216,6 +221,13 @@ public:
         return true;
     }
     Money total() const override { return pricing.total; }
+    void otherPaths(Database& db, qint64, const Run& run) override
+    {
+        run("Ok", [&] {
+            giftshop::Pricing p = pricing;
+            EXPECT_EQ(giftshop::okBill(db, recalled.head, Money(), Money(), p, clerk()), giftshop::OkResult::Done);
+        });
+    }
     SettlementResult receive(Database& db, qint64, Money amount) override
     {
         giftshop::Settlement s;
@@ -308,6 +320,14 @@ public:
         return true;
     }
     Money total() const override { return pricing.state.BillGrandTotal; }
+    void otherPaths(Database& db, qint64 bill, const Run& run) override
+    {
+        run("Express", [&] {
+            laundry::Pricing p = pricing;
+            p.state.BillGrandTotal = total() + tk(100);
+            EXPECT_TRUE(laundry::expressBill(db, header(bill), p, clerk()));
+        });
+    }
     SettlementResult receive(Database& db, qint64 bill, Money amount) override
     {
         // The laundry takes no cash: its parts go on account.
@@ -517,7 +537,8 @@ TEST_P(ReceivedInPart, ABillBroughtDownToExactlyWhatWasReceivedIsSettledByItsPro
 }
 
 // Every path of the desk that writes a bill's lines or header (a line
-// continuing the bill, its edit and cancel, Ok and Process) passes the
+// continuing the bill, its edit and cancel, Ok and Process, the gift
+// shop's Ok alone, the laundry's Express, the whole order's cancel) passes the
 // bill's guard before its first write: a statement writing one of the
 // bill's tables before the guard heard of it fails the test. And once the
 // bill is received in full, none of them writes it.
@@ -558,22 +579,29 @@ TEST_P(ReceivedInPart, EveryPathWritesTheBillOnlyAfterItsGuardAndNoneWritesItOnc
     });
     run("line cancel", [&] { EXPECT_EQ(pos::cancelLine(db, desk, ids[2]), LineChange::Done); });
     run("Ok and Process", [&] { EXPECT_TRUE(d->price(db, bill, Money())); });
+    d->otherPaths(db, bill, [&](const char* name, const std::function<void()>& f) { run(name, f); });
+    run("order cancel", [&] { EXPECT_EQ(pos::cancelOrder(db, desk, bill, {}, clerk()), pos::OrderCancel::Done); });
     db.setStatementObserver(nullptr);
     pos::billGuardHeardHook() = nullptr;
     EXPECT_TRUE(early.isEmpty()) << early.join(QLatin1Char('\n')).toStdString();
 
     // Received in full: settled, and nothing writes it again.
-    ASSERT_EQ(d->receive(db, bill, d->total()).kind, SettlementResult::Settled);
-    const QString before = written(bill);
-    EXPECT_EQ(pos::editLine(db, desk, d->edit(ids[0], tk(1)), clerk()), LineChange::Settled);
-    EXPECT_EQ(pos::cancelLine(db, desk, ids[1]), LineChange::Settled);
+    const qint64 full = d->open(db);
+    ASSERT_TRUE(d->price(db, full, Money()));
+    ASSERT_EQ(d->receive(db, full, d->total()).kind, SettlementResult::Settled);
+    const QVector<qint64> settled = lineIds(full);
+    ASSERT_EQ(settled.size(), 2);
+    const QString before = written(full);
+    EXPECT_EQ(pos::editLine(db, desk, d->edit(settled[0], tk(1)), clerk()), LineChange::Settled);
+    EXPECT_EQ(pos::cancelLine(db, desk, settled[1]), LineChange::Settled);
+    EXPECT_EQ(pos::cancelOrder(db, desk, full, {}, clerk()), pos::OrderCancel::Settled);
     pos::LineToSave more;
-    more.bill = bill;
+    more.bill = full;
     more.table = QStringLiteral("101");
     more.itemCode = QStringLiteral("X");
     more.values.set("quentity", tk(1)).set("unitprice", tk(1)).set("totalprice", tk(1));
     EXPECT_EQ(pos::saveLine(db, desk, more, clerk()).kind, pos::LineSaved::BillClosed);
-    EXPECT_EQ(written(bill), before);
+    EXPECT_EQ(written(full), before);
 }
 
 const std::vector<std::string> kDesksInParts = {"spa", "giftshop", "laundry"};

@@ -967,7 +967,10 @@ void OrderWindow::cmdSavetable_Click()
         for (const report::ReportRequest& r : k.tickets)
             report::ReportLaunch(r);
     }
-    markSent(db(), m_outlet, orderBill(), k.lineIds);
+    if (markSent(db(), m_outlet, orderBill(), k.lineIds) == LinesMarked::Settled) {
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        refreshOrderList();
+    }
     cmdNewtable->setFocus();
 }
 
@@ -986,7 +989,11 @@ void OrderWindow::cmdCourseUpdate_Click()
         if (item->checkState(0) == Qt::Checked)
             ids << item->data(0, Qt::UserRole).toLongLong();
     }
-    setCourse(db(), m_outlet, ids, cboCourse1->currentText(), clerkContext());
+    if (setCourse(db(), m_outlet, ids, cboCourse1->currentText(), clerkContext()) == LinesMarked::Settled) {
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        refreshOrderList();
+        return;
+    }
     ui::msgBox(QStringLiteral("Course is updated successfully ..."), ui::Icon::None, kMessage);
 }
 
@@ -1007,17 +1014,22 @@ void OrderWindow::cmdFire_Click()
     if (!FrameFire)
         return;
     const ClerkContext clerk = clerkContext();
+    bool settled = false;
     {
         BusyPointer busy;
         for (const auto& [box, fireKitchen] : {std::pair{chkSedra, true}, std::pair{chkKallumTesp, false}}) {
-            if (!box->isChecked())
+            if (!box->isChecked() || settled)
                 continue;
             const KitchenTickets k = fireTicket(db(), m_outlet, orderBill(), fireKitchen, txtWaiterNo->currentText(),
                                                 txtTableNo->text(), clerk);
             for (const report::ReportRequest& r : k.tickets)
                 report::ReportLaunch(r);
-            markSent(db(), m_outlet, orderBill(), k.lineIds);
+            settled = markSent(db(), m_outlet, orderBill(), k.lineIds) == LinesMarked::Settled;
         }
+    }
+    if (settled) {
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        refreshOrderList();
     }
     cmdFireClose_Click();
     cmdNewtable->setFocus();
