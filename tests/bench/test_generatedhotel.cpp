@@ -292,16 +292,19 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         qint64 statements, roundTrips;
     };
     const Case cases[] = {
-        {"restaurant, cash at a table", 25, 33},
-        {"outlet order and settlement", 27, 35},
-        // The desks that receive a bill in parts hold its lines and read what
-        // it received before each Process prices it (two statements), so
-        // that no price falls below what was received.
-        {"SPA, cash", 25, 33},
-        {"SPA, to the room", 28, 36},
-        {"gift shop, cash", 27, 35},
-        {"gift shop, to the room", 29, 37},
-        {"laundry, to the room", 28, 36},
+        // Every change to the bill (its line, its Process, its print) first
+        // holds the bill and reads its state under the hold: two statements
+        // each, whatever the bill's lines, so that no workstation prices,
+        // prints or adds to a bill another has settled meanwhile.
+        {"restaurant, cash at a table", 29, 37},
+        {"outlet order and settlement", 31, 39},
+        // The desks that receive a bill in parts also read what it received
+        // before each Process prices it, so that no price falls below it.
+        {"SPA, cash", 28, 36},
+        {"SPA, to the room", 31, 39},
+        {"gift shop, cash", 31, 39},
+        {"gift shop, to the room", 33, 41},
+        {"laundry, to the room", 33, 41},
     };
     build(8);
     Operations ops(database(), hotel);
