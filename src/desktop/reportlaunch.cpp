@@ -258,6 +258,7 @@ ReportRequest ReportControl::request() const
     r.fileName = m_fileName;
     r.windowState = m_state;
     r.windowTitle = m_title;
+    r.sheetName = m_sheet;
     return r;
 }
 
@@ -290,6 +291,7 @@ bool ReportLaunch(ReportControl& control, const ReportRequest& request)
     control.setWindowState(request.windowState);
     if (!request.windowTitle.isEmpty())
         control.setWindowTitle(request.windowTitle);
+    control.setSheetName(request.sheetName);
 
     // The reset runs however the print ends.
     struct Reset {

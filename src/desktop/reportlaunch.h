@@ -65,6 +65,8 @@ public:
     void setWindowState(WindowState s) { m_state = s; }
     void setWindowTitle(const QString& t) { m_title = t; }
     QString windowTitle() const { return m_title; }
+    // A workbook's sheet, when it is not the window's title.
+    void setSheetName(const QString& s) { m_sheet = s; }
 
     // What printReport() would run.
     ReportRequest request() const;
@@ -88,6 +90,7 @@ private:
     QString m_fileName;
     WindowState m_state = WindowState::Maximised;
     QString m_title;
+    QString m_sheet;
 };
 
 // The sequence by which every form hands a report to the engine: template,

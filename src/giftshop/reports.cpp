@@ -68,6 +68,9 @@ report::ReportRequest giftShopReport(Database& db, const QString& control, const
 {
     report::ReportRequest r;
     r.windowTitle = QStringLiteral("House Keeping Report");
+    // The preview keeps the title its report control has always had; the
+    // workbook's sheet names the report.
+    r.sheetName = QStringLiteral("Gift Shop Report");
     const QString period = pos::periodCaption(first, last);
     if (pos::postingReport(r, QStringLiteral("vwAllSalesGFTips"), postingOptions(), control, first, last))
         return r;

@@ -229,6 +229,11 @@ QString titleOf(const ReportRequest& request, const Template& t)
     return t.title.isEmpty() ? QFileInfo(t.name).completeBaseName() : t.title;
 }
 
+QString sheetOf(const ReportRequest& request, const Template& t)
+{
+    return request.sheetName.isEmpty() ? titleOf(request, t) : request.sheetName;
+}
+
 }  // namespace
 
 ReportDocument render(const ReportRequest& request)
@@ -236,6 +241,7 @@ ReportDocument render(const ReportRequest& request)
     const auto p = prepare(request);
     ReportDocument doc = layoutReport(p->main, p->rows, p->formulas, p->resolve);
     doc.title = titleOf(request, p->main);
+    doc.sheetName = request.sheetName;
     return doc;
 }
 
@@ -408,7 +414,8 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
             writeReportPdf(p->main, p->rows, p->formulas, p->resolve, now, path, title);
             return;
         }
-        auto writer = destination == Destination::Workbook ? workbookWriter(path, title) : csvWriter(path);
+        auto writer =
+            destination == Destination::Workbook ? workbookWriter(path, sheetOf(request, p->main)) : csvWriter(path);
         layoutReport(p->main, p->rows, p->formulas, p->resolve, now, nullptr, writer.get());
         writer->finish();
         return;
@@ -426,7 +433,7 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
         sink.finish();
         return;
     }
-    auto writer = destination == Destination::Workbook ? workbookWriter(path, title) : csvWriter(path);
+    auto writer = destination == Destination::Workbook ? workbookWriter(path, sheetOf(request, p->main)) : csvWriter(path);
     streamPass(*p, now, nullptr, writer.get(), 0, nullptr, &task);
     writer->finish();
 }
@@ -471,6 +478,7 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     w.p = prepare(request);
     w.printedAt = QDateTime::currentDateTime();
     w.doc.title = titleOf(request, w.p->main);
+    w.doc.sheetName = request.sheetName;
     w.doc.templateName = w.p->main.name;
     w.doc.templateTitle = w.p->main.title;
     w.doc.pageSize = w.p->main.pageSize;
@@ -566,6 +574,7 @@ ReportDocument PagedReport::document()
     const Prepared& p = *d->p;
     ReportDocument doc = layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt);
     doc.title = d->doc.title;
+    doc.sheetName = d->doc.sheetName;
     return doc;
 }
 
@@ -591,7 +600,7 @@ void PagedReport::writeWorkbook(const QString& path)
         return;
     }
     const Prepared& p = *d->p;
-    auto writer = workbookWriter(path, d->doc.title);
+    auto writer = workbookWriter(path, d->doc.sheetName.isEmpty() ? d->doc.title : d->doc.sheetName);
     layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt, nullptr, writer.get());
     writer->finish();
 }

@@ -56,6 +56,7 @@ struct ReportRequest {
     QString selection;     // a complete SELECT with '?' placeholders; empty: the template's own query
     Params params;
     QString windowTitle;   // empty: the template's title, or its name
+    QString sheetName;     // a workbook's sheet; empty: the window's title (where that title names no report)
     QVector<SubReport> subReports;
     Destination destination = Destination::Preview;
     QString fileName;      // Pdf, Workbook, Csv: the file written (an existing one is replaced)

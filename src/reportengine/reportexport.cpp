@@ -1017,7 +1017,7 @@ QString csvField(const QString& text)
 
 void ReportDocument::writeWorkbook(const QString& path) const
 {
-    auto w = workbookWriter(path, title.isEmpty() ? templateName : title);
+    auto w = workbookWriter(path, !sheetName.isEmpty() ? sheetName : title.isEmpty() ? templateName : title);
     writeTable(table, *w);
 }
 

@@ -82,6 +82,7 @@ class ReportDocument {
 public:
     QString title;
     QString templateName;
+    QString sheetName;       // a workbook's sheet, when not the title
     QString templateTitle;   // the template's own title ("K.O.T", "Guest Bill"): what a message calls the document
     QSizeF pageSize{210, 297};
     QMarginsF margins;

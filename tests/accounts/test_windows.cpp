@@ -496,6 +496,14 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndA
 TEST_F(AccountWindows, ACardCommissionThatIsNoPercentageIsRefusedNamingTheBox)
 {
     frmcompany& f = showForm<frmcompany>();
+    // The routing lists offer named accounts only: no empty row where a
+    // member of the set has no account yet (HA0004 among the schemes).
+    for (QComboBox* list : {f.cboCardScheme, f.cboCardBank}) {
+        ASSERT_GT(list->count(), 0);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_FALSE(list->itemText(i).trimmed().isEmpty()) << list->objectName().toStdString() << " row " << i;
+    }
+    EXPECT_EQ(f.cboCardScheme->findData(QStringLiteral("HA0004")), -1);
     const int before = count("SELECT COUNT(*) FROM ca_list");
     for (const char* typed : {"3.5abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101"}) {
         SCOPED_TRACE(typed);

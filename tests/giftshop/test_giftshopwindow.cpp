@@ -243,6 +243,12 @@ TEST_F(GiftShopForm, TheReportWindowPrintsEachOptionAndTheDuplicate)
         f->cmdShow_Click();
         EXPECT_FALSE(report::lastRequest().templateName.isEmpty());
     }
+    // The control chart's preview keeps its title; its workbook's sheet names the report.
+    f->options.value("OptionLaundry")->setChecked(true);
+    f->cmdShow_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGiftShopControl.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "House Keeping Report");
+    EXPECT_EQ(report::lastRequest().sheetName, "Gift Shop Report");
     f->txtDuplicate->setText(QStringLiteral(" %1 ").arg(p.recalled.head.bill));
     f->cmdDuplicate_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptGiftShop_Pesk.rpt");
