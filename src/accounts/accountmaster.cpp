@@ -55,8 +55,14 @@ std::vector<RouteChoice> choices(Database& db, const QString& set)
                                                  "ORDER BY s.AccountNo"),
                                   {set});
     std::vector<RouteChoice> out;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        out.push_back({variantText(rs.at(i, "AccountNo")), variantText(rs.at(i, "name"))});
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        // A member of the set that this hotel has not entered (no account,
+        // no name of its own, HA0004 on a new database) is no choice: it
+        // would show as an empty row of the list.
+        const QString name = variantText(rs.at(i, "name")).trimmed();
+        if (!name.isEmpty())
+            out.push_back({variantText(rs.at(i, "AccountNo")), name});
+    }
     return out;
 }
 

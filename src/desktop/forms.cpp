@@ -136,6 +136,23 @@ static QRect workArea(const QRect& screen)
     return area.intersected(screen);
 }
 
+// The room a window of its own opens in: the work area, below the title bar
+// of the working window in front (the one that opens it), so that it never
+// covers the title of the window it belongs to; the whole area when it would
+// not fit there.
+static QRect roomBelowOpener(const QWidget* w, QRect area)
+{
+    if (!area.isValid() || !g_area)
+        return area;
+    const QMdiSubWindow* opener = g_area->activeSubWindow();
+    if (!opener || !opener->isVisible() || !opener->widget() || opener->isMaximized())
+        return area;
+    const int top = opener->widget()->mapToGlobal(QPoint(0, 0)).y();
+    if (top > area.top() && area.bottom() - top + 1 >= w->frameGeometry().height())
+        area.setTop(top);
+    return area;
+}
+
 // A window opened from another brings that one back when it closes, not
 // whichever window the area would activate next (an older one, which would
 // take the next clicks): watches the sub-window's close.
@@ -415,7 +432,7 @@ void show(QWidget* w)
             const QRect screen = s->availableGeometry();
             const std::optional<QPoint> from =
                 asked ? std::optional<QPoint>(*asked - screen.topLeft()) : std::optional<QPoint>();
-            if (const QRect area = workArea(screen); area.isValid())
+            if (const QRect area = roomBelowOpener(f, workArea(screen)); area.isValid())
                 place(f, f->placement(), from, area);
             else if (asked || f->placement() != Placement::Cascaded)
                 place(f, f->placement(), from, screen);
@@ -465,6 +482,24 @@ void unloadAll()
         else
             delete w.data();
     }
+}
+
+void placeOfItsOwn(QWidget* w)
+{
+    if (!w || w->isVisible())
+        return;
+    const QScreen* s = w->screen();
+    if (!s)
+        return;
+    // At the size it will show at, so that it is placed whole.
+    if (!w->testAttribute(Qt::WA_Resized))
+        w->adjustSize();
+    const QRect screen = s->availableGeometry();
+    const std::optional<QPoint> asked = askedPlace(w);
+    const std::optional<QPoint> from =
+        asked ? std::optional<QPoint>(*asked - screen.topLeft()) : std::optional<QPoint>();
+    if (const QRect area = roomBelowOpener(w, workArea(screen)); area.isValid())
+        place(w, Placement::Cascaded, from, area);
 }
 
 }  // namespace forms

@@ -71,6 +71,13 @@ QMdiArea* mdiArea();
 // window is up; otherwise as a window of its own. Brings it to the front.
 void show(QWidget* w);
 
+// Places a dialog of its own that is not shown through show() (a modal
+// dialog run by the prompter) as show() places a window of its own: within
+// the main window's work area, below the title bar of the window in front,
+// at the place its load moved it to taken from the area's corner. Nothing
+// while the main window is not up.
+void placeOfItsOwn(QWidget* w);
+
 // The instance registry behind form<T>().
 QWidget* findInstance(std::type_index t);
 void storeInstance(std::type_index t, QWidget* w);

@@ -121,6 +121,11 @@ PaymentConfirmation confirmPayment(const PaymentDialogState& s)
         c.receiptPayMode = QStringLiteral("Foreign Currency");
         break;
     }
+    // A receipt always says how it was paid: a pay mode that names no
+    // account or currency of its own (cash, company credit, a cheque, mobile
+    // banking) prints its option's caption, never a blank.
+    if (c.receiptPayMode.isEmpty())
+        c.receiptPayMode = QString::fromLatin1(info.caption);
 
     if (s.settleDirection == QLatin1String("PeskDebit"))
         c.settleSide = QStringLiteral("Debit");

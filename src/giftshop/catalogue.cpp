@@ -34,7 +34,8 @@ pos::ItemCatalogue describeGiftShopCatalogue()
     c.searchCaption = QStringLiteral("Search By Item Type");
     c.services = {giftShopWord()};
     c.groups = {QStringLiteral("Bangladeshi"), QStringLiteral("Indian"), QStringLiteral("Others")};
-    c.gridCaptions = {"foodtype", "repname", "price", "kitchen", "repid"};
+    // The grid names its columns as the entry row names its boxes.
+    c.gridCaptions = {"Service", "Item Name", "Unit Price", "Item Type", "Item Id"};
     c.pickByEdit = true;
     c.reopensAfterChange = true;
     c.idRefusalToNew = true;

@@ -51,6 +51,17 @@ UserBlock userBlock(Database& db, const QString& userId)
     return u;
 }
 
+// An address line of the parts that hold text, joined by ", ": an empty
+// address prints no line holding only the comma.
+QString addressLine(const QStringList& parts)
+{
+    QStringList kept;
+    for (const QString& p : parts)
+        if (!p.trimmed().isEmpty())
+            kept << p.trimmed();
+    return kept.join(QStringLiteral(", "));
+}
+
 // Formula values go in trimmed; the engine quotes them.
 struct Formulas {
     report::ReportRequest& r;
@@ -96,7 +107,7 @@ report::ReportRequest confirmationLetter(Database& db, const LetterForm& f)
     q("forDate", day(f.bookingDate));
     q("forEmail", f.email);
     q("forFax", c.fax);
-    q("forAddr1", c.found ? c.addr1 + QStringLiteral(", ") + c.addr11 : QString());
+    q("forAddr1", c.found ? addressLine({c.addr1, c.addr11}) : QString());
     q("forCell", f.phone);
     q("forUserName", u.name);
     q("forPhone", c.phone);
@@ -142,7 +153,7 @@ report::ReportRequest multiConfirmationLetter(Database& db, const LetterForm& f)
     q("forContactPerson", f.caller);
     q("forCompany", f.company);
     q("forDate", day(f.bookingDate));
-    q("forAddress", c.found ? c.addr1 + QStringLiteral(", ") + c.addr11 : QString());
+    q("forAddress", c.found ? addressLine({c.addr1, c.addr11}) : QString());
     q("forUserName", u.name);
     q("forDesignation", u.designation);
     q("forRemarks", f.remarks);
@@ -184,7 +195,7 @@ report::ReportRequest detailedConfirmationLetter(Database& db, const LetterForm&
     q("forContactPerson", f.caller);
     q("forEmail", f.email);
     q("forAirportPickup", f.inclusions);
-    q("forAddr1", c.found ? f.company + QStringLiteral(", ") + c.addr1 + QStringLiteral(", ") + c.addr11 : QString());
+    q("forAddr1", c.found ? addressLine({f.company, c.addr1, c.addr11}) : QString());
     q("forCell", f.phone);
     q("forPayment", f.billing);
     q("forArrivalTime", clock(f.arrivalTime));

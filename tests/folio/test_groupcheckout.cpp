@@ -183,6 +183,28 @@ TEST_F(GroupWindow, GroupPaymentHandsTheBalanceToThePostingTab)
     EXPECT_EQ(s.Text11->text(), "1250.5");
 }
 
+// Payment Receive straight after the hand-over (no Enter in the room box)
+// pays the master room the handed balance: the hand-over looked the room
+// up, so the option finds its guest and empties nothing.
+TEST_F(GroupWindow, PaymentReceiveAfterTheHandOverKeepsTheRoomAndTheAmount)
+{
+    post(202, "1250.50");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.cmdGroupPayment_Click();
+    frmservice& s = form<frmservice>();
+    bool paymentAsked = false;
+    prompts.onDialog([&](QDialog&) {
+        paymentAsked = true;
+        return int(QDialog::Rejected);
+    });
+    s.Option8->click();
+    EXPECT_TRUE(paymentAsked);
+    EXPECT_EQ(s.Text2->text(), "201");
+    EXPECT_EQ(s.Text11->text(), "1250.5");
+    EXPECT_FALSE(s.Text3->toPlainText().isEmpty());
+    EXPECT_EQ(s.Text9->text(), "Payment ");
+}
+
 TEST_F(GroupWindow, TheGroupChecksOutFromTheWindowOnlyWhenItsBalanceIsZero)
 {
     post(202, "500");

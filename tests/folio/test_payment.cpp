@@ -109,12 +109,12 @@ TEST(PaymentConfirmation, ReceiptValuesBelongToTheirPaymentOnly)
         const char* bank;
         QDate chequeDate;
     } cases[] = {
-        {PayMode::Cash, "", "", "", QDate(1900, 1, 1)},
+        {PayMode::Cash, "", "Cash", "", QDate(1900, 1, 1)},
         {PayMode::Card, "XXXX-XXXX-XXXX-4321", "VISA (BRAC)", "", QDate(1900, 1, 1)},
         {PayMode::Foreign, "", "Foreign Currency", "", QDate(1900, 1, 1)},
         {PayMode::Room, "Transfer to Room No. 205", "Room Credit", "", QDate(1900, 1, 1)},
-        {PayMode::Company, "", "", "", QDate(1900, 1, 1)},
-        {PayMode::Cheque, "CHQ-778", "", "SONALI BANK", QDate(2026, 12, 20)},
+        {PayMode::Company, "", "Company Credit", "", QDate(1900, 1, 1)},
+        {PayMode::Cheque, "CHQ-778", "Bank Cheque", "SONALI BANK", QDate(2026, 12, 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(payModeInfo(c.mode).caption);

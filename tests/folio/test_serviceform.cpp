@@ -440,7 +440,12 @@ TEST_F(ServiceForm, OtherWindowsHandARoomToEachTab)
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_EQ(f.Text2->text(), "101");
     EXPECT_EQ(f.Text11->text(), "2500");
-    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());  // looked up at Enter or on leaving the box
+    // A balance handed over to be paid comes with its room looked up.
+    EXPECT_FALSE(f.Text3->toPlainText().isEmpty());
+    // A room alone is looked up at Enter or on leaving the box.
+    f.handOver(0, "101");
+    EXPECT_EQ(f.Text2->text(), "101");
+    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
     EXPECT_EQ(f.focusTarget(), f.Text2);
     f.handOver(1, "205");
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);

@@ -219,6 +219,11 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     EXPECT_EQ(rows("Menu", "repid = 'GS400' AND foodtype = 'GIFT SHOP' AND kitchen = 'NILL'"), 1);
     EXPECT_EQ(rows("tblUserReport", "fldFromName = 'Gift Shop Menu Entry'"), 1);
     EXPECT_EQ(m->DataGrid1->rowCount(), 4);
+    // The grid's captions are words, not the table's column names.
+    QStringList captions;
+    for (int c = 0; c < m->DataGrid1->columnCount(); ++c)
+        captions << m->DataGrid1->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(captions, QStringList({"Service", "Item Name", "Unit Price", "Item Type", "Item Id"}));
 
     frmGFOrder& f = opened();
     sell(f, "W7", {{"GS400", "2"}});
@@ -243,6 +248,12 @@ TEST_F(GiftShopForm, TheReportWindowPrintsEachOptionAndTheDuplicate)
         f->cmdShow_Click();
         EXPECT_FALSE(report::lastRequest().templateName.isEmpty());
     }
+    // The control chart's preview keeps its title; its workbook's sheet names the report.
+    f->options.value("OptionLaundry")->setChecked(true);
+    f->cmdShow_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGiftShopControl.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "House Keeping Report");
+    EXPECT_EQ(report::lastRequest().sheetName, "Gift Shop Report");
     f->txtDuplicate->setText(QStringLiteral(" %1 ").arg(p.recalled.head.bill));
     f->cmdDuplicate_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptGiftShop_Pesk.rpt");

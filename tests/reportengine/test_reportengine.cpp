@@ -793,6 +793,39 @@ TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
 
 // The table exports read the rows and the template's columns without laying
 // a page out; what they write is the table a full layout collects.
+// A report whose window keeps a title of another report (the gift shop's
+// "House Keeping Report") names its workbook's sheet apart: written to a
+// file, from the preview's document and from its pages alike.
+TEST_F(EngineTest, AWorkbooksSheetIsTheSheetNameWhereOneIsGiven)
+{
+    write("rptBill.rpt", kBill);
+    QTemporaryDir out;
+    ReportRequest r;
+    r.templateName = "rptBill.rpt";
+    r.selection = "SELECT * FROM tRptBill ORDER BY lineno";
+    r.windowTitle = "House Keeping Report";
+    r.sheetName = "Gift Shop Report";
+    auto sheetOf = [&](const QString& file) {
+        const QString book = QString::fromUtf8(unzip(out.filePath(file)).value("xl/workbook.xml"));
+        const auto m = QRegularExpression("<sheet name=\"([^\"]*)\"").match(book);
+        return m.hasMatch() ? m.captured(1) : QString("(none)");
+    };
+    exportReport(r, Destination::Workbook, out.filePath("file.xlsx"));
+    EXPECT_EQ(sheetOf("file.xlsx"), "Gift Shop Report");
+    const ReportDocument doc = report::render(r);
+    EXPECT_EQ(doc.title, "House Keeping Report");
+    doc.writeWorkbook(out.filePath("doc.xlsx"));
+    EXPECT_EQ(sheetOf("doc.xlsx"), "Gift Shop Report");
+    const auto paged = PagedReport::open(r);
+    EXPECT_EQ(paged->title(), "House Keeping Report");
+    paged->writeWorkbook(out.filePath("paged.xlsx"));
+    EXPECT_EQ(sheetOf("paged.xlsx"), "Gift Shop Report");
+    // Without one the sheet is the window's title, as before.
+    r.sheetName.clear();
+    exportReport(r, Destination::Workbook, out.filePath("plain.xlsx"));
+    EXPECT_EQ(sheetOf("plain.xlsx"), "House Keeping Report");
+}
+
 TEST_F(EngineTest, AWorkbookOfGroupsAndTotalsHoldsTheCellsTheLaidOutTableHas)
 {
     Database& d = database();

@@ -2,6 +2,7 @@
 #include "resformfixture.h"
 
 #include "core/helpers.h"
+#include "reportengine/report.h"
 #include "reservations/letters.h"
 
 using namespace hotel;
@@ -79,6 +80,28 @@ TEST_F(Letters, TheSingleRoomLetterShowsTheRoomsFirstAdvanceAndItsRate)
     // Printed: the apostrophe reaches the page as typed.
     ASSERT_TRUE(report::run(r));
     EXPECT_TRUE(report::lastDocument().pageText(0).contains("O'NEIL"));
+}
+
+// A company entered without an address prints no line holding only ",",
+// one with half an address only that half; a room of no smoking choice
+// prints its type without an empty "()".
+TEST_F(Letters, AnEmptyAddressOrSmokingChoicePrintsNoBarePunctuation)
+{
+    addCompany();
+    database().exec("UPDATE MKTVendors SET Addr1 = '', Addr11 = ''");
+    LetterForm f = shown();
+    f.smoking = "";
+    const report::ReportRequest single = confirmationLetter(database(), f);
+    EXPECT_EQ(value(single, "forAddr1"), "");
+    EXPECT_EQ(value(multiConfirmationLetter(database(), f), "forAddress"), "");
+    EXPECT_EQ(value(detailedConfirmationLetter(database(), f), "forAddr1"), "ACME LTD");
+    const QString page = report::render(single).pageText(0);
+    for (const QString& line : page.split(QLatin1Char('\n')))
+        EXPECT_NE(line.trimmed(), ",");
+    EXPECT_TRUE(page.contains(QStringLiteral("DELUXE"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("()"))) << page.toStdString();
+    database().exec("UPDATE MKTVendors SET Addr11 = 'Dhaka'");
+    EXPECT_EQ(value(confirmationLetter(database(), f), "forAddr1"), "Dhaka");
 }
 
 TEST_F(Letters, TheMultiRoomLetterListsTheActiveRoomsAndTheDetailedOneBillsThemAll)

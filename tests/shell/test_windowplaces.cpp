@@ -6,11 +6,13 @@
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "desktop/reportpreview.h"
+#include "folio/windows/frmpament.h"
 #include "shell/windows/frmfirststart.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -139,6 +141,44 @@ TEST_F(WindowPlaces, APreviewPrintedFromAWindowOfItsOwnComesUpOverIt)
     EXPECT_EQ(area->activeSubWindow(), sub);
     EXPECT_GT(counter.raised, 0);
     EXPECT_EQ(QApplication::activeWindow(), &main);
+}
+
+// A window of its own opened from a working window comes up below that
+// window's title bar, never over it: Room Type Entry from Room Entry, and the
+// folio's Payment dialog from Service Entry, which is placed in the work area
+// (its place taken from the area's corner), not over the menu and tool bars.
+TEST_F(WindowPlaces, AWindowOfItsOwnOpensBelowItsOpenersTitleBar)
+{
+    auto openerTop = [&](const QString& name) {
+        windows::open(name);
+        QApplication::processEvents();
+        QMdiSubWindow* opener = area->activeSubWindow();
+        if (!opener)
+            return -1;
+        opener->move(0, 0);  // at the area's top, where a window of its own opens
+        QApplication::processEvents();
+        return opener->widget()->mapToGlobal(QPoint(0, 0)).y();
+    };
+    const int roomEntryTop = openerTop(QStringLiteral("frmroomentry"));
+    ASSERT_GT(roomEntryTop, work().top());
+    const QList<Form*> own = openOwn(QStringLiteral("frmroomtype"));
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_GE(own.first()->frameGeometry().top(), roomEntryTop);
+    EXPECT_TRUE(work().contains(own.first()->frameGeometry()));
+    forms::unloadAll();
+    QApplication::processEvents();
+
+    const int serviceTop = openerTop(QStringLiteral("frmservice"));
+    ASSERT_GT(serviceTop, work().top());
+    QRect dialogAt;
+    prompts.onDialog([&](QDialog& d) {
+        dialogAt = d.frameGeometry();
+        return int(QDialog::Rejected);
+    });
+    frmpament::showModal();
+    ASSERT_TRUE(dialogAt.isValid());
+    EXPECT_GE(dialogAt.top(), serviceTop);
+    EXPECT_TRUE(work().contains(dialogAt.topLeft()));
 }
 
 // First start: Tab from the business date goes on to the next box (the

@@ -193,6 +193,9 @@ void frmpament::showModal()
 {
     frmpament dlg;
     dlg.Form_Load();
+    // Its place is taken from the main window's work area, not the screen's
+    // corner over the menu and tool bars.
+    forms::placeOfItsOwn(&dlg);
     ui::execDialog(dlg);
 }
 

@@ -543,9 +543,16 @@ void frmservice::handOver(int tab, const QString& room, const QString& amount)
     SSTab1->setCurrentIndex(tab);
     if (tab == 0) {
         Text2->setText(room);
-        if (!amount.isEmpty())
-            Text11->setText(amount);
         focusTo(Text2);
+        if (!amount.isEmpty()) {
+            // A balance handed over to be paid (Group Payment) comes with its
+            // room looked up, as Enter in the room box would: an option
+            // clicked straight away finds the guest and keeps the room and
+            // the amount, where it would reset an entry of no guest.
+            if (!room.trimmed().isEmpty())
+                LoadRoomForPosting();
+            Text11->setText(amount);
+        }
     } else if (tab == 1) {
         Text17->setText(room);
         focusTo(Text17);
