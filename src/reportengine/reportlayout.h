@@ -83,7 +83,6 @@ public:
     QString title;
     QString sheetName;       // the workbook's sheet; empty: the title
     QString templateName;
-    QString sheetName;       // a workbook's sheet, when not the title
     QString templateTitle;   // the template's own title ("K.O.T", "Guest Bill"): what a message calls the document
     QSizeF pageSize{210, 297};
     QMarginsF margins;
