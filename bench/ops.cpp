@@ -1150,7 +1150,7 @@ const std::vector<Operation>& operationTable()
         {"posting a charge", lan, true, {}, &O::postCharge, &O::postChargeFloor, true, "frmservice"},
         {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true,
          "frmservice"},
-        {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
+        {"day close", QStringLiteral("within 1.2x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", print, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", print, false, {}, &O::policeReport, &O::policeReportFloor},
         {"guest ledger", print, false, {}, &O::guestLedger, &O::guestLedgerFloor},

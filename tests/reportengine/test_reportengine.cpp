@@ -115,7 +115,7 @@ QStringList linesStarting(const QString& text, const QString& start)
 class MapContext : public ExprContext {
 public:
     QVariantMap columns, names;
-    QVariant column(const QString& name, int&, const void*&) const override { return columns.value(name); }
+    QVariant column(const ExprNode& node) const override { return columns.value(node.name); }
     QVariant identifier(const QString& name) const override { return names.value(name); }
     QVariant aggregate(const ExprNode&) const override { return 42.0; }
 };
