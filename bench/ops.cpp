@@ -238,7 +238,7 @@ const char* const kHotelTables[] = {
 
 // The work tables the reports empty and refill at each print, for this
 // workstation.
-const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName"};
+const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", "tblGuestListPesk"};
 
 }  // namespace
 
@@ -717,17 +717,29 @@ void Operations::dailyGuestList()
     report::closePreviews();
 }
 
-// What the two lists print: the late-day stays of the day, the counts of
+// What the two lists print and write: the late-day stays of the day,
+// written as the workstation's rows of the late-day list (which stay until
+// its next print) and read back as its sub-report reads them, the counts of
 // the stays in house, the day's and yesterday's late-day and room lines and
 // yesterday's guests, and each list's guests in house with the columns it
 // prints.
 void Operations::dailyGuestListFloor()
 {
     const QDate today = G().BusinessDate, yesterday = today.addDays(-1);
-    m_db.query(QStringLiteral("SELECT m.roomno, m.gname2, m.fname, m.lname, m.person, m.nat, m.nameco, m.doar, m.dod "
-                              "FROM s1 JOIN Master m ON m.Rcard = s1.billno WHERE s1.date = ? AND s1.Sname = 'Day Late' "
-                              "AND m.roomno <> 2000"),
-               {today});
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM tblGuestListPesk WHERE fldWorkstation = ?"), {m_db.workstation()});
+        m_db.exec(QStringLiteral("INSERT INTO tblGuestListPesk (roomno, gName, person, nat, nameco, doar, dod, flug, "
+                                 "fldWorkstation) SELECT m.roomno, m.gname2 || ' ' || m.fname || ' ' || m.lname, "
+                                 "m.person, m.nat, m.nameco, m.doar, m.dod, 1, ? FROM s1 JOIN Master m "
+                                 "ON m.Rcard = s1.billno WHERE s1.date = ? AND s1.Sname = 'Day Late' "
+                                 "AND m.roomno <> 2000"),
+                  {m_db.workstation(), today});
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT roomno, gName, person, nat, nameco, doar, dod FROM tblGuestListPesk "
+                              "WHERE fldWorkstation = ? ORDER BY roomno"),
+               {m_db.workstation()});
     m_db.query(QStringLiteral("SELECT COUNT(person), COALESCE(SUM(person), 0), "
                               "SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN 1 ELSE 0 END), COALESCE(SUM(taka), 0), "
                               "COALESCE(SUM(dis), 0) FROM Master WHERE gust = 1 AND roomno <> 2000"));

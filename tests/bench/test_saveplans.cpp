@@ -238,6 +238,11 @@ protected:
         const auto readsDeparted = [&](const QString& condition) {
             return asksDeparted && leadingColumn(condition).compare(QLatin1String("gust"), Qt::CaseInsensitive) == 0;
         };
+        // A select of the first rows of one table, with no condition, order or
+        // grouping, stops at them (a desk's window warming its tables).
+        static const QRegularExpression firstRows(
+            QStringLiteral("^SELECT [^()]* FROM \\w+ LIMIT \\d+$"), QRegularExpression::CaseInsensitiveOption);
+        const bool readsFirstRows = firstRows.match(s.sql.simplified()).hasMatch();
         if (database().backend() == Backend::SQLite) {
             static const QRegularExpression access(
                 QStringLiteral("^(SCAN|SEARCH) (\\S+)(?: AS \\S+)?(?: USING (?:COVERING |AUTOMATIC |)(?:INDEX|INTEGER PRIMARY KEY|PRIMARY KEY) ?(\\S*))?(?: \\((.*)\\))?"));
@@ -251,7 +256,7 @@ protected:
                 if (!history.contains(table))
                     continue;
                 const QString index = m.captured(3).toLower();
-                if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index))
+                if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index) && !readsFirstRows)
                     found << QStringLiteral("reads %1 whole (%2)").arg(table, line);
                 else if (readsDeparted(m.captured(4)))
                     found << QStringLiteral("reads every departed stay of %1 (%2)").arg(table, line);
@@ -298,7 +303,7 @@ protected:
             for (const Access& a : reads) {
                 if (!history.contains(a.table) || a.kind == QLatin1String("Bitmap Heap Scan"))
                     continue;
-                if (a.kind == QLatin1String("Seq Scan"))
+                if (a.kind == QLatin1String("Seq Scan") && !readsFirstRows)
                     found << QStringLiteral("reads %1 whole (Seq Scan)").arg(a.table);
                 else if (partial.contains(a.index))
                     continue;
