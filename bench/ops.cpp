@@ -238,7 +238,7 @@ const char* const kHotelTables[] = {
 
 // The work tables the reports empty and refill at each print, for this
 // workstation.
-const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", "tblGuestListPesk"};
+const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", "tblGuestListPesk", "cityDemo"};
 
 }  // namespace
 
@@ -1038,15 +1038,26 @@ void Operations::cityStatement()
 
 void Operations::cityStatementFloor()
 {
-    // The account's rows of the range with their running balance, and its
-    // balance to date.
+    // The account's rows of the range with their running balance, written
+    // as the workstation's statement rows (which the ledger's export reads
+    // too, so the print must write them) and read back, and its balance to
+    // date.
     const QDate day = G().BusinessDate;
     const QString no = variantText(
         m_db.scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ?"), {m_hotel.busiestCompany}));
-    m_db.query(QStringLiteral("SELECT DATE, PERTICULAR, REF, DR, CR, SUM(COALESCE(DR, 0) - COALESCE(CR, 0)) "
-                              "OVER (ORDER BY DATE, ItemId ROWS UNBOUNDED PRECEDING) FROM city "
-                              "WHERE AC_NO = ? AND DATE BETWEEN ? AND ? ORDER BY DATE, ItemId"),
-               {no, m_hotel.size.firstDay, day});
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM cityDemo WHERE fldWorkstation = ?"), {m_db.workstation()});
+        m_db.exec(QStringLiteral("INSERT INTO cityDemo(AC_NO, AC_NAME, PERTICULAR, REF, BILL_NO, BY, DR, CR, BL, CR_TYPE, "
+                                 "DATE, ItemId, fldWorkstation) SELECT AC_NO, AC_NAME, PERTICULAR, REF, BILL_NO, BY, "
+                                 "COALESCE(DR, 0), COALESCE(CR, 0), SUM(COALESCE(DR, 0) - COALESCE(CR, 0)) "
+                                 "OVER (ORDER BY DATE, ItemId ROWS UNBOUNDED PRECEDING), CR_Type, DATE, ItemId, ? "
+                                 "FROM city WHERE AC_NO = ? AND DATE BETWEEN ? AND ?"),
+                  {m_db.workstation(), no, m_hotel.size.firstDay, day});
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT * FROM cityDemo WHERE fldWorkstation = ? AND AC_NO = ? ORDER BY DATE, ItemId"),
+               {m_db.workstation(), no});
     m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ?"), {no});
 }
 
