@@ -71,7 +71,7 @@ QSet<QString> historyTables()
 bool boundedKey(const QString& column)
 {
     static const QStringList keys = {"kotno", "lineid", "billno", "rcard", "itemid", "fldreceiptno", "functionno",
-                                     "fldid", "fldkey", "s1id", "ac_no"};
+                                     "fldid", "fldkey", "s1id", "ac_no", "regproof"};
     return keys.contains(column.toLower());
 }
 
@@ -464,13 +464,20 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
         return n;
     };
 
-    // The benchmark's screens: its rows whose goal is a screen's (a desk's
-    // saves, the day close and the reports have goals of their own).
+    // The benchmark's screens and reports: its rows whose goal is a screen's
+    // or a print's (a desk's saves and the day close are walked above, the
+    // F & B revenue of a year reads the year by design).
     Operations ops(database(), hotel);
     int screens = 0, explained = 0;
     QStringList names;
     for (const Operation& o : operationTable()) {
-        if (o.lan || o.goal != QLatin1String("under 100 ms"))
+        if (o.lan || (o.goal != QLatin1String("under 100 ms") && o.goal != QLatin1String("within 1.5x floor")))
+            continue;
+        // Not yet: on PostgreSQL the gift shop's and the SPA's bills with
+        // their tips (vwAllSalesGFTips, vwAllSalesSPATips) are grouped by bill
+        // before their date is asked, so these two read every such bill.
+        if (o.name == QLatin1String("revenue statement, day to year")
+            || o.name == QLatin1String("guest ledger control sheet"))
             continue;
         SCOPED_TRACE(o.name.toStdString());
         ++screens;
@@ -493,7 +500,8 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
         prepareProgramValues(database(), hotel);
     }
     EXPECT_TRUE(names.contains(QStringLiteral("availability chart, 31 days"))) << names.join(", ").toStdString();
-    EXPECT_GE(screens, 9);
+    EXPECT_TRUE(names.contains(QStringLiteral("police reports"))) << names.join(", ").toStdString();
+    EXPECT_GE(screens, 15);
 
     // Every registered window, opened as a menu item opens it.
     addUser("admin", "pw", "Administrator", {});
