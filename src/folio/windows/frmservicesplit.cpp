@@ -69,6 +69,10 @@ frmServiceSplit::frmServiceSplit()
     lstVwService->setHeaderLabels({"Room #", "Bill No.", "Date", "Service Name", "Amount", "Credit", "Service",
                                    "Govt.Tax", "Paymode"});
     lstVwService->setRootIsDecorated(false);
+    // Each column as wide as its caption and figures: at the default width
+    // of each the nine did not fit the grid, and Service and what follows it
+    // stood past its right edge.
+    lstVwService->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lblAllSelect = button("All Select", "lblAllSelect");
     lblAllDeSelect = button("All De Select", "lblAllDeSelect");
     lblAllSelect->setFlat(true);
