@@ -60,6 +60,7 @@ frmServiceSplit::frmServiceSplit()
         return b;
     };
     txtRoom = edit("txtRoom");
+    entry::rowBox(txtRoom, QStringLiteral("Room #"), entry::kLargestRoomNo);
     txtSearchBillno = edit("txtSearchBillno");
     txtBillNo = edit("txtBillNo");
     Label2 = new QLabel(QStringLiteral("OR"), this);
@@ -305,7 +306,7 @@ void frmServiceSplit::prcLoadRoomFolio()
 
 void frmServiceSplit::txtRoom_KeyPress()
 {
-    if (!txtRoom->text().isEmpty() && entry::wholeAccepted(txtRoom, QStringLiteral("Room #"), 1, entry::kLargestRoomNo))
+    if (!txtRoom->text().isEmpty() && entry::typedWhole(txtRoom))
         prcLoadRoomFolio();
 }
 
