@@ -22,7 +22,6 @@
 #include "giftshop/giftshop.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
-#include "pos/deskwarm.h"
 #include "spa/spa.h"
 #include "spa/spadesk.h"
 #include "support/testdb.h"
@@ -321,17 +320,6 @@ protected:
         return found;
     }
 
-    // A desk's window warms its tables once it is open, off the clerk's path:
-    // the first row of each and the plan of an insert of none, whatever the
-    // table's length. Only the warming's own statements pass, spelled as it
-    // spells them.
-    static bool isWarming(const QString& sql)
-    {
-        static const QRegularExpression first(QStringLiteral("^SELECT \\* FROM (\\w+) LIMIT 1$"));
-        const QRegularExpressionMatch m = first.match(sql);
-        return m.hasMatch() && pos::warmingStatements(m.captured(1)).contains(sql);
-    }
-
     // Every statement heard, once each, through the plan; a fault found is a
     // failure naming the statement and its plan. Returns how many were
     // explained.
@@ -346,8 +334,6 @@ protected:
                 || head.startsWith(QLatin1String("ROLLBACK")) || head.startsWith(QLatin1String("SET ")))
                 continue;
             seen << s.sql;
-            if (isWarming(s.sql))
-                continue;
             QStringList plan;
             try {
                 plan = planOf(s);
