@@ -176,7 +176,7 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
 }
 
 // Whether a row meets its goal, read from the goal's own words: "under 100 ms"
-// and "under 1 s" hold the time, "within 1.5x floor" the ratio. A desk's
+// and "under 1 s" hold the time, "within 1.5x floor" (or 1.2x, 2x) the ratio. A desk's
 // goal is over the LAN ("LAN: under 100 ms"): judged in the LAN table
 // (while the LAN's delay is on), not on loopback. "-" where the row has no goal.
 QString meetsGoal(const QString& goal, double ms, double ratio)

@@ -238,7 +238,7 @@ const char* const kHotelTables[] = {
 
 // The work tables the reports empty and refill at each print, for this
 // workstation.
-const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName"};
+const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", "tblGuestListPesk", "cityDemo"};
 
 }  // namespace
 
@@ -721,17 +721,29 @@ void Operations::dailyGuestList()
     report::closePreviews();
 }
 
-// What the two lists print: the late-day stays of the day, the counts of
+// What the two lists print and write: the late-day stays of the day,
+// written as the workstation's rows of the late-day list (which stay until
+// its next print) and read back as its sub-report reads them, the counts of
 // the stays in house, the day's and yesterday's late-day and room lines and
 // yesterday's guests, and each list's guests in house with the columns it
 // prints.
 void Operations::dailyGuestListFloor()
 {
     const QDate today = G().BusinessDate, yesterday = today.addDays(-1);
-    m_db.query(QStringLiteral("SELECT m.roomno, m.gname2, m.fname, m.lname, m.person, m.nat, m.nameco, m.doar, m.dod "
-                              "FROM s1 JOIN Master m ON m.Rcard = s1.billno WHERE s1.date = ? AND s1.Sname = 'Day Late' "
-                              "AND m.roomno <> 2000"),
-               {today});
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM tblGuestListPesk WHERE fldWorkstation = ?"), {m_db.workstation()});
+        m_db.exec(QStringLiteral("INSERT INTO tblGuestListPesk (roomno, gName, person, nat, nameco, doar, dod, flug, "
+                                 "fldWorkstation) SELECT m.roomno, m.gname2 || ' ' || m.fname || ' ' || m.lname, "
+                                 "m.person, m.nat, m.nameco, m.doar, m.dod, 1, ? FROM s1 JOIN Master m "
+                                 "ON m.Rcard = s1.billno WHERE s1.date = ? AND s1.Sname = 'Day Late' "
+                                 "AND m.roomno <> 2000"),
+                  {m_db.workstation(), today});
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT roomno, gName, person, nat, nameco, doar, dod FROM tblGuestListPesk "
+                              "WHERE fldWorkstation = ? ORDER BY roomno"),
+               {m_db.workstation()});
     m_db.query(QStringLiteral("SELECT COUNT(person), COALESCE(SUM(person), 0), "
                               "SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN 1 ELSE 0 END), COALESCE(SUM(taka), 0), "
                               "COALESCE(SUM(dis), 0) FROM Master WHERE gust = 1 AND roomno <> 2000"));
@@ -1030,15 +1042,26 @@ void Operations::cityStatement()
 
 void Operations::cityStatementFloor()
 {
-    // The account's rows of the range with their running balance, and its
-    // balance to date.
+    // The account's rows of the range with their running balance, written
+    // as the workstation's statement rows (which the ledger's export reads
+    // too, so the print must write them) and read back, and its balance to
+    // date.
     const QDate day = G().BusinessDate;
     const QString no = variantText(
         m_db.scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ?"), {m_hotel.busiestCompany}));
-    m_db.query(QStringLiteral("SELECT DATE, PERTICULAR, REF, DR, CR, SUM(COALESCE(DR, 0) - COALESCE(CR, 0)) "
-                              "OVER (ORDER BY DATE, ItemId ROWS UNBOUNDED PRECEDING) FROM city "
-                              "WHERE AC_NO = ? AND DATE BETWEEN ? AND ? ORDER BY DATE, ItemId"),
-               {no, m_hotel.size.firstDay, day});
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM cityDemo WHERE fldWorkstation = ?"), {m_db.workstation()});
+        m_db.exec(QStringLiteral("INSERT INTO cityDemo(AC_NO, AC_NAME, PERTICULAR, REF, BILL_NO, BY, DR, CR, BL, CR_TYPE, "
+                                 "DATE, ItemId, fldWorkstation) SELECT AC_NO, AC_NAME, PERTICULAR, REF, BILL_NO, BY, "
+                                 "COALESCE(DR, 0), COALESCE(CR, 0), SUM(COALESCE(DR, 0) - COALESCE(CR, 0)) "
+                                 "OVER (ORDER BY DATE, ItemId ROWS UNBOUNDED PRECEDING), CR_Type, DATE, ItemId, ? "
+                                 "FROM city WHERE AC_NO = ? AND DATE BETWEEN ? AND ?"),
+                  {m_db.workstation(), no, m_hotel.size.firstDay, day});
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT * FROM cityDemo WHERE fldWorkstation = ? AND AC_NO = ? ORDER BY DATE, ItemId"),
+               {m_db.workstation(), no});
     m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ?"), {no});
 }
 
@@ -1154,7 +1177,7 @@ const std::vector<Operation>& operationTable()
         {"posting a charge", lan, true, {}, &O::postCharge, &O::postChargeFloor, true, "frmservice"},
         {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true,
          "frmservice"},
-        {"day close", QStringLiteral("within 1.5x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
+        {"day close", QStringLiteral("within 1.2x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest lists", print, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
         {"police reports", print, false, {}, &O::policeReport, &O::policeReportFloor},
         {"guest ledger", print, false, {}, &O::guestLedger, &O::guestLedgerFloor},

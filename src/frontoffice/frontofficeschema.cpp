@@ -442,7 +442,13 @@ void registerFrontOfficeSchema()
                   "CREATE INDEX IF NOT EXISTS ix_reseSub_due ON reseSub (Arrival_Date, RegProof) "
                   "WHERE ar = 0 AND fldCondition = 'Y'",
                   "CREATE INDEX IF NOT EXISTS ix_reseSub_pending ON reseSub (Arrival_Date, RegProof) "
-                  "WHERE ar = 0 AND fldCondition <> 'N'"}}}});
+                  "WHERE ar = 0 AND fldCondition <> 'N'"}},
+         // The front-office collection reads the advances taken and the
+         // advances refunded on its days: without these every advance the
+         // hotel ever took.
+         Version{10,
+                 {"CREATE INDEX IF NOT EXISTS ix_r1_date ON r1 (date)",
+                  "CREATE INDEX IF NOT EXISTS ix_r1_refunded ON r1 (refDate) WHERE refund = 1"}}}});
 }
 
 }  // namespace hotel

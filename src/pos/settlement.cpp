@@ -393,6 +393,21 @@ bool linesAsPriced(Run& x)
     return changed ? x.refuse(SettlementResult::BillChanged) : true;
 }
 
+// A bill received without a preview has no header yet: it takes the one
+// the desk gave (what the tab priced), through the bill's guard, before the
+// advance is linked to it.
+bool headerOfUnpreviewedBill(Run& x)
+{
+    if (x.held.header || !x.s.headerIfNone)
+        return true;
+    if (!guardBill(x.db, x.d, x.s.bill))
+        return x.refuse(SettlementResult::NoLines);
+    Row header = *x.s.headerIfNone;
+    header.set("kotmain", x.held.kotList);
+    insertRow(x.db, x.d.bills.headerTable, header);
+    return true;
+}
+
 // What is still due, read under the lock (two workstations receiving parts
 // of one bill never take more than the bill between them), and the amount
 // received now held to it (amountDue).
@@ -805,7 +820,8 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         r.serviceCode = route.serviceCode;
         Run x{db, d, s, clerk, route, r, {}, {}, {}, {}, {}};
         Transaction t(db);
-        if (!holdBill(x) || !readHeldBill(x) || !linesAsPriced(x) || !takeWhatIsDue(x) || !linkAdvance(x)
+        if (!holdBill(x) || !readHeldBill(x) || !linesAsPriced(x) || !takeWhatIsDue(x)
+            || !headerOfUnpreviewedBill(x) || !linkAdvance(x)
             || !writeSettledRows(x) || (route.toRoom && !postToRoom(x)))
             return;
         writeMoneyReceipt(x);

@@ -39,6 +39,7 @@
 #include "core/context.h"
 #include "core/db.h"
 #include "core/money.h"
+#include "core/rows.h"
 
 #include <QDate>
 #include <QString>
@@ -56,6 +57,7 @@ struct Settlement {
     int room = 0;               // txtRoomNo: the room of the order lines
     QDate date;                 // txtdate: the order's date
     QString waiter;             // txtPrWaiter
+    int pax = 0;                // txtPrPAX
     QString kotNo;              // txtPrKotNo
     QString orderType;          // txtTime
     Money amount;               // txtAmount: received now
@@ -84,6 +86,12 @@ struct Settlement {
     Money cash, companyPart, cardPart, chequePart, complimentary;
     bool companyTicked = false, cardTicked = false, chequeTicked = false;
     QString companyAccount, cardAccount, chequeAccount;
+    // The header a bill received without a preview takes (none: the desk's
+    // bills always have theirs by then): what the tab priced, so that what
+    // reads the header (the posting view's service charge and VAT) finds
+    // the bill as it was charged. Written, with the KOT list held, only
+    // where the bill has no header yet, after the bill's guard.
+    std::optional<Row> headerIfNone;
 };
 
 struct SettlementResult {

@@ -739,7 +739,7 @@ QVariant ExprNode::eval(const ExprContext& cx) const
     case Literal:
         return value;
     case Column:
-        return cx.column(name, slot, slotOwner);
+        return cx.column(*this);
     case Name:
         return cx.identifier(name);
     case Aggregate:

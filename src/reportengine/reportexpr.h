@@ -57,9 +57,11 @@ struct ExprNode;
 class ExprContext {
 public:
     virtual ~ExprContext() = default;
-    // The column of the current row by name (null when there is no row or no such column).
-    // `slot` is the node's cache for the column's position; it belongs to the context.
-    virtual QVariant column(const QString& name, int& slot, const void*& slotOwner) const = 0;
+    // The column `node.name` of the current row (null when there is no row or
+    // no such column). A context that finds the column's position once keeps
+    // it itself, by node: a parsed expression holds no state of a render, so
+    // one parse may be laid out by two renders at once.
+    virtual QVariant column(const ExprNode& node) const = 0;
     virtual QVariant identifier(const QString& name) const = 0;
     virtual QVariant aggregate(const ExprNode& node) const = 0;
 };
@@ -74,8 +76,6 @@ struct ExprNode {
     AggKind agg = AggKind::Sum;
     AggScope scope = AggScope::Default;
     int offset = 0;          // where it stands in the expression text
-    mutable int slot = -1;   // Column: position cache, see ExprContext::column
-    mutable const void* slotOwner = nullptr;
 
     QVariant eval(const ExprContext& cx) const;
 };

@@ -588,15 +588,7 @@ class Layout;
 class Cx : public ExprContext {
 public:
     Cx(const Layout& l, const Scope& s) : m_l(l), m_s(s) {}
-    QVariant column(const QString& name, int& slot, const void*& owner) const override
-    {
-        const Rows& d = m_s.rep->data;
-        if (owner != &d) {
-            slot = d.column(name);
-            owner = &d;
-        }
-        return d.value(m_s.row, slot);
-    }
+    QVariant column(const ExprNode& node) const override;
     QVariant identifier(const QString& name) const override;
     QVariant aggregate(const ExprNode& node) const override;
 
@@ -1039,12 +1031,35 @@ private:
 public:
     bool marksMade() const { return m_marks; }
 
+    // Where a column node's column stands in the rows it last read: found
+    // once per row set, and kept here, by node, because the template's parse
+    // is shared with every other render of it.
+    int columnSlot(const ExprNode& node, const Rows& d) const
+    {
+        ColumnSlot& c = m_columnSlots[&node];
+        if (c.owner != &d) {
+            c.slot = d.column(node.name);
+            c.owner = &d;
+        }
+        return c.slot;
+    }
+
 private:
+    struct ColumnSlot {
+        const void* owner = nullptr;
+        int slot = -1;
+    };
     SubResolver m_subs;
     QDateTime m_printedAt;
     mutable bool m_marks = false;
+    mutable QHash<const ExprNode*, ColumnSlot> m_columnSlots;
 };
 
+QVariant Cx::column(const ExprNode& node) const
+{
+    const Rows& d = m_s.rep->data;
+    return d.value(m_s.row, m_l.columnSlot(node, d));
+}
 QVariant Cx::identifier(const QString& name) const { return m_l.identifier(m_s, name); }
 QVariant Cx::aggregate(const ExprNode& node) const { return m_l.aggregate(node, m_s); }
 

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <mutex>
+#include <utility>
 
 namespace hotel::report {
 
@@ -751,7 +753,23 @@ Template loadTemplate(const QString& path)
         throw ReportError(QStringLiteral("The report template %1 cannot be opened: %2.").arg(path, f.errorString()));
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
-    return parseTemplate(in.readAll(), path);
+    const QString text = in.readAll();
+    // Every print reads its template; the parse of a text already seen is
+    // kept, by file, and handed out as a copy (its parts shared, none of them
+    // changed by a layout), so a template edited on disk is parsed again at
+    // its next print and one unchanged is parsed once.
+    static std::mutex lock;
+    static QHash<QString, std::pair<QString, Template>> parsed;
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        const auto it = parsed.constFind(path);
+        if (it != parsed.cend() && it->first == text)
+            return it->second;
+    }
+    Template t = parseTemplate(text, path);
+    const std::lock_guard<std::mutex> held(lock);
+    parsed.insert(path, {text, t});
+    return t;
 }
 
 }  // namespace hotel::report

@@ -139,6 +139,7 @@ struct Template {
 };
 
 // Reads a template file. Throws ReportError naming the file (and the line).
+// A text read before is not parsed again: its parse is kept by file.
 Template loadTemplate(const QString& path);
 // The same from text already read; `path` only names it in messages.
 Template parseTemplate(const QString& text, const QString& path);

@@ -4,6 +4,7 @@
 
 #include "accountsfixture.h"
 
+#include "desktop/entry.h"
 #include "accounts/cityposting.h"
 #include "accounts/cityreports.h"
 #include "accounts/windows/accountswindows.h"
@@ -77,6 +78,8 @@ TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwar
     f.txtAmount->setText("abc");
     f.txtAmount_KeyDown();
     EXPECT_EQ(prompts.lastText(), "Amount should be numeric.");
+    EXPECT_TRUE(entry::isMarkedRefused(f.txtAmount));  // the words name no box
+    EXPECT_EQ(f.txtAmount->text(), "abc");
     EXPECT_TRUE(f.optcash->isHidden());
     f.txtAmount->setText("1,000");
     f.txtAmount_KeyDown();
@@ -122,8 +125,8 @@ TEST_F(AccountWindows, AnAdvanceOfNoughtOrPastTheLedgerIsRefusedNamingTheBox)
         const char* said;
     } cases[] = {{"0", "The Amount must be more than 0 ...!!!"},
                  {"0.00", "The Amount must be more than 0 ...!!!"},
-                 {"1000000000000", "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!"},
-                 {"99999999999999999999", "The Amount can not be more than 9,99,99,99,99,999.99 ...!!!"},
+                 {"1000000000000", "Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
+                 {"99999999999999999999", "Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
                  {"12.345", "Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

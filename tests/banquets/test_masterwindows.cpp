@@ -55,6 +55,31 @@ TEST_F(MasterWindowTest, AnItemIsEnteredUnderTheProposedCodeAndRefusedWithoutARa
     EXPECT_EQ(report::lastRequest().templateName, "rptFunMenu.rpt");
 }
 
+// Function Menu Entry opens empty, also right after a hall was entered
+// (its rent item then has the first code): its code list is filled without
+// loading any item into the boxes.
+TEST_F(MasterWindowTest, TheItemFormOpensEmptyAfterAHallWasEntered)
+{
+    database().exec("DELETE FROM tblfunmenu");
+    frmHallMenuType& h = hotel::test::openForm<frmHallMenuType>();
+    h.showSection(0);
+    h.hallBoxes[1]->setText("GRAND HALL");
+    h.hallBoxes[2]->setText("FIRST FLOOR");
+    h.hallBoxes[3]->setText("5000");
+    h.hallBoxes[4]->setText("300");
+    h.hallBoxes[5]->setText("NIL");
+    h.cmdSave_Click();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tblfunmenu WHERE itemtype = 'HALL ROOM'"), 1);
+    frmfunmenu& f = hotel::test::openForm<frmfunmenu>();
+    EXPECT_EQ(f.cboItemCode->count(), 1);
+    EXPECT_TRUE(f.cboItemCode->currentText().isEmpty());
+    for (QLineEdit* e : {f.txtItemCode, f.txtItemName, f.txtRate})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString() << ": " << e->text().toStdString();
+    // Choosing the code still loads its item.
+    f.cboItemCode->setEditText(f.cboItemCode->itemText(0));
+    EXPECT_EQ(f.txtItemName->text(), "GRAND HALL");
+}
+
 TEST_F(MasterWindowTest, ACompanyIsSavedAndADuplicateNameRefused)
 {
     frmfuncom& f = hotel::test::openForm<frmfuncom>();

@@ -22,7 +22,6 @@
 #include "giftshop/giftshop.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
-#include "pos/deskwarm.h"
 #include "spa/spa.h"
 #include "spa/spadesk.h"
 #include "support/testdb.h"
@@ -72,7 +71,7 @@ QSet<QString> historyTables()
 bool boundedKey(const QString& column)
 {
     static const QStringList keys = {"kotno", "lineid", "billno", "rcard", "itemid", "fldreceiptno", "functionno",
-                                     "fldid", "fldkey", "s1id", "ac_no"};
+                                     "fldid", "fldkey", "s1id", "ac_no", "regproof"};
     return keys.contains(column.toLower());
 }
 
@@ -239,6 +238,11 @@ protected:
         const auto readsDeparted = [&](const QString& condition) {
             return asksDeparted && leadingColumn(condition).compare(QLatin1String("gust"), Qt::CaseInsensitive) == 0;
         };
+        // A select of the first rows of one table, with no condition, order or
+        // grouping, stops at them (a desk's window warming its tables).
+        static const QRegularExpression firstRows(
+            QStringLiteral("^SELECT [^()]* FROM \\w+ LIMIT \\d+$"), QRegularExpression::CaseInsensitiveOption);
+        const bool readsFirstRows = firstRows.match(s.sql.simplified()).hasMatch();
         if (database().backend() == Backend::SQLite) {
             static const QRegularExpression access(
                 QStringLiteral("^(SCAN|SEARCH) (\\S+)(?: AS \\S+)?(?: USING (?:COVERING |AUTOMATIC |)(?:INDEX|INTEGER PRIMARY KEY|PRIMARY KEY) ?(\\S*))?(?: \\((.*)\\))?"));
@@ -252,7 +256,7 @@ protected:
                 if (!history.contains(table))
                     continue;
                 const QString index = m.captured(3).toLower();
-                if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index))
+                if (m.captured(1) == QLatin1String("SCAN") && !partial.contains(index) && !readsFirstRows)
                     found << QStringLiteral("reads %1 whole (%2)").arg(table, line);
                 else if (readsDeparted(m.captured(4)))
                     found << QStringLiteral("reads every departed stay of %1 (%2)").arg(table, line);
@@ -299,7 +303,7 @@ protected:
             for (const Access& a : reads) {
                 if (!history.contains(a.table) || a.kind == QLatin1String("Bitmap Heap Scan"))
                     continue;
-                if (a.kind == QLatin1String("Seq Scan"))
+                if (a.kind == QLatin1String("Seq Scan") && !readsFirstRows)
                     found << QStringLiteral("reads %1 whole (Seq Scan)").arg(a.table);
                 else if (partial.contains(a.index))
                     continue;
@@ -316,17 +320,6 @@ protected:
         return found;
     }
 
-    // A desk's window warms its tables once it is open, off the clerk's path:
-    // the first row of each and the plan of an insert of none, whatever the
-    // table's length. Only the warming's own statements pass, spelled as it
-    // spells them.
-    static bool isWarming(const QString& sql)
-    {
-        static const QRegularExpression first(QStringLiteral("^SELECT \\* FROM (\\w+) LIMIT 1$"));
-        const QRegularExpressionMatch m = first.match(sql);
-        return m.hasMatch() && pos::warmingStatements(m.captured(1)).contains(sql);
-    }
-
     // Every statement heard, once each, through the plan; a fault found is a
     // failure naming the statement and its plan. Returns how many were
     // explained.
@@ -341,8 +334,6 @@ protected:
                 || head.startsWith(QLatin1String("ROLLBACK")) || head.startsWith(QLatin1String("SET ")))
                 continue;
             seen << s.sql;
-            if (isWarming(s.sql))
-                continue;
             QStringList plan;
             try {
                 plan = planOf(s);
@@ -473,13 +464,20 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
         return n;
     };
 
-    // The benchmark's screens: its rows whose goal is a screen's (a desk's
-    // saves, the day close and the reports have goals of their own).
+    // The benchmark's screens and reports: its rows whose goal is a screen's
+    // or a print's (a desk's saves and the day close are walked above, the
+    // F & B revenue of a year reads the year by design).
     Operations ops(database(), hotel);
     int screens = 0, explained = 0;
     QStringList names;
     for (const Operation& o : operationTable()) {
-        if (o.lan || o.goal != QLatin1String("under 100 ms"))
+        if (o.lan || (o.goal != QLatin1String("under 100 ms") && o.goal != QLatin1String("within 1.5x floor")))
+            continue;
+        // Not yet: on PostgreSQL the gift shop's and the SPA's bills with
+        // their tips (vwAllSalesGFTips, vwAllSalesSPATips) are grouped by bill
+        // before their date is asked, so these two read every such bill.
+        if (o.name == QLatin1String("revenue statement, day to year")
+            || o.name == QLatin1String("guest ledger control sheet"))
             continue;
         SCOPED_TRACE(o.name.toStdString());
         ++screens;
@@ -502,7 +500,8 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
         prepareProgramValues(database(), hotel);
     }
     EXPECT_TRUE(names.contains(QStringLiteral("availability chart, 31 days"))) << names.join(", ").toStdString();
-    EXPECT_GE(screens, 9);
+    EXPECT_TRUE(names.contains(QStringLiteral("police reports"))) << names.join(", ").toStdString();
+    EXPECT_GE(screens, 15);
 
     // Every registered window, opened as a menu item opens it.
     addUser("admin", "pw", "Administrator", {});

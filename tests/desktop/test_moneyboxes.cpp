@@ -45,8 +45,6 @@ const QMap<QString, SixPlaces> kSixPlaces = {
     {"outlets/windows/frmrestorder_bill.cpp: box", {1, "typedAmount, whose calls are listed below"}},
     {"rooms/windows/frmroomentry.cpp: Text3", {1, "a room's rent in US$: a rate"}},
     {"rooms/windows/frmroomentry.cpp: Text2", {1, "a room's rent in Taka: the rate the stays are charged from"}},
-    {"rooms/windows/frmroomtype.cpp: Text1", {1, "a room type's single rate"}},
-    {"rooms/windows/frmroomtype.cpp: Text3", {1, "a room type's double rate"}},
 };
 
 // The helpers that hand their parameter to amountAccepted: each call of

@@ -233,15 +233,17 @@ TEST_F(Save, AnAmountPastTheLedgersRangeIsRefusedNotReadAsNought)
     EXPECT_EQ(f.Text11->text(), "99999999999999999999");
     prompts.clear();
     f.cmdSave_Click();
-    EXPECT_EQ(shownMessages().last(), "Message: The Amount can not be more than 9,99,99,99,99,999.99 ...!!!");
+    EXPECT_EQ(shownMessages().last(),
+              "Message: Amount must be a number from -999999999999.99 to 999999999999.99, with at most 2 decimals ...!!!");
     EXPECT_EQ(f.focusWidget(), f.Text11);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
-    // Service charge and VAT that would leave the range are said, not crashed on.
+    // An amount past the box's bound works out no service charge or VAT.
     prompts.clear();
     f.txtSer->setText("100");
     f.Text11->setText("9000000000000");
     f.ComputeServiceAndVat();
-    EXPECT_EQ(shownMessages(), QStringList({"Message: The amount is too large to add service charge and VAT ...!!!"}));
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_EQ(f.Text16->text(), "0");
 }
 
 // The form still shows the 17th, which another workstation has closed
@@ -374,8 +376,9 @@ TEST_F(Save, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNothingIsSaved)
 // a text that is no amount is refused naming the box and kept as typed.
 TEST_F(Save, AnAmountThatIsNoNumberIsKeptAsTypedAndRefusedNamingTheBox)
 {
-    const QString refusal = QStringLiteral("Message: Amount must be a number from -999999999999.99 to 999999999999.99 ...!!!");
-    for (const char* typed : {"1e3", "10%", "4,50,0", "12abc", "1O"}) {
+    const QString refusal = QStringLiteral(
+        "Message: Amount must be a number from -999999999999.99 to 999999999999.99, with at most 2 decimals ...!!!");
+    for (const char* typed : {"1e3", "10%", "4,50,0", "12abc", "1O", "0.005"}) {
         SCOPED_TRACE(typed);
         frmservice& f = lookUp(101);
         choose(f, "Option1");

@@ -2,6 +2,7 @@
 // half-second timer, the entry boxes and the buttons around the entry.
 
 #include "formfixture.h"
+#include "desktop/entry.h"
 #include "folio/windows/frmserviceupdateguest.h"
 #include "shell/windows/frmmdihotel.h"
 
@@ -235,10 +236,19 @@ TEST_F(ServiceForm, TheAmountBoxTakesEveryKeyAndIsFormattedWhenLeft)
     f.Text11_LostFocus();
     EXPECT_EQ(f.Text11->text(), "05.00");
     EXPECT_EQ(f.Text16->text(), "0.5");
+    // More than two decimals is no amount in poisa: refused and kept, never
+    // rounded into another amount.
     f.Text11->setText("1234.567");
+    prompts.clear();
     f.Text11_LostFocus();
-    EXPECT_EQ(f.Text11->text(), "1234.57");
-    EXPECT_EQ(f.lblTotalAmount->text(), "1561.73");
+    EXPECT_EQ(f.Text11->text(), "1234.567");
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"Amount must be a number from -999999999999.99 to 999999999999.99, with at most 2 decimals ...!!!"});
+    EXPECT_TRUE(entry::isMarkedRefused(f.Text11));
+    f.Text11->setText("1234.5");
+    f.Text11_LostFocus();
+    EXPECT_EQ(f.Text11->text(), "1234.50");
+    EXPECT_EQ(f.lblTotalAmount->text(), "1561.64");
 }
 
 TEST_F(ServiceForm, SegregationSplitsATaxInclusiveAmount)

@@ -4,6 +4,7 @@
 // line taking its city rows.
 
 #include "foliofixture.h"
+#include "desktop/entry.h"
 #include "accounts/cityposting.h"
 #include "folio/linecorrection.h"
 #include "folio/windows/frmserviceupdatenew.h"
@@ -97,6 +98,21 @@ TEST_F(ServiceUpdateNewTest, TheAmountBoxesWorkOutServiceAndVatAndSplitAGrossBac
     w.txtGross_LostFocus();
     EXPECT_EQ(shownMessagesOf(prompts).value(0), "Warning: Please enter the Numeric Kye...!!!");
     EXPECT_EQ(w.txtAmount->text(), "200");
+    // The words name no box: the box is marked, keeps the focus and the text.
+    for (const char* typed : {"12a", "0.005", "1e3", "10%", ""}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        w.txtGross->setText(QString::fromLatin1(typed));
+        w.txtGross_LostFocus();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please enter the Numeric Kye...!!!"});
+        EXPECT_EQ(w.txtGross->text(), QString::fromLatin1(typed));
+        EXPECT_TRUE(entry::isMarkedRefused(w.txtGross));
+        EXPECT_EQ(w.txtAmount->text(), "200");
+    }
+    // Grouped digits are read whole: "1,322.5" is 1322.5, not 1.
+    w.txtGross->setText(QStringLiteral("1,322.5"));
+    w.txtGross_LostFocus();
+    EXPECT_EQ(w.txtAmount->text(), "1045.45");
 }
 
 TEST_F(ServiceUpdateNewTest, TheSearchListsTheRegistrationsLinesOfTheRangeOpenOrCheckedOut)

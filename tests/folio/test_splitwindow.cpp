@@ -3,6 +3,7 @@
 // double click; and the hand-offs to the service entry form.
 
 #include "desktop/entry.h"
+#include "desktop/statusnote.h"
 #include "formfixture.h"
 #include "folio/checkout.h"
 #include "folio/foliolines.h"
@@ -11,7 +12,10 @@
 #include "reportengine/reportlayout.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -120,6 +124,43 @@ TEST_F(SplitWindowTest, CheckoutHandsTheRoomOverAndLeavesTheAccessWordToTheCashi
     w.cmdServiceEntry_Click();
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_EQ(f.Text2->text(), "305");
+}
+
+// The room handed over by Checkout is checked out on the service entry
+// form, which says so in the status line before the final bill.
+TEST_F(SplitWindowTest, TheCheckOutFromCheckoutSaysItIsDone)
+{
+    postToFolio(database(), clerk(), pay(305, "Cash", "SP004", "1750"));
+    frmServiceSplit& w = load();
+    w.cmdCheckOut_Click();
+    frmservice& f = service();
+    ASSERT_EQ(f.txtrrr->text(), "305");
+    f.Text29->setText("checkout");
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.Text29, &k);
+    ui::clearStatusNote();
+    f.txtrrr->setText("305");
+    f.cmdCheckOut->click();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 305"), 0);
+    EXPECT_EQ(ui::lastStatusNote(), "Checked out: room 305");
+}
+
+// At the walk's 1366 x 768 the grid shows every column of a line whole,
+// Service among them, within its own width.
+TEST_F(SplitWindowTest, TheGridShowsItsColumnsWithinItsWidth)
+{
+    frmServiceSplit& w = load();
+    QWidget* shown = w.window();
+    shown->resize(1366, 768);
+    shown->show();
+    QApplication::processEvents();
+    QHeaderView* h = w.lstVwService->header();
+    const int inside = w.lstVwService->viewport()->width();
+    for (int c = 0; c < w.lstVwService->columnCount(); ++c) {
+        SCOPED_TRACE(w.lstVwService->headerItem()->text(c).toStdString());
+        EXPECT_LE(h->sectionViewportPosition(c) + h->sectionSize(c), inside) << h->sectionSize(c) << " at " << h->sectionViewportPosition(c);
+        EXPECT_GE(h->sectionSize(c), QFontMetrics(h->font()).horizontalAdvance(w.lstVwService->headerItem()->text(c)));
+    }
 }
 
 TEST_F(SplitWindowTest, TheBillButtonsPreviewTheCompanyAndTheGuestBillOfTheRoom)

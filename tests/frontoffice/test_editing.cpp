@@ -1,4 +1,5 @@
 #include "regformfixture.h"
+#include "desktop/entry.h"
 
 #include "folio/foliobalance.h"
 #include "frontoffice/checkin.h"
@@ -330,6 +331,33 @@ TEST_F(EditStay, UpdateIsRefusedByAReservationArrivingDuringTheStay)
         }
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration'"), 0);
     }
+}
+
+// The nights box, left, moves the departure by a whole number of nights; a
+// text that is none ("12abc", "1.5", "-1") is refused naming the box and kept
+// as typed, never written over with "1" nor read by its leading digits.
+TEST_F(EditStay, NightsThatAreNoWholeNumberAreRefusedAndKeptAsTyped)
+{
+    addRoom(101);
+    checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    const QDate departure = f.DTPickerDeparture->date();
+    for (const char* typed : {"12abc", "1.5", "-1", "1e3", "4,500", "10%"}) {
+        SCOPED_TRACE(typed);
+        f.txtNoOfNight->setText(typed);
+        prompts.clear();
+        f.txtNoOfNight_LostFocus();
+        EXPECT_EQ(prompts.texts(), QStringList{"The No Of Night must be a number from 0 to 999...!!!"});
+        EXPECT_EQ(f.txtNoOfNight->text(), typed);
+        EXPECT_TRUE(entry::isMarkedRefused(f.txtNoOfNight));
+        EXPECT_EQ(f.DTPickerDeparture->date(), departure);
+    }
+    f.txtNoOfNight->setText("5");
+    prompts.clear();
+    f.txtNoOfNight_LostFocus();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(f.DTPickerDeparture->date(), f.DTPickerArrival->date().addDays(5));
+    f.cmdCancel_Click();
 }
 
 TEST_F(EditStay, AnEditBeyondTheBoundsIsRefusedBeforeTheQuestion)

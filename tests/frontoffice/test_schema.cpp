@@ -50,7 +50,7 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     // stays in house, the seventh adds the company of private guests, the
     // eighth indexes the day's bookings and departures, the ninth the
     // bookings still to come.
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 9);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 10);
     const QStringList indexes = {"ix_s1_date_sname", "ix_s1_date_scode", "ix_PreviousGuest_sdate"};
     // A database of the first version gets them at its next start; dropping
     // an index that is not there fails. (The later version's code columns go
@@ -62,7 +62,7 @@ TEST_F(FrontOfficeSchema, TheGuestListsLookupsByDateHaveTheirIndexesFromTheSecon
     d.exec("ALTER TABLE tblProfession DROP COLUMN ProCode");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 9);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 10);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }
@@ -75,7 +75,7 @@ TEST_F(FrontOfficeSchema, TheDayCloseLookupsHaveTheirIndexesFromTheSixthVersion)
         d.exec("DROP INDEX " + i);
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 5 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 9);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 10);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }
@@ -88,7 +88,7 @@ TEST_F(FrontOfficeSchema, TheChartsDayLookupsHaveTheirIndexesFromTheEighthVersio
         d.exec("DROP INDEX " + i);
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 7 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 9);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 10);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }
@@ -101,7 +101,20 @@ TEST_F(FrontOfficeSchema, TheBookingsStillToComeHaveTheirIndexesFromTheNinthVers
         d.exec("DROP INDEX " + i);
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 8 WHERE fldModule = 'frontoffice'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 9);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 10);
+    for (const QString& i : indexes)
+        EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
+}
+
+TEST_F(FrontOfficeSchema, TheAdvancesOfADayHaveTheirIndexesFromTheTenthVersion)
+{
+    Database& d = database();
+    const QStringList indexes = {"ix_r1_date", "ix_r1_refunded"};
+    for (const QString& i : indexes)
+        d.exec("DROP INDEX " + i);
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 9 WHERE fldModule = 'frontoffice'");
+    schema::upgrade(d);
+    EXPECT_EQ(schema::installedVersion(d, "frontoffice"), 10);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }

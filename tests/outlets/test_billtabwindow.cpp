@@ -189,6 +189,50 @@ TEST_P(BillTab, ProcessShowsThePayableAndABillNeverPreviewedIsReceived)
     EXPECT_EQ(settledAmount(bill), payable);
 }
 
+// A bill received after "&Process" alone, never previewed nor printed, is
+// counted as it was charged: it takes the header a preview would have
+// written, so the desk's posting view carries its service charge and VAT
+// (they read 0 and 0 without it).
+TEST_P(BillTab, ABillReceivedWithoutAPreviewPostsItsServiceChargeAndVat)
+{
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    // 10 % and 15 % as the cashier types them where the bill takes them
+    // typed; the other desks' rates are their setup's.
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    database().exec("UPDATE tblSetp SET service = 10, tax = 15");
+    w.txtService->setText("10");
+    w.cmdService_Click();
+    w.txtVAT->setText("15");
+    w.cmdVAT_Click();
+    if (w.cboRoomNo->currentText().isEmpty())
+        prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    const BillState priced = w.bill();
+    ASSERT_GT(priced.BillServiceAmt, Money());
+    ASSERT_GT(priced.BillVatAmt, Money());
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(outlet().bills.headerTable), {bill}), 0);
+    payBy(w, "Cash");
+    ASSERT_EQ(settledRows(bill), 1) << prompts.texts().join(" | ").toStdString();
+    const pos::Reports& r = *outlet().reports;
+    const QString view = r.ownPostingView.isEmpty() ? r.postingView : r.ownPostingView;
+    const RecordSet posted =
+        database().query(QStringLiteral("SELECT service, tax, ammount FROM %1 WHERE itemid = ?").arg(view), {bill});
+    ASSERT_EQ(posted.rowCount(), 1);
+    EXPECT_EQ(posted.money("service"), priced.BillServiceAmt);
+    EXPECT_EQ(posted.money("tax"), priced.BillVatAmt);
+    EXPECT_EQ(posted.money("ammount"), priced.BillNet);
+    // The header is the preview's (not a print's), with the bill's payable.
+    const RecordSet head = database().query(
+        QStringLiteral("SELECT fldPrint, ttotal FROM %1 WHERE kotno = ?").arg(outlet().bills.headerTable), {bill});
+    ASSERT_EQ(head.rowCount(), 1);
+    EXPECT_EQ(head.integer("fldPrint"), 0);
+    EXPECT_EQ(head.money("ttotal"), priced.BillGrandTotal);
+}
+
 // Two bills previewed one after the other, then the first received: it
 // stores its own KOT list, and its ledger rows carry it; the second too,
 // received after the window was refreshed.

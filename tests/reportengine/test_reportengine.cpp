@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamReader>
+#include <atomic>
+#include <thread>
 #include <zlib.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -115,7 +117,7 @@ QStringList linesStarting(const QString& text, const QString& start)
 class MapContext : public ExprContext {
 public:
     QVariantMap columns, names;
-    QVariant column(const QString& name, int&, const void*&) const override { return columns.value(name); }
+    QVariant column(const ExprNode& node) const override { return columns.value(node.name); }
     QVariant identifier(const QString& name) const override { return names.value(name); }
     QVariant aggregate(const ExprNode&) const override { return 42.0; }
 };
@@ -1244,4 +1246,52 @@ TEST_F(EngineTest, AWorkbooksSheetTakesTheRequestsSheetNameOverItsTitle)
         const QString book = QString::fromUtf8(unzip(out.filePath(file))["xl/workbook.xml"]);
         EXPECT_TRUE(book.contains("name=\"Gift Shop Report\"")) << book.toStdString();
     }
+}
+
+namespace {
+
+// Two printings of one template at once, each over rows whose columns stand
+// in their own order: what each expression reads is its own rows' column.
+const char* const kSharedParse = R"(title "Shared"
+band detail
+  column "=$room & '/' & $guest" "Stay" w=40
+  column "=$nights * 2" "Twice" w=20
+)";
+
+}  // namespace
+
+TEST_F(EngineTest, ATemplateIsParsedOnceWhileUnchangedAndReadAgainOnceEdited)
+{
+    write("rptShared.rpt", kSharedParse);
+    const QString path = QDir(folder()).filePath(QStringLiteral("rptShared.rpt"));
+    const Template first = loadTemplate(path);
+    // The same text: the same parse, its expressions shared.
+    const Template again = loadTemplate(path);
+    ASSERT_EQ(first.bands.size(), again.bands.size());
+    EXPECT_EQ(first.bands[0].elements[0].value.root(), again.bands[0].elements[0].value.root());
+
+    // Edited to a text of the same length: read and parsed again.
+    QString edited = QString::fromLatin1(kSharedParse).replace(QStringLiteral("\"Shared\""), QStringLiteral("\"Edited\""));
+    write("rptShared.rpt", edited);
+    const Template changed = loadTemplate(path);
+    EXPECT_EQ(changed.title, "Edited");
+    EXPECT_NE(changed.bands[0].elements[0].value.root(), first.bands[0].elements[0].value.root());
+
+    // Laid out on two threads at once over rows of different column orders.
+    const RecordSet a({"room", "guest", "nights"}, {{101, "Rahim", 2}, {102, "Karim", 3}});
+    const RecordSet b({"nights", "extra", "guest", "room"}, {{5, "x", "Nasreen", 201}});
+    std::atomic<int> wrong{0};
+    auto print = [&](const RecordSet& rows, const QString& expected) {
+        for (int i = 0; i < 200; ++i)
+            if (!layoutReport(changed, rows, {}).text().contains(expected))
+                ++wrong;
+    };
+    std::thread one(print, std::cref(a), QStringLiteral("102/Karim"));
+    std::thread two(print, std::cref(b), QStringLiteral("201/Nasreen"));
+    one.join();
+    two.join();
+    EXPECT_EQ(wrong.load(), 0);
+    const QString t = layoutReport(changed, b, {}).text();
+    EXPECT_TRUE(t.contains("201/Nasreen")) << t.toStdString();
+    EXPECT_TRUE(t.contains("10")) << t.toStdString();
 }

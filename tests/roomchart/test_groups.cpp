@@ -2,6 +2,7 @@
 // unticked sub rooms, the add-sub-room window and the room separator.
 
 #include "chartfixture.h"
+#include "desktop/entry.h"
 #include "roomchart/roomgroups.h"
 #include "roomchart/windows/groupwindows.h"
 
@@ -176,6 +177,18 @@ TEST_F(Groups, EditSubListsTheGroupAndUpdateReleasesTheUnticked)
     f.cmdEdit_Click();
     EXPECT_TRUE(f.cmdEdit->isHidden());
     frmSearchGroupRoom& search = form<frmSearchGroupRoom>();
+    // The master room is named by its digits alone: "101abc" or "1,01" is no
+    // room 101 (nor room 1), refused naming the box, kept as typed.
+    for (const char* typed : {"101abc", "1,01", "101.9", "-101"}) {
+        SCOPED_TRACE(typed);
+        search.txtSearchMaster->setText(typed);
+        prompts.clear();
+        search.cmdOk_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Master Room No must be a number from 1 to 32767, without decimals ...!!!"});
+        EXPECT_EQ(search.txtSearchMaster->text(), typed);
+        EXPECT_TRUE(entry::isMarkedRefused(search.txtSearchMaster));
+        EXPECT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 0);
+    }
     search.txtSearchMaster->setText("101");
     search.cmdOk_Click();
     ASSERT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 3);

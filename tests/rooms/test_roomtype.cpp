@@ -1,5 +1,6 @@
 #include "roomfixture.h"
 
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "rooms/windows/frmroomtype.h"
 
@@ -124,8 +125,8 @@ TEST_F(RoomType, RatesAcceptADecimalPoint)
     addRoom(101, "STANDARD");
     setDollarRate(80);
     frmroomtype& f = typeNew("STANDARD", "STD", "", "");
-    typeKeys(f.Text1, "85a.5.");
-    typeKeys(f.Text3, "1-00.25");
+    typeKeys(f.Text1, "85.5");
+    typeKeys(f.Text3, "100.25");
     EXPECT_EQ(f.Text1->text(), "85.5");
     EXPECT_EQ(f.Text3->text(), "100.25");
     f.cmdSave_Click();
@@ -253,6 +254,7 @@ TEST_F(RoomType, RefreshAndUpdateWriteNothingWithoutAPositiveDollarRate)
         f.cmdUpdate_Click();
         const QString refusal = "The dollar rate must be more than 0 before the room rents can be written...!!!";
         EXPECT_EQ(prompts.texts(), QStringList({refusal, refusal}));
+        EXPECT_TRUE(entry::isMarkedRefused(f.Text1));  // the refusal names no box: the rates are marked
         EXPECT_EQ(prompts.lastTitle(), "Message");
         RecordSet r = rates(201);
         EXPECT_EQ(r.number(0), 100);
@@ -320,7 +322,38 @@ TEST_F(RoomType, ARatePastTheColumnsIsRefusedNamingTheBox)
     frmroomtype& f = typeNew("DELUXE", "DLX", "100", "99999999999999999999");
     prompts.clear();
     f.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"The Double Rate can not be more than 9,99,99,99,99,999.99 ...!!!"});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"Double Rate must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"});
     EXPECT_EQ(f.focusWidget(), f.Text3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM type"), 0);
+}
+
+// The rates take every key as typed: "12abc" is not 12, "-1" not 1. A text
+// that is no rate in whole poisa is refused at the save naming its box, kept
+// as typed and marked; nothing is stored.
+TEST_F(RoomType, ARateThatIsNoAmountIsKeptAsTypedAndRefusedNamingItsBox)
+{
+    for (const char* typed : {"12abc", "10%", "-1", "1e3", "0.005"}) {
+        for (const bool single : {true, false}) {
+            SCOPED_TRACE(std::string(typed) + (single ? " single" : " double"));
+            forms::unloadAll();
+            frmroomtype& f = typeNew("DELUXE", "DLX", single ? typed : "100", single ? "100" : typed);
+            QLineEdit* box = single ? f.Text1 : f.Text3;
+            prompts.clear();
+            f.cmdSave_Click();
+            EXPECT_EQ(prompts.texts(),
+                      QStringList{QStringLiteral("%1 must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!")
+                                      .arg(single ? "Single Rate" : "Double Rate")});
+            EXPECT_EQ(box->text(), QString::fromLatin1(typed));
+            EXPECT_TRUE(entry::isMarkedRefused(box));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM type"), 0);
+        }
+    }
+    // Typed key by key, nothing is dropped on the way in.
+    forms::unloadAll();
+    frmroomtype& f = typeNew("DELUXE", "DLX", "", "");
+    typeKeys(f.Text1, "12abc");
+    typeKeys(f.Text3, "-1");
+    EXPECT_EQ(f.Text1->text(), "12abc");
+    EXPECT_EQ(f.Text3->text(), "-1");
 }

@@ -24,7 +24,7 @@ Money amount(const char* text) { return *Money::parse(QString::fromLatin1(text))
 
 class NoColumns : public report::ExprContext {
 public:
-    QVariant column(const QString&, int&, const void*&) const override { return {}; }
+    QVariant column(const report::ExprNode&) const override { return {}; }
     QVariant identifier(const QString&) const override { return {}; }
     QVariant aggregate(const report::ExprNode&) const override { return {}; }
 };

@@ -22,13 +22,55 @@ static void failOnPromptsInTransactions(ui::ScriptedPrompter& prompts)
                       << s.text.toStdString() << "\" (" << s.title.toStdString() << ")";
 }
 
-// A window moved wholly onto the typed boxes declares every box it reads as
-// a number: in any window test, a typable box of such a window read by
-// another reader (amountAccepted, poisaAccepted, numberAccepted, boxAmount,
-// wholeOr0) fails the test, naming the window, the box and the reader. So a
-// box added later to such a window cannot be read past its kind unnoticed.
-// A window joins the list once its boxes are moved.
-static const QSet<QString> kTypedWindows = {"frmhotel1"};
+// Every window declares each box it reads as a number a typed box: in any
+// window test, a typable box read by another reader (amountAccepted,
+// poisaAccepted, numberAccepted, boxAmount, wholeOr0) fails the test, naming
+// the window, the box and the reader. So a box added later to a window
+// cannot be read past its kind unnoticed. The windows below still read some
+// of their boxes so, each until its boxes are moved; a window leaves the
+// list once they are (one name a line, sorted, so that lists taken off by
+// different changes merge).
+static const QSet<QString> kUntypedWindows = {
+    "BillSplitWindow",
+    "BuffetMenuWindow",
+    "frmadvpayhall",
+    "frmadvpayhallReg",
+    "frmCityCollection",
+    "frmcompany",
+    "frmCompanyEntry",
+    "frmcreditentry",
+    "frmCurrencyToday",
+    "frmDeleteAccLedger",
+    "frmDeleteAccLedger2",
+    "frmForeignCurrency",
+    "frmFunBillPrint",
+    "frmFunBillReceive",
+    "frmfundetail",
+    "frmfunmaster",
+    "frmFunReBill",
+    "frmGFOrder",
+    "frmGroupFolio",
+    "frmGuestProfile",
+    "frmHLDOrder",
+    "frmHoldBillReceive",
+    "frmhotel2",
+    "frmhotel3",
+    "frmpament",
+    "frmroomentry",
+    "frmRRCategorization",
+    "frmServiceUpdate",
+    "frmServiceUpdateGuest",
+    "frmSPAOrder",
+    "OrderWindow",
+    "RebillWindow",
+    "TableBookingWindow",
+};
+
+// A window of the program's own (a box a test made on its own is none).
+static bool programWindow(const QWidget* form)
+{
+    return QString::fromLatin1(form->metaObject()->className()).startsWith(QLatin1String("hotel::"));
+}
 
 // The window a box belongs to: its form, below the main window's area.
 static const QWidget* formOf(const QWidget* w)
@@ -54,7 +96,7 @@ static void listenForUntypedReads()
     untypedReads().clear();
     entry::setUntypedReadHook([](const QLineEdit* box, const char* reader) {
         const QWidget* form = formOf(box);
-        if (!kTypedWindows.contains(formName(form)))
+        if (!programWindow(form) || kUntypedWindows.contains(formName(form)))
             return;
         const QString read = QStringLiteral("%1.%2 %3").arg(formName(form), box->objectName(), QString::fromLatin1(reader));
         if (!untypedReads().contains(read))

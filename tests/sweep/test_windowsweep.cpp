@@ -115,14 +115,6 @@ struct KnownException {
 const std::vector<KnownException> kKnownExceptions = {
     {"frmfundel/Text1", "its key filter drops letters, the sign, the comma and the point as they are typed: "
                         "\"12abc\" is 12, \"1,000.5\" is 10005"},
-    {"frmroomtype/Text1", "its key filter drops letters and \"%\": \"12abc\" is 12, \"10%\" is 10"},
-    {"frmroomtype/Text3", "its key filter drops letters, \"%\" and the sign (\"-1\" is 1); its save's refusal of "
-                          "the dollar rate names no box"},
-    {"frmsearchgrouproom/box0", "the room box is read by its leading digits: \"12abc\" is room 12, \"4,500\" room 4"},
-    {"frmserviceupdatenew/box1", "the Gross box's refusal (\"Please enter the Numeric Kye...!!!\") names no box, and "
-                                 "the focus goes on to the box clicked"},
-    {"frmservice/box4", "Service Entry's Amount: its key filter drops letters, \"%\" and the comma (\"1e3\" is 13), "
-                        "and its leave writes \"0.005\" as 00.00"},
 };
 
 bool isKnownException(const QString& window, const QString& box)

@@ -32,6 +32,7 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("frmadvpayment"));
     setWindowTitle(QStringLiteral("Advance Payment (Reservation)"));
     txtAmount = make<QLineEdit>(this, "txtAmount");
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::AboveZero);
     Label3 = make<QLabel>(this, "Label3");
     Label6 = make<QLabel>(this, "Label6");
     optcash = make<QRadioButton>(this, "optcash", QStringLiteral("Cash"));
@@ -133,9 +134,11 @@ bool frmadvpayment::amountOk()
     if (!pastPoisa && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
         && !accounts::parseAmount(txtAmount->text())) {
         ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::Critical, QStringLiteral("Error"));
+        // The words name no box: the box is marked, its text kept.
+        entry::focusField(txtAmount);
         return false;
     }
-    return entry::poisaAccepted(txtAmount, QStringLiteral("Amount"));
+    return entry::typedValue(txtAmount).has_value();
 }
 
 void frmadvpayment::txtAmount_KeyDown()

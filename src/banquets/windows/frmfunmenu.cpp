@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace hotel {
 
@@ -73,6 +74,10 @@ void frmfunmenu::Form_Load()
 {
     const QStringList codes = menuItemCodes(db());
     if (!codes.isEmpty()) {
+        // Filling the list picks nothing: the first code taken on the way
+        // would load its item (a hall's rent item just entered) into the
+        // boxes of a form that opens empty.
+        const QSignalBlocker quiet(cboItemCode);
         cboItemCode->clear();
         cboItemCode->addItems(codes);
         cboItemCode->setCurrentIndex(-1);

@@ -36,6 +36,7 @@ frmFrontRebill::frmFrontRebill()
     txtCredit = new QLineEdit(this);
     txtCredit->setReadOnly(true);
     txtRoomSearch = new QLineEdit(this);
+    entry::rowBox(txtRoomSearch, QStringLiteral("Room #"), entry::kLargestRoomNo);
     lblPayStyle = new QLabel(this);
     Label3 = new QLabel(QStringLiteral("Charge To "), this);
     cboPay = new QComboBox(this);
@@ -161,9 +162,8 @@ void frmFrontRebill::txtRoomSearch_KeyPress()
 {
     if (txtRoomSearch->text().isEmpty())
         return;
-    // The room is read whole: "12abc" is no room, not room 12.
-    if (const std::optional<qint64> room =
-            entry::wholeAccepted(txtRoomSearch, QStringLiteral("Room #"), 1, entry::kLargestRoomNo))
+    // The room is its digits alone: "12abc" is no room, not room 12.
+    if (const std::optional<qint64> room = entry::typedWhole(txtRoomSearch))
         list(G().BusinessDate, int(*room));
 }
 

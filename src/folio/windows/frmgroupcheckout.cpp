@@ -39,9 +39,9 @@ constexpr int kGridRows = 200;
 // A room box read whole: anything but a room number is no room (0), and the
 // handlers that act on a typed room refuse it first, naming the box.
 int roomOf(const QString& typed) { return int(entry::wholeIn(typed, 1, entry::kLargestRoomNo).value_or(0)); }
-std::optional<int> typedRoom(QLineEdit* box, const QString& name)
+std::optional<int> typedRoom(QLineEdit* box)
 {
-    if (const std::optional<qint64> v = entry::wholeAccepted(box, name, 1, entry::kLargestRoomNo))
+    if (const std::optional<qint64> v = entry::typedWhole(box))
         return int(*v);
     return std::nullopt;
 }
@@ -59,10 +59,12 @@ frmGroupCheckout::frmGroupCheckout()
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Group Payment Distribution  And Checkout"), this), 0, 0, 1, 4);
     txtRoomNo = new QLineEdit(this);
+    entry::rowBox(txtRoomNo, kRoomNoBox, entry::kLargestRoomNo);
     txtGroupNo = new QLineEdit(this);
     txtGroupNo->setReadOnly(true);
     txtGroupNo->setBackgroundRole(QPalette::Button);
     txtRoom = new QLineEdit(this);
+    entry::rowBox(txtRoom, kGroupRoomBox, entry::kLargestRoomNo);
     g->addWidget(new QLabel(QStringLiteral("Room No."), this), 1, 0);
     g->addWidget(txtRoomNo, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Group No."), this), 2, 0);
@@ -144,7 +146,7 @@ void frmGroupCheckout::txtRoomNo_KeyPress(int key)
 {
     if (!entry::isEnterKey(key) || emptyOrZero(txtRoomNo->text()))
         return;
-    const std::optional<int> room = typedRoom(txtRoomNo, kRoomNoBox);
+    const std::optional<int> room = typedRoom(txtRoomNo);
     if (!room) {
         // No group stays shown for a box that names none.
         prcClearGroup();
@@ -212,7 +214,7 @@ void frmGroupCheckout::cmdPaymentDistribution_Click()
 {
     if (emptyOrZero(txtRoomNo->text()))
         return;
-    const std::optional<int> room = typedRoom(txtRoomNo, kRoomNoBox);
+    const std::optional<int> room = typedRoom(txtRoomNo);
     if (!room)
         return;
     DistributionResult r;
@@ -284,7 +286,7 @@ void frmGroupCheckout::txtRoom_KeyPress(int key)
 {
     if (!entry::isEnterKey(key))
         return;
-    const std::optional<int> room = typedRoom(txtRoom, kGroupRoomBox);
+    const std::optional<int> room = typedRoom(txtRoom);
     if (!room) {
         cmdRemove->setEnabled(false);
         return;
@@ -327,7 +329,7 @@ void frmGroupCheckout::cmdAddToGroup_Click()
 
 void frmGroupCheckout::cmdRemove_Click()
 {
-    const std::optional<int> room = typedRoom(txtRoom, kGroupRoomBox);
+    const std::optional<int> room = typedRoom(txtRoom);
     if (!room)
         return;
     removeFromGroup(db(), *room);
@@ -380,7 +382,7 @@ void frmGroupCheckout::cmdGroupCheckOut_Click()
 
 void frmGroupCheckout::cmdSingleRMChkOut_Click()
 {
-    const std::optional<int> typed = typedRoom(txtRoom, kGroupRoomBox);
+    const std::optional<int> typed = typedRoom(txtRoom);
     if (!typed)
         return;
     const int room = *typed;

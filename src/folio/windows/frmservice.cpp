@@ -112,6 +112,7 @@ void frmservice::buildUi()
     g->addWidget(label("Bill No"), r, 3);
     g->addWidget(txtbill, r++, 4);
     Text11 = box(posting);
+    entry::moneyBox(Text11, QStringLiteral("Amount"), AmountFloor::Any, entry::WhenEmpty::Refused);
     g->addWidget(label("Amount"), r, 0);
     g->addWidget(Text11, r, 1);
     Text16 = box(posting, true);
@@ -767,11 +768,14 @@ bool frmservice::Text11_KeyPress(int key, const QString& text)
 
 void frmservice::Text11_LostFocus()
 {
-    if (!Text11->text().trimmed().isEmpty() && !boxNumber(Text11->text())) {
-        entry::poisaAccepted(Text11, QStringLiteral("Amount"), AmountFloor::Any);
-        return;
+    // A text that is no amount in whole poisa ("0.005", "1e3") is refused
+    // naming the box and left as typed; an amount is only shown with its
+    // two places ("5" as "05.00"), its value unchanged.
+    if (!Text11->text().trimmed().isEmpty()) {
+        if (!entry::typedValue(Text11))
+            return;
+        Text11->setText(amountBoxText(Text11->text()));
     }
-    Text11->setText(amountBoxText(Text11->text()));
     if (PaymentEntry)
         ClearServiceAndVat();
     else
@@ -781,7 +785,7 @@ void frmservice::Text11_LostFocus()
 void frmservice::showTotal()
 {
     lblTotalAmount->setText(
-        plainAmount(displayTotal(boxMoney(Text11->text()), boxMoney(Text16->text()), boxMoney(Text15->text()))));
+        plainAmount(displayTotal(entry::typedPeek(Text11).value_or(Money()), boxMoney(Text16->text()), boxMoney(Text15->text()))));
 }
 
 void frmservice::SSTab1_Click()

@@ -17,6 +17,7 @@
 #include "core/audit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/statusnote.h"
 #include "desktop/ui.h"
 
 #include <QLineEdit>
@@ -245,6 +246,9 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room)
     cmdCheckOut->setEnabled(false);
     cmdHold->setEnabled(false);
     txtrrr->clear();
+    // The check-out shows no box of its own (the final bill comes next, in
+    // the duplicate bill window): it says in the status line that it is done.
+    ui::statusNote(QStringLiteral("Checked out: room %1").arg(room));
     printFinalBill(r.rcard, true);
 }
 

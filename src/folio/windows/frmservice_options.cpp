@@ -167,7 +167,7 @@ void frmservice::ComputeServiceAndVat()
         // Nothing is worked out from a box that holds no number: the
         // percentage is refused naming its box ("10%" is no service charge
         // of 0), the amount was refused when it was left.
-        const std::optional<Money> amount = boxNumber(Text11->text());
+        const std::optional<Money> amount = entry::typedPeek(Text11);
         if (!amount)
             return;
         const std::optional<Money> servicePct = entry::typedValue(txtSer);
@@ -198,7 +198,7 @@ void frmservice::ClearServiceAndVat()
 void frmservice::Option21_Click()
 {
     computing([this] {
-        const std::optional<Money> amount = boxNumber(Text11->text());
+        const std::optional<Money> amount = entry::typedPeek(Text11);
         if (!amount)
             return;
         const std::optional<Money> servicePct = entry::typedValue(txtSer);
@@ -212,7 +212,7 @@ void frmservice::Option21_Click()
 void frmservice::Option22_Click()
 {
     computing([this] {
-        const std::optional<Money> amount = boxNumber(Text11->text()), service = boxNumber(Text16->text());
+        const std::optional<Money> amount = entry::typedPeek(Text11), service = boxNumber(Text16->text());
         if (!amount || !service)
             return;
         const std::optional<Money> vatPct = entry::typedValue(txtTax);
@@ -296,7 +296,7 @@ void frmservice::cmdDiscount_Click()
 
 void frmservice::cmdMore_Click()
 {
-    const Money amount = boxMoney(Text11->text());
+    const Money amount = entry::typedPeek(Text11).value_or(Money());
     if (amount > Money()
         && db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = 4000 "
                                       "AND close = 0 AND credit = ? AND trbillno = ?"),
@@ -345,7 +345,12 @@ void frmservice::cmdEdit_Click()
 
 void frmservice::cmdSegregation_Click()
 {
-    Text11->setText(plainAmount(segregate(boxMoney(Text11->text()))));
+    // An empty box splits into 0; any other text is read as the amount it is.
+    const std::optional<Money> inclusive =
+        Text11->text().trimmed().isEmpty() ? std::optional<Money>(Money()) : entry::typedValue(Text11);
+    if (!inclusive)
+        return;
+    Text11->setText(plainAmount(segregate(*inclusive)));
     focusTo(Text11);
 }
 

@@ -85,8 +85,16 @@ void frmservice::cmdSave_Click()
     // The amount is paid or charged in whole poisa; the service charge and
     // VAT the form works out from it keep their millionths (33.333 on 333.33).
     const bool moneyLine = Option8->isChecked() || Option12->isChecked() || Option3->isChecked();
-    if (!entry::poisaAccepted(Text11, QStringLiteral("Amount"), moneyLine ? AmountFloor::AboveZero : AmountFloor::Any)
-        || !entry::amountAccepted(Text16, QStringLiteral("Service"), AmountFloor::Any)
+    const std::optional<Money> typedAmount = entry::typedValue(Text11);
+    if (!typedAmount)
+        return;
+    if (moneyLine && typedAmount->sign() <= 0) {
+        ui::msgBox(amountRefusal(AmountFault::NotAboveZero, QStringLiteral("Amount")), ui::Icon::Information,
+                   QStringLiteral("Message"));
+        entry::focusField(Text11);
+        return;
+    }
+    if (!entry::amountAccepted(Text16, QStringLiteral("Service"), AmountFloor::Any)
         || !entry::amountAccepted(Text15, QStringLiteral("VAT"), AmountFloor::Any))
         return;
     // The percentages the service charge and VAT are worked out from: one
@@ -115,8 +123,8 @@ void frmservice::cmdSave_Click()
     d.narration = Text9->text();
     d.date = dateOfBox(Text10->text());
     d.amountText = Text11->text();
-    // Read whole, as amountAccepted judged them: "1,500" is 1500, not 1.
-    d.amount = entry::boxAmount(Text11);
+    // Read whole, as their checks judged them: "1,500" is 1500, not 1.
+    d.amount = *typedAmount;
     d.service = entry::boxAmount(Text16);
     d.tax = entry::boxAmount(Text15);
     d.billNo = txtbill->text();

@@ -60,6 +60,7 @@ frmServiceSplit::frmServiceSplit()
         return b;
     };
     txtRoom = edit("txtRoom");
+    entry::rowBox(txtRoom, QStringLiteral("Room #"), entry::kLargestRoomNo);
     txtSearchBillno = edit("txtSearchBillno");
     txtBillNo = edit("txtBillNo");
     Label2 = new QLabel(QStringLiteral("OR"), this);
@@ -69,6 +70,10 @@ frmServiceSplit::frmServiceSplit()
     lstVwService->setHeaderLabels({"Room #", "Bill No.", "Date", "Service Name", "Amount", "Credit", "Service",
                                    "Govt.Tax", "Paymode"});
     lstVwService->setRootIsDecorated(false);
+    // Each column as wide as its caption and figures: at the default width
+    // of each the nine did not fit the grid, and Service and what follows it
+    // stood past its right edge.
+    lstVwService->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lblAllSelect = button("All Select", "lblAllSelect");
     lblAllDeSelect = button("All De Select", "lblAllDeSelect");
     lblAllSelect->setFlat(true);
@@ -301,7 +306,7 @@ void frmServiceSplit::prcLoadRoomFolio()
 
 void frmServiceSplit::txtRoom_KeyPress()
 {
-    if (!txtRoom->text().isEmpty() && entry::wholeAccepted(txtRoom, QStringLiteral("Room #"), 1, entry::kLargestRoomNo))
+    if (!txtRoom->text().isEmpty() && entry::typedWhole(txtRoom))
         prcLoadRoomFolio();
 }
 

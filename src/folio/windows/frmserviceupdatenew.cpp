@@ -39,6 +39,8 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     txtSname->setReadOnly(false);
     txtGross->setEnabled(true);
     txtGross->setReadOnly(false);
+    entry::moneyBox(txtGross, QStringLiteral("Gross"), AmountFloor::Any, entry::WhenEmpty::Refused);
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any);
     formkit::onLeave(TextRoomNo, [this] { TextRoomNo_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtGross, [this] { txtGross_LostFocus(); }, formkit::asField);
@@ -99,20 +101,23 @@ bool frmServiceUpdateNew::mayAct() { return accounts::ledgerAccessCodeMatches(db
 
 void frmServiceUpdateNew::txtAmount_LostFocus()
 {
-    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+    const std::optional<Money> amount = entry::typedValue(txtAmount);
+    if (!amount)
         return;
-    const LineAmounts a = amountsOfNet(entry::boxAmount(txtAmount), m_rates.first, m_rates.second);
+    const LineAmounts a = amountsOfNet(*amount, m_rates.first, m_rates.second);
     txtService->setText(a.service.toString());
     txtTax->setText(a.tax.toString());
 }
 
 void frmServiceUpdateNew::txtGross_LostFocus()
 {
-    const std::optional<Money> gross = Money::parse(txtGross->text());
+    // The form's own words, which name no box: the box is marked and keeps
+    // the focus and what was typed.
+    const std::optional<Money> gross = entry::typedPeek(txtGross);
     if (!gross || *gross > Money::fromTaka(1'000'000'000) || *gross < Money::fromTaka(-1'000'000'000)) {
         ui::msgBox(QStringLiteral("Please enter the Numeric Kye...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
-        txtGross->setFocus();
+        entry::focusField(txtGross);
         return;
     }
     const LineAmounts a = amountsOfGross(*gross, m_rates.first, m_rates.second);

@@ -1108,8 +1108,6 @@ bool frmhotel2::txt1_KeyAccepted(int i, int key) const
     return key == Qt::Key_Backspace || (key >= Qt::Key_0 && key <= Qt::Key_9);
 }
 
-static bool isNumberText(const QString& s) { return Money::parse(s).has_value(); }
-
 void frmhotel2::txt1_LostFocus(int i)
 {
     QLineEdit* e = txt1[i];
@@ -1501,9 +1499,20 @@ void frmhotel2::txtNoOfNight_GotFocus()
 
 void frmhotel2::txtNoOfNight_LostFocus()
 {
-    if (!isNumberText(txtNoOfNight->text()))
+    // An empty box is one night; any other text that is no whole number of
+    // nights ("12abc", "1.5", "-1") is refused naming the box and left as
+    // typed, the departure unmoved.
+    if (txtNoOfNight->text().trimmed().isEmpty())
         txtNoOfNight->setText(QStringLiteral("1"));
-    DTPickerDeparture->setDate(DTPickerArrival->date().addDays(whole(txtNoOfNight)));
+    const std::optional<Money> nights =
+        entryNumber(txtNoOfNight->text(), Money(), Money::fromTaka(kMaxStayNights), 0);
+    if (!nights) {
+        ui::msgBox(numberRefusal(QStringLiteral("No Of Night"), Money(), Money::fromTaka(kMaxStayNights)),
+                   ui::Icon::Information, QStringLiteral("Message"));
+        entry::focusField(txtNoOfNight);
+        return;
+    }
+    DTPickerDeparture->setDate(DTPickerArrival->date().addDays(nights->millionths() / Money::kUnitsPerTaka));
 }
 
 void frmhotel2::txtReservation_KeyPress()

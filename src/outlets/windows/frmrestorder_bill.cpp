@@ -800,6 +800,7 @@ void OrderWindow::cmdSave_Click()
         if (!typedHead(h, d))
             return;
         s.room = h.room;
+        s.pax = h.pax;
         s.foodPct = d.food;
         s.tips = d.tips;
         // The tips are stored with the bill's discounts at Process and the

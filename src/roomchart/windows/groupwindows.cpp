@@ -3,6 +3,7 @@
 #include "roomchart/chartstate.h"
 #include "chartwidgets.h"
 #include "roomchart/roomgroups.h"
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -281,6 +282,7 @@ frmSearchGroupRoom::frmSearchGroupRoom()
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Insert Master Room No:"), this));
     txtSearchMaster = new QLineEdit(this);
+    entry::rowBox(txtSearchMaster, QStringLiteral("Master Room No"), entry::kLargestRoomNo);
     v->addWidget(txtSearchMaster);
     auto* b = new QHBoxLayout;
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
@@ -304,7 +306,11 @@ void frmSearchGroupRoom::Form_Load()
 void frmSearchGroupRoom::cmdOk_Click()
 {
     Database& d = db();
-    const int master = roomNumberOf(txtSearchMaster->text());
+    // The room is its digits alone: "12abc" and "4,500" name no room.
+    const std::optional<qint64> typed = entry::typedWhole(txtSearchMaster);
+    if (!typed)
+        return;
+    const int master = int(*typed);
     const QVariant group = d.scalar(QStringLiteral("SELECT g.MasterNo FROM Master m, GroupMaster g WHERE m.roomno = g.RoomNo "
                                                    "AND m.gust = 1 AND g.Guest = 1 AND g.RoomNo = ? ORDER BY g.MasterNo"),
                                     {master});

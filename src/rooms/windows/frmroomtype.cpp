@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace hotel {
@@ -58,10 +57,10 @@ frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
-    // Rates are typed as digits with at most one decimal point.
-    auto* rateKeys = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), this);
-    Text1->setValidator(rateKeys);
-    Text3->setValidator(rateKeys);
+    // Every key is typed as it is (a filter dropping letters would turn
+    // "12abc" into 12); a rate that is no amount is refused naming its box.
+    entry::moneyBox(Text1, QStringLiteral("Single Rate"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(Text3, QStringLiteral("Double Rate"), AmountFloor::ZeroOrMore);
 
     cmdNew = new QPushButton(QStringLiteral("&New"), this);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
@@ -155,6 +154,8 @@ bool frmroomtype::dollarRateUsable()
         return true;
     ui::msgBox(QStringLiteral("The dollar rate must be more than 0 before the room rents can be written...!!!"),
                Icon::Critical, kMessage);
+    // The rents are written from the rates: the clerk is kept in them.
+    entry::focusField(Text1);
     return false;
 }
 
@@ -249,17 +250,16 @@ rooms::RoomTypeEntry frmroomtype::typeEntry() const
     rooms::RoomTypeEntry t;
     t.name = Combo1->currentText().trimmed();
     // The rates read whole, as ratesAccepted judged them.
-    t.single = entry::boxAmount(Text1);
+    t.single = entry::typedPeek(Text1).value_or(Money());
     t.shortName = Text2->text().trimmed();
-    t.dbl = entry::boxAmount(Text3);
+    t.dbl = entry::typedPeek(Text3).value_or(Money());
     return t;
 }
 
 // The rates: 0 or more, and no larger than the money columns keep.
 bool frmroomtype::ratesAccepted()
 {
-    return entry::amountAccepted(Text1, QStringLiteral("Single Rate"), AmountFloor::ZeroOrMore)
-        && entry::amountAccepted(Text3, QStringLiteral("Double Rate"), AmountFloor::ZeroOrMore);
+    return entry::typedValue(Text1) && entry::typedValue(Text3);
 }
 
 void frmroomtype::cmdSave_Click()

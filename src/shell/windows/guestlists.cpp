@@ -9,6 +9,7 @@
 #include "reportlauncher/guestlistreports.h"
 
 #include <cmath>
+#include <vector>
 
 namespace hotel::guestlists {
 
@@ -46,6 +47,32 @@ RoomGuest roomsAndGuests(const QString& column, const QString& from, const QStri
     return r;
 }
 
+// The same for each of `counted`'s conditions over the rows `where` holds,
+// in one statement: `p` binds the conditions' values first, then the
+// where's.
+std::vector<RoomGuest> roomsAndGuests(const QString& column, const QString& from, const QString& where,
+                                      const QStringList& counted, const Params& p)
+{
+    QStringList marks, sums;
+    for (int i = 0; i < counted.size(); ++i) {
+        marks << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS c%2").arg(counted[i]).arg(i);
+        sums << QStringLiteral("COUNT(CASE WHEN c%1 = 1 THEN v END) AS room%1, "
+                               "COALESCE(SUM(CASE WHEN c%1 = 1 THEN v END), 0) AS guest%1")
+                    .arg(i);
+    }
+    RecordSet rs = db().query(QStringLiteral("SELECT %1 FROM (SELECT %2 AS v, %3 FROM %4 WHERE %5) x")
+                                  .arg(sums.join(QStringLiteral(", ")), column, marks.join(QStringLiteral(", ")), from,
+                                       where),
+                              p);
+    std::vector<RoomGuest> out(counted.size());
+    if (!rs.isEmpty())
+        for (int i = 0; i < counted.size(); ++i) {
+            out[i].room = rs.number(QStringLiteral("room%1").arg(i));
+            out[i].guest = dbRound(rs.number(QStringLiteral("guest%1").arg(i)), 0);
+        }
+    return out;
+}
+
 }  // namespace
 
 void RebuildDayLateGuestList()
@@ -71,17 +98,25 @@ void mnuDailyGuestListFerrow_Click()
     RebuildDayLateGuestList();
     const QDate today = G().BusinessDate, yesterday = today.addDays(-1);
     const QString inHouse = QStringLiteral("gust = 1 AND roomno NOT IN (2000)");
-    const QString late = QStringLiteral("date = ? AND Sname = 'Day Late' AND roomno NOT IN (2000)");
-    const RoomGuest todayStays = roomsAndGuests(QStringLiteral("person"), QStringLiteral("Master"), inHouse, {});
-    const RoomGuest lateToday = roomsAndGuests(QStringLiteral("print"), QStringLiteral("s1"), late, {today});
-    const RoomGuest lateYes = roomsAndGuests(QStringLiteral("print"), QStringLiteral("s1"), late, {yesterday});
-    const RoomGuest roomYes = roomsAndGuests(
+    // The counts of one table in one statement, each its own condition's
+    // count and sum: the stays in house and the complimentary ones; the
+    // day's and yesterday's late-day lines and yesterday's room lines.
+    const std::vector<RoomGuest> stays = roomsAndGuests(
+        QStringLiteral("person"), QStringLiteral("Master"), inHouse,
+        {QStringLiteral("1 = 1"), QStringLiteral("gtype = 'COMPLIMENTARY'")}, {});
+    const std::vector<RoomGuest> lines = roomsAndGuests(
         QStringLiteral("print"), QStringLiteral("s1"),
-        QStringLiteral("date = ? AND scode = 'SR001' AND Sname <> 'Day Late' AND roomno NOT IN (2000)"), {yesterday});
+        QStringLiteral("date IN (?, ?) AND roomno NOT IN (2000) AND (Sname = 'Day Late' OR scode = 'SR001')"),
+        {QStringLiteral("date = ? AND Sname = 'Day Late'"), QStringLiteral("date = ? AND Sname = 'Day Late'"),
+         QStringLiteral("date = ? AND scode = 'SR001' AND Sname <> 'Day Late'")},
+        {today, yesterday, yesterday, today, yesterday});
+    const RoomGuest& todayStays = stays[0];
+    const RoomGuest& complimentary = stays[1];
+    const RoomGuest& lateToday = lines[0];
+    const RoomGuest& lateYes = lines[1];
+    const RoomGuest& roomYes = lines[2];
     const RoomGuest guestYes = roomsAndGuests(QStringLiteral("person"), QStringLiteral("PreviousGuest"),
                                               QStringLiteral("SDATE = ? AND roomno NOT IN (2000)"), {yesterday});
-    const RoomGuest complimentary = roomsAndGuests(QStringLiteral("person"), QStringLiteral("Master"),
-                                           inHouse + QStringLiteral(" AND gtype = 'COMPLIMENTARY'"), {});
 
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptPeskGuestList.rpt");
