@@ -113,8 +113,6 @@ struct KnownException {
     const char* why;
 };
 const std::vector<KnownException> kKnownExceptions = {
-    {"frmfundel/Text1", "its key filter drops letters, the sign, the comma and the point as they are typed: "
-                        "\"12abc\" is 12, \"1,000.5\" is 10005"},
     {"frmroomtype/Text1", "its key filter drops letters and \"%\": \"12abc\" is 12, \"10%\" is 10"},
     {"frmroomtype/Text3", "its key filter drops letters, \"%\" and the sign (\"-1\" is 1); its save's refusal of "
                           "the dollar rate names no box"},
