@@ -28,7 +28,7 @@ static void failOnPromptsInTransactions(ui::ScriptedPrompter& prompts)
 // wholeOr0) fails the test, naming the window, the box and the reader. So a
 // box added later to such a window cannot be read past its kind unnoticed.
 // A window joins the list once its boxes are moved.
-static const QSet<QString> kTypedWindows = {"frmhotel1"};
+static const QSet<QString> kTypedWindows = {"frmhotel1", "frmFunDel", "frmHLDOrder", "frmGFOrder"};
 
 // The window a box belongs to: its form, below the main window's area.
 static const QWidget* formOf(const QWidget* w)
