@@ -163,6 +163,36 @@ TEST_F(BillWindowTest, TheDeleteRefusesAFunctionNumberThatIsNotOneNamingTheBox)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 3);
 }
 
+// The amount received is kept as typed, key by key, and read whole at its
+// Enter and at the save: what is no amount in whole poisa is refused naming
+// the box, and nothing is received ("12abc" is no 12, "1,000.5" no 10005).
+TEST_F(BillWindowTest, TheAmountReceivedIsRefusedNamingItsBoxUnlessItIsOneInWholePoisa)
+{
+    addFunction(31, {{"FOOD", "LUNCH", 1000}});
+    addBill(31, 1000, 0, 0, 1000);
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
+    receive.DG1_Click(0);
+    const QString refusal = QStringLiteral("Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
+    for (const char* typed : {"12abc", "1,000.5.1", "1e3", "-1", "0.005", "10%", "99999999999999"}) {
+        SCOPED_TRACE(typed);
+        receive.Text1[2]->clear();
+        for (const QChar c : QString::fromLatin1(typed)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(receive.Text1[2], &key);
+        }
+        EXPECT_EQ(receive.Text1[2]->text(), QString::fromLatin1(typed)) << "the box keeps what was typed";
+        prompts.clear();
+        receive.Text1_Enter();
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+        EXPECT_EQ(receive.Text1[2]->text(), QString::fromLatin1(typed));
+        EXPECT_FALSE(receive.cboPayMode->isEnabled());
+        prompts.clear();
+        receive.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+}
+
 TEST_F(BillWindowTest, TheChargeToListOfAModeWithoutAccountsIsEmptiedAndRefused)
 {
     addFunction(31, {{"FOOD", "LUNCH", 1000}});
