@@ -7,6 +7,7 @@
 #include "banquets/windows/frmfunbillprint.h"
 #include "banquets/windows/frmfunbillreceive.h"
 #include "banquets/windows/frmfundel.h"
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "support/builders.h"
 #include "desktop/reportlaunch.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
+#include <QKeyEvent>
 
 using namespace hotel;
 using namespace hotel::banquets;
@@ -129,6 +132,65 @@ TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
     receive.cmdCancel_Click();
     EXPECT_EQ(receive.DG1->rowCount(), 1);
+}
+
+// The settlement delete's function number names a row: a text that is not
+// its digits alone is refused naming the box and left as typed, rather than
+// read by the digits a key filter let through ("12abc" as function 12).
+TEST_F(BillWindowTest, TheDeleteRefusesAFunctionNumberThatIsNotOneNamingTheBox)
+{
+    for (const qint64 fn : {12, 10005, 1})
+        database().exec("INSERT INTO tblfunreceive(date, functionno, amount, paymode, chargeto, scode) "
+                        "VALUES(?, ?, 100, 'CASH', 'CASH', 'SF001')",
+                        {ctx.businessDate, fn});
+    frmFunDel& del = hotel::test::openForm<frmFunDel>();
+    for (const char* typed : {"12abc", "1,000.5", "1.9", "-1", "10%", "1e3"}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        for (const QChar c : QString::fromLatin1(typed)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(del.Text1, &key);
+        }
+        EXPECT_EQ(del.Text1->text(), QString::fromLatin1(typed)) << "the box keeps what was typed";
+        del.Command1_Click();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_TRUE(prompts.shown().front().text.startsWith("Function No must be a number"))
+            << prompts.shown().front().text.toStdString();
+        EXPECT_TRUE(hotel::entry::isMarkedRefused(del.Text1));
+        EXPECT_EQ(del.Text1->text(), QString::fromLatin1(typed));
+        del.Text1->clear();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 3);
+}
+
+// The amount received is kept as typed, key by key, and read whole at its
+// Enter and at the save: what is no amount in whole poisa is refused naming
+// the box, and nothing is received ("12abc" is no 12, "1,000.5" no 10005).
+TEST_F(BillWindowTest, TheAmountReceivedIsRefusedNamingItsBoxUnlessItIsOneInWholePoisa)
+{
+    addFunction(31, {{"FOOD", "LUNCH", 1000}});
+    addBill(31, 1000, 0, 0, 1000);
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
+    receive.DG1_Click(0);
+    const QString refusal = QStringLiteral("Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
+    for (const char* typed : {"12abc", "1,000.5.1", "1e3", "-1", "0.005", "10%", "99999999999999"}) {
+        SCOPED_TRACE(typed);
+        receive.Text1[2]->clear();
+        for (const QChar c : QString::fromLatin1(typed)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(receive.Text1[2], &key);
+        }
+        EXPECT_EQ(receive.Text1[2]->text(), QString::fromLatin1(typed)) << "the box keeps what was typed";
+        prompts.clear();
+        receive.Text1_Enter();
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+        EXPECT_EQ(receive.Text1[2]->text(), QString::fromLatin1(typed));
+        EXPECT_FALSE(receive.cboPayMode->isEnabled());
+        prompts.clear();
+        receive.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
 }
 
 TEST_F(BillWindowTest, TheChargeToListOfAModeWithoutAccountsIsEmptiedAndRefused)

@@ -163,7 +163,7 @@ TEST_F(GiftShopForm, ItemCancelRightAfterNewEntryDeletesNothing)
 // refused naming the box, never taken as staff 12.
 TEST_F(GiftShopForm, ALinesStaffIdIsReadWholeAtTheSaveAndTheEdit)
 {
-    const NumberRange range = NumberRange::from(Money(), Money::fromTaka(32767), 0);
+    const NumberRange range = NumberRange::from(Money::fromTaka(1), Money::fromTaka(32767), 0);
     frmGFOrder& f = opened();
     for (const char* typed : {"12abc", "7.5", "1e3", "99999"}) {
         SCOPED_TRACE(typed);

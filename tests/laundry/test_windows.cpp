@@ -391,8 +391,9 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
                 f.txtPAX->setText(t);
             prompts.clear();
             f.txtOrderKotNo_LostFocus();
-            const NumberRange range = quantity ? NumberRange::from(Money(), Money::fromTaka(high), Money::kDecimals)
-                                               : NumberRange::from(Money(), Money::fromTaka(high), 0);
+            // A quantity to three places; a staff id names a staff, from 1.
+            const NumberRange range = quantity ? NumberRange::from(Money(), Money::fromTaka(high), 3)
+                                               : NumberRange::from(Money::fromTaka(1), Money::fromTaka(high), 0);
             EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, range)});
             EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 0);
         }
@@ -418,8 +419,9 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         f.cmdService_Click();
         f.txtVAT->setText(typed);
         f.cmdVAT_Click();
-        const NumberRange range = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
+        const NumberRange range = NumberRange::from(Money(), Money::fromTaka(100), 2);
         EXPECT_EQ(prompts.texts(), (QStringList{numberRefusal("Service", range), numberRefusal("VAT", range)}));
+        EXPECT_EQ(f.txtService->text(), QString::fromLatin1(typed)) << "the text is left for the clerk to correct";
         EXPECT_TRUE(f.pricing.state.SerPercent.isZero());
         EXPECT_TRUE(f.pricing.state.VatPercent.isZero());
         EXPECT_EQ(f.ServiceVatNote, "Dont Add Service + VAT");
@@ -436,12 +438,8 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         prompts.clear();
         f.txtAmount->setText(typed);
         f.cmdSave_Click();
-        const QString t = typed;
-        const QString expected = t == "-5" ? amountRefusal(AmountFault::Negative, "Amount")
-                                 : t == "9999999999999"
-                                     ? amountRefusal(AmountFault::TooLarge, "Amount")
-                                     : numberRefusal("Amount", entry::amountBoxRange(AmountFloor::ZeroOrMore));
-        EXPECT_EQ(prompts.texts(), QStringList{expected});
+        // A Taka amount in whole poisa, from 0 to the most a box takes.
+        EXPECT_EQ(prompts.texts(), QStringList{numberRefusal("Amount", NumberRange::from(Money(), kMostEntered, 2))});
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), ledger);
     }
     // The discount boxes can be typed into: read whole, refused naming the
@@ -450,14 +448,15 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
     for (const auto& [box, name, typed] : {std::tuple{f.txtDiscount, QString("Discount %"), "1O"},
                                           std::tuple{f.txtDiscount, QString("Discount %"), "5abc"},
                                           std::tuple{f.txtDisamount, QString("Dis. Amount"), "5O"},
-                                          std::tuple{f.txtDisamount, QString("Dis. Amount"), "1,0,0"}}) {
+                                          std::tuple{f.txtDisamount, QString("Dis. Amount"), "1,0,0"},
+                                          std::tuple{f.txtDisamount, QString("Dis. Amount"), "12.345"}}) {
         SCOPED_TRACE(name.toStdString() + " " + typed);
         const QString discount = f.txtDiscount->text(), amount = f.txtDisamount->text();
         box->setText(typed);
         prompts.clear();
         f.cmdSave_Click();
-        const NumberRange range = box == f.txtDiscount ? NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals)
-                                                       : entry::amountBoxRange(AmountFloor::ZeroOrMore);
+        const NumberRange range = box == f.txtDiscount ? NumberRange::from(Money(), Money::fromTaka(100), 2)
+                                                       : NumberRange::from(Money(), kMostEntered, 2);
         EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, range)});
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), ledger);
         f.txtDiscount->setText(discount);
@@ -466,6 +465,9 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
     // The bill and room boxes are the program's, read by their leading digits
     // only while a clerk cannot type into them: made typable, the read is a
     // logic error naming the box, never a bill or room taken from typing.
+    // (The window is held to its typed boxes by the window tests' hook; the
+    // boxes made typable here on purpose are not told to it.)
+    entry::setUntypedReadHook(nullptr);
     f.txtPrBillno->setReadOnly(false);
     EXPECT_THROW(f.cmdSave_Click(), std::logic_error);
     f.txtPrBillno->setReadOnly(true);

@@ -24,7 +24,8 @@ namespace {
 
 const QString kNoNumber = QStringLiteral(" must be a number from 0 to 999999999999.99 ...!!!");
 const QString kPoisa = QStringLiteral(" must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
-const QString kPercent = QStringLiteral(" must be a number from 0 to 100 ...!!!");
+// A percentage box refuses by its kind: from 0 to 100, to two places.
+const QString kTypedPercent = QStringLiteral(" must be a number from 0 to 100, with at most 2 decimals ...!!!");
 
 class TypedBoxes : public test::DbTest, public ::testing::WithParamInterface<QString> {
 protected:
@@ -110,6 +111,10 @@ protected:
         return spa() ? static_cast<frmSPAOrder&>(w).txtRoomDis : w.txtFoodDis;
     }
     QString discountName() const { return spa() ? QStringLiteral("Dis % SPA") : QStringLiteral("Discount %"); }
+    // The gift shop's Amount is a typed box: every refusal of it names the
+    // whole poisa (the SPA's is the program's, locked). Both desks' discount
+    // percentages are typed boxes, to two places.
+    bool typedAmount() const { return !spa(); }
 
     int count(const QString& sql) { return static_cast<int>(variantNumber(database().scalar(sql))); }
 };
@@ -124,7 +129,7 @@ const Typed kTyped[] = {
     {"12abc", "none", "percent"},
     {"1e3", "none", "percent"},
     {"108.7.1", "none", "percent"},
-    {"12.345", "poisa", ""},   // a percentage may have more decimals
+    {"12.345", "poisa", "percent"},  // a percentage has two places
     {"10%", "none", "percent"},
 };
 
@@ -143,7 +148,7 @@ TEST_P(TypedBoxes, TheAmountReceivedIsReadWholeOrRefusedNamingItsBox)
         w.cboPay->setCurrentIndex(w.cboPay->findText("Cash"));
         prompts.clear();
         w.cmdSave_Click();
-        const QString refusal = QLatin1String(t.amountRefusal) == QLatin1String("none")    ? kNoNumber
+        const QString refusal = QLatin1String(t.amountRefusal) == QLatin1String("none") ? (typedAmount() ? kPoisa : kNoNumber)
                                 : QLatin1String(t.amountRefusal) == QLatin1String("poisa") ? kPoisa
                                                                                            : QString();
         if (refusal.isEmpty()) {
@@ -176,7 +181,7 @@ TEST_P(TypedBoxes, TheDiscountPercentageIsReadWholeOrRefusedNamingItsBox)
         if (QLatin1String(t.percentRefusal).isEmpty()) {
             EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
         } else {
-            EXPECT_EQ(prompts.texts(), QStringList{discountName() + kPercent});
+            EXPECT_EQ(prompts.texts(), QStringList{discountName() + kTypedPercent});
             EXPECT_EQ(count(spa() ? "SELECT COUNT(*) FROM AllSPADiscount" : "SELECT COUNT(*) FROM AllDiscountGF"), 0);
         }
         forms::unloadAll();

@@ -113,8 +113,6 @@ struct KnownException {
     const char* why;
 };
 const std::vector<KnownException> kKnownExceptions = {
-    {"frmfundel/Text1", "its key filter drops letters, the sign, the comma and the point as they are typed: "
-                        "\"12abc\" is 12, \"1,000.5\" is 10005"},
 };
 
 bool isKnownException(const QString& window, const QString& box)

@@ -81,7 +81,11 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
 
     connect(DG1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DG1_Click(r); }); });
     formkit::onEnter(Text1[2], [this] { Text1_Enter(); });
-    win::numberOnly(Text1[2]);
+    // The amount received is typed in whole poisa and read by its kind at
+    // Enter and at the save: what is no such amount ("12abc", "1,000.5.1")
+    // is refused naming the box, rather than dropped key by key into another
+    // number.
+    entry::moneyBox(Text1[2], QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
     connect(cboPayMode, qOverload<int>(&QComboBox::activated), this, [this](int) { cboPayMode_Click(); });
     formkit::onEnter(cboPayMode, [this] { cboPayMode_Enter(); });
     connect(cboChargeTo, qOverload<int>(&QComboBox::activated), this,
@@ -149,10 +153,11 @@ void frmFunBillReceive::Text1_Enter()
 {
     // The due box shows what the pick worked out; the amount is typed and
     // read whole.
-    if (!entry::poisaAccepted(Text1[2], QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
+    const std::optional<Money> typed = entry::typedValue(Text1[2]);
+    if (!typed)
         return;
     const Money due = entry::boxAmount(Text1[1]);
-    const Money amount = entry::boxAmount(Text1[2]);
+    const Money amount = *typed;
     if (amount > due) {
         Text1[2]->clear();
         return;
@@ -220,6 +225,9 @@ void frmFunBillReceive::cboChargeTo_Enter()
 
 void frmFunBillReceive::cmdSave_Click()
 {
+    // An amount typed again after the Enter is read as the Enter reads it.
+    if (!entry::typedValue(Text1[2]))
+        return;
     const bool rebill = m_mode == SettleMode::Rebill;
     cboPayMode->setEnabled(false);
     cmdSave->setEnabled(false);

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace hotel {
 
 using namespace banquets;
@@ -32,7 +34,10 @@ frmFunDel::frmFunDel(QWidget* parent) : Form(parent)
     Command2 = make<QPushButton>(this, "Command2", QStringLiteral("Close"));
     g->addWidget(Command1, 2, 1);
     g->addWidget(Command2, 2, 2);
-    win::numberOnly(Text1, true);
+    // A function number names a row: anything but its digits is refused at
+    // the delete, naming the box, rather than dropped key by key into
+    // another number ("12abc" into 12).
+    entry::rowBox(Text1, QStringLiteral("Function No"), std::numeric_limits<int>::max());
     formkit::onKey(Text1, [](QKeyEvent* k) { return formkit::isEnter(k) || k->key() == Qt::Key_Backspace; });
     connect(Text1, &QLineEdit::textChanged, this, [this] { Command1->setEnabled(true); });
     onClick(Command1, this, &frmFunDel::Command1_Click, QStringLiteral("The settlement could not be deleted"));
@@ -47,7 +52,11 @@ void frmFunDel::Command1_Click()
         ui::msgBox(QStringLiteral("Enter Function No first."), ui::Icon::None, QStringLiteral("Function No"));
         return;
     }
-    if (!hasSettlement(db(), Text1->text())) {
+    const std::optional<qint64> number = entry::typedWhole(Text1);
+    if (!number)
+        return;
+    const QString functionNo = QString::number(*number);
+    if (!hasSettlement(db(), functionNo)) {
         ui::msgBox(QStringLiteral("This Function No not found"), ui::Icon::None, QStringLiteral("Not Found"));
         Text1->setFocus();
         Command1->setEnabled(false);
@@ -56,7 +65,7 @@ void frmFunDel::Command1_Click()
     if (ui::msgBox(QStringLiteral("Are you sure to delete the bill sattlement?"), ui::Icon::Question,
                    QStringLiteral("Confirmation"), ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    const SettlementDeleteResult r = deleteSettlement(db(), Text1->text(), clerkContext());
+    const SettlementDeleteResult r = deleteSettlement(db(), functionNo, clerkContext());
     if (r.kind == SettlementDeleteResult::FolioClosed) {
         ui::msgBox(QStringLiteral("The room's folio line of this bill is already settled."), ui::Icon::Information,
                    QStringLiteral("DELETE"));

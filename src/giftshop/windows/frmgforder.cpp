@@ -39,20 +39,12 @@ const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Servic
                                   "Service", "Staff", "closer",  "date", "time",         "itemcode", "LineId"};
 constexpr int kLineIdColumn = 14;
 
-// The staff id of a line, read whole: "12abc" is refused naming the box.
-std::optional<qint64> typedStaffId(QLineEdit* box)
-{
-    return entry::wholeAccepted(box, QStringLiteral("Staff Id"), 0, 32767);
-}
+// The staff id of a line, read by its kind: "12abc" is refused naming the box.
+std::optional<qint64> typedStaffId(QLineEdit* box) { return entry::typedWhole(box); }
 
-// The quantity of a line, read whole with the places the order book takes
-// ("0.000001" is refused naming the box); an empty box is no quantity.
-std::optional<Money> typedQuantity(QLineEdit* box)
-{
-    if (box->text().trimmed().isEmpty())
-        return Money();
-    return entry::numberAccepted(box, QStringLiteral("Quantity"), pos::quantityRange(giftshop::giftShopDesk()));
-}
+// The quantity of a line, read by its kind ("0.0001" is refused naming the
+// box); an empty box is no quantity.
+std::optional<Money> typedQuantity(QLineEdit* box) { return entry::typedValue(box); }
 
 // A mode whose bill carries no service charge and no VAT.
 bool isFreeMode(const QString& m)
@@ -137,6 +129,17 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     QWidget* bill = billPage;
     auto* h = new QGridLayout(bill);
     txtnet->setReadOnly(true);
+    // What a clerk types a number into, by its kind: a line's staff and its
+    // quantity within the order book's bound, the bill's percentages, the
+    // discount it gives in whole poisa and the amount received.
+    entry::rowBox(txtPAX, QStringLiteral("Staff Id"), 32767);
+    entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), pos::quantityRange(giftshop::giftShopDesk()).max,
+                       entry::WhenEmpty::Zero);
+    entry::percentBox(txtFoodDis, QStringLiteral("Discount %"));
+    entry::percentBox(txtBeverageDis, QStringLiteral("Beverage Discount %"));
+    entry::percentBox(txtDiscount, QStringLiteral("Discount %"));
+    entry::moneyBox(txtDisamount, QStringLiteral("Dis. Amount"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
     for (QLineEdit* e : {txtBeverageDis, txtPrWaiter})
         e->hide();
     m_reason = make<QGroupBox>(bill, "fraRestCancel", QStringLiteral("Reason"));

@@ -40,35 +40,15 @@ bool isSpecialMode(const QString& m)
     return r && r->freeOfServiceVat;
 }
 
-// The typed boxes are read whole: "12abc", "1e18", "NaN" or "1,5,0" is
-// refused naming the box, never taken by its leading digits.
-std::optional<Money> typedAmount(QLineEdit* box, const QString& name)
-{
-    if (!entry::amountAccepted(box, name, AmountFloor::ZeroOrMore))
-        return std::nullopt;
-    return entry::boxAmount(box);
-}
-
-// Service and VAT are percentages of the bill; an empty box is 0.
-std::optional<Money> typedPercent(QLineEdit* box, const QString& name)
-{
-    if (box->text().trimmed().isEmpty())
-        return Money();
-    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals));
-}
-
-// The quantity of a line: up to 9999 (the logic refuses 0).
-std::optional<Money> typedQuantity(QLineEdit* box)
-{
-    return entry::numberAccepted(box, QStringLiteral("Quantity"), NumberRange::from(Money(), Money::fromTaka(9999), Money::kDecimals));
-}
+// The typed boxes (declared in the constructor) are read by their kind:
+// "12abc", "1e18", "NaN" or "1,5,0" is refused naming the box, never taken
+// by its leading digits.
+std::optional<Money> typedQuantity(QLineEdit* box) { return entry::typedValue(box); }
 
 // The staff id of the order; an empty box is none.
 std::optional<int> typedStaffId(QLineEdit* box)
 {
-    if (box->text().trimmed().isEmpty())
-        return 0;
-    if (const std::optional<qint64> v = entry::wholeAccepted(box, QStringLiteral("Staff ID"), 0, 32767))
+    if (const std::optional<qint64> v = entry::typedWhole(box))
         return int(*v);
     return std::nullopt;
 }
@@ -154,6 +134,20 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
         e->setAlignment(Qt::AlignRight);
     txtDiscount->setMaxLength(2);
     txtDisamount->setMaxLength(12);
+    // What a clerk types a number into, by its kind: the line's quantity (the
+    // logic refuses 0) and staff, the bill's percentages, the discount the
+    // percentage gives in whole poisa and the amount received.
+    entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), Money::fromTaka(9999));
+    entry::rowBox(txtPAX, QStringLiteral("Staff ID"), 32767, entry::WhenEmpty::Zero);
+    entry::percentBox(txtFoodDis, QStringLiteral("Food Discount"));
+    entry::percentBox(txtBeverageDis, QStringLiteral("Beverage Discount"));
+    entry::percentBox(txtDiscount, QStringLiteral("Discount %"));
+    entry::percentBox(txtService, QStringLiteral("Service"));
+    entry::percentBox(txtVAT, QStringLiteral("VAT"));
+    entry::moneyBox(txtDisamount, QStringLiteral("Dis. Amount"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
+    // The net the pricing writes, which the clerk can type over.
+    entry::moneyBox(txtnet, QStringLiteral("Net. Amount"), AmountFloor::ZeroOrMore);
     lblMasterRoom2 = make<QLabel>(bill, "lblMasterRoom2");
     lblMasterRoom2->setStyleSheet(QStringLiteral("color: blue"));
     m_reasonFrame = make<QGroupBox>(bill, "fraRestCancel", QStringLiteral("Reason"));
@@ -212,21 +206,18 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     settlementFocus = {cmdBillPrint};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
         // Received in whole poisa.
-        const std::optional<Money> amount =
-            entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore)
-                ? std::optional<Money>(entry::boxAmount(txtAmount))
-                : std::nullopt;
+        const std::optional<Money> amount = entry::typedValue(txtAmount);
         if (!amount)
             return std::nullopt;
-        const std::optional<Money> foodPct = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+        const std::optional<Money> foodPct = entry::typedValue(txtFoodDis);
         if (!foodPct)
             return std::nullopt;
         // The discount boxes can be typed into: read whole, refused naming
         // the box, never by their leading digits.
-        const std::optional<Money> discountPct = typedPercent(txtDiscount, QStringLiteral("Discount %"));
+        const std::optional<Money> discountPct = entry::typedValue(txtDiscount);
         if (!discountPct)
             return std::nullopt;
-        const std::optional<Money> discountAmount = typedAmount(txtDisamount, QStringLiteral("Dis. Amount"));
+        const std::optional<Money> discountAmount = entry::typedValue(txtDisamount);
         if (!discountAmount)
             return std::nullopt;
         laundry::Settlement s;
@@ -468,7 +459,7 @@ void frmHLDOrder::showRoomLines() { showLines(openLines(txtTableNo->text())); }
 
 void frmHLDOrder::cmdService_Click()
 {
-    const std::optional<Money> service = typedPercent(txtService, QStringLiteral("Service"));
+    const std::optional<Money> service = entry::typedValue(txtService);
     if (!service)
         return;
     pricing.state.SerPercent = *service;
@@ -482,7 +473,7 @@ void frmHLDOrder::cmdService_Click()
 
 void frmHLDOrder::cmdVAT_Click()
 {
-    const std::optional<Money> vat = typedPercent(txtVAT, QStringLiteral("VAT"));
+    const std::optional<Money> vat = entry::typedValue(txtVAT);
     if (!vat)
         return;
     pricing.state.VatPercent = *vat;
@@ -527,10 +518,9 @@ void frmHLDOrder::txtOredrQty_LostFocus()
     const std::optional<Money> qty = typedQuantity(txtOredrQty);
     if (!qty || qty->isZero())
         return;
-    const std::optional<Money> rate = typedAmount(txtOrderRate, QStringLiteral("Rate"));
-    if (!rate)
-        return;
-    txtOrderTotalPrice->setText(FormatMoney(rate->times(*qty).roundToPoisa()));
+    // The rate box is locked: the program wrote the item's rate into it.
+    const Money rate = entry::boxAmount(txtOrderRate);
+    txtOrderTotalPrice->setText(FormatMoney(rate.times(*qty).roundToPoisa()));
 }
 
 void frmHLDOrder::cmdNewtable_Click()
@@ -596,10 +586,10 @@ std::optional<frmHLDOrder::TypedDiscount> frmHLDOrder::typedDiscount()
         say(QStringLiteral("Enter the table No...!!!"), kWarning);
         return std::nullopt;
     }
-    const std::optional<Money> foodTyped = typedAmount(txtFoodDis, QStringLiteral("Food Discount"));
+    const std::optional<Money> foodTyped = entry::typedValue(txtFoodDis);
     if (!foodTyped)
         return std::nullopt;
-    const std::optional<Money> beverageTyped = typedAmount(txtBeverageDis, QStringLiteral("Beverage Discount"));
+    const std::optional<Money> beverageTyped = entry::typedValue(txtBeverageDis);
     if (!beverageTyped)
         return std::nullopt;
     t.food = *foodTyped;
@@ -633,7 +623,6 @@ laundry::HeaderInput frmHLDOrder::headerInput() const
     h.serviceKind = txtTime->text();
     h.roomNo = int(entry::shownWhole(txtRoomNo));
     h.guestName = txtGuestName->text();
-    h.discountAmount = entry::boxAmount(txtDisamount);  // as the bill's pricing wrote it, read whole
     h.auditAction = QStringLiteral("Room: ") + txtPrTableNo->text() + QStringLiteral(", Order No.: ") + txtPrKotNo->text() +
                     QStringLiteral(", Waiter ID: ") + txtPrPAX->text() + QStringLiteral(", Dis.: ") + txtDiscount->text() +
                     QStringLiteral(" % , ") + ServiceVatNote;

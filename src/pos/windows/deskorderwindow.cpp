@@ -340,8 +340,13 @@ void DeskOrderWindow::cbocharge_LostFocus()
                QStringLiteral("COMPANY NAME"));
 }
 
+// A box its desk's window declared a typed box is read by its kind alone
+// (the name it was declared with is the one its refusal gives); the others
+// keep the readers below until their desk declares them.
 std::optional<Money> DeskOrderWindow::acceptedAmount(QLineEdit* box, const QString& name)
 {
+    if (entry::typedBox(box))
+        return entry::typedValue(box);
     if (!entry::poisaAccepted(box, name, AmountFloor::ZeroOrMore))
         return std::nullopt;
     return entry::boxAmount(box);
@@ -349,6 +354,8 @@ std::optional<Money> DeskOrderWindow::acceptedAmount(QLineEdit* box, const QStri
 
 std::optional<Money> DeskOrderWindow::acceptedPercent(QLineEdit* box, const QString& name)
 {
+    if (entry::typedBox(box))
+        return entry::typedValue(box);
     if (box->text().trimmed().isEmpty())
         return Money();
     return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals));
@@ -356,6 +363,8 @@ std::optional<Money> DeskOrderWindow::acceptedPercent(QLineEdit* box, const QStr
 
 std::optional<Money> DeskOrderWindow::acceptedQuantity(QLineEdit* box, const QString& name)
 {
+    if (entry::typedBox(box))
+        return entry::typedValue(box);
     if (box->text().trimmed().isEmpty())
         return Money();
     return entry::numberAccepted(box, name, NumberRange::atLeast(Money(), Money::kDecimals));
@@ -364,7 +373,12 @@ std::optional<Money> DeskOrderWindow::acceptedQuantity(QLineEdit* box, const QSt
 void DeskOrderWindow::txtAmount_LostFocus()
 {
     const std::optional<Money> amount = acceptedAmount(txtAmount, QStringLiteral("Amount"));
-    if (!amount || !amountTakesTheNet(entry::boxAmount(txtnet), *amount))
+    if (!amount)
+        return;
+    // The net is the program's figure; a desk whose Net box can be typed
+    // into declares it, and it is read by its kind.
+    const std::optional<Money> net = entry::typedBox(txtnet) ? entry::typedValue(txtnet) : entry::boxAmount(txtnet);
+    if (!net || !amountTakesTheNet(*net, *amount))
         return;
     if (config.fullAmountOffersRoom) {
         offerTheRoom();

@@ -30,14 +30,9 @@ using formkit::make;
 
 namespace {
 
-// The PAX of a line, read whole ("12abc" is refused naming the box); an
-// empty box is no PAX.
-std::optional<qint64> typedPax(QLineEdit* box)
-{
-    if (box->text().trimmed().isEmpty())
-        return 0;
-    return entry::wholeAccepted(box, QStringLiteral("PAX"), 0, 32767);
-}
+// The PAX of a line, read by its kind ("12abc" is refused naming the box);
+// an empty box is no PAX.
+std::optional<qint64> typedPax(QLineEdit* box) { return entry::typedWhole(box); }
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
@@ -159,6 +154,21 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     txtCash = box(fremMultiPayment, "txtCash");
     txtCompany = box(fremMultiPayment, "txtCompany");
     txtCard = box(fremMultiPayment, "txtCard");
+    // What a clerk types a number into on the bill, by its kind: the four
+    // discount percentages, Service and VAT, and the Taka of the tips and of
+    // each part of a multi payment, in whole poisa. (The Amount and the
+    // discount boxes beside it are the program's: locked.)
+    entry::countBox(txtPAX, QStringLiteral("PAX"), 0, 32767, entry::WhenEmpty::Zero);
+    entry::percentBox(txtFoodDis, QStringLiteral("Dis % Food"));
+    entry::percentBox(txtBeverageDis, QStringLiteral("Dis % Bevg"));
+    entry::percentBox(txtRoomDis, QStringLiteral("Dis % SPA"));
+    entry::percentBox(txtOtherDis, QStringLiteral("Dis % Massage"));
+    entry::percentBox(txtService, QStringLiteral("Service"));
+    entry::percentBox(txtVAT, QStringLiteral("VAT"));
+    entry::moneyBox(txtTips, QStringLiteral("Tips"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtCash, QStringLiteral("Cash"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtCompany, QStringLiteral("Company Credit"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtCard, QStringLiteral("Credit Card"), AmountFloor::ZeroOrMore);
     cboComCredit = make<QComboBox>(fremMultiPayment, "cboComCredit");
     cboCreditCard = make<QComboBox>(fremMultiPayment, "cboCreditCard");
     cboBankCheque = make<QComboBox>(fremMultiPayment, "cboBankCheque");
