@@ -50,7 +50,6 @@ static const QSet<QString> kUntypedWindows = {
     "frmFunReBill",
     "frmGroupFolio",
     "frmGuestProfile",
-    "frmHoldBillReceive",
     "frmhotel2",
     "frmhotel3",
     "frmpament",

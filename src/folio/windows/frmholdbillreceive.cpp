@@ -54,6 +54,13 @@ frmHoldBillReceive::frmHoldBillReceive()
     Text10 = box();
     for (QLineEdit* e : {Text1, Text3, Text10})
         e->setVisible(false);
+    // The amount received is the one amount the cashier types: in whole
+    // poisa, read by its kind at the leave and at the save, so that what is
+    // no amount ("12abc", "1e3") is refused naming the box, never read as 0.
+    // The other amounts are the pick's and the window's own.
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any);
+    for (QLineEdit* e : {txtTotalPrice, txtnet, txtBalance, txtDiscount, txtDisamount})
+        e->setReadOnly(true);
     cboPay = new QComboBox(this);
     cboPay->setEditable(true);
     cboPay->addItems({"Cash", "Room Transfer", "Credit", "Credit Card", "Discount"});
@@ -221,12 +228,13 @@ void frmHoldBillReceive::txtAmount_LostFocus()
         return;
     // A number larger than the ledger keeps, or not in whole poisa, is said
     // by name (0 and less below).
-    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+    const std::optional<Money> typed = entry::typedValue(txtAmount);
+    if (!typed)
         return;
     // The net box shows the held amount the bill's pick wrote; the amount is
-    // read whole, as amountAccepted judged it ("1,500" is 1500, not 1).
+    // read whole ("1,500" is 1500, not 1).
     const Money net = entry::boxAmount(txtnet);  // as the grid row wrote it, read whole
-    const Money amount = entry::boxAmount(txtAmount);
+    const Money amount = *typed;
     if (net < amount) {
         ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,
                    QStringLiteral("Information"));
@@ -333,13 +341,14 @@ void frmHoldBillReceive::cboPay_KeyPress(int)
 
 void frmHoldBillReceive::cmdSave_Click()
 {
-    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+    const std::optional<Money> typed = entry::typedValue(txtAmount);
+    if (!typed)
         return;
     HoldReceipt r;
     r.rcard = txtHollRegNo->text().trimmed();
     r.heldRoom = G().CurrentRoomNo;
     r.amountText = txtAmount->text();
-    r.amount = entry::boxAmount(txtAmount);
+    r.amount = *typed;
     r.payMode = cboPay->currentText();
     // A pay mode that names no room or account uses no charge-to text, so a
     // room an earlier mode left there is never charged.
