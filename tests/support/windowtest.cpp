@@ -35,7 +35,6 @@ static const QSet<QString> kUntypedWindows = {
     "BuffetMenuWindow",
     "frmadvpayhall",
     "frmadvpayhallReg",
-    "frmCityCollection",
     "frmcompany",
     "frmCompanyEntry",
     "frmcreditentry",

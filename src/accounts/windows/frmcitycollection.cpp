@@ -81,6 +81,13 @@ frmCityCollection::frmCityCollection(QWidget* parent) : Form(parent)
     txtBadDebit = box("txtBadDebit", "Bad Debit (BDT)");
     txtAdjustment = box("txtAdjustment", "Adjustment (BDT)");
     txtRemarks = box("txtRemarks", "Remarks");
+    // The five amounts of a case are typed in whole poisa, 0 or more (an
+    // empty box is none), and read by their kind at the update: what is no
+    // such amount is refused naming its box, never stored as 0.
+    for (const auto& [e, name] : {std::pair{txtReceivedAmt, "Received (BDT)"}, std::pair{txtCardAmount, "Amount (BDT)"},
+                                  std::pair{txtCommission, "C.C Commis. (BDT)"}, std::pair{txtBadDebit, "Bad Debit (BDT)"},
+                                  std::pair{txtAdjustment, "Adjustment (BDT)"}})
+        entry::moneyBox(e, QString::fromLatin1(name), AmountFloor::ZeroOrMore);
     lblDebit = make<QLabel>(this, "lblDebit");
     lblCredit = make<QLabel>(this, "lblCredit");
     lblPostBy = make<QLabel>(this, "lblPostBy");
@@ -170,33 +177,33 @@ void frmCityCollection::cmdUpdate_Click()
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    // Each part of a collection is 0 or more and no larger than the ledger keeps.
-    const std::pair<QLineEdit*, const char*> parts[] = {{txtReceivedAmt, "Received (BDT)"},
-                                                        {txtCardAmount, "Amount (BDT)"},
-                                                        {txtCommission, "C.C Commis. (BDT)"},
-                                                        {txtBadDebit, "Bad Debit (BDT)"},
-                                                        {txtAdjustment, "Adjustment (BDT)"}};
-    for (const auto& [box, name] : parts)
-        if (!entry::poisaAccepted(box, QString::fromLatin1(name), AmountFloor::ZeroOrMore))
+    // Each part of a collection is 0 or more and no larger than the ledger
+    // keeps, read by its box's kind; the update gets each as it was read.
+    QStringList amounts;
+    for (QLineEdit* box : {txtReceivedAmt, txtCardAmount, txtCommission, txtBadDebit, txtAdjustment}) {
+        const std::optional<Money> typed = entry::typedValue(box);
+        if (!typed)
             return;
+        amounts << typed->toString();
+    }
     accounts::CollectionUpdate u;
     u.id = ledgerNo(txtLedgerNo->text());
     u.accountNo = txtAccountNo->text();
     u.payMode = cboPayMode->currentText();
     u.chequeNo = txtChequeNo->text();
     u.chequeDate = dtpChequeDate->date();
-    u.receivedText = txtReceivedAmt->text();
+    u.receivedText = amounts[0];
     u.bankName = txtBankName->text();
     u.receiptDate = dtpReceiptDate->date();
     u.receiptNo = txtReeceiptNo->text();
     u.refNo = txtRefNo->text();
-    u.cardAmountText = txtCardAmount->text();
-    u.commissionText = txtCommission->text();
+    u.cardAmountText = amounts[1];
+    u.commissionText = amounts[2];
     u.cardName = cboCardName->currentText();
     u.cardNo = txtCardNo->text();
     u.expDate = dtpExpDate->date();
-    u.badDebitText = txtBadDebit->text();
-    u.adjustmentText = txtAdjustment->text();
+    u.badDebitText = amounts[3];
+    u.adjustmentText = amounts[4];
     u.remarks = txtRemarks->text();
     const CollectionUpdateResult r = accounts::updateCollection(db(), u, variantText(G().UserId));
     switch (r.kind) {
