@@ -6,8 +6,10 @@
 
 #include "accounts/windows/frmcitycollection.h"
 #include "accounts/windows/frmcreditentry.h"
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 using namespace hotel;
@@ -38,5 +40,62 @@ TEST_F(AccountsTest, TheCashiersAndTheCollectionsMoneyBoxesRefuseAnAmountPastThe
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+    forms::unloadAll();
+}
+
+// The cashier's Amount is refused at the leave and at the save when it is no
+// amount above 0 in whole poisa: by the form's words for what is no number,
+// naming the box otherwise. Either way the box keeps what was typed, marked,
+// and nothing is booked; an amount typed with its group comma is booked
+// whole.
+TEST_F(AccountsTest, TheCashiersAmountThatIsNoAmountIsRefusedKeptAndMarkedAndNothingIsBooked)
+{
+    frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+    f.cmdNew_Click();
+    f.cboCompany->setEditText("ACME TRADING");
+    f.cboType->setCurrentIndex(f.cboType->findText("DEBIT"));
+    const QString notNumeric = "Please Insert Numeric Value...Example..1340";
+    const QString range = "Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
+    const struct {
+        QString typed, leave;
+    } cases[] = {
+        {"12abc", notNumeric},
+        {"1e3", notNumeric},
+        {"10%", notNumeric},
+        {"0.005", range},
+        {"99999999999999", range},
+        {"-1", range},
+        {"0", "The Amount must be more than 0 ...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        f.txtAmount->setText(c.typed);
+        prompts.clear();
+        f.txtAmount_LostFocus();
+        EXPECT_EQ(prompts.lastText(), c.leave);
+        EXPECT_EQ(f.txtAmount->text(), c.typed);
+        EXPECT_TRUE(entry::isMarkedRefused(f.txtAmount));
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_FALSE(prompts.lastText().isEmpty());
+        EXPECT_TRUE(prompts.lastText().contains("Amount")) << prompts.lastText().toStdString();
+        EXPECT_EQ(f.txtAmount->text(), c.typed);
+    }
+    // Nothing typed: the form's words, and the empty box is the one marked.
+    f.txtAmount->clear();
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Please Insert the Proper Value......");
+    EXPECT_TRUE(entry::isMarkedRefused(f.txtAmount));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+
+    f.txtAmount->setText("4,500");
+    prompts.clear();
+    f.txtAmount_LostFocus();
+    EXPECT_TRUE(prompts.lastText().isEmpty()) << prompts.lastText().toStdString();
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("The entry is saved")) << prompts.lastText().toStdString();
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT DR FROM city WHERE AC_NO = 'HA0300'")), Money::fromTaka(4500));
     forms::unloadAll();
 }

@@ -37,7 +37,6 @@ static const QSet<QString> kUntypedWindows = {
     "frmadvpayhallReg",
     "frmcompany",
     "frmCompanyEntry",
-    "frmcreditentry",
     "frmCurrencyToday",
     "frmDeleteAccLedger",
     "frmDeleteAccLedger2",

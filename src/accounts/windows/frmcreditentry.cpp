@@ -83,6 +83,9 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     fb->addWidget(dtpChequeDate, 2, 1);
     txtRBillNo = box("txtRBillNo");
     txtAmount = box("txtAmount");
+    // The entry's amount, in whole poisa and above 0, read by its kind at
+    // the leave and at the save.
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::AboveZero, entry::WhenEmpty::Refused);
     txtRemarks = box("txtRemarks");
     Frame2 = new QGroupBox(QStringLiteral("Adjustment Type"), this);
     named(Frame2, "Frame2");
@@ -242,20 +245,19 @@ void frmcreditentry::cboCard_GotFocus()
 
 void frmcreditentry::txtAmount_LostFocus()
 {
-    if (txtAmount->text().isEmpty() || accounts::parseAmount(txtAmount->text()))
+    if (txtAmount->text().isEmpty() || entry::typedPeek(txtAmount))
         return;
-    // A number too large, or with more than two decimals, is said by name
-    // and kept, for the clerk to mend.
+    // A number too large, with more than two decimals or not above 0 is
+    // said by name; what is no number at all gets the form's own words.
+    // Either way the box is marked and keeps the text, for the clerk to mend.
     const std::optional<Money> typed = Money::parse(txtAmount->text());
-    if (amountFault(txtAmount->text(), AmountFloor::Any) == AmountFault::TooLarge
-        || (typed && typed->roundToPoisa() != *typed)) {
-        entry::poisaAccepted(txtAmount, QStringLiteral("Amount"));
+    if (typed || amountFault(txtAmount->text(), AmountFloor::Any) == AmountFault::TooLarge) {
+        entry::typedValue(txtAmount);
         return;
     }
     ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
                QStringLiteral("NUMBER"));
-    txtAmount->clear();
-    txtAmount->setFocus();
+    entry::focusField(txtAmount);
 }
 
 accounts::CashierEntry frmcreditentry::entry() const
@@ -281,10 +283,20 @@ accounts::CashierEntry frmcreditentry::entry() const
 
 void frmcreditentry::cmdSave_Click()
 {
-    // An empty amount is the entry's Incomplete; a typed one is held to the
-    // ledger's amount test before anything else.
-    if (!txtAmount->text().isEmpty() && !entry::poisaAccepted(txtAmount, QStringLiteral("Amount")))
+    // A typed amount is held to its box's kind before anything else.
+    if (!txtAmount->text().trimmed().isEmpty() && !entry::typedValue(txtAmount))
         return;
+    // The form's words for an empty ledger, entry type or amount name no
+    // field: the first empty one is marked and takes the focus.
+    for (QWidget* w : std::initializer_list<QWidget*>{cboCompany, cboType, txtAmount}) {
+        const QString text = w == txtAmount ? txtAmount->text() : static_cast<QComboBox*>(w)->currentText();
+        if (text.trimmed().isEmpty()) {
+            ui::msgBox(QStringLiteral("Please Insert the Proper Value......"), ui::Icon::Information,
+                       QStringLiteral("EMPTY"));
+            entry::focusField(w);
+            return;
+        }
+    }
     const CashierEntryResult r = accounts::saveCashierEntry(db(), entry());
     const QString empty = QStringLiteral("EMPTY");
     switch (r.kind) {
