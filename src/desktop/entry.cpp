@@ -401,6 +401,11 @@ void rowBox(QLineEdit* box, const QString& name, qint64 most, WhenEmpty empty)
     declare(box, TypedBox{BoxKind::Row, name, NumberRange::from(Money::fromTaka(1), Money::fromTaka(most), 0), empty, false});
 }
 
+void decimalBox(QLineEdit* box, const QString& name, int places, WhenEmpty empty)
+{
+    declare(box, TypedBox{BoxKind::Quantity, name, NumberRange::from(Money(), kMostEntered, qBound(0, places, Money::kDecimals)), empty, false});
+}
+
 std::optional<TypedBox> typedBox(const QWidget* w)
 {
     if (!w || !w->property(kTypedKind).isValid())

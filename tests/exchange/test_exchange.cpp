@@ -173,14 +173,16 @@ TEST_F(Exchange, ARefusedSlipSaysWhatIsMissingAndStoresNothing)
 }
 
 // Exchanging nothing is no exchange, and no amount may be past what the
-// columns keep: the refusal names the box, on the slip and the older entry.
+// columns keep, nor past the cent: the refusal names the box, on the slip and
+// the older entry.
 TEST_F(Exchange, AnExchangeOfNoughtOrPastTheColumnsIsRefusedNamingTheBox)
 {
-    for (const char* typed : {"0", "-5", "99999999999999"}) {
+    for (const char* typed : {"0", "-5", "99999999999999", "12.345"}) {
         SCOPED_TRACE(typed);
-        const QString said = QString::fromLatin1(typed) == "99999999999999"
-            ? QStringLiteral("can not be more than 9,99,99,99,99,999.99 ...!!!")
-            : QStringLiteral("must be more than 0 ...!!!");
+        const QString said = QString::fromLatin1(typed) == "0"
+            ? QStringLiteral(" must be more than 0 ...!!!")
+            : QStringLiteral(" must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
+        const QString the = QString::fromLatin1(typed) == "0" ? QStringLiteral("The ") : QString();
         frmCurrencyToday& f = form<frmCurrencyToday>();
         f.cmdNew_Click();
         f.txtGuestName->setPlainText("A");
@@ -189,8 +191,9 @@ TEST_F(Exchange, AnExchangeOfNoughtOrPastTheColumnsIsRefusedNamingTheBox)
         f.txtFoAmount[0]->setText(typed);
         prompts.clear();
         f.cmdSave_Click();
-        EXPECT_EQ(prompts.texts(), QStringList({"The Foreign Currency Amount " + said}));
+        EXPECT_EQ(prompts.texts(), QStringList({the + "Foreign Currency Amount 1" + said}));
         EXPECT_EQ(f.focusWidget(), f.txtFoAmount[0]);
+        EXPECT_EQ(f.txtFoAmount[0]->text(), typed);
 
         frmForeignCurrency& g = form<frmForeignCurrency>();
         g.cmdNew_Click();
@@ -200,7 +203,8 @@ TEST_F(Exchange, AnExchangeOfNoughtOrPastTheColumnsIsRefusedNamingTheBox)
         g.txtRoomNo->setText("305");
         prompts.clear();
         g.cmdSave_Click();
-        EXPECT_EQ(prompts.texts(), QStringList({"The Amount $ " + said}));
+        EXPECT_EQ(prompts.texts(), QStringList({the + "Amount $" + said}));
+        EXPECT_EQ(g.txtAmount->text(), typed);
         forms::unloadAll();
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
@@ -249,7 +253,8 @@ TEST_F(Exchange, AnAmountOrRateThatIsNoNumberOfTheRangeIsRefusedNamingTheBox)
     f.txtFoAmount[0]->setText("1e18");
     prompts.clear();
     f.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{amount});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"Foreign Currency Amount 1 must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
 
     // The older entry and the currency master read their boxes the same way.

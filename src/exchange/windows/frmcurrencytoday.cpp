@@ -43,6 +43,8 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
     cboCountrName->setEditable(true);
     cboCountrName->setInsertPolicy(QComboBox::NoInsert);
     txtPassport = make<QLineEdit>(this, "txtPassport");
+    // The room the picker fills in or the cashier types; empty: none.
+    entry::rowBox(txtRoomNo, QStringLiteral("Room No"), entry::kLargestRoomNo, entry::WhenEmpty::Zero);
     auto* g = new QGridLayout(this);
     int row = 0;
     g->addWidget(new QLabel(QStringLiteral("SL No. :"), this), row, 0);
@@ -72,6 +74,12 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
             e->setAlignment(Qt::AlignRight);
         txtExAmount[k]->setReadOnly(true);
         txtCuAmount[k]->setReadOnly(true);
+        // The foreign amount is the cashier's, in whole cents (above 0 on
+        // the first line; a further line's 0 is no line), read by its kind
+        // at the save and for the Taka shown; the rate and the Taka are the
+        // form's own.
+        entry::moneyBox(txtFoAmount[k], QStringLiteral("Foreign Currency Amount %1").arg(k + 1),
+                        k == 0 ? AmountFloor::AboveZero : AmountFloor::ZeroOrMore);
         g->addWidget(cboCurrencyName[k], row, 0);
         g->addWidget(txtFoAmount[k], row, 1);
         g->addWidget(txtExAmount[k], row, 2);
@@ -244,8 +252,11 @@ void frmCurrencyToday::recompute(int line)
     const int k = line - 1;
     if (txtFoAmount[k]->text().isEmpty())
         return;
-    const Money taka = exchange::takaOf(exchange::boxMoney(txtFoAmount[k]->text()), exchange::boxMoney(txtExAmount[k]->text()));
-    txtCuAmount[k]->setText(exchange::plainNumber(taka));
+    // A foreign amount that cannot be read yet shows no Taka (the save
+    // refuses its box), never the Taka of a 0 read in its place.
+    const std::optional<Money> foreign = entry::typedPeek(txtFoAmount[k]);
+    txtCuAmount[k]->setText(
+        foreign ? exchange::plainNumber(exchange::takaOf(*foreign, exchange::boxMoney(txtExAmount[k]->text()))) : QString());
 }
 
 void frmCurrencyToday::txtFoAmount_Change(int line)
@@ -275,19 +286,28 @@ void frmCurrencyToday::cmdNew_Click()
     txtGuestName->setFocus();
 }
 
-// The amounts typed or worked out, before the save: a line's foreign amount
-// more than 0 where a currency is chosen (the first line always), and none
-// larger than the ledger keeps. An empty box is the save's own refusal.
+// The numbers typed or worked out, before the save: the room, and each
+// line's foreign amount by its box's kind, more than 0 where a currency is
+// chosen (the first line always); no rate or Taka larger than the ledger
+// keeps. An empty first amount is the save's own refusal.
 bool frmCurrencyToday::amountsAccepted()
 {
+    if (!entry::typedWhole(txtRoomNo))
+        return false;
     for (int k = 0; k < 3; ++k) {
-        const bool chosen = k == 0 || !cboCurrencyName[k]->currentText().trimmed().isEmpty();
+        if (k == 0 && txtFoAmount[k]->text().isEmpty())
+            continue;
+        const std::optional<Money> foreign = entry::typedValue(txtFoAmount[k]);
+        if (!foreign)
+            return false;
+        if (k > 0 && !cboCurrencyName[k]->currentText().trimmed().isEmpty()
+            && !entry::amountAccepted(*foreign, txtFoAmount[k], QStringLiteral("Foreign Currency Amount %1").arg(k + 1)))
+            return false;
         const struct {
             QLineEdit* box;
             const char* name;
             AmountFloor floor;
-        } boxes[] = {{txtFoAmount[k], "Foreign Currency Amount", chosen ? AmountFloor::AboveZero : AmountFloor::ZeroOrMore},
-                     {txtExAmount[k], "Exchange Rate Taka", AmountFloor::ZeroOrMore},
+        } boxes[] = {{txtExAmount[k], "Exchange Rate Taka", AmountFloor::ZeroOrMore},
                      {txtCuAmount[k], "Currency in Bangladeshi Taka", AmountFloor::ZeroOrMore}};
         // A text that is no number is the slip's own refusal, naming the
         // numbered box; plain digits past Money's range are too large here.
@@ -310,13 +330,17 @@ void frmCurrencyToday::cmdSave_Click()
     d.date = G().BusinessDate;
     d.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"));
     d.guestName = txtGuestName->toPlainText();
-    d.roomNo = txtRoomNo->text();
+    d.roomNo = QString::number(entry::typedPeek(txtRoomNo).value_or(Money()).millionths() / Money::kUnitsPerTaka);
     d.regNo = txtregno->text();
     d.country = cboCountrName->currentText();
     d.passport = txtPassport->text();
-    for (int k = 0; k < 3; ++k)
-        d.lines[k] = {cboCurrencyName[k]->currentText(), txtFoAmount[k]->text(), txtExAmount[k]->text(),
-                      txtCuAmount[k]->text()};
+    for (int k = 0; k < 3; ++k) {
+        // Each foreign amount as its box's kind read it (an empty first one
+        // stays empty: the slip's refusal).
+        const std::optional<Money> foreign = entry::typedPeek(txtFoAmount[k]);
+        const QString typed = txtFoAmount[k]->text().isEmpty() || !foreign ? txtFoAmount[k]->text() : foreign->toString();
+        d.lines[k] = {cboCurrencyName[k]->currentText(), typed, txtExAmount[k]->text(), txtCuAmount[k]->text()};
+    }
     d.total = txtTotalBDT->text();
     d.remarks = txtRemarks->text();
     d.entryBy = variantText(G().UserId);

@@ -39,6 +39,14 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     txtAmount = make<QLineEdit>(FrameChange, "txtAmount");
     txtBDT = make<QLineEdit>(FrameChange, "txtBDT");
     txtRemarks = make<QLineEdit>(FrameChange, "txtRemarks");
+    // The amount exchanged is typed in whole cents, above 0; the rate and the
+    // Taka it makes are held to the millionth, as the currency master keeps a
+    // rate and the product comes out; the room box names a room (empty: none).
+    // Each is read by its kind, at the save and for the product shown.
+    entry::moneyBox(txtAmount, QStringLiteral("Amount $"), AmountFloor::AboveZero);
+    entry::decimalBox(txtCurrencyRate, QStringLiteral("Currency Rate (Tk.)"), Money::kDecimals);
+    entry::decimalBox(txtBDT, QStringLiteral("Total BDT (Tk.)"), Money::kDecimals);
+    entry::rowBox(txtRoomNo, QStringLiteral("Room No."), entry::kLargestRoomNo, entry::WhenEmpty::Zero);
     auto* g = new QGridLayout(FrameChange);
     const std::pair<const char*, QWidget*> rows[] = {{"Date", DTPdate},
                                                      {"Room No.", txtRoomNo},
@@ -131,8 +139,10 @@ void frmForeignCurrency::cboCurrencyName_Click()
 
 void frmForeignCurrency::recomputeTaka()
 {
-    txtBDT->setText(exchange::plainNumber(
-        exchange::takaOf(exchange::boxMoney(txtAmount->text()), exchange::boxMoney(txtCurrencyRate->text()))));
+    // An amount or a rate that cannot be read yet shows no product (the save
+    // refuses its box), never the product of a 0 read in its place.
+    const std::optional<Money> amount = entry::typedPeek(txtAmount), rate = entry::typedPeek(txtCurrencyRate);
+    txtBDT->setText(amount && rate ? exchange::plainNumber(exchange::takaOf(*amount, *rate)) : QString());
 }
 
 void frmForeignCurrency::txtAmount_LostFocus()
@@ -165,9 +175,10 @@ void frmForeignCurrency::txtRoomNo_LostFocus()
 {
     if (txtRoomNo->text().isEmpty())
         return;
-    // Read whole, as the save reads it: "101abc" is no valid room.
-    const std::optional<qint64> room = entry::wholeIn(txtRoomNo->text(), 1, entry::kLargestRoomNo);
-    if (!room || !db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {*room}))
+    // Read by its kind, as the save reads it: "101abc" is no valid room.
+    const std::optional<Money> room = entry::typedPeek(txtRoomNo);
+    if (!room || !db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"),
+                              {room->millionths() / Money::kUnitsPerTaka}))
         ui::msgBox(QStringLiteral("The Room Number is Not a Valid Number...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
 }
@@ -180,20 +191,29 @@ void frmForeignCurrency::txtRemarks_LostFocus()
 
 void frmForeignCurrency::cmdSave_Click()
 {
-    // The amount exchanged is more than 0; no amount larger than the ledger
-    // keeps. An empty amount box is the save's own refusal.
-    if ((!txtAmount->text().isEmpty() && !entry::amountAccepted(txtAmount, QStringLiteral("Amount $")))
-        || !entry::amountAccepted(txtCurrencyRate, QStringLiteral("Currency Rate (Tk.)"), AmountFloor::ZeroOrMore)
-        || !entry::amountAccepted(txtBDT, QStringLiteral("Total BDT (Tk.)"), AmountFloor::ZeroOrMore))
+    // Each number is read by its box's kind and refused naming the box; an
+    // empty amount box is the save's own refusal. The entry gets each as it
+    // was read.
+    std::optional<Money> amount;
+    if (!txtAmount->text().isEmpty() && !(amount = entry::typedValue(txtAmount)))
+        return;
+    const std::optional<Money> rate = entry::typedValue(txtCurrencyRate);
+    if (!rate)
+        return;
+    const std::optional<Money> taka = entry::typedValue(txtBDT);
+    if (!taka)
+        return;
+    const std::optional<qint64> room = entry::typedWhole(txtRoomNo);
+    if (!room)
         return;
     exchange::OlderEntryData d;
     d.date = DTPdate->date();
     d.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"));
     d.currencyCode = cboCurrencyName->currentText();
-    d.rate = txtCurrencyRate->text();
-    d.amount = txtAmount->text();
-    d.taka = txtBDT->text();
-    d.roomNo = txtRoomNo->text();
+    d.rate = rate->toString();
+    d.amount = amount ? amount->toString() : QString();
+    d.taka = taka->toString();
+    d.roomNo = QString::number(*room);
     d.regNo = rememberedRegNo;
     d.remarks = txtRemarks->text();
     d.entryBy = variantText(G().UserId);
