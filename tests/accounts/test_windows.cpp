@@ -327,7 +327,9 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     c.txtPostCode->setText("12a");
     c.txtPostCode_LostFocus();
     EXPECT_EQ(prompts.lastText(), "Post Code must br Numeric");
-    EXPECT_TRUE(c.txtPostCode->text().isEmpty());
+    // Kept as typed and marked, for the clerk to mend.
+    EXPECT_EQ(c.txtPostCode->text(), "12a");
+    EXPECT_TRUE(entry::isMarkedRefused(c.txtPostCode));
     c.txtPostCode->setText("1212");
     c.cboSigment_GotFocus();
     c.cboGroup_GotFocus();
@@ -335,6 +337,17 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     c.cmdSave_Click();
     EXPECT_EQ(variantText(database().scalar("SELECT Com_name FROM tblCompany_Details WHERE Com_id = 1")), "O'NEIL LTD");
     EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 1")), "CORPORATE");
+    // Edit takes the id whole: "1.9" is no company 1.
+    c.cmdcancle_Click();
+    prompts.clear();
+    prompts.type("1.9");
+    prompts.answer(ui::Answer::No);
+    c.cmdEdit_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Found, Continue ?");
+    EXPECT_TRUE(c.txtCom_name->text().isEmpty());
+    prompts.type(" 1 ");
+    c.cmdEdit_Click();
+    EXPECT_EQ(c.txtCom_name->text(), "O'NEIL LTD");
 }
 
 // The company's post code and rate are read whole on Save and on Update: a
@@ -500,7 +513,7 @@ TEST_F(AccountWindows, ACardCommissionThatIsNoPercentageIsRefusedNamingTheBox)
 {
     frmcompany& f = hotel::test::openForm<frmcompany>();
     const int before = count("SELECT COUNT(*) FROM ca_list");
-    for (const char* typed : {"3.5abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101"}) {
+    for (const char* typed : {"3.5abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "101", "3.125", "10%"}) {
         SCOPED_TRACE(typed);
         f.cmdNew_Click();
         f.Text2->setText("NEW CARD BANK");
@@ -509,8 +522,9 @@ TEST_F(AccountWindows, ACardCommissionThatIsNoPercentageIsRefusedNamingTheBox)
         f.Text4->setText(QString::fromLatin1(typed));
         prompts.clear();
         f.cmdSave_Click();
-        EXPECT_EQ(prompts.texts(), QStringList{"Card Commission must be a number from 0 to 100 ...!!!"});
+        EXPECT_EQ(prompts.texts(), QStringList{"Card Commission must be a number from 0 to 100, with at most 2 decimals ...!!!"});
         EXPECT_EQ(count("SELECT COUNT(*) FROM ca_list"), before);
+        EXPECT_EQ(f.Text4->text(), typed);
     }
     f.Text4->setText(" 3.5 ");
     // A card account is saved with its routing.

@@ -35,8 +35,6 @@ static const QSet<QString> kUntypedWindows = {
     "BuffetMenuWindow",
     "frmadvpayhall",
     "frmadvpayhallReg",
-    "frmcompany",
-    "frmCompanyEntry",
     "frmDeleteAccLedger",
     "frmDeleteAccLedger2",
     "frmFunBillPrint",

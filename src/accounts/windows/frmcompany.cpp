@@ -48,6 +48,9 @@ frmcompany::frmcompany(QWidget* parent) : Form(parent)
     Text2 = box("Text2");
     Text3 = box("Text3");
     Text4 = box("Text4");
+    // The card commission is a percentage, read by its kind at the save and
+    // the update; an empty box is none.
+    entry::percentBox(Text4, QStringLiteral("Card Commission"));
     cboLedgerType = new QComboBox(this);
     cboLedgerType->setObjectName(QStringLiteral("cboLedgerType"));
     cboLedgerType->setEditable(true);
@@ -161,9 +164,6 @@ void frmcompany::cmdNew_Click()
     cmdSave->setEnabled(true);
 }
 
-// The card commission: a percentage read whole; an empty box is none.
-static const NumberRange kCommission = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
-
 static AccountDetails detailsOf(QLineEdit* name, QLineEdit* address, QComboBox* ledger, QLineEdit* pct,
                                 QString scheme, QString bank)
 {
@@ -173,7 +173,7 @@ static AccountDetails detailsOf(QLineEdit* name, QLineEdit* address, QComboBox* 
     d.name = name->text();
     d.address = address->text();
     d.ledger = ledger->currentText();
-    d.adjustPct = Money::parseTyped(pct->text(), kCommission).value_or(Money());
+    d.adjustPct = entry::typedPeek(pct).value_or(Money());  // as boxesFilled read it
     return d;
 }
 
@@ -202,10 +202,7 @@ bool frmcompany::boxesFilled()
             cmdClose->setFocus();
         return false;
     }
-    if (!Text4->text().trimmed().isEmpty()
-        && !entry::numberAccepted(Text4, QStringLiteral("Card Commission"), kCommission))
-        return false;
-    return true;
+    return entry::typedValue(Text4).has_value();
 }
 
 void frmcompany::cmdSave_Click()

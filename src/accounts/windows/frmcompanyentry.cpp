@@ -22,8 +22,8 @@ namespace {
 // A number read whole, as the program reads every number typed (Money::parse).
 bool isNumber(const QString& t) { return Money::parse(t).has_value(); }
 
-const NumberRange kPostCodes = NumberRange::from(Money(), Money::fromTaka(999'999'999), 0);
-const NumberRange kRates = NumberRange::from(Money(), kMostEntered, Money::kDecimals);
+// The most a post code or a company's number holds.
+constexpr qint64 kMostNumber = 999'999'999;
 
 
 
@@ -60,6 +60,10 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
     cboGroup = make<QComboBox>(this, "cboGroup");
     line(cboGroup, "Group ");
     txtRate = box("txtRate", "Rate ");
+    // The post code is a whole number, the rate to the places the column
+    // keeps; both are read by their kind at the save and the update.
+    entry::countBox(txtPostCode, QStringLiteral("Post Code"), 0, kMostNumber);
+    entry::decimalBox(txtRate, QStringLiteral("Rate"), Money::kDecimals, entry::WhenEmpty::Refused);
     cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("New"));
     cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("Save"));
     cmdEdit = make<QPushButton>(this, "cmdEdit", QStringLiteral("Edit"));
@@ -134,8 +138,8 @@ accounts::CompanyDetails detailsOf(const frmCompanyEntry& f)
     accounts::CompanyDetails c;
     c.name = f.txtCom_name->text();
     c.address = f.txtAddress->text();
-    // Both read whole; the save and the update accept them first.
-    c.postCode = Money::parseTyped(f.txtPostCode->text(), kPostCodes).value_or(Money()).millionths() / Money::kUnitsPerTaka;
+    // Both read by their kind; the save and the update accept them first.
+    c.postCode = entry::typedPeek(f.txtPostCode).value_or(Money()).millionths() / Money::kUnitsPerTaka;
     c.phone = f.txtPhone->text();
     c.fax = f.txtFax->text();
     c.email = f.txtEmail->text();
@@ -143,7 +147,7 @@ accounts::CompanyDetails detailsOf(const frmCompanyEntry& f)
     c.contactPerson = f.txtCperson->text();
     c.segment = f.cboSigment->currentText();
     c.group = f.cboGroup->currentText();
-    c.rate = Money::parseTyped(f.txtRate->text(), kRates).value_or(Money());
+    c.rate = entry::typedPeek(f.txtRate).value_or(Money());
     return c;
 }
 
@@ -174,8 +178,10 @@ void frmCompanyEntry::cmdEdit_Click()
         const QString answer = ui::inputBox(QStringLiteral("Please Enter The Company Id."), QStringLiteral("Message"));
         if (answer.trimmed().isEmpty() || !isNumber(answer))
             return;
-        const qint64 id = Money::parse(answer)->round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka;
-        const std::optional<accounts::CompanyDetails> c = accounts::companyDetails(db(), id);
+        // A number that is no whole id names no company: "1.9" is not company 1.
+        const std::optional<qint64> typedId = entry::wholeIn(answer.trimmed(), 1, kMostNumber);
+        const std::optional<accounts::CompanyDetails> c =
+            typedId ? accounts::companyDetails(db(), *typedId) : std::optional<accounts::CompanyDetails>();
         if (!c) {
             if (ui::msgBox(QStringLiteral("Sorry Record Not Found, Continue ?"), ui::Icon::Information,
                            QStringLiteral("Message"), ui::Buttons::YesNo)
@@ -183,7 +189,7 @@ void frmCompanyEntry::cmdEdit_Click()
                 continue;
             return;
         }
-        txtCom_id->setText(QString::number(id));
+        txtCom_id->setText(QString::number(*typedId));
         txtCom_name->setText(c->name);
         txtAddress->setText(c->address);
         txtPostCode->setText(QString::number(c->postCode));
@@ -208,11 +214,10 @@ void frmCompanyEntry::cmdEdit_Click()
     }
 }
 
-// The post code and the rate, read whole and bounded, refused naming the box.
+// The post code and the rate, read by their kind, refused naming the box.
 bool frmCompanyEntry::numbersAccepted()
 {
-    return entry::numberAccepted(txtPostCode, QStringLiteral("Post Code"), kPostCodes)
-        && entry::numberAccepted(txtRate, QStringLiteral("Rate"), kRates);
+    return entry::typedValue(txtPostCode) && entry::typedValue(txtRate);
 }
 
 void frmCompanyEntry::cmdUpdate_Click()
@@ -269,22 +274,29 @@ void frmCompanyEntry::txtCom_name_LostFocus()
         txtCom_name->setText(txtCom_name->text().toUpper());
 }
 
+// A box left with what is no number at all gets the form's own words; a
+// number its kind does not take is said naming the box. Either way the box
+// is marked and keeps the text, for the clerk to mend.
+static void numberLeft(QLineEdit* box, const QString& words, const QString& title)
+{
+    if (box->text().isEmpty() || entry::typedPeek(box))
+        return;
+    if (isNumber(box->text())) {
+        entry::typedValue(box);
+        return;
+    }
+    ui::msgBox(words, ui::Icon::Information, title);
+    entry::focusField(box);
+}
+
 void frmCompanyEntry::txtPostCode_LostFocus()
 {
-    if (txtPostCode->text().isEmpty() || isNumber(txtPostCode->text()))
-        return;
-    ui::msgBox(QStringLiteral("Post Code must br Numeric"), ui::Icon::Information, QStringLiteral("NUMERIC"));
-    txtPostCode->clear();
-    txtPostCode->setFocus();
+    numberLeft(txtPostCode, QStringLiteral("Post Code must br Numeric"), QStringLiteral("NUMERIC"));
 }
 
 void frmCompanyEntry::txtRate_LostFocus()
 {
-    if (txtRate->text().isEmpty() || isNumber(txtRate->text()))
-        return;
-    ui::msgBox(QStringLiteral("Rate must be Numeric"), ui::Icon::Information, QStringLiteral("NUMBER"));
-    txtRate->clear();
-    txtRate->setFocus();
+    numberLeft(txtRate, QStringLiteral("Rate must be Numeric"), QStringLiteral("NUMBER"));
 }
 
 }  // namespace hotel
