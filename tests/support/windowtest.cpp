@@ -35,8 +35,6 @@ static const QSet<QString> kUntypedWindows = {
     "BuffetMenuWindow",
     "frmadvpayhall",
     "frmadvpayhallReg",
-    "frmDeleteAccLedger",
-    "frmDeleteAccLedger2",
     "frmFunBillPrint",
     "frmFunBillReceive",
     "frmfundetail",

@@ -60,6 +60,10 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
     lblRef = make<QLabel>(this, "lblRef", m_style.older ? QStringLiteral("Ref No. :") : QStringLiteral("Item Id :"));
     txtCr = make<QLineEdit>(this, "txtCr");
     txtDr = make<QLineEdit>(this, "txtDr");
+    // The row's two amounts as the clerk corrects them, in whole poisa, of
+    // either sign (a correction may undo); read by their kind at Edit.
+    entry::moneyBox(txtCr, QStringLiteral("Debit"), AmountFloor::Any);
+    entry::moneyBox(txtDr, QStringLiteral("Credit"), AmountFloor::Any);
     txtAccName = make<QComboBox>(this, "txtAccName");
     txtAccName->setEditable(true);
     cmdEdit = make<QPushButton>(this, "cmdEdit", QStringLiteral("&Edit"));
@@ -289,17 +293,18 @@ void frmDeleteAccLedger2::cmdEdit_Click()
 {
     if (!mayAct() || nothingPicked())
         return;
-    const accounts::LedgerRowEdit e = edit();
-    // The amounts and the account are checked before the question: a number
-    // too large for the ledger is named, anything else not numeric.
-    if (!entry::poisaAccepted(txtCr, QStringLiteral("Debit"), AmountFloor::Any)
-        || !entry::poisaAccepted(txtDr, QStringLiteral("Credit"), AmountFloor::Any))
+    // The amounts and the account are checked before the question, the
+    // amounts by their boxes' kind, refused naming the box; the change gets
+    // each as it was read.
+    const std::optional<Money> debit = entry::typedValue(txtCr);
+    if (!debit)
         return;
-    if (!accounts::amountOrZero(e.drText) || !accounts::amountOrZero(e.crText)) {
-        ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
-                   QStringLiteral("NUMBER"));
+    const std::optional<Money> credit = entry::typedValue(txtDr);
+    if (!credit)
         return;
-    }
+    accounts::LedgerRowEdit e = edit();
+    e.drText = debit->toString();
+    e.crText = credit->toString();
     const QString no = accounts::accountNoOf(db(), e.accountName);
     if (no.isEmpty()) {
         ui::msgBox(QStringLiteral("No account of the city ledger has this name; nothing was changed."),
