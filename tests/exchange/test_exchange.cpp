@@ -173,15 +173,15 @@ TEST_F(Exchange, ARefusedSlipSaysWhatIsMissingAndStoresNothing)
 }
 
 // Exchanging nothing is no exchange, and no amount may be past what the
-// columns keep, nor past the cent: the refusal names the box, on the slip and
-// the older entry.
+// columns keep: the refusal names the box, on the slip and the older entry,
+// and the box keeps what was typed.
 TEST_F(Exchange, AnExchangeOfNoughtOrPastTheColumnsIsRefusedNamingTheBox)
 {
-    for (const char* typed : {"0", "-5", "99999999999999", "12.345"}) {
+    for (const char* typed : {"0", "-5", "99999999999999", "12.3456789"}) {
         SCOPED_TRACE(typed);
         const QString said = QString::fromLatin1(typed) == "0"
             ? QStringLiteral(" must be more than 0 ...!!!")
-            : QStringLiteral(" must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
+            : QStringLiteral(" must be a number from 0 to 999999999999.99 ...!!!");
         const QString the = QString::fromLatin1(typed) == "0" ? QStringLiteral("The ") : QString();
         frmCurrencyToday& f = form<frmCurrencyToday>();
         f.cmdNew_Click();
@@ -253,8 +253,7 @@ TEST_F(Exchange, AnAmountOrRateThatIsNoNumberOfTheRangeIsRefusedNamingTheBox)
     f.txtFoAmount[0]->setText("1e18");
     prompts.clear();
     f.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(),
-              QStringList{"Foreign Currency Amount 1 must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"});
+    EXPECT_EQ(prompts.texts(), QStringList{"Foreign Currency Amount 1 must be a number from 0 to 999999999999.99 ...!!!"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
 
     // The older entry and the currency master read their boxes the same way.

@@ -74,12 +74,12 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
             e->setAlignment(Qt::AlignRight);
         txtExAmount[k]->setReadOnly(true);
         txtCuAmount[k]->setReadOnly(true);
-        // The foreign amount is the cashier's, in whole cents (above 0 on
-        // the first line; a further line's 0 is no line), read by its kind
-        // at the save and for the Taka shown; the rate and the Taka are the
-        // form's own.
-        entry::moneyBox(txtFoAmount[k], QStringLiteral("Foreign Currency Amount %1").arg(k + 1),
-                        k == 0 ? AmountFloor::AboveZero : AmountFloor::ZeroOrMore);
+        // The foreign amount is the cashier's, to the millionth a foreign
+        // amount is kept to (above 0 on the first line; a further line's 0
+        // is no line), read by its kind at the save and for the Taka shown;
+        // the rate and the Taka are the form's own.
+        entry::decimalBox(txtFoAmount[k], QStringLiteral("Foreign Currency Amount %1").arg(k + 1), Money::kDecimals,
+                          entry::WhenEmpty::Zero, k == 0 ? AmountFloor::AboveZero : AmountFloor::ZeroOrMore);
         g->addWidget(cboCurrencyName[k], row, 0);
         g->addWidget(txtFoAmount[k], row, 1);
         g->addWidget(txtExAmount[k], row, 2);
@@ -300,9 +300,13 @@ bool frmCurrencyToday::amountsAccepted()
         const std::optional<Money> foreign = entry::typedValue(txtFoAmount[k]);
         if (!foreign)
             return false;
-        if (k > 0 && !cboCurrencyName[k]->currentText().trimmed().isEmpty()
-            && !entry::amountAccepted(*foreign, txtFoAmount[k], QStringLiteral("Foreign Currency Amount %1").arg(k + 1)))
+        // A further line whose currency is chosen exchanges more than 0.
+        if (k > 0 && !cboCurrencyName[k]->currentText().trimmed().isEmpty() && foreign->sign() <= 0) {
+            ui::msgBox(amountRefusal(AmountFault::NotAboveZero, QStringLiteral("Foreign Currency Amount %1").arg(k + 1)),
+                       ui::Icon::Information, QStringLiteral("Message"));
+            entry::focusField(txtFoAmount[k]);
             return false;
+        }
         const struct {
             QLineEdit* box;
             const char* name;

@@ -39,11 +39,12 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     txtAmount = make<QLineEdit>(FrameChange, "txtAmount");
     txtBDT = make<QLineEdit>(FrameChange, "txtBDT");
     txtRemarks = make<QLineEdit>(FrameChange, "txtRemarks");
-    // The amount exchanged is typed in whole cents, above 0; the rate and the
-    // Taka it makes are held to the millionth, as the currency master keeps a
-    // rate and the product comes out; the room box names a room (empty: none).
-    // Each is read by its kind, at the save and for the product shown.
-    entry::moneyBox(txtAmount, QStringLiteral("Amount $"), AmountFloor::AboveZero);
+    // The amount exchanged (above 0), the rate and the Taka it makes are held
+    // to the millionth, as a foreign amount is kept, the currency master keeps
+    // a rate and the product comes out; the room box names a room (empty:
+    // none). Each is read by its kind, at the save and for the product shown.
+    entry::decimalBox(txtAmount, QStringLiteral("Amount $"), Money::kDecimals, entry::WhenEmpty::Zero,
+                      AmountFloor::AboveZero);
     entry::decimalBox(txtCurrencyRate, QStringLiteral("Currency Rate (Tk.)"), Money::kDecimals);
     entry::decimalBox(txtBDT, QStringLiteral("Total BDT (Tk.)"), Money::kDecimals);
     entry::rowBox(txtRoomNo, QStringLiteral("Room No."), entry::kLargestRoomNo, entry::WhenEmpty::Zero);
