@@ -251,6 +251,8 @@ TEST_F(Exchange, AnAmountOrRateThatIsNoNumberOfTheRangeIsRefusedNamingTheBox)
     f.cboCurrencyName[0]->setCurrentIndex(f.cboCurrencyName[0]->findText("Pound"));
     f.cboCurrencyName_Click(1);
     f.txtFoAmount[0]->setText("1e18");
+    // No Taka is shown for an amount that cannot be read: not that of a 0.
+    EXPECT_TRUE(f.txtCuAmount[0]->text().isEmpty());
     prompts.clear();
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Foreign Currency Amount 1 must be a number from 0 to 999999999999.99 ...!!!"});
