@@ -59,8 +59,6 @@ static const QSet<QString> kUntypedWindows = {
     "frmServiceUpdate",
     "frmServiceUpdateGuest",
     "frmSPAOrder",
-    "OrderWindow",
-    "RebillWindow",
     "TableBookingWindow",
 };
 
