@@ -58,7 +58,6 @@ static const QSet<QString> kUntypedWindows = {
     "frmRRCategorization",
     "frmServiceUpdate",
     "frmServiceUpdateGuest",
-    "frmSPAOrder",
     "TableBookingWindow",
 };
 

@@ -5,6 +5,7 @@
 #include "frmrestorder.h"
 
 #include "pos/billguard.h"
+#include "pos/windows/deskboxes.h"
 
 #include "desktop/entry.h"
 #include "frmrestaurantmodule.h"
@@ -137,11 +138,12 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     txtUnitPrice2 = edit("txtUnitPrice2");
     txtQuantity2 = edit("txtQuantity2");
     txtTotalPrice2 = edit("txtTotalPrice2");
-    // The order's typed boxes: a price in whole poisa, a quantity to three places.
-    entry::moneyBox(txtOrderRate, QStringLiteral("Rate"), AmountFloor::ZeroOrMore);
-    entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), pos::lineBounds(m_outlet).quantity);
-    entry::moneyBox(txtUnitPrice2, QStringLiteral("Unit Price"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
-    entry::quantityBox(txtQuantity2, QStringLiteral("Quantity"), pos::lineBounds(m_outlet).quantity);
+    // The order's typed boxes, bounded as the outlet's lines are: a price in
+    // whole poisa, a quantity to the outlet's places.
+    pos::lineAmountBox(txtOrderRate, QStringLiteral("Rate"), m_outlet);
+    pos::lineQuantityBox(txtOredrQty, QStringLiteral("Quantity"), m_outlet);
+    pos::lineAmountBox(txtUnitPrice2, QStringLiteral("Unit Price"), m_outlet, entry::WhenEmpty::Refused);
+    pos::lineQuantityBox(txtQuantity2, QStringLiteral("Quantity"), m_outlet);
     // The bill and the room an order is for: numbers that name rows.
     entry::rowBox(txtOrderBillNo, QStringLiteral("Bill No."), 999999999999, entry::WhenEmpty::Zero);
     entry::rowBox(txtRoom, QStringLiteral("Room"), entry::kLargestRoomNo, entry::WhenEmpty::Zero);

@@ -51,14 +51,6 @@ std::optional<int> typedWhole(QLineEdit* box)
     return std::nullopt;
 }
 
-// A number that names a row (a bill), read with no message: what is no
-// such number names no bill (0).
-qint64 namedRow(const QLineEdit* box)
-{
-    const std::optional<Money> v = entry::typedPeek(box);
-    return v ? v->millionths() / Money::kUnitsPerTaka : 0;
-}
-
 constexpr qint64 kMostPax = 9999;
 // A bill number, as the numbering gives them.
 constexpr qint64 kMostBill = 999999999999;
@@ -346,7 +338,12 @@ void OrderWindow::wireBillTab()
     onClick(cmdClose, this, &OrderWindow::cmdClose_Click);
 }
 
-qint64 OrderWindow::prBill() const { return namedRow(txtPrBillno); }
+// The bill the bill tab shows: a number that names no bill is none (0).
+qint64 OrderWindow::prBill() const
+{
+    const std::optional<Money> v = entry::typedPeek(txtPrBillno);
+    return v ? v->millionths() / Money::kUnitsPerTaka : 0;
+}
 
 void OrderWindow::Clear()
 {
