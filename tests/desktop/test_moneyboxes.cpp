@@ -36,7 +36,6 @@ const QMap<QString, SixPlaces> kSixPlaces = {
     {"exchange/windows/frmforeigncurrency.cpp: txtAmount", {1, "an amount in a foreign currency"}},
     {"exchange/windows/frmforeigncurrency.cpp: txtCurrencyRate", {1, "the exchange rate in Taka"}},
     {"exchange/windows/frmforeigncurrency.cpp: txtBDT", {1, "the Taka of the foreign amount at the rate, as the product has it"}},
-    {"outlets/windows/frmbuffetmenu.cpp: t.box", {1, "a buffet's costing: the quantity and unit cost of each item"}},
     {"rooms/windows/frmroomentry.cpp: Text3", {1, "a room's rent in US$: a rate"}},
     {"rooms/windows/frmroomentry.cpp: Text2", {1, "a room's rent in Taka: the rate the stays are charged from"}},
 };

@@ -31,8 +31,6 @@ static void failOnPromptsInTransactions(ui::ScriptedPrompter& prompts)
 // list once they are (one name a line, sorted, so that lists taken off by
 // different changes merge).
 static const QSet<QString> kUntypedWindows = {
-    "BillSplitWindow",
-    "BuffetMenuWindow",
     "frmCityCollection",
     "frmcompany",
     "frmCompanyEntry",
@@ -51,7 +49,6 @@ static const QSet<QString> kUntypedWindows = {
     "frmRRCategorization",
     "frmServiceUpdate",
     "frmServiceUpdateGuest",
-    "TableBookingWindow",
 };
 
 // A window of the program's own (a box a test made on its own is none).
