@@ -370,20 +370,20 @@ bool isEmptyText(const QString& t)
 
 void setUntypedReadHook(UntypedReadHook hook) { untypedReadHook() = std::move(hook); }
 
-void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty)
+void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty, Money most)
 {
     TypedBox t;
     t.kind = BoxKind::Money;
     t.name = name;
-    t.range = NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered, 2);
+    t.range = NumberRange::from(floor == AmountFloor::Any ? -most : Money(), most, 2);
     t.empty = empty;
     t.aboveZero = floor == AmountFloor::AboveZero;
     declare(box, t);
 }
 
-void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty)
+void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty, int places)
 {
-    declare(box, TypedBox{BoxKind::Quantity, name, NumberRange::from(Money(), most, 3), empty, false});
+    declare(box, TypedBox{BoxKind::Quantity, name, NumberRange::from(Money(), most, places), empty, false});
 }
 
 void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, WhenEmpty empty)

@@ -154,9 +154,11 @@ struct TypedBox {
     WhenEmpty empty = WhenEmpty::Refused;
     bool aboveZero = false;  // a money box whose 0 is refused (a payment)
 };
-void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero);
-// A quantity from 0 to `most`, to three places.
-void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty = WhenEmpty::Refused);
+// An amount up to `most` (a desk's line bound where it has one).
+void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero,
+              Money most = kMostEntered);
+// A quantity from 0 to `most`, to `places` places (a desk's own).
+void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty = WhenEmpty::Refused, int places = 3);
 void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, WhenEmpty empty = WhenEmpty::Refused);
 // A percentage to 100, from 0 (from `least` for a discount that turns into a
 // surcharge on a rent above the rack rate).

@@ -232,7 +232,7 @@ TEST_F(BillWindowTest, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNoBillIs
             prompts.clear();
             print.cmdpreview_Click();
             EXPECT_EQ(prompts.texts(),
-                      QStringList{QString::fromLatin1(b.name) + " must be a number from 0 to 100 ...!!!"});
+                      QStringList{QString::fromLatin1(b.name) + " must be a number from 0 to 100, with at most 2 decimals ...!!!"});
             EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill"), 0);
         }
     }
@@ -245,8 +245,19 @@ TEST_F(BillWindowTest, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNoBillIs
     const QString before = print.txtdis1->text();
     prompts.clear();
     print.txtdis_Enter();
-    EXPECT_EQ(prompts.texts(), QStringList{"Discount % must be a number from 0 to 100 ...!!!"});
+    EXPECT_EQ(prompts.texts(), QStringList{"Discount % must be a number from 0 to 100, with at most 2 decimals ...!!!"});
     EXPECT_EQ(print.txtdis1->text(), before);
+    // A discount over 100 is refused the same way, at Enter and on leaving
+    // the box: what was typed stays for the clerk to correct, never emptied.
+    for (auto handler : {&frmFunBillPrint::txtdis_Enter, &frmFunBillPrint::txtdis_LostFocus}) {
+        print.txtdis0->setText("150");
+        prompts.clear();
+        (print.*handler)();
+        EXPECT_EQ(prompts.texts(), QStringList{"Discount % must be a number from 0 to 100, with at most 2 decimals ...!!!"});
+        EXPECT_EQ(print.txtdis0->text(), "150");
+        EXPECT_TRUE(entry::isMarkedRefused(print.txtdis0));
+        EXPECT_EQ(print.txtdis1->text(), before);
+    }
 }
 
 // The Rebill window refuses a rebill of nothing and of a part of the bill

@@ -3,6 +3,7 @@
 
 #include "outletfixture.h"
 #include "outlets/buffet.h"
+#include "pos/billguard.h"
 #include "desktop/entry.h"
 
 #include <QComboBox>
@@ -334,11 +335,11 @@ TEST_F(BuffetMenus, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
             box->setText(typed);
             prompts.clear();
             f.txtTotPrice_KeyDown();
-            const QString t = typed;
-            const QString expected = t == "-5" ? amountRefusal(AmountFault::Negative, name)
-                                     : t == "9999999999999"
-                                         ? amountRefusal(AmountFault::TooLarge, name)
-                                         : numberRefusal(name, entry::amountBoxRange(AmountFloor::ZeroOrMore));
+            // Each refused by its kind, bounded as the outlet's lines are.
+            const pos::LineBounds bounds = pos::lineBounds(restaurant());
+            const QString expected =
+                box == f.txtQty ? numberRefusal(name, NumberRange::from(Money(), bounds.quantity, bounds.quantityDecimals))
+                                : numberRefusal(name, NumberRange::from(Money(), bounds.amount, 2));
             EXPECT_EQ(prompts.texts(), QStringList{expected});
             EXPECT_EQ(f.lines().size(), 1);
         }
@@ -350,7 +351,7 @@ TEST_F(BuffetMenus, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         prompts.clear();
         f.cmdSave_Click();
         EXPECT_EQ(prompts.texts(),
-                  QStringList{numberRefusal("Discount %", NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals))});
+                  QStringList{numberRefusal("Discount %", NumberRange::from(Money(), Money::fromTaka(100), 2))});
         EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblBuffetMain").toInt(), 0);
     }
 }

@@ -2,6 +2,7 @@
 // desk's own form: each keeps its own answer where the desks differ (the
 // pay mode's Enter, the charge-to's checks and guests, the menu pick).
 
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "laundry/windows/frmhldorder.h"
 #include "giftshop/windows/frmgforder.h"
@@ -262,6 +263,10 @@ TEST_F(DeskOrderWindows, TheQuantityGivesTheLinesTotalAndOnlyTheSpaBoundsIt)
         {kGiftShop, "1.5", "900", false}, {kSpa, "1.5", "900", false},
         {kGiftShop, "0", "", false},      {kSpa, "0", "", false},
         {kGiftShop, "two", "", true},     {kSpa, "two", "", true},
+        {kGiftShop, "12abc", "", true},   {kSpa, "12abc", "", true},
+        {kGiftShop, "1e3", "", true},     {kSpa, "1e3", "", true},
+        {kGiftShop, "10%", "", true},     {kSpa, "10%", "", true},
+        {kGiftShop, "", "", true},        {kSpa, "", "", true},
         {kGiftShop, "2000000000", "1200000000000", false},
         {kSpa, "2000000000", "", true},
     };
@@ -275,7 +280,10 @@ TEST_F(DeskOrderWindows, TheQuantityGivesTheLinesTotalAndOnlyTheSpaBoundsIt)
         f.txtOredrQty_LostFocus();
         EXPECT_EQ(f.txtOrderTotalPrice->text(), c.total);
         EXPECT_EQ(shownMessagesOf(prompts), c.refused ? QStringList{"Number: Please Enter Number"} : QStringList{});
-        EXPECT_EQ(f.txtOredrQty->text().isEmpty(), c.refused);
+        // A refusal leaves what was typed, the box marked for the clerk to
+        // correct; it is never emptied.
+        EXPECT_EQ(f.txtOredrQty->text(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(!c.refused || hotel::entry::isMarkedRefused(f.txtOredrQty));
         f.Unload();
     }
 }

@@ -303,14 +303,14 @@ TEST_F(OrderWindowTest, ABuffetOrderedUnderTheBuffetTypeBecomesItsComponents)
 namespace {
 const char* const kTypedTexts[] = {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "9999999999999"};
 
-QString amountRefusalOf(const QString& typed, const QString& box)
+// A money box's refusal: an amount from 0 in whole poisa.
+QString amountRefusalOf(const QString&, const QString& box)
 {
-    if (typed == "-5")
-        return amountRefusal(AmountFault::Negative, box);
-    if (typed == "9999999999999")
-        return amountRefusal(AmountFault::TooLarge, box);
-    return numberRefusal(box, entry::amountBoxRange(AmountFloor::ZeroOrMore));
+    return numberRefusal(box, NumberRange::from(Money(), kMostEntered, 2));
 }
+
+// A percentage box's: from 0 to 100, to two places.
+const NumberRange kPercent = NumberRange::from(Money(), Money::fromTaka(100), 2);
 }  // namespace
 
 TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
@@ -343,7 +343,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
             w.cmdOk->setEnabled(true);
             w.cmdOk_Click();
             const QString expected = b.whole     ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(b.high), 0))
-                                     : b.percent ? numberRefusal(b.name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals))
+                                     : b.percent ? numberRefusal(b.name, kPercent)
                                                  : amountRefusalOf(typed, b.name);
             EXPECT_EQ(prompts.texts(), QStringList{expected});
             EXPECT_TRUE(w.cmdOk->isEnabled());
@@ -364,7 +364,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
             box->setText(typed);
             (w.*button)();
             EXPECT_EQ(prompts.texts(),
-                      QStringList{numberRefusal(name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals))});
+                      QStringList{numberRefusal(name, kPercent)});
             EXPECT_TRUE(box->isEnabled());
             EXPECT_EQ(w.bill().SerPercent, Money());
             EXPECT_EQ(w.bill().VatPercent, Money());
@@ -387,7 +387,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
 
     // The settlement's amounts.
     for (const auto& [box, name] :
-         {std::pair{w.txtAmount, "Amount"}, std::pair{w.txtDiscount, "Discount"}, std::pair{w.txtCash, "Cash"},
+         {std::pair{w.txtAmount, "Amount"}, std::pair{w.txtCash, "Cash"},
           std::pair{w.txtCompany, "Company"}, std::pair{w.txtCard, "Card"}, std::pair{w.txtCheque, "Cheque"},
           std::pair{w.txtComplementary, "Complimentary"}}) {
         const QString kept = box->text();
@@ -447,7 +447,7 @@ TEST_F(OrderWindowTest, TheDiscountPercentagesAreBoundAtThePrintAndTheReceiveAnd
     const Money total = money("SELECT ttotal FROM tbldiscount WHERE kotno = ?", {bill});
     w.cboPay->setEditText("Cash");
     w.cboPay_KeyPress();
-    const NumberRange percent = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
+    const NumberRange percent = kPercent;
     for (const auto& [box, name, typed] : {std::tuple{w.txtFoodDis, QStringLiteral("Food Discount"), "4,500"},
                                            std::tuple{w.txtBeverageDis, QStringLiteral("Beverage Discount"), "1,000.5"}}) {
         SCOPED_TRACE(name.toStdString());

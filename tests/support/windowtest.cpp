@@ -31,15 +31,6 @@ static void failOnPromptsInTransactions(ui::ScriptedPrompter& prompts)
 // list once they are (one name a line, sorted, so that lists taken off by
 // different changes merge).
 static const QSet<QString> kUntypedWindows = {
-    "BillSplitWindow",
-    "BuffetMenuWindow",
-    "frmadvpayhall",
-    "frmadvpayhallReg",
-    "frmFunBillPrint",
-    "frmFunBillReceive",
-    "frmfundetail",
-    "frmfunmaster",
-    "frmFunReBill",
     "frmGroupFolio",
     "frmGuestProfile",
     "frmhotel2",
@@ -49,10 +40,6 @@ static const QSet<QString> kUntypedWindows = {
     "frmRRCategorization",
     "frmServiceUpdate",
     "frmServiceUpdateGuest",
-    "frmSPAOrder",
-    "OrderWindow",
-    "RebillWindow",
-    "TableBookingWindow",
 };
 
 // A window of the program's own (a box a test made on its own is none).

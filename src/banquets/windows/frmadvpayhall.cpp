@@ -37,6 +37,8 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("    Booking No:"));
     Label3 = make<QLabel>(this, "Label3");
     txtAmount = make<QLineEdit>(this, "txtAmount");
+    // The advance paid, above 0 in whole poisa.
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::AboveZero, entry::WhenEmpty::Refused);
     Label6 = make<QLabel>(this, "Label6");
     optcash = make<QRadioButton>(this, "optcash", QStringLiteral("Cash"));
     optcredit = make<QRadioButton>(this, "optcredit", QStringLiteral("Credit Card"));
@@ -120,15 +122,20 @@ void BanquetAdvanceDialog::takeNumber(const QString& number, const QString& host
 // as such, anything else is not numeric.
 bool BanquetAdvanceDialog::amountOk()
 {
-    // A number with more than two decimals is refused naming the box, below.
+    if (entry::typedPeek(txtAmount))
+        return true;
+    // What is no number at all is told in the form's words, the box marked;
+    // a number past the poisa, too large or not above 0 by its kind's
+    // refusal, naming the box. The text stays as typed.
     const std::optional<Money> typed = Money::parse(txtAmount->text());
     const bool pastPoisa = typed && typed->roundToPoisa() != *typed;
     if (!pastPoisa && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
         && !accounts::parseAmount(txtAmount->text())) {
         ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::None, QStringLiteral("Error"));
+        entry::focusField(txtAmount);
         return false;
     }
-    return entry::poisaAccepted(txtAmount, QStringLiteral("Amount"));
+    return entry::typedValue(txtAmount).has_value();
 }
 
 void BanquetAdvanceDialog::txtAmount_Enter()

@@ -24,8 +24,6 @@ using formkit::make;
 
 namespace {
 
-const Money kHundred = Money::fromTaka(100);
-
 QDate tableDate() { return variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
 
 }  // namespace
@@ -48,6 +46,14 @@ frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
     txtVAT = make<QLineEdit>(this, "txtVAT");
     lblDate = make<QLabel>(this, "lblDate");
     lblDate->setVisible(false);
+    // The three percentages are typed boxes from 0 to 100 (an empty discount
+    // is none; the rates must be given); the amounts beside them are the
+    // form's, worked out and shown.
+    entry::percentBox(txtdis0, QStringLiteral("Discount %"));
+    entry::percentBox(txtService, QStringLiteral("Service Charge %"), entry::WhenEmpty::Refused);
+    entry::percentBox(txtVAT, QStringLiteral("VAT %"), entry::WhenEmpty::Refused);
+    for (QLineEdit* e : {txtAfterDiscount, txtAfterSCharge, txtAfterTax, txtGTotal})
+        e->setReadOnly(true);
     cmdDiscount = make<QPushButton>(this, "cmdDiscount", QStringLiteral("With Discount"));
     cmdService = make<QPushButton>(this, "cmdService", QStringLiteral("Service"));
     cmdTax = make<QPushButton>(this, "cmdTax", QStringLiteral("VAT"));
@@ -81,8 +87,9 @@ frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
     formkit::onEnter(grdFun, [this] { grdFun_Enter(); });
     formkit::onEnter(txtdis0, [this] { txtdis_Enter(); });
     formkit::onLeave(txtdis0, [this] { txtdis_LostFocus(); });
-    for (QLineEdit* e : {txtdis0, txtdis1})
-        win::numberOnly(e);
+    // The discount % takes every key and refuses what is no percentage,
+    // naming the box; the amount beside it is the form's.
+    win::numberOnly(txtdis1);
     onClick(cmdDiscount, this, &frmFunBillPrint::cmdDiscount_Click);
     onClick(cmdService, this, &frmFunBillPrint::cmdService_Click);
     onClick(cmdTax, this, &frmFunBillPrint::cmdTax_Click);
@@ -170,25 +177,14 @@ void frmFunBillPrint::CalcDiscount(Money value)
     txtAfterDiscount->setText(discount.toString());
 }
 
-// The three percentages are read whole; the discount box keeps its own rule
-// that a discount over 100 empties it.
-static const NumberRange kPercentRange = NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals);
-
+// The three percentages are read by their kind: what is no percentage from
+// 0 to 100 ("12abc", "150") is refused naming the box, its text left as typed.
 void frmFunBillPrint::txtdis_Enter()
 {
-    const std::optional<Money> typed = Money::parseTyped(txtdis0->text(), NumberRange::atLeast(Money(), Money::kDecimals));
-    if (!typed) {
-        ui::msgBox(numberRefusal(QStringLiteral("Discount %"), kPercentRange), ui::Icon::Information,
-                   QStringLiteral("Message"));
-        entry::focusField(txtdis0);
+    const std::optional<Money> v = entry::typedValue(txtdis0);
+    if (!v)
         return;
-    }
-    const Money v = *typed;
-    if (v > kHundred) {
-        txtdis0->clear();
-        return;
-    }
-    CalcDiscount(v);
+    CalcDiscount(*v);
     cmdpreview->setFocus();
 }
 
@@ -196,22 +192,16 @@ void frmFunBillPrint::txtdis_LostFocus()
 {
     if (txtdis0->text().trimmed().isEmpty())
         txtdis0->setText(QStringLiteral("0"));
-    // No sum of a text that is no number; the preview refuses it naming the box.
-    const std::optional<Money> typed = Money::parseTyped(txtdis0->text(), NumberRange::atLeast(Money(), Money::kDecimals));
-    if (!typed)
+    const std::optional<Money> v = entry::typedValue(txtdis0);
+    if (!v)
         return;
-    const Money v = *typed;
-    if (v > kHundred) {
-        txtdis0->clear();
-        return;
-    }
-    CalcDiscount(v);
+    CalcDiscount(*v);
 }
 
 void frmFunBillPrint::cmdService_Click()
 {
     if (billRates(db()).found) {
-        const std::optional<Money> rate = entry::numberAccepted(txtService, QStringLiteral("Service Charge %"), kPercentRange);
+        const std::optional<Money> rate = entry::typedValue(txtService);
         if (!rate)
             return;
         ServiceRate = *rate;
@@ -227,7 +217,7 @@ void frmFunBillPrint::cmdService_Click()
 void frmFunBillPrint::cmdTax_Click()
 {
     if (billRates(db()).found) {
-        const std::optional<Money> rate = entry::numberAccepted(txtVAT, QStringLiteral("VAT %"), kPercentRange);
+        const std::optional<Money> rate = entry::typedValue(txtVAT);
         if (!rate)
             return;
         VatRate = *rate;
@@ -260,10 +250,9 @@ void frmFunBillPrint::cmdpreview_Click()
     // The percentages printed are the ones applied: what the boxes show, read
     // whole ("12abc" is refused naming its box, never printed as 12 %).
     std::optional<Money> rates[3];
-    const std::pair<QLineEdit*, const char*> boxes[] = {
-        {txtdis0, "Discount %"}, {txtService, "Service Charge %"}, {txtVAT, "VAT %"}};
+    QLineEdit* const boxes[] = {txtdis0, txtService, txtVAT};
     for (int i = 0; i < 3; ++i)
-        if (!(rates[i] = entry::numberAccepted(boxes[i].first, QString::fromLatin1(boxes[i].second), kPercentRange)))
+        if (!(rates[i] = entry::typedValue(boxes[i])))
             return;
     FunctionBillPrint p;
     p.functionNo = FunNo;

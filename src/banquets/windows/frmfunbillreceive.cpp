@@ -43,6 +43,8 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
         Text1[k] = make<QLineEdit>(this, QStringLiteral("Text1(%1)").arg(k).toLatin1().constData());
         g->addWidget(new QLabel(QString::fromLatin1(labels[k]), this), 2 + k, 0);
         g->addWidget(Text1[k], 2 + k, 1);
+        // Only the amount is typed: the others show what the pick worked out.
+        Text1[k]->setReadOnly(k != 2);
     }
     cboPayMode = make<QComboBox>(this, "cboPayMode");
     cboChargeTo = make<QComboBox>(this, "cboChargeTo");

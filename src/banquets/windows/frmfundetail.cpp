@@ -38,6 +38,15 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
         Text1[i] = make<QLineEdit>(this, QByteArray("Text1_").append(QByteArray::number(i)).constData());
     Text1[3]->setEnabled(false);
     Text1[4]->setVisible(false);
+    // What a clerk types a number into, by its kind: the booking or function
+    // the items are for, the unit price in whole poisa and the persons, each
+    // within what the items take.
+    entry::rowBox(Text1[0], book.registration ? QStringLiteral("Function No") : QStringLiteral("Booking No"), 2147483647);
+    entry::moneyBox(Text1[1], QStringLiteral("Unit Price"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused,
+                    Money::fromTaka(100000000));
+    entry::countBox(Text1[2], QStringLiteral("Person / order"), 1, 1000000);
+    for (QLineEdit* e : {Text1[3], Text1[4]})
+        e->setReadOnly(true);  // the form's: the total and the shifts
     cbodtime = make<QComboBox>(this, "cbodtime");
     cbodtime->addItems(timeSlots());
     cbodtime->setCurrentIndex(-1);
@@ -172,13 +181,13 @@ void FunctionItemsWindow::cmdNew_Click()
 // that holds none (no booking has it).
 qint64 FunctionItemsWindow::ownerNumber() const
 {
-    return entry::wholeIn(Text1[0]->text(), 1, 2147483647).value_or(0);
+    const std::optional<Money> v = entry::typedPeek(Text1[0]);
+    return v ? v->millionths() / Money::kUnitsPerTaka : 0;
 }
 
 void FunctionItemsWindow::lookup()
 {
-    const std::optional<qint64> typed = entry::wholeAccepted(
-        Text1[0], QString::fromLatin1(m_book.registration ? "Function No" : "Booking No"), 1, 2147483647);
+    const std::optional<qint64> typed = entry::typedWhole(Text1[0]);
     if (!typed)
         return;
     const qint64 no = *typed;
@@ -241,8 +250,19 @@ void FunctionItemsWindow::total()
 {
     // A sum shown while the clerk types, of the price and persons read whole
     // (0 while either is not yet a number), as the save reads them.
-    const Money price = entry::boxAmount(Text1[1]);
-    Text1[3]->setText((price * entry::wholeOr0(Text1[2])).toString());
+    const Money price = entry::typedPeek(Text1[1]).value_or(Money());
+    const Money persons = entry::typedPeek(Text1[2]).value_or(Money());
+    Text1[3]->setText(price.times(persons).toString());
+}
+
+// The message names no box: the box it is about is marked, its text left.
+void FunctionItemsWindow::markBadNumber()
+{
+    for (QLineEdit* e : {Text1[1], Text1[2]})
+        if (!entry::typedPeek(e)) {
+            entry::focusField(e);
+            return;
+        }
 }
 
 void FunctionItemsWindow::cboHallName_LostFocus()
@@ -294,6 +314,7 @@ void FunctionItemsWindow::cmdSave_Click()
         return;
     case ItemResult::BadNumber:
         ui::msgBox(QStringLiteral("Please insert numeric value"), ui::Icon::Information, QStringLiteral("Numeric"));
+        markBadNumber();
         return;
     case ItemResult::Merged:
         Text1[2]->setText(QString::number(r.persons));
@@ -375,6 +396,7 @@ void FunctionItemsWindow::cmdEdit_Click()
     const ItemResult r = updateItem(db(), m_book, c, clerkContext());
     if (r.kind == ItemResult::BadNumber) {
         ui::msgBox(QStringLiteral("Please insert numeric value"), ui::Icon::Information, QStringLiteral("Numeric"));
+        markBadNumber();
         return;
     }
     if (r.kind == ItemResult::UnknownItem) {

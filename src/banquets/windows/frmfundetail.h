@@ -43,6 +43,7 @@ public:
     void cboItemType_Click();      // the type's item names
     void cboItemName_Click();      // the item's rate
     void total();                  // Enter in or leaving Text1(2)
+    void markBadNumber();          // the price or persons box a save could not read
     void cboHallName_LostFocus();
     void cmdSave_Click();
     void cmdMore_Click();

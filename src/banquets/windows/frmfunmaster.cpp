@@ -59,6 +59,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         g->addWidget(new QLabel(QString::fromLatin1(b.caption), this), row, 0);
         g->addWidget(*b.box, row++, 1);
     }
+    // The booking a registration takes over is the pick's, never typed.
+    txtbookingno->setReadOnly(true);
     txtCompany = make<QComboBox>(this, "txtCompany");
     txtCompany->setEditable(true);
     cboHallName = win::hallList(this);

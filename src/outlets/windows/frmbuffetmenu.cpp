@@ -1,6 +1,7 @@
 #include "frmbuffetmenu.h"
 
 #include "desktop/entry.h"
+#include "pos/windows/deskboxes.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -29,19 +30,17 @@ namespace {
 const QString kMessage = QStringLiteral("Message");
 const QString kWarning = QStringLiteral("Warning");
 
-// The leading number of a box, as an amount: the totals shown while the
-// clerk types; what is stored is read whole (typedLine, typedDiscount).
-// A text that is no amount shows as 0 here (never as its leading digits, and
-// "1e18" never stops the window).
+// The amount the form wrote into a box of its own (the menu's cost), read
+// whole: a text that is no amount shows as 0 here (never as its leading
+// digits, and "1e18" never stops the window).
 Money amountOf(const QString& text)
 {
     return Money::parseTyped(text.trimmed(), entry::amountBoxRange(AmountFloor::Any)).value_or(Money());
 }
-// The same for the discount percentage (0 to 100).
-Money percentOf(const QString& text)
-{
-    return Money::parseTyped(text.trimmed(), NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals)).value_or(Money());
-}
+// The figures shown while the clerk types take a typed box's value by its
+// kind, 0 while it is no number the box takes; what is stored is read by
+// the box's reader (typedLine, typedDiscount).
+
 
 void say(const QString& text, const QString& title = kMessage) { ui::msgBox(text, ui::Icon::Information, title); }
 
@@ -88,6 +87,13 @@ BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     txtDisPercent = line("txtDisPercent");
     txtDiscount = line("txtDiscount");
     txtDiscount->setEnabled(false);
+    // A line's quantity, unit price and total, bounded as the outlet's lines
+    // are, and the menu's discount percentage: typed boxes, each read by its
+    // kind (the unit price is the item's, the total the clerk may type).
+    pos::lineQuantityBox(txtQty, QStringLiteral("Quantity"), m_outlet);
+    pos::lineAmountBox(txtUnPrice, QStringLiteral("Unit Price"), m_outlet, entry::WhenEmpty::Refused);
+    pos::lineAmountBox(txtTotPrice, QStringLiteral("Total Price"), m_outlet, entry::WhenEmpty::Refused);
+    entry::percentBox(txtDisPercent, QStringLiteral("Discount %"));
     lblBufID = new QLabel(this);
     lblBufID->setObjectName(QStringLiteral("lblBufID"));
     lblCode = new QLabel(this);
@@ -268,32 +274,26 @@ void BuffetMenuWindow::showLines()
 
 void BuffetMenuWindow::prcRecalcTotals()
 {
-    const BuffetTotals t = buffetTotals(m_lines, percentOf(txtDisPercent->text()));
+    const BuffetTotals t = buffetTotals(m_lines, entry::typedPeek(txtDisPercent).value_or(Money()));
     txtTotCost->setText(FormatMoney(t.unitPrice));
     txtMenuPrice->setText(FormatMoney(t.menuPrice));
 }
 
 bool BuffetMenuWindow::typedLine(Money& qty, Money& unitPrice, Money& total)
 {
-    struct Typed {
-        QLineEdit* box;
-        const char* name;
-        Money* into;
-    };
-    for (const Typed& t : {Typed{txtQty, "Quantity", &qty}, Typed{txtUnPrice, "Unit Price", &unitPrice},
-                           Typed{txtTotPrice, "Total Price", &total}}) {
-        if (!entry::amountAccepted(t.box, QString::fromLatin1(t.name), AmountFloor::ZeroOrMore))
+    for (const auto& [box, into] : std::initializer_list<std::pair<QLineEdit*, Money*>>{
+             {txtQty, &qty}, {txtUnPrice, &unitPrice}, {txtTotPrice, &total}}) {
+        const std::optional<Money> v = entry::typedValue(box);
+        if (!v)
             return false;
-        *t.into = entry::boxAmount(t.box);
+        *into = *v;
     }
     return true;
 }
 
 bool BuffetMenuWindow::typedDiscount()
 {
-    return txtDisPercent->text().trimmed().isEmpty() ||
-           entry::numberAccepted(txtDisPercent, QStringLiteral("Discount %"),
-                                 NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals));
+    return entry::typedValue(txtDisPercent).has_value();
 }
 
 Buffet BuffetMenuWindow::composition() const
@@ -302,7 +302,7 @@ Buffet BuffetMenuWindow::composition() const
     b.id = lblBufID->text().trimmed();
     b.name = txtMenuName->text();
     b.serviceType = strSerType;
-    b.discountPercent = percentOf(txtDisPercent->text());
+    b.discountPercent = entry::typedPeek(txtDisPercent).value_or(Money());
     b.lines = m_lines;
     return b;
 }
@@ -379,7 +379,8 @@ void BuffetMenuWindow::cboItemName_Click()
 void BuffetMenuWindow::txtQty_Change()
 {
     try {
-        txtTotPrice->setText(FormatMoney(buffetLineTotal(amountOf(txtQty->text()), amountOf(txtUnPrice->text()))));
+        txtTotPrice->setText(FormatMoney(buffetLineTotal(entry::typedPeek(txtQty).value_or(Money()),
+                                                         entry::typedPeek(txtUnPrice).value_or(Money()))));
     } catch (const std::exception&) {
         txtTotPrice->clear();  // a product past any amount: the clerk types the total
     }
@@ -455,7 +456,7 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
 void BuffetMenuWindow::txtDisPercent_KeyDown()
 {
     focusTo(cmdSave->isEnabled() ? static_cast<QWidget*>(cmdSave) : cmdUpdate);
-    txtDiscount->setText(FormatMoney(percent(amountOf(txtTotCost->text()), percentOf(txtDisPercent->text()))));
+    txtDiscount->setText(FormatMoney(percent(amountOf(txtTotCost->text()), entry::typedPeek(txtDisPercent).value_or(Money()))));
 }
 
 // ------------------------------------------------------------------ stores

@@ -36,6 +36,8 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     txtGuestName = edit("txtGuestName");
     txtCompany = formkit::combo(this, "txtCompany", true);
     txtAdvancePayment = edit("txtAdvancePayment");
+    // The advance paid, in whole poisa (0: a booking without one).
+    entry::moneyBox(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore);
     cboPay = formkit::make<QComboBox>(this, "cboPay");
     cboPay->addItems(required(outlet.bookings).payModes);
     cboPay->setCurrentIndex(-1);
@@ -211,7 +213,7 @@ void TableBookingWindow::cmdSave_Click()
     }
     // A table may be booked without an advance (0); never with less, nor with
     // more than the ledger keeps.
-    if (!entry::poisaAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
+    if (!entry::typedValue(txtAdvancePayment))
         return;
     const BookingResult r = saveBooking(db(), m_outlet, b, clerkContext());
     if (advanceRefused(r))
@@ -288,7 +290,7 @@ void TableBookingWindow::cmdUpdate_Click()
         ui::msgBox(QStringLiteral("Select one reservation to modify ...!!!"), ui::Icon::Information, kWarning);
         return;
     }
-    if (!entry::poisaAccepted(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore))
+    if (!entry::typedValue(txtAdvancePayment))
         return;
     const BookingResult r = updateBooking(db(), m_outlet, number(), gather());
     if (advanceRefused(r))

@@ -48,6 +48,8 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     txtRoom = new QLineEdit(this);
     txtRoom->setObjectName(QStringLiteral("txtRoom"));
     txtRoom->hide();
+    // The bill to split, by its number.
+    entry::rowBox(txtRoom, QStringLiteral("Bill No."), 999999999999, entry::WhenEmpty::Zero);
     lstVwService = new QTreeWidget(this);
     lstVwService->setObjectName(QStringLiteral("lstVwService"));
     lstVwService->setRootIsDecorated(false);
@@ -111,7 +113,11 @@ void BillSplitWindow::Form_Load()
 }
 
 // The bill number typed to split, read whole: "12abc" finds no bill, never bill 12.
-qint64 BillSplitWindow::bill() const { return entry::wholeOr0(txtRoom); }
+qint64 BillSplitWindow::bill() const
+{
+    const std::optional<Money> v = entry::typedPeek(txtRoom);
+    return v ? v->millionths() / Money::kUnitsPerTaka : 0;
+}
 
 void BillSplitWindow::loadBill(qint64 b, bool enableSplit)
 {

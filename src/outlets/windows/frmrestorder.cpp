@@ -5,6 +5,7 @@
 #include "frmrestorder.h"
 
 #include "pos/billguard.h"
+#include "pos/windows/deskboxes.h"
 
 #include "desktop/entry.h"
 #include "frmrestaurantmodule.h"
@@ -137,11 +138,15 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     txtUnitPrice2 = edit("txtUnitPrice2");
     txtQuantity2 = edit("txtQuantity2");
     txtTotalPrice2 = edit("txtTotalPrice2");
-    // The order's typed boxes: a price in whole poisa, a quantity to three places.
-    entry::moneyBox(txtOrderRate, QStringLiteral("Rate"), AmountFloor::ZeroOrMore);
-    entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), pos::lineBounds(m_outlet).quantity);
-    entry::moneyBox(txtUnitPrice2, QStringLiteral("Unit Price"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
-    entry::quantityBox(txtQuantity2, QStringLiteral("Quantity"), pos::lineBounds(m_outlet).quantity);
+    // The order's typed boxes, bounded as the outlet's lines are: a price in
+    // whole poisa, a quantity to the outlet's places.
+    pos::lineAmountBox(txtOrderRate, QStringLiteral("Rate"), m_outlet);
+    pos::lineQuantityBox(txtOredrQty, QStringLiteral("Quantity"), m_outlet);
+    pos::lineAmountBox(txtUnitPrice2, QStringLiteral("Unit Price"), m_outlet, entry::WhenEmpty::Refused);
+    pos::lineQuantityBox(txtQuantity2, QStringLiteral("Quantity"), m_outlet);
+    // The bill and the room an order is for: numbers that name rows.
+    entry::rowBox(txtOrderBillNo, QStringLiteral("Bill No."), 999999999999, entry::WhenEmpty::Zero);
+    entry::rowBox(txtRoom, QStringLiteral("Room"), entry::kLargestRoomNo, entry::WhenEmpty::Zero);
     cmdOK2 = button("cmdOK2", QStringLiteral("&Ok"));
     int r = 0;
     for (const auto& [caption, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
@@ -395,7 +400,12 @@ void OrderWindow::FlxDisplay(const TableRef& t) { fillLines(lstVwService, openLi
 
 void OrderWindow::FlxDisplayItem(qint64 bill) { fillLines(lstVwItem, billLinesOf(db(), m_outlet, bill)); }
 
-qint64 OrderWindow::orderBill() const { return entry::wholeOr0(txtOrderBillNo); }
+// The bill the order tab shows: a number that names no bill is none (0).
+qint64 OrderWindow::orderBill() const
+{
+    const std::optional<Money> v = entry::typedPeek(txtOrderBillNo);
+    return v ? v->millionths() / Money::kUnitsPerTaka : 0;
+}
 
 void OrderWindow::refreshOrderList()
 {
@@ -753,7 +763,7 @@ void OrderWindow::txtOrderKotNo_LostFocus()
     }
     OrderLine l;
     l.table = parseTableRef(txtTableNo->text());
-    l.tableRoom = int(entry::wholeOr0(txtRoom));
+    l.tableRoom = int(entry::typedPeek(txtRoom).value_or(Money()).millionths() / Money::kUnitsPerTaka);
     l.bill = orderBill();
     l.waiter = txtWaiterNo->currentText();
     l.pax = txtPAX->text();

@@ -38,42 +38,22 @@ const QString kWarning = QStringLiteral("Warning");
 
 namespace {
 
-// The typed boxes of the bill are read whole: "12abc", "1e18", "NaN" or
-// "1,5,0" is refused naming the box, never taken by its leading digits.
-std::optional<Money> typedAmount(QLineEdit* box, const QString& name)
-{
-    if (!entry::amountAccepted(box, name, AmountFloor::ZeroOrMore))
-        return std::nullopt;
-    return entry::boxAmount(box);
-}
-
-// Money received, charged or given off the bill: in whole poisa.
-std::optional<Money> typedMoney(QLineEdit* box, const QString& name)
-{
-    if (!entry::poisaAccepted(box, name, AmountFloor::ZeroOrMore))
-        return std::nullopt;
-    return entry::boxAmount(box);
-}
+// The bill's typed boxes, declared as their kinds where the tab is built,
+// are read by their one reader: "12abc", "1e3", "4,500" in a percentage or
+// "10%" is refused naming the box, the text left as typed.
+std::optional<Money> typedMoney(QLineEdit* box) { return entry::typedValue(box); }
 
 // A count or a room: an empty box is none (0).
-std::optional<int> typedWhole(QLineEdit* box, const QString& name, qint64 high)
+std::optional<int> typedWhole(QLineEdit* box)
 {
-    if (box->text().trimmed().isEmpty())
-        return 0;
-    if (const std::optional<qint64> v = entry::wholeAccepted(box, name, 0, high))
+    if (const std::optional<qint64> v = entry::typedWhole(box))
         return int(*v);
     return std::nullopt;
 }
 
-// Service and VAT are percentages of the bill.
-std::optional<Money> typedPercent(QLineEdit* box, const QString& name)
-{
-    if (box->text().trimmed().isEmpty())
-        return Money();
-    return entry::numberAccepted(box, name, NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals));
-}
-
 constexpr qint64 kMostPax = 9999;
+// A bill number, as the numbering gives them.
+constexpr qint64 kMostBill = 999999999999;
 
 }  // namespace
 
@@ -82,26 +62,26 @@ std::optional<int> OrderWindow::dinerRoom()
     QLineEdit* box = cboRoomNo->lineEdit();
     if (!box)
         return int(entry::shownWhole(cboRoomNo));
-    return typedWhole(box, QStringLiteral("Room No"), entry::kLargestRoomNo);
+    return typedWhole(box);
 }
 
 bool OrderWindow::typedHead(BillHead& h, BillDiscounts& d)
 {
-    const std::optional<int> room = typedWhole(txtRoomNo, QStringLiteral("Room No"), entry::kLargestRoomNo);
+    const std::optional<int> room = typedWhole(txtRoomNo);
     if (!room)
         return false;
-    const std::optional<int> pax = typedWhole(txtPrPAX, QStringLiteral("PAX"), kMostPax);
+    const std::optional<int> pax = typedWhole(txtPrPAX);
     if (!pax)
         return false;
     // The discounts are percentages (marked "%"): a money-sized number is
     // refused naming its box, at Process, the preview, the print and the receive.
-    const std::optional<Money> food = typedPercent(txtFoodDis, QStringLiteral("Food Discount"));
+    const std::optional<Money> food = typedMoney(txtFoodDis);
     if (!food)
         return false;
-    const std::optional<Money> beverage = typedPercent(txtBeverageDis, QStringLiteral("Beverage Discount"));
+    const std::optional<Money> beverage = typedMoney(txtBeverageDis);
     if (!beverage)
         return false;
-    const std::optional<Money> tips = typedMoney(txtTips, QStringLiteral("Tips"));
+    const std::optional<Money> tips = typedMoney(txtTips);
     if (!tips)
         return false;
     h.room = *room;
@@ -159,6 +139,27 @@ void OrderWindow::buildBillTab(QWidget* tab)
     Label3 = label("Label3", QStringLiteral("Charge To "));
     cboRoomNo = combo("cboRoomNo");
     cboCompany = combo("cboCompany");
+    // What a clerk types a number into on the bill, by its kind: the diner's
+    // room, the PAX and the bill number; the discounts, Service and VAT as
+    // percentages; the tips, the totals and every part received in whole
+    // poisa. The bill's discount rate is the program's figure (to six
+    // places), shown and never typed.
+    txtDiscount->setReadOnly(true);
+    // A room of 0 is none (the bill shows "0" for a bill of no room).
+    entry::countBox(txtRoomNo, QStringLiteral("Room No"), 0, entry::kLargestRoomNo, entry::WhenEmpty::Zero);
+    if (cboRoomNo->lineEdit())
+        entry::countBox(cboRoomNo->lineEdit(), QStringLiteral("Room No"), 0, entry::kLargestRoomNo, entry::WhenEmpty::Zero);
+    entry::countBox(txtPrPAX, QStringLiteral("PAX"), 0, kMostPax, entry::WhenEmpty::Zero);
+    entry::rowBox(txtPrBillno, QStringLiteral("Bill No."), kMostBill, entry::WhenEmpty::Zero);
+    entry::percentBox(txtFoodDis, QStringLiteral("Food Discount"));
+    entry::percentBox(txtBeverageDis, QStringLiteral("Beverage Discount"));
+    entry::percentBox(txtService, QStringLiteral("Service"));
+    entry::percentBox(txtVAT, QStringLiteral("VAT"));
+    entry::moneyBox(txtPeskDis, QStringLiteral("Discount Amount"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtTips, QStringLiteral("Tips"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtTotalPrice, QStringLiteral("Total"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtDisamount, QStringLiteral("Discount Amount"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
     txtRestCancel = edit("txtRestCancel");
     lblgName = label("lblgName");
     lblAdvId = label("lblAdvId");
@@ -181,6 +182,11 @@ void OrderWindow::buildBillTab(QWidget* tab)
     txtCompany = edit("txtCompany");
     txtCheque = edit("txtCheque");
     txtComplementary = edit("txtComplementary");
+    entry::moneyBox(txtCash, QStringLiteral("Cash"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtCard, QStringLiteral("Card"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtCompany, QStringLiteral("Company"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtCheque, QStringLiteral("Cheque"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtComplementary, QStringLiteral("Complimentary"), AmountFloor::ZeroOrMore);
     cboCreditCard = combo("cboCreditCard");
     cboComCredit = combo("cboComCredit");
     cboBankCheque = combo("cboBankCheque");
@@ -332,7 +338,12 @@ void OrderWindow::wireBillTab()
     onClick(cmdClose, this, &OrderWindow::cmdClose_Click);
 }
 
-qint64 OrderWindow::prBill() const { return entry::wholeOr0(txtPrBillno); }
+// The bill the bill tab shows: a number that names no bill is none (0).
+qint64 OrderWindow::prBill() const
+{
+    const std::optional<Money> v = entry::typedPeek(txtPrBillno);
+    return v ? v->millionths() / Money::kUnitsPerTaka : 0;
+}
 
 void OrderWindow::Clear()
 {
@@ -478,10 +489,13 @@ void OrderWindow::txtPeskDis_KeyPress()
     // The amount is a share of the food total (the food %), or where the
     // outlet says so of the payable bill (the beverage %).
     const bool ofPayable = m_outlet.bills.discountOfPayable;
-    const std::optional<Money> given = typedMoney(txtPeskDis, QStringLiteral("Discount Amount"));
+    const std::optional<Money> given = typedMoney(txtPeskDis);
     if (!given)
         return;
-    const DiscountPercent p = discountAmountToPercent(*given, entry::boxAmount(ofPayable ? txtAmount : txtTotalPrice));
+    const std::optional<Money> base = typedMoney(ofPayable ? txtAmount : txtTotalPrice);
+    if (!base)
+        return;
+    const DiscountPercent p = discountAmountToPercent(*given, *base);
     if (p.kind == DiscountPercent::Refused) {
         ui::msgBox(QStringLiteral("A discount is between 0 and 100 %...!!!"), ui::Icon::Information, kWarning);
         return;
@@ -511,7 +525,7 @@ void OrderWindow::txtMembershipID_KeyPress()
 
 void OrderWindow::cmdService_Click()
 {
-    const std::optional<Money> service = typedPercent(txtService, QStringLiteral("Service"));
+    const std::optional<Money> service = typedMoney(txtService);
     if (!service)
         return;
     m_bill.SerPercent = *service;
@@ -525,7 +539,7 @@ void OrderWindow::cmdService_Click()
 
 void OrderWindow::cmdVAT_Click()
 {
-    const std::optional<Money> vat = typedPercent(txtVAT, QStringLiteral("VAT"));
+    const std::optional<Money> vat = typedMoney(txtVAT);
     if (!vat)
         return;
     m_bill.VatPercent = *vat;
@@ -812,21 +826,17 @@ void OrderWindow::cmdSave_Click()
             return;
         }
     }
-    struct Typed {
-        QLineEdit* box;
-        const char* name;
-        Money* into;
-        bool money = true;  // in whole poisa; the discount % is a rate
-    };
-    for (const Typed& t : {Typed{txtAmount, "Amount", &s.amount}, Typed{txtDiscount, "Discount", &s.discountPct, false},
-                           Typed{txtDisamount, "Discount Amount", &s.discountAmount}, Typed{txtCash, "Cash", &s.cash},
-                           Typed{txtCompany, "Company", &s.companyPart}, Typed{txtCard, "Card", &s.cardPart},
-                           Typed{txtCheque, "Cheque", &s.chequePart},
-                           Typed{txtComplementary, "Complimentary", &s.complimentary}}) {
-        const std::optional<Money> v = (t.money ? typedMoney : typedAmount)(t.box, QString::fromLatin1(t.name));
+    // Each read by its kind, in whole poisa; the discount rate is the one the
+    // bill was worked out with.
+    s.discountPct = entry::shownMoney(txtDiscount);
+    for (const auto& [box, into] : std::initializer_list<std::pair<QLineEdit*, Money*>>{
+             {txtAmount, &s.amount}, {txtDisamount, &s.discountAmount},
+             {txtCash, &s.cash}, {txtCompany, &s.companyPart}, {txtCard, &s.cardPart}, {txtCheque, &s.chequePart},
+             {txtComplementary, &s.complimentary}}) {
+        const std::optional<Money> v = typedMoney(box);
         if (!v)
             return;
-        *t.into = *v;
+        *into = *v;
     }
     s.remark = txtRestCancel->text();
     s.guestName = txtGuestName->text();

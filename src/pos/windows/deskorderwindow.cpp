@@ -476,11 +476,14 @@ void DeskOrderWindow::txtOredrQty_LostFocus()
 {
     if (!config.readQuantity || !config.lineTotal)
         return;
+    // Read whole by the desk's reader (the line's save holds its bound).
     const std::optional<Money> qty = config.readQuantity(txtOredrQty->text());
     if (!qty) {
         if (!txtOrderRate->text().isEmpty()) {
-            txtOredrQty->clear();
-            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), txtOredrQty);
+            // The message names no box: the box is marked, and what the
+            // clerk typed is left for him to correct.
+            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), nullptr);
+            entry::focusField(txtOredrQty);
         }
         return;
     }
@@ -488,7 +491,15 @@ void DeskOrderWindow::txtOredrQty_LostFocus()
         txtOrderItemName->setFocus();
         return;
     }
-    txtOrderTotalPrice->setText(config.lineTotal(*qty, entry::boxAmount(txtOrderRate)).toString());
+    // The rate is the program's where the desk locks it, else the clerk's,
+    // read by its kind: no total for a rate it cannot read.
+    const std::optional<Money> rate = entry::typedBox(txtOrderRate) ? entry::typedPeek(txtOrderRate)
+                                                                    : std::optional<Money>(entry::boxAmount(txtOrderRate));
+    if (!rate) {
+        txtOrderTotalPrice->clear();
+        return;
+    }
+    txtOrderTotalPrice->setText(config.lineTotal(*qty, *rate).toString());
 }
 
 void DeskOrderWindow::txtItemCode_LostFocus()

@@ -66,6 +66,14 @@ void RebillWindow::makeControls()
     txtDisamount = edit("txtDisamount");
     txtAmount = edit("txtAmount");
     txtBalance = edit("txtBalance");
+    // The amount received is typed, in whole poisa; the picked bill's total,
+    // discount and net are the program's, read whole as the pick wrote them
+    // (its discount rate, to six places, is only shown).
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtTotalPrice, QStringLiteral("Total Price"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtDisamount, QStringLiteral("Dis. Amount"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtnet, QStringLiteral("Net. Amount"), AmountFloor::ZeroOrMore);
+    txtDiscount->setReadOnly(true);
     cboPay = formkit::combo(this, "cboPay", true);
     cboPay->addItems(rebill.payModes);
     cbocharge = formkit::combo(this, "cbocharge", true);
@@ -243,11 +251,14 @@ void RebillWindow::txtAmount_LostFocus()
 {
     // The amount is read whole ("1,000" on a 1000 bill is 1000, never 1);
     // a text that is no amount in whole poisa is refused naming the box.
-    const Money net = entry::boxAmount(txtnet);
-    if (!txtAmount->text().isEmpty() && !entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
+    const std::optional<Money> typed = entry::typedValue(txtAmount);
+    if (!typed)
         return;
-    const Money amount = entry::boxAmount(txtAmount);
-    if (amount > net) {
+    const std::optional<Money> net = entry::typedPeek(txtnet);
+    if (!net)
+        return;
+    const Money amount = *typed;
+    if (amount > *net) {
         ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,
                    QStringLiteral("Information"));
         return txtAmount->clear();
@@ -260,7 +271,7 @@ void RebillWindow::txtAmount_LostFocus()
         txtAmount->setText(QStringLiteral("0"));
         return cmdRef->setFocus();
     }
-    const Money balance = net - amount;
+    const Money balance = *net - amount;
     txtBalance->setText(balance.toString());
     if (balance.isZero()) {
         cboPay->setEnabled(true);
@@ -388,10 +399,15 @@ void RebillWindow::clearChargeTo()
 
 void RebillWindow::cmdSave_Click()
 {
-    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore))
+    const std::optional<Money> amount = entry::typedValue(txtAmount);
+    if (!amount)
         return;
-    // Every box read whole: the amount as the check passed it, the total and
+    // Every box read whole: the amount as its reader passed it, the total and
     // the discounts as the pick wrote them.
+    const std::optional<Money> total = entry::typedValue(txtTotalPrice);
+    const std::optional<Money> discountAmount = total ? entry::typedValue(txtDisamount) : std::nullopt;
+    if (!discountAmount)
+        return;
     Rebill r;
     r.bill = Text5->text().toLongLong();
     r.billDate = QDate::fromString(Text4->text(), QStringLiteral("MM/dd/yyyy"));
@@ -399,14 +415,14 @@ void RebillWindow::cmdSave_Click()
     r.room = int(entry::shownWhole(Text2));
     r.orderType = Text6->text();
     r.waiter = Text7->text();
-    r.totalPrice = entry::boxAmount(txtTotalPrice);
-    r.amount = entry::boxAmount(txtAmount);
+    r.totalPrice = *total;
+    r.amount = *amount;
     r.totalText = txtTotalPrice->text();
     r.earlierText = txtnet->text();
     r.amountText = txtAmount->text();
     r.discountText = txtDiscount->text();
-    r.discountPct = entry::boxAmount(txtDiscount);
-    r.discountAmount = entry::boxAmount(txtDisamount);
+    r.discountPct = entry::shownMoney(txtDiscount);
+    r.discountAmount = *discountAmount;
     r.payMode = cboPay->currentText();
     r.chargeTo = cbocharge->currentText();
     const RebillResult out = m_save(db(), r, clerkContext());

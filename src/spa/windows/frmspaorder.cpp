@@ -9,6 +9,7 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "pos/orderdesk.h"
+#include "pos/windows/deskboxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,6 +160,10 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     // each part of a multi payment, in whole poisa. (The Amount and the
     // discount boxes beside it are the program's: locked.)
     entry::countBox(txtPAX, QStringLiteral("PAX"), 0, 32767, entry::WhenEmpty::Zero);
+    // A line's quantity, rate and total, bounded as the desk's lines are.
+    pos::lineQuantityBox(txtOredrQty, QStringLiteral("Quantity/ Hours"), spa::spaDesk());
+    pos::lineAmountBox(txtOrderRate, QStringLiteral("Rate"), spa::spaDesk(), entry::WhenEmpty::Refused);
+    pos::lineAmountBox(txtOrderTotalPrice, QStringLiteral("Total Price"), spa::spaDesk(), entry::WhenEmpty::Refused);
     entry::percentBox(txtFoodDis, QStringLiteral("Dis % Food"));
     entry::percentBox(txtBeverageDis, QStringLiteral("Dis % Bevg"));
     entry::percentBox(txtRoomDis, QStringLiteral("Dis % SPA"));
@@ -397,10 +402,9 @@ void frmSPAOrder::bindLines()
                 .refreshingPending();
         // The quantity with the places the order book takes.
         NumberRange quantities = pos::quantityRange(spa::spaDesk());
-        const std::optional<Money> qty = Money::parseTyped(txtOredrQty->text().trimmed(), quantities);
-        const std::optional<Money> rate = lineNumber(txtOrderRate->text());
-        const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
-        const NumberRange range = NumberRange::from(Money(), spa::maxLineNumber(), Money::kDecimals);
+        const std::optional<Money> qty = entry::typedPeek(txtOredrQty);
+        const std::optional<Money> rate = entry::typedPeek(txtOrderRate);
+        const std::optional<Money> total = entry::typedPeek(txtOrderTotalPrice);
         if (!qty || qty->isZero()) {
             quantities.min = Money::fromTaka(1);
             for (int places = 0; places < quantities.decimals; ++places)
@@ -409,9 +413,9 @@ void frmSPAOrder::bindLines()
                               QStringLiteral("txtOredrQty"));
         }
         if (!rate)
-            return O::refused(numberRefusal(QStringLiteral("Rate"), range), QStringLiteral("txtOrderRate"));
+            return O::refused(entry::typedRefusal(txtOrderRate), QStringLiteral("txtOrderRate"));
         if (!total)
-            return O::refused(numberRefusal(QStringLiteral("Total Price"), range), QStringLiteral("txtOredrQty"));
+            return O::refused(entry::typedRefusal(txtOrderTotalPrice), QStringLiteral("txtOredrQty"));
         spa::OrderLine l;
         l.room = txtTableNo->text();
         l.bill = continuedBill;
@@ -459,9 +463,9 @@ void frmSPAOrder::bindLines()
     const O badNumber =
         O::refused(QStringLiteral("Please Enter Number"), QStringLiteral("txtOredrQty")).titled(QStringLiteral("Number"));
     config.readEdit = [this, badNumber]() -> std::optional<pos::LineEdit> {
-        const std::optional<Money> qty = lineNumber(txtOredrQty->text());
-        const std::optional<Money> rate = lineNumber(txtOrderRate->text());
-        const std::optional<Money> total = lineNumber(txtOrderTotalPrice->text());
+        const std::optional<Money> qty = entry::typedPeek(txtOredrQty);
+        const std::optional<Money> rate = entry::typedPeek(txtOrderRate);
+        const std::optional<Money> total = entry::typedPeek(txtOrderTotalPrice);
         if (!qty || !rate || !total || qty->isZero()) {
             answerLine(badNumber);
             return std::nullopt;
