@@ -33,14 +33,6 @@ const QMap<QString, SixPlaces> kSixPlaces = {
      {1, "a foreign amount's exchange rate and its Taka at that rate, as many places as the product has "
          "(12.5 at 84.35 is 1054.375)"}},
     {"exchange/windows/frmcurrencytoday.cpp: txtTotalBDT", {1, "the total of those Taka figures"}},
-<<<<<<< HEAD
-    {"outlets/windows/frmbuffetmenu.cpp: t.box", {1, "a buffet's costing: the quantity and unit cost of each item"}},
-    {"outlets/windows/frmrestorder_bill.cpp: box", {1, "typedAmount, whose calls are listed below"}},
-=======
-    {"exchange/windows/frmforeigncurrency.cpp: txtAmount", {1, "an amount in a foreign currency"}},
-    {"exchange/windows/frmforeigncurrency.cpp: txtCurrencyRate", {1, "the exchange rate in Taka"}},
-    {"exchange/windows/frmforeigncurrency.cpp: txtBDT", {1, "the Taka of the foreign amount at the rate, as the product has it"}},
->>>>>>> h71g
     {"rooms/windows/frmroomentry.cpp: Text3", {1, "a room's rent in US$: a rate"}},
     {"rooms/windows/frmroomentry.cpp: Text2", {1, "a room's rent in Taka: the rate the stays are charged from"}},
 };
