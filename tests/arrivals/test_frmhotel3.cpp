@@ -101,8 +101,8 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
     const QString room = "Room No must be a number from 1 to 32767, without decimals ...!!!";
     const QString pax = "PAX must be a number from 0 to 999, without decimals ...!!!";
     const QString bed = "Extra Bed must be a number from 0 to 999, without decimals ...!!!";
-    const QString rate = "Rack Rate (US$) must be a number from 0 to 999999999999.99 ...!!!";
-    const QString rackTaka = "Rack Rate (Tk.) must be a number from 0 to 999999999999.99 ...!!!";
+    const QString rate = "Rack Rate (US$) must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
+    const QString rackTaka = "Rack Rate (Tk.) must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
     struct Box {
         const char* name;
         QLineEdit* box;
@@ -126,9 +126,6 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
             QString refusal = b.refusal;
             if (b.box == f.txt1[15] && text.size() == 2)
                 refusal = "Please Chose The Room...";  // the room box's own guard empties two characters
-            else if (amount && text == "-5")
-                refusal = b.refusal == rate ? "The Rack Rate (US$) can not be less than 0 ...!!!"
-                                            : "The Rack Rate (Tk.) can not be less than 0 ...!!!";
             for (bool update : {false, true}) {
                 SCOPED_TRACE(std::string(b.name) + (update ? " update " : " save ") + t);
                 b.box->setText(text);

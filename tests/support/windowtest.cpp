@@ -49,7 +49,6 @@ static const QSet<QString> kUntypedWindows = {
     "frmfunmaster",
     "frmFunReBill",
     "frmHoldBillReceive",
-    "frmhotel3",
     "frmroomentry",
     "frmRRCategorization",
     "frmSPAOrder",
