@@ -223,7 +223,7 @@ TEST_F(RoomEntry, RoomNumbersAndRentsAreReadWholeAndRefusedNamingTheirBox)
         const char* refusal;
     };
     const QString roomNo = "Room No must be a number from 1 to 32767, without decimals ...!!!";
-    const QString taka = "Room Rent (Tk.) must be a number from 0 to 999999999999.99 ...!!!";
+    const QString taka = "Room Rent (Tk.) must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
     const Case cases[] = {
         {"ABC", "7267.5", "room"},   {" 11 B", "7267.5", "room"}, {"12.5", "7267.5", "room"},
         {"-5", "7267.5", "room"},    {"1e3", "7267.5", "room"},   {"NaN", "7267.5", "room"},

@@ -49,8 +49,6 @@ static const QSet<QString> kUntypedWindows = {
     "frmfunmaster",
     "frmFunReBill",
     "frmHoldBillReceive",
-    "frmroomentry",
-    "frmRRCategorization",
     "frmSPAOrder",
     "OrderWindow",
     "RebillWindow",
