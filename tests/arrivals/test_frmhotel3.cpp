@@ -4,6 +4,7 @@
 
 #include "sharingfixture.h"
 #include "core/globals.h"
+#include "desktop/entry.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -151,6 +152,45 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
         b.box->setText(good);
     }
     // Put right, the guest checks in.
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+}
+
+// The child count and the rates the sharing guest's stay stores are read by
+// their boxes' kinds: a text that is no number of the box is refused naming
+// it and nothing is stored (the save once stored its leading digits, "12abc"
+// as an offer of 12 Taka).
+TEST_F(SharingGuestForm, TheStoredRatesAndTheChildCountAreRefusedNamingTheirBox)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.cmdNew_Click();
+    enterGuest(f, "KARIM");
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {f.txt1[17], "Child"}, {f.txt1[21], "Discount %"}, {f.txt1[22], "Offer Rate (Taka)"}, {f.txt1[23], "Discount (Taka)"}};
+    const char* const typed[] = {"12abc", "1e3", "0.005", "99999999999999", "10%", "\u09EA\u09EB\u09E6\u09E6", "1,5,0"};
+    for (const auto& [box, name] : boxes) {
+        const QString good = box->text();
+        for (const char* t : typed) {
+            for (bool update : {false, true}) {
+                SCOPED_TRACE(std::string(name) + (update ? " update " : " save ") + t);
+                box->setText(QString::fromUtf8(t));
+                prompts.clear();
+                if (update) {
+                    prompts.answer(ui::Answer::Yes);
+                    f.cmdUpdate_Click();
+                } else {
+                    f.cmdSave_Click();
+                }
+                EXPECT_TRUE(prompts.shown().value(0).text.startsWith(QString::fromLatin1(name) + " must be a number"))
+                    << prompts.shown().value(0).text.toStdString();
+                EXPECT_TRUE(entry::isMarkedRefused(box));
+                EXPECT_EQ(box->text(), QString::fromUtf8(t));
+                EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM'"), 0);
+            }
+        }
+        box->setText(good);
+    }
     prompts.clear();
     f.cmdSave_Click();
     EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();

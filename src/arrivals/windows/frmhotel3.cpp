@@ -129,6 +129,10 @@ frmhotel3::frmhotel3()
     entry::moneyBox(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtBtaka, QStringLiteral("Rack Rate (Tk.)"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txt1[22], QStringLiteral("Offer Rate (Taka)"), AmountFloor::ZeroOrMore);
+    entry::countBox(txt1[17], QStringLiteral("Child"), 0, frontoffice::kMaxCount, entry::WhenEmpty::Zero);
+    // A discount below 0 is a surcharge on a rent above the rack rate.
+    entry::moneyBox(txt1[23], QStringLiteral("Discount (Taka)"), AmountFloor::Any);
+    entry::percentBox(txt1[21], QStringLiteral("Discount %"), entry::WhenEmpty::Zero, -frontoffice::kMaxAmount);
     dtpPpIssueDate = datePicker(this);
     dtpBirthDate = datePicker(this);
     dtpVisaIssueDate = datePicker(this);
@@ -358,8 +362,12 @@ bool frmhotel3::stayNumbersAccepted()
         entry::focusField(txt1[16]);
         return false;
     }
-    // An extra bed copied empty or "N/A" is none.
-    return entry::typedValue(txt1[16]) && entry::typedValue(txt1[18]);
+    // An extra bed copied empty or "N/A" is none; the rates the stay stores
+    // are read as their boxes take them.
+    for (QLineEdit* box : {txt1[16], txt1[17], txt1[18], txt1[19], txt1[21], txt1[22], txt1[23]})
+        if (!entry::typedValue(box))
+            return false;
+    return true;
 }
 
 void frmhotel3::prcAdditionalGuest()
