@@ -1150,10 +1150,14 @@ void frmhotel2::txt1_LostFocus(int i)
     // Nights the box cannot read ("12abc", "1.5") are refused naming the
     // box and left as typed, the departure unmoved.
     if (i == 14 && !e->text().isEmpty()) {
-        const std::optional<qint64> nights = entry::typedWhole(e);
-        if (!nights)
+        const std::optional<Money> nights = entry::typedPeek(e);
+        if (!nights) {
+            ui::msgBox(numberRefusal(QStringLiteral("No Of Night"), Money(), Money::fromTaka(kMaxStayNights)),
+                       ui::Icon::Information, QStringLiteral("Message"));
+            entry::focusField(e);
             return;
-        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(*nights));
+        }
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(nights->millionths() / Money::kUnitsPerTaka));
     }
     if (e->text().isEmpty() && i != 15 && i != 17 && i != 18)
         e->setText(QStringLiteral("N/A"));
