@@ -90,6 +90,19 @@ TEST_F(RoomEntry, TheTypeFillsTheRentsAtTheDollarRate)
     EXPECT_EQ(f.Text3->text(), "77");
 }
 
+// The Taka rent worked out from the type's rate is written in whole poisa,
+// as its box takes it, so that the room it fills is saved as shown.
+TEST_F(RoomEntry, TheTakaRentAtAnOddDollarRateIsInWholePoisaAndSaves)
+{
+    setDollarRate(117.35);
+    database().exec("UPDATE type SET rate = 62.5 WHERE Roomno_type = 'DELUXE'");
+    frmroomentry& f = enterRoom("101", "DELUXE");
+    EXPECT_EQ(f.Text2->text(), "7334.38");  // 7334.375, half to even
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT Rent_taka FROM rlist WHERE Room_No = 101")), *Money::parse("7334.38"));
+}
+
 TEST_F(RoomEntry, SaveCreatesTheRoomWithItsRoutingAndSubRoomRows)
 {
     frmroomentry& f = enterRoom("101", "DELUXE", "Sea view");
