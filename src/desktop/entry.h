@@ -155,6 +155,10 @@ struct TypedBox {
     bool aboveZero = false;  // a money box whose 0 is refused (a payment)
 };
 void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero);
+// A money box that holds a rent or a rate to the millionth, as the program
+// sets it (a rent worked out at the dollar rate is rounded where it is
+// billed, not where it is set): moneyBox to Money::kDecimals places.
+void exactMoneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero);
 // A quantity from 0 to `most`, to three places.
 void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty = WhenEmpty::Refused);
 void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, WhenEmpty empty = WhenEmpty::Refused);

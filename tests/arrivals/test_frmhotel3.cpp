@@ -102,22 +102,20 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
     const QString room = "Room No must be a number from 1 to 32767, without decimals ...!!!";
     const QString pax = "PAX must be a number from 0 to 999, without decimals ...!!!";
     const QString bed = "Extra Bed must be a number from 0 to 999, without decimals ...!!!";
-    const QString rate = "Rack Rate (US$) must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
-    const QString rackTaka = "Rack Rate (Tk.) must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
+    const QString rate = "Rack Rate (US$) must be a number from 0 to 999999999999.99 ...!!!";
     struct Box {
         const char* name;
         QLineEdit* box;
         QString refusal;
     };
     const Box boxes[] = {{"room", f.txt1[15], room}, {"persons", f.txt1[16], pax}, {"extra bed", f.txt1[18], bed},
-                         {"registration PAX", reg.cboPerson->lineEdit(), pax}, {"rack rate", f.txt1[19], rate},
-                         {"rack Taka", f.txtBtaka, rackTaka}};
+                         {"registration PAX", reg.cboPerson->lineEdit(), pax}, {"rack rate", f.txt1[19], rate}};
     const char* const typed[] = {"305abc", "12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "2.5", "40000"};
     f.cmdNew_Click();
     enterGuest(f, "KARIM");
     for (const Box& b : boxes) {
         ASSERT_NE(b.box, nullptr) << b.name;
-        const bool amount = b.refusal == rate || b.refusal == rackTaka;
+        const bool amount = b.refusal == rate;
         const QString good = b.box->text();
         for (const char* t : typed) {
             const QString text = QString::fromLatin1(t);
@@ -134,10 +132,7 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
                 if (amount) {
                     if (update)
                         continue;
-                    if (b.refusal == rate)
-                        f.txt1_KeyDown(19);  // Enter: the rate lookup
-                    else
-                        f.txtDiscount_KeyPress();  // Enter in the frame's discount
+                    f.txt1_KeyDown(19);  // Enter: the rate lookup
                 } else if (update) {
                     prompts.answer(ui::Answer::Yes);
                     f.cmdUpdate_Click();
@@ -168,7 +163,7 @@ TEST_F(SharingGuestForm, TheStoredRatesAndTheChildCountAreRefusedNamingTheirBox)
     enterGuest(f, "KARIM");
     const std::pair<QLineEdit*, const char*> boxes[] = {
         {f.txt1[17], "Child"}, {f.txt1[21], "Discount %"}, {f.txt1[22], "Offer Rate (Taka)"}, {f.txt1[23], "Discount (Taka)"}};
-    const char* const typed[] = {"12abc", "1e3", "0.005", "99999999999999", "10%", "\u09EA\u09EB\u09E6\u09E6", "1,5,0"};
+    const char* const typed[] = {"12abc", "1e3", "0.0000005", "99999999999999", "10%", "\u09EA\u09EB\u09E6\u09E6", "1,5,0"};
     for (const auto& [box, name] : boxes) {
         const QString good = box->text();
         for (const char* t : typed) {
@@ -208,4 +203,8 @@ TEST_F(SharingGuestForm, TheShownGuestsRatesAtTheDollarRateKeepEveryPoisa)
     f.lstGuestPesk_Click();
     EXPECT_EQ(f.txtBtaka->text(), "14505.375");
     EXPECT_EQ(f.txtNewDollerRate->text(), "123.45");
+    // The rack the program wrote is read as written, never typed over: the
+    // frame works against it to the millionth.
+    EXPECT_TRUE(f.txtBtaka->isReadOnly());
+    EXPECT_FALSE(entry::typedBox(f.txtBtaka));
 }

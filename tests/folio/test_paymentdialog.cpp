@@ -220,9 +220,11 @@ TEST_F(PaymentDialog, ForeignCurrencyHandsTheTakaTotalToTheAmount)
 TEST_F(PaymentDialog, AForeignAmountThatIsNoAmountIsRefusedNamingItsBox)
 {
     database().exec("INSERT INTO Currency(CurName, CurRate) VALUES('USD', 80)");
-    const char* const typed[] = {"12abc", "1e3", "-1", "0.005", "99999999999999", "10%", "\u09EA\u09EB\u09E6\u09E6"};
+    const char* const typed[] = {"12abc", "1e3", "-1", "0.005", "0.0000005", "99999999999999", "10%", "\u09EA\u09EB\u09E6\u09E6"};
     for (bool rate : {false, true}) {
         for (const char* t : typed) {
+            if (rate && std::string(t) == "0.005")
+                continue;  // a rate to the millionth, as the currency list keeps it
             SCOPED_TRACE(std::string(rate ? "rate " : "change ") + t);
             frmpament& p = open();
             service().Text11->setText("0");

@@ -228,8 +228,8 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
          [](frmhotel2& f) { return f.txt1[22]; }},
         {"NegativeRent", [](frmhotel2& f) { f.txt1[22]->setText("-1"); }, "The Offer Rate (Taka)" + amountRange,
          [](frmhotel2& f) { return f.txt1[22]; }},
-        // Money in whole poisa: a rent of half a poisa is no rent.
-        {"RentInPartsOfAPoisa", [](frmhotel2& f) { f.txt1[22]->setText("0.005"); }, "The Offer Rate (Taka)" + amountRange,
+        // A rent to the millionth is a rent; past it, none.
+        {"RentPastTheMillionth", [](frmhotel2& f) { f.txt1[22]->setText("0.0000005"); }, "The Offer Rate (Taka)" + amountRange,
          [](frmhotel2& f) { return f.txt1[22]; }},
         {"OfferInDollarsWithLetters", [](frmhotel2& f) { f.txtNewDollerRate->setText("12abc"); },
          "The Offer Rate (US$)" + amountRange, [](frmhotel2& f) { return f.txtNewDollerRate; }},

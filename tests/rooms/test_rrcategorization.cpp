@@ -139,7 +139,7 @@ TEST_F(RRCategorization, ARateThatIsNoNumberIsRefusedNamingItsBox)
             prompts.clear();
             preview(QDate(2026, 3, 2), QDate(2026, 3, 3), first ? typed : "0", first ? "100" : typed);
             EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Rate Between (%1) must be a number from 0 to "
-                                                                  "999999999999.99, with at most 2 decimals ...!!!")
+                                                                  "999999999999.99 ...!!!")
                                                        .arg(first ? "from" : "to")});
             EXPECT_EQ(report::lastDocument().text(), printed);
         }

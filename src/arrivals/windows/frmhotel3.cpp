@@ -115,6 +115,10 @@ frmhotel3::frmhotel3()
     txtDrop = new QLineEdit(this);
     txtregno = new QLineEdit(this);
     txtBtaka = new QLineEdit(this);
+    // The stay's rack rent in Taka, which the program fills (to the
+    // millionth of the product at the dollar rate) and the frame works
+    // against: read as written, never typed over.
+    txtBtaka->setReadOnly(true);
     txtNewDollerRate = new QLineEdit(this);
     txtadreg = new QLineEdit(this);
     txtadreg->setVisible(false);
@@ -126,12 +130,11 @@ frmhotel3::frmhotel3()
     // left empty (or "N/A") is none.
     entry::countBox(txt1[16], QStringLiteral("PAX"), 0, frontoffice::kMaxCount);
     entry::countBox(txt1[18], QStringLiteral("Extra Bed"), 0, frontoffice::kMaxCount, entry::WhenEmpty::Zero);
-    entry::moneyBox(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txtBtaka, QStringLiteral("Rack Rate (Tk.)"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txt1[22], QStringLiteral("Offer Rate (Taka)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txt1[22], QStringLiteral("Offer Rate (Taka)"), AmountFloor::ZeroOrMore);
     entry::countBox(txt1[17], QStringLiteral("Child"), 0, frontoffice::kMaxCount, entry::WhenEmpty::Zero);
     // A discount below 0 is a surcharge on a rent above the rack rate.
-    entry::moneyBox(txt1[23], QStringLiteral("Discount (Taka)"), AmountFloor::Any);
+    entry::exactMoneyBox(txt1[23], QStringLiteral("Discount (Taka)"), AmountFloor::Any);
     entry::percentBox(txt1[21], QStringLiteral("Discount %"), entry::WhenEmpty::Zero, -frontoffice::kMaxAmount);
     dtpPpIssueDate = datePicker(this);
     dtpBirthDate = datePicker(this);

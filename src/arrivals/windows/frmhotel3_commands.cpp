@@ -128,7 +128,7 @@ frontoffice::RateFrame frameOf(const frmhotel3& f, Money dollarRate)
 {
     frontoffice::RateFrame r;
     r.rules = frontoffice::sharingGuestFrameRules();
-    r.rack = entry::typedPeek(f.txtBtaka).value_or(Money());  // as rackAccepted passed it
+    r.rack = entry::shownMoney(f.txtBtaka);
     r.dollarRate = dollarRate;
     r.setUsd(f.txtDollar->text());
     r.taka = f.txtBanglaTaka->text();
@@ -182,13 +182,9 @@ void frmhotel3::cmdRoomRantModify_Click()
     txtBanglaTaka->setFocus();
 }
 
-// The rack rent in Taka the frame works against is typed too: a text that
-// is no amount is refused naming the box before any rent is worked.
-static bool rackAccepted(QLineEdit* rack) { return entry::typedValue(rack).has_value(); }
-
 void frmhotel3::txtDollar_KeyPress()
 {
-    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
+    if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
@@ -203,7 +199,7 @@ void frmhotel3::txtDollar_KeyPress()
 
 void frmhotel3::txtDiscount_KeyPress()
 {
-    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
+    if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
@@ -217,7 +213,7 @@ void frmhotel3::txtBanglaTaka_KeyPress() { cmdOk->setFocus(); }
 
 void frmhotel3::acceptRate(bool segregated)
 {
-    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
+    if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!r.anyBoxFilled() || !rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))

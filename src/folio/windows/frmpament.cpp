@@ -132,7 +132,7 @@ frmpament::frmpament()
     ff->addWidget(txtTotAmt, 2, 1);
     // An empty box counts as 0; any other text that is no amount is refused
     // naming its box, never read by the number it begins with.
-    entry::moneyBox(txtRate, QStringLiteral("F/C Rate"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txtRate, QStringLiteral("F/C Rate"), AmountFloor::ZeroOrMore);  // as the currency list keeps it
     entry::moneyBox(txtChange, QStringLiteral("Change Amount"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtTotAmt, QStringLiteral("Total Amount BDT"), AmountFloor::ZeroOrMore);
     g->addWidget(FrameFC, row++, 0, 1, 4);

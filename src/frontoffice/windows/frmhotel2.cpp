@@ -212,6 +212,10 @@ void frmhotel2::buildUi()
     txtadreg->hide();
     txtReservation = line();
     txtBtaka = line();
+    // The room's rack rent, which the room pick fills and nothing here
+    // changes: the base of every discount, read as the program wrote it
+    // (to the millionth a stored rent may carry).
+    txtBtaka->setReadOnly(true);
     txtNewDollerRate = line();
     txtNoOfNight = line();
     dtpPpIssueDate = datePicker();
@@ -413,12 +417,12 @@ void frmhotel2::wire()
     entry::countBox(txt1[14], QStringLiteral("No Of Night"), 0, kMaxStayNights, entry::WhenEmpty::Zero);
     entry::countBox(txtNoOfNight, QStringLiteral("No Of Night"), 0, kMaxStayNights, entry::WhenEmpty::Zero);
     entry::countBox(cboPerson->lineEdit(), QStringLiteral("PAX"), 0, kMaxCount, entry::WhenEmpty::Zero);
-    entry::moneyBox(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txtBtaka, QStringLiteral("Rack Rate (Tk.)"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txt1[22], QStringLiteral("Offer Rate (Taka)"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txtNewDollerRate, QStringLiteral("Offer Rate (US$)"), AmountFloor::ZeroOrMore);
+    // The rents to the millionth, as the room master sets them.
+    entry::exactMoneyBox(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txt1[22], QStringLiteral("Offer Rate (Taka)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txtNewDollerRate, QStringLiteral("Offer Rate (US$)"), AmountFloor::ZeroOrMore);
     // A discount below 0 is a surcharge on a rent above the rack rate.
-    entry::moneyBox(txt1[23], QStringLiteral("Discount (Taka)"), AmountFloor::Any);
+    entry::exactMoneyBox(txt1[23], QStringLiteral("Discount (Taka)"), AmountFloor::Any);
     entry::percentBox(txt1[21], QStringLiteral("Discount %"), entry::WhenEmpty::Zero, -kMaxAmount);
     entry::percentBox(txtService, QStringLiteral("Service %"));
     entry::percentBox(txtTax, QStringLiteral("VAT %"));
@@ -889,7 +893,7 @@ void frmhotel2::cmdGuestInfo_Click()
 frontoffice::RateFrame frmhotel2::rateFrame() const
 {
     RateFrame f;
-    f.rack = typed(txtBtaka);
+    f.rack = entry::shownMoney(txtBtaka);
     f.dollarRate = dblDollarRate;
     f.servicePct = typed(txtService);
     f.vatPct = typed(txtTax);
@@ -1720,7 +1724,7 @@ void frmhotel2::cmdSave_Click()
     prcCheckBeforeSave();
     if (intSaveOk != 1)
         return;
-    if (typed(txt1[22]) > typed(txtBtaka))
+    if (typed(txt1[22]) > entry::shownMoney(txtBtaka))
         ui::msgBox(QStringLiteral("Sale rate is greater then rake rate, Are you sure to check-in ...!!!"),
                    ui::Icon::Critical, QStringLiteral("Warning"));
     // The reserved room's key: the tag of txtadreg, or the key an arrival

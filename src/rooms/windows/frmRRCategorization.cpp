@@ -34,8 +34,9 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
     }
     txtRate1 = new QLineEdit(QStringLiteral("1"), this);
     txtRate2 = new QLineEdit(QStringLiteral("100"), this);
-    entry::moneyBox(txtRate1, QStringLiteral("Rate Between (from)"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
-    entry::moneyBox(txtRate2, QStringLiteral("Rate Between (to)"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
+    // The band as exact as the stored rents it is held against.
+    entry::exactMoneyBox(txtRate1, QStringLiteral("Rate Between (from)"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
+    entry::exactMoneyBox(txtRate2, QStringLiteral("Rate Between (to)"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
     cmdpreview = new QPushButton(QStringLiteral("&Preview"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
 

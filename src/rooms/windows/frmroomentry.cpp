@@ -54,11 +54,12 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     Text2->setObjectName(QStringLiteral("Text2"));
     Text4 = new QLineEdit(this);
     Text4->setObjectName(QStringLiteral("Text4"));
-    // "12abc" is no room 12, "1e3" no room 1; the rents 0 or more, in whole
-    // poisa, no larger than the money columns keep.
+    // "12abc" is no room 12, "1e3" no room 1; the rents 0 or more, no larger
+    // than the money columns keep, to the millionth a rent at the dollar
+    // rate has.
     entry::rowBox(Text1, QStringLiteral("Room No"), entry::kLargestRoomNo);
-    entry::moneyBox(Text3, QStringLiteral("Room Rent ($)"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(Text2, QStringLiteral("Room Rent (Tk.)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(Text3, QStringLiteral("Room Rent ($)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(Text2, QStringLiteral("Room Rent (Tk.)"), AmountFloor::ZeroOrMore);
 
     cmdNew = new QPushButton(QStringLiteral("&New"), this);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
@@ -202,9 +203,8 @@ void frmroomentry::cboRoom_LostFocus()
         return;  // a name of no type: the rents stay as they are
     Text3->setText(rooms::plainNumber(t.money(QStringLiteral("rate"))));
     txtType->setText(t.text("shortname"));
-    // Text3 was just written from the type's stored rate; the rent in Taka
-    // in whole poisa, as its box takes it.
-    Text2->setText(Money::fromSql(t.value(QStringLiteral("rate"))).times(hotel::dollarRate(d)).roundToPoisa().toString());
+    // Text3 was just written from the type's stored rate.
+    Text2->setText(Money::fromSql(t.value(QStringLiteral("rate"))).times(hotel::dollarRate(d)).toString());
 }
 
 void frmroomentry::Text4_KeyPress()
