@@ -58,7 +58,7 @@ TEST_F(ServiceModifyTest, AGroupRoomIsListedAndALineCorrectedFrom1000To1200)
 // the line keeps what it holds.
 TEST_F(ServiceModifyTest, AnAmountThatIsNoAmountIsRefusedNamingItsBoxBeforeTheQuestion)
 {
-    const char* const typed[] = {"12abc", "1e3", "0.005", "99999999999999", "", "10%", "\u09EA\u09EB\u09E6\u09E6", "1,5,0"};
+    const char* const typed[] = {"12abc", "1e3", "0.0000005", "99999999999999", "", "10%", "\u09EA\u09EB\u09E6\u09E6", "1,5,0"};
     for (QLineEdit* frmServiceUpdateGuest::*box :
          {&frmServiceUpdateGuest::txtAmount, &frmServiceUpdateGuest::txtService, &frmServiceUpdateGuest::txtTax}) {
         for (const char* t : typed) {

@@ -108,10 +108,12 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     g->addWidget(cmdRestaurant, 9, 2);
 
     entry::rowBox(TextRoomNo, QStringLiteral("Room #"), entry::kLargestRoomNo);
-    // A new amount in whole poisa; what the line holds, as shown, may stay.
+    // A new amount in whole poisa, what the line holds, as shown, may stay;
+    // the service charge and the VAT to the millionth, as the service entry
+    // works them out.
     entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any, entry::WhenEmpty::Refused);
-    entry::moneyBox(txtService, QStringLiteral("Service"), AmountFloor::Any, entry::WhenEmpty::Refused);
-    entry::moneyBox(txtTax, QStringLiteral("VAT"), AmountFloor::Any, entry::WhenEmpty::Refused);
+    entry::exactMoneyBox(txtService, QStringLiteral("Service"), AmountFloor::Any, entry::WhenEmpty::Refused);
+    entry::exactMoneyBox(txtTax, QStringLiteral("VAT"), AmountFloor::Any, entry::WhenEmpty::Refused);
 
     formkit::onEnter(TextRoomNo, [this] { TextRoomNo_KeyPress(); }, formkit::asField);
     formkit::onEnter(DTPicker1, [this] { DTPicker1_KeyDown(); }, formkit::asField);

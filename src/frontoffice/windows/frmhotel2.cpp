@@ -1597,8 +1597,9 @@ void frmhotel2::prcEditLogClear() { editLogClear(db()); }
 
 bool frmhotel2::entriesWithinBounds(bool editing)
 {
-    // Each typed box by its kind: a count and a room are whole ("0.005"
-    // persons is no guest), money in whole poisa. The refusal names the box.
+    // Each typed box by its kind: a count is whole ("0.005" persons is no
+    // guest), a percentage to the hundredth, a rent to the millionth the room
+    // master keeps. The refusal names the box.
     for (QLineEdit* box : {txt1[22], txt1[23], txt1[21], txtNewDollerRate, txt1[19], txtService, txtTax, txt1[17],
                            txt1[18], cboPerson->lineEdit()}) {
         if (entry::typedPeek(box))
