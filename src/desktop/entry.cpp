@@ -381,6 +381,14 @@ void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty 
     declare(box, t);
 }
 
+void exactMoneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty)
+{
+    moneyBox(box, name, floor, empty);
+    TypedBox t = *typedBox(box);
+    t.range.decimals = Money::kDecimals;
+    declare(box, t);
+}
+
 void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty, int places)
 {
     declare(box, TypedBox{BoxKind::Quantity, name, NumberRange::from(Money(), most, places), empty, false});

@@ -157,6 +157,10 @@ struct TypedBox {
 // An amount up to `most` (a desk's line bound where it has one).
 void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero,
               Money most = kMostEntered);
+// A money box that holds a rent or a rate to the millionth, as the program
+// sets it (a rent worked out at the dollar rate is rounded where it is
+// billed, not where it is set): moneyBox to Money::kDecimals places.
+void exactMoneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero);
 // A quantity from 0 to `most`, to `places` places (a desk's own).
 void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty = WhenEmpty::Refused, int places = 3);
 void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, WhenEmpty empty = WhenEmpty::Refused);

@@ -4,6 +4,7 @@
 
 #include "sharingfixture.h"
 #include "core/globals.h"
+#include "desktop/entry.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -102,21 +103,19 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
     const QString pax = "PAX must be a number from 0 to 999, without decimals ...!!!";
     const QString bed = "Extra Bed must be a number from 0 to 999, without decimals ...!!!";
     const QString rate = "Rack Rate (US$) must be a number from 0 to 999999999999.99 ...!!!";
-    const QString rackTaka = "Rack Rate (Tk.) must be a number from 0 to 999999999999.99 ...!!!";
     struct Box {
         const char* name;
         QLineEdit* box;
         QString refusal;
     };
     const Box boxes[] = {{"room", f.txt1[15], room}, {"persons", f.txt1[16], pax}, {"extra bed", f.txt1[18], bed},
-                         {"registration PAX", reg.cboPerson->lineEdit(), pax}, {"rack rate", f.txt1[19], rate},
-                         {"rack Taka", f.txtBtaka, rackTaka}};
+                         {"registration PAX", reg.cboPerson->lineEdit(), pax}, {"rack rate", f.txt1[19], rate}};
     const char* const typed[] = {"305abc", "12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "2.5", "40000"};
     f.cmdNew_Click();
     enterGuest(f, "KARIM");
     for (const Box& b : boxes) {
         ASSERT_NE(b.box, nullptr) << b.name;
-        const bool amount = b.refusal == rate || b.refusal == rackTaka;
+        const bool amount = b.refusal == rate;
         const QString good = b.box->text();
         for (const char* t : typed) {
             const QString text = QString::fromLatin1(t);
@@ -126,9 +125,6 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
             QString refusal = b.refusal;
             if (b.box == f.txt1[15] && text.size() == 2)
                 refusal = "Please Chose The Room...";  // the room box's own guard empties two characters
-            else if (amount && text == "-5")
-                refusal = b.refusal == rate ? "The Rack Rate (US$) can not be less than 0 ...!!!"
-                                            : "The Rack Rate (Tk.) can not be less than 0 ...!!!";
             for (bool update : {false, true}) {
                 SCOPED_TRACE(std::string(b.name) + (update ? " update " : " save ") + t);
                 b.box->setText(text);
@@ -136,10 +132,7 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
                 if (amount) {
                     if (update)
                         continue;
-                    if (b.refusal == rate)
-                        f.txt1_KeyDown(19);  // Enter: the rate lookup
-                    else
-                        f.txtDiscount_KeyPress();  // Enter in the frame's discount
+                    f.txt1_KeyDown(19);  // Enter: the rate lookup
                 } else if (update) {
                     prompts.answer(ui::Answer::Yes);
                     f.cmdUpdate_Click();
@@ -159,6 +152,45 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
     EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
 }
 
+// The child count and the rates the sharing guest's stay stores are read by
+// their boxes' kinds: a text that is no number of the box is refused naming
+// it and nothing is stored (the save once stored its leading digits, "12abc"
+// as an offer of 12 Taka).
+TEST_F(SharingGuestForm, TheStoredRatesAndTheChildCountAreRefusedNamingTheirBox)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.cmdNew_Click();
+    enterGuest(f, "KARIM");
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {f.txt1[17], "Child"}, {f.txt1[21], "Discount %"}, {f.txt1[22], "Offer Rate (Taka)"}, {f.txt1[23], "Discount (Taka)"}};
+    const char* const typed[] = {"12abc", "1e3", "0.0000005", "99999999999999", "10%", "\u09EA\u09EB\u09E6\u09E6", "1,5,0"};
+    for (const auto& [box, name] : boxes) {
+        const QString good = box->text();
+        for (const char* t : typed) {
+            for (bool update : {false, true}) {
+                SCOPED_TRACE(std::string(name) + (update ? " update " : " save ") + t);
+                box->setText(QString::fromUtf8(t));
+                prompts.clear();
+                if (update) {
+                    prompts.answer(ui::Answer::Yes);
+                    f.cmdUpdate_Click();
+                } else {
+                    f.cmdSave_Click();
+                }
+                EXPECT_TRUE(prompts.shown().value(0).text.startsWith(QString::fromLatin1(name) + " must be a number"))
+                    << prompts.shown().value(0).text.toStdString();
+                EXPECT_TRUE(entry::isMarkedRefused(box));
+                EXPECT_EQ(box->text(), QString::fromUtf8(t));
+                EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM'"), 0);
+            }
+        }
+        box->setText(good);
+    }
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+}
+
 // The guest shown from the list gets the stay's rack in Taka and its offer in
 // US$ at the dollar rate, exact to the poisa: 123.45 US$ at 117.5 is
 // 14505.375 Taka, not the 14505.4 a six-digit double text gave.
@@ -171,4 +203,8 @@ TEST_F(SharingGuestForm, TheShownGuestsRatesAtTheDollarRateKeepEveryPoisa)
     f.lstGuestPesk_Click();
     EXPECT_EQ(f.txtBtaka->text(), "14505.375");
     EXPECT_EQ(f.txtNewDollerRate->text(), "123.45");
+    // The rack the program wrote is read as written, never typed over: the
+    // frame works against it to the millionth.
+    EXPECT_TRUE(f.txtBtaka->isReadOnly());
+    EXPECT_FALSE(entry::typedBox(f.txtBtaka));
 }

@@ -26,15 +26,10 @@ const QMap<QString, SixPlaces> kSixPlaces = {
     {"folio/windows/frmservice_save.cpp: Text16",
      {1, "the service charge the form works out from the amount, kept unrounded (33.333 on 333.33)"}},
     {"folio/windows/frmservice_save.cpp: Text15", {1, "the VAT worked out the same way (54.99945 on 333.33)"}},
-    {"arrivals/windows/frmhotel3_commands.cpp: rack", {1, "the rack rate in Taka the rate frame works against: a rate"}},
-    {"arrivals/windows/frmhotel3_commands.cpp: txt1[19]", {1, "the rack rate in US$: a rate in a foreign currency"}},
-    {"arrivals/windows/frmhotel3_fields.cpp: txt1[19]", {1, "the rack rate in US$: a rate in a foreign currency"}},
     {"exchange/windows/frmcurrencytoday.cpp: b.box",
      {1, "a foreign amount's exchange rate and its Taka at that rate, as many places as the product has "
          "(12.5 at 84.35 is 1054.375)"}},
     {"exchange/windows/frmcurrencytoday.cpp: txtTotalBDT", {1, "the total of those Taka figures"}},
-    {"rooms/windows/frmroomentry.cpp: Text3", {1, "a room's rent in US$: a rate"}},
-    {"rooms/windows/frmroomentry.cpp: Text2", {1, "a room's rent in Taka: the rate the stays are charged from"}},
 };
 
 // The helpers that hand their parameter to amountAccepted: each call of

@@ -3,6 +3,7 @@
 
 #include "formfixture.h"
 
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 
 #include <QApplication>
@@ -211,6 +212,49 @@ TEST_F(PaymentDialog, ForeignCurrencyHandsTheTakaTotalToTheAmount)
     EXPECT_EQ(service().Text11->text(), "8000");
     EXPECT_EQ(service().Text9->text(), " Payment by EUR  100");
     EXPECT_EQ(G().MrPayMode, "Foreign Currency");
+}
+
+// A foreign amount or rate that is no amount is refused naming its box, the
+// total shows nothing for it, and nothing is handed to the service form
+// (it was read by its leading digits, "12abc" paying 0).
+TEST_F(PaymentDialog, AForeignAmountThatIsNoAmountIsRefusedNamingItsBox)
+{
+    database().exec("INSERT INTO Currency(CurName, CurRate) VALUES('USD', 80)");
+    const char* const typed[] = {"12abc", "1e3", "-1", "0.005", "0.0000005", "99999999999999", "10%", "\u09EA\u09EB\u09E6\u09E6"};
+    for (bool rate : {false, true}) {
+        for (const char* t : typed) {
+            if (rate && std::string(t) == "0.005")
+                continue;  // a rate to the millionth, as the currency list keeps it
+            SCOPED_TRACE(std::string(rate ? "rate " : "change ") + t);
+            frmpament& p = open();
+            service().Text11->setText("0");
+            p.OptFC->setChecked(true);
+            p.OptFC_Click();
+            QLineEdit* box = rate ? p.txtRate : p.txtChange;
+            if (rate)
+                p.txtRate->setText(QString::fromUtf8(t));
+            p.txtChange->setText(rate ? "100" : QString::fromUtf8(t));
+            EXPECT_EQ(p.txtTotAmt->text(), "");
+            prompts.clear();
+            p.cmdClose_Click();
+            ASSERT_EQ(shownMessages().size(), 1);
+            EXPECT_TRUE(shownMessages()[0].startsWith(rate ? "Message: F/C Rate must be" : "Message: Change Amount must be"))
+                << shownMessages()[0].toStdString();
+            EXPECT_TRUE(entry::isMarkedRefused(box));
+            EXPECT_NE(p.result(), int(QDialog::Accepted));
+            EXPECT_EQ(service().Text11->text(), "0");
+        }
+    }
+    // Grouped digits are read whole; the total is in whole poisa.
+    frmpament& p = open();
+    p.OptFC->setChecked(true);
+    p.OptFC_Click();
+    p.txtRate->setText("117.35");
+    p.txtChange->setText("1,012.5");
+    EXPECT_EQ(p.txtTotAmt->text(), "118816.88");
+    prompts.clear();
+    p.cmdClose_Click();
+    EXPECT_EQ(service().Text11->text(), "118816.88");
 }
 
 // A name whose account has gone since the list was read refuses the

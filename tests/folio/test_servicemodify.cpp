@@ -5,6 +5,8 @@
 #include "folio/windows/frmserviceupdate.h"
 #include "folio/windows/frmserviceupdateguest.h"
 
+#include "desktop/entry.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTableWidget>
@@ -49,6 +51,35 @@ TEST_F(ServiceModifyTest, AGroupRoomIsListedAndALineCorrectedFrom1000To1200)
     EXPECT_EQ(money("SELECT ammount FROM s1 WHERE roomno = 124"), M("1200"));
     EXPECT_EQ(money("SELECT service FROM s1 WHERE roomno = 124"), M("100"));
     EXPECT_EQ(database().scalar("SELECT ammount FROM S1Edit").toString(), "1000 -To- 1200");
+}
+
+// A changed amount, service or VAT that is no amount in whole poisa is
+// refused naming its box before anything is asked, the text left as typed;
+// the line keeps what it holds.
+TEST_F(ServiceModifyTest, AnAmountThatIsNoAmountIsRefusedNamingItsBoxBeforeTheQuestion)
+{
+    const char* const typed[] = {"12abc", "1e3", "0.0000005", "99999999999999", "", "10%", "\u09EA\u09EB\u09E6\u09E6", "1,5,0"};
+    for (QLineEdit* frmServiceUpdateGuest::*box :
+         {&frmServiceUpdateGuest::txtAmount, &frmServiceUpdateGuest::txtService, &frmServiceUpdateGuest::txtTax}) {
+        for (const char* t : typed) {
+            frmServiceUpdateGuest& w = search("124");
+            w.MSFlexGridSearch_Click(0);
+            const QString text = QString::fromUtf8(t);
+            (w.*box)->setText(text);
+            SCOPED_TRACE((w.*box)->objectName().toStdString() + " " + t);
+            prompts.clear();
+            prompts.answer(ui::Answer::Yes);
+            w.cmdSave_Click();
+            ASSERT_EQ(shownMessages().size(), 1);
+            EXPECT_TRUE(shownMessages()[0].startsWith("Message: " + entry::typedBox(w.*box)->name + " must be"))
+                << shownMessages()[0].toStdString();
+            EXPECT_EQ((w.*box)->text(), text);
+            EXPECT_TRUE(entry::isMarkedRefused(w.*box));
+            EXPECT_EQ(money("SELECT ammount FROM s1 WHERE roomno = 124"), M("1000"));
+            EXPECT_EQ(money("SELECT tax FROM s1 WHERE roomno = 124"), M("165"));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM S1Edit"), 0);
+        }
+    }
 }
 
 TEST_F(ServiceModifyTest, ARoomOutsideTheGroupsIsRefusedAndAnEmptyResultEmptiesTheGrid)

@@ -228,6 +228,15 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
          [](frmhotel2& f) { return f.txt1[22]; }},
         {"NegativeRent", [](frmhotel2& f) { f.txt1[22]->setText("-1"); }, "The Offer Rate (Taka)" + amountRange,
          [](frmhotel2& f) { return f.txt1[22]; }},
+        // A rent to the millionth is a rent; past it, none.
+        {"RentPastTheMillionth", [](frmhotel2& f) { f.txt1[22]->setText("0.0000005"); }, "The Offer Rate (Taka)" + amountRange,
+         [](frmhotel2& f) { return f.txt1[22]; }},
+        {"OfferInDollarsWithLetters", [](frmhotel2& f) { f.txtNewDollerRate->setText("12abc"); },
+         "The Offer Rate (US$)" + amountRange, [](frmhotel2& f) { return f.txtNewDollerRate; }},
+        {"ServiceChargeWithItsSign", [](frmhotel2& f) { f.txtService->setText("10%"); },
+         "The Service % must be a number from 0 to 100...!!!", [](frmhotel2& f) { return f.txtService; }},
+        {"VatInBengaliDigits", [](frmhotel2& f) { f.txtTax->setText(QString::fromUtf8("\u09E7\u09EB")); },
+         "The VAT % must be a number from 0 to 100...!!!", [](frmhotel2& f) { return f.txtTax; }},
         {"RentInExponentForm", [](frmhotel2& f) { f.txt1[22]->setText("1e+18"); }, "The Offer Rate (Taka)" + amountRange,
          [](frmhotel2& f) { return f.txt1[22]; }},
         {"HugeRackRate", [](frmhotel2& f) { f.txt1[19]->setText("1000000000000"); }, "The Rack Rate (US$)" + amountRange,
@@ -296,6 +305,30 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
         EXPECT_TRUE(f.cmdSave->isEnabled());
     }
+}
+
+// Nights the box cannot read are refused when it is left, the text kept and
+// the departure unmoved: "12abc" once moved it twelve nights on.
+TEST_F(CheckIn, NightsThatAreNoNumberAreRefusedWhenLeftAndMoveNoDate)
+{
+    addRoom(101);
+    frmhotel2& f = walkIn(101);
+    const QDate departure = f.dtpCheckOutDate->date();
+    for (const char* t : {"12abc", "1e3", "2.5", "-1", "4,500"}) {
+        SCOPED_TRACE(t);
+        f.txt1[14]->setText(QString::fromLatin1(t));
+        prompts.clear();
+        f.txt1_LostFocus(14);
+        EXPECT_EQ(prompts.texts(), QStringList{"The No Of Night must be a number from 0 to 999...!!!"});
+        EXPECT_EQ(f.txt1[14]->text(), t);
+        EXPECT_TRUE(entry::isMarkedRefused(f.txt1[14]));
+        EXPECT_EQ(f.dtpCheckOutDate->date(), departure);
+    }
+    f.txt1[14]->setText("3");
+    prompts.clear();
+    f.txt1_LostFocus(14);
+    EXPECT_EQ(prompts.texts(), QStringList{});
+    EXPECT_EQ(f.dtpCheckOutDate->date(), f.dtpCheckInDate->date().addDays(3));
 }
 
 // A grouped amount is the amount it shows, never its leading digits.

@@ -90,6 +90,28 @@ TEST_F(RoomEntry, TheTypeFillsTheRentsAtTheDollarRate)
     EXPECT_EQ(f.Text3->text(), "77");
 }
 
+// The Taka rent worked out from the type's rate keeps every decimal of the
+// product, as its box takes it: the room is saved, and modified, as shown.
+TEST_F(RoomEntry, TheTakaRentAtAnOddDollarRateIsSavedAndModifiedAsShown)
+{
+    setDollarRate(117.35);
+    database().exec("UPDATE type SET rate = 62.5 WHERE Roomno_type = 'DELUXE'");
+    frmroomentry& f = enterRoom("101", "DELUXE");
+    EXPECT_EQ(f.Text2->text(), "7334.375");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT Rent_taka FROM rlist WHERE Room_No = 101")), *Money::parse("7334.375"));
+    prompts.clear();
+    prompts.type("101");
+    f.cmdEdit_Click();
+    EXPECT_EQ(f.Text2->text(), "7334.375");
+    f.Text4->setText("Garden");
+    prompts.clear();
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts().filter("must be a number"), QStringList{});
+    EXPECT_EQ(database().scalar("SELECT roomdesc FROM rlist WHERE Room_No = 101").toString(), "Garden");
+}
+
 TEST_F(RoomEntry, SaveCreatesTheRoomWithItsRoutingAndSubRoomRows)
 {
     frmroomentry& f = enterRoom("101", "DELUXE", "Sea view");

@@ -26,21 +26,7 @@ static void failOnPromptsInTransactions(ui::ScriptedPrompter& prompts)
 // window test, a typable box read by another reader (amountAccepted,
 // poisaAccepted, numberAccepted, boxAmount, wholeOr0) fails the test, naming
 // the window, the box and the reader. So a box added later to a window
-// cannot be read past its kind unnoticed. The windows below still read some
-// of their boxes so, each until its boxes are moved; a window leaves the
-// list once they are (one name a line, sorted, so that lists taken off by
-// different changes merge).
-static const QSet<QString> kUntypedWindows = {
-    "frmGroupFolio",
-    "frmGuestProfile",
-    "frmhotel2",
-    "frmhotel3",
-    "frmpament",
-    "frmroomentry",
-    "frmRRCategorization",
-    "frmServiceUpdate",
-    "frmServiceUpdateGuest",
-};
+// cannot be read past its kind unnoticed.
 
 // A window of the program's own (a box a test made on its own is none).
 static bool programWindow(const QWidget* form)
@@ -72,7 +58,7 @@ static void listenForUntypedReads()
     untypedReads().clear();
     entry::setUntypedReadHook([](const QLineEdit* box, const char* reader) {
         const QWidget* form = formOf(box);
-        if (!programWindow(form) || kUntypedWindows.contains(formName(form)))
+        if (!programWindow(form))
             return;
         const QString read = QStringLiteral("%1.%2 %3").arg(formName(form), box->objectName(), QString::fromLatin1(reader));
         if (!untypedReads().contains(read))

@@ -115,6 +115,10 @@ frmhotel3::frmhotel3()
     txtDrop = new QLineEdit(this);
     txtregno = new QLineEdit(this);
     txtBtaka = new QLineEdit(this);
+    // The stay's rack rent in Taka, which the program fills (to the
+    // millionth of the product at the dollar rate) and the frame works
+    // against: read as written, never typed over.
+    txtBtaka->setReadOnly(true);
     txtNewDollerRate = new QLineEdit(this);
     txtadreg = new QLineEdit(this);
     txtadreg->setVisible(false);
@@ -122,6 +126,16 @@ frmhotel3::frmhotel3()
     txtDollar = new QLineEdit(this);
     txtBanglaTaka = new QLineEdit(this);
     txtDiscount = new QLineEdit(this);
+    // The stay's numbers a clerk types, each read by its kind; an extra bed
+    // left empty (or "N/A") is none.
+    entry::countBox(txt1[16], QStringLiteral("PAX"), 0, frontoffice::kMaxCount);
+    entry::countBox(txt1[18], QStringLiteral("Extra Bed"), 0, frontoffice::kMaxCount, entry::WhenEmpty::Zero);
+    entry::exactMoneyBox(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txt1[22], QStringLiteral("Offer Rate (Taka)"), AmountFloor::ZeroOrMore);
+    entry::countBox(txt1[17], QStringLiteral("Child"), 0, frontoffice::kMaxCount, entry::WhenEmpty::Zero);
+    // A discount below 0 is a surcharge on a rent above the rack rate.
+    entry::exactMoneyBox(txt1[23], QStringLiteral("Discount (Taka)"), AmountFloor::Any);
+    entry::percentBox(txt1[21], QStringLiteral("Discount %"), entry::WhenEmpty::Zero, -frontoffice::kMaxAmount);
     dtpPpIssueDate = datePicker(this);
     dtpBirthDate = datePicker(this);
     dtpVisaIssueDate = datePicker(this);
@@ -335,28 +349,27 @@ void frmhotel3::Form_Load()
 
 void frmhotel3::TimerTime_Timer() { Label4->setText(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP"))); }
 
-// The stay's numbers, read whole: a text that is no whole number in range is
-// 0 here, and the save and the update refuse it naming its box.
+// The stay's numbers the program copied (the room, the reservation), read
+// whole: a text that is no whole number in range is 0 here.
 static qint64 wholeOr0(const QString& text, qint64 high) { return entry::wholeIn(text, 0, high).value_or(0); }
+// A count box by its kind, as stayNumbersAccepted passed it (0 before).
+static int countOf(const QLineEdit* box) { return int(entry::typedPeek(box).value_or(Money()).millionths() / Money::kUnitsPerTaka); }
 
 int frmhotel3::roomNo() const { return int(wholeOr0(txt1[15]->text(), entry::kLargestRoomNo)); }
 
 bool frmhotel3::stayNumbersAccepted()
 {
     using frontoffice::kMaxCount;
-    const QString persons = form<frmhotel2>().cboPerson->currentText();
-    if (!entry::wholeIn(persons, 0, kMaxCount)) {
+    if (!entry::typedPeek(form<frmhotel2>().cboPerson->lineEdit())) {
         ui::msgBox(numberRefusal(QStringLiteral("PAX"), NumberRange::from(Money(), Money::fromTaka(kMaxCount), 0)), ui::Icon::Information, QStringLiteral("Message"));
         entry::focusField(txt1[16]);
         return false;
     }
-    if (!entry::wholeAccepted(txt1[16], QStringLiteral("PAX"), 0, kMaxCount))
-        return false;
-    // An extra bed copied empty or "N/A" is none.
-    const QString bed = txt1[18]->text().trimmed();
-    if (!bed.isEmpty() && bed.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0
-        && !entry::wholeAccepted(txt1[18], QStringLiteral("Extra Bed"), 0, kMaxCount))
-        return false;
+    // An extra bed copied empty or "N/A" is none; the rates the stay stores
+    // are read as their boxes take them.
+    for (QLineEdit* box : {txt1[16], txt1[17], txt1[18], txt1[19], txt1[21], txt1[22], txt1[23]})
+        if (!entry::typedValue(box))
+            return false;
     return true;
 }
 
@@ -514,7 +527,7 @@ void frmhotel3::takeStay(const QVariantMap& h)
 void frmhotel3::cmdNew_Click()
 {
     const int guests = inHouseGuests(db(), roomNo());
-    if (guests >= int(wholeOr0(form<frmhotel2>().cboPerson->currentText(), frontoffice::kMaxCount))) {
+    if (guests >= countOf(form<frmhotel2>().cboPerson->lineEdit())) {
         ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
@@ -544,9 +557,9 @@ Row frmhotel3::guestValues() const
 {
     frmhotel2& reg = form<frmhotel2>();
     StayRowDescription d;
-    d.persons = int(wholeOr0(txt1[16]->text(), frontoffice::kMaxCount));
+    d.persons = countOf(txt1[16]);
     d.mobile = textOf(cboGuestInfo);
-    d.close = int(wholeOr0(txt1[18]->text(), frontoffice::kMaxCount));
+    d.close = countOf(txt1[18]);
     d.rcard = txt1[29]->text();
     d.departureText = txt1[24]->text();
     // The reservation number the arrival list set (eight digits), read
@@ -569,7 +582,7 @@ void frmhotel3::cmdSave_Click()
     // A first look for the message; the save counts again under the stay's lock.
     if (!stayNumbersAccepted())
         return;
-    const int persons = int(wholeOr0(reg.cboPerson->currentText(), frontoffice::kMaxCount));
+    const int persons = countOf(reg.cboPerson->lineEdit());
     const int guests = inHouseGuests(db(), roomNo());
     if (guests >= persons) {
         ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));

@@ -128,7 +128,7 @@ frontoffice::RateFrame frameOf(const frmhotel3& f, Money dollarRate)
 {
     frontoffice::RateFrame r;
     r.rules = frontoffice::sharingGuestFrameRules();
-    r.rack = entry::boxAmount(f.txtBtaka);  // read whole, as rackAccepted passed it
+    r.rack = entry::shownMoney(f.txtBtaka);
     r.dollarRate = dollarRate;
     r.setUsd(f.txtDollar->text());
     r.taka = f.txtBanglaTaka->text();
@@ -165,7 +165,7 @@ void frmhotel3::cmdRoomRantModify_Click()
     if (!rateBoxesTakeTyping())
         return;
     FrameRoomRateModify->setVisible(true);
-    if (!entry::boxAmount(txt1[22]).isZero()) {
+    if (!entry::typedPeek(txt1[22]).value_or(Money()).isZero()) {
         txtDollar->setText(txtNewDollerRate->text());
         txtBanglaTaka->setText(txt1[22]->text());
         txtDiscount->setText(txt1[21]->text());
@@ -182,30 +182,24 @@ void frmhotel3::cmdRoomRantModify_Click()
     txtBanglaTaka->setFocus();
 }
 
-// The rack rent in Taka the frame works against is typed too: read whole, a
-// text that is no amount is refused naming the box before any rent is worked.
-static bool rackAccepted(QLineEdit* rack)
-{
-    return entry::amountAccepted(rack, QStringLiteral("Rack Rate (Tk.)"), AmountFloor::ZeroOrMore);
-}
-
 void frmhotel3::txtDollar_KeyPress()
 {
-    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
+    if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
         return;
-    if (!entry::amountAccepted(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore))
+    const std::optional<Money> usdRack = entry::typedValue(txt1[19]);
+    if (!usdRack)
         return;
-    r.rentFromDollar(entry::boxAmount(txt1[19]));
+    r.rentFromDollar(*usdRack);
     showFrame(*this, r);
     cmdOk->setFocus();
 }
 
 void frmhotel3::txtDiscount_KeyPress()
 {
-    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
+    if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
@@ -219,7 +213,7 @@ void frmhotel3::txtBanglaTaka_KeyPress() { cmdOk->setFocus(); }
 
 void frmhotel3::acceptRate(bool segregated)
 {
-    if (!rateBoxesTakeTyping() || !rackAccepted(txtBtaka))
+    if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!r.anyBoxFilled() || !rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))

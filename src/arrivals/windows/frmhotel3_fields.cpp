@@ -328,8 +328,8 @@ void frmhotel3::prcFillRoomRate()
     RecordSet room = d.query(QStringLiteral("SELECT Drate FROM rlist WHERE Room_No = ?"), {roomNo()});
     if (room.isEmpty())
         return;
-    // The rack rate typed is read whole ("12abc" is no rate, not 12).
-    if (!entry::amountAccepted(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore))
+    // The rack rate typed is read by its kind ("12abc" is no rate, not 12).
+    if (!entry::typedValue(txt1[19]))
         return;
     const RoomRateFill f = fillRoomRate(txt1[19]->text(), room.money("Drate"), perDollar);
     txt1[21]->setText(f.discountPct);

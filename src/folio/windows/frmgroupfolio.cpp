@@ -27,6 +27,7 @@ frmGroupFolio::frmGroupFolio()
     g->addWidget(new QLabel(QStringLiteral("Select The Folio :"), this), 1, 0);
     cboFolio = new QComboBox(this);
     cboFolio->setEditable(true);
+    entry::rowBox(cboFolio->lineEdit(), QStringLiteral("Folio"), entry::kLargestRoomNo);
     g->addWidget(cboFolio, 1, 1);
     cmdSave = new QPushButton(QStringLiteral("&Save Filio"), this);
     cmdCancel = new QPushButton(QStringLiteral("&Folio Cancel"), this);
@@ -61,10 +62,10 @@ void frmGroupFolio::openFor(const QString& reservationNo)
     forms::show(&f);
 }
 
-// The folio typed or chosen, read whole ("12abc" is no folio, not folio 12).
+// The folio typed or chosen, read by its kind ("12abc" is no folio, not folio 12).
 static std::optional<qint64> folioTyped(QComboBox* cboFolio)
 {
-    return entry::wholeAccepted(cboFolio->lineEdit(), QStringLiteral("Folio"), 1, entry::kLargestRoomNo);
+    return entry::typedWhole(cboFolio->lineEdit());
 }
 
 void frmGroupFolio::cmdSave_Click()

@@ -54,6 +54,7 @@ frmpament::frmpament()
     Text4 = new QPlainTextEdit(frame1);
     for (QWidget* w : std::initializer_list<QWidget*>{Text2, Text3, Text4})
         w->setEnabled(false);
+    Text2->setReadOnly(true);  // the service form's room, copied for display
     f1->addWidget(Text2, 0, 0);
     f1->addWidget(Text3, 0, 1);
     f1->addWidget(Text4, 0, 2);
@@ -129,6 +130,11 @@ frmpament::frmpament()
     ff->addWidget(txtChange, 1, 1);
     ff->addWidget(new QLabel(QStringLiteral("Total Amount BDT"), FrameFC), 2, 0);
     ff->addWidget(txtTotAmt, 2, 1);
+    // An empty box counts as 0; any other text that is no amount is refused
+    // naming its box, never read by the number it begins with.
+    entry::exactMoneyBox(txtRate, QStringLiteral("F/C Rate"), AmountFloor::ZeroOrMore);  // as the currency list keeps it
+    entry::moneyBox(txtChange, QStringLiteral("Change Amount"), AmountFloor::ZeroOrMore);
+    entry::moneyBox(txtTotAmt, QStringLiteral("Total Amount BDT"), AmountFloor::ZeroOrMore);
     g->addWidget(FrameFC, row++, 0, 1, 4);
 
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
@@ -376,7 +382,14 @@ void frmpament::Combo2_Click()
         txtRate->setText(plainAmount(Money::fromSql(rs.value(0))));
 }
 
-void frmpament::txtChange_Change() { txtTotAmt->setText(currencyTotalText(txtChange->text(), txtRate->text())); }
+void frmpament::txtChange_Change()
+{
+    // The Taka total in whole poisa, as the service form's amount takes it;
+    // nothing while either box holds what is no amount.
+    const std::optional<Money> change = entry::typedPeek(txtChange);
+    const std::optional<Money> rate = entry::typedPeek(txtRate);
+    txtTotAmt->setText(change && rate ? plainAmount(change->times(*rate).roundToPoisa()) : QString());
+}
 
 // ------------------------------------------------------------------ confirmation
 
@@ -404,6 +417,10 @@ void frmpament::cmdClose_Click()
         ui::msgBox(QStringLiteral("Select one option..."), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
+    if (mode == PayMode::Foreign)
+        for (QLineEdit* box : {txtRate, txtChange, txtTotAmt})
+            if (!entry::typedValue(box))
+                return;
     PaymentDialogState s;
     s.mode = mode;
     s.combo1 = Combo1->currentText();

@@ -59,6 +59,7 @@ frmServiceUpdate::frmServiceUpdate()
     g->addWidget(cmdSave, 4, 0);
     g->addWidget(cmdNew, 4, 1);
     g->addWidget(cmdClose, 4, 2);
+    entry::rowBox(txtRoom, QStringLiteral("Room No"), entry::kLargestRoomNo);
     formkit::onEnter(txtRoom, [this] { txtRoom_KeyDown(); }, formkit::asField);
     formkit::onEnter(txtdate, [this] { txtdate_KeyDown(); }, formkit::asField);
     formkit::onEnter(txtdate1, [this] { txtdate1_KeyDown(); }, formkit::asField);
@@ -82,12 +83,9 @@ void frmServiceUpdate::txtRoom_KeyDown()
 
 void frmServiceUpdate::txtdate_KeyDown() { txtdate1->setFocus(); }
 
-// The room box read whole ("12abc" is no room, not room 12); otherwise its
-// refusal naming the box.
-static std::optional<qint64> typedRoom(QLineEdit* box)
-{
-    return entry::wholeAccepted(box, QStringLiteral("Room No"), 1, entry::kLargestRoomNo);
-}
+// The room box read by its kind ("12abc" and "1,5" are no room, not room
+// 12 or 15); otherwise its refusal naming the box.
+static std::optional<qint64> typedRoom(QLineEdit* box) { return entry::typedWhole(box); }
 
 void frmServiceUpdate::txtdate1_KeyDown()
 {
@@ -101,7 +99,7 @@ void frmServiceUpdate::txtdate1_KeyDown()
 void frmServiceUpdate::FlxDisplay()
 {
     for (const folio::TransferLine& l :
-         folio::transferLines(db(), int(entry::wholeIn(txtRoom->text(), 1, entry::kLargestRoomNo).value_or(0)), txtdate->date(), txtdate1->date())) {
+         folio::transferLines(db(), int(entry::typedPeek(txtRoom).value_or(Money()).millionths() / Money::kUnitsPerTaka), txtdate->date(), txtdate1->date())) {
         auto* item = new QTreeWidgetItem(lstVwService);
         const QString cells[] = {QString::number(l.room), l.billno, l.date.toString(QStringLiteral("MM/dd/yyyy")),
                                  l.sname, l.ammount.toString(), l.credit.toString(), l.service.toString(),

@@ -107,6 +107,14 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     g->addWidget(txtDnln, 9, 1);
     g->addWidget(cmdRestaurant, 9, 2);
 
+    entry::rowBox(TextRoomNo, QStringLiteral("Room #"), entry::kLargestRoomNo);
+    // A new amount in whole poisa, what the line holds, as shown, may stay;
+    // the service charge and the VAT to the millionth, as the service entry
+    // works them out.
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any, entry::WhenEmpty::Refused);
+    entry::exactMoneyBox(txtService, QStringLiteral("Service"), AmountFloor::Any, entry::WhenEmpty::Refused);
+    entry::exactMoneyBox(txtTax, QStringLiteral("VAT"), AmountFloor::Any, entry::WhenEmpty::Refused);
+
     formkit::onEnter(TextRoomNo, [this] { TextRoomNo_KeyPress(); }, formkit::asField);
     formkit::onEnter(DTPicker1, [this] { DTPicker1_KeyDown(); }, formkit::asField);
     formkit::onEnter(DTPicker2, [this] { cmdShow->setFocus(); }, formkit::asField);
@@ -193,13 +201,12 @@ void frmServiceUpdateGuest::cmdShow_Click()
     // 12); the registration search fills the box itself.
     int room = 0;
     if (OptRM->isChecked()) {
-        const std::optional<qint64> typed =
-            entry::wholeAccepted(TextRoomNo, QStringLiteral("Room #"), 1, entry::kLargestRoomNo);
+        const std::optional<qint64> typed = entry::typedWhole(TextRoomNo);
         if (!typed)
             return;
         room = int(*typed);
     } else {
-        room = int(entry::wholeIn(TextRoomNo->text(), 1, entry::kLargestRoomNo).value_or(0));
+        room = int(entry::typedPeek(TextRoomNo).value_or(Money()).millionths() / Money::kUnitsPerTaka);
     }
     if (!groupRoomAllowed(d, room)) {
         ui::msgBox(QStringLiteral("This room is not GROUP ROOM..."), ui::Icon::Information, QStringLiteral("Message"));
@@ -242,6 +249,7 @@ void frmServiceUpdateGuest::MSFlexGridSearch_Click(int row)
     txtAmount->setText(cell(4));
     txtService->setText(cell(5));
     txtTax->setText(cell(6));
+    m_shownAmounts = {cell(4), cell(5), cell(6)};
     LabelInvoice->setText(cell(7));
     txtCredit->setText(cell(8));
     txtBillNo->setText(cell(9));
@@ -272,6 +280,19 @@ void frmServiceUpdateGuest::txtPW_KeyPress()
 void frmServiceUpdateGuest::txtSname_GotFocus()
 {
     txtSname->setReadOnly(!siteCodeMatches(db(), QString::fromLatin1(kServiceNameWord), txtPW->text().toUpper()));
+}
+
+bool frmServiceUpdateGuest::amountsRead()
+{
+    QLineEdit* const boxes[] = {txtAmount, txtService, txtTax};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* box = boxes[i];
+        if (i < m_shownAmounts.size() && box->text() == m_shownAmounts[i])
+            continue;
+        if (!entry::typedValue(box))
+            return false;
+    }
+    return true;
 }
 
 bool frmServiceUpdateGuest::lineChosen() const
@@ -308,9 +329,16 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
     case CorrectionResult::NoLine:
         ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
         break;
-    case CorrectionResult::NotANumber:
+    case CorrectionResult::NotANumber: {
         ui::msgBox(QStringLiteral("Please enter a number ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
+        // The words name no box: the one refused is marked.
+        const std::pair<const char*, QLineEdit*> boxes[] = {
+            {"txtAmount", txtAmount}, {"txtService", txtService}, {"txtTax", txtTax}, {"txtCredit", txtCredit}};
+        for (const auto& [name, box] : boxes)
+            if (r.field == QLatin1String(name))
+                entry::focusField(box);
         break;
+    }
     case CorrectionResult::NotPoisa:
         ui::msgBox(entry::poisaRefusal(QStringLiteral("Amount")), ui::Icon::Information, QStringLiteral("Message"));
         entry::focusField(txtAmount);
@@ -337,7 +365,7 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
 
 void frmServiceUpdateGuest::cmdSave_Click()
 {
-    if (!mayAct() || !lineChosen())
+    if (!mayAct() || !lineChosen() || !amountsRead())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to update the record...???"), ui::Icon::Information,
                    QStringLiteral("Warning"), ui::Buttons::YesNo)
@@ -367,6 +395,8 @@ void frmServiceUpdateGuest::cmdRestaurant_Click()
         shown(CorrectionResult{CorrectionResult::NoMeal, {}});
         return;
     }
+    if (!amountsRead())
+        return;
     if (ui::msgBox(QStringLiteral("Are you sure to update the record...???"), ui::Icon::Information,
                    QStringLiteral("Warning"), ui::Buttons::YesNo)
         != ui::Answer::Yes)

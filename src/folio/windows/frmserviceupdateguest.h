@@ -7,6 +7,8 @@
 #include "folio/linecorrection.h"
 #include "desktop/forms.h"
 
+#include <QStringList>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -60,7 +62,11 @@ protected:
 
 private:
     int m_lineRoom = 0;  // the room chosen for the line (0: none yet)
+    QStringList m_shownAmounts;  // the chosen line's amount, service and VAT as the grid showed them
     bool lineChosen() const;
+    // Each amount box read by its kind before anything is asked (its
+    // refusal naming the box); a text the line held as shown stands.
+    bool amountsRead();
     folio::LineCorrection edits() const;
     // A refusal shown; true when the save went through.
     bool shown(const folio::CorrectionResult& r);

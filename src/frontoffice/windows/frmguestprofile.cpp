@@ -229,6 +229,13 @@ void frmGuestProfile::buildUi()
     int c = 0;
     for (QLineEdit* e : {txtID1, txtID2, txtID3, txtID4, txtValid1, txtValid2})
         valid->addWidget(e, 1, c++);
+    // Stored as numbers, each as large as its box takes (9999 in four
+    // characters, 99 in two); an empty box is stored as 0.
+    for (QLineEdit* e : {txtID1, txtID2, txtID3, txtID4})
+        entry::countBox(e, QStringLiteral("Membership ID #"), 0, e->maxLength() <= 2 ? 99 : frontoffice::kLargestMembershipPart,
+                        entry::WhenEmpty::Zero);
+    for (QLineEdit* e : {txtValid1, txtValid2})
+        entry::countBox(e, QStringLiteral("Valid Till (mm/yy)"), 0, 99, entry::WhenEmpty::Zero);
     valid->addWidget(cmdOk, 1, c);
 
     auto* buttons = new QGroupBox(page0);

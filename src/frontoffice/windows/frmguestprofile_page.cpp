@@ -264,16 +264,11 @@ void frmGuestProfile::reopen()
 // empty box is stored as 0.
 bool frmGuestProfile::membershipAccepted()
 {
-    const std::pair<QLineEdit*, const char*> boxes[] = {
-        {txtID1, "Membership ID #"},    {txtID2, "Membership ID #"},    {txtID3, "Membership ID #"},
-        {txtID4, "Membership ID #"},    {txtValid1, "Valid Till (mm/yy)"}, {txtValid2, "Valid Till (mm/yy)"}};
-    for (const auto& [box, name] : boxes) {
-        // As many digits as the box takes: 9999 in four characters, 99 in two.
-        const qint64 largest = box->maxLength() <= 2 ? 99 : kLargestMembershipPart;
-        if (box->text().trimmed().isEmpty() || entry::wholeIn(box->text(), 0, largest))
+    for (QLineEdit* box : {txtID1, txtID2, txtID3, txtID4, txtValid1, txtValid2}) {
+        if (entry::typedPeek(box))
             continue;
         FrameValid->show();
-        entry::wholeAccepted(box, QString::fromLatin1(name), 0, largest);
+        entry::typedValue(box);
         return false;
     }
     return true;

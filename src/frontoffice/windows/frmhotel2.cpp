@@ -47,19 +47,17 @@ namespace {
 
 const QDate kNoDate(1900, 1, 1);
 
-// A box read whole when it holds a number, as the save's bounds test read it
-// ("1,500" is 1500, not 1); the sums the form works out while the clerk is
-// still typing take the leading number of anything else, as they always have,
-// and the save refuses it naming the box.
-Money amount(const QString& s) { return enteredAmount(s); }
-// A count or a number (a room, nights, a reservation) typed into a box, read
-// the same way and cut to its whole part.
+// A number the program wrote itself (the hidden reservation key, the
+// upgrade label), cut to its whole part.
 qint64 whole(const QString& s) { return enteredAmount(s).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka; }
-qint64 whole(const QLineEdit* e) { return whole(e->text()); }
-Money amount(const QLineEdit* e) { return amount(e->text()); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
-// A count box the save's bounds test has passed, read by its kind.
-double typedCount(const QLineEdit* e) { return entry::typedPeek(e).value_or(Money()).toDouble(); }
+// A typed box, read by its kind: a save reads it once its bounds test
+// (entriesWithinBounds) has passed it; a figure the form works out while the
+// clerk is still typing counts a box it cannot read yet as none, and the save
+// refuses that box naming it.
+Money typed(const QLineEdit* e) { return entry::typedPeek(e).value_or(Money()); }
+qint64 typedNumber(const QLineEdit* e) { return typed(e).millionths() / Money::kUnitsPerTaka; }
+double typedCount(const QLineEdit* e) { return typed(e).toDouble(); }
 
 void setComboText(QComboBox* c, const QString& s)
 {
@@ -214,6 +212,10 @@ void frmhotel2::buildUi()
     txtadreg->hide();
     txtReservation = line();
     txtBtaka = line();
+    // The room's rack rent, which the room pick fills and nothing here
+    // changes: the base of every discount, read as the program wrote it
+    // (to the millionth a stored rent may carry).
+    txtBtaka->setReadOnly(true);
     txtNewDollerRate = line();
     txtNoOfNight = line();
     dtpPpIssueDate = datePicker();
@@ -410,6 +412,20 @@ void frmhotel2::wire()
     entry::rowBox(txtReservation, QStringLiteral("Confirmation No."), 99999999);
     entry::countBox(txt1[17], QStringLiteral("Child"), 0, kMaxCount, entry::WhenEmpty::Zero);
     entry::countBox(txt1[18], QStringLiteral("Extra Bed"), 0, kMaxCount, entry::WhenEmpty::Zero);
+    // The names are the bounds test's; an empty box (or the "N/A" a box
+    // takes when left empty) is none, as the save has always taken it.
+    entry::countBox(txt1[14], QStringLiteral("No Of Night"), 0, kMaxStayNights, entry::WhenEmpty::Zero);
+    entry::countBox(txtNoOfNight, QStringLiteral("No Of Night"), 0, kMaxStayNights, entry::WhenEmpty::Zero);
+    entry::countBox(cboPerson->lineEdit(), QStringLiteral("PAX"), 0, kMaxCount, entry::WhenEmpty::Zero);
+    // The rents to the millionth, as the room master sets them.
+    entry::exactMoneyBox(txt1[19], QStringLiteral("Rack Rate (US$)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txt1[22], QStringLiteral("Offer Rate (Taka)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txtNewDollerRate, QStringLiteral("Offer Rate (US$)"), AmountFloor::ZeroOrMore);
+    // A discount below 0 is a surcharge on a rent above the rack rate.
+    entry::exactMoneyBox(txt1[23], QStringLiteral("Discount (Taka)"), AmountFloor::Any);
+    entry::percentBox(txt1[21], QStringLiteral("Discount %"), entry::WhenEmpty::Zero, -kMaxAmount);
+    entry::percentBox(txtService, QStringLiteral("Service %"));
+    entry::percentBox(txtTax, QStringLiteral("VAT %"));
     for (int i = 0; i < 30; ++i) {
         if (!txt1[i])
             continue;
@@ -877,10 +893,10 @@ void frmhotel2::cmdGuestInfo_Click()
 frontoffice::RateFrame frmhotel2::rateFrame() const
 {
     RateFrame f;
-    f.rack = amount(txtBtaka);
+    f.rack = entry::shownMoney(txtBtaka);
     f.dollarRate = dblDollarRate;
-    f.servicePct = amount(txtService);
-    f.vatPct = amount(txtTax);
+    f.servicePct = typed(txtService);
+    f.vatPct = typed(txtTax);
     f.setUsd(txtDollar->text());
     f.taka = txtBanglaTaka->text();
     f.pct = txtDiscount->text();
@@ -910,9 +926,9 @@ void frmhotel2::cmdRoomRantModify_Click()
     FrameRoomRateModify->show();
     RateFrame f = rateFrame();
     std::optional<RateFrame::RoomRack> room;
-    if (amount(txt1[22]).isZero()) {
+    if (typed(txt1[22]).isZero()) {
         RecordSet rs = db().query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_No = ?"),
-                                  {int(whole(txt1[15]))});
+                                  {int(entry::shownWhole(txt1[15]))});
         if (!rs.isEmpty())
             room = RateFrame::RoomRack{rs.money(0), rs.money(1)};
     }
@@ -943,7 +959,7 @@ void frmhotel2::txtDollar_KeyDown()
     RateFrame f = rateFrame();
     if (!rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
         return;
-    f.rentFromDollar(amount(txt1[19]));
+    f.rentFromDollar(typed(txt1[19]));
     setRateBoxes(f);
     focusTo(cmdOK);
 }
@@ -1135,8 +1151,18 @@ void frmhotel2::txt1_LostFocus(int i)
         cboGuestInfo->setText(QStringLiteral("0"));
     else if (textOf(cboPerson).isEmpty())
         setComboText(cboPerson, QStringLiteral("1"));
-    if (i == 14)
-        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(whole(e)));
+    // Nights the box cannot read ("12abc", "1.5") are refused naming the
+    // box and left as typed, the departure unmoved.
+    if (i == 14 && !e->text().isEmpty()) {
+        const std::optional<Money> nights = entry::typedPeek(e);
+        if (!nights) {
+            ui::msgBox(numberRefusal(QStringLiteral("No Of Night"), Money(), Money::fromTaka(kMaxStayNights)),
+                       ui::Icon::Information, QStringLiteral("Message"));
+            entry::focusField(e);
+            return;
+        }
+        dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(nights->millionths() / Money::kUnitsPerTaka));
+    }
     if (e->text().isEmpty() && i != 15 && i != 17 && i != 18)
         e->setText(QStringLiteral("N/A"));
 }
@@ -1220,7 +1246,7 @@ void frmhotel2::Combo2_LostFocus()
     if (type == QLatin1String("COMPLIMENTARY") || type == QLatin1String("HOUSE USE") || type == QLatin1String("FOLIO")) {
         txt1[21]->setText(QStringLiteral("100"));
         txt1[22]->setText(QStringLiteral("0"));
-        RecordSet rs = db().query(QStringLiteral("SELECT Rent_Taka FROM rlist WHERE Room_No = ?"), {int(whole(txt1[15]))});
+        RecordSet rs = db().query(QStringLiteral("SELECT Rent_Taka FROM rlist WHERE Room_No = ?"), {int(entry::shownWhole(txt1[15]))});
         txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.money(0)));
         return;
     }
@@ -1246,15 +1272,15 @@ void frmhotel2::prepareGroupReservation()
     frmgrouproomRes& pick = form<frmgrouproomRes>();
     pick.List1->clear();
     pick.chkTransMaster->setChecked(true);
-    pick.txtMasterRoom->setText(numText(amount(txt1[15])));
-    pick.txtMasterRRate->setText(numText(amount(txt1[22])));
+    pick.txtMasterRoom->setText(QString::number(entry::shownWhole(txt1[15])));
+    pick.txtMasterRRate->setText(numText(typed(txt1[22])));
     RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!date.isEmpty()) {
         txt1[12]->setText(ShortDate(date.date("SDATE")));
         txt1[26]->setText(ShortDate(date.date("SDATE")));
     }
     focusTo(txt1[14]);
-    if (d.exists(QStringLiteral("SELECT 1 FROM GroupDetails WHERE DGuest = 1 AND DRoomNo = ?"), {int(whole(txt1[15]))})) {
+    if (d.exists(QStringLiteral("SELECT 1 FROM GroupDetails WHERE DGuest = 1 AND DRoomNo = ?"), {int(entry::shownWhole(txt1[15]))})) {
         ui::msgBox(QStringLiteral("The room ") + txt1[15]->text()
                        + QStringLiteral(" is under another group, please select another room...!!!"),
                    ui::Icon::Critical, QStringLiteral("Warning"));
@@ -1263,7 +1289,7 @@ void frmhotel2::prepareGroupReservation()
     }
     RecordSet rooms = d.query(QStringLiteral("SELECT roomno, RegProof FROM reseSub WHERE fldCondition = 'Y' AND ar = 0 "
                                              "AND roomno <> ? AND Regno = ? ORDER BY RegProof"),
-                              {int(whole(txt1[15])), whole(txtadreg)});
+                              {int(entry::shownWhole(txt1[15])), whole(txtadreg->text())});
     for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext()) {
         const int room = int(rooms.integer(0));
         RecordSet ok = d.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE gust = 0 AND "
@@ -1504,8 +1530,7 @@ void frmhotel2::txtNoOfNight_LostFocus()
     // typed, the departure unmoved.
     if (txtNoOfNight->text().trimmed().isEmpty())
         txtNoOfNight->setText(QStringLiteral("1"));
-    const std::optional<Money> nights =
-        entryNumber(txtNoOfNight->text(), Money(), Money::fromTaka(kMaxStayNights), 0);
+    const std::optional<Money> nights = entry::typedPeek(txtNoOfNight);
     if (!nights) {
         ui::msgBox(numberRefusal(QStringLiteral("No Of Night"), Money(), Money::fromTaka(kMaxStayNights)),
                    ui::Icon::Information, QStringLiteral("Message"));
@@ -1572,34 +1597,25 @@ void frmhotel2::prcEditLogClear() { editLogClear(db()); }
 
 bool frmhotel2::entriesWithinBounds(bool editing)
 {
-    struct Field {
-        QWidget* box;
-        QString text;
-        const char* label;
-        Money lo, hi;
-        int places;  // a count and a room are whole: "0.005" persons is no guest
-    };
-    const Money none, hundred = Money::fromTaka(100), most = Money::fromTaka(kMaxCount);
-    const int exact = Money::kDecimals;
-    const std::vector<Field> fields = {
-        {txt1[22], txt1[22]->text(), "Offer Rate (Taka)", none, kMaxAmount, exact},
-        {txt1[23], txt1[23]->text(), "Discount (Taka)", -kMaxAmount, kMaxAmount, exact},
-        {txt1[21], txt1[21]->text(), "Discount %", -kMaxAmount, hundred, exact},
-        {txtNewDollerRate, txtNewDollerRate->text(), "Offer Rate (US$)", none, kMaxAmount, exact},
-        {txt1[19], txt1[19]->text(), "Rack Rate (US$)", none, kMaxAmount, exact},
-        {txtService, txtService->text(), "Service %", none, hundred, exact},
-        {txtTax, txtTax->text(), "VAT %", none, hundred, exact},
-        {txt1[17], txt1[17]->text(), "Child", none, most, 0},
-        {txt1[18], txt1[18]->text(), "Extra Bed", none, most, 0},
-        {cboPerson, textOf(cboPerson), "PAX", none, most, 0},
-        {txt1[15], txt1[15]->text(), "Room No", Money::fromTaka(1), Money::fromTaka(entry::kLargestRoomNo), 0},
-    };
-    for (const Field& f : fields) {
-        if (entryNumber(f.text, f.lo, f.hi, f.places))
+    // Each typed box by its kind: a count is whole ("0.005" persons is no
+    // guest), a percentage to the hundredth, a rent to the millionth the room
+    // master keeps. The refusal names the box.
+    for (QLineEdit* box : {txt1[22], txt1[23], txt1[21], txtNewDollerRate, txt1[19], txtService, txtTax, txt1[17],
+                           txt1[18], cboPerson->lineEdit()}) {
+        if (entry::typedPeek(box))
             continue;
-        ui::msgBox(numberRefusal(QString::fromLatin1(f.label), f.lo, f.hi), ui::Icon::Information,
+        const entry::TypedBox kind = *entry::typedBox(box);
+        ui::msgBox(numberRefusal(kind.name, kind.range.min, kind.range.max), ui::Icon::Information,
                    QStringLiteral("Message"));
-        focusTo(f.box);
+        focusTo(box == cboPerson->lineEdit() ? static_cast<QWidget*>(cboPerson) : box);
+        entry::focusField(box);
+        return false;
+    }
+    // The room, which the program writes from the vacant-room list.
+    if (!entryNumber(txt1[15]->text(), Money::fromTaka(1), Money::fromTaka(entry::kLargestRoomNo), 0)) {
+        ui::msgBox(numberRefusal(QStringLiteral("Room No"), Money::fromTaka(1), Money::fromTaka(entry::kLargestRoomNo)),
+                   ui::Icon::Information, QStringLiteral("Message"));
+        focusTo(txt1[15]);
         return false;
     }
     const QString refusal = editing
@@ -1684,14 +1700,14 @@ Row frmhotel2::stayValues() const
 {
     StayRowDescription d;
     d.companyNotGivenWhenEmpty = true;
-    d.persons = int(whole(textOf(cboPerson)));
+    d.persons = int(typedNumber(cboPerson->lineEdit()));
     d.mobile = cboGuestInfo->text();
     d.payment = typedCount(txt1[18]);  // extra beds, a count
     d.departureText = timeText(dtpCheckOutTime->time());
-    d.offerUsd = amount(txtNewDollerRate);
+    d.offerUsd = typed(txtNewDollerRate);
     d.upgrade = int(whole(lblUpgrade->text()));
-    d.service = amount(txtService);
-    d.tax = amount(txtTax);
+    d.service = typed(txtService);
+    d.tax = typed(txtTax);
     d.travelAgency = intTravelAgency;
     d.reference = strRegReference;
     d.noPost = intNoPost;
@@ -1709,7 +1725,7 @@ void frmhotel2::cmdSave_Click()
     prcCheckBeforeSave();
     if (intSaveOk != 1)
         return;
-    if (amount(txt1[22]) > amount(txtBtaka))
+    if (typed(txt1[22]) > entry::shownMoney(txtBtaka))
         ui::msgBox(QStringLiteral("Sale rate is greater then rake rate, Are you sure to check-in ...!!!"),
                    ui::Icon::Critical, QStringLiteral("Warning"));
     // The reserved room's key: the tag of txtadreg, or the key an arrival
@@ -1718,7 +1734,7 @@ void frmhotel2::cmdSave_Click()
         strReserv = tag(txtadreg);
     intTravelAgency = chkTravelAgency->isChecked() ? 1 : 0;
     intNoPost = chkNoPost->isChecked() ? 1 : 0;
-    intSaveRoomNo = int(whole(txt1[15]));
+    intSaveRoomNo = int(entry::shownWhole(txt1[15]));
     intRM = intSaveRoomNo;
 
     CheckInData d;
@@ -1730,10 +1746,10 @@ void frmhotel2::cmdSave_Click()
     d.roomType = txt1[20]->text();
     d.checkIn = dtpCheckInDate->date();
     d.checkOut = dtpCheckOutDate->date();
-    d.nights = int(whole(txt1[14]));
+    d.nights = int(typedNumber(txt1[14]));
     d.guestName = guestName();
     d.takaText = txt1[22]->text();
-    d.discountPct = amount(txt1[21]);
+    d.discountPct = typed(txt1[21]);
     d.dollarRate = dblDollarRate;
     ResCtrlNight = d.nights;
     dtmMarkFrom = d.checkIn;
@@ -1819,11 +1835,11 @@ MarkMove frmhotel2::markMove() const
     MarkMove m;
     m.rcard = txt1[29]->text();
     m.roomWas = int(LeadingNumber(variantText(RoomNoCH)));
-    m.room = int(whole(txt1[15]));
+    m.room = int(entry::shownWhole(txt1[15]));
     m.roomType = txt1[20]->text();
     m.from = DTPickerArrival->date();
     m.nightsWas = ResCtrlNight;
-    m.nights = int(whole(txtNoOfNight));
+    m.nights = int(typedNumber(txtNoOfNight));
     return m;
 }
 
@@ -1858,7 +1874,7 @@ void frmhotel2::cmdUpdate_Click()
         return;
     flag(chkTravelAgency, intTravelAgency);
     flag(chkNoPost, intNoPost);
-    intRM = int(whole(txt1[15]));
+    intRM = int(entry::shownWhole(txt1[15]));
     prcCheckRoomReserved();
     if (intCK == 1) {
         ui::msgBox(QStringLiteral("The room %1 is booked by (%2) for the day.\nPlease Cancel/Update the reservation...")
@@ -1874,29 +1890,29 @@ void frmhotel2::cmdUpdate_Click()
 
     StayEdit e;
     e.rcard = txt1[29]->text();
-    e.room = int(whole(txt1[15]));
+    e.room = int(entry::shownWhole(txt1[15]));
     e.company = textOf(cboCompanyPesk);
     e.reference = textOf(cboReferencePesk);
-    e.nights = int(whole(txtNoOfNight));
-    e.persons = int(whole(textOf(cboPerson)));  // read whole, as the bounds check passed it
+    e.nights = int(typedNumber(txtNoOfNight));
+    e.persons = int(typedNumber(cboPerson->lineEdit()));  // as the bounds check passed it
     e.children = typedCount(txt1[17]);
     e.extraBeds = typedCount(txt1[18]);
-    e.usdRack = amount(txt1[19]);
+    e.usdRack = typed(txt1[19]);
     e.roomType = txt1[20]->text();
-    e.discountPct = amount(txt1[21]);
-    e.taka = amount(txt1[22]);
-    e.discountTaka = amount(txt1[23]);
+    e.discountPct = typed(txt1[21]);
+    e.taka = typed(txt1[22]);
+    e.discountTaka = typed(txt1[23]);
     e.arrival = DTPickerArrival->date();
     e.departure = DTPickerDeparture->date();
     e.departureTime = timeText(dtpCheckOutTime->time());
     e.remarks = txt1[28]->text();
     e.guestType = textOf(Combo2);
-    e.servicePct = amount(txtService);
-    e.vatPct = amount(txtTax);
+    e.servicePct = typed(txtService);
+    e.vatPct = typed(txtTax);
     e.travelAgency = intTravelAgency;
     e.regReference = strRegReference;
     e.noPost = intNoPost;
-    e.usdRent = amount(txtNewDollerRate);
+    e.usdRent = typed(txtNewDollerRate);
     e.takaText = txt1[22]->text();
     e.marks = markMove();
     e.loggedValues = editLogValues();

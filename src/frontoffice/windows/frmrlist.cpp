@@ -147,7 +147,8 @@ void frmrlist::prcTakeRoom()
             if (!extra)
                 frmhotel2::setTag(reg.txt1[20], rs.text("Passport_No"));
             reg.txt1[23]->setText(extra ? QStringLiteral("0")
-                                        : numText(entry::boxAmount(reg.txtBtaka) - entry::boxAmount(reg.txt1[22])));
+                                        : numText(entry::shownMoney(reg.txtBtaka)
+                                                  - entry::typedPeek(reg.txt1[22]).value_or(Money())));
             if (extra)
                 reg.txtNewDollerRate->setText(QStringLiteral("0"));
             if (room == 300 || room == 400 || room == 500)

@@ -71,8 +71,8 @@ void printRegistrationCard(frmhotel2& f)
     c.dropTime = f.txtDrop->text();
     c.referenceBy = f.cboRefrenceBy->currentText();
     c.offerTaka = f.txt1[22]->text();
-    c.service = entry::boxAmount(f.txtService);
-    c.vat = entry::boxAmount(f.txtTax);
+    c.service = entry::typedPeek(f.txtService).value_or(Money());
+    c.vat = entry::typedPeek(f.txtTax).value_or(Money());
     c.dollarRate = f.dollarRate();
     // The profile handed over for this registration, and no other.
     c.profile = f.intProfileId;

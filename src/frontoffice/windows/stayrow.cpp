@@ -3,6 +3,7 @@
 #include "frontoffice/registration.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/entry.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,9 +19,12 @@ using frontoffice::timeText;
 Row stayRow(const StayControls& c, const StayRowDescription& d)
 {
     auto text = [&](int i) { return c.txt1[i]->text(); };
-    // Read whole, as the registration's bounds test accepted them ("1,500" is
-    // 1500); a box the form never tests keeps its leading number.
-    auto money = [&](int i) { return enteredAmount(text(i)); };
+    // A typed box by its kind, as the form's save test accepted it ("1,500"
+    // is 1500); a box the program wrote keeps its leading number.
+    auto money = [&](int i) {
+        const QLineEdit* box = c.txt1[i];
+        return entry::typedBox(box) ? entry::typedPeek(box).value_or(Money()) : enteredAmount(text(i));
+    };
     auto num = [&](int i) { return money(i).toDouble(); };
     // An amount of the form, exactly as typed.
     auto amount = [&](int i) { return money(i).toSql(); };

@@ -34,6 +34,9 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
     }
     txtRate1 = new QLineEdit(QStringLiteral("1"), this);
     txtRate2 = new QLineEdit(QStringLiteral("100"), this);
+    // The band as exact as the stored rents it is held against.
+    entry::exactMoneyBox(txtRate1, QStringLiteral("Rate Between (from)"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
+    entry::exactMoneyBox(txtRate2, QStringLiteral("Rate Between (to)"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
     cmdpreview = new QPushButton(QStringLiteral("&Preview"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
 
@@ -69,12 +72,11 @@ void frmRRCategorization::Form_Load()
 
 void frmRRCategorization::cmdpreview_Click()
 {
-    // The two rates read whole: "12abc" is refused naming its box, not read as 12.
-    const NumberRange rates = NumberRange::from(Money(), kMostEntered, Money::kDecimals);
-    const std::optional<Money> low = entry::numberAccepted(txtRate1, QStringLiteral("Rate Between (from)"), rates);
+    // The two rates read by their kind: "12abc" is refused naming its box, not read as 12.
+    const std::optional<Money> low = entry::typedValue(txtRate1);
     if (!low)
         return;
-    const std::optional<Money> high = entry::numberAccepted(txtRate2, QStringLiteral("Rate Between (to)"), rates);
+    const std::optional<Money> high = entry::typedValue(txtRate2);
     if (!high)
         return;
     BusyPointer busy;

@@ -54,6 +54,12 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     Text2->setObjectName(QStringLiteral("Text2"));
     Text4 = new QLineEdit(this);
     Text4->setObjectName(QStringLiteral("Text4"));
+    // "12abc" is no room 12, "1e3" no room 1; the rents 0 or more, no larger
+    // than the money columns keep, to the millionth a rent at the dollar
+    // rate has.
+    entry::rowBox(Text1, QStringLiteral("Room No"), entry::kLargestRoomNo);
+    entry::exactMoneyBox(Text3, QStringLiteral("Room Rent ($)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(Text2, QStringLiteral("Room Rent (Tk.)"), AmountFloor::ZeroOrMore);
 
     cmdNew = new QPushButton(QStringLiteral("&New"), this);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
@@ -176,8 +182,7 @@ void frmroomentry::emptyFields()
 
 bool frmroomentry::roomNumber(int& n)
 {
-    // Read whole: "12abc" is no room 12, "1e3" no room 1.
-    const std::optional<qint64> v = entry::wholeAccepted(Text1, QStringLiteral("Room No"), 1, entry::kLargestRoomNo);
+    const std::optional<qint64> v = entry::typedWhole(Text1);
     if (!v)
         return false;
     n = static_cast<int>(*v);
@@ -226,9 +231,9 @@ rooms::RoomEntry frmroomentry::roomEntry(int roomNo) const
     rooms::RoomEntry r;
     r.roomNo = roomNo;
     r.roomType = cboRoom->currentText();
-    // Read whole, as rentsAccepted judged them ("1,500" is 1500, not 1).
-    r.usdRate = entry::boxAmount(Text3);
-    r.takaRent = entry::boxAmount(Text2);
+    // By their kind, as rentsAccepted judged them ("1,500" is 1500, not 1).
+    r.usdRate = entry::typedPeek(Text3).value_or(Money());
+    r.takaRent = entry::typedPeek(Text2).value_or(Money());
     r.shortName = txtType->text();
     r.description = Text4->text();
     return r;
@@ -309,8 +314,7 @@ void frmroomentry::cmdEdit_Click()
 // The rents: 0 or more, and no larger than the money columns keep.
 bool frmroomentry::rentsAccepted()
 {
-    return entry::amountAccepted(Text3, QStringLiteral("Room Rent ($)"), AmountFloor::ZeroOrMore)
-        && entry::amountAccepted(Text2, QStringLiteral("Room Rent (Tk.)"), AmountFloor::ZeroOrMore);
+    return entry::typedValue(Text3) && entry::typedValue(Text2);
 }
 
 void frmroomentry::cmdUpdate_Click()
