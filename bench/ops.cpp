@@ -643,10 +643,15 @@ void Operations::dayCloseFloor()
     const QString guests = hotel::masterSubColumns().join(QStringLiteral(", "));
     m_db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, %1) SELECT ?, %1 FROM Master WHERE gust = 1").arg(stays), at);
     // The guests of the stays the history keeps: those in house and those
-    // that arrived and left on the day.
-    m_db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %1 FROM MasterSub WHERE rcard IN "
-                             "(SELECT rcard FROM Master WHERE gust = 1 OR (dod = ? AND doar = dod))")
-                  .arg(guests),
+    // that arrived and left on the day (each stay's guests by the card's
+    // index, as the close looks them up).
+    QStringList guestsOfStay;
+    for (const QString& c : hotel::masterSubColumns())
+        guestsOfStay << QStringLiteral("g.") + c;
+    m_db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %2 FROM Master m JOIN MasterSub g "
+                             "ON g.rcard >= m.rcard AND g.rcard <= m.rcard "
+                             "WHERE m.gust = 1 OR (m.dod = ? AND m.doar = m.dod)")
+                  .arg(guests, guestsOfStay.join(QStringLiteral(", "))),
               {day, day});
     // Each room's guests in house by their titles and names, in the order
     // they were registered (SQLite joins them in the order of the subquery).
