@@ -238,7 +238,8 @@ const char* const kHotelTables[] = {
 
 // The work tables the reports empty and refill at each print, for this
 // workstation.
-const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", "tblGuestListPesk", "cityDemo"};
+const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", "tblGuestListPesk", "cityDemo",
+                                   "front_cash", "tblAdminRev", "tblSerVatPesk"};
 
 }  // namespace
 
@@ -642,10 +643,15 @@ void Operations::dayCloseFloor()
     const QString guests = hotel::masterSubColumns().join(QStringLiteral(", "));
     m_db.exec(QStringLiteral("INSERT INTO PreviusMaster(SDATE, %1) SELECT ?, %1 FROM Master WHERE gust = 1").arg(stays), at);
     // The guests of the stays the history keeps: those in house and those
-    // that arrived and left on the day.
-    m_db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %1 FROM MasterSub WHERE rcard IN "
-                             "(SELECT rcard FROM Master WHERE gust = 1 OR (dod = ? AND doar = dod))")
-                  .arg(guests),
+    // that arrived and left on the day (each stay's guests by the card's
+    // index, as the close looks them up).
+    QStringList guestsOfStay;
+    for (const QString& c : hotel::masterSubColumns())
+        guestsOfStay << QStringLiteral("g.") + c;
+    m_db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %2 FROM Master m JOIN MasterSub g "
+                             "ON g.rcard >= m.rcard AND g.rcard <= m.rcard "
+                             "WHERE m.gust = 1 OR (m.dod = ? AND m.doar = m.dod)")
+                  .arg(guests, guestsOfStay.join(QStringLiteral(", "))),
               {day, day});
     // Each room's guests in house by their titles and names, in the order
     // they were registered (SQLite joins them in the order of the subquery).
@@ -811,14 +817,50 @@ void Operations::frontCash()
     report::render(accounts::frontCashReport(m_db, f.from, f.to));
 }
 
+// What the collection writes and prints: the workstation's rows of the
+// collection cleared and written again in one transaction (the day's folio
+// payments and refunds, then the day's advances and the advances refunded
+// that day, each set in one INSERT ... SELECT; the desk's window lists the
+// same rows), the day's adjustments and paid-outs summed, and the rows read
+// back as the print reads them.
 void Operations::frontCashFloor()
 {
-    // The day's payments on the folios and the day's receipts.
     const QDate day = G().BusinessDate.addDays(-1);
-    m_db.query(QStringLiteral("SELECT roomno, billno, Sname, credit, payment, scode FROM s1 WHERE date = ? "
-                              "AND credit <> 0 ORDER BY itemid"),
+    const QString ws = m_db.workstation();
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM front_cash WHERE fldWorkstation = ?"), {ws});
+        m_db.exec(QStringLiteral("INSERT INTO front_cash(roomno, billno, Description, transiant, city_account, others, "
+                                 "amount, agent, trbillno, gName, FC, date, time, MBanking, fldWorkstation) "
+                                 "SELECT roomno, billno, Sname, CASE WHEN scode = 'SP004' THEN credit ELSE 0 END, "
+                                 "CASE WHEN scode = 'SP006' THEN credit ELSE 0 END, "
+                                 "CASE WHEN scode = 'SP007' THEN credit ELSE 0 END, "
+                                 "CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END, 0, trbillno, name, "
+                                 "CASE WHEN scode = 'SP008' THEN credit ELSE 0 END, date, time, 0, ? FROM s1 "
+                                 "WHERE date = ? AND scode IN ('SP004', 'SP006', 'SP007', 'SP008', 'SR003') "
+                                 "AND roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' ORDER BY date, itemid"),
+                  {ws, day});
+        m_db.exec(QStringLiteral("INSERT INTO front_cash(roomno, billno, Description, transiant, city_account, others, "
+                                 "amount, agent, trbillno, gName, FC, date, time, MBanking, fldWorkstation) "
+                                 "SELECT roomno, billno, remarks, CASE WHEN scode = 'CA001' THEN amount ELSE 0 END, "
+                                 "CASE WHEN scode = 'CC001' THEN amount ELSE 0 END, "
+                                 "CASE WHEN scode = 'CC002' THEN amount ELSE 0 END, 0, "
+                                 "CASE WHEN scode = 'CC003' THEN amount ELSE 0 END, '0', gName, 0, date, time, "
+                                 "CASE WHEN scode = 'CC004' THEN amount ELSE 0 END, ? FROM vwReseR1 "
+                                 "WHERE scode IN ('CA001', 'CC004', 'CC001', 'CC002', 'CC003') AND date = ? "
+                                 "UNION ALL SELECT roomno, billno, paytype, 0, 0, 0, amount, 0, '0', gName, 0, refDate, "
+                                 "time, 0, ? FROM vwReseR1 WHERE refund = 1 AND refDate = ?"),
+                  {ws, day, ws, day});
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN SUBSTR(scode, 1, 1) = 'D' THEN COALESCE(credit, 0) "
+                              "+ COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END), 0), "
+                              "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) "
+                              "FROM s1 WHERE date = ? AND COALESCE(Bfast, 'N') <> 'Y'"),
                {day});
-    m_db.query(QStringLiteral("SELECT * FROM tblMoneyReceipt WHERE date = ?"), {day});
+    m_db.query(QStringLiteral("SELECT roomno, billno, gName, Description, transiant, city_account, others, agent, "
+                              "MBanking, FC, amount, trbillno FROM front_cash WHERE fldWorkstation = ? ORDER BY fldLine"),
+               {ws});
 }
 
 void Operations::revenueStatement()

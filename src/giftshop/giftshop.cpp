@@ -420,7 +420,7 @@ namespace {
 // printable lines Ok wrote are kept when nothing changed since.
 // `then` refusing (false) rolls everything back and leaves `p` as it was.
 OkResult priceBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p,
-                   const ClerkContext& clerk, const std::function<bool()>& then = {})
+                   const ClerkContext& clerk, const std::function<bool(const pos::HeldBill&)>& then = {})
 {
     if (h.bill <= 0)
         return OkResult::NoBill;
@@ -433,12 +433,13 @@ OkResult priceBill(Database& db, const BillHead& h, Money foodPct, Money beverag
         p = since;
         Transaction t(db);
         // The bill held by the guard before Ok writes its printable lines.
-        if (!pos::guardBill(db, giftShopDesk(), h.bill)) {
+        const pos::HeldBill held = pos::guardBill(db, giftShopDesk(), h.bill);
+        if (!held) {
             r = OkResult::NoBill;
             return;
         }
         buildBill(db, h, foodPct, beveragePct, p, since, clerk);
-        if (then && !then()) {
+        if (then && !then(held)) {
             r = OkResult::BelowReceived;
             return;
         }
@@ -460,7 +461,7 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
                      const ClerkContext& clerk)
 {
     const BillHead& h = in.head;
-    return priceBill(db, h, foodPct, beveragePct, p, clerk, [&] {
+    return priceBill(db, h, foodPct, beveragePct, p, clerk, [&](const pos::HeldBill& guarded) {
         pos::BillState& s = p.state;
         s.SerPercent = in.servicePct;
         s.VatPercent = in.vatPct;
@@ -469,7 +470,7 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
         p.total = s.BillGrandTotal.roundHalfUpToTaka();
         // A bill received in part is never priced below what it received;
         // priced at exactly what it received, it is received in full.
-        const pos::HeldBill held = pos::guardReprice(db, giftShopDesk(), h.bill, p.total);
+        const pos::HeldBill held = pos::repriceHeld(guarded, p.total);
         if (!held)
             return false;
         if (held.landsOnReceived())

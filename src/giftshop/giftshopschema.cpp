@@ -62,6 +62,18 @@ QString chargedPostingView(pos::ChargedNet net)
         .arg(pos::chargedPartsColumns(net));
 }
 
+// From the sixth version the bills are grouped after their first day is
+// asked (pos::billsByFirstDay): a period's reader reads its own days' bills.
+QString datedPostingView(const Dialect& dialect)
+{
+    return QStringLiteral("CREATE VIEW vwAllSalesGFTips AS "
+                          "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, "
+                          "0 AS Tips, f.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
+                          "MIN(b.Roomno) AS roomno %2")
+        .arg(pos::chargedPartsColumns(pos::ChargedNet::HeaderTotal),
+             pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")));
+}
+
 // The item sales of each workstation's period and pay-mode list (ParaDate,
 // tblRestPayMode): totals by item, and by item and day. A workstation with
 // no pay-mode rows takes every pay mode. Cancelled lines are never settled,
@@ -175,9 +187,11 @@ void registerGiftShopSchema()
     // The report window's list of the items ever sold, read from one index
     // entry a name rather than from every line.
     std::vector<Step> v5 = {"CREATE INDEX IF NOT EXISTS ix_salesGF_item ON salesGF (itemname)"};
+    std::vector<Step> v6 = {"DROP VIEW IF EXISTS vwAllSalesGFTips",
+                            Step(std::function<QString(const Dialect&)>(datedPostingView))};
     registerModule(Module{QStringLiteral("giftshop"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}, Version{5, std::move(v5)}}});
+                           Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)}}});
 }
 
 }  // namespace hotel::giftshop

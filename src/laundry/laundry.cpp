@@ -469,7 +469,8 @@ Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money be
         r = Processed();
         Pricing work = p;
         Transaction t(db);
-        if (!pos::guardBill(db, laundryDesk(), bill)) {
+        const pos::HeldBill guarded = pos::guardBill(db, laundryDesk(), bill);
+        if (!guarded) {
             r.kind = Processed::NoBill;
             return;
         }
@@ -485,7 +486,7 @@ Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money be
         r.header = price(work);
         // A bill received in part is never priced below what it received;
         // priced at exactly what it received, it is received in full.
-        const pos::HeldBill held = pos::guardReprice(db, laundryDesk(), bill, work.state.BillGrandTotal);
+        const pos::HeldBill held = pos::repriceHeld(guarded, work.state.BillGrandTotal);
         if (!held) {
             r.kind = Processed::BelowReceived;
             work.built = p.built;

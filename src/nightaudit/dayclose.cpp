@@ -181,13 +181,23 @@ Money cashDifference(Database& db, const QDate& day, CloseRunner who)
 // ran; and a bound day, not a subquery of the date table, so that each side
 // of the OR is an index's (the stays in house, the departures of the day)
 // instead of a read of every stay the hotel ever had.
-const char* kHistoryStays = "SELECT rcard FROM Master WHERE gust = 1 OR (dod = ? AND doar = dod)";
+const char* kHistoryStays = "m.gust = 1 OR (m.dod = ? AND m.doar = m.dod)";
 
 void historySnapshots(Database& db, const QDate& day, bool stays)
 {
-    const QString guestCols = masterSubColumns().join(QStringLiteral(", "));
-    db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %1 FROM MasterSub WHERE rcard IN (%2)")
-                .arg(guestCols, QLatin1String(kHistoryStays)),
+    // The guests of those stays, looked up by the card's index from each
+    // stay (a card is one stay's). The card is matched as the range from it
+    // to itself, the same rows as its equality: an equality PostgreSQL may
+    // hash every guest row the hotel ever had against (it prices a read of
+    // them all below a few hundred look-ups, and the read grows with the
+    // history), where a range it can only look up.
+    QStringList guestCols;
+    for (const QString& c : masterSubColumns())
+        guestCols << QStringLiteral("g.") + c;
+    db.exec(QStringLiteral("INSERT INTO PreviousGuest(SDATE, %1) SELECT ?, %2 FROM Master m JOIN MasterSub g "
+                           "ON g.rcard >= m.rcard AND g.rcard <= m.rcard WHERE %3")
+                .arg(masterSubColumns().join(QStringLiteral(", ")), guestCols.join(QStringLiteral(", ")),
+                     QLatin1String(kHistoryStays)),
             {day, day});
     if (!stays)
         return;

@@ -123,6 +123,17 @@ HeldBill guardReprice(Database& db, const Desk& d, qint64 bill, Money newTotal)
     return guardBill(db, d, c);
 }
 
+HeldBill repriceHeld(const HeldBill& held, Money newTotal)
+{
+    HeldBill h = held;
+    h.newTotal = newTotal;
+    // The guard's chain for a re-price of a bill it let through: only what
+    // it received can refuse it now.
+    if (h && undercutsReceived(h.received, h.newTotal))
+        h.refusal = BillRefusal::BelowReceived;
+    return h;
+}
+
 MovedLines moveLines(Database& db, const Desk& d, const LinesMove& m)
 {
     MovedLines r;

@@ -108,6 +108,13 @@ HeldBill guardBill(Database& db, const Desk& d, const BillChange& c);
 HeldBill guardBill(Database& db, const Desk& d, qint64 bill);
 // A re-price that writes the header at its exact `newTotal`.
 HeldBill guardReprice(Database& db, const Desk& d, qint64 bill, Money newTotal);
+// The re-price of a bill this transaction already holds, answered from
+// what its guard read under the hold (`held`, not refused), with no second
+// hold and read: while the lines are held no other workstation settles,
+// receives, prices or changes the bill, and what a Process writes between
+// its hold and its price (the printable lines, the lines' print marks and
+// discount shares) leaves the settled rows and what was received as read.
+HeldBill repriceHeld(const HeldBill& held, Money newTotal);
 
 // Lines moved from one bill to another (or to another table on the same
 // bill): the table change, the table transfer and the bill split. Both

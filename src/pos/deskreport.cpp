@@ -34,6 +34,22 @@ QString chargedPartsColumns(ChargedNet net)
         .arg(charged, chargedSum, all, service, tax, wholeNet);
 }
 
+QString billsByFirstDay(const Dialect& dialect, const QString& settledTable, const QString& joins)
+{
+    // The first day by a look-up of the bill's parts (their kotno index), not
+    // a join, which PostgreSQL may hash over every part ever settled. The
+    // day's condition must reach the table the bills are chosen from:
+    // PostgreSQL takes it through the grouping into the bills' distinct days;
+    // SQLite takes it into the grouping's own conditions only, so there the
+    // bill is its first part itself (the first by day, then as stored).
+    const QString from = dialect.backend() == Backend::SQLite
+        ? QStringLiteral("FROM %1 f JOIN %1 b ON b.kotno = f.kotno %2 WHERE f.rowid = (SELECT e.rowid FROM %1 e "
+                         "WHERE e.kotno = f.kotno AND e.date IS NOT NULL ORDER BY e.date, e.rowid LIMIT 1) ")
+        : QStringLiteral("FROM (SELECT DISTINCT kotno, date FROM %1) f JOIN %1 b ON b.kotno = f.kotno %2 "
+                         "WHERE f.date = (SELECT MIN(e.date) FROM %1 e WHERE e.kotno = f.kotno) ");
+    return from.arg(settledTable, joins) + QStringLiteral("GROUP BY f.kotno, f.date");
+}
+
 QString periodCaption(const QDate& first, const QDate& last)
 {
     return QStringLiteral("From ") + first.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" To ") +

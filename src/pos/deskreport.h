@@ -69,6 +69,16 @@ struct DeskReportForm {
 enum class ChargedNet { Settled, HeaderTotal };
 QString chargedPartsColumns(ChargedNet net = ChargedNet::Settled);
 
+// The FROM ... GROUP BY of a desk's posting view: one row per bill of
+// `settledTable` (its parts as `b`, with `joins` by b.kotno), dated by the
+// day of its first part (`f.date`, as MIN(b.date) would), `f.kotno` its
+// bill. The bill's day and number are the grouping itself, so a reader's
+// condition on the view's date reaches the parts of those days (their date
+// index) before any bill is grouped: a period's statement reads the bills of
+// the period, not every bill the desk ever settled. A bill none of whose
+// parts has a day is in no period and has no row.
+QString billsByFirstDay(const Dialect& dialect, const QString& settledTable, const QString& joins);
+
 // "From 01-Jan-2026 To 31-Jan-2026": the period line of a desk report.
 QString periodCaption(const QDate& first, const QDate& last);
 

@@ -529,7 +529,8 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
     db.retrying([&] {
         out.kind = Processed::Done;
         Transaction t(db);
-        if (!pos::guardBill(db, spaDesk(), in.head.bill)) {
+        const pos::HeldBill bill = pos::guardBill(db, spaDesk(), in.head.bill);
+        if (!bill) {
             out.kind = Processed::BillChanged;
             return;
         }
@@ -590,7 +591,7 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
         }
         // A bill received in part is never priced below what it received;
         // priced at exactly what it received, it is received in full.
-        const pos::HeldBill held = pos::guardReprice(db, spaDesk(), in.head.bill, s.BillGrandTotal);
+        const pos::HeldBill held = pos::repriceHeld(bill, s.BillGrandTotal);
         if (!held) {
             out.kind = held.refusal == pos::BillRefusal::BelowReceived ? Processed::BelowReceived : Processed::BillChanged;
             return;

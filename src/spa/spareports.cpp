@@ -211,6 +211,20 @@ QString chargedPostingView()
         .arg(pos::chargedPartsColumns());
 }
 
+// From the fourth version the bills are grouped after their first day is
+// asked (pos::billsByFirstDay): a period's reader reads its own days' bills.
+QString datedPostingView(const Dialect& dialect)
+{
+    return QStringLiteral("CREATE VIEW vwAllSalesTipsSPA AS "
+                          "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, "
+                          "COALESCE(MAX(a.Tips), 0) AS Tips, f.kotno AS itemid, 0 AS person, "
+                          "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno %2")
+        .arg(pos::chargedPartsColumns(),
+             pos::billsByFirstDay(dialect, QStringLiteral("billSPA"),
+                                  QStringLiteral("LEFT JOIN tblDiscountSPA h ON h.kotno = b.kotno "
+                                                 "LEFT JOIN AllSPADiscount a ON a.kotno = b.kotno")));
+}
+
 }  // namespace
 
 void registerSpaReportViews()
@@ -219,7 +233,9 @@ void registerSpaReportViews()
         QStringLiteral("spareports"),
         {schema::Version{1, {kBillsView, kAllSalesView, kItemDayView}},
          schema::Version{2, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", kPostingView}},
-         schema::Version{3, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", chargedPostingView()}}}});
+         schema::Version{3, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", chargedPostingView()}},
+         schema::Version{4, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA",
+                             schema::Step(std::function<QString(const Dialect&)>(datedPostingView))}}}});
 }
 
 }  // namespace hotel::spa

@@ -298,13 +298,14 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // prints or adds to a bill another has settled meanwhile.
         {"restaurant, cash at a table", 29, 37},
         {"outlet order and settlement", 31, 39},
-        // The desks that receive a bill in parts also read what it received
-        // before each Process prices it, so that no price falls below it.
-        {"SPA, cash", 28, 36},
-        {"SPA, to the room", 31, 39},
-        {"gift shop, cash", 31, 39},
-        {"gift shop, to the room", 33, 41},
-        {"laundry, to the room", 33, 41},
+        // The desks that receive a bill in parts also hold the price of each
+        // Process to what the bill received, read by the Process's own hold
+        // (no second hold and read for its price).
+        {"SPA, cash", 26, 34},
+        {"SPA, to the room", 29, 37},
+        {"gift shop, cash", 29, 37},
+        {"gift shop, to the room", 31, 39},
+        {"laundry, to the room", 31, 39},
     };
     build(8);
     Operations ops(database(), hotel);

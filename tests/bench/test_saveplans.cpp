@@ -473,12 +473,6 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
     for (const Operation& o : operationTable()) {
         if (o.lan || (o.goal != QLatin1String("under 100 ms") && o.goal != QLatin1String("within 1.5x floor")))
             continue;
-        // Not yet: on PostgreSQL the gift shop's and the SPA's bills with
-        // their tips (vwAllSalesGFTips, vwAllSalesSPATips) are grouped by bill
-        // before their date is asked, so these two read every such bill.
-        if (o.name == QLatin1String("revenue statement, day to year")
-            || o.name == QLatin1String("guest ledger control sheet"))
-            continue;
         SCOPED_TRACE(o.name.toStdString());
         ++screens;
         names << o.name;
@@ -501,6 +495,9 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
     }
     EXPECT_TRUE(names.contains(QStringLiteral("availability chart, 31 days"))) << names.join(", ").toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("police reports"))) << names.join(", ").toStdString();
+    // The statements over the desks' bills by their first day.
+    EXPECT_TRUE(names.contains(QStringLiteral("revenue statement, day to year"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("guest ledger control sheet"))) << names.join(", ").toStdString();
     EXPECT_GE(screens, 15);
 
     // Every registered window, opened as a menu item opens it.

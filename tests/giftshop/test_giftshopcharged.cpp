@@ -201,8 +201,70 @@ TEST_F(GiftShopCharged, AnExistingDatabaseIsUpgradedToTheViewOfTheChargedTotal)
 
     schema::upgrade(d);
 
-    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 5);
+    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 6);
     EXPECT_EQ(viewRow(bill).amount, tk("500.50"));
     EXPECT_EQ(viewRow(bill).total(), tk("633"));
     EXPECT_EQ(viewRow(bill).total(), folioLine(bill).total());
+}
+
+// The view dates each bill by the day of its first part and counts its parts
+// once each, as grouping every part by its bill did: a bill received in parts
+// over two days (two of them on its first day), a bill partly given away, a
+// bill of one part, each with its header; and a period's condition on the
+// view gives the bills whose first day is in it, though the view takes the
+// period's days before it groups.
+TEST_F(GiftShopCharged, TheViewDatesEachBillByItsFirstPartAndCountsItsPartsOnce)
+{
+    Database& d = database();
+    const QDate day1(2024, 3, 28), day2(2024, 3, 29);
+    struct Part {
+        qint64 bill;
+        QDate date;
+        const char *paymode, *amount;
+    } const parts[] = {
+        {901, day1, "Cash", "300"}, {901, day1, "Cash", "300"}, {901, day2, "Card", "33"},
+        {902, day2, "Cash", "400"}, {902, day2, "Complimentary", "232.50"},
+        {903, day1, "Room Transfer", "633"},
+    };
+    for (const Part& p : parts)
+        insertRow(d, QStringLiteral("billGF"),
+                  Row{{"tableno", QStringLiteral("W1")}, {"Roomno", 0}, {"date", p.date}, {"kotno", p.bill},
+                      {"waiterno", QStringLiteral("GIFT SHOP")}, {"totalprice", tk("500").toSql()},
+                      {"amount", tk(p.amount).toSql()}, {"paymode", QString::fromLatin1(p.paymode)},
+                      {"disamount", 0}, {"scode", QStringLiteral("JSS03")}});
+    for (qint64 bill : {901, 902, 903})
+        insertRow(d, QStringLiteral("tblDiscountGF"),
+                  Row{{"date", day1}, {"tableno", QStringLiteral("W1")}, {"kotno", bill}, {"totalcost", 500},
+                      {"gtotal", 500}, {"service", 50}, {"tax", tk("82.50").toSql()}, {"ttotal", 633}});
+    const QString grouped = QStringLiteral(
+        "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, b.kotno AS itemid, "
+        "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno FROM billGF b "
+        "LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno WHERE b.kotno >= 901 GROUP BY b.kotno")
+                                .arg(pos::chargedPartsColumns(pos::ChargedNet::HeaderTotal));
+    const QString columns = QStringLiteral("date, Sname, scode, payment, ammount, service, tax, itemid, disamount, roomno");
+    const auto same = [&](const QString& condition, const Params& p, int bills) {
+        SCOPED_TRACE(condition.toStdString());
+        const RecordSet want = d.query(QStringLiteral("SELECT %1 FROM (%2) g WHERE itemid >= 901%3 ORDER BY itemid")
+                                           .arg(columns, grouped, condition),
+                                       p);
+        const RecordSet got = d.query(QStringLiteral("SELECT %1 FROM vwAllSalesGFTips WHERE itemid >= 901%2 ORDER BY itemid")
+                                          .arg(columns, condition),
+                                      p);
+        ASSERT_EQ(want.rowCount(), bills);
+        ASSERT_EQ(got.rowCount(), bills);
+        for (int r = 0; r < bills; ++r) {
+            EXPECT_EQ(variantDate(got.at(r, "date")), variantDate(want.at(r, "date"))) << r;
+            for (const char* c : {"Sname", "scode", "payment", "itemid", "roomno"})
+                EXPECT_EQ(variantText(got.at(r, c)), variantText(want.at(r, c))) << r << " " << c;
+            for (const char* c : {"ammount", "service", "tax", "disamount"})
+                EXPECT_EQ(got.moneyAt(r, c), want.moneyAt(r, c)) << r << " " << c;
+        }
+    };
+    same({}, {}, 3);
+    same(QStringLiteral(" AND date >= ? AND date <= ?"), {day1, day1}, 2);
+    same(QStringLiteral(" AND date >= ? AND date <= ?"), {day2, day2}, 1);
+    // The bill in three parts counts 633 once, dated by its first day.
+    const RecordSet first = d.query(QStringLiteral("SELECT date, ammount, service, tax FROM vwAllSalesGFTips WHERE itemid = 901"));
+    EXPECT_EQ(variantDate(first.value("date")), day1);
+    EXPECT_EQ(first.money("ammount") + first.money("service") + first.money("tax"), tk("633"));
 }

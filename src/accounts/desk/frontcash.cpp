@@ -58,7 +58,9 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
     // Folio lines: cheque and M-banking company-credit payments whatever the
     // shift, every other payment and every refund of the chosen shift. A
     // refund counts whatever its pay word.
-    const QString code = QStringLiteral("UPPER(scode)");
+    // The code column compares without case on both databases, so the
+    // day's lines are found by the (date, scode) index.
+    const QString code = QStringLiteral("scode");
     const QString cheque = QStringLiteral("(COALESCE(payment, '') = 'Cheque' AND %1 = 'SP007')").arg(code);
     const QString mbank = QStringLiteral("(COALESCE(payment, '') = 'M-Banking' AND %1 = 'SP007')").arg(code);
     QString folioWhere = QStringLiteral("roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' AND date BETWEEN ? AND ? AND "
