@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace hotel {
@@ -343,13 +342,6 @@ void frmUserPesk::fitRights(RightsCells& r, int width, bool again)
 void frmUserPesk::Form_Load()
 {
     move(0, 0);
-    // As tall as the work area lets it open: the module rights' scroll box
-    // takes the height, so an administrator sees the modules, not a strip;
-    // as wide as their four columns need, where the area is that wide.
-    auto* rights = FramePermission->findChild<QScrollArea*>();
-    const int rightsWidth = rights->widget()->sizeHint().width() + 2 * rights->frameWidth() +
-                            rights->verticalScrollBar()->sizeHint().width();
-    resize(sizeHint().width() + qMax(0, rightsWidth - rights->sizeHint().width()), 2000);
     // The boxes of the menus and items this installation shows on the main
     // window, hidden as delivered, so that their rights can be granted.
     const QStringList shown = shownMenuItems(db());
@@ -366,8 +358,12 @@ void frmUserPesk::Form_Load()
                 if (QWidget* b = m_boxes.value(item.box))
                     b->setVisible(true);
     }
-    // The menus shown now take their cells.
-    fitRights(m_moduleRights, rights->viewport()->width(), true);
+    // The menus shown now take their cells. The window opens as large as
+    // the work area lets it: the module rights' scroll box takes the height,
+    // so an administrator sees the modules, not a strip, and their cells
+    // take as many columns as the width shows.
+    fitRights(m_moduleRights, 0, true);
+    resize(2000, 2000);
     dtpJdate->setDate(QDate::currentDate());
     LockUserFields();
     cmdNew->setFocus();
