@@ -243,10 +243,24 @@ inline bool puttingClickBack(const QWidget* w)
     return w && w->window() && w->window()->property("formkitClickBack").toBool();
 }
 
+// The box a focus change was on its way to while the box it left runs its
+// leave handler. Qt names the new box the focus first and tells the old box
+// it lost it after; should the handler move the focus on (the amount's leave
+// to the charge-to, past the pay mode that Enter was tabbing into), that new
+// box is told it lost a focus it never got. It was never entered, so it is
+// not left: its handler does not run.
+inline QPointer<QWidget>& focusOnItsWay()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
 inline void runLeave(QWidget* left, const QEvent* e, const std::function<void()>& f)
 {
     // A closing window's box loses the focus as the window goes: no leaving.
     if (forms::closing(left))
+        return;
+    if (left && left == focusOnItsWay())
         return;
     const Qt::FocusReason why = static_cast<const QFocusEvent*>(e)->reason();
     // A list's pop-up is never leaving the box: a combo's list takes the
@@ -261,7 +275,11 @@ inline void runLeave(QWidget* left, const QEvent* e, const std::function<void()>
         clicked = QApplication::focusWidget();
     const int messages = ui::messagesShown();
     QPointer<QWidget> field = left;
+    const QPointer<QWidget> outer = focusOnItsWay();
+    QWidget* heading = QApplication::focusWidget();
+    focusOnItsWay() = heading != left ? heading : nullptr;
     ui::guarded(f);
+    focusOnItsWay() = outer;
     if (!clicked || !field || ui::messagesShown() != messages)
         return;
     // The field itself: a combo's line edit stands for its combo.

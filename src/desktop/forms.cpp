@@ -30,10 +30,39 @@ Form::Form(QWidget* parent) : QWidget(parent) {}
 // controls, destroyed after) must not reach its handlers.
 Form::~Form() { forms::markClosing(this); }
 
+// A working window's load places it at the area's corner (move(0, 0)); run
+// again while the window is shown (a Refresh, the reopening after a save),
+// that move would shift the window within its sub-window, over the
+// sub-window's own title bar. The place is the sub-window's: it moves there
+// (kept within the area), and the window goes back where its sub-window
+// holds it.
+static void placeSubWindowInstead(QWidget* f)
+{
+    static bool placing = false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    if (placing || !sub || sub->widget() != f || !sub->isVisible() || !f->isVisible())
+        return;
+    const QPoint held = sub->contentsRect().topLeft();
+    if (f->pos() == held)
+        return;
+    const QPoint asked = f->pos();
+    placing = true;
+    f->move(held);
+    if (!sub->isMaximized() && !sub->isMinimized())
+        if (QWidget* area = sub->parentWidget()) {
+            const QSize frame = sub->frameGeometry().size();
+            sub->move(qMax(0, qMin(asked.x(), area->width() - frame.width())),
+                      qMax(0, qMin(asked.y(), area->height() - frame.height())));
+        }
+    placing = false;
+}
+
 bool Form::event(QEvent* e)
 {
     if (e->type() == QEvent::Show)
         setProperty(forms::kClosingMark, QVariant());
+    if (e->type() == QEvent::Move)
+        placeSubWindowInstead(this);
     const bool done = QWidget::event(e);
     // Closed (a close the window's own closeEvent may have refused): the
     // window hides and is destroyed next.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -422,16 +424,50 @@ public:
         m_captionsDue = true;
     }
 
-    void note(const QStringList& texts, bool header) override
+    void note(const QStringList& texts, bool header, bool cells) override
     {
         if (!header)
             captionRow();
         beginData();
+        if (cells) {
+            // A label and its figures (a statistic for its periods): a cell
+            // to each, a figure as the number it shows, in the format it
+            // shows it ("1,25,000.50", "12", "45.00").
+            for (int c = 0; c < texts.size(); ++c) {
+                const QString& t = texts[c];
+                const std::optional<double> figure = shownFigure(t);
+                // Measured: a column as wide as its figures, never "###".
+                if (!figure) {
+                    text(c, t, 0);
+                    continue;
+                }
+                shows(c, double(t.size()), false);
+                const qsizetype point = t.indexOf(QLatin1Char('.'));
+                const QString pattern = (t.contains(QLatin1Char(',')) ? QStringLiteral("#,##,##,##0") : QStringLiteral("0")) +
+                                        (point >= 0 ? QLatin1Char('.') + QString(t.size() - point - 1, QLatin1Char('0')) : QString());
+                number(c, *figure, style(numberFormat(workbookNumberFormat(pattern).toUtf8()), false));
+            }
+            endRow();
+            return;
+        }
         // A line in one cell, its texts apart as the preview sets them: a
         // sheet shows it over the empty cells beside it, and the columns
         // keep the widths their own cells need.
         text(0, texts.join(QStringLiteral("    ")), 0, false);
         endRow();
+    }
+
+    // A text that shows a figure as the reports print one (digits, the
+    // thousands' commas, a point and its decimals, a leading minus): its
+    // value; else none ("12 Rooms", "1e5", "N/A" are texts).
+    static std::optional<double> shownFigure(const QString& t)
+    {
+        static const QRegularExpression figure(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?$"));
+        if (!figure.match(t).hasMatch())
+            return std::nullopt;
+        bool ok = false;
+        const double v = QString(t).remove(QLatin1Char(',')).toDouble(&ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
     }
 
     // The widths the columns take, in characters, once the rows are known;
@@ -909,8 +945,9 @@ public:
         m_captionsDue = true;
     }
 
-    void note(const QStringList& texts, bool header) override
+    void note(const QStringList& texts, bool header, bool cells) override
     {
+        Q_UNUSED(cells)  // a CSV line is a field to each text either way
         if (!header)
             captionLine();
         QStringList fields;
@@ -996,12 +1033,12 @@ std::unique_ptr<TableWriter> csvWriter(const QString& path) { return std::make_u
 void writeTable(const ReportTable& table, TableWriter& writer)
 {
     writer.columns(table.captions, table.formats);
-    for (const QStringList& line : table.heading)
-        writer.note(line, true);
+    for (const ReportTable::Note& line : table.heading)
+        writer.note(line.texts, true, line.cells);
     for (const ReportTable::Row& r : table.rows)
         writer.row(r);
-    for (const QStringList& line : table.footing)
-        writer.note(line, false);
+    for (const ReportTable::Note& line : table.footing)
+        writer.note(line.texts, false, line.cells);
     writer.finish();
 }
 

@@ -928,6 +928,7 @@ public:
     // it adds its own. `detail`: the band is the detail band of its report.
     void bandBlocks(const Band& band, const Scope& s, const Emit& out, bool detail = false) const;
     void noteTexts(const Band& band, const Scope& s, bool header) const;
+    void noteLines(const Band& texts, const Scope& s, bool header, bool asCells) const;
     mutable bool m_noting = false;  // a header's or footer's texts laid out for the exports, also for the table alone
     bool plainRow(const Band& band, const Scope& s, const Emit& out) const;
     // The table rows a band gives (its detail values, its totals), placing nothing.
@@ -1686,6 +1687,34 @@ void Layout::noteTexts(const Band& band, const Scope& s, bool header) const
     for (const Element& e : band.elements)
         if (e.kind == Element::Row || e.kind == Element::Text)
             texts.elements << e;
+    // A band with a row whose texts go a cell each is laid out a row at a
+    // time, each row's lines told with its own choice.
+    const bool someCells = std::any_of(texts.elements.cbegin(), texts.elements.cend(),
+                                       [](const Element& e) { return e.kind == Element::Row && e.cells; });
+    if (!someCells) {
+        noteLines(texts, s, header, false);
+        return;
+    }
+    Band part = texts;
+    part.elements.clear();
+    bool cells = false;
+    for (const Element& e : texts.elements) {
+        if (e.kind == Element::Row && !part.elements.isEmpty()) {
+            noteLines(part, s, header, cells);
+            part.elements.clear();
+        }
+        if (e.kind == Element::Row)
+            cells = e.cells;
+        part.elements << e;
+    }
+    if (!part.elements.isEmpty())
+        noteLines(part, s, header, cells);
+}
+
+// The lines of a band of texts alone, told to the table.
+void Layout::noteLines(const Band& texts, const Scope& s, bool header, bool asCells) const
+{
+    const Report& r = *s.rep;
     bandBlocks(texts, s, [&](Block&& blk) {
         QMap<qint64, QVector<const ReportItem*>> lines;  // by the line's top, in tenths of a millimetre
         for (const ReportItem& it : blk.items)
@@ -1698,7 +1727,7 @@ void Layout::noteTexts(const Band& band, const Scope& s, bool header) const
             QStringList cells;
             for (const ReportItem* item : items)
                 cells << item->text.trimmed();
-            r.table->note(cells, header);
+            r.table->note(cells, header, asCells);
         }
     });
 }
@@ -2272,7 +2301,10 @@ public:
         m_t.formats = formats;
     }
     void row(const ReportTable::Row& row) override { m_t.rows << row; }
-    void note(const QStringList& texts, bool header) override { (header ? m_t.heading : m_t.footing) << texts; }
+    void note(const QStringList& texts, bool header, bool cells) override
+    {
+        (header ? m_t.heading : m_t.footing) << ReportTable::Note{texts, cells};
+    }
 
 private:
     ReportTable& m_t;

@@ -63,8 +63,13 @@ struct ReportTable {
     // The report header's and footer's lines as the preview shows them (a
     // bill's room, guest and card; its totals in figures and words), each
     // line's texts from left to right: before the captions and after the
-    // rows.
-    QVector<QStringList> heading, footing;
+    // rows. A line of a row marked `cells` (a label and its figures) is
+    // written a cell to each text, the others in one cell.
+    struct Note {
+        QStringList texts;
+        bool cells = false;
+    };
+    QVector<Note> heading, footing;
 };
 
 // Receives the table while the report is laid out (exports stream through it).
@@ -74,8 +79,12 @@ public:
     virtual void columns(const QStringList& captions, const QStringList& formats) = 0;
     virtual void row(const ReportTable::Row& row) = 0;
     // A line of the report's header (before the captions, whenever it comes)
-    // or of its footer (after the rows), its texts from left to right.
-    virtual void note(const QStringList& texts, bool header) { Q_UNUSED(texts) Q_UNUSED(header) }
+    // or of its footer (after the rows), its texts from left to right; with
+    // `cells`, a cell to each text (a label and its figures).
+    virtual void note(const QStringList& texts, bool header, bool cells)
+    {
+        Q_UNUSED(texts) Q_UNUSED(header) Q_UNUSED(cells)
+    }
 };
 
 class ReportDocument {

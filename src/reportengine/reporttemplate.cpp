@@ -372,7 +372,7 @@ private:
     static QString flagWord(const QString& s)
     {
         static const QStringList words = {"bold", "italic", "grow", "sum", "count", "newpage-before",
-                                          "newpage-after", "nototals"};
+                                          "newpage-after", "nototals", "cells"};
         const QString l = s.toLower();
         return words.contains(l) ? l : QString();
     }
@@ -544,12 +544,13 @@ private:
         }
         if (kw == "row") {
             checkOptions(opts, {"gap"});
-            checkFlags(flags, {});
+            checkFlags(flags, {"cells"});
             if (!args.isEmpty())
-                fail(QStringLiteral("row takes no words, only gap="));
+                fail(QStringLiteral("row takes no words, only gap= and cells"));
             e.kind = Element::Row;
             if (opts.contains("gap"))
                 e.gap = number(opts["gap"], "gap");
+            e.cells = flags.contains("cells");
         } else if (kw == "text") {
             checkOptions(opts, placeOpts);
             checkFlags(flags, textFlags);

@@ -70,6 +70,7 @@ struct Element {
     QString format;                    // number or date pattern for column values
     QStringList sumColumns;            // AutoColumns: the columns to sum
     double gap = 0;                    // Row: space above the row, mm
+    bool cells = false;                // Row: the exports write its texts a cell each (a label and its figures)
     int line = 0;                      // line in the template file, for messages
 
     TextParts parts;                   // Text: `text` split into its fields; Column: `name` when it has fields

@@ -153,6 +153,11 @@ report::ReportRequest revenueStatementRequest(const Database& db, const RevenueS
     r.templateName = QStringLiteral("rptRevenueStatement_mtd.rpt");
     r.windowTitle = QStringLiteral("Revenue Statement");
     r.formula(QStringLiteral("forTitle"), reportTitle(s.periods.day));
+    // The three periods' dates, under the title.
+    const QString shown = QStringLiteral("dd-MMM-yyyy");
+    r.formula(QStringLiteral("forDay"), s.periods.day.toString(shown));
+    r.formula(QStringLiteral("forMonthFrom"), s.periods.monthStart.toString(shown));
+    r.formula(QStringLiteral("forYearFrom"), s.periods.yearStart.toString(shown));
     static const char* suffix[] = {"Tod", "Mtd", "Ytd"};
     for (int i = 0; i < 3; ++i) {
         const PeriodStatistics& st = s.period[i];

@@ -434,6 +434,43 @@ TEST_F(Desktop, AWholeNumberBoxIsReadWholeWithinItsBounds)
     EXPECT_EQ(entry::wholeAccepted(&box, "Room No", 1, entry::kLargestRoomNo).value_or(-1), 1010);
 }
 
+// A working window's load puts it at the area's corner; run again while the
+// window is shown (a Refresh, the reopening after a save), the window stays
+// under its sub-window's title bar and the sub-window goes to the corner,
+// kept within the area.
+TEST_F(Desktop, AShownWindowPlacedAgainMovesItsSubWindowNotItselfWithin)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    forms::setMdiArea(&area);
+    QApplication::setActiveWindow(&area);
+    auto* f = new Form;
+    f->setWindowTitle(QStringLiteral("Menu Entry...."));
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->resize(400, 300);
+    forms::show(f);
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QRect within = f->geometry();
+    ASSERT_GT(within.top(), 0);  // below the title bar
+    sub->move(120, 80);
+
+    f->move(0, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(f->geometry(), within);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+
+    f->move(5000, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(f->geometry(), within);
+    EXPECT_EQ(sub->pos(), QPoint(area.viewport()->width() - sub->width(), 40));
+    f->Unload();
+    QApplication::processEvents();
+    forms::setMdiArea(nullptr);
+}
+
 // Closing a working window brings back the window it was opened from (the
 // Admin window that opened Room Entry), not whichever window the area would
 // activate next (the room chart, older); a window closed while another was

@@ -225,6 +225,43 @@ TEST_F(FormKit, OneLeaveAtATimeInAWindow)
     EXPECT_EQ(prompts.lastTitle(), "Error...");
 }
 
+// A box that Tab or Enter was taking the focus to is not left when the
+// handler of the box the focus left moves it on elsewhere (the amount's
+// leave to the charge-to, past the pay mode): it never had the focus, so its
+// own leave handler does not run; left for real later, it runs. Its focus
+// handler does not run either, and the focus ends where the handler put it.
+TEST_F(FormKit, ABoxTheFocusOnlyPassedOnItsWayIsNotLeft)
+{
+    QWidget w;
+    auto* txtAmount = formkit::line(&w, "txtAmount");
+    auto* cboPay = formkit::line(&w, "cboPay");
+    auto* cbocharge = formkit::line(&w, "cbocharge");
+    auto* cmdSave = formkit::line(&w, "cmdSave");
+    QStringList ran;
+    formkit::onLeave(txtAmount, [&] {
+        ran << "amount";
+        cbocharge->setFocus();
+    });
+    formkit::onFocus(cboPay, [&] { ran << "pay in"; });
+    formkit::onLeave(cboPay, [&] { ran << "pay"; });
+    formkit::onLeave(cbocharge, [&] { ran << "charge"; });
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    txtAmount->setFocus();
+    ASSERT_TRUE(txtAmount->hasFocus());
+
+    cboPay->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(cbocharge->hasFocus());
+    EXPECT_EQ(ran, QStringList{"amount"});
+
+    cboPay->setFocus(Qt::TabFocusReason);
+    cmdSave->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ran, QStringList({"amount", "charge", "pay in", "pay"}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 // A grid filled from a record set: every value as text, a row shorter than
 // the captions leaves its cells empty, a refill replaces what was there, and
 // the cells are read-only unless the grid is filled as editable.

@@ -11,7 +11,10 @@
 #include "giftshop/windows/frmgforder.h"
 #include "giftshop/windows/frmgfreport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -228,6 +231,42 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     frmGFOrder& f = opened();
     sell(f, "W7", {{"GS400", "2"}});
     EXPECT_EQ(database().scalarMoney("SELECT totalprice FROM salesGF WHERE itemcode = 'GS400'"), Money::fromTaka(500));
+}
+
+// Menu Entry in the main window's area: the save reopens it (its load runs
+// again and places it at the area's corner), and its heading stays below
+// its own title bar.
+TEST_F(GiftShopForm, MenuEntryKeepsBelowItsTitleBarAfterASave)
+{
+    QMdiArea area;
+    area.resize(1366, 668);
+    area.show();
+    forms::setMdiArea(&area);
+    QApplication::setActiveWindow(&area);
+    windows::open(QStringLiteral("frmGFMenu"));
+    QApplication::processEvents();
+    auto* m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
+    ASSERT_NE(m, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(m->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QRect within = m->geometry();
+    EXPECT_GT(within.top(), 0);
+    m->cmdNewEntry_Click();
+    m->cboType->setCurrentIndex(0);
+    m->txtItemName->setText("Clay Pot");
+    m->txtUnitPrice->setText("250");
+    m->txtItemId->setText("GS400");
+    m->txtItemId_KeyPress();
+    m->cmdEditEntry->click();
+    QApplication::processEvents();
+    ASSERT_EQ(rows("Menu", "repid = 'GS400'"), 1);
+    EXPECT_EQ(m->geometry(), within);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    m->cmdRefresh->click();
+    QApplication::processEvents();
+    EXPECT_EQ(m->geometry(), within);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }
 
 TEST_F(GiftShopForm, TheReportWindowPrintsEachOptionAndTheDuplicate)

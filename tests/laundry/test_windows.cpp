@@ -18,6 +18,7 @@
 #include "laundry/windows/frmhldorder.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -475,4 +476,56 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
     EXPECT_THROW(f.cmdSave_Click(), std::logic_error);
     f.txtRoomNo->setReadOnly(true);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), ledger);
+}
+
+// The bill received as a clerk receives it, the focus moved by Enter: after
+// "Process" and its preview, a click into Amount and Enter move on to the
+// charge-to, which offers the bill's room (the pay mode Enter tabs past
+// never had the focus, so its turn does not run and empty the charge-to);
+// Enter there opens Bill Receive, which posts the bill to the room.
+TEST_F(Desk, EnterInTheAmountAndTheChargeToLeadsToBillReceive)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}});
+    auto enterIn = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+        QApplication::processEvents();
+    };
+    f.Pesk->setCurrentIndex(1);
+    f.txtPrTableNo->setText("101");
+    enterIn(f.txtPrTableNo);
+    ASSERT_EQ(f.txtPrBillno->text(), "1");
+    f.txtFoodDis->setText("0");
+    enterIn(f.txtFoodDis);
+    f.cmdOk->click();
+    f.cmdBillPrint->click();
+    ASSERT_EQ(f.txtnet->text(), "253.00");
+    hotel::report::closePreviews();
+    QApplication::processEvents();
+    f.activateWindow();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+
+    f.txtAmount->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.txtAmount->hasFocus());
+    prompts.clear();
+    enterIn(f.txtAmount);
+    EXPECT_TRUE(f.cbocharge->hasFocus());
+    EXPECT_EQ(f.cboPay->currentText(), "Room Transfer");
+    EXPECT_EQ(f.cbocharge->currentText(), "101");
+    EXPECT_EQ(f.lblgName->text(), "MR.  JOHN  SMITH");
+    EXPECT_FALSE(f.cmdSave->isEnabled());  // a whole amount opens it from the charge-to
+
+    enterIn(f.cbocharge);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdSave->hasFocus());
+    EXPECT_EQ(f.cbocharge->currentText(), "101");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    f.cmdSave->click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 101");
+    EXPECT_EQ(database().scalarMoney("SELECT ammount FROM s1 WHERE paid_out = 6"), Money::fromTaka(200));
 }

@@ -793,6 +793,51 @@ TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
     EXPECT_TRUE(prompts.lastText().contains("x.csv")) << prompts.lastText().toStdString();
 }
 
+// A footer row marked `cells` (a statistic: its label and its figures) goes
+// into the workbook a cell to each text, a figure as the number it shows in
+// its own format; the footer's other lines stay a line to a cell. Written
+// straight to the file and from the preview's document alike.
+TEST_F(EngineTest, AFooterRowOfCellsIsALabelAndItsFiguresInTheWorkbook)
+{
+    write("rptBillCells.rpt", QString(kBill) + "  row gap=2 cells\n"
+                                               "  text \"Rooms Sold\" w=40\n"
+                                               "  text \"1,25,000.50\" x=60 w=30 align=right\n"
+                                               "  text \"12\" x=100 w=20 align=right\n"
+                                               "  text \"N/A\" x=130 w=20\n"
+                                               "  row\n"
+                                               "  text \"Checked: {forUser}\" w=40\n"
+                                               "  text \"1,000\" x=60 w=30\n");
+    QTemporaryDir out;
+    ReportRequest r;
+    r.templateName = "rptBillCells.rpt";
+    r.selection = "SELECT * FROM tRptBill ORDER BY lineno";
+    r.formula("forUser", "ANNE");
+    r.destination = Destination::Workbook;
+    r.fileName = out.filePath("straight.xlsx");
+    ASSERT_TRUE(ReportLaunch(r)) << prompts.lastText().toStdString();
+    r.destination = Destination::None;
+    r.fileName.clear();
+    ASSERT_TRUE(run(r));
+    lastDocument().writeWorkbook(out.filePath("held.xlsx"));
+    for (const char* file : {"straight.xlsx", "held.xlsx"}) {
+        SCOPED_TRACE(file);
+        const QString sheet = QString::fromUtf8(unzip(out.filePath(file)).value("xl/worksheets/sheet1.xml"));
+        auto cell = [&](const QString& ref) {
+            QRegularExpression re(QString("<c r=\"%1\"([^>]*)>(.*?)</c>").arg(ref));
+            auto m = re.match(sheet);
+            return m.hasMatch() ? m.captured(1) + "|" + m.captured(2) : QString();
+        };
+        // The captions, four lines, the totals, the two lines of the
+        // footer, then the statistic and the last line.
+        EXPECT_TRUE(cell("A9").contains("<t>Rooms Sold</t>")) << cell("A9").toStdString();
+        EXPECT_TRUE(cell("B9").endsWith("|<v>125000.5</v>") && cell("B9").contains(" s=")) << cell("B9").toStdString();
+        EXPECT_TRUE(cell("C9").endsWith("|<v>12</v>")) << cell("C9").toStdString();
+        EXPECT_TRUE(cell("D9").contains("<t>N/A</t>")) << cell("D9").toStdString();
+        EXPECT_TRUE(cell("A10").contains("<t>Checked: ANNE    1,000</t>")) << cell("A10").toStdString();
+        EXPECT_TRUE(cell("B10").isEmpty());
+    }
+}
+
 // The table exports read the rows and the template's columns without laying
 // a page out; what they write is the table a full layout collects.
 // A report whose window keeps a title of another report (the gift shop's

@@ -42,6 +42,8 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -433,6 +435,21 @@ TEST_F(WindowSizes, TheUserEditorsModuleRightsTakeTheWindowsHeight)
     ASSERT_NE(rights, nullptr);
     EXPECT_GT(rights->height(), area.viewport()->height() / 2) << rights->height() << " of " << w->height() << " reports " << w->findChild<QWidget*>("FramePermissionReports")->height();
     EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(w->parentWidget()->geometry()));
+    // The rights scroll down only: their columns fit the area's width, none
+    // is cut at the right or reached by scrolling sideways.
+    // So they do in a window made narrower, the cells a row fewer.
+    for (int width : {0, 800}) {
+        if (width > 0) {
+            w->parentWidget()->resize(width, w->parentWidget()->height());
+            QApplication::processEvents();
+        }
+        for (const char* frame : {"FramePermission", "FramePermissionReports"}) {
+            auto* scroll = w->findChild<QWidget*>(frame)->findChild<QScrollArea*>();
+            ASSERT_NE(scroll, nullptr) << frame;
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << frame << " at " << width;
+            EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width()) << frame << " at " << width;
+        }
+    }
 }
 
 // The administrator's window opens on its chooser alone; each section it

@@ -1,6 +1,7 @@
 #include "reportsfixture.h"
 
 #include "reportengine/report.h"
+#include "reportengine/reportschema.h"
 #include "statements/dailystatements.h"
 #include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
@@ -186,4 +187,37 @@ TEST_F(Statements, RevenueStatementStatistics)
     const QString text = rendered(r);
     EXPECT_TRUE(text.contains("Restaurant Sales"));
     EXPECT_TRUE(text.contains("Gift Shop"));
+
+    // Its workbook opens with the hotel, the title, the report date and the
+    // periods' dates, and takes each statistic as a label and its figures,
+    // a cell each; the other lines stay a line to a cell.
+    report::HotelHeader hotel;
+    hotel.name = QStringLiteral("HOTEL SEA PEARL");
+    report::setHotelHeader(database(), hotel);
+    report::ReportRequest q = r;
+    q.throwOnError = true;
+    const report::ReportTable table = report::render(q).table;
+    QStringList heading;
+    for (const report::ReportTable::Note& n : table.heading) {
+        EXPECT_FALSE(n.cells);
+        heading << n.texts.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(heading, QStringList({"HOTEL SEA PEARL", "Revenue Statement", "REPORT DATE : DECEMBER - 31,2024",
+                                    "Day 31-Dec-2024     Month to Date 01-Dec-2024 to 31-Dec-2024     Year to Date "
+                                    "01-Jan-2024 to 31-Dec-2024"}));
+    QMap<QString, QStringList> statistics;
+    QStringList lines;
+    for (const report::ReportTable::Note& n : table.footing) {
+        if (n.cells)
+            statistics.insert(n.texts.value(0), n.texts.mid(1));
+        else
+            lines << n.texts.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(statistics.value("Statistics"), QStringList({"Today", "Month to Date", "Year to Date"}));
+    EXPECT_EQ(statistics.value("Rooms Sold"), QStringList({"2", "3", "3"}));
+    EXPECT_EQ(statistics.value("Average Room Rate (Tk)").value(0), "1,700.00");
+    EXPECT_EQ(statistics.value("Govt. VAT").value(0), "165.00");
+    EXPECT_EQ(statistics.size(), 11);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith("Not counted:")) << lines[0].toStdString();
 }

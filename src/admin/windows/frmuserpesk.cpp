@@ -194,18 +194,19 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
 void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
 {
     auto* grid = new QGridLayout;
-    int cell = 0;
-    auto addTop = [&](QCheckBox* top, QGroupBox* frame, QWidget* into, QGridLayout* layout, int at) {
-        auto* col = new QVBoxLayout;
+    m_moduleRights.grid = grid;
+    auto* inner = new QWidget;
+    inner->setLayout(grid);
+    auto addTop = [&](QCheckBox* top, QGroupBox* frame) {
+        auto* cell = new QWidget(inner);
+        auto* col = new QVBoxLayout(cell);
+        col->setContentsMargins(0, 0, 0, 0);
         col->addWidget(top);
         if (frame)
             col->addWidget(frame);
         col->addStretch();
-        layout->addLayout(col, at / 4, at % 4);
-        Q_UNUSED(into);
+        m_moduleRights.cells.push_back({cell, top});
     };
-    auto* inner = new QWidget;
-    inner->setLayout(grid);
 
     CheckGeneral = make<QCheckBox>(inner, "CheckGeneral", QStringLiteral("General Menu"));
     CheckUserMgt = make<QCheckBox>(inner, "CheckUserMgt", QStringLiteral("Change Password"));
@@ -219,15 +220,17 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
     m_frameOfTop.insert(QStringLiteral("CheckGeneral"), QStringLiteral("FrameGeneral"));
     m_boxes.insert(QStringLiteral("CheckGeneral"), CheckGeneral);
     m_boxes.insert(QStringLiteral("CheckUserMgt"), CheckUserMgt);
-    addTop(CheckGeneral, general, inner, grid, cell++);
+    addTop(CheckGeneral, general);
     connect(CheckGeneral, &QCheckBox::clicked, this, [this] { TopBox_Click(QStringLiteral("CheckGeneral")); });
-    addTop(CheckAdmin, nullptr, inner, grid, cell++);
+    addTop(CheckAdmin, nullptr);
     connect(CheckAdmin, &QCheckBox::clicked, this, [this] { CheckAdmin_Click(); });
 
     // The report rights scroll in a box of their own, so that the module
     // rights above take the window's height.
     auto* repInner = new QWidget;
     auto* repGrid = new QGridLayout(repInner);
+    m_reportRights.grid = repGrid;
+    m_reportRights.most = 2;
     for (const admin::MenuRight& m : admin::menuRights()) {
         const bool isReports = m.column == QLatin1String("menu_Report");
         QWidget* parent = isReports ? reports : inner;
@@ -259,37 +262,86 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
                 frame->setVisible(false);
             }
             if (isReports) {
-                auto* col = new QVBoxLayout;
+                auto* cell = new QWidget(repInner);
+                auto* col = new QVBoxLayout(cell);
+                col->setContentsMargins(0, 0, 0, 0);
                 col->addWidget(top);
                 col->addWidget(frame);
-                repGrid->addLayout(col, 0, t);
+                m_reportRights.cells.push_back({cell, top});
             } else {
-                addTop(top, frame, inner, grid, cell++);
+                addTop(top, frame);
             }
             connect(top, &QCheckBox::clicked, this, [this, topName] { TopBox_Click(topName); });
         }
     }
-    auto* flags = new QVBoxLayout;
+    m_moduleRights.under = new QWidget(inner);
+    auto* flags = new QVBoxLayout(m_moduleRights.under);
+    flags->setContentsMargins(0, 0, 0, 0);
     flags->addWidget(CheckDailyGuestListRate);
     flags->addWidget(CheckExptArrivalWithHK);
-    grid->addLayout(flags, cell / 4 + 1, 0, 1, 4);
 
     auto* scroll = new QScrollArea(permissions);
     scroll->setWidget(inner);
-    scroll->setWidgetResizable(true);
     (new QVBoxLayout(permissions))->addWidget(scroll);
     auto* repScroll = new QScrollArea(reports);
     repScroll->setWidget(repInner);
-    repScroll->setWidgetResizable(true);
     (new QVBoxLayout(reports))->addWidget(repScroll);
+    // The rights scroll down, never sideways: their cells take as many
+    // columns as the width shows whole.
+    for (auto [area, rights] : {std::pair{scroll, &m_moduleRights}, std::pair{repScroll, &m_reportRights}}) {
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fitRights(*rights, 0);
+        QWidget* view = area->viewport();
+        formkit::EventHook::install(
+            view, QEvent::Resize,
+            [rights, view](QEvent*) {
+                fitRights(*rights, view->width());
+                return false;
+            },
+            {});
+    }
+}
+
+// The cells, as many a row as `width` shows whole (0: as many as they may
+// take), the menus this installation hides left out; what stands under them
+// below. Placed again only when the count a row changes, or `again`.
+void frmUserPesk::fitRights(RightsCells& r, int width, bool again)
+{
+    QVector<QWidget*> shown;
+    int widest = 0;
+    for (const auto& [cell, top] : r.cells) {
+        if (top->isHidden()) {
+            r.grid->removeWidget(cell);
+            cell->hide();
+            continue;
+        }
+        shown << cell;
+        widest = qMax(widest, cell->sizeHint().width());
+    }
+    const int gap = qMax(0, r.grid->horizontalSpacing());
+    const QMargins m = r.grid->contentsMargins();
+    int columns = r.most;
+    if (width > 0 && widest > 0)
+        columns = qBound(1, (width - m.left() - m.right() + gap) / (widest + gap), r.most);
+    if (columns == r.columns && !again)
+        return;
+    r.columns = columns;
+    for (QWidget* cell : shown)
+        r.grid->removeWidget(cell);
+    for (int i = 0; i < shown.size(); ++i) {
+        r.grid->addWidget(shown[i], i / columns, i % columns);
+        shown[i]->show();
+    }
+    if (r.under) {
+        r.grid->removeWidget(r.under);
+        r.grid->addWidget(r.under, int(shown.size() + columns - 1) / columns, 0, 1, columns);
+    }
 }
 
 void frmUserPesk::Form_Load()
 {
     move(0, 0);
-    // As tall as the work area lets it open: the module rights' scroll box
-    // takes the height, so an administrator sees the modules, not a strip.
-    resize(1, 2000);
     // The boxes of the menus and items this installation shows on the main
     // window, hidden as delivered, so that their rights can be granted.
     const QStringList shown = shownMenuItems(db());
@@ -306,6 +358,12 @@ void frmUserPesk::Form_Load()
                 if (QWidget* b = m_boxes.value(item.box))
                     b->setVisible(true);
     }
+    // The menus shown now take their cells. The window opens as large as
+    // the work area lets it: the module rights' scroll box takes the height,
+    // so an administrator sees the modules, not a strip, and their cells
+    // take as many columns as the width shows.
+    fitRights(m_moduleRights, 0, true);
+    resize(2000, 2000);
     dtpJdate->setDate(QDate::currentDate());
     LockUserFields();
     cmdNew->setFocus();

@@ -13,6 +13,8 @@
 #include "desktop/forms.h"
 
 #include <QHash>
+#include <QPair>
+#include <QVector>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +22,8 @@ class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+
+class QGridLayout;
 
 namespace hotel {
 
@@ -114,6 +118,18 @@ private:
     QHash<QString, QGroupBox*> m_frames;
     QHash<QString, QString> m_frameOfTop;  // top box -> frame
     bool m_validating = false;
+    // A grid of rights: each menu's top box and frame in a cell of its own,
+    // as many cells a row (up to `most`) as the rights' width holds, and
+    // what stands under them.
+    struct RightsCells {
+        QGridLayout* grid = nullptr;
+        QVector<QPair<QWidget*, QCheckBox*>> cells;  // a cell and its top box
+        QWidget* under = nullptr;
+        int most = 4;
+        int columns = 0;
+    };
+    static void fitRights(RightsCells& r, int width, bool again = false);
+    RightsCells m_moduleRights, m_reportRights;
 };
 
 }  // namespace hotel
