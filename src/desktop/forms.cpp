@@ -3,6 +3,7 @@
 #include "core/errorlog.h"
 #include "desktop/entry.h"
 #include "desktop/ui.h"
+#include <algorithm>
 
 #include <QLayout>
 #include <QMainWindow>
@@ -588,7 +589,14 @@ public:
     explicit OpenerMark(QObject* window) : QObject(window) {}
 };
 
-bool marked(const QWidget* w) { return w->findChild<OpenerMark*>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+// The class has no meta-object of its own, so findChild would take any child
+// object for the mark: the child's own type is asked instead.
+bool marked(const QWidget* w)
+{
+    const QObjectList& children = w->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QObject* c) { return dynamic_cast<const OpenerMark*>(c) != nullptr; });
+}
 
 // The opening under way: its name, and whether its window has shown yet.
 struct Opening {

@@ -542,7 +542,7 @@ TEST_F(AccountWindows, ACardCommissionThatIsNoPercentageIsRefusedNamingTheBox)
 // empty row between VISA and DINERS CLUB until an account is made under it.
 TEST_F(AccountWindows, TheCardListsHoldNoEmptyRow)
 {
-    frmcompany& f = showForm<frmcompany>();
+    frmcompany& f = test::openForm<frmcompany>();
     QStringList schemes;
     for (int i = 0; i < f.cboCardScheme->count(); ++i)
         schemes << f.cboCardScheme->itemText(i);

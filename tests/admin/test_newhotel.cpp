@@ -79,7 +79,7 @@ TEST_F(NewHotel, TheFirstAdministratorSetsTheHotelUpAndRegistersAWalkIn)
     }
     G().BusinessDate = shell::readBusinessDate(database());
 
-    frmLoginServiceIP& login = form<frmLoginServiceIP>();
+    frmLoginServiceIP& login = hotel::test::openForm<frmLoginServiceIP>();
     login.txtUserID->setText("boss");
     login.txtPwd->setText("s3cret");
     ASSERT_TRUE(login.cmdOk_Click());

@@ -311,6 +311,29 @@ TEST_F(Users, TheAdministratorGrantsTheGiftShopRebillAndTheWindowOpensForIt)
     EXPECT_TRUE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
 }
 
+// The user editor's Control Panel opens the rights editor on the user it
+// shows, and the rights editor's Refresh opens a fresh one through the
+// opener: nothing shown past it (the refused-show handler fails the test).
+TEST_F(Users, TheControlPanelAndItsRefreshOpenTheRightsEditorThroughTheOpener)
+{
+    addUser("CLERK", "pw", "User");
+    frmUserPesk& u = test::openForm<frmUserPesk>();
+    u.txtUserID->setText("CLERK");
+    u.cmdReports->click();
+    auto* r = qobject_cast<frmReports*>(forms::findInstance(typeid(frmReports)));
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(r->CboUserId->currentText(), "CLERK");
+    r->ssTabPermission->setCurrentIndex(1);
+    r->cmdNew->click();
+    auto* again = qobject_cast<frmReports*>(forms::findInstance(typeid(frmReports)));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, r);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->CboUserId->currentText(), "CLERK");
+    EXPECT_EQ(again->ssTabPermission->currentIndex(), 0);
+}
+
 TEST_F(Users, TwoFirstRightsSavesAtOnceLeaveOneSet)
 {
     addUser("CLERK", "pw", "User");

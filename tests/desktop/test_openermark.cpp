@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 
 #include <functional>
 
@@ -21,13 +22,23 @@ namespace {
 
 class frmMarkProbe : public Form {
 public:
+    // A window has children of its own (boxes, a layout, timers): none of
+    // them may pass for the opener's mark.
+    frmMarkProbe()
+    {
+        new QLabel(this);
+        new QObject(this);
+    }
     // A static of the registered class that shows it, as a new hand-over
     // would be written.
     static void showNow() { showForm<frmMarkProbe>(); }
 };
 using MarkProbeAlias = frmMarkProbe;
 
-class frmMarkDialog : public QDialog {};
+class frmMarkDialog : public QDialog {
+public:
+    frmMarkDialog() { new QLabel(this); }
+};
 
 class frmMarkOther : public Form {};
 

@@ -59,9 +59,8 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
 // date picked shows as every date does.
 TEST_F(RegistrationForm, ADateNotGivenShowsBlank)
 {
-    frmhotel2& f = form<frmhotel2>();
+    frmhotel2& f = test::openForm<frmhotel2>();
     f.cmdNew_Click();
-    forms::show(&f);
     QApplication::processEvents();
     for (QDateEdit* d : {f.dtpPpIssueDate, f.dtpBirthDate, f.dtpVisaIssueDate}) {
         SCOPED_TRACE(d->objectName().toStdString());
@@ -121,8 +120,7 @@ TEST_F(RegistrationForm, TextFieldsTakeApostrophesAndRefuseTypedRoomNumbers)
 // goes there; left by Tab it moves as the field says.
 TEST_F(RegistrationForm, AClickIntoABoxKeepsTheFocusWhereTheLeaveWouldMoveIt)
 {
-    frmhotel2& f = form<frmhotel2>();
-    forms::show(&f);
+    frmhotel2& f = test::openForm<frmhotel2>();
     QApplication::setActiveWindow(f.window());
     f.cmdNew_Click();
     struct Case {

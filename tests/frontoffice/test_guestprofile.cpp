@@ -8,6 +8,7 @@
 #include "frontoffice/profilehandover.h"
 #include "desktop/entry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -433,6 +434,26 @@ TEST_F(GuestProfileWindow, ACompanyPickFillsTheCompanyAddressFromTheCompanyMaste
     f.cboCompany->setEditText("UNKNOWN");
     f.cboCompany_Click();
     EXPECT_EQ(f.txtAddress2->text(), "1 Dock Rd, N/A");
+}
+
+// The page's Membership and Company buttons open their windows through the
+// opener: each shows, and nothing is shown past it (the refused-show handler
+// fails the test).
+TEST_F(GuestProfileWindow, TheMembershipAndCompanyButtonsOpenTheirWindows)
+{
+    frmGuestProfile& f = newProfile();
+    const std::pair<QPushButton*, const char*> cases[] = {{f.cboMembershipID, "frmMembership"},
+                                                          {f.cmdCompany, "frmVendor"}};
+    for (const auto& [button, window] : cases) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        EXPECT_EQ(prompts.texts(), QStringList());
+        const QWidgetList all = QApplication::allWidgets();
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [w = window](const QWidget* x) {
+            return x->objectName() == QLatin1String(w) && x->isVisible();
+        }));
+    }
 }
 
 // The room chart keeps a booking's guest as a profile: the window starts a

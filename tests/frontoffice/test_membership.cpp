@@ -108,6 +108,21 @@ TEST_F(Membership, TwoWorkstationsSavingOneTypeStoreItOnce)
     EXPECT_TRUE(a.kind == MembershipResult::Duplicate || b.kind == MembershipResult::Duplicate);
 }
 
+// Refresh opens a fresh window through the opener: nothing shown past it
+// (the refused-show handler fails the test).
+TEST_F(Membership, RefreshOpensAFreshWindow)
+{
+    frmMembership& f = window();
+    f.cmdNew_Click();
+    ASSERT_FALSE(f.cmdNew->isEnabled());
+    f.cmdcancle->click();
+    auto* again = qobject_cast<frmMembership*>(forms::findInstance(typeid(frmMembership)));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, &f);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_TRUE(again->cmdNew->isEnabled());
+}
+
 TEST_F(Membership, TheWindowSavesModifiesAndUpdatesWithItsMessages)
 {
     frmMembership& f = window();

@@ -27,7 +27,7 @@ protected:
     // Types id and password into the login and presses OK, as a clerk would.
     bool logIn(const QString& id, const QString& password)
     {
-        frmLoginServiceIP& f = form<frmLoginServiceIP>();
+        frmLoginServiceIP& f = hotel::test::openForm<frmLoginServiceIP>();
         f.pause = [this](int s) { pauses << s; };
         f.txtUserID->setText(id);
         f.txtPwd->setText(password);

@@ -237,7 +237,7 @@ TEST_F(MainWindow, BlanksAroundTheLogin)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.id + "' / '" + c.password + "'");
         forms::unloadAll();
-        frmLoginServiceIP& f = form<frmLoginServiceIP>();
+        frmLoginServiceIP& f = hotel::test::openForm<frmLoginServiceIP>();
         f.txtUserID->setText(c.id);
         f.txtPwd->setText(c.password);
         EXPECT_EQ(f.cmdOk_Click(), c.rights);
@@ -362,7 +362,7 @@ TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)
     // Two rooms and the house account: the hotel counts two.
     for (int room : {101, 102, 2000})
         database().exec("INSERT INTO rlist(Room_No, Room_Type, status, gust) VALUES(?, 'DELUXE', 'Ok', 0)", {room});
-    frmLoginServiceIP& f = form<frmLoginServiceIP>();
+    frmLoginServiceIP& f = hotel::test::openForm<frmLoginServiceIP>();
     f.pause = [](int) {};
     f.txtUserID->setText("clerk");
     f.txtPwd->setText("wrong");
@@ -396,7 +396,7 @@ TEST_F(MainWindow, LoginWithAnUnknownDepartmentKeepsTheShift)
 {
     addUser("nomad", "x", "User", {}, "Nowhere");
     G().ShiftId = 0;
-    frmLoginServiceIP& f = form<frmLoginServiceIP>();
+    frmLoginServiceIP& f = hotel::test::openForm<frmLoginServiceIP>();
     f.txtUserID->setText("nomad");
     f.txtPwd->setText("x");
     ASSERT_TRUE(f.cmdOk_Click());
@@ -418,7 +418,7 @@ TEST_F(MainWindow, EveryWindowTheMenusOpenIsInstalledOrListedAsPending)
 TEST_F(MainWindow, CancellingTheLoginWritesNothing)
 {
     addUser("clerk", "pw", "User");
-    frmLoginServiceIP& f = form<frmLoginServiceIP>();
+    frmLoginServiceIP& f = hotel::test::openForm<frmLoginServiceIP>();
     f.txtUserID->setText("clerk");
     f.txtPwd->setText("pw");
     f.cmdCancel_Click();
@@ -441,7 +441,7 @@ TEST_F(MainWindow, AWindowOpenedAfterTheLoginOpensInFrontOfTheRoomChart)
         SCOPED_TRACE(when == BeforeActivation       ? "before the main window is activated"
                      : when == WhileAnotherIsActive ? "while another window is active"
                                                     : "in the active main window");
-        frmLoginServiceIP& login = form<frmLoginServiceIP>();
+        frmLoginServiceIP& login = hotel::test::openForm<frmLoginServiceIP>();
         login.pause = [](int) {};
         login.txtUserID->setText("admin");
         login.txtPwd->setText("pw");

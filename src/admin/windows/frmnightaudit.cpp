@@ -416,10 +416,11 @@ void frmNightAudit::OptAdmin_Click() { openSection(FrameAdmin); }
 void frmNightAudit::cmdRefresh_Click()
 {
     // Closes this instance and loads a new one: the design state and the
-    // rights as they stand now.
+    // rights as they stand now. The new one opens as its name opens, with
+    // the rights editor shown.
     forms::storeInstance(typeid(frmNightAudit), nullptr);
     Unload();
-    showForm<frmNightAudit>();
+    windows::open(QStringLiteral("frmNightAudit"));
 }
 
 void frmNightAudit::ImgExit_Click() { Unload(); }

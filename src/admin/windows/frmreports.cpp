@@ -472,10 +472,11 @@ void frmReports::cmdSaveUpdate_Click()
 
 void frmReports::cmdNew_Click()
 {
-    // A new life of the form: the user id from the editor again, every value re-read.
+    // A new life of the form, through its own opening: the user id from the
+    // editor again, every value re-read.
     forms::storeInstance(typeid(frmReports), nullptr);
     Unload();
-    showForm<frmReports>();
+    windows::open(QStringLiteral("frmReports"));
 }
 
 void frmReports::cmdClose_Click() { Unload(); }

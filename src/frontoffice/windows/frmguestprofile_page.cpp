@@ -252,10 +252,11 @@ void frmGuestProfile::prcFilldata()
 
 void frmGuestProfile::reopen()
 {
-    // The window comes back as from the menu; the profile number stays.
+    // The window comes back as from the menu, through its own opening; the
+    // profile number stays.
     forms::storeInstance(typeid(frmGuestProfile), nullptr);
     Unload();
-    showForm<frmGuestProfile>();
+    windows::open(QStringLiteral("frmGuestProfile"));
 }
 
 // The membership and validity boxes are stored as numbers and read whole: a

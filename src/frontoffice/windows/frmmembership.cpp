@@ -186,9 +186,10 @@ void frmMembership::cmdUpdate_Click()
 
 void frmMembership::cmdcancle_Click()
 {
+    // A fresh window, through its own opening.
     forms::storeInstance(typeid(frmMembership), nullptr);
     Unload();
-    showForm<frmMembership>();
+    windows::open(QStringLiteral("frmMembership"));
 }
 
 void frmMembership::cmdClose_Click() { Unload(); }
