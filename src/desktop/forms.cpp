@@ -680,6 +680,22 @@ bool mayShow(QWidget* w)
 
 void setRefusedShowHandler(RefusedShowHandler handler) { refusedHandler() = std::move(handler); }
 
+void reopening(const QWidget* old, const std::function<void()>& showFresh)
+{
+    // Asked before `showFresh` closes the old instance. Its name's opening
+    // runs again without the rights check, which its first opening passed.
+    const QString name = old && marked(old) ? registeredNameOf(typeid(*old)) : QString();
+    if (name.isEmpty()) {
+        showFresh();
+        return;
+    }
+    openings().push_back(Opening{name, false, std::nullopt});
+    struct Done {
+        ~Done() { openings().pop_back(); }
+    } done;
+    showFresh();
+}
+
 // A dialog that is not a Form has no setVisible of ours: a registered one
 // shown or run by its own show() or exec() is heard as it shows, refused
 // the same way, hidden and, if running, ended as rejected.

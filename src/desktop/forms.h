@@ -170,7 +170,31 @@ QString registeredNameOf(const std::type_info& type);
 bool mayShow(QWidget* w);
 using RefusedShowHandler = std::function<void(const QString& refusal)>;
 void setRefusedShowHandler(RefusedShowHandler handler);
+// A window that reloads itself (a refresh that loads it from scratch, a save
+// that starts the window over) closes its instance and shows a new one of
+// the same class: `showFresh` does so, and the new instance takes the mark
+// the old one had from its opening. The old one without the mark (never
+// opened through open()) gives none: the new one is refused as any other.
+void reopening(const QWidget* old, const std::function<void()>& showFresh);
 
 }  // namespace windows
+
+// Unloads the window's instance and shows a new one, which loads from
+// scratch; a window opened through the opener stays opened so
+// (windows::reopening).
+template <class T>
+T& reloadForm()
+{
+    QWidget* old = forms::findInstance(typeid(T));
+    T* fresh = nullptr;
+    windows::reopening(old, [&] {
+        if (old) {
+            forms::storeInstance(typeid(T), nullptr);
+            static_cast<T*>(old)->Unload();
+        }
+        fresh = &showForm<T>();
+    });
+    return *fresh;
+}
 
 }  // namespace hotel

@@ -148,3 +148,36 @@ TEST_F(OpenerMark, ThroughTheOpenerEachShowsAndStaysShownAfterwards)
     showForm<frmMarkProbe>();
     EXPECT_EQ(refusals.size(), 1);
 }
+
+// A window reloading itself (a refresh, a save that starts it over) shows a
+// new instance: opened through the opener, the new one keeps the mark; never
+// opened so, it is refused as any other show; and the reload lets no other
+// registered window show with it.
+TEST_F(OpenerMark, AWindowTheOpenerOpenedReloadsAsAFreshInstance)
+{
+    reloadForm<frmMarkProbe>();
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_FALSE(probeShown());
+    form<frmMarkProbe>();  // made, never shown
+    refusals.clear();
+    reloadForm<frmMarkProbe>();
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_FALSE(probeShown());
+    forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkProbe")));
+    refusals.clear();
+    QWidget* first = &form<frmMarkProbe>();
+    QWidget* second = &reloadForm<frmMarkProbe>();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(forms::findInstance(typeid(frmMarkProbe)), second);
+    EXPECT_TRUE(probeShown());
+    EXPECT_NE(&reloadForm<frmMarkProbe>(), second);  // and again
+    EXPECT_TRUE(probeShown());
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(QLatin1Char('\n')).toStdString();
+
+    windows::reopening(&form<frmMarkProbe>(), [] { showForm<frmMarkOther>(); });
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_EQ(forms::findInstance(typeid(frmMarkOther)), nullptr);
+}

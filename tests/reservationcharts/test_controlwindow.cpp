@@ -32,7 +32,8 @@ protected:
         ControlTest::SetUp();
         smallHotel();
     }
-    frmNewRoomControl& chart() { return form<frmNewRoomControl>(); }
+    // The chart as its menu item opens it (a save starts it over, shown again).
+    frmNewRoomControl& chart() { return test::openForm<frmNewRoomControl>(); }
     // Picks a view in the combo as the clerk does.
     frmNewRoomControl& filled(const QString& view = QStringLiteral("ALL TYPES"))
     {
