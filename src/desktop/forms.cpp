@@ -589,6 +589,12 @@ QHash<std::type_index, QString>& learnedClasses()
     return c;
 }
 
+QSet<QString>& learnedAtOpening()
+{
+    static QSet<QString> n;
+    return n;
+}
+
 RefusedShowHandler& refusedHandler()
 {
     static RefusedShowHandler h;
@@ -646,6 +652,18 @@ void refuseShow(QWidget* w, const QString& name)
 }
 
 }  // namespace
+
+void nameWindowClass(const std::type_info& type, const QString& name)
+{
+    learnedClasses().insert(std::type_index(type), name.toLower());
+}
+
+QStringList namesLearnedAtOpening()
+{
+    QStringList names = learnedAtOpening().values();
+    names.sort();
+    return names;
+}
 
 QString registeredNameOf(const std::type_info& type)
 {
@@ -746,8 +764,10 @@ bool open(const QString& name, const QVariant& how)
     const Opening done = openings().takeLast();
     // A name whose window is of a class named otherwise: that class is the
     // name's from now on, refused when shown past the opener.
-    if (!done.ownShown && done.firstOther && !learnedClasses().contains(*done.firstOther))
+    if (!done.ownShown && done.firstOther && !learnedClasses().contains(*done.firstOther)) {
         learnedClasses().insert(*done.firstOther, done.name);
+        learnedAtOpening().insert(done.name);
+    }
     return opened;
 }
 

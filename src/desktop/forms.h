@@ -165,6 +165,19 @@ QString notInstalledText();
 //
 // The registered name of a window class ("frmvendor"), or empty.
 QString registeredNameOf(const std::type_info& type);
+// A name whose window is of a class named otherwise (an outlet's window, a
+// catalogue or report form made from a template for its description) names
+// that class as it registers, so that the window is refused past the opener
+// from the start, not only once the name has opened. A class not named so
+// is learned at the name's first opening; the names learned so, which the
+// window sweep fails on.
+void nameWindowClass(const std::type_info& type, const QString& name);
+template <class T>
+void nameWindowClass(const QString& name)
+{
+    nameWindowClass(typeid(T), name);
+}
+QStringList namesLearnedAtOpening();
 // Whether the window may show now; marks it during its opening, refuses it
 // otherwise. Form::setVisible, forms::show and ui::execDialog ask it.
 bool mayShow(QWidget* w);
