@@ -311,6 +311,9 @@ TEST_F(ControlWindow, AWordOnDayFiveSavedChangesOnlyThatNightAndReopensTheWindow
     EXPECT_EQ(marksOf(201, 5, 2024), QStringList({"6=   ", "7=vip"}));
     EXPECT_EQ(test::rowCount(database(), "tblRaseControl"), 4);
     // A new window: the business month, no view, nothing to save.
+    // Started over, still open (in the main window's area, which is not shown here).
+    ASSERT_NE(forms::findInstance(typeid(frmNewRoomControl)), nullptr);
+    EXPECT_FALSE(forms::findInstance(typeid(frmNewRoomControl))->isHidden());
     frmNewRoomControl& g = chart();
     EXPECT_NE(&g, &f);
     EXPECT_EQ(g.dtpSearchDate->date(), QDate(2024, 5, 14));
