@@ -618,6 +618,12 @@ QHash<std::type_index, QString>& learnedClasses()
     return c;
 }
 
+QSet<QString>& learnedAtOpening()
+{
+    static QSet<QString> n;
+    return n;
+}
+
 RefusedShowHandler& refusedHandler()
 {
     static RefusedShowHandler h;
@@ -676,6 +682,18 @@ void refuseShow(QWidget* w, const QString& name)
 
 }  // namespace
 
+void nameWindowClass(const std::type_info& type, const QString& name)
+{
+    learnedClasses().insert(std::type_index(type), name.toLower());
+}
+
+QStringList namesLearnedAtOpening()
+{
+    QStringList names = learnedAtOpening().values();
+    names.sort();
+    return names;
+}
+
 QString registeredNameOf(const std::type_info& type)
 {
     const auto learned = learnedClasses().constFind(std::type_index(type));
@@ -708,6 +726,22 @@ bool mayShow(QWidget* w)
 }
 
 void setRefusedShowHandler(RefusedShowHandler handler) { refusedHandler() = std::move(handler); }
+
+void reopening(const QWidget* old, const std::function<void()>& showFresh)
+{
+    // Asked before `showFresh` closes the old instance. Its name's opening
+    // runs again without the rights check, which its first opening passed.
+    const QString name = old && marked(old) ? registeredNameOf(typeid(*old)) : QString();
+    if (name.isEmpty()) {
+        showFresh();
+        return;
+    }
+    openings().push_back(Opening{name, false, std::nullopt});
+    struct Done {
+        ~Done() { openings().pop_back(); }
+    } done;
+    showFresh();
+}
 
 // A dialog that is not a Form has no setVisible of ours: a registered one
 // shown or run by its own show() or exec() is heard as it shows, refused
@@ -759,8 +793,10 @@ bool open(const QString& name, const QVariant& how)
     const Opening done = openings().takeLast();
     // A name whose window is of a class named otherwise: that class is the
     // name's from now on, refused when shown past the opener.
-    if (!done.ownShown && done.firstOther && !learnedClasses().contains(*done.firstOther))
+    if (!done.ownShown && done.firstOther && !learnedClasses().contains(*done.firstOther)) {
         learnedClasses().insert(*done.firstOther, done.name);
+        learnedAtOpening().insert(done.name);
+    }
     return opened;
 }
 

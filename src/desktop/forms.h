@@ -165,12 +165,49 @@ QString notInstalledText();
 //
 // The registered name of a window class ("frmvendor"), or empty.
 QString registeredNameOf(const std::type_info& type);
+// A name whose window is of a class named otherwise (an outlet's window, a
+// catalogue or report form made from a template for its description) names
+// that class as it registers, so that the window is refused past the opener
+// from the start, not only once the name has opened. A class not named so
+// is learned at the name's first opening; the names learned so, which the
+// window sweep fails on.
+void nameWindowClass(const std::type_info& type, const QString& name);
+template <class T>
+void nameWindowClass(const QString& name)
+{
+    nameWindowClass(typeid(T), name);
+}
+QStringList namesLearnedAtOpening();
 // Whether the window may show now; marks it during its opening, refuses it
 // otherwise. Form::setVisible, forms::show and ui::execDialog ask it.
 bool mayShow(QWidget* w);
 using RefusedShowHandler = std::function<void(const QString& refusal)>;
 void setRefusedShowHandler(RefusedShowHandler handler);
+// A window that reloads itself (a refresh that loads it from scratch, a save
+// that starts the window over) closes its instance and shows a new one of
+// the same class: `showFresh` does so, and the new instance takes the mark
+// the old one had from its opening. The old one without the mark (never
+// opened through open()) gives none: the new one is refused as any other.
+void reopening(const QWidget* old, const std::function<void()>& showFresh);
 
 }  // namespace windows
+
+// Unloads the window's instance and shows a new one, which loads from
+// scratch; a window opened through the opener stays opened so
+// (windows::reopening).
+template <class T>
+T& reloadForm()
+{
+    QWidget* old = forms::findInstance(typeid(T));
+    T* fresh = nullptr;
+    windows::reopening(old, [&] {
+        if (old) {
+            forms::storeInstance(typeid(T), nullptr);
+            static_cast<T*>(old)->Unload();
+        }
+        fresh = &showForm<T>();
+    });
+    return *fresh;
+}
 
 }  // namespace hotel

@@ -42,6 +42,11 @@ public:
 
 class frmMarkOther : public Form {};
 
+// A window made from a template for a description: its class has a name of
+// its own ("MarkFromTemplate").
+template <int N>
+class MarkFromTemplate : public Form {};
+
 class OpenerMark : public UiTest {
 protected:
     void SetUp() override
@@ -147,4 +152,60 @@ TEST_F(OpenerMark, ThroughTheOpenerEachShowsAndStaysShownAfterwards)
     refusals.clear();
     showForm<frmMarkProbe>();
     EXPECT_EQ(refusals.size(), 1);
+}
+
+// A window reloading itself (a refresh, a save that starts it over) shows a
+// new instance: opened through the opener, the new one keeps the mark; never
+// opened so, it is refused as any other show; and the reload lets no other
+// registered window show with it.
+TEST_F(OpenerMark, AWindowTheOpenerOpenedReloadsAsAFreshInstance)
+{
+    reloadForm<frmMarkProbe>();
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_FALSE(probeShown());
+    form<frmMarkProbe>();  // made, never shown
+    refusals.clear();
+    reloadForm<frmMarkProbe>();
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_FALSE(probeShown());
+    forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkProbe")));
+    refusals.clear();
+    QWidget* first = &form<frmMarkProbe>();
+    QWidget* second = &reloadForm<frmMarkProbe>();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(forms::findInstance(typeid(frmMarkProbe)), second);
+    EXPECT_TRUE(probeShown());
+    EXPECT_NE(&reloadForm<frmMarkProbe>(), second);  // and again
+    EXPECT_TRUE(probeShown());
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(QLatin1Char('\n')).toStdString();
+
+    windows::reopening(&form<frmMarkProbe>(), [] { showForm<frmMarkOther>(); });
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_EQ(forms::findInstance(typeid(frmMarkOther)), nullptr);
+}
+
+// A name whose window's class is named otherwise says so as it registers:
+// the window is refused past the opener before the name ever opened. A class
+// not named is learned at the first opening, and the name is told.
+TEST_F(OpenerMark, AWindowOfATemplateClassIsRefusedFromTheStartWhenNamed)
+{
+    windows::registerWindow(QStringLiteral("frmMarkNamed"), [] { showForm<MarkFromTemplate<1>>(); });
+    windows::nameWindowClass<MarkFromTemplate<1>>(QStringLiteral("frmMarkNamed"));
+    windows::registerWindow(QStringLiteral("frmMarkLearned"), [] { showForm<MarkFromTemplate<2>>(); });
+    showForm<MarkFromTemplate<1>>();
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_EQ(forms::findInstance(typeid(MarkFromTemplate<1>)), nullptr);
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkNamed")));
+    EXPECT_TRUE(forms::findInstance(typeid(MarkFromTemplate<1>))->isVisible());
+
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkLearned")));
+    EXPECT_EQ(windows::registeredNameOf(typeid(MarkFromTemplate<2>)), "frmmarklearned");
+    EXPECT_TRUE(windows::namesLearnedAtOpening().contains("frmmarklearned"));
+    EXPECT_FALSE(windows::namesLearnedAtOpening().contains("frmmarknamed"));
+    EXPECT_EQ(refusals.size(), 1);
+    for (const char* n : {"frmMarkNamed", "frmMarkLearned"})
+        windows::unregisterWindow(QString::fromLatin1(n));
 }

@@ -9,6 +9,7 @@
 #include "exchange/exchangevalues.h"
 #include "exchange/occupiedrooms.h"
 #include "exchange/slip.h"
+#include "exchange/windows/frmcurrencyentry.h"
 #include "exchange/windows/frmcurrencyreport.h"
 #include "exchange/windows/frmcurrencytoday.h"
 #include "exchange/windows/frmforeigncurrency.h"
@@ -443,4 +444,27 @@ TEST_F(Exchange, TheOlderEntrysRoomBoxIsReadWhole)
     prompts.clear();
     f.txtRoomNo_LostFocus();
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The currency list's Refresh and the older entry's Refresh load the window
+// afresh: opened through the opener, the new one shows (none is refused).
+TEST_F(Exchange, TheRefreshButtonsShowTheWindowLoadedAfresh)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmCurrencyEntry")));
+    frmCurrencyEntry& list = form<frmCurrencyEntry>();
+    list.cmdRefresh->click();
+    QWidget* fresh = forms::findInstance(typeid(frmCurrencyEntry));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, &list);
+    EXPECT_TRUE(fresh->isVisible());
+
+    ASSERT_TRUE(windows::open(QStringLiteral("frmForeignCurrency")));
+    frmForeignCurrency& entry = form<frmForeignCurrency>();
+    entry.cmdNew_Click();
+    entry.cmdcancle->click();
+    auto* again = static_cast<frmForeignCurrency*>(forms::findInstance(typeid(frmForeignCurrency)));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, &entry);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_FALSE(again->cmdSave->isEnabled());
 }

@@ -32,12 +32,12 @@ protected:
 
 TEST_F(GroupFolio, OpensForAReservationWithItsBookedFolio)
 {
-    frmGroupFolio::openFor("");
+    windows::open(QStringLiteral("frmGroupFolio"), QString());
     EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please, select a reservation ...!!!"}));
     EXPECT_EQ(forms::findInstance(typeid(frmGroupFolio)), nullptr);
 
     database().exec("UPDATE tblFolio SET Regno = '00001234', Booked = 1 WHERE Roomno = 400");
-    frmGroupFolio::openFor("00001234");
+    windows::open(QStringLiteral("frmGroupFolio"), QStringLiteral("00001234"));
     frmGroupFolio& g = form<frmGroupFolio>();
     EXPECT_EQ(g.lblResNo->text(), "00001234");
     EXPECT_EQ(g.cboFolio->currentText(), "400");
@@ -49,7 +49,7 @@ TEST_F(GroupFolio, OpensForAReservationWithItsBookedFolio)
 TEST_F(GroupFolio, SavesOnlyAFreeOrItsOwnFolio)
 {
     database().exec("UPDATE tblFolio SET Regno = '00009999', Rcard = '202612150300', Booked = 1 WHERE Roomno = 500");
-    frmGroupFolio::openFor("00001234");
+    windows::open(QStringLiteral("frmGroupFolio"), QStringLiteral("00001234"));
     frmGroupFolio& g = form<frmGroupFolio>();
     struct Case {
         const char* box;
@@ -78,7 +78,7 @@ TEST_F(GroupFolio, SavesOnlyAFreeOrItsOwnFolio)
 TEST_F(GroupFolio, CancelFreesTheFolioAndTheListIsReadAtTheNextOpening)
 {
     database().exec("UPDATE tblFolio SET Regno = '00001234', Rcard = '202612150400', Booked = 1 WHERE Roomno = 400");
-    frmGroupFolio::openFor("00001234");
+    windows::open(QStringLiteral("frmGroupFolio"), QStringLiteral("00001234"));
     frmGroupFolio& g = form<frmGroupFolio>();
     g.cmdCancel_Click();
     EXPECT_EQ(prompts.lastText(), "Folio has been canceled ...!!!");
@@ -88,7 +88,7 @@ TEST_F(GroupFolio, CancelFreesTheFolioAndTheListIsReadAtTheNextOpening)
     EXPECT_EQ(rs.integer("Booked"), 0);
     EXPECT_EQ(g.cboFolio->count(), 2);  // not refreshed while open
     g.cmdClose_Click();
-    frmGroupFolio::openFor("00001234");
+    windows::open(QStringLiteral("frmGroupFolio"), QStringLiteral("00001234"));
     EXPECT_EQ(form<frmGroupFolio>().cboFolio->count(), 3);
 }
 

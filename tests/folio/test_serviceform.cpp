@@ -356,11 +356,13 @@ TEST_F(ServiceForm, TheCashEntryCycleOnRoomFourThousand)
 
 TEST_F(ServiceForm, RefreshLoadsTheFormAfresh)
 {
+    test::openForm<frmservice>();
     frmservice& f = lookUp(101);
     frmservice* before = &f;
     f.cmdEdit_Click();
     frmservice& again = service();
     EXPECT_NE(&again, before);
+    EXPECT_TRUE(again.isVisible());  // the opened window stays open, loaded afresh
     EXPECT_TRUE(again.Text2->text().isEmpty());
     EXPECT_FALSE(again.cmdSave->isEnabled());
 }

@@ -149,6 +149,7 @@ TEST_F(SplitWindowTest, TheCheckOutFromCheckoutSaysItIsDone)
 // Service among them, within its own width.
 TEST_F(SplitWindowTest, TheGridShowsItsColumnsWithinItsWidth)
 {
+    test::openForm<frmServiceSplit>();
     frmServiceSplit& w = load();
     QWidget* shown = w.window();
     shown->resize(1366, 768);

@@ -54,7 +54,7 @@ protected:
     }
     frmGroupFolio& groupFolio()
     {
-        frmGroupFolio::openFor("00001234");
+        windows::open(QStringLiteral("frmGroupFolio"), QStringLiteral("00001234"));
         return form<frmGroupFolio>();
     }
     // What the refused actions could have written.

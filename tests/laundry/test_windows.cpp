@@ -222,8 +222,8 @@ TEST_F(Catalogue, TheAdministratorsEntryOpensIt)
 // "LAUNDRY" in a box sized while it was empty).
 TEST_F(Catalogue, EachServicesListsShowTheirEntriesWhole)
 {
+    ASSERT_TRUE(windows::open(QStringLiteral("frmHKMenu")));
     frmHKMenu& f = form<frmHKMenu>();
-    forms::show(&f);
     QStringList cut;
     for (int s = 0; s < f.cboType->count(); ++s) {
         f.cboType->setCurrentIndex(s);

@@ -104,8 +104,9 @@ TEST_F(BakeryWindows, TheAdministratorsRebillEntryOpensTheBakerysRebill)
         database().exec("DELETE FROM tbUserPermissionAdmin");
         database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('CASHIER', 'RestRebill1', ?)",
                         {c.permission});
-        frmNightAudit& hub = form<frmNightAudit>();
-        hub.cmdRefresh_Click();
+        // The hub opened afresh reads the rights as they stand now.
+        forms::unloadAll();
+        ASSERT_TRUE(windows::open(QStringLiteral("frmNightAudit")));
         frmNightAudit& loaded = form<frmNightAudit>();
         HubLabel* entry = loaded.entry("lblRestRebill_B");
         ASSERT_TRUE(entry);

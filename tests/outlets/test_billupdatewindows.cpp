@@ -259,7 +259,13 @@ TEST_F(RebillWindowPlaces, EachConfigurationOpensWhereItsDeskPutsItAndNamesItsTo
         At at;
         const char* totalBox;
     } cases[] = {
-        {"restaurant", opened<frmRestRebill>, At::TopCentre, "txtTotalPrice"},
+        // Each rebill as its password's prompt opens it.
+        {"restaurant",
+         [] {
+             G().PasswordPurpose = 2;
+             return opened<frmRestRebill>();
+         },
+         At::TopCentre, "txtTotalPrice"},
         // Opened as the housekeeping password's prompt opens it.
         {"laundry",
          [] {
@@ -267,7 +273,7 @@ TEST_F(RebillWindowPlaces, EachConfigurationOpensWhereItsDeskPutsItAndNamesItsTo
              return opened<frmHKBillUpdate>();
          },
          At::TopCentre, "txtTotalprice"},
-        // The desks' rebills, as their rebill password's prompt opens them.
+        // The desks' rebills.
         {"SPA",
          [] {
              G().PasswordPurpose = 2;

@@ -165,9 +165,9 @@ TEST_F(OrderWindowTest, TheKitchenMarksOfABillSettledMeanwhileAreRefused)
 TEST_F(OrderWindowTest, TheTerminalBoxAndTheOrderListShowTheirTextsWhole)
 {
     addItem("F0009", "Chicken Biryani Special With Raita", 650);
+    ASSERT_TRUE(windows::open(restaurant().orders.window));
     auto& w = form<frmRestOrder>();
     w.resize(1000, 600);
-    w.show();
     QStringList cut;
     for (const QString& type : restaurant().orderTypes)
         for (int meal = 1; meal <= 4; ++meal) {

@@ -285,8 +285,10 @@ TEST_F(Rebilling, ARebillSendsAsManyStatementsForManyLinesAsForFew)
 TEST_F(Rebilling, ThePayModeListOpensAndPicksWithTheMouse)
 {
     G().BackDateRight = 1;
+    G().PasswordPurpose = 2;  // the prompt's rebill password
+    ASSERT_TRUE(windows::open(QStringLiteral("frmRestRebill")));
+    ASSERT_NE(forms::findInstance(typeid(frmRestRebill)), nullptr);
     auto& w = form<frmRestRebill>();
-    forms::show(&w);
     QApplication::setActiveWindow(&w);
     w.DTPdate->setDate(QDate(2024, 3, 29));
     ASSERT_EQ(w.DataGrid1->rowCount(), 1);

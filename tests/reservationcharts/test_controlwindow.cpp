@@ -32,7 +32,8 @@ protected:
         ControlTest::SetUp();
         smallHotel();
     }
-    frmNewRoomControl& chart() { return form<frmNewRoomControl>(); }
+    // The chart as its menu item opens it (a save starts it over, shown again).
+    frmNewRoomControl& chart() { return test::openForm<frmNewRoomControl>(); }
     // Picks a view in the combo as the clerk does.
     frmNewRoomControl& filled(const QString& view = QStringLiteral("ALL TYPES"))
     {
@@ -310,6 +311,9 @@ TEST_F(ControlWindow, AWordOnDayFiveSavedChangesOnlyThatNightAndReopensTheWindow
     EXPECT_EQ(marksOf(201, 5, 2024), QStringList({"6=   ", "7=vip"}));
     EXPECT_EQ(test::rowCount(database(), "tblRaseControl"), 4);
     // A new window: the business month, no view, nothing to save.
+    // Started over, still open (in the main window's area, which is not shown here).
+    ASSERT_NE(forms::findInstance(typeid(frmNewRoomControl)), nullptr);
+    EXPECT_FALSE(forms::findInstance(typeid(frmNewRoomControl))->isHidden());
     frmNewRoomControl& g = chart();
     EXPECT_NE(&g, &f);
     EXPECT_EQ(g.dtpSearchDate->date(), QDate(2024, 5, 14));

@@ -195,8 +195,7 @@ TEST_F(Fields, NewAndRefreshSetTheButtonsAndTheRateRightLocksTheRent)
 // and the focus that box's leave would move goes nowhere else meanwhile.
 TEST_F(Fields, TheRoomTypeIsCheckedOnceWhenLeftNotWhenItsListOpens)
 {
-    frmhotel1& f = form<frmhotel1>();
-    forms::show(&f);
+    frmhotel1& f = test::openForm<frmhotel1>();
     QApplication::setActiveWindow(f.window());
     f.cmdNew_Click();
     f.cboRType->setCurrentIndex(-1);

@@ -35,7 +35,12 @@ protected:
         ChartTest::TearDown();
     }
     frmroomcntl& chart() { return form<frmroomcntl>(); }
-    frmroomcntl& reloaded() { return frmroomcntl::reload(); }
+    // The chart as the main window opens it again.
+    frmroomcntl& reopened()
+    {
+        EXPECT_TRUE(windows::open(QStringLiteral("frmroomcntl")));
+        return form<frmroomcntl>();
+    }
     int label(frmroomcntl& f, int room) { return f.chart().labelOf.value(room, -1); }
     quint32 background(frmroomcntl& f, int room) { return bgrOf(f.labelOfRoom(room)->palette().color(QPalette::Window)); }
     void rights(const QString& frontDesk, const QString& housekeeping = QStringLiteral("0"))
@@ -171,7 +176,7 @@ TEST_F(RoomChart, ARefreshKeepsTheLabelsAndShowsWhatChanged)
     EXPECT_EQ(f.Label34->text(), "103");
 
     // Opened again from the menu, the open chart is refreshed, not replaced.
-    EXPECT_EQ(&frmroomcntl::reload(), &f);
+    EXPECT_EQ(&reopened(), &f);
 }
 
 // ---------------------------------------------------------------- information panel

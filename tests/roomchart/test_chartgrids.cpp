@@ -83,7 +83,8 @@ TEST_F(ChartGrids, AGridGrowsOnlyWhenItsRowsDoNotFit)
         SCOPED_TRACE(c.bookings);
         while (regno < c.bookings)
             addReservation(++regno, 1, 101, QDate(2024, 3, 30), QDate(2024, 3, 31));
-        frmroomcntl& f = frmroomcntl::reload();
+        ASSERT_TRUE(windows::open(QStringLiteral("frmroomcntl")));
+        frmroomcntl& f = chart();
         EXPECT_EQ(f.msgAdvanceBooking->rowCount(), c.rows);
         EXPECT_EQ(cell(f.msgAdvanceBooking, c.bookings, 0), QString::number(c.bookings));
     }

@@ -101,6 +101,7 @@ TEST_F(RoomChange, AClerkMovesAStayFromTheRegistrationFormsRoom)
     EXPECT_EQ(reg.txt1[20]->text(), "SUITE");
     frmRoomChange& again = form<frmRoomChange>();
     EXPECT_NE(&again, &f);
+    EXPECT_TRUE(again.isVisible());  // loaded afresh, still open
     EXPECT_TRUE(again.cboSingleOccupied->currentText().isEmpty());
     ASSERT_GT(again.lstRoomChange->count(), 0);
     EXPECT_EQ(again.lstRoomChange->item(0)->text(), "000012 Card # " + rcard + " Room # 101 To 205");

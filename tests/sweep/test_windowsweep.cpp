@@ -375,6 +375,12 @@ protected:
         const QWidgetList tops = QApplication::topLevelWidgets();
         const QSet<QWidget*> topsBefore(tops.begin(), tops.end());
         step(QStringLiteral("opening"), [&] { windows::open(m_name); });
+        // Its window is refused past the opener from the start: a class named
+        // otherwise is named as the name registers.
+        if (windows::namesLearnedAtOpening().contains(m_name.toLower()))
+            faults << QStringLiteral("opening: its window's class was learned at the opening; name it as %1 "
+                                     "registers (windows::nameWindowClass)")
+                          .arg(m_name);
         QWidget* shown = nullptr;
         for (QMdiSubWindow* s : area.subWindowList())
             if (!shown && s->isVisible() && !subsBefore.contains(s) && s->widget())

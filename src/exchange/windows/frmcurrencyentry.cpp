@@ -187,12 +187,7 @@ void frmCurrencyEntry::Cmddelete_Click()
     cmdRefresh_Click();
 }
 
-void frmCurrencyEntry::cmdRefresh_Click()
-{
-    forms::storeInstance(typeid(frmCurrencyEntry), nullptr);
-    Unload();
-    showForm<frmCurrencyEntry>();
-}
+void frmCurrencyEntry::cmdRefresh_Click() { reloadForm<frmCurrencyEntry>(); }
 
 void frmCurrencyEntry::cmdprint_Click()
 {

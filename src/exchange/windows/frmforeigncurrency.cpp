@@ -241,12 +241,7 @@ void frmForeignCurrency::cmdSave_Click()
     cmdNew->setFocus();
 }
 
-void frmForeignCurrency::cmdcancle_Click()
-{
-    forms::storeInstance(typeid(frmForeignCurrency), nullptr);
-    Unload();
-    showForm<frmForeignCurrency>();
-}
+void frmForeignCurrency::cmdcancle_Click() { reloadForm<frmForeignCurrency>(); }
 
 void frmForeignCurrency::cmdClose_Click() { Unload(); }
 

@@ -337,10 +337,8 @@ void frmservice::cmdMore_Click()
 // Unloads the form and opens it afresh, so that its load runs again.
 void frmservice::cmdEdit_Click()
 {
-    forms::storeInstance(typeid(frmservice), nullptr);
     TimerDate->stop();
-    Unload();
-    showForm<frmservice>();
+    reloadForm<frmservice>();
 }
 
 void frmservice::cmdSegregation_Click()

@@ -18,6 +18,8 @@ void registerGiftShopWindows()
 {
     windows::registerWindow(QStringLiteral("frmGFOrder"), [] { showForm<frmGFOrder>(); });
     windows::registerWindow(giftShopCatalogue().window, [] { showForm<frmGFMenu>(); });
+    windows::nameWindowClass<frmGFMenu>(giftShopCatalogue().window);
+    windows::nameWindowClass<frmGFReport>(giftShopReportForm().window);
     // The administrator's hub may hand over the pickers' dates and locks.
     windows::registerWindow(giftShopReportForm().window, windows::PreparingFactory([](const QVariant& how) {
                                 auto& f = form<frmGFReport>();

@@ -19,6 +19,8 @@ void registerLaundryWindows()
     windows::registerWindow(QStringLiteral("frmHKOrderTake"), [] { showForm<frmHKOrderTake>(); });
     windows::registerWindow(QStringLiteral("frmHLDOrder"), [] { showForm<frmHLDOrder>(); });
     windows::registerWindow(laundryCatalogue().window, [] { showForm<frmHKMenu>(); });
+    windows::nameWindowClass<frmHKMenu>(laundryCatalogue().window);
+    windows::nameWindowClass<frmHKreport>(laundryReportForm().window);
     // The hub hands over the pickers' dates and whether they may be changed.
     windows::registerWindow(laundryReportForm().window, windows::PreparingFactory([](const QVariant& how) {
                                 auto& f = form<frmHKreport>();

@@ -11,6 +11,13 @@ namespace hotel::outlets {
 
 namespace {
 
+template <class W>
+void nameClass(const QString& window)
+{
+    if (!window.isEmpty())
+        windows::nameWindowClass<W>(window);
+}
+
 template <int Row>
 void registerRow()
 {
@@ -53,6 +60,17 @@ void registerRow()
                                     w.prepare(how.toMap());
                                     forms::show(&w);
                                 }));
+    // Each window's class is its name's from the start: refused past the
+    // opener before the name first opens.
+    nameClass<ForOutlet<OutletMenuWindow, Row>>(o.catalogue ? required(o.catalogue).window : QString());
+    nameClass<ForOutlet<BuffetMenuWindow, Row>>(o.buffets ? required(o.buffets).window : QString());
+    nameClass<ForOutlet<BillSplitWindow, Row>>(o.tables ? required(o.tables).splitWindow : QString());
+    nameClass<ForOutlet<OrderWindow, Row>>(o.orders.window);
+    nameClass<ForOutlet<TableBookingWindow, Row>>(o.bookings ? required(o.bookings).window : QString());
+    nameClass<ForOutlet<RestReportWindow, Row>>(o.reports ? required(o.reports).window : QString());
+    nameClass<ForOutlet<OutletRebillWindow, Row>>(o.rebill ? required(o.rebill).window : QString());
+    nameClass<ForOutlet<AdvancePickerWindow, Row>>(o.bookings ? required(o.bookings).pickerWindow : QString());
+    nameClass<ForOutlet<TableChangeWindow, Row>>(o.tables ? required(o.tables).changeWindow : QString());
 }
 
 template <int... Rows>
@@ -89,6 +107,7 @@ void registerOutletWindows()
                                 w.prepare(how.toMap());
                                 forms::show(&w);
                             }));
+    windows::nameWindowClass<frmRestAdvanceReport>(QStringLiteral("frmRestAdvanceReport"));
 }
 
 }  // namespace hotel::outlets

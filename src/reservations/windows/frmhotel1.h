@@ -86,6 +86,8 @@ public:
     void cmdMore_Click();
     void cmdSave2_Click();
     void cmdEdit_Click();
+    // The booking lists run modally; the room picked there is shown to edit.
+    void editFromTheLists();
     void cmdUpdate_Click();
     void cmdUpgrade_Click();
     void cmdSegregation_Click();

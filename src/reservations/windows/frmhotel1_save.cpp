@@ -311,7 +311,11 @@ void frmhotel1::cmdcancle_Click()
     focusTo(cmdNew);
 }
 
-void frmhotel1::cmdEdit_Click()
+// The booking lists are a window of their own, opened through the opener,
+// whose registration runs them for this form (editFromTheLists).
+void frmhotel1::cmdEdit_Click() { windows::open(QStringLiteral("frmadvancelist")); }
+
+void frmhotel1::editFromTheLists()
 {
     frmadvancelist list(*this);
     list.Form_Load();

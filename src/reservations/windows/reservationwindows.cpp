@@ -39,10 +39,10 @@ void registerReservationWindows()
     windows::registerWindow(QStringLiteral("frmadsearch"), [] { showForm<frmadsearch>(); });
     windows::registerWindow(QStringLiteral("frmrlistRes"), [] { showForm<frmrlistRes>(); });
     windows::registerWindow(QStringLiteral("frmrlistResSub"), [] { showForm<frmrlistResSub>(); });
-    // The booking lists hand their pick to the reservation form, as its Edit does.
+    // The reservation form's Edit: the booking lists hand their pick to it.
     windows::registerWindow(QStringLiteral("frmadvancelist"), [] {
         if (windows::open(QStringLiteral("frmhotel1")))
-            form<frmhotel1>().cmdEdit_Click();
+            form<frmhotel1>().editFromTheLists();
     });
 }
 

@@ -75,15 +75,4 @@ private:
 
 }  // namespace grid
 
-// Unloads the window's instance and shows a new one, which loads from scratch.
-template <class T>
-T& reloadForm()
-{
-    if (QWidget* w = forms::findInstance(typeid(T))) {
-        forms::storeInstance(typeid(T), nullptr);
-        static_cast<T*>(w)->Unload();
-    }
-    return showForm<T>();
-}
-
 }  // namespace hotel

@@ -34,6 +34,7 @@ void registerSpaWindows()
                                 forms::show(&w);
                             }));
     windows::registerWindow(spaCatalogue().window, [] { showForm<frmSPAMenu>(); });
+    windows::nameWindowClass<frmSPAMenu>(spaCatalogue().window);
 }
 
 }  // namespace hotel::spa
