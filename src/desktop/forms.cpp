@@ -400,7 +400,7 @@ void show(QWidget* w)
     entry::showNoDatesBlank();
     ui::keepPromptsInFront();
     Form* f = qobject_cast<Form*>(w);
-    if (f && !f->isVisible() && !windows::mayShow(f))
+    if (f && !windows::mayShow(f))
         return;
     if (!f) {
         // The main window opens maximised; other plain widgets as they are.
@@ -705,16 +705,24 @@ QString registeredNameOf(const std::type_info& type)
 
 bool mayShow(QWidget* w)
 {
-    if (!w || marked(w))
+    if (!w)
         return true;
     const QString name = registeredNameOf(typeid(*w));
+    // The name's own window brought up again by its opening (already shown,
+    // or shown before) is its window shown all the same.
+    if (!openings().isEmpty() && !name.isEmpty() && name == openings().last().name)
+        openings().last().ownShown = true;
+    if (marked(w))
+        return true;
     if (!openings().isEmpty()) {
         Opening& now = openings().last();
         if (name == now.name || name.isEmpty()) {
             new OpenerMark(w);
-            if (name == now.name)
-                now.ownShown = true;
-            else if (!now.firstOther)
+            // Only a window of the program's own can be the name's window
+            // under another class: a message box or prompt the opening shows
+            // (a refusal, a load that failed) is never learned, or every
+            // later message box would be refused.
+            if (name.isEmpty() && !now.firstOther && qobject_cast<Form*>(w))
                 now.firstOther = std::type_index(typeid(*w));
             return true;
         }

@@ -209,3 +209,33 @@ TEST_F(OpenerMark, AWindowOfATemplateClassIsRefusedFromTheStartWhenNamed)
     for (const char* n : {"frmMarkNamed", "frmMarkLearned"})
         windows::unregisterWindow(QString::fromLatin1(n));
 }
+
+// A message box or prompt an opening shows before its window (a refusal, a
+// load that failed, a second opening of a window already up) is never taken
+// for the name's window: later boxes anywhere still show.
+TEST_F(OpenerMark, ADialogAnOpeningShowsBeforeItsWindowIsNeverTheNamesWindow)
+{
+    class PlainBox : public QDialog {};
+    windows::registerWindow(QStringLiteral("frmMarkAsking"), [] {
+        PlainBox box;
+        box.show();
+        box.hide();
+        showForm<frmMarkProbe>();
+    });
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkProbe")));
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkAsking")));  // the probe is already up
+    windows::registerWindow(QStringLiteral("frmMarkRefusing"), [] {
+        PlainBox box;
+        box.show();
+        box.hide();
+    });
+    ASSERT_TRUE(windows::open(QStringLiteral("frmMarkRefusing")));  // shows no window at all
+    EXPECT_EQ(windows::registeredNameOf(typeid(PlainBox)), QString());
+    PlainBox later;
+    later.show();
+    EXPECT_TRUE(later.isVisible());
+    later.hide();
+    EXPECT_TRUE(refusals.filter(QLatin1String("PlainBox")).isEmpty()) << refusals.join(QLatin1Char('\n')).toStdString();
+    for (const char* n : {"frmMarkAsking", "frmMarkRefusing"})
+        windows::unregisterWindow(QString::fromLatin1(n));
+}
