@@ -50,9 +50,7 @@ configure_checked_build() {
 # program would take some 700 MB with the full debug information); no
 # hardening flags (they would only slow it), and warnings not errors: the checked build holds the tree to them,
 # and the sanitizers' instrumentation makes the compiler warn of paths that
-# are not there. Not yet part of test.sh: its first whole run stopped at a
-# cast the opener's mark makes (windows::mayShow); build the window test
-# programs in it and run them on SQLite by hand until that is mended.
+# are not there.
 configure_sanitizer_build() {
   local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
