@@ -4,8 +4,9 @@
 // window shown past the check fails here even where no test clicks the
 // button that shows it. A registered window's class is one a registration
 // (a file that calls registerWindow) shows; the registration itself, and a
-// window's own functions (its reload, the opener its registration calls),
-// may show it.
+// window's own functions (its reload through reloadForm, the opener its
+// registration calls), may show it. A show the scan lets pass is still
+// refused when it runs outside its opening (windows::mayShow).
 //
 // A second scan holds the rights table to the windows: a row that says a
 // window is opened from another names a window whose sources open it.
@@ -193,7 +194,7 @@ TEST(WindowGuard, TheScanFindsAWindowShownPastTheOpener)
         {"an outlet window", "void frmX::go() { showForm<ForOutlet<CWindow, Row>>(); }", 1},
         {"through the opener", "void frmX::cmdA_Click() { windows::open(QStringLiteral(\"frmA\")); }", 0},
         {"the open instance read", "void frmX::go()\n{\n    if (windows::open(QStringLiteral(\"frmA\")))\n        form<frmA>().fill();\n}", 0},
-        {"a window reloading itself", "frmA& frmA::reload()\n{\n    return showForm<frmA>();\n}", 0},
+        {"a window reloading itself", "frmA& frmA::reload()\n{\n    return reloadForm<frmA>();\n}", 0},
         {"its own static show", "void frmB::showModal()\n{\n    frmB dlg;\n}", 0},
         {"a window not registered", "void frmX::pick() { showForm<frmPicker>(); }", 0},
         {"a comment", "    // showForm<frmA>() would skip the check", 0},
