@@ -11,14 +11,17 @@
 #include "banquets/windows/frmfunmaster.h"
 #include "banquets/windows/frmfunreport.h"
 #include "banquets/windows/frmfunshift.h"
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,6 +197,79 @@ TEST_F(BanquetWindowTest, TheShiftPickersWriteTheirListAndCountOrStayOpen)
     regPicker.cmdClose_Click();
     EXPECT_EQ(reg.txtfunctionshift->text(), "MORNING,DINNER");
     EXPECT_EQ(reg.txtshiftcount->text(), "2");
+}
+
+// The registration's counts are read whole by their boxes: Enter on Person
+// let "2.5" through, and a text no box takes is refused naming the box (the
+// form's own words where it has them), the box marked and its text kept,
+// and nothing is registered.
+TEST_F(BanquetWindowTest, TheRegistrationsDaysAndPersonsAreWholeCountsOrRefusedNamingTheBox)
+{
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    const auto fresh = [&] {
+        reg.cmdCancel_Click();
+        reg.cmdNew_Click();
+        reg.txtnoofday->setText("2");
+        reg.txtperson->setText("50");
+        reg.txthostname->setText("MR. RAHMAN");
+        reg.cboHallName->setCurrentIndex(0);
+        reg.cboHallName_Click();
+    };
+    fresh();
+    reg.txtperson->setText("2.5");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(reg.txtperson, &enter);
+    EXPECT_EQ(prompts.lastText(), "Person must be a number from 1 to 1000000, without decimals ...!!!");
+    EXPECT_TRUE(entry::isMarkedRefused(reg.txtperson));
+    EXPECT_EQ(reg.txtperson->text(), "2.5");
+
+    const QString days = "No. of Day must be a number from 0 to 3650, without decimals ...!!!";
+    const QString persons = "Person must be a number from 1 to 1000000, without decimals ...!!!";
+    const struct {
+        bool personBox;
+        const char* text;
+        QString said;
+    } cases[] = {
+        {false, "12abc", days},
+        {false, "1e3", days},
+        {false, "1.5", days},
+        {false, "0.005", days},
+        {false, "99999999999999", days},
+        {false, "", days},
+        {false, "10%", days},
+        {false, "\u09e8\u09eb", days},  // Bengali digits
+        {false, "-1", "No of day should be positive"},
+        {true, "2.5", persons},
+        {true, "0.005", persons},
+        {true, "99999999999999", "Person no should be numeric"},  // past any number held
+        {true, "0", "At least one person should be served"},
+        {true, "-1", "At least one person should be served"},
+        {true, "12abc", "Person no should be numeric"},
+        {true, "1e3", "Person no should be numeric"},
+        {true, "10%", "Person no should be numeric"},
+        {true, "", "Person no should be numeric"},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        QLineEdit* box = c.personBox ? reg.txtperson : reg.txtnoofday;
+        const QString text = QString::fromUtf8(c.text);
+        box->setText(text);
+        reg.cmdSave_Click();
+        EXPECT_EQ(prompts.lastText(), c.said) << c.text;
+        EXPECT_TRUE(entry::isMarkedRefused(box)) << c.text;
+        EXPECT_EQ(box->text(), text) << c.text;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst"), 0) << c.text;
+    }
+
+    // Read whole: "1,500" persons is 1500, never 1.
+    fresh();
+    reg.txtperson->setText("1,500");
+    reg.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    const RecordSet saved = database().query("SELECT functionday, person FROM tblfun_mst_mst");
+    EXPECT_EQ(saved.text("functionday"), "2");
+    EXPECT_EQ(saved.text("person"), "1500");
 }
 
 TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)

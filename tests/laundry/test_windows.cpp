@@ -9,6 +9,8 @@
 
 #include "desktop/formkit.h"
 #include "laundry/catalogue.h"
+#include "laundry/laundrydesk.h"
+#include "pos/orderbook.h"
 #include "desktop/entry.h"
 #include "reportengine/reportlayout.h"
 
@@ -392,8 +394,9 @@ TEST_F(Desk, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
                 f.txtPAX->setText(t);
             prompts.clear();
             f.txtOrderKotNo_LostFocus();
-            // A quantity to three places; a staff id names a staff, from 1.
-            const NumberRange range = quantity ? NumberRange::from(Money(), Money::fromTaka(high), 3)
+            // A quantity to the desk's places and bound (its order book's);
+            // a staff id names a staff, from 1.
+            const NumberRange range = quantity ? pos::quantityRange(laundryDesk())
                                                : NumberRange::from(Money::fromTaka(1), Money::fromTaka(high), 0);
             EXPECT_EQ(prompts.texts(), QStringList{numberRefusal(name, range)});
             EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 0);

@@ -28,6 +28,33 @@ namespace hotel {
 using namespace banquets;
 using formkit::make;
 
+namespace {
+
+// The bounds the registration takes (banquets/registration.cpp).
+constexpr qint64 kMostDays = 3650;
+constexpr qint64 kMostPersons = 1000000;
+
+// A box's text that is a whole number below `least`, the box's own least:
+// the form's words for it are kept rather than the bound's.
+bool wholeBelow(const QLineEdit* box, qint64 least)
+{
+    entry::TypedBox below = *entry::typedBox(box);
+    below.range = NumberRange::from(-kMostEntered, Money::fromTaka(least - 1), 0);
+    return entry::typedRead(below, box->text()).has_value();
+}
+
+// A box's text that is a number at all, of any size.
+bool numeric(const QLineEdit* box)
+{
+    entry::TypedBox any = *entry::typedBox(box);
+    any.range = NumberRange::any(Money::kDecimals);
+    return entry::typedRead(any, box->text()).has_value();
+}
+
+qint64 whole(Money v) { return v.millionths() / Money::kUnitsPerTaka; }
+
+}  // namespace
+
 frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunmaster"));
@@ -61,6 +88,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     }
     // The booking a registration takes over is the pick's, never typed.
     txtbookingno->setReadOnly(true);
+    entry::countBox(txtnoofday, QStringLiteral("No. of Day"), 0, kMostDays);
+    entry::countBox(txtperson, QStringLiteral("Person"), 1, kMostPersons);
     txtCompany = make<QComboBox>(this, "txtCompany");
     txtCompany->setEditable(true);
     cboHallName = win::hallList(this);
@@ -115,38 +144,27 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
             txtCompany->addItem(rs.text(0));
         txtCompany->setEditText(keep);
     });
-    formkit::onLeave(txtnoofday, [this] { Adddate(); });
+    formkit::onLeave(txtnoofday, [this] {
+        // Left empty the end date waits for a count; any other text the box
+        // cannot read is refused here, its text kept.
+        if (!txtnoofday->text().trimmed().isEmpty() && !typedDays())
+            return;
+        Adddate();
+    });
     for (QLineEdit* e : {txtfunctiontype, txthostname, txtcomcontper})
         formkit::onLeave(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); });
     for (QLineEdit* e : {txtfunctionshift, txtcomaddr, txtcomcontno})
         formkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
     formkit::onEnter(txtfunctionno, [this] { txtfunctionno_Enter(); });
     formkit::onEnter(txtnoofday, [this] {
-        const std::optional<Money> days = Money::parseTyped(txtnoofday->text(), NumberRange::from(Money::min(), Money::fromTaka(3650), 0));
-        if (days && days->isNegative()) {
-            ui::msgBox(QStringLiteral("No of day should be positive"), ui::Icon::None, QStringLiteral("Negative"));
+        if (!typedDays())
             return;
-        }
-        if (!days) {
-            ui::msgBox(numberRefusal(QStringLiteral("No of day"), NumberRange::from(Money(), Money::fromTaka(3650), 0)),
-                       ui::Icon::Information, QStringLiteral("Message"));
-            entry::focusField(txtnoofday);
-            return;
-        }
         Adddate();
         txtfunctiontype->setFocus();
     });
     formkit::onEnter(txtfunctionshift, [] { windows::open(QStringLiteral("frmfunregsshift")); });
     formkit::onEnter(txtperson, [this] {
-        // Read whole: "1e18", "inf" and "NaN" are no count of persons.
-        const std::optional<Money> persons = Money::parseTyped(txtperson->text(), NumberRange::any(Money::kDecimals));
-        const bool ok = persons.has_value();
-        const double n = ok ? persons->toDouble() : 0;
-        if (!ok)
-            ui::msgBox(QStringLiteral("Person no should be numeric"), ui::Icon::None, QStringLiteral("Numeric"));
-        else if (n < 1)
-            ui::msgBox(QStringLiteral("At least one person should be served"), ui::Icon::None, QStringLiteral("Person"));
-        else
+        if (typedPersons())
             txthostname->setFocus();
     });
     formkit::onEnter(cboHallName, [this] { (m_editMode ? cmdEdit : cmdSave)->setFocus(); });
@@ -213,19 +231,19 @@ void frmfunmaster::cmdNew_Click()
 
 namespace {
 
-Registration values(const frmfunmaster& f)
+Registration values(const frmfunmaster& f, qint64 days, qint64 persons)
 {
     Registration r;
     r.date = win::dayOf(f.lblDate->text());
     r.functionDate = win::dayOf(f.txtfunctiondate->text());
-    r.days = f.txtnoofday->text();
+    r.days = QString::number(days);
     r.functionType = f.txtfunctiontype->text();
     r.shift = f.txtfunctionshift->text();
     r.shiftCount = f.txtshiftcount->text();
     // Filled by the booking pick, not typed.
     r.bookingNo = entry::wholeOr0(f.txtbookingno);
     r.bookingDate = win::dayOf(f.txtbookingdate->text());
-    r.persons = f.txtperson->text();
+    r.persons = QString::number(persons);
     r.host = f.txthostname->text();
     r.companyCode = f.txtcomcode->text();
     r.companyName = f.txtCompany->currentText();
@@ -261,9 +279,46 @@ bool refused(const RegistrationResult& r)
 
 }  // namespace
 
+std::optional<qint64> frmfunmaster::typedDays()
+{
+    if (const std::optional<Money> v = entry::typedPeek(txtnoofday))
+        return whole(*v);
+    if (wholeBelow(txtnoofday, 0)) {
+        ui::msgBox(QStringLiteral("No of day should be positive"), ui::Icon::None, QStringLiteral("Negative"));
+        entry::focusField(txtnoofday);
+        return std::nullopt;
+    }
+    return entry::typedWhole(txtnoofday);
+}
+
+std::optional<qint64> frmfunmaster::typedPersons()
+{
+    if (const std::optional<Money> v = entry::typedPeek(txtperson))
+        return whole(*v);
+    if (wholeBelow(txtperson, 1)) {
+        ui::msgBox(QStringLiteral("At least one person should be served"), ui::Icon::None, QStringLiteral("Person"));
+        entry::focusField(txtperson);
+        return std::nullopt;
+    }
+    if (!numeric(txtperson)) {
+        ui::msgBox(QStringLiteral("Person no should be numeric"), ui::Icon::None, QStringLiteral("Numeric"));
+        entry::focusField(txtperson);
+        return std::nullopt;
+    }
+    // A number, but not a whole count the box takes ("2.5"): its refusal
+    // names the box.
+    return entry::typedWhole(txtperson);
+}
+
 void frmfunmaster::cmdSave_Click()
 {
-    const RegistrationResult r = registerFunction(db(), values(*this), clerkContext());
+    const std::optional<qint64> days = typedDays();
+    if (!days)
+        return;
+    const std::optional<qint64> persons = typedPersons();
+    if (!persons)
+        return;
+    const RegistrationResult r = registerFunction(db(), values(*this, *days, *persons), clerkContext());
     if (refused(r))
         return;
     txtfunctionno->setText(QString::number(r.functionNo));
@@ -285,8 +340,14 @@ void frmfunmaster::cmdEdit_Click()
         txtfunctionno->setFocus();
         return;
     }
-    const RegistrationResult r =
-        updateRegistration(db(), entry::wholeIn(txtfunctionno->text(), 1, 2147483647).value_or(0), values(*this), clerkContext());
+    const std::optional<qint64> days = typedDays();
+    if (!days)
+        return;
+    const std::optional<qint64> persons = typedPersons();
+    if (!persons)
+        return;
+    const RegistrationResult r = updateRegistration(db(), entry::wholeIn(txtfunctionno->text(), 1, 2147483647).value_or(0),
+                                                    values(*this, *days, *persons), clerkContext());
     if (refused(r))
         return;
     EnableDisableText(false);
@@ -394,9 +455,9 @@ void frmfunmaster::Adddate()
 {
     const QDate d = win::dayOf(txtfunctiondate->text());
     // No end date from a text that is no count of days; Enter and the save refuse it.
-    const std::optional<Money> days = Money::parseTyped(txtnoofday->text(), NumberRange::from(Money(), Money::fromTaka(3650), 0));
+    const std::optional<Money> days = entry::typedPeek(txtnoofday);
     if (d.isValid() && days)
-        txtenddate->setText(win::dayText(d.addDays(days->millionths() / Money::kUnitsPerTaka)));
+        txtenddate->setText(win::dayText(d.addDays(whole(*days))));
 }
 
 void frmfunmaster::takeBooking(const RecordSet& b, qint64 functionNo)

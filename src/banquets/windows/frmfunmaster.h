@@ -9,6 +9,8 @@
 #include "core/db.h"
 #include "desktop/forms.h"
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,12 @@ public:
     void ListViewBookingNo_Click();
     void txtCompany_Click();
     void Adddate();
+    // No. of Day and Person read whole by their boxes, or refused naming the
+    // box (the form's own words for a negative day count, a count below one
+    // person and a person count that is no number), the box marked, its text
+    // kept.
+    std::optional<qint64> typedDays();
+    std::optional<qint64> typedPersons();
     // Today's list copies a booking in (the fields of frmfunlist's pick).
     void takeBooking(const RecordSet& booking, qint64 functionNo);
     void display(qint64 functionNo);

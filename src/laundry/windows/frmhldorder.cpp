@@ -7,6 +7,8 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "laundry/settlement.h"
+#include "pos/billguard.h"
+#include "pos/windows/deskboxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,6 +40,13 @@ bool isSpecialMode(const QString& m)
 {
     const pos::PayModeRule* r = pos::payModeRule(laundry::laundryDesk(), m);
     return r && r->freeOfServiceVat;
+}
+
+// A line's quantity the laundry's logic refused, with the desk's bound.
+QString quantityRefusal()
+{
+    return QStringLiteral("The quantity must be above 0 and at most %1...!!!")
+        .arg(pos::lineBounds(laundry::laundryDesk()).quantity.toString());
 }
 
 // The typed boxes (declared in the constructor) are read by their kind:
@@ -137,7 +146,7 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     // What a clerk types a number into, by its kind: the line's quantity (the
     // logic refuses 0) and staff, the bill's percentages, the discount the
     // percentage gives in whole poisa and the amount received.
-    entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), Money::fromTaka(9999));
+    pos::lineQuantityBox(txtOredrQty, QStringLiteral("Quantity"), laundry::laundryDesk());
     entry::rowBox(txtPAX, QStringLiteral("Staff ID"), 32767, entry::WhenEmpty::Zero);
     entry::percentBox(txtFoodDis, QStringLiteral("Food Discount"));
     entry::percentBox(txtBeverageDis, QStringLiteral("Beverage Discount"));
@@ -320,7 +329,7 @@ void frmHLDOrder::bindLines()
             return O::refused(QStringLiteral("Select a laundry item from the list...!!!"),
                               QStringLiteral("ListMenuTarvi"));
         case laundry::LineResult::BadQuantity:
-            return O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
+            return O::refused(quantityRefusal(),
                               QStringLiteral("txtOredrQty"))
                 .clearing(QStringLiteral("txtOredrQty"));
         case laundry::LineResult::BillClosed:
@@ -359,7 +368,7 @@ void frmHLDOrder::bindLines()
     using C = pos::LineChange;
     const QString received = QStringLiteral("This bill is already received...!!!");
     config.editAnswers = {
-        {C::BadNumber, O::refused(QStringLiteral("The quantity must be above 0 and at most 9999...!!!"),
+        {C::BadNumber, O::refused(quantityRefusal(),
                                   QStringLiteral("txtOredrQty"))},
         {C::Settled, O::warned(received)},
         {C::NoLine, O::warned(QStringLiteral("Select a record to edit...!!!"))},
