@@ -409,14 +409,6 @@ void rowBox(QLineEdit* box, const QString& name, qint64 most, WhenEmpty empty)
     declare(box, TypedBox{BoxKind::Row, name, NumberRange::from(Money::fromTaka(1), Money::fromTaka(most), 0), empty, false});
 }
 
-void decimalBox(QLineEdit* box, const QString& name, int places, WhenEmpty empty, AmountFloor floor)
-{
-    declare(box, TypedBox{BoxKind::Quantity, name,
-                          NumberRange::from(floor == AmountFloor::Any ? -kMostEntered : Money(), kMostEntered,
-                                            qBound(0, places, Money::kDecimals)),
-                          empty, floor == AmountFloor::AboveZero});
-}
-
 std::optional<TypedBox> typedBox(const QWidget* w)
 {
     if (!w || !w->property(kTypedKind).isValid())

@@ -159,7 +159,11 @@ void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty 
               Money most = kMostEntered);
 // A money box that holds a rent or a rate to the millionth, as the program
 // sets it (a rent worked out at the dollar rate is rounded where it is
-// billed, not where it is set): moneyBox to Money::kDecimals places.
+// billed, not where it is set), or a rate a clerk may type (Taka to one unit
+// of a foreign currency), an amount in a foreign currency, or a Taka amount
+// worked out from them, which the currency master and the product hold to
+// the millionth: moneyBox to Money::kDecimals places, from 0 (above 0 under
+// AboveZero, from -kMostEntered under Any) to kMostEntered.
 void exactMoneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero);
 // A quantity from 0 to `most`, to `places` places (a desk's own).
 void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty = WhenEmpty::Refused, int places = 3);
@@ -169,14 +173,6 @@ void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, Wh
 void percentBox(QLineEdit* box, const QString& name, WhenEmpty empty = WhenEmpty::Zero, Money least = Money());
 // A row's number from 1 (0 too when `empty` is Zero) to `most`.
 void rowBox(QLineEdit* box, const QString& name, qint64 most, WhenEmpty empty = WhenEmpty::Refused);
-// A number to kMostEntered, from 0 (above 0 under AboveZero, from
-// -kMostEntered under Any), to `places` decimals (up to the six Money keeps),
-// of the Quantity kind: a rate a clerk may type (Taka to one unit of a
-// foreign currency), an amount in a foreign currency, or a Taka amount worked
-// out from them, which the currency master and the product hold to the
-// millionth.
-void decimalBox(QLineEdit* box, const QString& name, int places, WhenEmpty empty = WhenEmpty::Zero,
-                AmountFloor floor = AmountFloor::ZeroOrMore);
 // The kind a box was declared with; nullopt for a box that is none.
 std::optional<TypedBox> typedBox(const QWidget* w);
 // The one reader of a typed box (std::logic_error for a box that is none).

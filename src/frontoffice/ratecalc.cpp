@@ -9,11 +9,12 @@ namespace hotel::frontoffice {
 QString numText(Money v) { return v.toString(); }
 
 // What a box of the frame can hold: an amount from 0 to the most an amount is
-// typed up to, to the millionth.
+// typed up to, to the millionth; the discount a percentage to the hundredth,
+// the places the stay's Discount % takes and every rule writes it with.
 NumberRange frameBoxRange() { return NumberRange::from(Money(), kMostEntered, Money::kDecimals); }
 NumberRange frameBoxRange(const QString& caption)
 {
-    return caption == QLatin1String("Discount") ? NumberRange::from(Money(), Money::fromTaka(100), Money::kDecimals)
+    return caption == QLatin1String("Discount") ? NumberRange::from(Money(), Money::fromTaka(100), 2)
                                                  : frameBoxRange();
 }
 

@@ -23,7 +23,8 @@ QString numText(Money v);
 
 // What each box of the rate frame takes: 0 to the most an amount is typed up
 // to (kMostEntered), to the millionth; the discount box a percentage from 0
-// to 100 (a discount above the whole rent is refused, never passed over).
+// to 100 to the hundredth, as the stay's Discount % takes it and every rule
+// writes it (a discount above the whole rent is refused, never passed over).
 NumberRange frameBoxRange();
 NumberRange frameBoxRange(const QString& caption);
 

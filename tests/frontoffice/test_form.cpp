@@ -1,5 +1,6 @@
 #include "regformfixture.h"
 
+#include "desktop/entry.h"
 #include "frontoffice/registration.h"
 
 #include <QApplication>
@@ -734,11 +735,16 @@ TEST_F(RegistrationForm, RateFrameReadsItsBoxesWholeOrRefusesThem)
         // Past what an amount is typed up to: refused in the frame, the stay
         // keeps its rent (the save's own check of the Offer Rate stays behind it).
         {"999999999999999999", nullptr, nullptr, false, "Taka must be a number from 0 to 999999999999.99 ...!!!", "5000"},
-        {"4500", "1O", nullptr, false, "Discount must be a number from 0 to 100 ...!!!", "5000"},
+        {"4500", "1O", nullptr, false, "Discount must be a number from 0 to 100, with at most 2 decimals ...!!!", "5000"},
         // A discount above the whole rent is refused, naming the box, not passed over.
-        {"4500", "150", nullptr, false, "Discount must be a number from 0 to 100 ...!!!", "5000"},
-        {"4500", "100.5", nullptr, true, "Discount must be a number from 0 to 100 ...!!!", "5000"},
+        {"4500", "150", nullptr, false, "Discount must be a number from 0 to 100, with at most 2 decimals ...!!!", "5000"},
+        {"4500", "100.5", nullptr, true, "Discount must be a number from 0 to 100, with at most 2 decimals ...!!!", "5000"},
         {"4500", nullptr, "56,25", false, "Dollar ($) must be a number from 0 to 999999999999.99 ...!!!", "5000"},
+        // The discount to the hundredth, as the stay's Discount % takes it.
+        {"4500", "12.345", nullptr, false, "Discount must be a number from 0 to 100, with at most 2 decimals ...!!!", "5000"},
+        // A discount the frame works out (667 of 5000 is 13.34 %) is one the
+        // stay's Discount % takes, so the check-in never refuses it.
+        {"4,333", nullptr, nullptr, false, nullptr, "4333"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taka);
@@ -761,6 +767,7 @@ TEST_F(RegistrationForm, RateFrameReadsItsBoxesWholeOrRefusesThem)
             EXPECT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
         } else {
             EXPECT_EQ(prompts.texts(), QStringList());
+            EXPECT_TRUE(entry::typedPeek(f.txt1[21])) << f.txt1[21]->text().toStdString();
         }
         f.FrameRoomRateModify->hide();
     }

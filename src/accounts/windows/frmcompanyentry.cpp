@@ -63,7 +63,7 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
     // The post code is a whole number, the rate to the places the column
     // keeps; both are read by their kind at the save and the update.
     entry::countBox(txtPostCode, QStringLiteral("Post Code"), 0, kMostNumber);
-    entry::decimalBox(txtRate, QStringLiteral("Rate"), Money::kDecimals, entry::WhenEmpty::Refused);
+    entry::exactMoneyBox(txtRate, QStringLiteral("Rate"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
     cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("New"));
     cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("Save"));
     cmdEdit = make<QPushButton>(this, "cmdEdit", QStringLiteral("Edit"));

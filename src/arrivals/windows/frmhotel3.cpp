@@ -126,6 +126,7 @@ frmhotel3::frmhotel3()
     txtDollar = new QLineEdit(this);
     txtBanglaTaka = new QLineEdit(this);
     txtDiscount = new QLineEdit(this);
+    rateFrameBoxes(txtDollar, txtBanglaTaka, txtDiscount);
     // The stay's numbers a clerk types, each read by its kind; an extra bed
     // left empty (or "N/A") is none.
     entry::countBox(txt1[16], QStringLiteral("PAX"), 0, frontoffice::kMaxCount);

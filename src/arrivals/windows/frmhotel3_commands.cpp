@@ -187,7 +187,7 @@ void frmhotel3::txtDollar_KeyPress()
     if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
-    if (!rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
+    if (!rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
     const std::optional<Money> usdRack = entry::typedValue(txt1[19]);
     if (!usdRack)
@@ -202,7 +202,7 @@ void frmhotel3::txtDiscount_KeyPress()
     if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
-    if (!rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
+    if (!rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
     r.rentFromDiscount();
     showFrame(*this, r);
@@ -216,7 +216,7 @@ void frmhotel3::acceptRate(bool segregated)
     if (!rateBoxesTakeTyping())
         return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
-    if (!r.anyBoxFilled() || !rateFrameBoxesRead(r, txtDollar, txtBanglaTaka, txtDiscount))
+    if (!r.anyBoxFilled() || !rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
     frontoffice::StayRent rent = rentOf(*this);
     if (segregated)

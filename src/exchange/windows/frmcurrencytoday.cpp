@@ -78,8 +78,8 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
         // amount is kept to (above 0 on the first line; a further line's 0
         // is no line), read by its kind at the save and for the Taka shown;
         // the rate and the Taka are the form's own.
-        entry::decimalBox(txtFoAmount[k], QStringLiteral("Foreign Currency Amount %1").arg(k + 1), Money::kDecimals,
-                          entry::WhenEmpty::Zero, k == 0 ? AmountFloor::AboveZero : AmountFloor::ZeroOrMore);
+        entry::exactMoneyBox(txtFoAmount[k], QStringLiteral("Foreign Currency Amount %1").arg(k + 1),
+                             k == 0 ? AmountFloor::AboveZero : AmountFloor::ZeroOrMore);
         g->addWidget(cboCurrencyName[k], row, 0);
         g->addWidget(txtFoAmount[k], row, 1);
         g->addWidget(txtExAmount[k], row, 2);

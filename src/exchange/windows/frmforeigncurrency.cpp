@@ -43,10 +43,9 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     // to the millionth, as a foreign amount is kept, the currency master keeps
     // a rate and the product comes out; the room box names a room (empty:
     // none). Each is read by its kind, at the save and for the product shown.
-    entry::decimalBox(txtAmount, QStringLiteral("Amount $"), Money::kDecimals, entry::WhenEmpty::Zero,
-                      AmountFloor::AboveZero);
-    entry::decimalBox(txtCurrencyRate, QStringLiteral("Currency Rate (Tk.)"), Money::kDecimals);
-    entry::decimalBox(txtBDT, QStringLiteral("Total BDT (Tk.)"), Money::kDecimals);
+    entry::exactMoneyBox(txtAmount, QStringLiteral("Amount $"), AmountFloor::AboveZero);
+    entry::exactMoneyBox(txtCurrencyRate, QStringLiteral("Currency Rate (Tk.)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(txtBDT, QStringLiteral("Total BDT (Tk.)"), AmountFloor::ZeroOrMore);
     entry::rowBox(txtRoomNo, QStringLiteral("Room No."), entry::kLargestRoomNo, entry::WhenEmpty::Zero);
     auto* g = new QGridLayout(FrameChange);
     const std::pair<const char*, QWidget*> rows[] = {{"Date", DTPdate},

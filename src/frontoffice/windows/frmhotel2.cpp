@@ -426,6 +426,7 @@ void frmhotel2::wire()
     entry::percentBox(txt1[21], QStringLiteral("Discount %"), entry::WhenEmpty::Zero, -kMaxAmount);
     entry::percentBox(txtService, QStringLiteral("Service %"));
     entry::percentBox(txtTax, QStringLiteral("VAT %"));
+    rateFrameBoxes(txtDollar, txtBanglaTaka, txtDiscount);
     for (int i = 0; i < 30; ++i) {
         if (!txt1[i])
             continue;
@@ -943,21 +944,28 @@ void frmhotel2::txtDollar_Change()
         txtBanglaTaka->setText(*taka);
 }
 
-bool rateFrameBoxesRead(const RateFrame& frame, QLineEdit* usd, QLineEdit* taka, QLineEdit* discount)
+void rateFrameBoxes(QLineEdit* usd, QLineEdit* taka, QLineEdit* discount)
 {
-    const std::optional<QString> name = frame.unreadBox();
-    if (!name)
-        return true;
-    QLineEdit* box = *name == QLatin1String("Taka") ? taka : *name == QLatin1String("Discount") ? discount : usd;
-    ui::msgBox(numberRefusal(*name, frontoffice::frameBoxRange(*name)), ui::Icon::Information, QStringLiteral("Message"));
-    entry::focusField(box);
-    return false;
+    entry::exactMoneyBox(usd, QStringLiteral("Dollar ($)"), AmountFloor::ZeroOrMore);
+    entry::exactMoneyBox(taka, QStringLiteral("Taka"), AmountFloor::ZeroOrMore);
+    entry::percentBox(discount, QStringLiteral("Discount"));
+}
+
+bool rateFrameBoxesRead(QLineEdit* usd, QLineEdit* taka, QLineEdit* discount)
+{
+    // Each by its box's reader, in the frame's order: the first it cannot
+    // read is refused naming it (numberRefusal of frameBoxRange), the box
+    // marked, its text kept.
+    for (QLineEdit* box : {usd, taka, discount})
+        if (!entry::typedValue(box))
+            return false;
+    return true;
 }
 
 void frmhotel2::txtDollar_KeyDown()
 {
     RateFrame f = rateFrame();
-    if (!rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
+    if (!rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
     f.rentFromDollar(typed(txt1[19]));
     setRateBoxes(f);
@@ -967,7 +975,7 @@ void frmhotel2::txtDollar_KeyDown()
 void frmhotel2::txtDiscount_KeyDown()
 {
     RateFrame f = rateFrame();
-    if (!rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
+    if (!rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
     f.rentFromDiscount();
     setRateBoxes(f);
@@ -998,7 +1006,7 @@ void frmhotel2::rateField_GotFocus(QLineEdit* e)
 void frmhotel2::cmdOk_Click()
 {
     RateFrame f = rateFrame();
-    if (!f.anyBoxFilled() || !rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
+    if (!f.anyBoxFilled() || !rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
     StayRent s = stayRentOf(*this);
     f.ok(s);
@@ -1014,7 +1022,7 @@ void frmhotel2::cmdOk_Click()
 void frmhotel2::cmdSec_Click()
 {
     RateFrame f = rateFrame();
-    if (txtBtaka->text().isEmpty() || !f.anyBoxFilled() || !rateFrameBoxesRead(f, txtDollar, txtBanglaTaka, txtDiscount))
+    if (txtBtaka->text().isEmpty() || !f.anyBoxFilled() || !rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
     if (AddEdit)
         logField(QStringLiteral("Segregation"), txtBanglaTaka->text());

@@ -227,11 +227,15 @@ private:
     bool m_filling = false;
 };
 
-// The rate frame's US$, Taka and Discount boxes before a rule reads them:
-// each is read whole, and one holding no amount the frame takes ("45OO",
-// "12abc", "4.500,00") is refused naming it, with the focus on it. An empty
-// box and "N/A" pass (they are 0). The registration's and the sharing
-// guest's frames both check so.
-bool rateFrameBoxesRead(const frontoffice::RateFrame& frame, QLineEdit* usd, QLineEdit* taka, QLineEdit* discount);
+// The rate frame's US$, Taka and Discount boxes, declared typed boxes of
+// the ranges the frame takes (frontoffice::frameBoxRange): the rents to the
+// millionth, the discount a percentage to the hundredth, as the stay's
+// Discount % takes it. The registration's and the sharing guest's frames
+// both declare theirs so.
+void rateFrameBoxes(QLineEdit* usd, QLineEdit* taka, QLineEdit* discount);
+// The boxes before a rule reads them: each is read by its reader, and one
+// holding no number its kind takes ("45OO", "12abc", "4.500,00") is refused
+// naming it, with the focus on it. An empty box and "N/A" pass (they are 0).
+bool rateFrameBoxesRead(QLineEdit* usd, QLineEdit* taka, QLineEdit* discount);
 
 }  // namespace hotel
