@@ -16,19 +16,14 @@
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
 #include "statements/revenueheads.h"
+#include "outlets/outletkeys.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
 
 namespace {
 
-const Outlet& outletOf(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no outlet " + key.toStdString());
-}
+using hotel::test::outletOf;
 
 class Bakery : public OrderTest {
 protected:

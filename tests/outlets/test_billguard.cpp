@@ -13,6 +13,7 @@
 #include "outlets/billsplit.h"
 #include "pos/billguard.h"
 #include "pos/settlement.h"
+#include "outlets/outletkeys.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,21 +25,8 @@ using namespace hotel::outlets;
 
 namespace {
 
-const Outlet& outletOf(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no such outlet");
-}
-
-std::vector<QString> outletKeys()
-{
-    std::vector<QString> keys;
-    for (const Outlet& o : outletDescriptions())
-        keys.push_back(o.id.key);
-    return keys;
-}
+using hotel::test::outletOf;
+using hotel::test::outletKeys;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "orderfixture.h"
 
 #include "pos/paymodes.h"
+#include "outlets/outletkeys.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,13 +19,7 @@ using namespace hotel::outlets;
 
 namespace {
 
-const Outlet& outletOf(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no such outlet");
-}
+using hotel::test::outletOf;
 
 QString keyOf(const ::testing::TestParamInfo<QString>& i) { return i.param; }
 

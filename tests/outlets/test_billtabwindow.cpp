@@ -10,6 +10,7 @@
 #include "outlets/windows/frmrestppaymode.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/billstate.h"
+#include "outlets/outletkeys.h"
 
 #include <QApplication>
 
@@ -24,13 +25,7 @@ using namespace hotel::outlets;
 
 namespace {
 
-const Outlet& outletOf(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no such outlet");
-}
+using hotel::test::outletOf;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "desktop/reportlaunch.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "statements/windows/frmrevenuereport.h"
+#include "outlets/outletkeys.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,13 +24,7 @@ using namespace hotel::outlets;
 
 namespace {
 
-const Outlet& outletOf(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no such outlet");
-}
+using hotel::test::outletOf;
 
 }  // namespace
 

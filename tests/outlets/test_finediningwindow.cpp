@@ -12,6 +12,7 @@
 #include "outlets/windows/frmrestadvance.h"
 #include "outlets/windows/frmrestadvancelist.h"
 #include "outlets/windows/frmrestreport.h"
+#include "outlets/outletkeys.h"
 
 #include <QApplication>
 #include <typeindex>
@@ -34,13 +35,7 @@ using namespace hotel::outlets;
 
 namespace {
 
-const Outlet& outletOf(const char* key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == QLatin1String(key))
-            return o;
-    throw std::logic_error(std::string("no outlet ") + key);
-}
+using hotel::test::outletOf;
 
 // The open window of a registered name.
 template <class W>

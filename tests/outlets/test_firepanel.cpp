@@ -12,6 +12,7 @@
 #include "desktop/reportlaunch.h"
 #include "outlets/windows/frmrestorder.h"
 #include "reportengine/reportlayout.h"
+#include "outlets/outletkeys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,13 +26,7 @@ using namespace hotel::outlets;
 
 namespace {
 
-const Outlet& outletOf(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no such outlet");
-}
+using hotel::test::outletOf;
 
 // The fire kitchen's ticket and the other kitchens', where the outlet has the split.
 struct FireTemplates {

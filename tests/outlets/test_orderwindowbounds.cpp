@@ -9,6 +9,7 @@
 
 #include "desktop/application.h"
 #include "desktop/forms.h"
+#include "outlets/outletkeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,13 +20,7 @@ using namespace hotel;
 
 namespace {
 
-std::vector<QString> outletKeys()
-{
-    std::vector<QString> keys;
-    for (const outlets::Outlet& o : outlets::outletDescriptions())
-        keys.push_back(o.id.key);
-    return keys;
-}
+using hotel::test::outletKeys;
 
 const outlets::Outlet& outletOf(const QString& key)
 {

@@ -8,21 +8,17 @@
 #include "outlets/restreport.h"
 #include "outlets/tablebooking.h"
 #include "reportengine/reportschema.h"
+#include "outlets/outletkeys.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
 
 namespace {
 
+using hotel::test::outletOf;
+
 const QDate d1(2024, 3, 1), d2(2024, 3, 2);
 
-const Outlet& outletOf(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no outlet " + key.toStdString());
-}
 
 // An option of the table: its control, the template it opens and the view
 // (or table) its selection reads; `bills`: it lists settled bills by Kotno.

@@ -6,19 +6,14 @@
 #include "orderfixture.h"
 
 #include "outlets/rebill.h"
+#include "outlets/outletkeys.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
 
 namespace {
 
-const Outlet& outletOf(const QString& key)
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no such outlet");
-}
+using hotel::test::outletOf;
 
 // The order-type text each outlet's bills carry.
 QString orderTypeOf(const QString& key)

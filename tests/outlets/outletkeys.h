@@ -1,0 +1,29 @@
+#pragma once
+// The outlets by their description's key, for tests that take every desk as
+// a column of their table.
+
+#include "outlets/outlet.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace hotel::test {
+
+inline const outlets::Outlet& outletOf(const QString& key)
+{
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (o.id.key == key)
+            return o;
+    throw std::logic_error("no outlet " + key.toStdString());
+}
+
+inline std::vector<QString> outletKeys()
+{
+    std::vector<QString> keys;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        keys.push_back(o.id.key);
+    return keys;
+}
+
+}  // namespace hotel::test
