@@ -349,6 +349,19 @@ protected:
         return explained;
     }
 
+    // The small generated hotel every walk runs on, its program values set.
+    bench::GeneratedHotel smallHotel()
+    {
+        clearHotel(database());
+        HotelSize size;
+        size.rooms = 8;
+        size.days = 20;
+        size.seed = 7;
+        const bench::GeneratedHotel hotel = generateHotel(database(), size);
+        prepareProgramValues(database(), hotel);
+        return hotel;
+    }
+
     void planWithoutSequentialReads()
     {
         if (database().backend() == Backend::PostgreSQL) {
@@ -360,13 +373,7 @@ protected:
 
 TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
 {
-    clearHotel(database());
-    HotelSize size;
-    size.rooms = 8;
-    size.days = 20;
-    size.seed = 7;
-    const bench::GeneratedHotel hotel = generateHotel(database(), size);
-    prepareProgramValues(database(), hotel);
+    const bench::GeneratedHotel hotel = smallHotel();
     const QSet<QString> history = historyTables();
     const QSet<QString> partial = partialIndexes();
     // The open bill's and the receipt number's indexes are there to be used.
@@ -441,13 +448,7 @@ std::vector<Statement> plannable(const std::vector<Statement>& heard)
 // them all, and asks after each one's booking and stay by their keys.
 TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
 {
-    clearHotel(database());
-    HotelSize size;
-    size.rooms = 8;
-    size.days = 20;
-    size.seed = 7;
-    const bench::GeneratedHotel hotel = generateHotel(database(), size);
-    prepareProgramValues(database(), hotel);
+    const bench::GeneratedHotel hotel = smallHotel();
     QSet<QString> history = historyTables();
     history.remove(QStringLiteral("tblroomcontroltarn"));
     const QSet<QString> partial = partialIndexes();
@@ -539,13 +540,7 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
 // every row ever posted).
 TEST_F(SavePlans, TheDayCloseReadsNoHistoryTableWhole)
 {
-    clearHotel(database());
-    HotelSize size;
-    size.rooms = 8;
-    size.days = 20;
-    size.seed = 7;
-    const bench::GeneratedHotel hotel = generateHotel(database(), size);
-    prepareProgramValues(database(), hotel);
+    const bench::GeneratedHotel hotel = smallHotel();
     Operations ops(database(), hotel);
     const auto close = std::find_if(operationTable().begin(), operationTable().end(),
                                     [](const Operation& o) { return o.name == QLatin1String("day close"); });
