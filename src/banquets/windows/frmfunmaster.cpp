@@ -277,17 +277,22 @@ bool refused(const RegistrationResult& r)
     }
 }
 
+// The form's own words for a count it refuses, the box marked and focused.
+std::optional<qint64> refuseBox(QLineEdit* box, const QString& text, const QString& title)
+{
+    ui::msgBox(text, ui::Icon::None, title);
+    entry::focusField(box);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<qint64> frmfunmaster::typedDays()
 {
     if (const std::optional<Money> v = entry::typedPeek(txtnoofday))
         return whole(*v);
-    if (wholeBelow(txtnoofday, 0)) {
-        ui::msgBox(QStringLiteral("No of day should be positive"), ui::Icon::None, QStringLiteral("Negative"));
-        entry::focusField(txtnoofday);
-        return std::nullopt;
-    }
+    if (wholeBelow(txtnoofday, 0))
+        return refuseBox(txtnoofday, QStringLiteral("No of day should be positive"), QStringLiteral("Negative"));
     return entry::typedWhole(txtnoofday);
 }
 
@@ -295,16 +300,10 @@ std::optional<qint64> frmfunmaster::typedPersons()
 {
     if (const std::optional<Money> v = entry::typedPeek(txtperson))
         return whole(*v);
-    if (wholeBelow(txtperson, 1)) {
-        ui::msgBox(QStringLiteral("At least one person should be served"), ui::Icon::None, QStringLiteral("Person"));
-        entry::focusField(txtperson);
-        return std::nullopt;
-    }
-    if (!numeric(txtperson)) {
-        ui::msgBox(QStringLiteral("Person no should be numeric"), ui::Icon::None, QStringLiteral("Numeric"));
-        entry::focusField(txtperson);
-        return std::nullopt;
-    }
+    if (wholeBelow(txtperson, 1))
+        return refuseBox(txtperson, QStringLiteral("At least one person should be served"), QStringLiteral("Person"));
+    if (!numeric(txtperson))
+        return refuseBox(txtperson, QStringLiteral("Person no should be numeric"), QStringLiteral("Numeric"));
     // A number, but not a whole count the box takes ("2.5"): its refusal
     // names the box.
     return entry::typedWhole(txtperson);
