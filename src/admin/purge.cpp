@@ -60,6 +60,9 @@ QVector<Delete> deletes()
         d << fixed(t, "date <= ?");
     d << fixed("tblfunmaster", "bookingdate <= ?");
     d << fixed("tblfunreceive", "date <= ?");
+    // The settlements of a closed day kept aside for the function cash sheet
+    // when they were deleted go with the settlements they stand for.
+    d << fixed("tblfunreceiveremoved", "date <= ?");
     d << fixed("tblGen_Store_Tran", "Tran_Date <= ?");
     d << fixed("tblgeneral_goods_stock_opening", "open_date <= ?");
     d << fixed("tblGoods_Issue", "Tdate <= ?");

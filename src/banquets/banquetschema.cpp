@@ -135,6 +135,7 @@ void registerBanquetSchema()
                             t("scode", 5), zero(i("refund")), d("refDate"), t("refUserId", 20),
                             notNull(t("fldOrigin", 12))},
                            {QStringLiteral("advid")});
+    advances = businessDays(advances, {QStringLiteral("date")});
 
     Table menu = table(QStringLiteral("tblfunmenu"),
                        {notNull(t("itemcode", 10)), t("itemname", 200), zero(m("rate")), t("itemtype", 50),
@@ -204,6 +205,7 @@ void registerBanquetSchema()
                             zero(r("billdisrate")), zero(m("billdisamount")), t("paymode", 30), t("chargeto", 150),
                             zero(i("posted")), t("rcvtime", 20), t("scode", 5), t("rcvuser", 20),
                             serial("fldRcvId")});
+    receipts = businessDays(receipts, {QStringLiteral("date")});
     // The settlement rows of a day already closed when the settlement was
     // deleted, as that day's close counted them: only the function cash
     // sheet reads them, on their own day and, as their removal, on the day

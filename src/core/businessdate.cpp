@@ -1,6 +1,7 @@
 #include "core/businessdate.h"
 
 #include "core/helpers.h"
+#include "core/schema.h"
 
 #include <stdexcept>
 
@@ -8,6 +9,12 @@ namespace hotel {
 
 QString dayClosedMessage(const QDate& shownDay, const QDate& businessDate)
 {
+    // The database's own refusal knows the business date, not the day the
+    // workstation showed.
+    if (!shownDay.isValid())
+        return QStringLiteral("A row of this save is dated a day that is already closed; the business date is %1. "
+                              "Nothing was saved.")
+            .arg(LongDate(businessDate));
     if (businessDate.isValid() && shownDay.isValid() && businessDate < shownDay)
         return QStringLiteral("The business date is %1, not %2.").arg(LongDate(businessDate), LongDate(shownDay));
     return QStringLiteral("The day %1 is closed; the business date is %2.").arg(LongDate(shownDay), LongDate(businessDate));
@@ -43,6 +50,24 @@ ClerkContext clerkForSave(Database& db, const ClerkContext& clerk)
     ClerkContext c = clerk;
     c.businessDate = businessDateForSave(db, clerk.businessDate);
     return c;
+}
+
+QString pastDayRightName(PastDayRight why)
+{
+    switch (why) {
+    case PastDayRight::ReverseCheckIn: return QStringLiteral("the reverse check-in");
+    case PastDayRight::Rebill: return QStringLiteral("a desk's rebill");
+    case PastDayRight::ServiceModify: return QStringLiteral("the service modify");
+    case PastDayRight::OlderServiceUpdate: return QStringLiteral("the older service update");
+    case PastDayRight::FrontOfficeRebill: return QStringLiteral("the front-office rebill");
+    case PastDayRight::SplitFolioBackDate: return QStringLiteral("the split folio's back-dated work");
+    case PastDayRight::CityLedgerEdit: return QStringLiteral("the city-ledger row editor");
+    }
+    return {};
+}
+
+PastDayWrite::PastDayWrite(Database& db, PastDayRight why) : m_permit(db, QLatin1String(schema::kPastDayPermit)), m_why(why)
+{
 }
 
 }  // namespace hotel

@@ -75,4 +75,33 @@ private:
 // The clerk's context with that date: businessDateForSave of its own date.
 ClerkContext clerkForSave(Database& db, const ClerkContext& clerk);
 
+// The writers let write a row dated a day already closed, or move a row into
+// one, each for what its own task is: the database refuses every other such
+// row (schema::installGuards, Column::businessDay) on every connection.
+enum class PastDayRight {
+    ReverseCheckIn,      // a checked-out stay taken back on its own days
+    Rebill,              // a desk's bill written again on its own date (the "Back Date" rebill, the bill update)
+    ServiceModify,       // a folio line of an earlier day changed in place
+    OlderServiceUpdate,  // the older service update form
+    FrontOfficeRebill,   // a payment line of the day given a new pay mode
+    SplitFolioBackDate,  // the split folio's work on an earlier line, under its right
+    CityLedgerEdit,      // the city-ledger row editor and the older edit form
+};
+// "the reverse check-in", ... for the error log and the tests.
+QString pastDayRightName(PastDayRight why);
+
+// Open while such a writer sends its statements, in its save's transaction:
+// the rows it writes on a closed day pass the database's refusal.
+class PastDayWrite {
+public:
+    PastDayWrite(Database& db, PastDayRight why);
+    PastDayWrite(const PastDayWrite&) = delete;
+    PastDayWrite& operator=(const PastDayWrite&) = delete;
+    PastDayRight right() const { return m_why; }
+
+private:
+    Database::Permit m_permit;
+    PastDayRight m_why;
+};
+
 }  // namespace hotel

@@ -41,6 +41,9 @@ void registerCoreSchema()
                          text(QStringLiteral("fldWhat"))},
                         {QStringLiteral("fldId")});
 
+    // The audit trail is read by the day it was written.
+    audit = businessDays(audit, {QStringLiteral("fldDate")});
+
     registerModule(Module{
         QStringLiteral("core"),
         {Version{1,

@@ -1,6 +1,8 @@
 #include "core/db.h"
 
+#include "core/businessdate.h"
 #include "core/errorlog.h"
+#include "core/schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,9 @@ QString ConnectionSettings::describe() const
         return QStringLiteral("database file '%1'").arg(sqlitePath);
     return QStringLiteral("server '%1' port %2 database '%3'").arg(host).arg(port).arg(database);
 }
+
+// Test fixtures' rows of earlier days (Database::setFixtureSeeding).
+static std::atomic<bool> g_fixtureSeeding{false};
 
 static std::string composeWhat(const QString& message, const QString& sql)
 {
@@ -224,6 +229,22 @@ QString Dialect::sharedLockSql() const
 QString Dialect::untimedTransactionSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT set_config('statement_timeout', '0', true)");
+}
+QString Dialect::grantPermitSql(const QString& what) const
+{
+    return m_backend == Backend::SQLite ? QStringLiteral("INSERT INTO tblWritePermit(fldWhat) VALUES('%1')").arg(what)
+                                        : QStringLiteral("SELECT set_config('hotel.permit_%1', 'on', true)").arg(what);
+}
+QString Dialect::revokePermitSql(const QString& what) const
+{
+    return m_backend == Backend::SQLite ? QStringLiteral("DELETE FROM tblWritePermit WHERE fldWhat = '%1'").arg(what)
+                                        : QStringLiteral("SELECT set_config('hotel.permit_%1', '', true)").arg(what);
+}
+QString Dialect::permitHeldSql(const QString& what) const
+{
+    return m_backend == Backend::SQLite
+               ? QStringLiteral("EXISTS (SELECT 1 FROM tblWritePermit WHERE fldWhat = '%1')").arg(what)
+               : QStringLiteral("COALESCE(current_setting('hotel.permit_%1', true), '') = 'on'").arg(what);
 }
 QString Dialect::largeAggregateSql() const
 {
@@ -724,6 +745,8 @@ void Database::applySession()
         values << m_settings.schema + QStringLiteral(", public");
     }
     execute(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")), values, nullptr);
+    if (g_fixtureSeeding)
+        seedPermits(false);
 }
 
 void Database::reconnect()
@@ -917,10 +940,148 @@ Database::WriterKey Database::guardTableChanges(const QString& table)
 
 Database::WriterScope::WriterScope(Database& db, const WriterKey& key) : m_db(db), m_table(key.m_table)
 {
+    // The database's own refusal of a change of these rows lets this
+    // writer's statements past while the scope is open.
+    m_db.openPermit(m_table);
     ++m_db.m_writers[m_table];
 }
 
-Database::WriterScope::~WriterScope() { --m_db.m_writers[m_table]; }
+Database::WriterScope::~WriterScope()
+{
+    --m_db.m_writers[m_table];
+    m_db.closePermit(m_table);
+}
+
+Database::Permit::Permit(Database& db, QString what) : m_db(db), m_what(std::move(what)) { m_db.openPermit(m_what); }
+
+Database::Permit::~Permit() { m_db.closePermit(m_what); }
+
+void Database::openPermit(const QString& what)
+{
+    if (m_depth == 0)
+        throw std::logic_error(
+            QStringLiteral("The permit '%1' is held only in a save's transaction").arg(what).toStdString());
+    if (m_permits[what]++ == 0)
+        exec(m_dialect.grantPermitSql(what));
+}
+
+void Database::closePermit(const QString& what)
+{
+    const auto open = m_permits.find(what);
+    if (open == m_permits.end() || open->second <= 0)
+        return;  // the transaction ended first and took the permit with it
+    if (--open->second > 0)
+        return;
+    m_permits.erase(open);
+    // A doomed or lost transaction takes the permit with it as it rolls back.
+    if (m_depth == 0 || m_rollbackOnly || m_lost)
+        return;
+    try {
+        exec(m_dialect.revokePermitSql(what));
+    } catch (const std::exception&) {
+        // The failure dooms the transaction (runStatement), which then takes
+        // the permit back as it rolls back.
+    }
+}
+
+bool Database::fixtureSeeding() { return g_fixtureSeeding.load(); }
+
+// The permits a fixture's rows written outside a transaction hold: every
+// one the guards know, sent past the statement count (a fixture's, not a
+// save's).
+void Database::seedPermits(bool inTransaction)
+{
+    QStringList names = schema::oneWriterTables();
+    for (QString& n : names)
+        n = n.toLower();
+    names << QLatin1String(schema::kPastDayPermit);
+    QSqlQuery q(raw());
+    if (m_settings.backend == Backend::SQLite) {
+        // Inside a transaction they are taken away, and put back before it
+        // commits; a rollback puts them back itself.
+        if (inTransaction) {
+            q.exec(QStringLiteral("DELETE FROM tblWritePermit"));
+            return;
+        }
+        for (const QString& n : names)
+            q.exec(QStringLiteral("INSERT INTO tblWritePermit(fldWhat) SELECT '%1' WHERE NOT EXISTS "
+                                  "(SELECT 1 FROM tblWritePermit WHERE fldWhat = '%1')")
+                       .arg(n));
+        return;
+    }
+    QStringList calls;
+    for (const QString& n : names)
+        calls << QStringLiteral("set_config('hotel.permit_%1', '%2', %3)")
+                     .arg(n, inTransaction ? QString() : QStringLiteral("on"),
+                          inTransaction ? QStringLiteral("true") : QStringLiteral("false"));
+    q.exec(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")));
+}
+
+void Database::setFixtureSeeding(Database& db, bool on)
+{
+    g_fixtureSeeding = on;
+    if (on) {
+        db.seedPermits(false);
+        return;
+    }
+    QSqlQuery q(db.raw());
+    if (db.m_settings.backend == Backend::SQLite) {
+        q.exec(QStringLiteral("DELETE FROM tblWritePermit"));
+        return;
+    }
+    QStringList names = schema::oneWriterTables();
+    names << QLatin1String(schema::kPastDayPermit);
+    QStringList calls;
+    for (const QString& n : names)
+        calls << QStringLiteral("set_config('hotel.permit_%1', '', false)").arg(n.toLower());
+    q.exec(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")));
+}
+
+// At the end of the transaction: SQLite's permit rows would otherwise be
+// committed for every connection to see, so they go first; PostgreSQL's
+// settings end with the transaction.
+void Database::endPermits(bool committing)
+{
+    if (!m_permits.empty()) {
+        m_permits.clear();
+        if (committing && m_settings.backend == Backend::SQLite)
+            exec(QStringLiteral("DELETE FROM tblWritePermit"));
+    }
+    if (committing && g_fixtureSeeding && m_settings.backend == Backend::SQLite)
+        seedPermits(false);
+}
+
+// A refusal of the database's own guards (schema::installGuards) in the
+// program's words: a row dated a closed day is the closed day's refusal
+// with the business date as it stands; a change of a one-writer table past
+// its writer is the program fault it is.
+void Database::throwGuardRefusal(const DbError& e, const QString& sql)
+{
+    const QString text = e.message() + QLatin1Char(' ') + e.detail();
+    if (text.contains(QLatin1String(schema::kClosedDayRefusal))) {
+        QDate current;
+        const int at = text.indexOf(QLatin1String("business date "));
+        if (at >= 0)
+            current = QDate::fromString(text.mid(at + 14, 10), Qt::ISODate);
+        if (!current.isValid() && m_settings.backend == Backend::SQLite) {
+            // SQLite's statement failed alone: the transaction still reads.
+            QSqlQuery q(raw());
+            if (q.exec(QStringLiteral("SELECT SDATE FROM tblDate")) && q.next())
+                current = variantDate(q.value(0));
+        }
+        DayClosedError closed(QDate(), current);
+        closed.setDetail(e.detail().isEmpty() ? e.message() : e.detail());
+        closed.setDuringWrite(true);
+        throw closed;
+    }
+    if (text.contains(QLatin1String(schema::kOneWriterRefusal))) {
+        DbError refused(QStringLiteral("These rows change only through their one writer; refused: ") + sql.simplified(),
+                        sql, DbErrorKind::Other);
+        refused.setDetail(e.detail().isEmpty() ? e.message() : e.detail());
+        refused.setDuringWrite(true);
+        throw refused;
+    }
+}
 
 void Database::refuseUnwrittenChange(const QString& sql) const
 {
@@ -1255,6 +1416,7 @@ RecordSet Database::runStatement(const QString& sql, const Params& params, int* 
             }
             m_rollbackOnly = true;
         }
+        throwGuardRefusal(e, sql);
         throw;
     }
 }
@@ -1415,6 +1577,7 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
             }
             m_rollbackOnly = true;
         }
+        throwGuardRefusal(e, sql);
         throw e;
     }
     return delivered;
@@ -1424,6 +1587,8 @@ void Database::begin()
 {
     if (m_depth == 0) {
         exec(m_dialect.beginSql());
+        if (g_fixtureSeeding)
+            seedPermits(true);
         ++m_transactionSerial;
         m_rollbackOnly = false;
         m_failure.clear();
@@ -1454,6 +1619,7 @@ void Database::commit()
         throw e;
     }
     try {
+        endPermits(true);
         exec(QStringLiteral("COMMIT"));
     } catch (...) {
         rollback();
@@ -1475,6 +1641,7 @@ void Database::rollback()
     m_depth = 0;
     m_rollbackOnly = false;
     m_failure.clear();
+    endPermits(false);
     --g_openTransactions;
     // A lost connection took its transaction with it.
     if (m_lost)

@@ -150,6 +150,15 @@ public:
     // schema upgrade, whose steps may take long on a large database); empty
     // where there is none to lift.
     QString untimedTransactionSql() const;
+    // A permit past one of the database's own refusals (schema::installGuards),
+    // held by the open transaction: given and taken back by these statements,
+    // and read by the guards' triggers with permitHeldSql. On PostgreSQL a
+    // setting local to the transaction, on SQLite a row of tblWritePermit that
+    // no other connection sees before it commits, and that is removed before
+    // the transaction commits.
+    QString grantPermitSql(const QString& what) const;
+    QString revokePermitSql(const QString& what) const;
+    QString permitHeldSql(const QString& what) const;
     // Run at the start of a transaction whose statements group a year of
     // lines with a hundred sums and tests: no compilation of the expressions
     // for one run (PostgreSQL's JIT spent about as long compiling such a
@@ -305,6 +314,11 @@ QDate variantDate(const QVariant& v);
 QDateTime variantDateTime(const QVariant& v);
 
 class Transaction;
+class PastDayWrite;
+class Database;
+namespace schema {
+void upgrade(Database& db);
+}
 
 class Database {
 public:
@@ -411,7 +425,11 @@ public:
     // WriterScope of it is open on this connection throws std::logic_error
     // naming the statement, so a save that changes such rows past their
     // writer fails the first time it runs, in a test or at a workstation.
-    // Inserts are the table's posting service's business and pass.
+    // Inserts are the table's posting service's business and pass. This is
+    // the program's first line; the database itself refuses every such
+    // statement, whatever its spelling and on any connection, unless the
+    // writer's permit is open (schema::oneWriter, installGuards), which
+    // WriterScope opens.
     // The one key of the table's writer: guardTableChanges hands it out once
     // (a second call throws), and the writer keeps it to itself.
     class WriterKey {
@@ -438,6 +456,38 @@ public:
         QString m_table;
     };
 
+    // Test fixtures only: while on, a statement sent outside a transaction,
+    // on any connection of the process or of the same database, passes the
+    // database's own refusals, so that a fixture may write the rows of
+    // earlier days as they stood (a stay that arrived before the day, a line
+    // of it); inside every transaction the refusals hold as at a workstation,
+    // so every save a test runs is held to them. `db` is the fixture's
+    // connection (SQLite: the permits are rows every connection sees
+    // outside a transaction; PostgreSQL: settings of each connection).
+    static void setFixtureSeeding(Database& db, bool on);
+    static bool fixtureSeeding();
+
+    // A way past one of the database's own refusals (schema::installGuards):
+    // the writer's permit, given in the open transaction while the scope is
+    // open. Only the named writers make one: a table's one writer
+    // (WriterScope), a writer let write a past day (PastDayWrite) and the
+    // schema's upgrade.
+    class Permit {
+    public:
+        ~Permit();
+        Permit(const Permit&) = delete;
+        Permit& operator=(const Permit&) = delete;
+
+    private:
+        friend class Database;
+        friend class WriterScope;
+        friend class hotel::PastDayWrite;
+        friend void schema::upgrade(Database& db);
+        Permit(Database& db, QString what);
+        Database& m_db;
+        QString m_what;
+    };
+
     // The key that keeps this workstation's work-table rows apart from the others'.
     QString workstation() const { return m_workstation; }
     void setWorkstation(const QString& key) { m_workstation = key; }
@@ -458,6 +508,11 @@ private:
     void dropPrepared();
     RecordSet runStatement(const QString& sql, const Params& params, int* rowsAffected);
     void refuseUnwrittenChange(const QString& sql) const;
+    void openPermit(const QString& what);
+    void closePermit(const QString& what);
+    void endPermits(bool committing);
+    void seedPermits(bool inTransaction);
+    void throwGuardRefusal(const DbError& e, const QString& sql);
     RecordSet execute(const QString& sql, const Params& params, int* rowsAffected);
     QSqlQuery& prepared(const QSqlDatabase& db, const QString& sql);
 
@@ -467,6 +522,7 @@ private:
     QString m_workstation;
     int m_depth = 0;
     std::unordered_map<QString, int> m_writers;  // open WriterScopes by table (lower case)
+    std::unordered_map<QString, int> m_permits;  // open permits by name, in the open transaction
     quint64 m_transactionSerial = 0;
     bool m_rollbackOnly = false;     // the outermost commit must roll back instead
     QString m_failure;               // why: the first failed statement, for the commit's error

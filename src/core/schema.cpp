@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 namespace hotel::schema {
 
 static Column col(const QString& name, Type t, int len = 0) { return Column{name, t, len, false, {}}; }
@@ -15,10 +17,36 @@ Column dateTime(const QString& name) { return col(name, Type::DateTime); }
 Column serial(const QString& name) { return col(name, Type::Serial); }
 Column notNull(Column c) { c.notNull = true; return c; }
 Column withDefault(Column c, const QString& sql) { c.defaultSql = sql; return c; }
+Column businessDay(Column c)
+{
+    c.businessDay = true;
+    return c;
+}
 
 Table table(const QString& name, std::vector<Column> columns, QStringList primaryKey)
 {
     return Table{name, std::move(columns), std::move(primaryKey), false};
+}
+
+Table businessDays(Table t, const QStringList& columns)
+{
+    for (const QString& name : columns) {
+        bool found = false;
+        for (Column& c : t.columns)
+            if (c.name.compare(name, Qt::CaseInsensitive) == 0) {
+                c.businessDay = true;
+                found = true;
+            }
+        if (!found)
+            throw std::logic_error(QStringLiteral("%1 has no column %2").arg(t.name, name).toStdString());
+    }
+    return t;
+}
+
+Table oneWriter(Table t)
+{
+    t.oneWriter = true;
+    return t;
 }
 
 Table workTable(const QString& name, std::vector<Column> columns)
@@ -163,6 +191,188 @@ static void bootstrap(Database& db)
                 .arg(d.textType()));
     db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblNumber (fldKey %1 PRIMARY KEY, fldLast BIGINT NOT NULL)")
                 .arg(d.textType()));
+    // The permits past the guards on SQLite (Dialect::grantPermitSql): a
+    // row lives only inside the transaction that holds the permit.
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblWritePermit (fldWhat %1 NOT NULL)").arg(d.textType()));
+}
+
+// ---- the database's own refusals
+
+namespace {
+
+// What the guards cover, from the registered tables: each table's
+// business-day columns in stored order, and the tables with one writer.
+struct Guarded {
+    std::vector<std::pair<QString, QStringList>> dayColumns;  // table, columns
+    QStringList oneWriter;
+};
+
+Guarded guarded()
+{
+    Guarded g;
+    QStringList tables;
+    for (const Module& m : registry())
+        for (const Version& v : m.versions)
+            for (const Step& s : v.steps)
+                if (s.isTable && !tables.contains(s.table.name, Qt::CaseInsensitive)) {
+                    tables << s.table.name;
+                    if (s.table.oneWriter)
+                        g.oneWriter << s.table.name;
+                }
+    for (const QString& table : tables) {
+        QStringList columns;
+        for (const Column& c : declaredColumns(table))
+            if (c.businessDay)
+                columns << c.name;
+        if (!columns.isEmpty())
+            g.dayColumns.emplace_back(table, columns);
+    }
+    return g;
+}
+
+constexpr const char* kNoDateBefore = "1901-01-01";
+
+}  // namespace
+
+QStringList businessDayColumns()
+{
+    QStringList out;
+    for (const auto& [table, columns] : guarded().dayColumns)
+        for (const QString& c : columns)
+            out << table + QLatin1Char('.') + c;
+    return out;
+}
+
+QStringList oneWriterTables() { return guarded().oneWriter; }
+
+// Every statement of the guards on a dialect. Each trigger refuses with the
+// guard's text (kClosedDayRefusal, kOneWriterRefusal), unless the writer's
+// permit is held (Dialect::permitHeldSql): on PostgreSQL a function per
+// table; on SQLite a trigger per table and event (its triggers read main
+// tables only, so the permit is a row of tblWritePermit).
+QStringList guardSql(const Dialect& d)
+{
+    const Guarded g = guarded();
+    QStringList out;
+    const bool lite = d.backend() == Backend::SQLite;
+    const QString dayPermit = d.permitHeldSql(QLatin1String(kPastDayPermit));
+    for (const auto& [table, columns] : g.dayColumns) {
+        const QString t = table.toLower();
+        if (lite) {
+            // A date before 1901 is the tables' "no date"; date() reads a
+            // stored date or date and time alike.
+            auto closed = [](const QString& c) {
+                return QStringLiteral("(date(NEW.%1) >= '%2' AND date(NEW.%1) < (SELECT date(SDATE) FROM tblDate))")
+                    .arg(c, QLatin1String(kNoDateBefore));
+            };
+            QStringList inserted, moved;
+            for (const QString& c : columns) {
+                inserted << closed(c);
+                moved << QStringLiteral("(NEW.%1 IS NOT OLD.%1 AND %2)").arg(c, closed(c));
+            }
+            const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kClosedDayRefusal));
+            out << QStringLiteral("CREATE TRIGGER trg_guard_day_%1_ins BEFORE INSERT ON %2 WHEN (%3) AND NOT %4")
+                           .arg(t, table, inserted.join(QStringLiteral(" OR ")), dayPermit)
+                       + refuse;
+            out << QStringLiteral("CREATE TRIGGER trg_guard_day_%1_upd BEFORE UPDATE OF %2 ON %3 WHEN (%4) AND NOT %5")
+                           .arg(t, columns.join(QStringLiteral(", ")), table, moved.join(QStringLiteral(" OR ")), dayPermit)
+                       + refuse;
+        } else {
+            QStringList inserted, moved;
+            for (const QString& c : columns) {
+                inserted << QStringLiteral("(NEW.%1 >= DATE '%2' AND NEW.%1 < d)").arg(c, QLatin1String(kNoDateBefore));
+                moved << QStringLiteral("(NEW.%1 IS DISTINCT FROM OLD.%1 AND NEW.%1 >= DATE '%2' AND NEW.%1 < d)")
+                             .arg(c, QLatin1String(kNoDateBefore));
+            }
+            out << QStringLiteral(
+                       "CREATE OR REPLACE FUNCTION fn_guard_day_%1() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                       "DECLARE d date; BEGIN "
+                       "IF %2 THEN RETURN NEW; END IF; "
+                       "SELECT SDATE INTO d FROM tblDate LIMIT 1; "
+                       "IF d IS NULL THEN RETURN NEW; END IF; "
+                       "IF TG_OP = 'INSERT' THEN "
+                       "IF %3 THEN RAISE EXCEPTION '%5; business date %', d; END IF; "
+                       "ELSIF %4 THEN RAISE EXCEPTION '%5; business date %', d; END IF; "
+                       "RETURN NEW; END $$")
+                       .arg(t, dayPermit, inserted.join(QStringLiteral(" OR ")), moved.join(QStringLiteral(" OR ")),
+                            QLatin1String(kClosedDayRefusal));
+            out << QStringLiteral("CREATE TRIGGER trg_guard_day_%1 BEFORE INSERT OR UPDATE OF %2 ON %3 FOR EACH ROW "
+                                  "EXECUTE FUNCTION fn_guard_day_%1()")
+                       .arg(t, columns.join(QStringLiteral(", ")), table);
+        }
+    }
+    if (!lite && !g.oneWriter.isEmpty())
+        out << QStringLiteral("CREATE OR REPLACE FUNCTION fn_guard_writer() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                              "IF COALESCE(current_setting('hotel.permit_' || TG_ARGV[0], true), '') <> 'on' THEN "
+                              "RAISE EXCEPTION '%1: %', TG_TABLE_NAME; END IF; "
+                              "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $$")
+                   .arg(QLatin1String(kOneWriterRefusal));
+    for (const QString& table : g.oneWriter) {
+        const QString t = table.toLower();
+        const QString permit = d.permitHeldSql(t);
+        if (lite) {
+            const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kOneWriterRefusal));
+            out << QStringLiteral("CREATE TRIGGER trg_guard_writer_%1_upd BEFORE UPDATE ON %2 WHEN NOT %3").arg(t, table, permit)
+                       + refuse;
+            out << QStringLiteral("CREATE TRIGGER trg_guard_writer_%1_del BEFORE DELETE ON %2 WHEN NOT %3").arg(t, table, permit)
+                       + refuse;
+            // REPLACE removes the row it replaces without a delete trigger:
+            // an insert over an existing key is a change of that row.
+            QStringList key;
+            for (const Module& m : registry())
+                for (const Version& v : m.versions)
+                    for (const Step& s : v.steps)
+                        if (s.isTable && s.table.name.compare(table, Qt::CaseInsensitive) == 0)
+                            key = s.table.primaryKey;
+            if (!key.isEmpty()) {
+                QStringList same;
+                for (const QString& k : key)
+                    same << QStringLiteral("o.%1 = NEW.%1").arg(k);
+                out << QStringLiteral("CREATE TRIGGER trg_guard_writer_%1_ins BEFORE INSERT ON %2 WHEN EXISTS "
+                                      "(SELECT 1 FROM %2 o WHERE %3) AND NOT %4")
+                               .arg(t, table, same.join(QStringLiteral(" AND ")), permit)
+                           + refuse;
+            }
+        } else {
+            out << QStringLiteral("CREATE TRIGGER trg_guard_writer_%1 BEFORE UPDATE OR DELETE ON %2 FOR EACH ROW "
+                                  "EXECUTE FUNCTION fn_guard_writer('%1')")
+                       .arg(t, table);
+            out << QStringLiteral("CREATE TRIGGER trg_guard_writer_%1_truncate BEFORE TRUNCATE ON %2 FOR EACH STATEMENT "
+                                  "EXECUTE FUNCTION fn_guard_writer('%1')")
+                       .arg(t, table);
+        }
+    }
+    return out;
+}
+
+// The guards are made again only when what they are made of changed: a
+// fingerprint of their statements is recorded as the version of the
+// pseudo-module "guards" (a program that knows no such module passes it).
+void installGuards(Database& db)
+{
+    const QStringList sql = guardSql(db.dialect());
+    const int fingerprint = int(qHash(sql.join(QLatin1Char('\n')), 0x5eed) & 0x7fffffff);
+    const QVariant have = db.scalar(QStringLiteral("SELECT fldVersion FROM tblSchemaVersion WHERE fldModule = 'guards'"));
+    if (!have.isNull() && int(variantNumber(have)) == fingerprint)
+        return;
+    if (db.backend() == Backend::SQLite) {
+        const RecordSet old = db.query(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'trg_guard_%'"));
+        for (const QVariantList& row : old.rows())
+            db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(variantText(row.value(0))));
+    } else {
+        const RecordSet old = db.query(
+            QStringLiteral("SELECT t.tgname AS name, c.relname AS tab FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+                           "WHERE c.relnamespace = to_regnamespace(current_schema()) AND t.tgname LIKE 'trg_guard_%'"));
+        for (const QVariantList& row : old.rows())
+            db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(variantText(row.value(0)), variantText(row.value(1))));
+    }
+    for (const QString& s : sql)
+        db.exec(s);
+    if (have.isNull())
+        db.exec(QStringLiteral("INSERT INTO tblSchemaVersion(fldModule, fldVersion) VALUES('guards', ?)"), {fingerprint});
+    else
+        db.exec(QStringLiteral("UPDATE tblSchemaVersion SET fldVersion = ? WHERE fldModule = 'guards'"), {fingerprint});
 }
 
 int installedVersion(Database& db, const QString& module)
@@ -253,6 +463,12 @@ void upgrade(Database& db)
     for (const QVariantList& row : rs.rows())
         recorded.insert(variantText(row.value(0)).toLower(), static_cast<int>(variantNumber(row.value(1))));
     refuseNewer(recorded);
+    // A version's own statements may change what the guards keep (a
+    // correction of stored lines or dates): the upgrade holds both permits.
+    std::vector<std::unique_ptr<Database::Permit>> permits;
+    permits.emplace_back(new Database::Permit(db, QLatin1String(kPastDayPermit)));
+    for (const QString& table : oneWriterTables())
+        permits.emplace_back(new Database::Permit(db, table.toLower()));
     for (const Module& m : registry()) {
         int have = recorded.value(m.name.toLower(), 0);
         for (const Version& v : m.versions) {
@@ -269,6 +485,7 @@ void upgrade(Database& db)
             have = v.number;
         }
     }
+    installGuards(db);
     t.commit();
 }
 

@@ -20,6 +20,12 @@ struct Column {
     int length = 0;         // the longest text the forms accept; 0 = no limit
     bool notNull = false;
     QString defaultSql;     // a literal default, e.g. "0" or "'N/A'"
+    // The business day a save stamps on the row (a posting's date, a
+    // booking's day, a day's snapshot), as the day's close, reports and lists
+    // read it: the database refuses a row written or moved into a day already
+    // closed (installGuards). Not a date the clerk chooses (an arrival, a
+    // birth date). A date before 1901 is the tables' "no date" and passes.
+    bool businessDay = false;
 };
 
 // Column helpers, so that definitions read like the tables they describe.
@@ -33,16 +39,28 @@ Column dateTime(const QString& name);
 Column serial(const QString& name);
 Column notNull(Column c);
 Column withDefault(Column c, const QString& sql);
+// The column as the row's business day (Column::businessDay).
+Column businessDay(Column c);
 
 struct Table {
     QString name;
     std::vector<Column> columns;   // in the stored column order
     QStringList primaryKey;
     bool workTable = false;        // gets the trailing workstation column
+    // Its existing rows change only through their one writer
+    // (Database::WriterScope): the database refuses any UPDATE, DELETE or
+    // TRUNCATE of them, and an insert over an existing key, sent without the
+    // writer's permit, on any connection (installGuards).
+    bool oneWriter = false;
 };
 
 Table table(const QString& name, std::vector<Column> columns, QStringList primaryKey = {});
 Table workTable(const QString& name, std::vector<Column> columns);
+// The table with one writer of its existing rows (Table::oneWriter).
+Table oneWriter(Table t);
+// The table with these of its columns as its business days; a name it does
+// not have is a logic error.
+Table businessDays(Table t, const QStringList& columns);
 
 // The CREATE TABLE statement of a table on a dialect.
 QString createSql(const Table& t, const Dialect& d);
@@ -107,6 +125,28 @@ const std::vector<Module>& modules();
 // database on which a module is recorded above the newest version this program
 // knows is refused, with both versions in the message.
 void upgrade(Database& db);
+
+// The database's own refusals, made from the registered modules' tables: a
+// trigger on each table with business-day columns and on each table with
+// one writer (see Column::businessDay, Table::oneWriter), the same rules on
+// both dialects, so that they hold for every statement on every
+// connection whatever its spelling. upgrade() installs them, again whenever
+// what they guard changes. A writer let past one opens its permit
+// (Database::WriterScope, PastDayWrite in businessdate.h), which lasts while
+// its scope is open in its transaction.
+void installGuards(Database& db);
+// The statements installGuards sends on a dialect, in order (for tests).
+QStringList guardSql(const Dialect& d);
+// The tables and columns the business-day guard covers, as "table.column",
+// and the tables with one writer.
+QStringList businessDayColumns();
+QStringList oneWriterTables();
+// The texts the guards' refusals carry, which the database layer turns into
+// the program's own errors (DayClosedError, the one-writer refusal).
+inline constexpr const char* kClosedDayRefusal = "hotel guard: a row dated a closed day";
+// The permit a writer let write a past day holds (PastDayWrite).
+inline constexpr const char* kPastDayPermit = "pastday";
+inline constexpr const char* kOneWriterRefusal = "hotel guard: these rows change only through their one writer";
 
 // The version a module has reached on this database (0: none).
 int installedVersion(Database& db, const QString& module);

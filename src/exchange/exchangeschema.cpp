@@ -37,7 +37,7 @@ void registerExchangeSchema()
     entry.push_back(money(QStringLiteral("TotalTaka")));  // 21
     entry.push_back(text(QStringLiteral("Remarks")));     // 22
     entry.push_back(text(QStringLiteral("EntryBy"), 20)); // 23
-    Table currencyEntry = table(QStringLiteral("CurrencyEntry"), entry);
+    Table currencyEntry = businessDays(table(QStringLiteral("CurrencyEntry"), entry), {QStringLiteral("Date")});
 
     registerModule(Module{
         QStringLiteral("exchange"),

@@ -203,6 +203,7 @@ Table duplicateTable()
     for (Column c : declaredColumns(QStringLiteral("s1"))) {
         if (c.name.compare(WorkTable::column(), Qt::CaseInsensitive) == 0)
             continue;
+        c.businessDay = false;  // a copy keeps the line's own day, whichever it is
         cols.push_back(c);
     }
     cols.push_back(t("fldWorkstation", 64));
@@ -217,6 +218,7 @@ std::vector<Column> splitColumns()
     for (Column c : declaredColumns(QStringLiteral("s1"))) {
         if (c.name.compare(WorkTable::column(), Qt::CaseInsensitive) == 0)
             continue;
+        c.businessDay = false;  // a copy keeps the line's own day, whichever it is
         cols.push_back(c);
     }
     cols.push_back(withDefault(i("fldFlug"), QStringLiteral("0")));
@@ -321,6 +323,9 @@ void registerFolioSchema()
                             t("Roomno", 10), t("Rcard", 12), m("Taka"), t("TakaInWord"), t("OnAccountOf"),
                             t("PayMode", 150), t("BankName", 150), d("CheckDate"), t("UserId", 20)},
                            {QStringLiteral("fldReceiptNo")});
+    // The ledger's and the receipts' days, as the day's cash sheets read them.
+    city = businessDays(city, {QStringLiteral("DATE")});
+    receipts = businessDays(receipts, {QStringLiteral("date")});
 
     registerModule(Module{
         QStringLiteral("folio"),

@@ -1,5 +1,7 @@
 #include "frontrebill.h"
 
+#include "core/businessdate.h"
+
 #include "cityaccounts.h"
 #include "foliobalance.h"
 #include "foliolines.h"
@@ -90,6 +92,8 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
     db.retrying([&] {
         out = RebillResult{};
         Transaction t(db);
+        // A line rebilled under the back-date right is posted again on its own day.
+        const PastDayWrite ownDate(db, PastDayRight::FrontOfficeRebill);
         static const Columns kLine(QStringLiteral("s1"), {"date", "billno", "roomno", "credit", "name", "payment", "Sname"});
         const RecordSet line = db.query(kLine.select("FROM s1 WHERE itemid = ?"), {in.itemid});
         if (line.isEmpty()) {

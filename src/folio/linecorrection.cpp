@@ -1,5 +1,7 @@
 #include "linecorrection.h"
 
+#include "core/businessdate.h"
+
 #include "foliolines.h"
 
 #include "accounts/cityposting.h"
@@ -291,6 +293,9 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
+        // A line of an earlier day is corrected on its own date, which the
+        // correction may set to one before the business date (the date right).
+        const PastDayWrite ownDate(db, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate);
         Checked k = check(db, clerk, c, true, true);
         if (!k.stored) {
             r = k.refusal;
@@ -361,6 +366,9 @@ CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const Lin
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
+        // A line of an earlier day is corrected on its own date, which the
+        // correction may set to one before the business date (the date right).
+        const PastDayWrite ownDate(db, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate);
         Checked k = check(db, clerk, c, true, false);
         if (!k.stored) {
             r = k.refusal;

@@ -334,6 +334,16 @@ void registerFrontOfficeSchema()
     Table profilePreference = table(QStringLiteral("tblProfilePreferenceGST"), {notNull(i("fldID")), i("fldSL")});
     Table profileActivity = table(QStringLiteral("tblProfileActivityGST"), {notNull(i("fldID")), i("fldSL")});
 
+    // The days the day close, the day's reports and lists read these rows
+    // by: a stay's check-in day, each closed day's guests, a booking's day
+    // and its cancellation's, an advance's day, a folio line's day. The
+    // folio lines change only through their one writer.
+    master = businessDays(master, {QStringLiteral("date")});
+    previousGuest = businessDays(previousGuest, {QStringLiteral("SDATE")});
+    reseSub = businessDays(reseSub, {QStringLiteral("entry"), QStringLiteral("CanDate")});
+    r1 = businessDays(r1, {QStringLiteral("date")});
+    s1 = oneWriter(businessDays(s1, {QStringLiteral("date")}));
+
     registerModule(Module{
         QStringLiteral("frontoffice"),
         {Version{1,

@@ -183,6 +183,13 @@ void registerNightAuditSchema()
         acc.push_back(money(QStringLiteral("fld%1").arg(n)));
     acc.push_back(m("TDate_Balance"));
     Table accReport = table(QStringLiteral("tblAcc_Report"), acc);
+    // Each row of the close is dated the day it closes.
+    dayClose = businessDays(dayClose, {QStringLiteral("date")});
+    status = businessDays(status, {QStringLiteral("sdate")});
+    previousMaster = businessDays(previousMaster, {QStringLiteral("SDATE")});
+    guestLedger = businessDays(guestLedger, {QStringLiteral("sDate")});
+    cityLedger = businessDays(cityLedger, {QStringLiteral("sDate")});
+    accReport = businessDays(accReport, {QStringLiteral("TDate")});
 
     // The group rows of this workstation's last rent run.
     Table roomDetail = workTable(QStringLiteral("tblRoomDetail"),

@@ -352,9 +352,12 @@ std::vector<Step> reportIndexes(const Outlet& o, bool withAdvances = true)
 std::vector<Step> bookingColumns(const Outlet& o)
 {
     std::vector<Step> steps;
-    for (Column c : {d("fldToday"), d("fldBookingDate"), t("fldTableNo", 50), t("fldTime", 50), t("fldGuestName", 100),
-                     t("fldCompany", 150), t("fldStatus", 20), t("fldMenu"), t("fldRemarks"), b("fldBillNo"),
-                     m("fldTotalAmount"), d("fldCancelDate"), t("fldCancelBy", 20), t("fldUser", 20),
+    // The booking's day and its cancellation's are business days; the day
+    // booked is the clerk's.
+    for (Column c : {businessDay(d("fldToday")), d("fldBookingDate"), t("fldTableNo", 50), t("fldTime", 50),
+                     t("fldGuestName", 100), t("fldCompany", 150), t("fldStatus", 20), t("fldMenu"), t("fldRemarks"),
+                     b("fldBillNo"), m("fldTotalAmount"), businessDay(d("fldCancelDate")), t("fldCancelBy", 20),
+                     t("fldUser", 20),
                      t("fldPayMode", 30), t("fldChargeTo", 150)})
         steps.push_back(Step::addColumn(required(o.bookings).advanceTable, std::move(c)));
     steps.push_back(QStringLiteral("CREATE INDEX ix_%1_open ON %1 (fldClose, fldCancel, fldBookingDate)").arg(required(o.bookings).advanceTable));
@@ -489,7 +492,7 @@ std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvance
     std::vector<Step> steps = {
         table(o.bills.headerTable, billHeader(), {QStringLiteral("kotno")}),
         // One row per bill: a second settlement of the bill fails on the key.
-        table(o.bills.settledTable, settledBill(), {QStringLiteral("kotno")}),
+        businessDays(table(o.bills.settledTable, settledBill(), {QStringLiteral("kotno")}), {QStringLiteral("date")}),
         table(o.bills.discountTable, {notNull(b("kotno")), m("Food"), m("Beverage"), m("Tips"), m("Promotion")},
               {QStringLiteral("kotno")}),
         table(o.bills.linesTable, billLines()),
@@ -501,11 +504,13 @@ std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvance
                                m("fldTot")},
                               {QStringLiteral("fldId")}));
     if (o.bookings && withAdvances)
-        steps.push_back(table(required(o.bookings).advanceTable,
-                              {notNull(b("fldAdvanceId")), d("fldDate"), t("fldName", 100), m("fldAdvPayment"),
-                               t("fldClose", 1), t("fldCloseBy", 20), t("fldCancel", 1), t("fldRefund", 1),
-                               d("fldRefundDate"), t("fldRefundBy", 20), m("fldRefundAmt")},
-                              {QStringLiteral("fldAdvanceId")}));
+        steps.push_back(businessDays(table(required(o.bookings).advanceTable,
+                                           {notNull(b("fldAdvanceId")), d("fldDate"), t("fldName", 100),
+                                            m("fldAdvPayment"), t("fldClose", 1), t("fldCloseBy", 20),
+                                            t("fldCancel", 1), t("fldRefund", 1), d("fldRefundDate"),
+                                            t("fldRefundBy", 20), m("fldRefundAmt")},
+                                           {QStringLiteral("fldAdvanceId")}),
+                                     {QStringLiteral("fldDate"), QStringLiteral("fldRefundDate")}));
     steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno, sin)").arg(o.bills.linesTable));
     if (o.buffets && withLinks)
         steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(required(o.buffets).linkTable));

@@ -3,6 +3,7 @@
 #include "outletschema.h"
 #include "pos/chargeto.h"
 #include "accounts/cityposting.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/numconversion.h"
 #include "core/rows.h"
@@ -112,6 +113,10 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
     db.retrying([&] {
         r = BookingResult{};
         Transaction t(db);
+        // The booking's day, its advance and its ledger rows are dated the
+        // business date as it stands: a workstation still showing a day that
+        // another one closed is refused before anything is written.
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
         // The account first: an unknown charge-to writes nothing.
         QString acNo, ledger;
         if (bookingPostsToLedger(b.payMode)) {
@@ -129,7 +134,7 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
         r.id = db.nextNumber(required(o.bookings).series, QStringLiteral("SELECT MAX(fldAdvanceId) FROM %1").arg(required(o.bookings).advanceTable));
         Row row;
         row.set("fldAdvanceId", r.id)
-            .set("fldToday", clerk.businessDate)
+            .set("fldToday", today.dateFor(db))
             .set("fldBookingDate", b.bookingDate)
             .set("fldTableNo", b.table.trimmed())
             .set("fldTime", b.time.trimmed())
@@ -162,7 +167,7 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             base.ref = r.id;
             base.billNo = b.table;
             base.by = QStringLiteral("CHARGE");
-            base.date = b.today.isValid() ? b.today : clerk.businessDate;
+            base.date = b.today.isValid() ? b.today : today.dateFor(db);
             base.perticular = b.remarks;
             base.ledgerType = ledger;
             base.shiftId = clerk.shiftId;
@@ -212,9 +217,16 @@ BookingResult updateBooking(Database& db, const Outlet& o, qint64 id, const Book
 
 BookingResult refundBooking(Database& db, const Outlet& o, qint64 id, const ClerkContext& clerk)
 {
-    const int n = db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ? WHERE fldAdvanceId = ?")
-                              .arg(required(o.bookings).advanceTable),
-                          {clerk.businessDate, clerk.userId, id});
+    int n = 0;
+    db.retrying([&] {
+        Transaction t(db);
+        // Dated the business date as it stands, as the advance was.
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
+        n = db.exec(QStringLiteral("UPDATE %1 SET fldRefund = 'Y', fldRefundDate = ?, fldRefundBy = ? WHERE fldAdvanceId = ?")
+                        .arg(required(o.bookings).advanceTable),
+                    {today.dateFor(db), clerk.userId, id});
+        t.commit();
+    });
     return {n > 0 ? BookingResult::Done : BookingResult::Missing, id};
 }
 
@@ -228,6 +240,7 @@ BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const Cler
     BookingResult r{BookingResult::Done, id};
     db.retrying([&] {
         Transaction t(db);
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
         // Held and read again: a refund undone meanwhile is not cancelled.
         if (db.exec(QStringLiteral("UPDATE %1 SET fldCancel = fldCancel WHERE fldAdvanceId = ?").arg(required(o.bookings).advanceTable), {id}) == 0) {
             r.kind = BookingResult::Missing;
@@ -239,7 +252,7 @@ BookingResult cancelBooking(Database& db, const Outlet& o, qint64 id, const Cler
         }
         db.exec(QStringLiteral("UPDATE %1 SET fldCancel = 'Y', fldCancelDate = ?, fldCancelBy = ? WHERE fldAdvanceId = ?")
                     .arg(required(o.bookings).advanceTable),
-                {clerk.businessDate, clerk.userId, id});
+                {today.dateFor(db), clerk.userId, id});
         r.kind = BookingResult::Done;
         t.commit();
     });

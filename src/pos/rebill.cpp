@@ -1,5 +1,7 @@
 #include "rebill.h"
 
+#include "core/businessdate.h"
+
 #include "paymodes.h"
 #include "roomposting.h"
 #include "settlement.h"
@@ -438,6 +440,11 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         r = RebillResult{};
         Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         Transaction t(db);
+        // A rebill writes its rows again on the settled bill's own date,
+        // which may be a closed day (the "Back Date" rebill, a back office's
+        // bill update): its folio posting removed by that date and posted
+        // again, its ledger rows and its bill's header.
+        const PastDayWrite ownDate(db, PastDayRight::Rebill);
         if (!holdSettledBill(x) || !readWhatIsPosted(x) || !findFolioLine(x))
             return;
         removeEarlier(x);

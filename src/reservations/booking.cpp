@@ -279,7 +279,7 @@ void auditBooking(Database& db, const ClerkContext& clerk, const QString& action
     t.commit();
 }
 
-BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking& b)
+BookingResult saveBooking(Database& db, const ClerkContext& shownClerk, const Booking& b)
 {
     // Rooms that are no whole number ("x", "12abc") are no rooms to book.
     const int n = wholeOf(b.rooms);
@@ -296,6 +296,9 @@ BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
+        // The booking's day is the business date as it stands, taken before
+        // the room: a workstation still showing a closed day is refused.
+        const ClerkContext clerk = clerkForSave(db, shownClerk);
         if (!holdRoom(db, room)) {
             r = refused(BookingResult::NoSuchRoom, room);
             return;
@@ -328,7 +331,7 @@ BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking
     return r;
 }
 
-BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& regno, const Booking& b)
+BookingResult addRoom(Database& db, const ClerkContext& shownClerk, const QString& regno, const Booking& b)
 {
     QString fault;
     if (!numbersOk(b, false, &fault))
@@ -340,6 +343,7 @@ BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& re
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
+        const ClerkContext clerk = clerkForSave(db, shownClerk);
         if (!holdRoom(db, room)) {
             r = refused(BookingResult::NoSuchRoom, room);
             return;
@@ -374,7 +378,7 @@ BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& re
     return r;
 }
 
-BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString& regno, const QString& key,
+BookingResult updateRoom(Database& db, const ClerkContext& shownClerk, const QString& regno, const QString& key,
                          const Booking& b)
 {
     QString fault;
@@ -390,6 +394,7 @@ BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString&
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
+        const ClerkContext clerk = clerkForSave(db, shownClerk);
         static const Columns kBooking(QStringLiteral("reseSub"), {"roomno", "Arrival_Date", "No_Ngihts", "ar", "fldCondition"});
         const QString select = kBooking.select("FROM reseSub WHERE Regno = ? AND RegProof = ?");
         RecordSet before = db.query(select, {number, proof});
@@ -461,7 +466,7 @@ bool hasOpenAdvance(Database& db, const QString& key)
                      {key.trimmed()});
 }
 
-BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QString& regno, const QString& key,
+BookingResult cancelBooking(Database& db, const ClerkContext& shownClerk, const QString& regno, const QString& key,
                             bool wholeBooking, const QString& reason)
 {
     const qint64 number = regnoOf(regno);
@@ -471,6 +476,7 @@ BookingResult cancelBooking(Database& db, const ClerkContext& clerk, const QStri
     db.retrying([&] {
         r = BookingResult();
         Transaction t(db);
+        const ClerkContext clerk = clerkForSave(db, shownClerk);
         // The rooms to cancel, held: a check-in or an advance of another
         // workstation waits, or has come first and is seen here.
         const QString held = wholeBooking ? QStringLiteral("Regno = ?") : QStringLiteral("Regno = ? AND RegProof = ?");

@@ -10,6 +10,8 @@
 #include "banquets/advances.h"
 #include "banquets/reservation.h"
 #include "reservations/booking.h"
+#include "outlets/outlet.h"
+#include "outlets/tablebooking.h"
 #include "folio/checkout.h"
 #include "folio/groupbills.h"
 #include "folio/holdsettlement.h"
@@ -17,6 +19,7 @@
 #include "folio/splitpayment.h"
 #include "support/dayclosing.h"
 
+#include <deque>
 #include <functional>
 
 using namespace hotel;
@@ -57,6 +60,33 @@ protected:
                         "VALUES(?,?,?,400,'Cash','CASHIER','10:00:00 AM',0,0,'CA001','MR-17',0,1,?,?,'')",
                         {itemid, day.addDays(-3), booking, booking + QStringLiteral("-01"), QDate(1990, 1, 1)});
     }
+    static reservations::Booking roomBooking(int room)
+    {
+        reservations::Booking b;
+        b.title = QStringLiteral("MR.");
+        b.firstName = QStringLiteral("JOHN");
+        b.lastName = QStringLiteral("SMITH");
+        b.nationality = QStringLiteral("UNITED KINGDOM");
+        b.company = QStringLiteral("N/A");
+        b.billing = QStringLiteral("GUEST");
+        b.payMethod = QStringLiteral("CASH");
+        b.roomType = QStringLiteral("DELUXE");
+        b.room = QString::number(room);
+        b.rooms = QStringLiteral("1");
+        b.adults = QStringLiteral("1");
+        b.children = QStringLiteral("0");
+        b.infants = QStringLiteral("0");
+        b.arrival = QDate(2027, 1, 10);
+        b.nights = QStringLiteral("2");
+        b.departure = QDate(2027, 1, 12);
+        b.rate = QStringLiteral("85");
+        b.rackRate = QStringLiteral("100");
+        b.discountPct = QStringLiteral("0");
+        b.discountAmount = QStringLiteral("0");
+        b.service = QStringLiteral("10");
+        b.vat = QStringLiteral("15");
+        return b;
+    }
     void addFunctionBooking(qint64 no)
     {
         database().exec("INSERT INTO tblfunmaster(bookingno, bookingdate, fundate) VALUES(?,?,?)",
@@ -74,6 +104,7 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
         std::function<void()> setUp;                                   // on the 17th
         std::function<void(Database&, const ClerkContext&)> save;      // on the clerk's day
         const char* written;  // the rows the save writes on the day bound
+        QString writtenOf = {};  // or so, where it is made from the desk's tables
     };
     const Case cases[] = {
         {"a charge", [&] { addGuestRoom(301); },
@@ -219,9 +250,59 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
          },
          [&](Database& db, const ClerkContext& c) { banquets::refundAdvances(db, 78, c); },
          "SELECT COUNT(*) FROM tblfunadvance WHERE advid = 991 AND refund = 1 AND refDate = ?"},
+        {"a room booking", [&] { test::addRoom(database(), 361, QStringLiteral("DELUXE")); },
+         [&](Database& db, const ClerkContext& c) { reservations::saveBooking(db, c, roomBooking(361)); },
+         "SELECT COUNT(*) FROM reseSub WHERE roomno = 361 AND entry = ?"},
     };
+    // Every desk that takes table bookings: the booking's advance with its
+    // ledger debit, and its refund.
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    std::deque<std::string> what;
+    qint64 advance = 9000;  // outlets may share an advance table: each its own booking
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        const QString table = required(o.bookings).advanceTable;
+        const QString guest = QStringLiteral("GUEST OF ") + o.id.key.toUpper();
+        const qint64 refunded = advance--;  // below the numbers the bookings draw after it
+        what.push_back("a table booking's advance charged to a company at " + o.id.key.toStdString());
+        all.push_back({what.back().c_str(), [&] {
+                           if (count("SELECT COUNT(*) FROM ca_list WHERE CA_NO = 'HA0501'") == 0)
+                               addAccount("HA0501", "ACME TABLES", 0.0, "COMPANY");
+                       },
+                       [&o, guest](Database& db, const ClerkContext& c) {
+                           outlets::Booking b;
+                           b.bookingDate = c.businessDate.addDays(5);
+                           b.today = c.businessDate;
+                           b.table = QStringLiteral("T-4");
+                           b.guestName = guest;
+                           b.advanceText = QStringLiteral("1000");
+                           b.status = QStringLiteral("Tentative");
+                           b.payMode = QStringLiteral("Credit");
+                           b.chargeTo = QStringLiteral("ACME TABLES");
+                           outlets::saveBooking(db, o, b, c);
+                       },
+                       nullptr, QStringLiteral("SELECT (SELECT COUNT(*) FROM %1 WHERE fldGuestName = '%3' AND fldToday = ?) "
+                                               "+ (SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0501' AND Outlet = '%2' "
+                                               "AND DATE = ?)")
+                                    .arg(table, o.postings.ledgerOutlet, guest)});
+        what.push_back("a table booking's advance refunded at " + o.id.key.toStdString());
+        all.push_back({what.back().c_str(),
+                       [this, table, refunded] {
+                           database().exec(QStringLiteral("INSERT INTO %1(fldAdvanceId, fldToday, fldAdvPayment, "
+                                                          "fldRefund, fldRefundDate, fldCancel, fldClose) "
+                                                          "VALUES(?, ?, 500, 'N', '1900-01-01', 'N', 'N')")
+                                               .arg(table),
+                                           {refunded, day});
+                       },
+                       [&o, refunded](Database& db, const ClerkContext& c) { outlets::refundBooking(db, o, refunded, c); },
+                       nullptr,
+                       QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fldAdvanceId = %2 AND fldRefundDate = ?")
+                           .arg(table)
+                           .arg(refunded)});
+    }
     const QDate next = day.addDays(1);
-    for (const Case& c : cases) {
+    for (const Case& c : all) {
         SCOPED_TRACE(c.what);
         setBusinessDate(day);
         c.setUp();
@@ -233,10 +314,12 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
         EXPECT_TRUE(r.refused);
         EXPECT_EQ(r.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
         EXPECT_EQ(r.businessDate, next);
-        const QString written = QString::fromLatin1(c.written);
-        EXPECT_EQ(count(written, {day}) + count(written, {next}), 0);
+        const QString written = c.written ? QString::fromLatin1(c.written) : c.writtenOf;
+        const qsizetype marks = written.count(QLatin1Char('?'));
+        const auto on2 = [&](const QDate& d) { return marks == 2 ? Params{d, d} : Params{d}; };
+        EXPECT_EQ(count(written, on2(day)) + count(written, on2(next)), 0);
 
         c.save(database(), on(next));
-        EXPECT_GT(count(written, {next}), 0);
+        EXPECT_GT(count(written, on2(next)), 0);
     }
 }

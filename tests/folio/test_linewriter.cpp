@@ -110,7 +110,8 @@ TEST_F(LineWriter, AnOpenLineIsStillVoidedAndTakenBack)
 }
 
 // A change of s1 past the writer fails the save that sends it, whatever its
-// spelling; inserts and reads pass, and so do statements outside a save.
+// spelling; inserts and reads pass (the database's own refusal of every
+// other connection and spelling: test_dbguards.cpp).
 TEST_F(LineWriter, EveryOtherChangeOfALineInsideASaveIsRefused)
 {
     const qint64 line = billedRoom();

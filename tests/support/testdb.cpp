@@ -160,6 +160,11 @@ void DatabaseTest::SetUp()
         m_db->exec(QStringLiteral("PRAGMA synchronous=OFF"));
     if (upgrade)
         schema::upgrade(*m_db);
+    // A fixture writes the rows of earlier days as they stood; every save a
+    // test runs is held to the database's own refusals (Database::
+    // setFixtureSeeding). A test of the refusals themselves turns this off.
+    if (preparedSchema())
+        Database::setFixtureSeeding(*m_db, true);
     G().DbConnection = m_db.get();
 }
 
@@ -169,6 +174,8 @@ void DatabaseTest::TearDown()
     report::useReportDatabase(nullptr);
     report::closeReportDatabase();
     G().DbConnection = nullptr;
+    if (m_db)
+        Database::setFixtureSeeding(*m_db, false);
     if (m_db && m_settings.backend == Backend::PostgreSQL && !m_ownDatabase) {
         try {
             m_db->exec(QStringLiteral("ROLLBACK"));

@@ -149,7 +149,10 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
     }
     folio::insertMoneyReceipt(db, m);
 
-    writeAudit(db, QStringLiteral("Debit/Credit Entry Form"),
+    // On the day the entry is booked, as its receipt and ledger rows are.
+    ClerkContext clerk = clerkContext();
+    clerk.businessDate = day.dateFor(db);
+    writeAudit(db, clerk, QStringLiteral("Debit/Credit Entry Form"),
                e.entryType + QStringLiteral(" - ") + e.amountText.trimmed() + QStringLiteral("Tk."),
                QStringLiteral("Bill No-") + base.billNo);
     t.commit();

@@ -1,0 +1,281 @@
+// The database's own refusals, on every connection and whatever the
+// statement's spelling: no row is written into a day already closed, in any
+// table whose business days the schema declares, and no folio line changes
+// past its one writer. Each is tried on the program's own connection (in a
+// save's transaction and outside one) and on a plain connection of the
+// driver that knows nothing of the program, and each leaves the rows as
+// they were.
+
+#include "foliofixture.h"
+#include "core/businessdate.h"
+#include "core/schema.h"
+#include "folio/foliolines.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <functional>
+#include <stdexcept>
+
+using namespace hotel;
+using namespace hotel::folio;
+
+namespace {
+
+// A connection of the driver's own on the test's database: none of the
+// program's statement checks, permits or error handling.
+class PlainConnection {
+public:
+    explicit PlainConnection(const ConnectionSettings& s) : m_name(QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            s.backend == Backend::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_name);
+        if (s.backend == Backend::SQLite) {
+            db.setDatabaseName(s.sqlitePath);
+        } else {
+            db.setHostName(s.host);
+            db.setPort(s.port);
+            db.setDatabaseName(s.database);
+            db.setUserName(s.user);
+            db.setPassword(s.password);
+            if (!s.schema.isEmpty())
+                db.setConnectOptions(QStringLiteral("options=-csearch_path=%1").arg(s.schema));
+        }
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        if (s.backend == Backend::SQLite)
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    }
+    ~PlainConnection()
+    {
+        { QSqlDatabase::database(m_name).close(); }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    // The driver's error text, empty when the statement ran.
+    QString run(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        bool ok = false;
+        if (values.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            q.prepare(sql);
+            for (int i = 0; i < values.size(); ++i)
+                q.bindValue(i, values[i]);
+            ok = q.exec();
+        }
+        return ok ? QString() : q.lastError().text() + QStringLiteral(" (") + q.lastError().nativeErrorCode() + ')';
+    }
+
+private:
+    QString m_name;
+};
+
+class DbGuards : public FolioTest {
+protected:
+    const QDate today{2026, 12, 17};  // the folio fixture's business date
+    const QDate closed{2026, 12, 16};
+    // From here every statement is held as at a workstation, outside a
+    // save too: the fixture's rows of earlier days are written.
+    void asAtAWorkstation() { Database::setFixtureSeeding(database(), false); }
+    // A value a not-null column takes, by its type.
+    static QVariant filler(const schema::Column& c, int n)
+    {
+        switch (c.type) {
+        case schema::Type::Date: return QDate(2026, 12, 18);
+        case schema::Type::DateTime: return QDateTime(QDate(2026, 12, 18), QTime(10, 0));
+        case schema::Type::Text: return QStringLiteral("T%1").arg(n);
+        default: return n;
+        }
+    }
+    // An insert of a row of `table` with `dated` on `day` and every other
+    // column that must have a value given one.
+    std::pair<QString, QVariantList> insertOf(const QString& table, const QString& dated, const QDate& day, int n)
+    {
+        QStringList names, marks;
+        QVariantList values;
+        for (const schema::Column& c : schema::declaredColumns(table)) {
+            const bool isDated = c.name.compare(dated, Qt::CaseInsensitive) == 0;
+            if (!isDated && !(c.notNull && c.defaultSql.isEmpty() && c.type != schema::Type::Serial))
+                continue;
+            names << c.name;
+            marks << QStringLiteral("?");
+            if (isDated)
+                values << day;
+            else if (c.name == QLatin1String("fldWorkstation"))
+                values << database().workstation();
+            else
+                values << filler(c, n);
+        }
+        return {QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, names.join(','), marks.join(',')), values};
+    }
+    qint64 rowsOf(const QString& table) { return count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)); }
+    Params params(const QVariantList& v) { return Params(v.begin(), v.end()); }
+};
+
+}  // namespace
+
+// Every business-day column the schema declares, found from the schema:
+// a row dated the closed day is refused on the program's connection (in a
+// save and outside one) and on a plain one, with nothing written, and is
+// told as the closed day's refusal with the business date; the same row
+// dated today goes in, and cannot then be moved into the closed day.
+TEST_F(DbGuards, NoRowIsWrittenIntoAClosedDayInAnyTableWithBusinessDays)
+{
+    const QStringList dated = schema::businessDayColumns();
+    // The tables the day close, the day's reports and lists read by their day.
+    for (const char* t : {"s1.date", "city.DATE", "r1.date", "tblMoneyReceipt.date", "tblAudit.fldDate", "reseSub.entry",
+                          "tblstatus.sdate", "PreviusMaster.SDATE", "CurrencyEntry.Date", "tblfunreceive.date",
+                          "bill1.date", "billHK.date", "billSPA.date", "billGF.date", "tblRestaurantAdvance.fldToday"})
+        EXPECT_TRUE(dated.contains(QString::fromLatin1(t), Qt::CaseInsensitive)) << t;
+    const QStringList oneWriter = schema::oneWriterTables();
+    asAtAWorkstation();
+    PlainConnection plain(settings());
+    int n = 100;
+    for (const QString& tc : dated) {
+        SCOPED_TRACE(tc.toStdString());
+        const QString table = tc.section('.', 0, 0), column = tc.section('.', 1);
+        const qint64 before = rowsOf(table);
+        {
+            const auto [sql, values] = insertOf(table, column, closed, ++n);
+            Transaction t(database());
+            try {
+                database().exec(sql, params(values));
+                ADD_FAILURE() << "written in a save";
+            } catch (const DayClosedError& e) {
+                EXPECT_EQ(e.businessDate(), today);
+                EXPECT_EQ(e.message(), "A row of this save is dated a day that is already closed; the business date "
+                                       "is 17-Dec-2026. Nothing was saved.");
+            }
+        }
+        {
+            const auto [sql, values] = insertOf(table, column, closed, ++n);
+            EXPECT_THROW(database().exec(sql, params(values)), DayClosedError) << "outside a save";
+            const QString refused = plain.run(sql, values);
+            EXPECT_TRUE(refused.contains(QLatin1String(schema::kClosedDayRefusal))) << refused.toStdString();
+        }
+        EXPECT_EQ(rowsOf(table), before);
+
+        const auto [sql, values] = insertOf(table, column, today, ++n);
+        database().exec(sql, params(values));
+        EXPECT_EQ(rowsOf(table), before + 1);
+        // A table with one writer refuses the move before its day does.
+        const QString moved = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column);
+        const QString refusal = QLatin1String(oneWriter.contains(table, Qt::CaseInsensitive) ? schema::kOneWriterRefusal
+                                                                                              : schema::kClosedDayRefusal);
+        EXPECT_ANY_THROW(database().exec(moved, {closed, today}));
+        EXPECT_TRUE(plain.run(moved, {closed, today}).contains(refusal));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {today}), 1);
+        // "No date" (the tables' 1900) and a later day pass.
+        const auto [none, noneValues] = insertOf(table, column, QDate(1900, 1, 1), ++n);
+        database().exec(none, params(noneValues));
+        const auto [ahead, aheadValues] = insertOf(table, column, today.addDays(30), ++n);
+        EXPECT_EQ(plain.run(ahead, aheadValues), QString());
+    }
+}
+
+// A writer let write a past day does so while its permit is open, in its
+// own transaction only: the permit is gone for every later statement and
+// for every other connection, committed or rolled back.
+TEST_F(DbGuards, APastDayPermitLastsWhileItsWriterIsOpenInItsTransaction)
+{
+    const auto insert = [&](int n) {
+        return std::pair<QString, Params>{
+            QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(?, 'past', ?)"), {n, closed}};
+    };
+    asAtAWorkstation();
+    EXPECT_THROW(PastDayWrite(database(), PastDayRight::CityLedgerEdit), std::logic_error);  // no transaction
+    {
+        Transaction t(database());
+        {
+            const PastDayWrite w(database(), PastDayRight::CityLedgerEdit);
+            database().exec(insert(1).first, insert(1).second);
+        }
+        EXPECT_THROW(database().exec(insert(2).first, insert(2).second), DayClosedError);
+    }
+    {
+        Transaction t(database());
+        const PastDayWrite w(database(), PastDayRight::Rebill);
+        database().exec(insert(3).first, insert(3).second);
+        t.commit();  // the writer still open: its permit ends with the commit
+    }
+    PlainConnection plain(settings());
+    EXPECT_TRUE(plain.run(QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(4, 'past', ?)"), {closed})
+                    .contains(QLatin1String(schema::kClosedDayRefusal)));
+    EXPECT_THROW(database().exec(insert(5).first, insert(5).second), DayClosedError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'past'"), 1);  // 3; 1 rolled back
+    if (database().backend() == Backend::SQLite) {
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblWritePermit"), 0);
+    }
+}
+
+// Every spelling of a change of a folio line past its writer, sent in a
+// save and outside one, on the program's connection and on a plain one:
+// each is refused, and the line is as it was.
+TEST_F(DbGuards, AFolioLineChangesOnlyThroughItsWriterWhateverTheSpelling)
+{
+    addGuestRoom(305);
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(305, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
+    const qint64 line = database().scalar("SELECT itemid FROM s1 WHERE roomno = 305").toLongLong();
+    const bool lite = database().backend() == Backend::SQLite;
+    const QString id = QString::number(line);
+    QStringList spellings = {
+        "UPDATE s1 SET ammount = 5 WHERE itemid = " + id,
+        "WITH x AS (SELECT 1 AS one) UPDATE s1 SET ammount = 5 WHERE itemid = " + id,
+        "/* a note */ UPDATE s1 SET ammount = 5 WHERE itemid = " + id,
+        "-- a note\nDELETE FROM s1 WHERE itemid = " + id,
+        "INSERT INTO s1(itemid, date, roomno, ammount) VALUES(" + id
+            + ", '2026-12-17', 305, 7) ON CONFLICT(itemid) DO UPDATE SET ammount = 5",
+        "DELETE FROM s1",
+    };
+    if (lite)
+        spellings << "UPDATE main.s1 SET ammount = 5 WHERE itemid = " + id
+                  << "REPLACE INTO s1(itemid, date, roomno, ammount) VALUES(" + id + ", '2026-12-17', 305, 5)"
+                  << "INSERT OR REPLACE INTO s1(itemid, date, roomno, ammount) VALUES(" + id + ", '2026-12-17', 305, 5)"
+                  << "UPDATE OR REPLACE s1 SET ammount = 5 WHERE itemid = " + id
+                  << "UPDATE [s1] SET ammount = 5 WHERE itemid = " + id
+                  << "UPDATE `s1` SET ammount = 5 WHERE itemid = " + id;
+    else
+        spellings << "UPDATE ONLY s1 SET ammount = 5 WHERE itemid = " + id << "TRUNCATE s1";
+    if (!lite && settings().schema.isEmpty())
+        spellings << "UPDATE public.s1 SET ammount = 5 WHERE itemid = " + id;
+    asAtAWorkstation();
+    const auto unchanged = [&] {
+        const RecordSet s = row("s1", "itemid = ?", {line});
+        return !s.isEmpty() && s.money("ammount") == M("1000");
+    };
+    PlainConnection plain(settings());
+    for (const QString& sql : spellings) {
+        SCOPED_TRACE(sql.toStdString());
+        {
+            Transaction t(database());
+            EXPECT_ANY_THROW(database().exec(sql));
+        }
+        EXPECT_TRUE(unchanged());
+        EXPECT_ANY_THROW(database().exec(sql));
+        EXPECT_TRUE(unchanged());
+        EXPECT_NE(plain.run(sql), QString());
+        EXPECT_TRUE(unchanged());
+        plain.run(QStringLiteral("BEGIN"));
+        EXPECT_NE(plain.run(sql), QString());
+        plain.run(QStringLiteral("ROLLBACK"));
+        EXPECT_TRUE(unchanged());
+    }
+    // Through a statement read row by row.
+    EXPECT_ANY_THROW(database().forEach("UPDATE s1 SET ammount = 5 WHERE itemid = " + id + " RETURNING itemid", {},
+                                        [](const RowView&) { return true; }));
+    EXPECT_TRUE(unchanged());
+    // The writer itself changes it, and leaves no permit behind.
+    {
+        Transaction t(database());
+        const HeldLines held = holdOpenLines(database(), {line});
+        EXPECT_EQ(changeLines(database(), held, QStringLiteral("ammount = ?"), {M("900").toSql()}), 1);
+        t.commit();
+    }
+    EXPECT_NE(plain.run("UPDATE s1 SET ammount = 5 WHERE itemid = " + id), QString());
+    EXPECT_EQ(row("s1", "itemid = ?", {line}).money("ammount"), M("900"));
+    if (lite) {
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblWritePermit"), 0);
+    }
+}
