@@ -292,8 +292,10 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
         insertRows(db, QStringLiteral("type"), rows);
         db.exec(QStringLiteral("UPDATE srt2 SET service = ?, tax = ?, rate = ?"),
                 {kServicePct.toSql(), kVatPct.toSql(), Money::fromDouble(80).toSql()});
+        // No business date while the history is written: the database
+        // refuses a row dated a closed day, and the history's days were
+        // open when a hotel wrote them. The bookings ahead set it.
         db.exec(QStringLiteral("DELETE FROM tblDate"));
-        db.exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {business});
         return qint64(rows.size());
     });
     fillTable(db, out, progress, QStringLiteral("rlist"), [&] {
@@ -652,6 +654,7 @@ GeneratedHotel generateHotel(Database& db, const HotelSize& size,
     // ---- reservations: the rooms booked over the coming weeks, through the
     // reservation form's save (its rows, nights, chart marks and audit).
     fillTable(db, out, progress, QStringLiteral("reseSub"), [&] {
+        db.exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {business});
         // The booking's audit row is the front desk's on the business date.
         const QDate shownDate = G().BusinessDate;
         const QVariant shownUser = G().UserId;

@@ -245,9 +245,11 @@ const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", 
 
 void clearHotel(Database& db)
 {
-    // The folio lines change only through their writer inside a save; the
-    // bench empties them whole, as one statement of its own, first.
+    // The folio lines change only through their writer; the bench empties
+    // them whole, as a fixture does, as one statement of its own, first.
+    Database::setFixtureSeeding(db, true);
     db.exec(QStringLiteral("DELETE FROM s1"));
+    Database::setFixtureSeeding(db, false);
     Transaction t(db);
     for (const char* table : kHotelTables)
         if (qstrcmp(table, "s1") != 0)

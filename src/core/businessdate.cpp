@@ -55,13 +55,11 @@ ClerkContext clerkForSave(Database& db, const ClerkContext& clerk)
 QString pastDayRightName(PastDayRight why)
 {
     switch (why) {
-    case PastDayRight::ReverseCheckIn: return QStringLiteral("the reverse check-in");
+    case PastDayRight::AdvancesMoved: return QStringLiteral("the advances moved to a stay");
     case PastDayRight::Rebill: return QStringLiteral("a desk's rebill");
     case PastDayRight::ServiceModify: return QStringLiteral("the service modify");
     case PastDayRight::OlderServiceUpdate: return QStringLiteral("the older service update");
     case PastDayRight::FrontOfficeRebill: return QStringLiteral("the front-office rebill");
-    case PastDayRight::SplitFolioBackDate: return QStringLiteral("the split folio's back-dated work");
-    case PastDayRight::CityLedgerEdit: return QStringLiteral("the city-ledger row editor");
     }
     return {};
 }

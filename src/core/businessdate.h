@@ -79,13 +79,11 @@ ClerkContext clerkForSave(Database& db, const ClerkContext& clerk);
 // one, each for what its own task is: the database refuses every other such
 // row (schema::installGuards, Column::businessDay) on every connection.
 enum class PastDayRight {
-    ReverseCheckIn,      // a checked-out stay taken back on its own days
+    AdvancesMoved,       // a booking's advances posted to the stay on the days they were taken
     Rebill,              // a desk's bill written again on its own date (the "Back Date" rebill, the bill update)
     ServiceModify,       // a folio line of an earlier day changed in place
     OlderServiceUpdate,  // the older service update form
     FrontOfficeRebill,   // a payment line of the day given a new pay mode
-    SplitFolioBackDate,  // the split folio's work on an earlier line, under its right
-    CityLedgerEdit,      // the city-ledger row editor and the older edit form
 };
 // "the reverse check-in", ... for the error log and the tests.
 QString pastDayRightName(PastDayRight why);

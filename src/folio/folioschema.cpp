@@ -323,8 +323,9 @@ void registerFolioSchema()
                             t("Roomno", 10), t("Rcard", 12), m("Taka"), t("TakaInWord"), t("OnAccountOf"),
                             t("PayMode", 150), t("BankName", 150), d("CheckDate"), t("UserId", 20)},
                            {QStringLiteral("fldReceiptNo")});
-    // The ledger's and the receipts' days, as the day's cash sheets read them.
-    city = businessDays(city, {QStringLiteral("DATE")});
+    // The receipts' days, as the day's cash sheets read them. The ledger's
+    // DATE is not one: a cashier's entry carries the date its form was given,
+    // a new account's opening row the day before, a rebill the bill's day.
     receipts = businessDays(receipts, {QStringLiteral("date")});
 
     registerModule(Module{

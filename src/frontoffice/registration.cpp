@@ -1,5 +1,7 @@
 #include "registration.h"
 
+#include "core/businessdate.h"
+
 #include "frontofficeschema.h"
 #include "stayentry.h"
 #include "core/audit.h"
@@ -218,6 +220,8 @@ int moveAdvances(Database& db, const ClerkContext& clerk, const QVector<AdvanceT
         *c += QStringLiteral(" END");
     Params select{first};
     select << orderP << cardP << roomP << guestName << clerk.shiftId;
+    // Each advance goes on the folio on the day it was taken.
+    const PastDayWrite ownDays(db, PastDayRight::AdvancesMoved);
     folio::postLinesFrom(
         db,
         {{QStringLiteral("itemid"),

@@ -58,7 +58,9 @@ TEST_F(SchemaUpgrade, TwentyWorkstationsStartingTogetherOnANewDatabaseAllSucceed
         ++withVersions;
         EXPECT_EQ(schema::installedVersion(*db, mod.name), mod.versions.back().number) << qPrintable(mod.name);
     }
-    EXPECT_EQ(variantNumber(db->scalar("SELECT COUNT(*) FROM tblSchemaVersion")), withVersions);
+    // And the database's own refusals, made once (schema::installGuards).
+    EXPECT_EQ(variantNumber(db->scalar("SELECT COUNT(*) FROM tblSchemaVersion")), withVersions + 1);
+    EXPECT_EQ(variantNumber(db->scalar("SELECT COUNT(*) FROM tblSchemaVersion WHERE fldModule = 'guards'")), 1);
     // Seed rows went in once.
     EXPECT_EQ(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDepartment")), 3);
     if (s.backend == Backend::PostgreSQL)

@@ -125,7 +125,7 @@ TEST_F(DbGuards, NoRowIsWrittenIntoAClosedDayInAnyTableWithBusinessDays)
 {
     const QStringList dated = schema::businessDayColumns();
     // The tables the day close, the day's reports and lists read by their day.
-    for (const char* t : {"s1.date", "city.DATE", "r1.date", "tblMoneyReceipt.date", "tblAudit.fldDate", "reseSub.entry",
+    for (const char* t : {"s1.date", "r1.date", "tblMoneyReceipt.date", "tblAudit.fldDate", "reseSub.entry",
                           "tblstatus.sdate", "PreviusMaster.SDATE", "CurrencyEntry.Date", "tblfunreceive.date",
                           "bill1.date", "billHK.date", "billSPA.date", "billGF.date", "tblRestaurantAdvance.fldToday"})
         EXPECT_TRUE(dated.contains(QString::fromLatin1(t), Qt::CaseInsensitive)) << t;
@@ -160,12 +160,14 @@ TEST_F(DbGuards, NoRowIsWrittenIntoAClosedDayInAnyTableWithBusinessDays)
         const auto [sql, values] = insertOf(table, column, today, ++n);
         database().exec(sql, params(values));
         EXPECT_EQ(rowsOf(table), before + 1);
-        // A table with one writer refuses the move before its day does.
+        // A table with one writer may refuse the move as that before its day does.
         const QString moved = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column);
-        const QString refusal = QLatin1String(oneWriter.contains(table, Qt::CaseInsensitive) ? schema::kOneWriterRefusal
-                                                                                              : schema::kClosedDayRefusal);
         EXPECT_ANY_THROW(database().exec(moved, {closed, today}));
-        EXPECT_TRUE(plain.run(moved, {closed, today}).contains(refusal));
+        const QString refused = plain.run(moved, {closed, today});
+        EXPECT_TRUE(refused.contains(QLatin1String(schema::kClosedDayRefusal))
+                    || (oneWriter.contains(table, Qt::CaseInsensitive)
+                        && refused.contains(QLatin1String(schema::kOneWriterRefusal))))
+            << refused.toStdString();
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {today}), 1);
         // "No date" (the tables' 1900) and a later day pass.
         const auto [none, noneValues] = insertOf(table, column, QDate(1900, 1, 1), ++n);
@@ -185,11 +187,11 @@ TEST_F(DbGuards, APastDayPermitLastsWhileItsWriterIsOpenInItsTransaction)
             QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(?, 'past', ?)"), {n, closed}};
     };
     asAtAWorkstation();
-    EXPECT_THROW(PastDayWrite(database(), PastDayRight::CityLedgerEdit), std::logic_error);  // no transaction
+    EXPECT_THROW(PastDayWrite(database(), PastDayRight::ServiceModify), std::logic_error);  // no transaction
     {
         Transaction t(database());
         {
-            const PastDayWrite w(database(), PastDayRight::CityLedgerEdit);
+            const PastDayWrite w(database(), PastDayRight::ServiceModify);
             database().exec(insert(1).first, insert(1).second);
         }
         EXPECT_THROW(database().exec(insert(2).first, insert(2).second), DayClosedError);
