@@ -123,7 +123,6 @@ void registerLaundrySchema()
                            t("waiterno", 20), m("totalprice"), m("amount"), t("paymode", 30), m("discount"), t("paid", 1),
                            m("disamount"), t("time", 50), t("scode", 5), t("userid", 20), t("kotmain"),
                            t("CancelReason")});
-    settled = businessDays(settled, {QStringLiteral("date")});
 
     registerModule(Module{
         QStringLiteral("laundry"),

@@ -492,7 +492,7 @@ std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvance
     std::vector<Step> steps = {
         table(o.bills.headerTable, billHeader(), {QStringLiteral("kotno")}),
         // One row per bill: a second settlement of the bill fails on the key.
-        businessDays(table(o.bills.settledTable, settledBill(), {QStringLiteral("kotno")}), {QStringLiteral("date")}),
+        table(o.bills.settledTable, settledBill(), {QStringLiteral("kotno")}),
         table(o.bills.discountTable, {notNull(b("kotno")), m("Food"), m("Beverage"), m("Tips"), m("Promotion")},
               {QStringLiteral("kotno")}),
         table(o.bills.linesTable, billLines()),

@@ -108,7 +108,6 @@ void registerSpaSchema()
                            t("waiterno", 20), m("totalprice"), m("amount"), t("paymode", 30), m("discount"), t("paid", 1),
                            m("disamount"), t("time", 20), t("scode", 5), t("userid", 20), t("kotmain"), m("fldCash"),
                            m("fldCredit"), m("fldCard"), m("fldVoid"), m("fldComp"), t("fldString")});
-    settled = businessDays(settled, {QStringLiteral("date")});
     // The printable lines of one bill, rebuilt at each Ok.
     Table printLines = table(QStringLiteral("SalesSubSPA"),
                              {t("itemcode", 10), b("kotno"), t("itemname", 100), m("quentity"), m("unitprice"),

@@ -100,6 +100,10 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     database().exec("INSERT INTO sales(kotno, date, paid, closer, cancel) "
                     "VALUES(7, '2024-03-01', 'Y', 'Y', 'N'), (8, '2024-03-01', 'N', 'N', 'N')");
     database().exec("INSERT INTO tbldiscount(kotno, date) VALUES(7, '2024-03-01'), (8, '2024-03-01')");
+    // A function's settlement deleted after its day closed, kept aside for
+    // the cash sheet: it goes with the settlements of its day.
+    database().exec("INSERT INTO tblfunreceiveremoved(date, functionno, amount, fldRemovedOn) "
+                    "VALUES('2024-03-01', 41, 4000, '2024-03-02'), ('2024-03-10', 42, 900, '2024-03-11')");
 
     frmDeleteAllData& f = form<frmDeleteAllData>();
     f.DT1->setDate(QDate(2024, 3, 5));
@@ -115,6 +119,8 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = '8'"), 1);   // its bill is open
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = '7'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceiveremoved WHERE functionno = 41"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceiveremoved WHERE functionno = 42"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Data Delete Form'"), 1);
     EXPECT_FALSE(f.Cmddelete->isEnabled());
     ASSERT_TRUE(QFileInfo::exists(f.safetyBackup()));

@@ -213,6 +213,7 @@ TEST_F(Save, TheSavesBookUnderTheClerkTheyAreGiven)
 {
     addRoom(101);
     const ClerkContext night{QDate(2024, 3, 31), QStringLiteral("NIGHT"), 3, database().workstation()};
+    setBusinessDate(night.businessDate);  // the saves book on the business date as it stands
     Booking two = booking(0, QDate(2024, 4, 2), 2);
     two.rooms = "2";
     const BookingResult r = saveBooking(database(), night, two);
