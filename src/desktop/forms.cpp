@@ -571,6 +571,13 @@ QString notInstalledText() { return QStringLiteral("This function is not install
 
 QString openFailedText() { return QStringLiteral("The window could not be opened"); }
 
+QString refusedText(const QString& window)
+{
+    return QStringLiteral("The window %1 could not be opened: the program showed it past its opener, a fault of the "
+                          "program. The error log holds the way it came.")
+        .arg(window);
+}
+
 static RightCheck& rightCheck()
 {
     static RightCheck check;
@@ -678,6 +685,9 @@ void refuseShow(QWidget* w, const QString& name)
         w->deleteLater();
     if (refusedHandler())
         refusedHandler()(refusal);
+    // The clerk sees why nothing came up, not only the log.
+    ui::msgBox(refusedText(w->windowTitle().trimmed().isEmpty() ? name : w->windowTitle().trimmed()), ui::Icon::Critical,
+               QStringLiteral("Error..."));
 }
 
 }  // namespace
