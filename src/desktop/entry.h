@@ -43,10 +43,13 @@ void greyOnFocus(const QList<QWidget*>& ws);
 void defaultOnLeave(QLineEdit* e, const QString& text = QStringLiteral("N/A"));
 
 // A box that holds a placeholder or a default ("N/A", "0", "00", "0.00", or
-// the text defaultOnLeave gives it) selects its text when it is entered, by
-// the mouse, by Enter or by the program, so that typing replaces the
-// placeholder instead of being added to it ("N/ABD998877"). Every window
-// shown through forms::show gets it (installed once, on the application).
+// the text defaultOnLeave gives it), and a typed box (below) holding any text
+// the program put there rather than what the clerk typed (the Nights' "1",
+// a quantity's "1" after an item is chosen), selects its text when it is
+// entered, by the mouse, by Tab, by Enter or by the program, so that typing
+// replaces it instead of being added to it ("N/ABD998877", "11"). Every
+// window shown through forms::show gets it (installed once, on the
+// application).
 bool holdsPlaceholder(const QLineEdit* e);
 void selectPlaceholdersOnEntry();
 // Puts a value the program offers into a box (a bill's balance into the
