@@ -502,6 +502,31 @@ TEST_F(Save, APrivateGuestIsBookedOnANewDatabase)
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Compay_Name = 'N/A' AND roomno = 101 AND Last_name = 'SMITH'"), 1);
 }
 
+// Rooms booked several at once are stored with room 0: the save tells the
+// clerk so, and how each line gets its room, before it asks about more
+// rooms; one room booked is told nothing of it.
+TEST_F(Save, SeveralRoomsBookedAtOnceShowTheWayToGiveThemTheirRooms)
+{
+    addRoom(101);
+    for (const char* rooms : {"1", "3"}) {
+        SCOPED_TRACE(rooms);
+        frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+        f.txtNoOfRoom->setText(QString::fromLatin1(rooms));
+        prompts.clear();
+        prompts.answer(ui::Answer::No);
+        f.cmdSave_Click();
+        const QString question = QStringLiteral("Would you like to make multi reservation ...???");
+        if (QLatin1String(rooms) == QLatin1String("1")) {
+            EXPECT_EQ(prompts.texts(), QStringList{question});
+        } else {
+            const QString regno = f.txtregno->text();
+            EXPECT_EQ(prompts.texts(), (QStringList{frmhotel1::roomsWithoutNumbersText(regno, 3), question}));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE roomno = 0"), 3);
+        }
+        forms::unloadAll();
+    }
+}
+
 // A clash found by the save gets the picker's question and writes nothing.
 TEST_F(Save, AClashAtTheSaveAsksThePickersQuestion)
 {

@@ -204,6 +204,8 @@ private:
     void logField(const QString& field, const QString& was);
     void companyChoice(const QString& name);
     void prepareGroupReservation();
+    // The refusal of a group check-in whose lines (room keys) have no room.
+    static QString roomlessLinesText(const QStringList& lines);
     void readRates();
     void setRateBoxes(const frontoffice::RateFrame& f);
     // The stay's Master columns as the form holds them, by name.

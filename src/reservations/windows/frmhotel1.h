@@ -174,6 +174,10 @@ private:
     void showStoredState();
     void askForClash(int room);
     void savedBooking(const reservations::BookingResult& r);
+public:
+    // What the save tells of several rooms booked at once, stored without numbers.
+    static QString roomsWithoutNumbersText(const QString& regno, int rooms);
+private:
     void printLetter(report::ReportControl& control, const report::ReportRequest& r);
 
     QHash<QObject*, Events> m_events;
