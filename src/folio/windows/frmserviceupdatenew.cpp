@@ -39,8 +39,9 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     txtSname->setReadOnly(false);
     txtGross->setEnabled(true);
     txtGross->setReadOnly(false);
-    entry::moneyBox(txtGross, QStringLiteral("Gross"), AmountFloor::Any, entry::WhenEmpty::Refused);
-    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any);
+    // Declared to the bound the correction takes, so that a refusal names it.
+    entry::moneyBox(txtGross, QStringLiteral("Gross"), AmountFloor::Any, entry::WhenEmpty::Refused, folio::mostCorrected());
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any, entry::WhenEmpty::Zero, folio::mostCorrected());
     formkit::onLeave(TextRoomNo, [this] { TextRoomNo_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtGross, [this] { txtGross_LostFocus(); }, formkit::asField);
@@ -111,10 +112,16 @@ void frmServiceUpdateNew::txtAmount_LostFocus()
 
 void frmServiceUpdateNew::txtGross_LostFocus()
 {
-    // The form's own words, which name no box: the box is marked and keeps
-    // the focus and what was typed.
+    // What is no number gets the form's own words, which name no box; a
+    // number past the box's bound is refused naming the box and the bound.
+    // Either way the box is marked and keeps the focus and what was typed.
     const std::optional<Money> gross = entry::typedPeek(txtGross);
-    if (!gross || *gross > Money::fromTaka(1'000'000'000) || *gross < Money::fromTaka(-1'000'000'000)) {
+    if (!gross) {
+        if (const std::optional<Money> m = Money::parse(txtGross->text().trimmed());
+            m && (*m > mostCorrected() || *m < -mostCorrected())) {
+            entry::typedValue(txtGross);
+            return;
+        }
         ui::msgBox(QStringLiteral("Please enter the Numeric Kye...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
         entry::focusField(txtGross);
