@@ -136,6 +136,43 @@ TEST_F(Fields, TheRoomTypeBringsTheCompanysOfferAndTheRentFollowsTheAdults)
     EXPECT_EQ(f.txtRate->text(), "90");
 }
 
+// The contact person picked brings its own mobile and e-mail; one that has
+// none (NULL or empty) leaves what the clerk typed into the E-mail and the
+// cell number, and typing the contact person leaves the E-mail alone.
+TEST_F(Fields, PickingAContactPersonNeverEmptiesTheEmailTyped)
+{
+    const int vid = addCompany();
+    database().exec("INSERT INTO MKTVendorsContactPerson(Name, Desig, Mobile, HPhone, Email, VID) "
+                    "VALUES('GAMMA', 'Clerk', '', 'N/A', '', ?), ('DELTA', 'Clerk', NULL, 'N/A', NULL, ?)",
+                    {vid, vid});
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("ACME LTD"));
+    struct Case {
+        const char* contact;
+        const char* email;  // the E-mail once it is picked
+        const char* phone;
+    };
+    const Case cases[] = {
+        {"ALPHA", "alpha@acme.test", "01700000001"},
+        {"GAMMA", "typed@guest.test", "0170TYPED"},
+        {"DELTA", "typed@guest.test", "0170TYPED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contact);
+        f.txtAddress->setText("typed@guest.test");
+        f.txtPhone->setText("0170TYPED");
+        f.txtCaller->setCurrentIndex(f.txtCaller->findText(c.contact));
+        f.txtCaller_Click();
+        EXPECT_EQ(f.txtAddress->text(), c.email);
+        EXPECT_EQ(f.txtPhone->text(), c.phone);
+    }
+    f.txtAddress->setText("typed@guest.test");
+    f.txtCaller->setEditText("SOMEONE ELSE");
+    f.txtCaller_LostFocus();
+    EXPECT_EQ(f.txtAddress->text(), "typed@guest.test");
+}
+
 TEST_F(Fields, TheNationalityQuestionAndTheRemarksEnter)
 {
     frmhotel1& f = form<frmhotel1>();
