@@ -173,6 +173,21 @@ TEST_F(Fields, PickingAContactPersonNeverEmptiesTheEmailTyped)
     EXPECT_EQ(f.txtAddress->text(), "typed@guest.test");
 }
 
+// The check-in refuses a guest whose nationality is "N/A": the booking says
+// so beside its Country while it holds "N/A", and no longer once one is chosen.
+TEST_F(Fields, ACountryOfNAIsToldAtTheBooking)
+{
+    frmhotel1& f = test::openForm<frmhotel1>();
+    f.cmdNew_Click();
+    for (const char* country : {"N/A", "UNITED KINGDOM", "n/a", ""}) {
+        SCOPED_TRACE(country);
+        f.cboNational->setEditText(QString::fromLatin1(country));
+        const bool na = QString::fromLatin1(country).compare("N/A", Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(f.lblNationalityNote->isVisibleTo(&f), na);
+    }
+    EXPECT_EQ(f.lblNationalityNote->text(), frmhotel1::nationalityNoteText());
+}
+
 TEST_F(Fields, TheNationalityQuestionAndTheRemarksEnter)
 {
     frmhotel1& f = form<frmhotel1>();

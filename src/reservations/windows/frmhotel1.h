@@ -58,6 +58,8 @@ public:
     // Shown while the service charge and VAT are the chosen company's own
     // (the sales master's terms) rather than the hotel's.
     QLabel* lblCompanyTerms;
+    QLabel* lblNationalityNote;  // shown while the Country is "N/A"
+    static QString nationalityNoteText();
     QGroupBox *FrameReseCancel, *FrameRefundAdvance;
     QPushButton *cmdNew, *cmdSave, *cmdMore, *cmdSave2, *cmdEdit, *cmdUpdate, *cmdUpgrade, *cmdSegregation;
     QPushButton *cmdSearch, *cmdSearchRegistration, *CmdAdvPayment, *cmdcancle, *Cmddelete, *cmdRefund;

@@ -151,6 +151,11 @@ static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<vo
     return true;
 }
 
+QString frmhotel1::nationalityNoteText()
+{
+    return QStringLiteral("Country N/A: the check-in asks for the guest's nationality.");
+}
+
 QString frmhotel1::roomsWithoutNumbersText(const QString& regno, int rooms)
 {
     return QStringLiteral("The %1 rooms of reservation %2 are booked without room numbers. Before they check in as a "
