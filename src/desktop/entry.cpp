@@ -621,6 +621,18 @@ void focusField(QWidget* w)
 {
     if (!w)
         return;
+    markField(w);
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+}
+
+void markField(QWidget* w)
+{
+    if (!w)
+        return;
     // Marked until the clerk changes it: the cursor alone is easily missed
     // in a long form. A colour, not a frame, so that nothing moves.
     if (!isMarkedRefused(w)) {
@@ -638,15 +650,17 @@ void focusField(QWidget* w)
         else
             unmarkRefused(w);  // nothing tells when it is mended: not marked
     }
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->selectAll();
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->selectAll();
 }
 
 QWidget* firstEmpty(const QList<QWidget*>& fields)
 {
+    const QList<QWidget*> empty = emptyFields(fields);
+    return empty.isEmpty() ? nullptr : empty.first();
+}
+
+QList<QWidget*> emptyFields(const QList<QWidget*>& fields)
+{
+    QList<QWidget*> out;
     for (QWidget* w : fields) {
         QString t;
         if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -660,9 +674,9 @@ QWidget* firstEmpty(const QList<QWidget*>& fields)
         else
             continue;
         if (t.isEmpty())
-            return w;
+            out << w;
     }
-    return nullptr;
+    return out;
 }
 
 QColor focusColour() { return QColor(192, 192, 192); }

@@ -204,10 +204,15 @@ void setUntypedReadHook(UntypedReadHook hook);
 // clerk types the missing value in place, and it is marked (its background
 // coloured) until the clerk changes it.
 void focusField(QWidget* w);
+// The mark alone, the focus left where it is: each further field of a refusal
+// that names no field ("Data is not Full"), so that every empty one shows.
+void markField(QWidget* w);
 bool isMarkedRefused(const QWidget* w);
 // The first of `fields` (in the window's entry order) whose text is empty: a
 // line box, the text of a combo box, a plain text box; nullptr when none.
 QWidget* firstEmpty(const QList<QWidget*>& fields);
+// Every one of them whose text is empty, in that order.
+QList<QWidget*> emptyFields(const QList<QWidget*>& fields);
 
 // What a test calls to act as if the field lost the focus.
 void leave(QWidget* w);

@@ -339,13 +339,15 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
     EXPECT_EQ(ui::lastStatusNote(), "");  // a refused save notes nothing
     EXPECT_TRUE(f.cmdSave->isEnabled());
-    // The refusal names no field: the focus is on the first empty one in the
-    // form's order (the cell number before the remarks), marked until the
-    // clerk types into it.
+    // The refusal names no field: every empty one is marked, each until the
+    // clerk types into it, and the focus is on the first in the form's order
+    // (the cell number before the remarks); a filled one is not marked.
     EXPECT_EQ(f.focusWidget(), f.txtPhone);
     EXPECT_TRUE(entry::isMarkedRefused(f.txtPhone));
-    EXPECT_FALSE(entry::isMarkedRefused(f.txtRemarks));
-    const QColor before = f.txtRemarks->palette().color(QPalette::Base);
+    EXPECT_TRUE(entry::isMarkedRefused(f.txtRemarks));
+    EXPECT_FALSE(entry::isMarkedRefused(f.txtFName));
+    const QColor before = f.txtFName->palette().color(QPalette::Base);
+    EXPECT_NE(f.txtRemarks->palette().color(QPalette::Base), before);
     EXPECT_NE(f.txtPhone->palette().color(QPalette::Base), before);
     // A key typed into it, as the clerk types (an edit, not the program's setText).
     QKeyEvent key(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
@@ -353,6 +355,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     EXPECT_EQ(f.txtPhone->text(), "0");
     EXPECT_FALSE(entry::isMarkedRefused(f.txtPhone));
     EXPECT_EQ(f.txtPhone->palette().color(QPalette::Base), before);
+    EXPECT_TRUE(entry::isMarkedRefused(f.txtRemarks));  // until it is typed into too
 }
 
 // A private guest's booking ("N/A", no company of the sales master) keeps

@@ -81,13 +81,16 @@ bool frmhotel1::emptyFieldRefused()
     for (QWidget* w : lists)
         if (!checked.contains(w))
             checked << w;
-    QWidget* empty = entry::firstEmpty(checked);
-    if (empty) {
+    // Every empty one is marked, the first gets the focus.
+    const QList<QWidget*> empty = entry::emptyFields(checked);
+    if (!empty.isEmpty()) {
         ui::msgBox(QStringLiteral("Data is not Full.\nPlease Fill the Empty Field..."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
-        entry::focusField(empty);
+        for (QWidget* w : empty)
+            entry::markField(w);
+        entry::focusField(empty.first());
     }
-    return empty != nullptr;
+    return !empty.isEmpty();
 }
 
 // The picker's question about a room already held; Yes empties the room box.
