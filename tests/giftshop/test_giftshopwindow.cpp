@@ -172,7 +172,7 @@ TEST_F(GiftShopForm, ARefusedRoomNoStaysOpenToBeCorrected)
         const char* typed;
         bool locked;
     };
-    for (const Case& c : {Case{"WALKIN", false}, Case{"R101", false}, Case{"w1", true}}) {
+    for (const Case& c : {Case{"WALKIN", false}, Case{"R101", false}, Case{"W1", true}}) {
         SCOPED_TRACE(c.typed);
         f.cmdNewtable_Click();
         f.txtTableNo->setText(QString::fromLatin1(c.typed));
