@@ -229,7 +229,9 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     EXPECT_EQ(m->windowTitle(), "Gift Shop Menu Entry....");
     EXPECT_EQ(m->DataGrid1->rowCount(), 3);
     m->cmdNewEntry_Click();
-    m->cboType->setCurrentIndex(0);
+    // New chooses the one service: no list to open before the item's name.
+    EXPECT_EQ(m->cboType->currentText(), "GIFT SHOP");
+    EXPECT_FALSE(m->cboType->isEnabled());
     m->txtItemName->setText("Clay Pot");
     m->txtUnitPrice->setText("250");
     m->txtItemId->setText("gs4");
