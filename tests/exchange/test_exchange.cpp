@@ -447,8 +447,9 @@ TEST_F(Exchange, TheOlderEntrysRoomBoxIsReadWhole)
         const bool aNumber = QByteArray(typed) == "32767" || QByteArray(typed) == "306";
         EXPECT_EQ(aNumber, refusal.isEmpty());
         EXPECT_EQ(prompts.texts(), QStringList{aNumber ? notInHouse : refusal});
-        if (QByteArray(typed) == "32768")
+        if (QByteArray(typed) == "32768") {
             EXPECT_TRUE(refusal.contains(QLatin1String("32767"))) << refusal.toStdString();
+        }
         EXPECT_TRUE(entry::isMarkedRefused(f.txtRoomNo));
     }
     f.txtRoomNo->setText(" 305 ");
