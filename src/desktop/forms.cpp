@@ -766,7 +766,7 @@ void reopening(const QWidget* old, const std::function<void()>& showFresh)
     // front, active: the old one's close hands the front back to no one.
     QList<QPointer<QMdiSubWindow>> openers;
     if (auto* sub = old ? qobject_cast<QMdiSubWindow*>(old->parentWidget()) : nullptr)
-        if (BackToOpener* back = BackToOpener::of(sub))
+        if (forms::BackToOpener* back = forms::BackToOpener::of(sub))
             openers = back->handOver();
     // Its class, asked while the old instance is still there.
     const std::optional<std::type_index> type = old ? std::optional(std::type_index(typeid(*old))) : std::nullopt;
@@ -776,7 +776,7 @@ void reopening(const QWidget* old, const std::function<void()>& showFresh)
         auto* sub = fresh ? qobject_cast<QMdiSubWindow*>(fresh->parentWidget()) : nullptr;
         if (!area || !sub)
             return;
-        if (BackToOpener* back = BackToOpener::of(sub); back && !openers.isEmpty())
+        if (forms::BackToOpener* back = forms::BackToOpener::of(sub); back && !openers.isEmpty())
             back->takeOver(openers);
         area->setActiveSubWindow(sub);
         sub->raise();
