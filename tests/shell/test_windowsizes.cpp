@@ -310,12 +310,16 @@ bool isWindowButton(const QAbstractButton* b)
 }
 
 // The part of `w` that its parents up to `window` let show, in the
-// window's coordinates.
+// window's coordinates. What a scroll area holds shows as it is scrolled
+// to: its own area, not the viewport, is the bound there.
 QRect shownRect(const QWidget* w, const QWidget* window)
 {
     QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) && p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return r;
         r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    }
     return r & window->rect();
 }
 
@@ -345,7 +349,9 @@ QStringList hiddenButtons(QWidget* window, const QString& name)
         // button or of one of its frames, or lies within one.
         for (const QWidget* at = b; at && at != window; at = at->parentWidget()) {
             const QWidget* parent = at->parentWidget();
-            if (!parent)
+            // Within a scroll area, what lies over its viewport (its scroll
+            // bars) lies over where it is scrolled to, not over the button.
+            if (!parent || at->objectName() == QLatin1String("qt_scrollarea_viewport"))
                 break;
             bool later = false;
             for (QObject* o : parent->children()) {
