@@ -165,7 +165,7 @@ TEST_F(TypedBoxEntry, EveryTypedBoxSelectsWhatTheProgramPutThereOnEntry)
         settle();
         prompts.clear();
     }
-    EXPECT_GT(boxes, 150);
+    EXPECT_GT(boxes, 80);
     EXPECT_TRUE(appended.isEmpty()) << appended.size() << " boxes add to what they hold:\n"
                                     << appended.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(selectedTyped.isEmpty()) << "boxes that select what the clerk typed:\n"

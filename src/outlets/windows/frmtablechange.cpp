@@ -102,7 +102,7 @@ void TableChangeWindow::prepare(const QVariantMap& how)
 {
     auto v = [&how](const char* key) { return how.value(QString::fromLatin1(key)).toString(); };
     m_log = ItemLog{};
-    m_fromOrders = true;
+    m_fromOrders = how.contains(QStringLiteral("bill"));
     m_log.billNo = v("bill");
     m_log.kotNo = v("kot");
     m_log.itemName = v("item");
