@@ -33,6 +33,8 @@ namespace hotel {
 class frmhotel2 : public Form {
     Q_OBJECT
 public:
+    // The refusal of a group check-in whose lines (room keys) have no room.
+    static QString roomlessLinesText(const QStringList& lines);
     frmhotel2();
     void Form_Load() override;
 
@@ -204,8 +206,6 @@ private:
     void logField(const QString& field, const QString& was);
     void companyChoice(const QString& name);
     void prepareGroupReservation();
-    // The refusal of a group check-in whose lines (room keys) have no room.
-    static QString roomlessLinesText(const QStringList& lines);
     void readRates();
     void setRateBoxes(const frontoffice::RateFrame& f);
     // The stay's Master columns as the form holds them, by name.
