@@ -191,9 +191,11 @@ TEST_F(GroupWindow, TheSubRoomGridShowsItsCaptionsAndBalancesWhole)
         SCOPED_TRACE(caption.toStdString());
         EXPECT_LE(fm.horizontalAdvance(caption) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h),
                   h->sectionSize(c));
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (const QTableWidgetItem* it = grid->item(r, c))
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (const QTableWidgetItem* it = grid->item(r, c)) {
                 EXPECT_LE(grid->fontMetrics().horizontalAdvance(it->text()), h->sectionSize(c)) << it->text().toStdString();
+            }
+        }
     }
     EXPECT_LE(h->sectionViewportPosition(2) + h->sectionSize(2), grid->viewport()->width() + 1);
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 
 using namespace hotel;
 using namespace hotel::reservations;
