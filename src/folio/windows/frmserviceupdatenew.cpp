@@ -117,8 +117,11 @@ void frmServiceUpdateNew::txtGross_LostFocus()
     // Either way the box is marked and keeps the focus and what was typed.
     const std::optional<Money> gross = entry::typedPeek(txtGross);
     if (!gross) {
-        if (const std::optional<Money> m = Money::parse(txtGross->text().trimmed());
-            m && (*m > mostCorrected() || *m < -mostCorrected())) {
+        // Read by the box's kind over the widest range an amount takes: a
+        // number it is, only past the bound.
+        entry::TypedBox wide = *entry::typedBox(txtGross);
+        wide.range = NumberRange::from(-kMostEntered, kMostEntered, wide.range.decimals);
+        if (entry::typedRead(wide, txtGross->text())) {
             entry::typedValue(txtGross);
             return;
         }
