@@ -130,8 +130,13 @@ TEST_F(GroupCheckIn, PreparingTheGroupNamesTheLinesThatHaveNoRoom)
         database().exec("DELETE FROM reseSub");
         for (int i = 1; i <= 3; ++i)
             addReservation(16, i, c.rooms[size_t(i - 1)], QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
-        frmhotel2& f = takeOver("16");
+        frmhotel2& f = form<frmhotel2>();
+        f.txtReservation->setText("16");
+        f.txtReservation_KeyPress();
         f.txt1[15]->setText("301");  // the master's room, chosen at the desk
+        answerModeOfPayment(false);
+        f.Option1->setChecked(true);
+        f.Option1_Click();
         prompts.clear();
         f.Combo2->setCurrentText("GROUP ROOM");
         f.Combo2_LostFocus();
