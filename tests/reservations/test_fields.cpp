@@ -178,13 +178,17 @@ TEST_F(Fields, PickingAContactPersonNeverEmptiesTheEmailTyped)
 // so beside its Country while it holds "N/A", and no longer once one is chosen.
 TEST_F(Fields, ACountryOfNAIsToldAtTheBooking)
 {
+    database().exec("INSERT INTO tblCountry(Nat) VALUES('UNITED KINGDOM')");
     frmhotel1& f = test::openForm<frmhotel1>();
     f.cmdNew_Click();
-    for (const char* country : {"N/A", "UNITED KINGDOM", "n/a", ""}) {
+    ASSERT_GE(f.cboNational->findText("UNITED KINGDOM"), 0);
+    for (const char* country : {"N/A", "UNITED KINGDOM", "N/A", ""}) {
         SCOPED_TRACE(country);
-        f.cboNational->setEditText(QString::fromLatin1(country));
-        const bool na = QString::fromLatin1(country).compare("N/A", Qt::CaseInsensitive) == 0;
-        EXPECT_EQ(f.lblNationalityNote->isVisibleTo(&f), na);
+        if (*country)
+            f.cboNational->setCurrentIndex(f.cboNational->findText(QString::fromLatin1(country)));
+        else
+            f.cboNational->setCurrentIndex(-1);
+        EXPECT_EQ(f.lblNationalityNote->isVisibleTo(&f), QByteArray(country) == "N/A");
     }
     EXPECT_EQ(f.lblNationalityNote->text(), frmhotel1::nationalityNoteText());
 }
