@@ -178,7 +178,6 @@ TEST_F(Fields, PickingAContactPersonNeverEmptiesTheEmailTyped)
 // so beside its Country while it holds "N/A", and no longer once one is chosen.
 TEST_F(Fields, ACountryOfNAIsToldAtTheBooking)
 {
-    database().exec("INSERT INTO tblCountry(Nat) VALUES('UNITED KINGDOM')");
     frmhotel1& f = test::openForm<frmhotel1>();
     f.cmdNew_Click();
     ASSERT_GE(f.cboNational->findText("UNITED KINGDOM"), 0);
