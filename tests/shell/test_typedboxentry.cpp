@@ -10,7 +10,7 @@
 #include "core/globals.h"
 #include "desktop/reportpreview.h"
 #include "support/builders.h"
-#include "support/testdb.h"
+#include "areatest.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,15 +24,9 @@
 #include <QTabWidget>
 
 using namespace hotel;
-using hotel::test::DbTest;
+using hotel::test::settle;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
 
 void click(QWidget* w)
 {
@@ -70,31 +64,7 @@ void bringForward(QWidget* w)
 
 }  // namespace
 
-class TypedBoxEntry : public DbTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        setBusinessDate(QDate(2026, 3, 2));
-        addUser("admin", "pw", "Administrator", {});
-        G().UserId = QStringLiteral("ADMIN");
-        G().UserPassword = QStringLiteral("pw");
-        test::addRoom(database(), {.no = 101});
-        test::addStay(database(), {.room = 101});
-        area.resize(1366, 668);
-        area.show();
-        forms::setMdiArea(&area);
-        QApplication::setActiveWindow(&area);
-    }
-    void TearDown() override
-    {
-        report::closePreviews();
-        forms::unloadAll();
-        forms::setMdiArea(nullptr);
-        DbTest::TearDown();
-    }
-    QMdiArea area;
-};
+class TypedBoxEntry : public test::AreaTest {};
 
 TEST_F(TypedBoxEntry, EveryTypedBoxSelectsWhatTheProgramPutThereOnEntry)
 {

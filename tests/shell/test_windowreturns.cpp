@@ -15,7 +15,7 @@
 #include "reservationcharts/windows/frmnewroomcontrol.h"
 #include "roomchart/windows/frmRoomChange.h"
 #include "support/builders.h"
-#include "support/testdb.h"
+#include "areatest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,41 +29,10 @@
 #include <QSet>
 
 using namespace hotel;
-using hotel::test::DbTest;
+using hotel::test::settle;
 
-namespace {
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
-}  // namespace
-
-class WindowReturns : public DbTest {
+class WindowReturns : public test::AreaTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        setBusinessDate(QDate(2026, 3, 2));
-        addUser("admin", "pw", "Administrator", {});
-        G().UserId = QStringLiteral("ADMIN");
-        G().UserPassword = QStringLiteral("pw");
-        test::addRoom(database(), {.no = 101});
-        test::addStay(database(), {.room = 101});
-        area.resize(1366, 668);
-        area.show();
-        forms::setMdiArea(&area);
-        QApplication::setActiveWindow(&area);
-    }
-    void TearDown() override
-    {
-        report::closePreviews();
-        forms::unloadAll();
-        forms::setMdiArea(nullptr);
-        DbTest::TearDown();
-    }
     QMdiSubWindow* subOf(QWidget* w) const { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
     // The sub-window drawn over every other shown one.
     QMdiSubWindow* inFront() const
@@ -87,7 +56,6 @@ protected:
             return name + QStringLiteral(": under %1").arg(inFront()->windowTitle());
         return {};
     }
-    QMdiArea area;
 };
 
 // Every window that reloads itself as a fresh instance, opened over the
