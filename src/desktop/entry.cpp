@@ -31,6 +31,9 @@ const char* kDefault = "hotelEntryDefault";
 // What the program offered in a box (offerValue); unlike a default, a box
 // left empty stays empty.
 const char* kOffered = "hotelEntryOffered";
+// A typed box's kind (declared below) and the text the clerk last typed into it.
+const char* kTypedKindName = "hotelTypedKind";
+const char* kClerkText = "hotelEntryClerkText";
 
 void paint(QWidget* w, const QColor& c)
 {
@@ -169,6 +172,11 @@ bool holdsPlaceholder(const QLineEdit* e)
     const QString t = e->text().trimmed();
     if (t.isEmpty())
         return false;
+    // A typed box holding what the program put there (a default, a worked
+    // out figure, a line recalled) and not what the clerk typed: a number
+    // typed into it replaces it, never joins it ("1" and a typed 1 are 1).
+    if (e->property(kTypedKindName).isValid() && e->property(kClerkText).toString() != e->text())
+        return true;
     static const QRegularExpression zeros(QStringLiteral("^[0.]*0[0.]*$"));
     if (t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0 || zeros.match(t).hasMatch())
         return true;
@@ -327,6 +335,9 @@ const char* kTypedAboveZero = "hotelTypedAboveZero";
 
 void declare(QLineEdit* box, const TypedBox& t)
 {
+    // What the clerk typed, told from what the program put in the box.
+    if (!box->property(kTypedKind).isValid())
+        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) { box->setProperty(kClerkText, text); });
     box->setProperty(kTypedKind, int(t.kind));
     box->setProperty(kTypedName, t.name);
     box->setProperty(kTypedMin, qlonglong(t.range.min.millionths()));
@@ -610,6 +621,18 @@ void focusField(QWidget* w)
 {
     if (!w)
         return;
+    markField(w);
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+}
+
+void markField(QWidget* w)
+{
+    if (!w)
+        return;
     // Marked until the clerk changes it: the cursor alone is easily missed
     // in a long form. A colour, not a frame, so that nothing moves.
     if (!isMarkedRefused(w)) {
@@ -627,15 +650,17 @@ void focusField(QWidget* w)
         else
             unmarkRefused(w);  // nothing tells when it is mended: not marked
     }
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->selectAll();
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->selectAll();
 }
 
 QWidget* firstEmpty(const QList<QWidget*>& fields)
 {
+    const QList<QWidget*> empty = emptyFields(fields);
+    return empty.isEmpty() ? nullptr : empty.first();
+}
+
+QList<QWidget*> emptyFields(const QList<QWidget*>& fields)
+{
+    QList<QWidget*> out;
     for (QWidget* w : fields) {
         QString t;
         if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -649,9 +674,9 @@ QWidget* firstEmpty(const QList<QWidget*>& fields)
         else
             continue;
         if (t.isEmpty())
-            return w;
+            out << w;
     }
-    return nullptr;
+    return out;
 }
 
 QColor focusColour() { return QColor(192, 192, 192); }

@@ -43,10 +43,13 @@ void greyOnFocus(const QList<QWidget*>& ws);
 void defaultOnLeave(QLineEdit* e, const QString& text = QStringLiteral("N/A"));
 
 // A box that holds a placeholder or a default ("N/A", "0", "00", "0.00", or
-// the text defaultOnLeave gives it) selects its text when it is entered, by
-// the mouse, by Enter or by the program, so that typing replaces the
-// placeholder instead of being added to it ("N/ABD998877"). Every window
-// shown through forms::show gets it (installed once, on the application).
+// the text defaultOnLeave gives it), and a typed box (below) holding any text
+// the program put there rather than what the clerk typed (the Nights' "1",
+// a quantity's "1" after an item is chosen), selects its text when it is
+// entered, by the mouse, by Tab, by Enter or by the program, so that typing
+// replaces it instead of being added to it ("N/ABD998877", "11"). Every
+// window shown through forms::show gets it (installed once, on the
+// application).
 bool holdsPlaceholder(const QLineEdit* e);
 void selectPlaceholdersOnEntry();
 // Puts a value the program offers into a box (a bill's balance into the
@@ -201,10 +204,15 @@ void setUntypedReadHook(UntypedReadHook hook);
 // clerk types the missing value in place, and it is marked (its background
 // coloured) until the clerk changes it.
 void focusField(QWidget* w);
+// The mark alone, the focus left where it is: each further field of a refusal
+// that names no field ("Data is not Full"), so that every empty one shows.
+void markField(QWidget* w);
 bool isMarkedRefused(const QWidget* w);
 // The first of `fields` (in the window's entry order) whose text is empty: a
 // line box, the text of a combo box, a plain text box; nullptr when none.
 QWidget* firstEmpty(const QList<QWidget*>& fields);
+// Every one of them whose text is empty, in that order.
+QList<QWidget*> emptyFields(const QList<QWidget*>& fields);
 
 // What a test calls to act as if the field lost the focus.
 void leave(QWidget* w);

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <optional>
+#include <typeindex>
+#include <utility>
 #if __has_include(<execinfo.h>)
 #include <execinfo.h>
 #endif
@@ -237,6 +239,19 @@ public:
                 opener->mdiArea()->setActiveSubWindow(opener);
         });
         return false;
+    }
+
+    // A window reloading itself (reloadForm) hands its openers to its fresh
+    // instance: the old one's close gives the front back to no opener, or
+    // the fresh window would open behind it.
+    QList<QPointer<QMdiSubWindow>> handOver() { return std::exchange(m_openers, {}); }
+    void takeOver(const QList<QPointer<QMdiSubWindow>>& openers)
+    {
+        auto* sub = static_cast<QMdiSubWindow*>(parent());
+        m_openers.clear();
+        for (const QPointer<QMdiSubWindow>& w : openers)
+            if (w && w != sub)
+                m_openers << w;
     }
 
 private:
@@ -571,6 +586,13 @@ QString notInstalledText() { return QStringLiteral("This function is not install
 
 QString openFailedText() { return QStringLiteral("The window could not be opened"); }
 
+QString refusedText(const QString& window)
+{
+    return QStringLiteral("The window %1 could not be opened: the program showed it past its opener, a fault of the "
+                          "program. The error log holds the way it came.")
+        .arg(window);
+}
+
 static RightCheck& rightCheck()
 {
     static RightCheck check;
@@ -678,6 +700,9 @@ void refuseShow(QWidget* w, const QString& name)
         w->deleteLater();
     if (refusedHandler())
         refusedHandler()(refusal);
+    // The clerk sees why nothing came up, not only the log.
+    ui::msgBox(refusedText(w->windowTitle().trimmed().isEmpty() ? name : w->windowTitle().trimmed()), ui::Icon::Critical,
+               QStringLiteral("Error..."));
 }
 
 }  // namespace
@@ -737,11 +762,31 @@ void setRefusedShowHandler(RefusedShowHandler handler) { refusedHandler() = std:
 
 void reopening(const QWidget* old, const std::function<void()>& showFresh)
 {
+    // The old instance's openers go to the fresh one, which comes up in
+    // front, active: the old one's close hands the front back to no one.
+    QList<QPointer<QMdiSubWindow>> openers;
+    if (auto* sub = old ? qobject_cast<QMdiSubWindow*>(old->parentWidget()) : nullptr)
+        if (forms::BackToOpener* back = forms::BackToOpener::of(sub))
+            openers = back->handOver();
+    // Its class, asked while the old instance is still there.
+    const std::optional<std::type_index> type = old ? std::optional(std::type_index(typeid(*old))) : std::nullopt;
+    const auto inFront = [&] {
+        QMdiArea* area = forms::mdiArea();
+        QWidget* fresh = type ? forms::findInstance(*type) : nullptr;
+        auto* sub = fresh ? qobject_cast<QMdiSubWindow*>(fresh->parentWidget()) : nullptr;
+        if (!area || !sub)
+            return;
+        if (forms::BackToOpener* back = forms::BackToOpener::of(sub); back && !openers.isEmpty())
+            back->takeOver(openers);
+        area->setActiveSubWindow(sub);
+        sub->raise();
+    };
     // Asked before `showFresh` closes the old instance. Its name's opening
     // runs again without the rights check, which its first opening passed.
     const QString name = old && marked(old) ? registeredNameOf(typeid(*old)) : QString();
     if (name.isEmpty()) {
         showFresh();
+        inFront();
         return;
     }
     openings().push_back(Opening{name, false, std::nullopt});
@@ -749,6 +794,7 @@ void reopening(const QWidget* old, const std::function<void()>& showFresh)
         ~Done() { openings().pop_back(); }
     } done;
     showFresh();
+    inFront();
 }
 
 // A dialog that is not a Form has no setVisible of ours: a registered one

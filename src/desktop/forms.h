@@ -138,6 +138,9 @@ QStringList registeredNames();
 bool open(const QString& name, const QVariant& how = {});
 // The action named in that failure message.
 QString openFailedText();
+// What the clerk is told of a window refused for being shown past the
+// opener (below): it does not come up, and the error log has the details.
+QString refusedText(const QString& window);
 
 // The rights every opening passes. The main window installs the check once
 // it has gated the user's menus: a window that a right guards opens only for

@@ -67,7 +67,7 @@ std::optional<Amounts> amountsOf(const LineCorrection& c, QString* bad, bool wit
     const char* names[] = {"txtAmount", "txtService", "txtTax", "txtCredit"};
     for (int i = 0; i < (withCredit ? 4 : 3); ++i) {
         const std::optional<Money> m = Money::parseRounded(boxes[i].first->trimmed());
-        if (!m || *m > Money::fromTaka(1'000'000'000) || *m < Money::fromTaka(-1'000'000'000)) {
+        if (!m || *m > mostCorrected() || *m < -mostCorrected()) {
             *bad = QString::fromLatin1(names[i]);
             return std::nullopt;
         }

@@ -111,6 +111,9 @@ QString mealCode(const QString& meal);
 struct LineAmounts {
     Money amount, service, tax;
 };
+// The most a corrected line's amount, service, VAT, credit or gross may be,
+// either way of 0: the bound its boxes are declared with.
+inline Money mostCorrected() { return Money::fromTaka(1'000'000'000); }
 LineAmounts amountsOfNet(Money amount, int servicePct, int vatPct);
 LineAmounts amountsOfGross(Money gross, int servicePct, int vatPct);
 // The service charge and VAT percentages of srt2, each to the whole number.

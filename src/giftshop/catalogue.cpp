@@ -37,6 +37,9 @@ pos::ItemCatalogue describeGiftShopCatalogue()
     // The grid names its columns as the entry row names its boxes.
     c.gridCaptions = {"Service", "Item Name", "Unit Price", "Item Type", "Item Id"};
     c.pickByEdit = true;
+    // Its one service is chosen by New: a list of one entry opened as a
+    // one-line pop-up, whose closing click was lost with what was typed next.
+    c.newPicksFirstService = true;
     c.reopensAfterChange = true;
     c.idRefusalToNew = true;
     c.wrongLengthMessage = QStringLiteral("Your Item Id is not 5 digit...!!!");

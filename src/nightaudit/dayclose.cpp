@@ -311,10 +311,24 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who)
     }
     if (const qsizetype pending = firstPending(db, asks); pending >= 0)
         return refusal(DayCloseRefusal::PendingBill, messages[pending]);
-    if (who == CloseRunner::ServiceEntry
-        && db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno < ? AND dod = ?"), {kCashEntryRoom, day}))
-        return refusal(DayCloseRefusal::DueDepartures, QStringLiteral(" Please check out the expected departure guest..."));
+    if (who == CloseRunner::ServiceEntry) {
+        // The refusal names the rooms still to check out, after its own words.
+        QStringList rooms;
+        RecordSet due = db.query(QStringLiteral("SELECT DISTINCT roomno FROM Master WHERE gust = 1 AND roomno < ? "
+                                                "AND dod = ? ORDER BY roomno"),
+                                 {kCashEntryRoom, day});
+        for (due.moveFirst(); !due.eof(); due.moveNext())
+            rooms << QString::number(due.integer(QStringLiteral("roomno")));
+        if (!rooms.isEmpty())
+            return refusal(DayCloseRefusal::DueDepartures, dueDeparturesText(rooms));
+    }
     return {};
+}
+
+QString dueDeparturesText(const QStringList& rooms)
+{
+    return QStringLiteral(" Please check out the expected departure guest...\n")
+        + (rooms.size() == 1 ? QStringLiteral("Room ") : QStringLiteral("Rooms ")) + rooms.join(QStringLiteral(", "));
 }
 
 QString dayCloseQuestion(const QDate& day)

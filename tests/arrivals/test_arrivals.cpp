@@ -144,6 +144,7 @@ TEST_F(Arrivals, TodaysArrivalIsFilledIntoRegistrationAndCheckedIn)
     EXPECT_EQ(reg.txtadreg->text(), "00000015");
     EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000015-01 ");
     EXPECT_EQ(reg.strReserv, "00000015-01 ");
+    EXPECT_EQ(reg.txtReservation->text(), "00000015");  // the Confirmation No. taken over
 
     answerModeOfPayment(false);
     reg.Option1->setChecked(true);

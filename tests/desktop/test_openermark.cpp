@@ -125,13 +125,18 @@ TEST_F(OpenerMark, EveryWayPastTheOpenerIsRefusedWhenItRuns)
         EXPECT_TRUE(refusals[0].contains(QLatin1String("frmmarkprobe")) || refusals[0].contains(QLatin1String("frmmarkdialog")))
             << refusals[0].toStdString();
         EXPECT_TRUE(refusals[0].contains(QLatin1String("without the opener"))) << refusals[0].toStdString();
+        // And the clerk is told, on screen, that the window did not come up.
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastTitle(), "Error...");
+        EXPECT_TRUE(prompts.lastText().startsWith(QLatin1String("The window "))) << prompts.lastText().toStdString();
+        EXPECT_TRUE(prompts.lastText().contains(QLatin1String("could not be opened"))) << prompts.lastText().toStdString();
+        prompts.clear();
         EXPECT_FALSE(probeShown());
         // The refused instance is gone: the next use starts afresh.
         EXPECT_EQ(forms::findInstance(typeid(frmMarkProbe)), nullptr);
         forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(prompts.shown().size(), 0u);
 }
 
 TEST_F(OpenerMark, ThroughTheOpenerEachShowsAndStaysShownAfterwards)

@@ -1,6 +1,7 @@
 // The exchange desk: the slip's arithmetic, its numbering and save, the
 // occupied-room picker, the exchange report's totals and the older entry.
 
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "reportengine/report.h"
@@ -428,17 +429,28 @@ TEST_F(Exchange, TheOlderEntryStoresNamedColumnsOfItsOwnSlipAndAnAuditRow)
 }
 
 // The older entry's room box is read whole: "305abc" is no room 305 in house.
+// What is no room number at all (past the largest, 32768 too) is refused
+// naming the box and its bound; a number of no room in house gets the form's
+// own words. Either way the box is marked and keeps the focus.
 TEST_F(Exchange, TheOlderEntrysRoomBoxIsReadWhole)
 {
     database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(305, 'DELUXE', 62.5, 1)");
-    frmForeignCurrency& f = form<frmForeignCurrency>();
+    frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
     f.cmdNew_Click();
-    for (const char* typed : {"305abc", "1e18", "NaN", "inf", "-5", "3,0,5", "305.5", "40000"}) {
+    const QString notInHouse = QStringLiteral("The Room Number is Not a Valid Number...!!!");
+    for (const char* typed : {"305abc", "1e18", "NaN", "inf", "-5", "3,0,5", "305.5", "40000", "32768", "32767", "306"}) {
         SCOPED_TRACE(typed);
         f.txtRoomNo->setText(QString::fromLatin1(typed));
+        const QString refusal = entry::typedRefusal(f.txtRoomNo);
         prompts.clear();
         f.txtRoomNo_LostFocus();
-        EXPECT_EQ(prompts.texts(), QStringList{"The Room Number is Not a Valid Number...!!!"});
+        const bool aNumber = QByteArray(typed) == "32767" || QByteArray(typed) == "306";
+        EXPECT_EQ(aNumber, refusal.isEmpty());
+        EXPECT_EQ(prompts.texts(), QStringList{aNumber ? notInHouse : refusal});
+        if (QByteArray(typed) == "32768") {
+            EXPECT_TRUE(refusal.contains(QLatin1String("32767"))) << refusal.toStdString();
+        }
+        EXPECT_TRUE(entry::isMarkedRefused(f.txtRoomNo));
     }
     f.txtRoomNo->setText(" 305 ");
     prompts.clear();

@@ -12,6 +12,8 @@
 #include "core/globals.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -173,14 +175,42 @@ TEST_F(GroupWindow, RoomsJoinAndLeaveTheGroup)
     EXPECT_FALSE(w.cmdRemove->isEnabled());
 }
 
+// The Sub Room Details grid shows its captions and the balances whole once
+// a group fills it ("Balance", not "Ba").
+TEST_F(GroupWindow, TheSubRoomGridShowsItsCaptionsAndBalancesWhole)
+{
+    post(202, "1234567.50");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.show();
+    QCoreApplication::processEvents();
+    QTableWidget* grid = w.msfgGroupSubDue;
+    QHeaderView* h = grid->horizontalHeader();
+    const QFontMetrics fm(h->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString caption = grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_LE(fm.horizontalAdvance(caption) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h),
+                  h->sectionSize(c));
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (const QTableWidgetItem* it = grid->item(r, c)) {
+                EXPECT_LE(grid->fontMetrics().horizontalAdvance(it->text()), h->sectionSize(c)) << it->text().toStdString();
+            }
+        }
+    }
+    EXPECT_LE(h->sectionViewportPosition(2) + h->sectionSize(2), grid->viewport()->width() + 1);
+}
+
 TEST_F(GroupWindow, GroupPaymentHandsTheBalanceToThePostingTab)
 {
     post(202, "1250.50");
+    // Service Entry already open, its last posting under bill "T1".
+    test::openForm<frmservice>().txtbill->setText("T1");
     frmGroupCheckout& w = lookUp(QStringLiteral("201"));
     w.cmdGroupPayment_Click();
     frmservice& s = form<frmservice>();
     EXPECT_EQ(s.Text2->text(), "201");
     EXPECT_EQ(s.Text11->text(), "1250.5");
+    EXPECT_EQ(s.txtbill->text(), "");  // the payment is no posting of that bill
 }
 
 // Payment Receive straight after the hand-over (no Enter in the room box)

@@ -109,6 +109,25 @@ TEST_F(ServiceUpdateNewTest, TheAmountBoxesWorkOutServiceAndVatAndSplitAGrossBac
         EXPECT_TRUE(entry::isMarkedRefused(w.txtGross));
         EXPECT_EQ(w.txtAmount->text(), "200");
     }
+    // A number past the bound the correction takes is refused naming the box
+    // and that bound, not as no number at all.
+    for (const char* typed : {"1000000000.01", "-1000000001", "5000000000"}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        w.txtGross->setText(QString::fromLatin1(typed));
+        const QString refusal = entry::typedRefusal(w.txtGross);
+        EXPECT_TRUE(refusal.contains(QLatin1String("Gross"))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QLatin1String("1,000,000,000")) || refusal.contains(QLatin1String("1000000000")))
+            << refusal.toStdString();
+        w.txtGross_LostFocus();
+        ASSERT_EQ(prompts.texts(), QStringList{refusal});
+        EXPECT_TRUE(entry::isMarkedRefused(w.txtGross));
+        EXPECT_EQ(w.txtAmount->text(), "200");
+    }
+    w.txtGross->setText(QStringLiteral("1000000000"));
+    prompts.clear();
+    w.txtGross_LostFocus();
+    EXPECT_TRUE(prompts.shown().isEmpty());
     // Grouped digits are read whole: "1,322.5" is 1322.5, not 1.
     w.txtGross->setText(QStringLiteral("1,322.5"));
     w.txtGross_LostFocus();

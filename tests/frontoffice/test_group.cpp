@@ -109,6 +109,45 @@ TEST_F(GroupCheckIn, WithoutTheTransferTickTheGroupIsStoredAsReservation)
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE ar = 0"), 1);
 }
 
+// A booking of several rooms at once stores its lines with room 0: the
+// group check-in names the lines that have no room and the way to give them
+// theirs, instead of refusing "room # 0" as a room not ok.
+TEST_F(GroupCheckIn, PreparingTheGroupNamesTheLinesThatHaveNoRoom)
+{
+    for (int r : {301, 302, 303})
+        addRoom(r, "DELUXE", 62.5, 5000);
+    struct Case {
+        const char* what;
+        std::vector<int> rooms;  // lines 1, 2, 3
+        QStringList named;
+    };
+    const Case cases[] = {
+        {"three rooms booked at once", {0, 0, 0}, {"00000016-01", "00000016-02", "00000016-03"}},
+        {"the third given its room", {0, 0, 303}, {"00000016-01", "00000016-02"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM reseSub");
+        for (int i = 1; i <= 3; ++i)
+            addReservation(16, i, c.rooms[size_t(i - 1)], QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+        frmhotel2& f = form<frmhotel2>();
+        f.txtReservation->setText("16");
+        f.txtReservation_KeyPress();
+        f.txt1[15]->setText("301");  // the master's room, chosen at the desk
+        answerModeOfPayment(false);
+        f.Option1->setChecked(true);
+        f.Option1_Click();
+        prompts.clear();
+        f.Combo2->setCurrentText("GROUP ROOM");
+        f.Combo2_LostFocus();
+        EXPECT_EQ(prompts.lastText(), frmhotel2::roomlessLinesText(c.named));
+        EXPECT_TRUE(prompts.lastText().contains(c.named.join(", "))) << prompts.lastText().toStdString();
+        EXPECT_FALSE(prompts.lastText().contains("room # 0"));
+        EXPECT_FALSE(form<frmgrouproomRes>().isVisible());
+        forms::unloadAll();
+    }
+}
+
 TEST_F(GroupCheckIn, PreparingTheGroupRefusesABusyOrUnusableRoom)
 {
     reserveThreeRooms();

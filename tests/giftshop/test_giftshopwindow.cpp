@@ -162,6 +162,28 @@ TEST_F(GiftShopForm, ItemCancelRightAfterNewEntryDeletesNothing)
     EXPECT_EQ(rows("salesGF"), 2);
 }
 
+// The Room No. box is locked once it names an in-house room or a walk-in
+// label; a text the check refuses ("WALKIN", "R101") stays open for the
+// clerk to correct, instead of locked in until New Entry.
+TEST_F(GiftShopForm, ARefusedRoomNoStaysOpenToBeCorrected)
+{
+    frmGFOrder& f = opened();
+    struct Case {
+        const char* typed;
+        bool locked;
+    };
+    for (const Case& c : {Case{"WALKIN", false}, Case{"R101", false}, Case{"W1", true}}) {
+        SCOPED_TRACE(c.typed);
+        f.cmdNewtable_Click();
+        f.txtTableNo->setText(QString::fromLatin1(c.typed));
+        prompts.clear();
+        f.txtTableNo_KeyPress();
+        f.txtTableNo_LostFocus();
+        EXPECT_EQ(f.txtTableNo->isReadOnly(), c.locked);
+        EXPECT_EQ(prompts.shown().isEmpty(), c.locked) << qPrintable(prompts.texts().join(" | "));
+    }
+}
+
 // The Staff Id of a line is read whole at its save and its edit: "12abc" is
 // refused naming the box, never taken as staff 12.
 TEST_F(GiftShopForm, ALinesStaffIdIsReadWholeAtTheSaveAndTheEdit)
@@ -207,7 +229,9 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     EXPECT_EQ(m->windowTitle(), "Gift Shop Menu Entry....");
     EXPECT_EQ(m->DataGrid1->rowCount(), 3);
     m->cmdNewEntry_Click();
-    m->cboType->setCurrentIndex(0);
+    // New chooses the one service: no list to open before the item's name.
+    EXPECT_EQ(m->cboType->currentText(), "GIFT SHOP");
+    EXPECT_FALSE(m->cboType->isEnabled());
     m->txtItemName->setText("Clay Pot");
     m->txtUnitPrice->setText("250");
     m->txtItemId->setText("gs4");

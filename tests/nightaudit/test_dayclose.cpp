@@ -158,8 +158,17 @@ TEST_F(DayClose, PendingBillsInTheCloseOrderAndDueDepartures)
     guestRoom(101);
     database().exec("UPDATE Master SET dod = ? WHERE roomno = 101", {day});
     EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
-              " Please check out the expected departure guest...");
+              " Please check out the expected departure guest...\nRoom 101");
     EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
+    // Every room due out is named, in order; one leaving later is not.
+    guestRoom(103);
+    guestRoom(102);
+    guestRoom(104);
+    database().exec("UPDATE Master SET dod = ? WHERE roomno IN (102, 103)", {day});
+    database().exec("UPDATE Master SET dod = ? WHERE roomno = 104", {day.addDays(1)});
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
+              dueDeparturesText({"101", "102", "103"}));
+    EXPECT_TRUE(dueDeparturesText({"101", "102", "103"}).endsWith("\nRooms 101, 102, 103"));
 }
 
 TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)

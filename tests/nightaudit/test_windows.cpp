@@ -198,7 +198,7 @@ TEST_F(Windows, TheChecksRefuseBeforeAnythingIsAsked)
     database().exec("UPDATE Master SET dod = ? WHERE roomno = 101", {day});
     frmservice& f = closeTab("harpoons");
     f.cmdclose1_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{" Please check out the expected departure guest..."});
+    EXPECT_EQ(prompts.texts(), QStringList{" Please check out the expected departure guest...\nRoom 101"});
     EXPECT_EQ(prompts.lastTitle(), "Warning");
     EXPECT_EQ(storedDate(), day);
     EXPECT_TRUE(backupFiles().isEmpty());

@@ -3,6 +3,9 @@
 
 #include "outletfixture.h"
 #include "outlets/billsplit.h"
+#include "desktop/statusnote.h"
+
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +142,38 @@ TEST_F(BillSplit, TableFiveSplitsIntoSubTablesOneKeepingTheBillOneOnANewBill)
 }
 
 // Ten splits of table 5 run 5.1 to 5.10; none lands on table 6.
+// An Item Split tells the clerk how its sub-table is transferred and shows
+// it as the grid's current row; Close with a split not transferred asks
+// first (No keeps the window and the split), and closes at once without one.
+TEST_F(BillSplit, ASplitSaysHowItIsTransferredAndCloseAsksBeforeDroppingIt)
+{
+    tableFive();
+    frmRestaurantSplit& f = loadTable("5");
+    f.cmdClose_Click();  // nothing split yet: no question
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(forms::findInstance(typeid(frmRestaurantSplit)), nullptr);
+    frmRestaurantSplit& g = loadTable("5");
+    ui::clearStatusNote();
+    split(g, {"F0001"});
+    EXPECT_EQ(ui::lastStatusNote(), frmRestaurantSplit::splitDoneText("5.1"));
+    ASSERT_NE(g.msgBillPending->currentItem(), nullptr);
+    EXPECT_EQ(g.msgBillPending->currentItem()->text(), "5.1");
+    EXPECT_FALSE(g.cmdTransferToRest->isEnabled());  // until it is chosen
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    g.cmdClose_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{frmRestaurantSplit::untransferredSplitText(120)});
+    EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
+    EXPECT_EQ(forms::findInstance(typeid(frmRestaurantSplit)), &g);
+    EXPECT_EQ(gridTables(g), (QStringList{"5", "5.1"}));
+    // Transferred, nothing is left to drop.
+    transfer(g, "5.1");
+    prompts.clear();
+    g.cmdClose_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 TEST_F(BillSplit, TableFiveSplitTenTimesNeverReachesTableSix)
 {
     for (int i = 1; i <= 11; ++i)

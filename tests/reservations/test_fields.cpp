@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 
 using namespace hotel;
 using namespace hotel::reservations;
@@ -134,6 +135,61 @@ TEST_F(Fields, TheRoomTypeBringsTheCompanysOfferAndTheRentFollowsTheAdults)
     EXPECT_EQ(prompts.texts(), QStringList{"Do you wan to upgrade the room ?"});
     EXPECT_EQ(f.UpgradeFlag, 1);
     EXPECT_EQ(f.txtRate->text(), "90");
+}
+
+// The contact person picked brings its own mobile and e-mail; one that has
+// none (NULL or empty) leaves what the clerk typed into the E-mail and the
+// cell number, and typing the contact person leaves the E-mail alone.
+TEST_F(Fields, PickingAContactPersonNeverEmptiesTheEmailTyped)
+{
+    const int vid = addCompany();
+    database().exec("INSERT INTO MKTVendorsContactPerson(Name, Desig, Mobile, HPhone, Email, VID) "
+                    "VALUES('GAMMA', 'Clerk', '', 'N/A', '', ?), ('DELTA', 'Clerk', NULL, 'N/A', NULL, ?)",
+                    {vid, vid});
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("ACME LTD"));
+    struct Case {
+        const char* contact;
+        const char* email;  // the E-mail once it is picked
+        const char* phone;
+    };
+    const Case cases[] = {
+        {"ALPHA", "alpha@acme.test", "01700000001"},
+        {"GAMMA", "typed@guest.test", "0170TYPED"},
+        {"DELTA", "typed@guest.test", "0170TYPED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contact);
+        f.txtAddress->setText("typed@guest.test");
+        f.txtPhone->setText("0170TYPED");
+        f.txtCaller->setCurrentIndex(f.txtCaller->findText(c.contact));
+        f.txtCaller_Click();
+        EXPECT_EQ(f.txtAddress->text(), c.email);
+        EXPECT_EQ(f.txtPhone->text(), c.phone);
+    }
+    f.txtAddress->setText("typed@guest.test");
+    f.txtCaller->setEditText("SOMEONE ELSE");
+    f.txtCaller_LostFocus();
+    EXPECT_EQ(f.txtAddress->text(), "typed@guest.test");
+}
+
+// The check-in refuses a guest whose nationality is "N/A": the booking says
+// so beside its Country while it holds "N/A", and no longer once one is chosen.
+TEST_F(Fields, ACountryOfNAIsToldAtTheBooking)
+{
+    frmhotel1& f = test::openForm<frmhotel1>();
+    f.cmdNew_Click();
+    ASSERT_GE(f.cboNational->findText("UNITED KINGDOM"), 0);
+    for (const char* country : {"N/A", "UNITED KINGDOM", "N/A", ""}) {
+        SCOPED_TRACE(country);
+        if (*country)
+            f.cboNational->setCurrentIndex(f.cboNational->findText(QString::fromLatin1(country)));
+        else
+            f.cboNational->setCurrentIndex(-1);
+        EXPECT_EQ(f.lblNationalityNote->isVisibleTo(&f), QByteArray(country) == "N/A");
+    }
+    EXPECT_EQ(f.lblNationalityNote->text(), frmhotel1::nationalityNoteText());
 }
 
 TEST_F(Fields, TheNationalityQuestionAndTheRemarksEnter)

@@ -340,13 +340,15 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
     EXPECT_EQ(ui::lastStatusNote(), "");  // a refused save notes nothing
     EXPECT_TRUE(f.cmdSave->isEnabled());
-    // The refusal names no field: the focus is on the first empty one in the
-    // form's order (the cell number before the remarks), marked until the
-    // clerk types into it.
+    // The refusal names no field: every empty one is marked, each until the
+    // clerk types into it, and the focus is on the first in the form's order
+    // (the cell number before the remarks); a filled one is not marked.
     EXPECT_EQ(f.focusWidget(), f.txtPhone);
     EXPECT_TRUE(entry::isMarkedRefused(f.txtPhone));
-    EXPECT_FALSE(entry::isMarkedRefused(f.txtRemarks));
-    const QColor before = f.txtRemarks->palette().color(QPalette::Base);
+    EXPECT_TRUE(entry::isMarkedRefused(f.txtRemarks));
+    EXPECT_FALSE(entry::isMarkedRefused(f.txtFName));
+    const QColor before = f.txtFName->palette().color(QPalette::Base);
+    EXPECT_NE(f.txtRemarks->palette().color(QPalette::Base), before);
     EXPECT_NE(f.txtPhone->palette().color(QPalette::Base), before);
     // A key typed into it, as the clerk types (an edit, not the program's setText).
     QKeyEvent key(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
@@ -354,6 +356,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     EXPECT_EQ(f.txtPhone->text(), "0");
     EXPECT_FALSE(entry::isMarkedRefused(f.txtPhone));
     EXPECT_EQ(f.txtPhone->palette().color(QPalette::Base), before);
+    EXPECT_TRUE(entry::isMarkedRefused(f.txtRemarks));  // until it is typed into too
 }
 
 // A private guest's booking ("N/A", no company of the sales master) keeps
@@ -501,6 +504,31 @@ TEST_F(Save, APrivateGuestIsBookedOnANewDatabase)
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Would you like to make multi reservation ...???"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Compay_Name = 'N/A' AND roomno = 101 AND Last_name = 'SMITH'"), 1);
+}
+
+// Rooms booked several at once are stored with room 0: the save tells the
+// clerk so, and how each line gets its room, before it asks about more
+// rooms; one room booked is told nothing of it.
+TEST_F(Save, SeveralRoomsBookedAtOnceShowTheWayToGiveThemTheirRooms)
+{
+    addRoom(101);
+    for (const char* rooms : {"1", "3"}) {
+        SCOPED_TRACE(rooms);
+        frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+        f.txtNoOfRoom->setText(QString::fromLatin1(rooms));
+        prompts.clear();
+        prompts.answer(ui::Answer::No);
+        f.cmdSave_Click();
+        const QString question = QStringLiteral("Would you like to make multi reservation ...???");
+        if (QLatin1String(rooms) == QLatin1String("1")) {
+            EXPECT_EQ(prompts.texts(), QStringList{question});
+        } else {
+            const QString regno = f.txtregno->text();
+            EXPECT_EQ(prompts.texts(), (QStringList{frmhotel1::roomsWithoutNumbersText(regno, 3), question}));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE roomno = 0"), 3);
+        }
+        forms::unloadAll();
+    }
 }
 
 // A clash found by the save gets the picker's question and writes nothing.

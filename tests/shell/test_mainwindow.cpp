@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QTimer>
@@ -354,6 +356,70 @@ TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEn
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown()[1].title, "Error...");
     database().exec("ALTER TABLE tblAuditGone RENAME TO tblAudit");
+}
+
+// The access letter of a caption ("Sales && Mar&keting": K), empty where it has none.
+static QChar accessLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+// Every menu of the menu bar, and every item of each menu and submenu, has
+// an access letter that none of its siblings has: among all the items the
+// table holds, and among those the Administrator sees. A letter is shared
+// only by an item whose caption offers no letter its siblings leave free
+// (the Reports menu holds more items than its captions have letters). So a
+// letter typed opens the one item it names, and no item is passed over.
+TEST_F(MainWindow, EveryMenuAndItemHasAnAccessLetterItsSiblingsDoNotShare)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    QStringList faults;
+    int menus = 0;
+    auto check = [&](const QString& where, const QList<QAction*>& all, bool shownOnly) {
+        QList<QAction*> siblings;
+        for (QAction* a : all)
+            if (!a->isSeparator() && (!shownOnly || a->isVisible()))
+                siblings << a;
+        QHash<QChar, int> uses;
+        for (QAction* a : siblings)
+            ++uses[accessLetter(a->text())];
+        for (QAction* a : siblings) {
+            const QChar letter = accessLetter(a->text());
+            if (letter.isNull()) {
+                faults << QStringLiteral("%1: \"%2\" has no access letter").arg(where, a->text());
+                continue;
+            }
+            if (uses.value(letter) < 2)
+                continue;
+            QString plain = a->text();
+            plain.remove(QLatin1Char('&'));
+            for (QChar c : plain)
+                if (c.isLetterOrNumber() && !uses.contains(c.toUpper()))
+                    faults << QStringLiteral("%1: \"%2\" shares %3 with a sibling while %4 is free")
+                                  .arg(where, a->text(), QString(letter), QString(c.toUpper()));
+        }
+    };
+    std::function<void(const QString&, QWidget*)> walk = [&](const QString& where, QWidget* w) {
+        ++menus;
+        for (bool shownOnly : {false, true})
+            check(where + (shownOnly ? QStringLiteral(" (as shown)") : QString()), w->actions(), shownOnly);
+        for (QAction* a : w->actions())
+            if (a->menu())
+                walk(where + QStringLiteral(" > ") + a->text(), a->menu());
+    };
+    walk(QStringLiteral("the menu bar"), m.menuBar());
+    EXPECT_GT(menus, 15);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The letters the walk met: Alt+G opened General, and Gift Shop's M nothing.
+    EXPECT_EQ(accessLetter(m.action("mnuGiftShop")->text()), QLatin1Char('I'));
+    EXPECT_EQ(accessLetter(m.action("mnuMenuEntry")->text()), QLatin1Char('M'));
 }
 
 TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)

@@ -25,11 +25,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLayout>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QApplication>
 #include <QComboBox>
@@ -294,6 +296,81 @@ QString frameName(const QWidget* f)
     return QStringLiteral("a frame");
 }
 
+// A button the clerk works with: one the window names, not a piece of a
+// box, a list, a tab bar or a scroll bar.
+bool isWindowButton(const QAbstractButton* b)
+{
+    if (b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    for (const QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QTabBar*>(p)
+            || qobject_cast<const QScrollBar*>(p) || qobject_cast<const QCalendarWidget*>(p))
+            return false;
+    return true;
+}
+
+// The part of `w` that its parents up to `window` let show, in the
+// window's coordinates. What a scroll area holds shows as it is scrolled
+// to: its own area, not the viewport, is the bound there.
+QRect shownRect(const QWidget* w, const QWidget* window)
+{
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) && p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return r;
+        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    }
+    return r & window->rect();
+}
+
+// "window: button ... cut" for every shown button that the window's size or
+// its frames cut, and "window: button ... under X" for every one that a
+// control stacked above it overlaps (so that a click on it reaches the
+// other, and the clerk sees the other's caption).
+QStringList hiddenButtons(QWidget* window, const QString& name)
+{
+    QStringList out;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(window) || !isWindowButton(b))
+            continue;
+        const QString what = QStringLiteral("%1: %2 \"%3\"").arg(name, b->objectName(), b->text().remove(QLatin1Char('&')));
+        const QRect full(b->mapTo(window, QPoint(0, 0)), b->size());
+        const QRect shown = shownRect(b, window);
+        if (shown != full) {
+            out << QStringLiteral("%1 is cut: shows %2 x %3 of %4 x %5")
+                       .arg(what)
+                       .arg(shown.width())
+                       .arg(shown.height())
+                       .arg(full.width())
+                       .arg(full.height());
+            continue;
+        }
+        // Whatever is drawn over the button is a later sibling of the
+        // button or of one of its frames, or lies within one.
+        for (const QWidget* at = b; at && at != window; at = at->parentWidget()) {
+            const QWidget* parent = at->parentWidget();
+            // Within a scroll area, what lies over its viewport (its scroll
+            // bars) lies over where it is scrolled to, not over the button.
+            if (!parent || at->objectName() == QLatin1String("qt_scrollarea_viewport"))
+                break;
+            bool later = false;
+            for (QObject* o : parent->children()) {
+                if (o == at) {
+                    later = true;
+                    continue;
+                }
+                auto* above = qobject_cast<QWidget*>(o);
+                if (!later || !above || above->isWindow() || !above->isVisibleTo(window))
+                    continue;
+                const QRect overlap = shownRect(above, window) & shown;
+                if (overlap.width() > 1 && overlap.height() > 1)
+                    out << QStringLiteral("%1 is under %2").arg(what, frameName(above));
+            }
+        }
+    }
+    return out;
+}
+
 // Every desk whose pay modes list Multi Payment.
 std::vector<const pos::Desk*> desksWithMultiPayment()
 {
@@ -499,6 +576,9 @@ public:
         for (QMdiSubWindow* s : area.subWindowList())
             if (s->isVisible() && !subsBefore.contains(s))
                 subWindows << s;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &area && !m_before.contains(w))
+                ownWindows << w;
     }
     void close()
     {
@@ -510,11 +590,53 @@ public:
         QApplication::processEvents();
     }
     QList<QMdiSubWindow*> subWindows;
+    QList<QWidget*> ownWindows;  // windows of their own it brought up
 
 private:
     QMdiArea& m_area;
     QSet<QWidget*> m_before;
 };
+
+// Every registered window shows each of its buttons whole at the size it
+// opens at, and no control lies over one: a button covered by another
+// ("Close" laid over "New") cannot be clicked, and what it would do is not
+// shown at all. Each page of a window's tabs is looked at in turn.
+TEST_F(WindowSizes, EveryRegisteredWindowShowsEachButtonWholeAndUncovered)
+{
+    seedListTexts();
+    QStringList hidden;
+    int buttons = 0;
+    for (const QString& name : windows::registeredNames()) {
+        SCOPED_TRACE(name.toStdString());
+        OpenedWindows opened(area, name);
+        QList<QWidget*> windowsShown(opened.subWindows.begin(), opened.subWindows.end());
+        windowsShown += opened.ownWindows;
+        for (QWidget* w : windowsShown) {
+            QStringList found = hiddenButtons(w, name);
+            for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+                if (!tabs->isVisibleTo(w))
+                    continue;
+                const int was = tabs->currentIndex();
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (i == was || !tabs->isTabEnabled(i))
+                        continue;
+                    tabs->setCurrentIndex(i);
+                    settle();
+                    found << hiddenButtons(w, QStringLiteral("%1 (%2)").arg(name, tabs->tabText(i).remove(QLatin1Char('&'))));
+                }
+                tabs->setCurrentIndex(was);
+                settle();
+            }
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                buttons += b->isVisibleTo(w) && isWindowButton(b) ? 1 : 0;
+            found.removeDuplicates();
+            hidden << found;
+        }
+        opened.close();
+    }
+    EXPECT_GT(buttons, 500);
+    EXPECT_TRUE(hidden.isEmpty()) << hidden.size() << " buttons hidden:\n" << hidden.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(WindowSizes, EveryRegisteredWindowLiesInsideTheAreaWhereItsLoadPutsIt)
 {

@@ -121,6 +121,8 @@ void AdvanceBookingList::takeOver(Pick how)
     if (how == Pick::Button || m_list.keyOnEveryPick)
         reg.strReserv = strRegProof;
     reg.txtadreg->setText(line.left(8));
+    // The registration shows the booking it took over, as a typed number's take-over does.
+    reg.txtReservation->setText(line.left(8));
     Unload();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -113,9 +114,12 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
     cmdMore = make<QPushButton>(this, "cmdMore", QStringLiteral("&More"));
     cmdprint = make<QPushButton>(this, "cmdprint", QStringLiteral("&Report View"));
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
-    int c = 0;
+    // The five buttons in one row of their own across the four columns:
+    // laid into the columns, the fifth would lie over the first.
+    auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdSave, cmdMore, cmdprint, cmdClose})
-        g->addWidget(b, row, c++ % 4, 1, 1);
+        buttons->addWidget(b);
+    g->addLayout(buttons, row, 0, 1, 4);
     cmdSave->setEnabled(false);
     cmdMore->setEnabled(false);
     for (int k = 1; k < 3; ++k)

@@ -175,12 +175,18 @@ void frmForeignCurrency::txtRoomNo_LostFocus()
 {
     if (txtRoomNo->text().isEmpty())
         return;
-    // Read by its kind, as the save reads it: "101abc" is no valid room.
-    const std::optional<Money> room = entry::typedPeek(txtRoomNo);
-    if (!room || !db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"),
-                              {room->millionths() / Money::kUnitsPerTaka}))
+    // Read by its kind, as the save reads it: "101abc" and 32768 are no room
+    // number, refused naming the box and its bound; a number that is no room
+    // in house gets the form's own words. Either way the box is marked and
+    // keeps the focus, so the clerk corrects it in place.
+    const std::optional<qint64> room = entry::typedWhole(txtRoomNo);
+    if (!room)
+        return;
+    if (!db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {*room})) {
         ui::msgBox(QStringLiteral("The Room Number is Not a Valid Number...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
+        entry::focusField(txtRoomNo);
+    }
 }
 
 void frmForeignCurrency::txtRemarks_LostFocus()

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QStyle>
 #include <QVariantMap>
 
 #include <limits>
@@ -77,6 +78,26 @@ frmGroupCheckout::frmGroupCheckout()
     msfgGroupSubDue->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msfgGroupSubDue->setSelectionBehavior(QAbstractItemView::SelectRows);
     msfgGroupSubDue->verticalHeader()->setVisible(false);
+    // Wide enough for its captions and a balance, the scroll bar of a long
+    // group included: squeezed by the room list beside it, the balance
+    // column showed "Ba".
+    {
+        QHeaderView* h = msfgGroupSubDue->horizontalHeader();
+        const QFontMetrics fm(h->font());
+        const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 8;
+        const int widths[] = {fm.horizontalAdvance(QStringLiteral("99")) + margin,
+                              fm.horizontalAdvance(QStringLiteral("Room No.")) + margin,
+                              qMax(fm.horizontalAdvance(QStringLiteral("Balance")),
+                                   msfgGroupSubDue->fontMetrics().horizontalAdvance(QStringLiteral("-99,99,99,999.99")))
+                                  + margin};
+        int total = 2 * msfgGroupSubDue->frameWidth() + msfgGroupSubDue->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int c = 0; c < 3; ++c) {
+            msfgGroupSubDue->setColumnWidth(c, widths[c]);
+            total += widths[c];
+        }
+        h->setStretchLastSection(true);
+        msfgGroupSubDue->setMinimumWidth(total);
+    }
     g->addWidget(msfgGroupSubDue, 5, 0, 1, 2);
     lblRoomBalance = new QLabel(this);
     g->addWidget(lblRoomBalance, 6, 0, 1, 2);

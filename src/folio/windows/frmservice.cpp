@@ -553,6 +553,8 @@ void frmservice::handOver(int tab, const QString& room, const QString& amount)
             if (!room.trimmed().isEmpty())
                 LoadRoomForPosting();
             Text11->setText(amount);
+            // A new posting of its own: not under the last posting's bill.
+            txtbill->clear();
         }
     } else if (tab == 1) {
         Text17->setText(room);

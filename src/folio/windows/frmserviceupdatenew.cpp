@@ -39,8 +39,9 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     txtSname->setReadOnly(false);
     txtGross->setEnabled(true);
     txtGross->setReadOnly(false);
-    entry::moneyBox(txtGross, QStringLiteral("Gross"), AmountFloor::Any, entry::WhenEmpty::Refused);
-    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any);
+    // Declared to the bound the correction takes, so that a refusal names it.
+    entry::moneyBox(txtGross, QStringLiteral("Gross"), AmountFloor::Any, entry::WhenEmpty::Refused, folio::mostCorrected());
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any, entry::WhenEmpty::Zero, folio::mostCorrected());
     formkit::onLeave(TextRoomNo, [this] { TextRoomNo_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtGross, [this] { txtGross_LostFocus(); }, formkit::asField);
@@ -111,10 +112,19 @@ void frmServiceUpdateNew::txtAmount_LostFocus()
 
 void frmServiceUpdateNew::txtGross_LostFocus()
 {
-    // The form's own words, which name no box: the box is marked and keeps
-    // the focus and what was typed.
+    // What is no number gets the form's own words, which name no box; a
+    // number past the box's bound is refused naming the box and the bound.
+    // Either way the box is marked and keeps the focus and what was typed.
     const std::optional<Money> gross = entry::typedPeek(txtGross);
-    if (!gross || *gross > Money::fromTaka(1'000'000'000) || *gross < Money::fromTaka(-1'000'000'000)) {
+    if (!gross) {
+        // Read by the box's kind over the widest range an amount takes: a
+        // number it is, only past the bound.
+        entry::TypedBox wide = *entry::typedBox(txtGross);
+        wide.range = NumberRange::from(-kMostEntered, kMostEntered, wide.range.decimals);
+        if (entry::typedRead(wide, txtGross->text())) {
+            entry::typedValue(txtGross);
+            return;
+        }
         ui::msgBox(QStringLiteral("Please enter the Numeric Kye...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
         entry::focusField(txtGross);

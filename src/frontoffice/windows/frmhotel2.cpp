@@ -1274,6 +1274,16 @@ void frmhotel2::Combo2_LostFocus()
     }
 }
 
+QString frmhotel2::roomlessLinesText(const QStringList& lines)
+{
+    return QStringLiteral("The reservation %1 %2 no room yet. Give each its room in the Reservation window (choose "
+                          "the line in its room list, type its Room No and press Update), or take the lines over "
+                          "here one by one ...!!!")
+        .arg(lines.size() == 1 ? QStringLiteral("line ") + lines.first()
+                               : QStringLiteral("lines ") + lines.join(QStringLiteral(", ")),
+             lines.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+}
+
 void frmhotel2::prepareGroupReservation()
 {
     Database& d = db();
@@ -1298,6 +1308,17 @@ void frmhotel2::prepareGroupReservation()
     RecordSet rooms = d.query(QStringLiteral("SELECT roomno, RegProof FROM reseSub WHERE fldCondition = 'Y' AND ar = 0 "
                                              "AND roomno <> ? AND Regno = ? ORDER BY RegProof"),
                               {int(entry::shownWhole(txt1[15])), whole(txtadreg->text())});
+    // A booking of several rooms at once stores its lines without a room:
+    // named here with the way to give them theirs, rather than refused one
+    // by one as "room # 0 ... not ok".
+    QStringList roomless;
+    for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
+        if (rooms.integer(QStringLiteral("roomno")) == 0)
+            roomless << rooms.text(QStringLiteral("RegProof"));
+    if (!roomless.isEmpty()) {
+        ui::msgBox(roomlessLinesText(roomless), ui::Icon::Critical, QStringLiteral("Warning"));
+        return;
+    }
     for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext()) {
         const int room = int(rooms.integer(0));
         RecordSet ok = d.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE gust = 0 AND "

@@ -519,7 +519,13 @@ void frmGFOrder::txtTableNo_KeyPress()
 void frmGFOrder::txtTableNo_LostFocus()
 {
     txtTableNo->setText(txtTableNo->text().toUpper());
-    if (!txtTableNo->text().trimmed().isEmpty())
+    if (txtTableNo->text().trimmed().isEmpty())
+        return;
+    // Locked once it names an in-house room or a walk-in label: a text the
+    // check refuses ("WALKIN") stays open to be corrected, not locked in
+    // until New Entry.
+    const giftshop::TableText t = giftshop::checkTableText(db(), txtTableNo->text());
+    if (t.kind == giftshop::TableText::Room || t.kind == giftshop::TableText::WalkIn)
         txtTableNo->setReadOnly(true);
 }
 

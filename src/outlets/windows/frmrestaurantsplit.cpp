@@ -5,6 +5,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/statusnote.h"
 #include "desktop/ui.h"
 
 #include <QGridLayout>
@@ -240,6 +241,23 @@ void BillSplitWindow::cmdSeperate_Click()
     }
     prcShowOpenLines();
     prcFillPendingGrid();
+    // Transfer To Restaurant waits for the sub-table to be chosen in the
+    // grid (the list keeps the open lines for a further split): the new
+    // sub-table is shown there as the current row, and the clerk is told.
+    for (int row = 0; row < msgBillPending->rowCount(); ++row) {
+        const QTableWidgetItem* cell = msgBillPending->item(row, 0);
+        if (cell && cell->data(Qt::UserRole).toString() == r.subTable) {
+            msgBillPending->setCurrentCell(row, 0);
+            break;
+        }
+    }
+    ui::statusNote(splitDoneText(r.subTable));
+}
+
+QString BillSplitWindow::splitDoneText(const QString& subTable)
+{
+    return QStringLiteral("Split to table %1: choose it in the grid, then Transfer To Restaurant gives it its bill.")
+        .arg(subTable);
 }
 
 void BillSplitWindow::forgetSubTable()
@@ -304,6 +322,21 @@ void BillSplitWindow::cmdNew_Click()
     windows::open(name);
 }
 
-void BillSplitWindow::cmdClose_Click() { Unload(); }
+// Close with a split not yet transferred asks first: the split lives only in
+// the working rows, which the next load of the bill throws away.
+void BillSplitWindow::cmdClose_Click()
+{
+    if (bill() > 0 && splitGroups(db(), m_outlet, bill()).size() > 1
+        && ui::msgBox(untransferredSplitText(bill()), ui::Icon::Question, kWarning, ui::Buttons::YesNo, ui::Answer::No)
+               != ui::Answer::Yes)
+        return;
+    Unload();
+}
+
+QString BillSplitWindow::untransferredSplitText(qint64 bill)
+{
+    return QStringLiteral("The split of bill # %1 is not transferred yet; closing drops it. Close anyway ...???")
+        .arg(bill);
+}
 
 }  // namespace hotel

@@ -43,6 +43,8 @@ public:
     void cmdTransferToRest_Click();
     void cmdNew_Click();
     void cmdClose_Click();
+    static QString untransferredSplitText(qint64 bill);
+    static QString splitDoneText(const QString& subTable);
 
     // For tests: tick the lines of an item.
     void tick(const QString& itemCode);

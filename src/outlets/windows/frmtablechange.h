@@ -35,9 +35,13 @@ public:
     void cmdTableTransfer_Click();
     void cmdClose_Click();
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     const outlets::Outlet& m_outlet;
     outlets::ItemLog m_log;
+    bool m_fromOrders = false;  // handed over by the order window, which closed
 };
 
 }  // namespace hotel

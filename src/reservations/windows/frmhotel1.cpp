@@ -190,7 +190,18 @@ void frmhotel1::buildUi()
     lblCompanyTerms = new QLabel(this);
     lblCompanyTerms->setObjectName(QStringLiteral("lblCompanyTerms"));
     lblCompanyTerms->hide();
-    grid->addWidget(lblCompanyTerms, row, 6, 1, 3);
+    // The check-in refuses a guest of no nationality: said here, at the booking.
+    lblNationalityNote = new QLabel(nationalityNoteText(), this);
+    lblNationalityNote->setObjectName(QStringLiteral("lblNationalityNote"));
+    lblNationalityNote->hide();
+    auto* notes = new QVBoxLayout;
+    notes->setContentsMargins(0, 0, 0, 0);
+    notes->addWidget(lblCompanyTerms);
+    notes->addWidget(lblNationalityNote);
+    grid->addLayout(notes, row, 6, 1, 3);
+    connect(cboNational, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        lblNationalityNote->setVisible(t.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0);
+    });
     ++row;
     put(0, QStringLiteral("Room Type"), cboRType);
     put(1, QStringLiteral("Room No"), txtRoomNo);

@@ -58,6 +58,8 @@ public:
     // Shown while the service charge and VAT are the chosen company's own
     // (the sales master's terms) rather than the hotel's.
     QLabel* lblCompanyTerms;
+    QLabel* lblNationalityNote;  // shown while the Country is "N/A"
+    static QString nationalityNoteText();
     QGroupBox *FrameReseCancel, *FrameRefundAdvance;
     QPushButton *cmdNew, *cmdSave, *cmdMore, *cmdSave2, *cmdEdit, *cmdUpdate, *cmdUpgrade, *cmdSegregation;
     QPushButton *cmdSearch, *cmdSearchRegistration, *CmdAdvPayment, *cmdcancle, *Cmddelete, *cmdRefund;
@@ -174,6 +176,10 @@ private:
     void showStoredState();
     void askForClash(int room);
     void savedBooking(const reservations::BookingResult& r);
+public:
+    // What the save tells of several rooms booked at once, stored without numbers.
+    static QString roomsWithoutNumbersText(const QString& regno, int rooms);
+private:
     void printLetter(report::ReportControl& control, const report::ReportRequest& r);
 
     QHash<QObject*, Events> m_events;

@@ -419,10 +419,12 @@ void frmhotel1::txtCaller_Click()
                               {vid, name});
     if (rs.isEmpty())
         return;
-    if (!rs.isNull(0))
-        txtPhone->setText(rs.text(0));
-    if (!rs.isNull(1))
-        txtAddress->setText(rs.text(1));
+    // A contact with no mobile or e-mail (NULL or empty) leaves the box as the
+    // clerk typed it: picking the contact never empties the E-mail.
+    if (!rs.isNull("Mobile") && !rs.text("Mobile").trimmed().isEmpty())
+        txtPhone->setText(rs.text("Mobile"));
+    if (!rs.isNull("Email") && !rs.text("Email").trimmed().isEmpty())
+        txtAddress->setText(rs.text("Email"));
 }
 
 void frmhotel1::cboCompanyNew_Click()

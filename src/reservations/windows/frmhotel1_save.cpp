@@ -81,13 +81,16 @@ bool frmhotel1::emptyFieldRefused()
     for (QWidget* w : lists)
         if (!checked.contains(w))
             checked << w;
-    QWidget* empty = entry::firstEmpty(checked);
-    if (empty) {
+    // Every empty one is marked, the first gets the focus.
+    const QList<QWidget*> empty = entry::emptyFields(checked);
+    if (!empty.isEmpty()) {
         ui::msgBox(QStringLiteral("Data is not Full.\nPlease Fill the Empty Field..."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
-        entry::focusField(empty);
+        for (QWidget* w : empty)
+            entry::markField(w);
+        entry::focusField(empty.first());
     }
-    return empty != nullptr;
+    return !empty.isEmpty();
 }
 
 // The picker's question about a room already held; Yes empties the room box.
@@ -151,6 +154,20 @@ static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<vo
     return true;
 }
 
+QString frmhotel1::nationalityNoteText()
+{
+    return QStringLiteral("Country N/A: the check-in asks for the guest's nationality.");
+}
+
+QString frmhotel1::roomsWithoutNumbersText(const QString& regno, int rooms)
+{
+    return QStringLiteral("The %1 rooms of reservation %2 are booked without room numbers. Before they check in as a "
+                          "group, give each its room: choose its line in the room list, type its Room No and press "
+                          "Update. Or take the lines over into the registration one by one.")
+        .arg(rooms)
+        .arg(regno);
+}
+
 // After the first save or an add: the stored state, the room list and the
 // question whether more rooms follow.
 void frmhotel1::savedBooking(const BookingResult& r)
@@ -175,6 +192,11 @@ void frmhotel1::savedBooking(const BookingResult& r)
     ENADSA(false);
     focusTo(cmdNew);
     prcListRooms();
+    // Rooms booked several at once are stored without their numbers: the
+    // clerk is shown how they get them before the group checks in.
+    if (r.keys.size() > 1)
+        ui::msgBox(roomsWithoutNumbersText(r.regnoText, int(r.keys.size())), ui::Icon::Information,
+                   QStringLiteral("Message"));
     if (ui::msgBox(QStringLiteral("Would you like to make multi reservation ...???"), ui::Icon::Question,
                    QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
         == ui::Answer::Yes) {

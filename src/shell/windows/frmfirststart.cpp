@@ -53,6 +53,13 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Password"), txtPwd);
     form->addRow(QStringLiteral("Password again"), txtConfirm);
     form->addRow(QStringLiteral("Business date"), dtpBusinessDate);
+    lblDateNote = new QLabel(this);
+    lblDateNote->setObjectName(QStringLiteral("lblDateNote"));
+    lblDateNote->setWordWrap(true);
+    form->addRow(QString(), lblDateNote);
+    const auto note = [this] { lblDateNote->setText(dateNote(dtpBusinessDate->date(), QDate::currentDate())); };
+    connect(dtpBusinessDate, &QDateEdit::dateChanged, this, note);
+    note();
     header.addTo(this, form);
     // Made after the boxes, so that Tab goes through them all before OK.
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
@@ -89,6 +96,16 @@ QString frmFirstStart::nextStepsText()
                "Check-out, the day close and other windows ask for access words, delivered with the values the "
                "README lists. ")
         + whereSiteSettingsAreSet();
+}
+
+QString frmFirstStart::dateNote(const QDate& businessDate, const QDate& today)
+{
+    const QString format = longDateFormat();
+    if (businessDate < today)
+        return QStringLiteral("The day close takes %1 now.").arg(businessDate.toString(format));
+    return QStringLiteral("The day close takes %1 only once the clock has passed it, from %2 on: to close it "
+                          "tonight, begin with the day before.")
+        .arg(businessDate.toString(format), businessDate.addDays(1).toString(format));
 }
 
 bool frmFirstStart::cmdOk_Click()

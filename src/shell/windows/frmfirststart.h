@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -36,6 +37,10 @@ public:
     QLineEdit* txtPwd;
     QLineEdit* txtConfirm;
     QDateEdit* dtpBusinessDate;
+    // When the day close takes the date chosen (it closes a date only once
+    // the workstation's clock has passed it).
+    QLabel* lblDateNote;
+    static QString dateNote(const QDate& businessDate, const QDate& today);
     HotelHeaderBoxes header;  // the hotel's header lines: txtHotelName .. txtWeb
     QPushButton* cmdOk;
     QPushButton* cmdCancel;

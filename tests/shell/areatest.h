@@ -1,0 +1,50 @@
+#pragma once
+// The fixture of the window tests that open windows as a menu does, inside
+// a main window's area of a 1366 x 768 screen: an Administrator logged in,
+// a room with a guest in house, the area active.
+
+#include "core/globals.h"
+#include "desktop/forms.h"
+#include "desktop/reportpreview.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QMdiArea>
+
+namespace hotel::test {
+
+// What a key, click or opening leaves to the event loop.
+inline void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+class AreaTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setBusinessDate(QDate(2026, 3, 2));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        addRoom(database(), {.no = 101});
+        addStay(database(), {.room = 101});
+        area.resize(1366, 668);
+        area.show();
+        forms::setMdiArea(&area);
+        QApplication::setActiveWindow(&area);
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+    QMdiArea area;
+};
+
+}  // namespace hotel::test
