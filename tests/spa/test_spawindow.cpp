@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 using namespace hotel;
@@ -85,6 +87,20 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(report::lastRequest().templateName, "rptSPA_Pesk.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotalServiceCharge"), "100.00");
 
+    // The SPA takes the bill whole: a part typed into Amount is not taken,
+    // and the box says why (a multi payment spreads a bill).
+    for (const char* part : {"1000", "1,000"}) {
+        prompts.clear();
+        f.txtAmount->setFocus();
+        for (const QChar c : QString::fromLatin1(part)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(f.txtAmount, &key);
+        }
+        EXPECT_EQ(f.txtAmount->text(), "1265") << part;
+        ASSERT_FALSE(prompts.texts().isEmpty()) << part;
+        EXPECT_EQ(prompts.lastText(), "The SPA receives a bill whole: the Amount is what Process priced. To pay it in "
+                                      "several ways, choose the pay mode \"Multi Payment\".");
+    }
     f.txtAmount_LostFocus();
     EXPECT_TRUE(f.cboPay->isEnabled());
     f.cboPay->setCurrentText("Credit Card");
