@@ -74,6 +74,21 @@ QString datedPostingView(const Dialect& dialect)
              pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")));
 }
 
+// From the seventh version the view also names the rounding its net
+// carries (pos::chargedRoundingColumn): the sales reports print the goods
+// as the bill stores them and the rounding apart, the statements still
+// count what the bill charged.
+QString roundingPostingView(const Dialect& dialect)
+{
+    return QStringLiteral("CREATE VIEW vwAllSalesGFTips AS "
+                          "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, %3, "
+                          "0 AS Tips, f.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
+                          "MIN(b.Roomno) AS roomno %2")
+        .arg(pos::chargedPartsColumns(pos::ChargedNet::HeaderTotal),
+             pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")),
+             pos::chargedRoundingColumn());
+}
+
 // The item sales of each workstation's period and pay-mode list (ParaDate,
 // tblRestPayMode): totals by item, and by item and day. A workstation with
 // no pay-mode rows takes every pay mode. Cancelled lines are never settled,
@@ -189,9 +204,12 @@ void registerGiftShopSchema()
     std::vector<Step> v5 = {"CREATE INDEX IF NOT EXISTS ix_salesGF_item ON salesGF (itemname)"};
     std::vector<Step> v6 = {"DROP VIEW IF EXISTS vwAllSalesGFTips",
                             Step(std::function<QString(const Dialect&)>(datedPostingView))};
+    std::vector<Step> v7 = {"DROP VIEW IF EXISTS vwAllSalesGFTips",
+                            Step(std::function<QString(const Dialect&)>(roundingPostingView))};
     registerModule(Module{QStringLiteral("giftshop"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)}}});
+                           Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
+                           Version{7, std::move(v7)}}});
 }
 
 }  // namespace hotel::giftshop

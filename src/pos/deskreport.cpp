@@ -34,6 +34,20 @@ QString chargedPartsColumns(ChargedNet net)
         .arg(charged, chargedSum, all, service, tax, wholeNet);
 }
 
+QString chargedRoundingColumn()
+{
+    QStringList words;
+    for (const QString& w : freePayWords())
+        words << QStringLiteral("'%1'").arg(w.toLower());
+    const QString charged = QStringLiteral("COALESCE(LOWER(b.paymode), '') NOT IN (%1)").arg(words.join(QStringLiteral(", ")));
+    // What the header's whole total took beyond the bill's own net, service
+    // charge and VAT; none for a bill given away in part or without a total.
+    return QStringLiteral("CASE WHEN SUM(CASE WHEN %1 THEN b.amount ELSE 0 END) = SUM(b.amount) "
+                          "THEN COALESCE(MAX(h.ttotal) - COALESCE(MAX(h.service), 0) - COALESCE(MAX(h.tax), 0) "
+                          "- MAX(b.totalprice), 0) ELSE 0 END AS rounding")
+        .arg(charged);
+}
+
 QString billsByFirstDay(const Dialect& dialect, const QString& settledTable, const QString& joins)
 {
     // The first day by a look-up of the bill's parts (their kotno index), not

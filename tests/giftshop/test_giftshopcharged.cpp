@@ -102,21 +102,30 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
     const Money both = tk("1392");  // 633 + 759
     EXPECT_EQ(folio::roomBalance(database(), 101).balance(), both);
 
-    // The sales report as printed: each bill's net column and the total are
-    // what the folio was charged, the amount the folio line's; the exact
-    // 632.50 is printed nowhere. The control chart prints the view's
-    // figures as they are.
+    // The view names the rounding its net carries: 0.50 of the first
+    // bill's, none of the whole one's.
+    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bills[0]}), tk("0.50"));
+    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bills[1]}), Money());
+
+    // The sales report as printed (the whole report and its cash report):
+    // each bill's goods as the bill stores them, the rounding apart, and the
+    // net column and the total what the folio was charged; neither the
+    // rounded 500.50 nor the exact 632.50 is printed as a sale. The control
+    // chart prints the view's figures as they are.
     struct Printed {
         const char* control;
         QStringList shown;
+        QStringList notShown;
     } const printed[] = {
-        {"OptionResReport", {"500.50", "633.00", "600.00", "759.00", "1,392.00", "Bills : 2"}},
-        {"OptionLaundry", {"500.5", "82.5", "Rows: 2"}},
+        {"OptionResReport", {"500.00", "0.50", "633.00", "600.00", "759.00", "1,100.00", "1,392.00", "Bills : 2"},
+         {"500.50", "632.5"}},
+        {"OptionLaundry", {"500.5", "82.5", "Rows: 2"}, {"632.5"}},
     };
     for (const Printed& p : printed) {
         SCOPED_TRACE(p.control);
         const QString page = report::render(giftShopReport(database(), p.control, kDay, kDay)).pageText(0);
-        EXPECT_FALSE(page.contains("632.5")) << page.toStdString();
+        for (const QString& shown : p.notShown)
+            EXPECT_FALSE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
         for (const QString& shown : p.shown)
             EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
     }
