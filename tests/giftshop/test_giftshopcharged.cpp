@@ -159,6 +159,38 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
     EXPECT_TRUE(revenueFound);
 }
 
+// A walk-in's bill received in cash: the revenue statement's Gift Shop head
+// reads the folios and leaves it out, the control sheet's Gift Shop row
+// counts it with its rounding; each says so under its figures.
+TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheetAndEachSaysSo)
+{
+    line("W1", "GS005", 1);
+    const Processed p = process("W1");
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+              SettlementResult::Settled);
+    const reports::RevenueStatement s = reports::runRevenueStatement(database(), kDay, 10);
+    for (const reports::HeadFigures& h : s.heads)
+        if (h.head->name == QLatin1String("Gift Shop"))
+            EXPECT_EQ(h.period[0].amount, Money());
+    const QString statement =
+        report::render(reports::revenueStatementRequest(database(), s, Money::fromTaka(80))).text().simplified();
+    EXPECT_TRUE(statement.contains("and the laundry's and the gift shop's bills not charged to a room"))
+        << qPrintable(statement);
+
+    const reports::LedgerControl c = reports::runLedgerControl(database(), kDay);
+    bool found = false;
+    for (const reports::HeadFigures& h : c.heads)
+        if (h.head->name == QLatin1String("Gift Shop")) {
+            found = true;
+            EXPECT_EQ(h.period[0].total, p.pricing.total);
+        }
+    EXPECT_TRUE(found);
+    const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
+    EXPECT_TRUE(sheet.contains("The Gift Shop row counts what its bills charged, the rounding of their whole-Taka "
+                               "totals included."))
+        << qPrintable(sheet);
+}
+
 // A walk-in's cash bill of 603.75 (500 + 25 + 78.75 at 5 % and 15 %) that
 // took 604, rebilled to a room: the folio is charged the 604 the bill was
 // priced at, as a room transfer would have charged it, and the sales view
