@@ -310,3 +310,20 @@ TEST_F(SpaWindow, AnEditOfAPrintedLineSaysAtOnceThatTheBillIsProcessedAgain)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE paid = 'Y'"), 0);
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 }
+
+// The bill tab's four discount boxes are captioned whole (the massage one
+// was cut to "Dis % Mass..."), as their refusals name them.
+TEST_F(SpaWindow, TheDiscountBoxesAreCaptionedWhole)
+{
+    frmSPAOrder& f = opened();
+    f.Pesk->setCurrentIndex(1);
+    QStringList captions;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (l->text().startsWith("Dis % ")) {
+            captions << l->text();
+            if (l->isVisible())
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << qPrintable(l->text());
+        }
+    captions.sort();
+    EXPECT_EQ(captions, QStringList({"Dis % Bevg", "Dis % Food", "Dis % Massage", "Dis % SPA"}));
+}

@@ -204,7 +204,7 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
               {{"Room / Order No.", txtPrTableNo}, {"Staff ID", txtPrWaiter},        {"PAX", txtPrPAX},
                {"Bill No.", txtPrBillno},          {"Order No.", txtPrKotNo},        {"Guest Name ", txtGuestName},
                {"Dis % Food", txtFoodDis},         {"Dis % Bevg", txtBeverageDis},   {"Dis % SPA", txtRoomDis},
-               {"Dis % Mass...", txtOtherDis},     {"Tips (BDT)", txtTips},          {"Ser.", txtService},
+               {"Dis % Massage", txtOtherDis},     {"Tips (BDT)", txtTips},          {"Ser.", txtService},
                {"VAT", txtVAT},                    {"Total Price ", txtTotalPrice},  {"Net. Amount ", txtnet},
                {"Amount ", txtAmount},             {"Pay Mode ", cboPay}});
     h->addWidget(Label3, row, 0);
