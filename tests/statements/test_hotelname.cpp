@@ -60,7 +60,7 @@ TEST_F(HotelName, ThePoliceReportsCsvHoldsTheListAlone)
         report::ReportRequest r;
         r.templateName = QString::fromLatin1(templ);
         r.selection = "SELECT 305 AS roomno, 'MR.' AS gname2, 'JOHN' AS fname, 'SMITH' AS lname, 'BRITISH' AS nat, "
-                      "'P1' AS Passport_No, 'V1' AS VisaNo, 'DOCTOR' AS occuption, 'TOUR' AS purpose, "
+                      "'P1' AS Passport_No, 'V1' AS VisaNo, NULL AS doar, NULL AS dod, 'DOCTOR' AS occuption, 'TOUR' AS purpose, "
                       "'LONDON' AS haddr";
         r.formula("forNoOfBooking", "1").formula("forNoOfPAX", "2");
         r.destination = report::Destination::None;
