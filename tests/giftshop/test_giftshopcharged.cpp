@@ -169,9 +169,10 @@ TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheetAndE
     ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
               SettlementResult::Settled);
     const reports::RevenueStatement s = reports::runRevenueStatement(database(), kDay, 10);
-    for (const reports::HeadFigures& h : s.heads)
+    for (const reports::HeadFigures& h : s.heads) {
         if (h.head->name == QLatin1String("Gift Shop"))
             EXPECT_EQ(h.period[0].amount, Money());
+    }
     const QString statement =
         report::render(reports::revenueStatementRequest(database(), s, Money::fromTaka(80))).text().simplified();
     EXPECT_TRUE(statement.contains("and the laundry's and the gift shop's bills not charged to a room"))
