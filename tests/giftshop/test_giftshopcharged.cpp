@@ -170,8 +170,9 @@ TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheetAndE
               SettlementResult::Settled);
     const reports::RevenueStatement s = reports::runRevenueStatement(database(), kDay, 10);
     for (const reports::HeadFigures& h : s.heads) {
-        if (h.head->name == QLatin1String("Gift Shop"))
+        if (h.head->name == QLatin1String("Gift Shop")) {
             EXPECT_EQ(h.period[0].amount, Money());
+        }
     }
     const QString statement =
         report::render(reports::revenueStatementRequest(database(), s, Money::fromTaka(80))).text().simplified();

@@ -321,8 +321,9 @@ TEST_F(SpaWindow, TheDiscountBoxesAreCaptionedWhole)
     for (const QLabel* l : f.findChildren<QLabel*>())
         if (l->text().startsWith("Dis % ")) {
             captions << l->text();
-            if (l->isVisible())
+            if (l->isVisible()) {
                 EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << qPrintable(l->text());
+            }
         }
     captions.sort();
     EXPECT_EQ(captions, QStringList({"Dis % Bevg", "Dis % Food", "Dis % Massage", "Dis % SPA"}));
