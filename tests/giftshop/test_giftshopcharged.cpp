@@ -244,8 +244,9 @@ TEST_F(GiftShopCharged, AnExistingDatabaseIsUpgradedToTheViewOfTheChargedTotal)
 
     schema::upgrade(d);
 
-    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 6);
+    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 7);
     EXPECT_EQ(viewRow(bill).amount, tk("500.50"));
+    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bill}), tk("0.50"));
     EXPECT_EQ(viewRow(bill).total(), tk("633"));
     EXPECT_EQ(viewRow(bill).total(), folioLine(bill).total());
 }
