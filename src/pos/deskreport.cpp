@@ -8,12 +8,22 @@
 
 namespace hotel::pos {
 
-QString chargedPartsColumns(ChargedNet net)
+namespace {
+
+// A settled part `b` that was charged: its pay word none of the free ones.
+QString chargedPart()
 {
     QStringList words;
     for (const QString& w : freePayWords())
         words << QStringLiteral("'%1'").arg(w.toLower());
-    const QString charged = QStringLiteral("COALESCE(LOWER(b.paymode), '') NOT IN (%1)").arg(words.join(QStringLiteral(", ")));
+    return QStringLiteral("COALESCE(LOWER(b.paymode), '') NOT IN (%1)").arg(words.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+QString chargedPartsColumns(ChargedNet net)
+{
+    const QString charged = chargedPart();
     const QString chargedSum = QStringLiteral("SUM(CASE WHEN %1 THEN b.amount ELSE 0 END)").arg(charged);
     const QString all = QStringLiteral("SUM(b.amount)");
     // A part's share of a header figure, to the poisa (1.0: no whole-number
@@ -36,10 +46,7 @@ QString chargedPartsColumns(ChargedNet net)
 
 QString chargedRoundingColumn()
 {
-    QStringList words;
-    for (const QString& w : freePayWords())
-        words << QStringLiteral("'%1'").arg(w.toLower());
-    const QString charged = QStringLiteral("COALESCE(LOWER(b.paymode), '') NOT IN (%1)").arg(words.join(QStringLiteral(", ")));
+    const QString charged = chargedPart();
     // What the header's whole total took beyond the bill's own net, service
     // charge and VAT; none for a bill given away in part or without a total.
     return QStringLiteral("CASE WHEN SUM(CASE WHEN %1 THEN b.amount ELSE 0 END) = SUM(b.amount) "
