@@ -72,8 +72,8 @@ report::ReportRequest dailyGuestList(Database& db, const QDate& business, bool w
         params << name;
     }
     const RecordSet rs = db.query(QStringLiteral("SELECT COUNT(roomno) AS room, COALESCE(SUM(person), 0) AS pax, "
-                                                 "COALESCE(SUM(taka), 0) AS taka, COALESCE(SUM(dis), 0) AS dis "
-                                                 "FROM Master WHERE ")
+                                                 "COALESCE(SUM(taka), 0) AS taka, COALESCE(SUM(dis), 0) AS dis, (")
+                                      + rooms::hotelRoomCountQuery() + QStringLiteral(") AS house FROM Master WHERE ")
                                       + where,
                                   params);
     const qint64 rooms = qRound64(variantNumber(rs.value(QStringLiteral("room"))));
@@ -83,7 +83,7 @@ report::ReportRequest dailyGuestList(Database& db, const QDate& business, bool w
     const Money dis = rs.money(QStringLiteral("dis")).roundHalfUpToPoisa();
     // Occupancy over the hotel's own rooms, counted as the room chart and
     // the revenue statement count them (a hotel with none shows 0).
-    const int houseRooms = rooms::hotelRoomCount(db);
+    const qint64 houseRooms = qRound64(variantNumber(rs.value(QStringLiteral("house"))));
     const double occupancy = houseRooms > 0 ? RoundHalfEven(double(rooms) * 100 / houseRooms, 2) : 0.0;
     const qint64 divisor = rooms == 0 ? 1 : rooms;
 

@@ -176,7 +176,7 @@ TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheetAndE
     }
     const QString statement =
         report::render(reports::revenueStatementRequest(database(), s, Money::fromTaka(80))).text().simplified();
-    EXPECT_TRUE(statement.contains("and the laundry's and the gift shop's bills not charged to a room"))
+    EXPECT_TRUE(statement.contains("Nor the laundry's and the gift shop's bills not charged to a room"))
         << qPrintable(statement);
 
     const reports::LedgerControl c = reports::runLedgerControl(database(), kDay);
