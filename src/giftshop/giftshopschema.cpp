@@ -62,17 +62,22 @@ QString chargedPostingView(pos::ChargedNet net)
         .arg(pos::chargedPartsColumns(net));
 }
 
-// From the sixth version the bills are grouped after their first day is
-// asked (pos::billsByFirstDay): a period's reader reads its own days' bills.
-QString datedPostingView(const Dialect& dialect)
+// The view dated by each bill's first part, with `extra` columns after the
+// charged ones.
+QString firstDayPostingView(const Dialect& dialect, const QString& extra)
 {
     return QStringLiteral("CREATE VIEW vwAllSalesGFTips AS "
-                          "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, "
+                          "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1%3, "
                           "0 AS Tips, f.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
                           "MIN(b.Roomno) AS roomno %2")
         .arg(pos::chargedPartsColumns(pos::ChargedNet::HeaderTotal),
-             pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")));
+             pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")),
+             extra);
 }
+
+// From the sixth version the bills are grouped after their first day is
+// asked (pos::billsByFirstDay): a period's reader reads its own days' bills.
+QString datedPostingView(const Dialect& dialect) { return firstDayPostingView(dialect, QString()); }
 
 // From the seventh version the view also names the rounding its net
 // carries (pos::chargedRoundingColumn): the sales reports print the goods
@@ -80,13 +85,7 @@ QString datedPostingView(const Dialect& dialect)
 // count what the bill charged.
 QString roundingPostingView(const Dialect& dialect)
 {
-    return QStringLiteral("CREATE VIEW vwAllSalesGFTips AS "
-                          "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, %3, "
-                          "0 AS Tips, f.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
-                          "MIN(b.Roomno) AS roomno %2")
-        .arg(pos::chargedPartsColumns(pos::ChargedNet::HeaderTotal),
-             pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")),
-             pos::chargedRoundingColumn());
+    return firstDayPostingView(dialect, QStringLiteral(", ") + pos::chargedRoundingColumn());
 }
 
 // The item sales of each workstation's period and pay-mode list (ParaDate,
