@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace hotel::admin {
@@ -15,8 +16,14 @@ QString dateField(const QVariant& v)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QString quoted(const QString& s)
+// The file goes to another system whose layout is fixed: values as they
+// are, but one that holds a comma, a quote or a line break, which would
+// shift or split the fields, in double quotes with an inner quote doubled.
+QString field(const QString& s)
 {
+    static const QRegularExpression needsQuotes(QStringLiteral("[,\"\r\n]"));
+    if (!s.contains(needsQuotes))
+        return s;
     QString q = s;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
@@ -52,7 +59,7 @@ QString policeLine(const QStringList& fields)
 {
     QStringList q;
     for (const QString& f : fields)
-        q << quoted(f);
+        q << field(f);
     return q.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
@@ -68,6 +75,13 @@ QByteArray latin1Bytes(const QString& text)
 PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder)
 {
     PoliceExportResult r;
+    // The code opens every line and the file's name: without it the police
+    // get lines they cannot place.
+    if (code.trimmed().isEmpty()) {
+        r.failure = QStringLiteral("the hotel's code with the police is not set: set \"Hotel code with the police\" "
+                                   "in the Admin window's \"Site Settings\" first");
+        return r;
+    }
     r.file = policeExportFileName(folder, code, day);
     RecordSet rs = db.query(QStringLiteral("SELECT fname, lname, CountryCode, Passport_No, MFC, birth, ProCode, doar, dod, "
                                            "nameco, roomno FROM vwPreviousGuest WHERE SDATE = ? AND nat <> ? "

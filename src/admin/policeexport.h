@@ -2,9 +2,10 @@
 // The police export (frmTestPesk): the foreign guests of one closed business
 // day, from the guest history the day close keeps (vwPreviousGuest), as a
 // comma-separated file for the police: one line per guest in room order,
-// fourteen fields each, every field in double quotes with an inner quote
-// doubled (RFC 4180), so a comma, a quote or a line break in a name cannot
-// shift the fields; CRLF after every line, the last included; 8-bit Latin-1
+// fourteen fields each, written as they are, but a value holding a comma, a
+// quote or a line break in double quotes with an inner quote doubled (RFC
+// 4180), so that it cannot shift the fields; CRLF after every line, the last
+// included; 8-bit Latin-1
 // text, "?" for a character Latin-1 lacks. The file is written under a
 // temporary name and renamed when complete, so a reader never finds half a
 // file, and the folder is made when missing. The file is its owner's only
@@ -25,7 +26,7 @@ QString policeExportFileName(const QString& folder, const QString& code, const Q
 
 // The fourteen fields of one guest row of vwPreviousGuest (read by name).
 QStringList policeFields(const QString& code, const RecordSet& row);
-// One line: the fields quoted and joined, with its CRLF.
+// One line: the fields joined (quoted only where they must be), with its CRLF.
 QString policeLine(const QStringList& fields);
 // The text as the file holds it.
 QByteArray latin1Bytes(const QString& text);
@@ -37,7 +38,8 @@ struct PoliceExportResult {
     QString failure;   // in plain words
 };
 
-// One query, then the file.
+// One query, then the file. Refused, nothing written, while the hotel's
+// code with the police is not set.
 PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder);
 
 }  // namespace hotel::admin

@@ -182,6 +182,13 @@ Row stayRow(const CheckInData& d, const QDate& day, const QString& rcard, const 
     return row;
 }
 
+// "N/A" is the lists' mark for no nationality chosen.
+bool nationalityChosen(const QString& nationality)
+{
+    const QString n = nationality.trimmed();
+    return !n.isEmpty() && n.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0;
+}
+
 int entryRoom(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }
 
 }  // namespace
@@ -327,13 +334,18 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
                 row.set(QStringLiteral("lname"), res.lastName)
                     .set(QStringLiteral("fname"), res.firstName)
                     .set(QStringLiteral("Passport_No"), res.passport)
-                    .set(QStringLiteral("nat"), res.nationality)
                     .set(QStringLiteral("nameco"), res.company)
                     .set(QStringLiteral("gname2"), res.title)
                     .set(QStringLiteral("dis"), rack ? (rackTaka - rent).roundToTaka() : Money())
                     .set(QStringLiteral("discount"), rack ? LeadingMoney(res.discountPct) : Money())
                     .set(QStringLiteral("taka"), rent)
                     .set(QStringLiteral("Total"), rent);
+                // A booking with no nationality chosen ("N/A", as a booking
+                // may be taken) would go to the police as a foreign guest:
+                // the room keeps the nationality the master's check-in
+                // checked instead.
+                if (nationalityChosen(res.nationality))
+                    row.set(QStringLiteral("nat"), res.nationality);
             }
             stays.push_back({e.room, e.proof, row});
             taken.insert(e.room);

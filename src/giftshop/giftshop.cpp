@@ -280,6 +280,8 @@ Item giftItemByName(Database& db, const QString& name)
 
 Money maxQuantity() { return required(giftShopDesk().book).quantityBound; }
 
+Money lineTotal(Money quantity, Money rate) { return pos::lineTotalToEven(quantity, rate); }
+
 NumberRange orderNoRange() { return NumberRange::from(Money::fromTaka(1), Money::fromTaka(2'147'483'647), 0); }
 
 std::function<void()>& afterLineHeldHook()
@@ -324,7 +326,7 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
         l.values.set("itemname", item.name)
             .set("quentity", in.quantity)
             .set("unitprice", item.price)
-            .set("totalprice", pos::lineTotal(in.quantity, item.price))
+            .set("totalprice", lineTotal(in.quantity, item.price))
             .set("waiterno", in.waiter.isEmpty() ? giftShopWord() : in.waiter)
             .set("time", in.serviceType)
             .set("printuser", "Nil")

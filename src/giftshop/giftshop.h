@@ -131,6 +131,9 @@ struct LineResult {
     Money rate;             // the stored or catalogue price
 };
 Money maxQuantity();
+// A line's total: the price times the quantity, halves to the even poisa as
+// every other figure of the bill (1.5 x 12.31 = 18.46).
+Money lineTotal(Money quantity, Money rate);
 // The order numbers a bill takes: a whole number from 1 to the largest the
 // order number has always been kept in (32 bits).
 NumberRange orderNoRange();

@@ -62,16 +62,30 @@ QString chargedPostingView(pos::ChargedNet net)
         .arg(pos::chargedPartsColumns(net));
 }
 
-// From the sixth version the bills are grouped after their first day is
-// asked (pos::billsByFirstDay): a period's reader reads its own days' bills.
-QString datedPostingView(const Dialect& dialect)
+// The view dated by each bill's first part, with `extra` columns after the
+// charged ones.
+QString firstDayPostingView(const Dialect& dialect, const QString& extra)
 {
     return QStringLiteral("CREATE VIEW vwAllSalesGFTips AS "
-                          "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, "
+                          "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1%3, "
                           "0 AS Tips, f.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
                           "MIN(b.Roomno) AS roomno %2")
         .arg(pos::chargedPartsColumns(pos::ChargedNet::HeaderTotal),
-             pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")));
+             pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")),
+             extra);
+}
+
+// From the sixth version the bills are grouped after their first day is
+// asked (pos::billsByFirstDay): a period's reader reads its own days' bills.
+QString datedPostingView(const Dialect& dialect) { return firstDayPostingView(dialect, QString()); }
+
+// From the seventh version the view also names the rounding its net
+// carries (pos::chargedRoundingColumn): the sales reports print the goods
+// as the bill stores them and the rounding apart, the statements still
+// count what the bill charged.
+QString roundingPostingView(const Dialect& dialect)
+{
+    return firstDayPostingView(dialect, QStringLiteral(", ") + pos::chargedRoundingColumn());
 }
 
 // The item sales of each workstation's period and pay-mode list (ParaDate,
@@ -189,9 +203,12 @@ void registerGiftShopSchema()
     std::vector<Step> v5 = {"CREATE INDEX IF NOT EXISTS ix_salesGF_item ON salesGF (itemname)"};
     std::vector<Step> v6 = {"DROP VIEW IF EXISTS vwAllSalesGFTips",
                             Step(std::function<QString(const Dialect&)>(datedPostingView))};
+    std::vector<Step> v7 = {"DROP VIEW IF EXISTS vwAllSalesGFTips",
+                            Step(std::function<QString(const Dialect&)>(roundingPostingView))};
     registerModule(Module{QStringLiteral("giftshop"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
-                           Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)}}});
+                           Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
+                           Version{7, std::move(v7)}}});
 }
 
 }  // namespace hotel::giftshop

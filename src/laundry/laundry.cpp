@@ -124,7 +124,7 @@ QString masterRoomText(Database& db, int room)
 
 Money maxQuantity() { return required(laundryDesk().book).quantityBound; }
 
-Money lineTotal(Money quantity, Money rate) { return rate.times(quantity).roundToPoisa(); }
+Money lineTotal(Money quantity, Money rate) { return pos::lineTotalToEven(quantity, rate); }
 
 std::function<void()>& afterBillDrawnHook()
 {

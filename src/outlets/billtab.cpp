@@ -87,6 +87,11 @@ BillLineTexts outletLineTexts(const Outlet& o, const BillHead& h)
 }  // namespace
 
 
+QString noLiveLineText()
+{
+    return QStringLiteral("Every line of this bill is cancelled: there is nothing left to bill ...!!");
+}
+
 ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, const BillDiscounts& d,
                           const BillState& percentages, const ClerkContext& clerk)
 {
@@ -104,8 +109,8 @@ ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, c
         Transaction t(db);
         // A bill received meanwhile at another workstation is never priced
         // again: its header, discount row and printed lines stay as received.
-        if (!pos::guardBill(db, o, head.bill)) {
-            r.kind = ProcessResult::Settled;
+        if (const pos::HeldBill held = pos::guardBill(db, o, head.bill); !held) {
+            r.kind = held.refusal == pos::BillRefusal::NoLiveLine ? ProcessResult::NoLiveLine : ProcessResult::Settled;
             return;
         }
         storeDiscounts(db, o, head.bill, d);
@@ -268,8 +273,8 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         Transaction t(db);
         // A bill received meanwhile at another workstation keeps its header,
         // discount row and printed lines as they were received.
-        if (!pos::guardBill(db, o, in.head.bill)) {
-            out.kind = RecordedBill::Settled;
+        if (const pos::HeldBill held = pos::guardBill(db, o, in.head.bill); !held) {
+            out.kind = held.refusal == pos::BillRefusal::NoLiveLine ? RecordedBill::NoLiveLine : RecordedBill::Settled;
             return;
         }
         storeDiscounts(db, o, in.head.bill, in.discounts);

@@ -72,12 +72,17 @@ RecordSet billLinesOf(Database& db, const Outlet& o, qint64 bill);
 
 // "&Process": stores the discount inputs and rebuilds the printable lines,
 // in one transaction; the totals come back with the percentages given.
+// What a bill tab says of a bill whose every line is cancelled (none to
+// price or print), rather than that it was received.
+QString noLiveLineText();
+
 struct ProcessResult {
     enum Kind {
         Done,
         NoBill,      // "Enter the table No...!!!"
         BadPercent,  // above 100 % or below 0
         Settled,     // received meanwhile: nothing written
+        NoLiveLine,  // every line of the bill is cancelled: nothing to price, nothing written
     };
     Kind kind = Done;
     BillState state;
@@ -107,6 +112,7 @@ struct RecordedBill {
         Done,
         BadPercent,  // a discount outside 0 to 100 %, or tips below 0 or not in whole poisa: nothing written
         Settled,     // received meanwhile: nothing written
+        NoLiveLine,  // every line of the bill is cancelled: nothing written
     };
     Kind kind = Done;
     BillState state;

@@ -22,6 +22,7 @@ bool lineInBounds(const LineBounds& b, const LineFigures& l)
 }
 
 Money lineTotal(Money quantity, Money rate) { return rate.times(quantity).roundHalfUpToPoisa(); }
+Money lineTotalToEven(Money quantity, Money rate) { return rate.times(quantity).roundToPoisa(); }
 
 namespace {
 QStringList& deskKeys()

@@ -55,6 +55,9 @@ bool lineInBounds(const LineBounds& b, const LineFigures& l);
 // The line total of `quantity` x `rate`, rounded half up to the poisa (1.5 x
 // 12.33 is 18.50): what every desk stores for a line it works out itself.
 Money lineTotal(Money quantity, Money rate);
+// The same rounded half to the even poisa (1.5 x 12.31 is 18.46), as the
+// counter desks (laundry, gift shop, SPA) round every figure of a bill.
+Money lineTotalToEven(Money quantity, Money rate);
 
 // What a change does to the bill it writes.
 struct BillChange {

@@ -8,12 +8,22 @@
 
 namespace hotel::pos {
 
-QString chargedPartsColumns(ChargedNet net)
+namespace {
+
+// A settled part `b` that was charged: its pay word none of the free ones.
+QString chargedPart()
 {
     QStringList words;
     for (const QString& w : freePayWords())
         words << QStringLiteral("'%1'").arg(w.toLower());
-    const QString charged = QStringLiteral("COALESCE(LOWER(b.paymode), '') NOT IN (%1)").arg(words.join(QStringLiteral(", ")));
+    return QStringLiteral("COALESCE(LOWER(b.paymode), '') NOT IN (%1)").arg(words.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+QString chargedPartsColumns(ChargedNet net)
+{
+    const QString charged = chargedPart();
     const QString chargedSum = QStringLiteral("SUM(CASE WHEN %1 THEN b.amount ELSE 0 END)").arg(charged);
     const QString all = QStringLiteral("SUM(b.amount)");
     // A part's share of a header figure, to the poisa (1.0: no whole-number
@@ -32,6 +42,17 @@ QString chargedPartsColumns(ChargedNet net)
                           "CASE WHEN %2 = %3 THEN %6 ELSE %2 - (%4) - (%5) END AS ammount, "
                           "%4 AS service, %5 AS tax")
         .arg(charged, chargedSum, all, service, tax, wholeNet);
+}
+
+QString chargedRoundingColumn()
+{
+    const QString charged = chargedPart();
+    // What the header's whole total took beyond the bill's own net, service
+    // charge and VAT; none for a bill given away in part or without a total.
+    return QStringLiteral("CASE WHEN SUM(CASE WHEN %1 THEN b.amount ELSE 0 END) = SUM(b.amount) "
+                          "THEN COALESCE(MAX(h.ttotal) - COALESCE(MAX(h.service), 0) - COALESCE(MAX(h.tax), 0) "
+                          "- MAX(b.totalprice), 0) ELSE 0 END AS rounding")
+        .arg(charged);
 }
 
 QString billsByFirstDay(const Dialect& dialect, const QString& settledTable, const QString& joins)

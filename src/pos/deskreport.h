@@ -68,6 +68,11 @@ struct DeskReportForm {
 // A header without a total leaves the settled row's net.
 enum class ChargedNet { Settled, HeaderTotal };
 QString chargedPartsColumns(ChargedNet net = ChargedNet::Settled);
+// The `rounding` column beside ChargedNet::HeaderTotal's: what of the net
+// is the rounding of the bill's whole total (its net less the settled row's
+// net), so that a report can show the goods and the rounding apart; 0 for a
+// bill given away in part.
+QString chargedRoundingColumn();
 
 // The FROM ... GROUP BY of a desk's posting view: one row per bill of
 // `settledTable` (its parts as `b`, with `joins` by b.kotno), dated by the

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/rows.h"
 #include "reportlauncher/launcher.h"
+#include "rooms/roomrecords.h"
 
 #include <cmath>
 
@@ -15,9 +16,6 @@ namespace {
 // The rooms no daily guest list shows: the pseudo rooms and the extra folios.
 const char* const kNotBedrooms =
     "roomno NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500) AND roomno NOT IN (SELECT Roomno FROM tblFolio)";
-
-// This list counts occupancy over the 82 rooms of the house.
-constexpr int kHouseRooms = 82;
 
 // The title of a company's list names the company.
 QString withCompany(const QString& title, const QString& company)
@@ -74,8 +72,8 @@ report::ReportRequest dailyGuestList(Database& db, const QDate& business, bool w
         params << name;
     }
     const RecordSet rs = db.query(QStringLiteral("SELECT COUNT(roomno) AS room, COALESCE(SUM(person), 0) AS pax, "
-                                                 "COALESCE(SUM(taka), 0) AS taka, COALESCE(SUM(dis), 0) AS dis "
-                                                 "FROM Master WHERE ")
+                                                 "COALESCE(SUM(taka), 0) AS taka, COALESCE(SUM(dis), 0) AS dis, (")
+                                      + rooms::hotelRoomCountQuery() + QStringLiteral(") AS house FROM Master WHERE ")
                                       + where,
                                   params);
     const qint64 rooms = qRound64(variantNumber(rs.value(QStringLiteral("room"))));
@@ -83,7 +81,10 @@ report::ReportRequest dailyGuestList(Database& db, const QDate& business, bool w
     const double pax = std::round(variantNumber(rs.value(QStringLiteral("pax"))));
     const Money taka = rs.money(QStringLiteral("taka")).roundHalfUpToPoisa();
     const Money dis = rs.money(QStringLiteral("dis")).roundHalfUpToPoisa();
-    const double occupancy = RoundHalfEven(double(rooms) * 100 / kHouseRooms, 2);
+    // Occupancy over the hotel's own rooms, counted as the room chart and
+    // the revenue statement count them (a hotel with none shows 0).
+    const qint64 houseRooms = qRound64(variantNumber(rs.value(QStringLiteral("house"))));
+    const double occupancy = houseRooms > 0 ? RoundHalfEven(double(rooms) * 100 / houseRooms, 2) : 0.0;
     const qint64 divisor = rooms == 0 ? 1 : rooms;
 
     report::ReportRequest r;

@@ -41,12 +41,13 @@ void addOwnRoomGroupRow(Database& db, int roomNo)
             {roomNo, roomNo});
 }
 
-int hotelRoomCount(Database& db)
+QString hotelRoomCountQuery()
 {
-    return int(variantNumber(db.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM rlist WHERE Room_Type NOT IN ('FOLIO', 'PREMIUM ROOM-E') "
-                       "AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500)"))));
+    return QStringLiteral("SELECT COUNT(*) FROM rlist WHERE Room_Type NOT IN ('FOLIO', 'PREMIUM ROOM-E') "
+                          "AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500)");
 }
+
+int hotelRoomCount(Database& db) { return int(variantNumber(db.scalar(hotelRoomCountQuery()))); }
 
 int pushTypeRates(Database& db, const QString& roomType, Money single, Money dbl, Money rate)
 {

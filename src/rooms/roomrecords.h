@@ -37,6 +37,9 @@ void addOwnRoomGroupRow(Database& db, int roomNo);
 // count of every occupancy percentage: the login's RoomCount, the
 // availability chart's all-types figure and the night audit's statistics.
 int hotelRoomCount(Database& db);
+// The same count as a query of its own, for a report to read beside its
+// other figures in one statement.
+QString hotelRoomCountQuery();
 
 // Sets the rack rates of every room of the type: Drate = single, Drate2 and
 // Drate3 = double, and their Taka values at the given dollar rate, unrounded.

@@ -145,7 +145,7 @@ bool staffExists(Database& db, const QString& id)
     return ok && db.exists(QStringLiteral("SELECT 1 FROM tblWaiter WHERE waiterno = ?"), {n});
 }
 
-Money lineTotal(Money quantity, Money rate) { return pos::lineTotal(quantity, rate); }
+Money lineTotal(Money quantity, Money rate) { return pos::lineTotalToEven(quantity, rate); }
 
 Money maxLineNumber() { return required(spaDesk().book).quantityBound; }
 

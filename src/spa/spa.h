@@ -77,8 +77,9 @@ QStringList itemsByName(Database& db, const QString& prefix);
 QStringList allItems(Database& db);
 bool staffExists(Database& db, const QString& id);
 
-// q × r in whole poisa, halves up (1.5 × 333.33 = 500.00): a line total
-// past the poisa would leave a payable that can never be received.
+// q × r in whole poisa, halves to the even poisa as every other figure of
+// the bill (1.5 × 12.31 = 18.46): a line total past the poisa would leave a
+// payable that can never be received.
 Money lineTotal(Money quantity, Money rate);
 // The largest quantity, rate and line total a line takes.
 Money maxLineNumber();

@@ -216,7 +216,37 @@ TEST_F(Upkeep, ThePoliceExportIsReadableByItsOwnerOnly)
     EXPECT_EQ(QFileInfo(again.file).permissions() & others, 0);
 }
 
-TEST_F(Upkeep, ThePoliceExportQuotesEveryFieldAndReadsBackWhole)
+// The file goes to another system in its fixed layout of fourteen fields:
+// a value is written as it is, and only one holding a comma, a quote or a
+// line break is quoted (an inner quote doubled), so that it keeps its field.
+TEST(PoliceLine, FieldsAreWrittenAsTheyAreUnlessTheyWouldShiftTheLayout)
+{
+    const QStringList plain = {"12345", "JOHN", ".", "SMITH", "GBR", "P1234567", "M", "01/02/1980", "11",
+                               "10/03/2024", "20/03/2024", "ACME LTD", "305", "N/A"};
+    EXPECT_EQ(policeLine(plain), "12345,JOHN,.,SMITH,GBR,P1234567,M,01/02/1980,11,10/03/2024,20/03/2024,ACME LTD,305,N/A\r\n");
+    struct Case {
+        const char* value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {" O BRIEN ", " O BRIEN "},          // not trimmed
+        {"", ""},                            // an empty column, an empty field
+        {"O'NEIL", "O'NEIL"},
+        {"ACME, Inc", "\"ACME, Inc\""},
+        {"JOHN \"JACK\"", "\"JOHN \"\"JACK\"\"\""},
+        {"ROAD 1\nDHAKA", "\"ROAD 1\nDHAKA\""},
+        {"ROAD 1\rDHAKA", "\"ROAD 1\rDHAKA\""},
+    };
+    for (const Case& c : cases) {
+        QStringList fields = plain;
+        fields[11] = QString::fromLatin1(c.value);
+        EXPECT_EQ(policeLine(fields), "12345,JOHN,.,SMITH,GBR,P1234567,M,01/02/1980,11,10/03/2024,20/03/2024,"
+                                          + QString::fromLatin1(c.written) + ",305,N/A\r\n")
+            << c.value;
+    }
+}
+
+TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
 {
     const QDate day(2024, 3, 14);
     auto guest = [&](int room, const QVariant& nat, const QString& fname, const QString& occupation) {
@@ -237,7 +267,9 @@ TEST_F(Upkeep, ThePoliceExportQuotesEveryFieldAndReadsBackWhole)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     EXPECT_TRUE(file.fileName().endsWith("12345-240314-Harnet.csv"));
     const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes, QByteArray("12345,Zo\xEB ?ukasz,.,DOE,FRA,P1,M,01/02/1980,,10/03/2024,20/03/2024,\"ACME, Inc\",101,N/A\r\n"
+                                "12345,\"JOHN \"\"JACK\"\", JR\",.,DOE,GBR,P1,M,01/02/1980,11,10/03/2024,20/03/2024,"
+                                "\"ACME, Inc\",305,N/A\r\n"));
     const QVector<QStringList> rows = readCsv(QString::fromLatin1(bytes));
     ASSERT_EQ(rows.size(), 2);   // neither the home nationality nor the missing one
     EXPECT_EQ(rows[0][1], QString::fromUtf8("Zoë ?ukasz"));   // Latin-1, "?" for what it lacks
@@ -250,6 +282,15 @@ TEST_F(Upkeep, ThePoliceExportQuotesEveryFieldAndReadsBackWhole)
     const PoliceExportResult none = exportPoliceCsv(database(), QDate(2024, 3, 1), "12345", dir("csv"));
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(QFileInfo(none.file).size(), 0);
+    // Without the hotel's code with the police (as a new hotel starts) the
+    // export is refused, naming the setting, and writes no file.
+    writeSetting(database(), setting::policeCode, "");
+    frmTestPesk& g = form<frmTestPesk>();
+    g.cmdExecute_Click();
+    EXPECT_EQ(prompts.lastText(), "The CSV report could not be created: the hotel's code with the police is not set: set "
+                                  "\"Hotel code with the police\" in the Admin window's \"Site Settings\" first");
+    EXPECT_FALSE(QFileInfo::exists(policeExportFileName(dir("csv"), "", day)));
+    EXPECT_FALSE(exportPoliceCsv(database(), day, " ", dir("csv")).ok);
     // A folder that cannot be made is a failure, not a success.
     const PoliceExportResult bad = exportPoliceCsv(database(), day, "12345", "/proc/none");
     EXPECT_FALSE(bad.ok);

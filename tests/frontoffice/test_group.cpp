@@ -4,9 +4,13 @@
 #include "frontoffice/windows/frmgrouproomres.h"
 #include "frontoffice/registration.h"
 #include "desktop/reportlaunch.h"
+#include "admin/policeexport.h"
+#include "nightaudit/dayclose.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace hotel;
 
@@ -93,6 +97,45 @@ TEST_F(GroupCheckIn, AReservationGroupChecksInEveryPickedRoomUnderTheReservation
     EXPECT_EQ(f.txt1[29]->text(), masterCard);
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forRegNo")), masterCard);
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forRoomNo")), "301");
+}
+
+// A booking may be taken with no nationality ("N/A"); the master's check-in
+// refuses it, and the group's other rooms, checked in with it, would go to
+// the police after the day close as foreign guests. A room whose booking
+// has none takes the nationality the master's check-in checked; one whose
+// booking has one keeps its own.
+TEST_F(GroupCheckIn, ARoomBookedWithNoNationalityTakesTheMastersAndThePoliceExportFollows)
+{
+    reserveThreeRooms();
+    database().exec("UPDATE reseSub SET Nationality = 'N/A' WHERE RegProof IN ('00000015-01', '00000015-02')");
+    database().exec("UPDATE reseSub SET Nationality = 'FRANCE' WHERE RegProof = '00000015-03'");
+    frmhotel2& f = takeOver("15");
+    f.Combo1->setCurrentText("BANGLADESH");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();
+    form<frmgrouproomRes>().cmdOk_Click();
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.texts().filter("Record has been saved successfully").size(), 1) << qPrintable(prompts.texts().join('|'));
+    RecordSet m = database().query("SELECT roomno, nat FROM MasterSub ORDER BY roomno");
+    ASSERT_EQ(m.rowCount(), 3);
+    const QStringList expected{"BANGLADESH", "BANGLADESH", "FRANCE"};
+    for (int i = 0; !m.eof(); m.moveNext(), ++i)
+        EXPECT_EQ(m.text("nat"), expected[i]) << m.integer("roomno");
+
+    const QDate day(2024, 3, 30);
+    ASSERT_FALSE(nightaudit::closeDay(database(), clerk(), day, nightaudit::CloseRunner::ServiceEntry, Money::fromTaka(80),
+                                      day.addDays(1))
+                     .refusal);
+    QTemporaryDir dir;
+    const admin::PoliceExportResult r = admin::exportPoliceCsv(database(), day, "12345", dir.path());
+    ASSERT_TRUE(r.ok) << qPrintable(r.failure);
+    EXPECT_EQ(r.guests, 1);
+    QFile file(r.file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("12345,FIRST3,.,LAST3,")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith(",303,N/A\r\n")) << bytes.toStdString();
 }
 
 TEST_F(GroupCheckIn, WithoutTheTransferTickTheGroupIsStoredAsReservation)

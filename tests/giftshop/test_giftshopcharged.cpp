@@ -102,21 +102,30 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
     const Money both = tk("1392");  // 633 + 759
     EXPECT_EQ(folio::roomBalance(database(), 101).balance(), both);
 
-    // The sales report as printed: each bill's net column and the total are
-    // what the folio was charged, the amount the folio line's; the exact
-    // 632.50 is printed nowhere. The control chart prints the view's
-    // figures as they are.
+    // The view names the rounding its net carries: 0.50 of the first
+    // bill's, none of the whole one's.
+    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bills[0]}), tk("0.50"));
+    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bills[1]}), Money());
+
+    // The sales report as printed (the whole report and its cash report):
+    // each bill's goods as the bill stores them, the rounding apart, and the
+    // net column and the total what the folio was charged; neither the
+    // rounded 500.50 nor the exact 632.50 is printed as a sale. The control
+    // chart prints the view's figures as they are.
     struct Printed {
         const char* control;
         QStringList shown;
+        QStringList notShown;
     } const printed[] = {
-        {"OptionResReport", {"500.50", "633.00", "600.00", "759.00", "1,392.00", "Bills : 2"}},
-        {"OptionLaundry", {"500.5", "82.5", "Rows: 2"}},
+        {"OptionResReport", {"500.00", "0.50", "633.00", "600.00", "759.00", "1,100.00", "1,392.00", "Bills : 2"},
+         {"500.50", "632.5"}},
+        {"OptionLaundry", {"500.5", "82.5", "Rows: 2"}, {"632.5"}},
     };
     for (const Printed& p : printed) {
         SCOPED_TRACE(p.control);
         const QString page = report::render(giftShopReport(database(), p.control, kDay, kDay)).pageText(0);
-        EXPECT_FALSE(page.contains("632.5")) << page.toStdString();
+        for (const QString& shown : p.notShown)
+            EXPECT_FALSE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
         for (const QString& shown : p.shown)
             EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
     }
@@ -148,6 +157,40 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
             EXPECT_EQ(h.period[0].amount, tk("1100.50"));
         }
     EXPECT_TRUE(revenueFound);
+}
+
+// A walk-in's bill received in cash: the revenue statement's Gift Shop head
+// reads the folios and leaves it out, the control sheet's Gift Shop row
+// counts it with its rounding; each says so under its figures.
+TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheetAndEachSaysSo)
+{
+    line("W1", "GS005", 1);
+    const Processed p = process("W1");
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+              SettlementResult::Settled);
+    const reports::RevenueStatement s = reports::runRevenueStatement(database(), kDay, 10);
+    for (const reports::HeadFigures& h : s.heads) {
+        if (h.head->name == QLatin1String("Gift Shop")) {
+            EXPECT_EQ(h.period[0].amount, Money());
+        }
+    }
+    const QString statement =
+        report::render(reports::revenueStatementRequest(database(), s, Money::fromTaka(80))).text().simplified();
+    EXPECT_TRUE(statement.contains("Nor the laundry's and the gift shop's bills not charged to a room"))
+        << qPrintable(statement);
+
+    const reports::LedgerControl c = reports::runLedgerControl(database(), kDay);
+    bool found = false;
+    for (const reports::HeadFigures& h : c.heads)
+        if (h.head->name == QLatin1String("Gift Shop")) {
+            found = true;
+            EXPECT_EQ(h.period[0].total, p.pricing.total);
+        }
+    EXPECT_TRUE(found);
+    const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
+    EXPECT_TRUE(sheet.contains("The Gift Shop row counts what its bills charged, the rounding of their whole-Taka "
+                               "totals included."))
+        << qPrintable(sheet);
 }
 
 // A walk-in's cash bill of 603.75 (500 + 25 + 78.75 at 5 % and 15 %) that
@@ -201,8 +244,9 @@ TEST_F(GiftShopCharged, AnExistingDatabaseIsUpgradedToTheViewOfTheChargedTotal)
 
     schema::upgrade(d);
 
-    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 6);
+    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 7);
     EXPECT_EQ(viewRow(bill).amount, tk("500.50"));
+    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bill}), tk("0.50"));
     EXPECT_EQ(viewRow(bill).total(), tk("633"));
     EXPECT_EQ(viewRow(bill).total(), folioLine(bill).total());
 }

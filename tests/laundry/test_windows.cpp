@@ -12,6 +12,7 @@
 #include "laundry/laundrydesk.h"
 #include "pos/orderbook.h"
 #include "desktop/entry.h"
+#include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
 
 #include "admin/hub.h"
@@ -93,12 +94,23 @@ TEST_F(Desk, ALaundryOrderProcessedExpressedAndReceivedToTheRoom)
     EXPECT_EQ(f.txtnet->text(), "455.40");     // 360 + 36 service + 59.40 VAT
     EXPECT_TRUE(f.cmdExpress->isEnabled());
     EXPECT_TRUE(f.lastPrintLaunched);
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forGrandTotal"), "455.40");
 
+    f.lastPrintLaunched = false;
     f.cmdExpress_Click();
     EXPECT_EQ(prompts.lastText(), "50% Amount is added ...!!!");
     EXPECT_EQ(f.txtTotalPrice->text(), "540.00");
     EXPECT_EQ(f.txtnet->text(), "683.10");
     EXPECT_FALSE(f.cmdExpress->isEnabled());
+    // The bill the guest signs is printed again, with the surcharge on it.
+    EXPECT_TRUE(f.lastPrintLaunched);
+    const report::ReportRequest& printed = report::lastRequest();
+    EXPECT_EQ(printed.templateName, "rptHouseKeeping_Pesk.rpt");
+    EXPECT_EQ(report::formulaValue(printed.formulas, "forExpress"), "180.00");
+    EXPECT_EQ(report::formulaValue(printed.formulas, "forTotal"), "540.00");
+    EXPECT_EQ(report::formulaValue(printed.formulas, "forGrandTotal"), "683.10");
+    const QString text = report::lastDocument().text();
+    EXPECT_TRUE(text.contains("Express") && text.contains("683.10")) << qPrintable(text);
 
     f.txtAmount_LostFocus();
     EXPECT_EQ(f.cboPay->currentText(), "Room Transfer");

@@ -10,6 +10,7 @@
 #include "outlets/windows/frmrestppaymode.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/billstate.h"
+#include "outlets/billtab.h"
 #include "outlets/outletkeys.h"
 
 #include <QApplication>
@@ -226,6 +227,40 @@ TEST_P(BillTab, ABillReceivedWithoutAPreviewPostsItsServiceChargeAndVat)
     ASSERT_EQ(head.rowCount(), 1);
     EXPECT_EQ(head.integer("fldPrint"), 0);
     EXPECT_EQ(head.money("ttotal"), priced.BillGrandTotal);
+}
+
+// A bill whose every line was cancelled after it was recalled (by data no
+// window of this program writes: its last line cannot be cancelled) is no
+// bill received: "&Process" and the print say what it is, and write nothing.
+TEST_P(BillTab, ABillWithNoLiveLineIsRefusedNamingTheCause)
+{
+    const qint64 bill = order("5", "1000");
+    for (const char* button : {"cmdOk", "cmdBillPrint"}) {
+        SCOPED_TRACE(button);
+        database().exec(QStringLiteral("UPDATE %1 SET cancel = 'N' WHERE kotno = ?").arg(outlet().orders.linesTable), {bill});
+        OrderWindow& w = window();
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText("5");
+        w.txtPrTableNo_KeyPress();
+        if (w.cboRoomNo->currentText().isEmpty())
+            prompts.answer(ui::Answer::No);
+        if (QLatin1String(button) == QLatin1String("cmdBillPrint"))
+            w.cmdOk_Click();
+        database().exec(QStringLiteral("UPDATE %1 SET cancel = 'Y' WHERE kotno = ?").arg(outlet().orders.linesTable), {bill});
+        prompts.clear();
+        if (QLatin1String(button) == QLatin1String("cmdOk")) {
+            w.cmdOk_Click();
+        } else {
+            prompts.onDialog([](QDialog& d) {
+                dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+                return int(QDialog::Accepted);
+            });
+            w.cmdBillPrint_Click();
+        }
+        EXPECT_TRUE(prompts.texts().contains(noLiveLineText())) << prompts.texts().join(" | ").toStdString();
+        EXPECT_FALSE(prompts.texts().contains("This bill already receive ...!!"));
+        EXPECT_EQ(settledRows(bill), 0);
+    }
 }
 
 // Two bills previewed one after the other, then the first received: it

@@ -9,6 +9,7 @@
 
 #include "desktop/reportlaunch.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "statements/ledgercontrol.h"
 #include "statements/windows/frmrevenuereport.h"
 #include "outlets/outletkeys.h"
 
@@ -98,6 +99,23 @@ TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndSaysWhichD
     EXPECT_EQ(money("SELECT COALESCE(SUM(fldRevTod), 0) FROM tblAdminRev WHERE fldGrpId = 2"), Money::fromTaka(2000));
     const QString text = report::lastDocument().text();
     EXPECT_TRUE(text.contains("Not counted: the bills of the bakery, fine dining and the pool bar")) << qPrintable(text);
+
+    // The guest ledger control sheet reads the main restaurant's and the
+    // bakery's bills and none of the bar's, fine dining's or the pool bar's
+    // (the other three have views of their own, which no row reads), and
+    // says so under its figures.
+    const reports::LedgerControl c = reports::runLedgerControl(database(), QDate(2024, 3, 30));
+    Money sheetTotal;
+    QStringList counted;
+    for (const reports::HeadFigures& h : c.heads)
+        if (!h.period[0].amount.isZero()) {
+            counted << h.head->name;
+            sheetTotal += h.period[0].amount;
+        }
+    EXPECT_EQ(counted, QStringList({"Restaurant", "Bakery"}));
+    EXPECT_EQ(sheetTotal, Money::fromTaka(2000));
+    const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
+    EXPECT_TRUE(sheet.contains("Not counted: the bills of the bar, fine dining and the pool bar")) << qPrintable(sheet);
 
     // Where the bakery's are counted: the service-charge statement's head
     // (its service charge, 10 % at the bakery's rates).

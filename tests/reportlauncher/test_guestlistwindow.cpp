@@ -217,7 +217,7 @@ TEST_F(GuestListWindow, TheDailyGuestListShowsRatesOnlyForAUserWithTheRateRight)
         EXPECT_EQ(report::lastRequest().templateName, "rptDailyGuestListWithRateNew.rpt");
         EXPECT_EQ(formula("forTotalRoom"), "2");
         EXPECT_EQ(formula("forAvgRate"), "5675.12");  // 11350.25 / 2, the half to the even poisa
-        EXPECT_EQ(formula("forOccupency"), "2.44");
+        EXPECT_EQ(formula("forOccupency"), "66.67");  // 2 of the hotel's 3 rooms
         EXPECT_EQ(formula("forDoller"), "84.5");
         const QString text = report::lastDocument().text();
         EXPECT_TRUE(text.contains("6,350.25")) << qPrintable(text);

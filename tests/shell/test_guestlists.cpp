@@ -1,6 +1,7 @@
 #include "shell/windows/guestlists.h"
 #include "desktop/reportlaunch.h"
 #include "reportlauncher/guestlistreports.h"
+#include "support/builders.h"
 #include "support/reportcolumns.h"
 #include "support/testdb.h"
 
@@ -57,19 +58,23 @@ TEST_F(GuestLists, NoGuestInHouseCountsZero)
     EXPECT_EQ(formula("forNoOfPAX"), "0");
 }
 
+// Occupancy is over the hotel's own rooms (here 64 of them), not a fixed
+// count of some other house's.
 TEST_F(GuestLists, OccupancyAndAveragesRoundHalvesToEven)
 {
+    for (int room = 101; room <= 164; ++room)
+        test::addRoom(database(), {.no = room});
     stay("202612180001", 101, 2, "BANGLADESH", 50.0, 1.0);
     stay("202612180002", 102, 1, "BRITISH", 50.25, 0.5);
     guestlists::mnuDGLWR_Click();
     EXPECT_EQ(formula("forTotalRoom"), "2");
     EXPECT_EQ(formula("forTotalPAX"), "3");
-    EXPECT_EQ(formula("forOccupency"), "2.44");
+    EXPECT_EQ(formula("forOccupency"), "3.12");  // 2 x 100 / 64 = 3.125
     EXPECT_EQ(formula("forAvgRate"), "50.12");  // 100.25 / 2 = 50.125
     EXPECT_EQ(formula("forAvgDis"), "0.75");
     stay("202612180003", 103, 1, "BRITISH");
     guestlists::mnuDGLWR_Click();
-    EXPECT_EQ(formula("forOccupency"), "3.66");
+    EXPECT_EQ(formula("forOccupency"), "4.69");  // 4.6875
 }
 
 TEST_F(GuestLists, PseudoRoomsFoliosAndFolioGuestsAreLeftOut)

@@ -52,7 +52,7 @@ TEST_F(SpaTest, ALineKeepsTheTypedValuesAndTheItemsGroup)
 {
     EXPECT_EQ(provisionalBillNo(database()), 1);
     OrderLine l = line("S01", "1.5", "333.33");
-    EXPECT_EQ(l.total, money("500.00"));  // q x r to the poisa, halves up
+    EXPECT_EQ(l.total, money("500.00"));  // q x r to the poisa, a half to the even poisa
     const LineResult r = addLine(database(), l, clerk());
     ASSERT_EQ(r.kind, LineResult::Added);
     const RecordSet rs = database().query("SELECT * FROM salesSPA WHERE LineId = ?", {r.lineId});

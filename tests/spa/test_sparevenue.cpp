@@ -5,6 +5,7 @@
 
 #include "spafixture.h"
 
+#include "statements/ledgercontrol.h"
 #include "statements/revenuestatement.h"
 
 using namespace hotel;
@@ -64,4 +65,18 @@ TEST_F(SpaTest, TheRevenueStatementCountsTheSpasSettledBills)
     EXPECT_TRUE(text.contains("3,270.00")) << qPrintable(text);
     EXPECT_TRUE(text.contains("4,136.55")) << qPrintable(text);
     EXPECT_TRUE(text.contains("Not counted: the bills of the bakery, fine dining and the pool bar")) << qPrintable(text);
+
+    // The guest ledger control sheet's SPA row reads the folios: of the
+    // bills above only the one charged to room 305 (1090 net); the sheet
+    // says under its figures that it leaves the others out.
+    const reports::LedgerControl c = reports::runLedgerControl(database(), kDay);
+    bool found = false;
+    for (const reports::HeadFigures& h : c.heads)
+        if (h.head->name == QLatin1String("SPA")) {
+            found = true;
+            EXPECT_EQ(h.period[0].amount, money("1090"));
+        }
+    EXPECT_TRUE(found);
+    const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
+    EXPECT_TRUE(sheet.contains("the laundry's and the SPA's bills not charged to a room")) << qPrintable(sheet);
 }

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 using namespace hotel;
@@ -85,6 +87,20 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(report::lastRequest().templateName, "rptSPA_Pesk.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotalServiceCharge"), "100.00");
 
+    // The SPA takes the bill whole: a part typed into Amount is not taken,
+    // and the box says why (a multi payment spreads a bill).
+    for (const char* part : {"1000", "1,000"}) {
+        prompts.clear();
+        f.txtAmount->setFocus();
+        for (const QChar c : QString::fromLatin1(part)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(f.txtAmount, &key);
+        }
+        EXPECT_EQ(f.txtAmount->text(), "1265") << part;
+        ASSERT_FALSE(prompts.texts().isEmpty()) << part;
+        EXPECT_EQ(prompts.lastText(), "The SPA receives a bill whole: the Amount is what Process priced. To pay it in "
+                                      "several ways, choose the pay mode \"Multi Payment\".");
+    }
     f.txtAmount_LostFocus();
     EXPECT_TRUE(f.cboPay->isEnabled());
     f.cboPay->setCurrentText("Credit Card");
@@ -293,4 +309,22 @@ TEST_F(SpaWindow, AnEditOfAPrintedLineSaysAtOnceThatTheBillIsProcessedAgain)
     EXPECT_EQ(prompts.lastText(), "The bill has changed: press Ok and Process again...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE paid = 'Y'"), 0);
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
+}
+
+// The bill tab's four discount boxes are captioned whole (the massage one
+// was cut to "Dis % Mass..."), as their refusals name them.
+TEST_F(SpaWindow, TheDiscountBoxesAreCaptionedWhole)
+{
+    frmSPAOrder& f = opened();
+    f.Pesk->setCurrentIndex(1);
+    QStringList captions;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (l->text().startsWith("Dis % ")) {
+            captions << l->text();
+            if (l->isVisible()) {
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << qPrintable(l->text());
+            }
+        }
+    captions.sort();
+    EXPECT_EQ(captions, QStringList({"Dis % Bevg", "Dis % Food", "Dis % Massage", "Dis % SPA"}));
 }

@@ -218,6 +218,7 @@ TEST_F(Statements, RevenueStatementStatistics)
     EXPECT_EQ(statistics.value("Average Room Rate (Tk)").value(0), "1,700.00");
     EXPECT_EQ(statistics.value("Govt. VAT").value(0), "165.00");
     EXPECT_EQ(statistics.size(), 11);
-    ASSERT_EQ(lines.size(), 1);
+    ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith("Not counted:")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Nor the laundry's and the gift shop's bills")) << lines[1].toStdString();
 }

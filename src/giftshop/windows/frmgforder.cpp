@@ -87,7 +87,7 @@ DeskOrderConfig giftShopConfig()
         return Money::parseTyped(typed.trimmed(),
                                  NumberRange::atLeast(Money(), pos::quantityRange(giftshop::giftShopDesk()).decimals));
     };
-    t.lineTotal = [](Money qty, Money rate) { return pos::lineTotal(qty, rate); };
+    t.lineTotal = giftshop::lineTotal;
     t.itemByName = [](Database& d, const QString& name) {
         const giftshop::Item i = giftshop::giftItemByName(d, name);
         return DeskItem{i.found, i.name, i.price, i.code};
@@ -325,7 +325,7 @@ void frmGFOrder::bindLines()
             return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
         case giftshop::LineResult::AlreadyOnBill: {
             const Money qty = r.quantity + in.quantity;
-            return O::onBill(r.lineId, qty, r.rate, pos::lineTotal(qty, r.rate));
+            return O::onBill(r.lineId, qty, r.rate, giftshop::lineTotal(qty, r.rate));
         }
         case giftshop::LineResult::Added:
             break;
@@ -348,6 +348,7 @@ void frmGFOrder::bindLines()
             return std::nullopt;  // told, naming the box
         pos::LineEdit e;
         e.quantity = *qty;
+        e.totalOf = giftshop::lineTotal;
         e.person = int(*staff);
         e.auditAction = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
                         QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") +

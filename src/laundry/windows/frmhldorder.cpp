@@ -712,6 +712,9 @@ void frmHLDOrder::cmdExpress_Click()
         return say(QStringLiteral("This bill is already received...!!!"), kWarning);
     cmdExpress->setEnabled(false);
     say(QStringLiteral("50% Amount is added ...!!!"), QStringLiteral("Express"));
+    // The bill "Process" printed no longer holds once the surcharge is on
+    // it: the guest signs the bill with the express charge, printed again.
+    lastPrintLaunched = report::ReportLaunch(laundry::billPrint(h.bill, h, pricing));
 }
 
 void frmHLDOrder::cboPay_LostFocus() { takePayMode(m_reasonFrame, txtRestCancel); }

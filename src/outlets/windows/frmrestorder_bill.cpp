@@ -446,8 +446,9 @@ void OrderWindow::cmdOk_Click()
         txtFoodDis->setFocus();
         return;
     }
-    if (r.kind == ProcessResult::Settled) {
-        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+    if (r.kind == ProcessResult::Settled || r.kind == ProcessResult::NoLiveLine) {
+        ui::msgBox(r.kind == ProcessResult::Settled ? QStringLiteral("This bill already receive ...!!") : noLiveLineText(),
+                   ui::Icon::Information, kMessage);
         return cmdRef_Click();
     }
     m_storedTips = d.tips;
@@ -613,8 +614,9 @@ void OrderWindow::recordBill(bool print)
         BusyPointer busy;
         out = outlets::recordBill(db(), m_outlet, rec, clerkContext());
     }
-    if (out.kind == RecordedBill::Settled) {
-        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+    if (out.kind == RecordedBill::Settled || out.kind == RecordedBill::NoLiveLine) {
+        ui::msgBox(out.kind == RecordedBill::Settled ? QStringLiteral("This bill already receive ...!!") : noLiveLineText(),
+                   ui::Icon::Information, kMessage);
         return cmdRef_Click();
     }
     if (out.kind == RecordedBill::BadPercent) {

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +42,12 @@ const QStringList kGridCaptions = {"Table",      "Bill No",     "Order No", "Cod
                                    "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",
                                    "time",       "itemcode",    "LineId"};
 constexpr int kPendingRows = 21;
+
+QString wholeBillText()
+{
+    return QStringLiteral("The SPA receives a bill whole: the Amount is what Process priced. To pay it in several "
+                          "ways, choose the pay mode \"Multi Payment\".");
+}
 
 bool isNumber(const QString& text)
 {
@@ -197,7 +204,7 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
               {{"Room / Order No.", txtPrTableNo}, {"Staff ID", txtPrWaiter},        {"PAX", txtPrPAX},
                {"Bill No.", txtPrBillno},          {"Order No.", txtPrKotNo},        {"Guest Name ", txtGuestName},
                {"Dis % Food", txtFoodDis},         {"Dis % Bevg", txtBeverageDis},   {"Dis % SPA", txtRoomDis},
-               {"Dis % Mass...", txtOtherDis},     {"Tips (BDT)", txtTips},          {"Ser.", txtService},
+               {"Dis % Massage", txtOtherDis},     {"Tips (BDT)", txtTips},          {"Ser.", txtService},
                {"VAT", txtVAT},                    {"Total Price ", txtTotalPrice},  {"Net. Amount ", txtnet},
                {"Amount ", txtAmount},             {"Pay Mode ", cboPay}});
     h->addWidget(Label3, row, 0);
@@ -260,6 +267,19 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     entry::enterMovesTo(txtOrderRate, txtOrderKotNo);
     entry::enterMovesTo(txtOrderKotNo, txtOrderItemName);
     entry::enterMovesTo(txtAmount, cboPay);
+    // The SPA receives a bill whole: Amount is the payable Process wrote,
+    // and a bill paid in several ways is spread by "Multi Payment". A key
+    // typed into the box says so instead of going nowhere.
+    formkit::EventHook::install(
+        txtAmount, QEvent::KeyPress,
+        [this](QEvent* e) {
+            const QString typed = static_cast<QKeyEvent*>(e)->text();
+            if (!txtAmount->isReadOnly() || typed.isEmpty() || !typed.at(0).isPrint())
+                return false;
+            ui::guarded([&] { say(wholeBillText(), QStringLiteral("Amount"), txtAmount); });
+            return true;
+        },
+        {});
     entry::greyOnFocus({txtTableNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTime,
                         txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
