@@ -1,5 +1,7 @@
 #include "dayclose.h"
 
+#include <set>
+
 #include "core/progress.h"
 
 #include "roomrent.h"
@@ -313,12 +315,15 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who)
         return refusal(DayCloseRefusal::PendingBill, messages[pending]);
     if (who == CloseRunner::ServiceEntry) {
         // The refusal names the rooms still to check out, after its own words.
-        QStringList rooms;
-        RecordSet due = db.query(QStringLiteral("SELECT DISTINCT roomno FROM Master WHERE gust = 1 AND roomno < ? "
-                                                "AND dod = ? ORDER BY roomno"),
+        // The day's departures are few: put in order here, not by the database.
+        std::set<qint64> numbers;
+        RecordSet due = db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND roomno < ? AND dod = ?"),
                                  {kCashEntryRoom, day});
         for (due.moveFirst(); !due.eof(); due.moveNext())
-            rooms << QString::number(due.integer(QStringLiteral("roomno")));
+            numbers.insert(due.integer(QStringLiteral("roomno")));
+        QStringList rooms;
+        for (qint64 n : numbers)
+            rooms << QString::number(n);
         if (!rooms.isEmpty())
             return refusal(DayCloseRefusal::DueDepartures, dueDeparturesText(rooms));
     }
