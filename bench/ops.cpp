@@ -1120,13 +1120,18 @@ void Operations::launcherMonth()
 
 void Operations::launcherMonthFloor()
 {
-    // The report's rows and its adjustments, as the view gives them.
+    // What the report reads: the period's half-day charges counted, its
+    // adjustments summed, and the seven columns it prints of the view's rows.
     const QDate last = G().BusinessDate.addDays(-1), first = last.addDays(-29);
-    m_db.query(QStringLiteral("SELECT * FROM vwPeskRoom WHERE ammount > 0 AND date >= ? AND date <= ? "
-                              "ORDER BY date, roomno"),
+    m_db.query(QStringLiteral("SELECT COUNT(ammount) FROM vwPeskRoom WHERE date BETWEEN ? AND ? "
+                              "AND Sname = 'Half Day Charge' AND roomno <> 2000"),
                {first, last});
-    m_db.query(QStringLiteral("SELECT COALESCE(SUM(credit), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0) "
-                              "FROM s1 WHERE date BETWEEN ? AND ? AND scode IN ('DR001', 'DM003', 'DN001')"),
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(credit), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0), "
+                              "COALESCE(SUM(credit + service + tax), 0) FROM s1 WHERE date BETWEEN ? AND ? "
+                              "AND Bfast <> 'Y' AND scode IN ('DR001', 'DM003', 'DN001') AND roomno <> 2000"),
+               {first, last});
+    m_db.query(QStringLiteral("SELECT date, roomno, billno, Sname, ammount, service, tax FROM vwPeskRoom "
+                              "WHERE ammount > 0 AND date >= ? AND date <= ? ORDER BY date, roomno"),
                {first, last});
 }
 
