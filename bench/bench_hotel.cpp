@@ -5,7 +5,7 @@
 //
 //   bench_hotel [--postgres] [--file hotel.db] [--rooms 500] [--days 365] [--seed 1]
 //               [--runs 5] [--generate-only] [--no-generate] [--only name,name]
-//               [--round-trip-ms 2] [--trace]
+//               [--round-trip-ms 2] [--trace] [--memory]
 //
 // SQLite: the file given (default: a temporary one). PostgreSQL: the server
 // that HOTEL_TEST_PG_HOST, _PORT, _DATABASE and _USER name (scripts/bench.sh
@@ -15,7 +15,9 @@
 // hotel's LAN; 0 leaves them out), and their first save after the program
 // starts each in a process of its own (the benchmark starts itself with
 // --first-save and the row's name). --trace prints every statement sent, each
-// after the milliseconds since the one before it was sent.
+// after the milliseconds since the one before it was sent. --memory measures
+// instead what each print and each desk window holds as it is made again and
+// again, each in a process of its own (--memory-of and the row's name).
 // A save runs inside a transaction that is rolled back after it, so every
 // run starts from the same hotel.
 
@@ -40,6 +42,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
@@ -433,6 +436,139 @@ int firstSaveHere(const ConnectionSettings& settings, const HotelSize& size, con
     return code;
 }
 
+// What this process holds now ("VmRSS") or has held at most ("VmHWM"), in KB.
+long statusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The memory of one print or one window, in this process, which the
+// benchmark started for it: the workstation's start as for a first save,
+// then the print made 1, 10 and 30 times (each preview closed after it), or
+// the window ("window:<name>") opened through the one opener and closed 1,
+// 20 and 100 times. Prints "memory: <base> <after the first> <after the
+// second count> <after the third> <peak since the first>", in KB.
+int memoryHere(const ConnectionSettings& settings, const HotelSize& size, const QString& name)
+{
+    const bool isWindow = name.startsWith(QLatin1String("window:"));
+    const QString window = isWindow ? name.mid(7) : QString();
+    const Operation* op = nullptr;
+    for (const Operation& o : operationTable())
+        if (o.name == name)
+            op = &o;
+    if (!isWindow && !op) {
+        std::fprintf(stderr, "no row %s\n", qPrintable(name));
+        return 2;
+    }
+    GeneratedHotel hotel;
+    {
+        auto other = Database::open(settings, QStringLiteral("describe"));
+        hotel = describeHotel(*other, size);
+    }
+    std::unique_ptr<Database> db = shell::openDatabase(settings);
+    shell::readBusinessDate(*db);
+    G().DbConnection = db.get();
+    int code = 0;
+    {
+        prepareProgramValues(*db, hotel);
+        login::checkPassword(*db, QStringLiteral("FRONT"), kPassword);
+        frmMDIHotel main;
+        main.endProgram = [] {};
+        main.MDIForm_Load();
+        report::useReportDatabase(db.get());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+        Operations ops(*db, hotel);
+        const auto settle = [] {
+            report::closePreviews();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const auto once = [&] {
+            if (isWindow) {
+                if (!windows::open(window))
+                    throw DbError(QStringLiteral("the window %1 did not open").arg(window));
+                QApplication::processEvents();
+                forms::unloadAll();
+            } else {
+                const auto prepare = op->prepare ? std::function<void()>([&] { op->prepare(ops); }) : std::function<void()>();
+                measure(*db, 1, op->writes, prepare, [&] { op->run(ops); }, [&] { prepareProgramValues(*db, hotel); });
+            }
+            settle();
+        };
+        const int counts[] = {1, isWindow ? 20 : 10, isWindow ? 100 : 30};
+        try {
+            settle();
+            // The peak from here on: what the start held at most is no part
+            // of the print's or the window's.
+            QFile refs(QStringLiteral("/proc/self/clear_refs"));
+            if (refs.open(QIODevice::WriteOnly))
+                refs.write("5");
+            refs.close();
+            const long base = statusKb("VmRSS:");
+            std::vector<long> after;
+            int done = 0;
+            for (int count : counts) {
+                while (done < count) {
+                    once();
+                    ++done;
+                }
+                after.push_back(statusKb("VmRSS:"));
+            }
+            std::printf("memory: %ld %ld %ld %ld %ld\n", base, after[0], after[1], after[2], statusKb("VmHWM:"));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), e.what());
+            code = 1;
+        }
+        settle();
+        forms::unloadAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    report::useReportDatabase(nullptr);
+    G().DbConnection = nullptr;
+    return code;
+}
+
+// Each print's and each desk window's memory (memoryHere), each in a process
+// of its own, so that each peak is its own.
+void measureMemory()
+{
+    std::vector<QString> names;
+    for (const Operation& o : operationTable())
+        if (o.goal == QLatin1String("within 1.5x floor") || o.goal == QLatin1String("within 2x floor"))
+            names.push_back(o.name);
+    QStringList windowsSeen;
+    for (const Operation& o : operationTable())
+        if (o.lan && !o.window.isEmpty() && !windowsSeen.contains(o.window)) {
+            windowsSeen << o.window;
+            names.push_back(QStringLiteral("window:") + o.window);
+        }
+    std::printf("\n| print or window | base KB | after 1 | after 10 / 20 | after 30 / 100 | peak KB |\n"
+                "|---|---|---|---|---|---|\n");
+    for (const QString& name : names) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), QStringList(g_firstSaveArgs) << QStringLiteral("--memory-of") << name);
+        const QString out = child.waitForFinished(1800000) && child.exitCode() == 0
+                                ? QString::fromUtf8(child.readAllStandardOutput())
+                                : QString();
+        const qsizetype at = out.indexOf(QLatin1String("memory: "));
+        if (at < 0) {
+            std::printf("| %s | failed |\n", qPrintable(name));
+            continue;
+        }
+        const QStringList v = out.mid(at + 8).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(name), qPrintable(v.value(0)), qPrintable(v.value(1)),
+                    qPrintable(v.value(2)), qPrintable(v.value(3)), qPrintable(v.value(4)));
+        std::fflush(stdout);
+    }
+}
+
 // The saves a clerk waits on, with the network's time added at every round
 // trip: each statement, each statement PostgreSQL prepares anew, and each
 // save's own begin and commit (see RoundTrips).
@@ -484,7 +620,8 @@ int main(int argc, char** argv)
     });
     QStringList args = app.arguments().mid(1);
     bool postgres = false, generate = true, measureOps = true;
-    QString file, only, firstSave;
+    QString file, only, firstSave, memoryOf;
+    bool memory = false;
     bool warmed = true;
     HotelSize size;
     int runs = 5;
@@ -518,6 +655,10 @@ int main(int argc, char** argv)
         }
         else if (a == "--trace")
             g_roundTrips.trace = true;
+        else if (a == "--memory")
+            memory = true;
+        else if (a == "--memory-of" && !next.isEmpty())
+            memoryOf = args[++i];
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(a));
             return 2;
@@ -533,6 +674,8 @@ int main(int argc, char** argv)
     ui::setPrompter(&prompts);
     if (!firstSave.isEmpty())
         return firstSaveHere(settings, size, firstSave, roundTripMs, prompts, warmed);
+    if (!memoryOf.isEmpty())
+        return memoryHere(settings, size, memoryOf);
     g_firstSaveArgs = {QStringLiteral("--no-generate"), QStringLiteral("--rooms"), QString::number(size.rooms),
                        QStringLiteral("--days"), QString::number(size.days), QStringLiteral("--seed"),
                        QString::number(size.seed), QStringLiteral("--round-trip-ms"), QString::number(roundTripMs),
@@ -575,6 +718,12 @@ int main(int argc, char** argv)
     report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     report::setPrintHandler([](const report::ReportDocument&) { return true; });
 
+    if (memory) {
+        measureMemory();
+        report::useReportDatabase(nullptr);
+        G().DbConnection = nullptr;
+        return 0;
+    }
     std::printf("\n");
     printHeader("statements");
     if (only.isEmpty())

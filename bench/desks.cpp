@@ -254,7 +254,9 @@ bool cashWritesReceipt(const pos::Desk& d)
 
 void fail(const QString& what) { throw DbError(QStringLiteral("the %1 was not settled").arg(what)); }
 
-Operation outletRow(const QString& key, const QString& name)
+// An outlet's bill of one dinner at table 7, paid in cash, or charged to
+// the in-house room the benchmark dines (`toRoom`).
+Operation outletRow(const QString& key, const QString& name, bool toRoom = false)
 {
     Operation op;
     op.name = name;
@@ -262,13 +264,14 @@ Operation outletRow(const QString& key, const QString& name)
     op.writes = true;
     op.lan = true;
     op.prepare = [](Operations& ops) { ensureItems(ops.db()); };
-    op.run = [key, name](Operations& ops) {
-        if (!outletBill(ops.db(), clerkOf(ops.db()), outletOf(key), QStringLiteral("7"), 0, kPrice))
+    op.run = [key, name, toRoom](Operations& ops) {
+        if (!outletBill(ops.db(), clerkOf(ops.db()), outletOf(key), QStringLiteral("7"), toRoom ? ops.diningRoom() : 0,
+                        kPrice))
             fail(name);
     };
-    op.floor = [key](Operations& ops) {
+    op.floor = [key, toRoom](Operations& ops) {
         const pos::Desk& d = outletOf(key);
-        deskFloor(ops.db(), d, QStringLiteral("7"), 0, cashWritesReceipt(d));
+        deskFloor(ops.db(), d, QStringLiteral("7"), toRoom ? ops.diningRoom() : 0, cashWritesReceipt(d));
     };
     op.window = outletOf(key).orders.window;
     return op;
@@ -372,6 +375,9 @@ std::vector<Operation> deskOperations()
         outletRow(QStringLiteral("bakery"), QStringLiteral("bakery, cash at a table")),
         outletRow(QStringLiteral("finedining"), QStringLiteral("fine dining, cash at a table")),
         outletRow(QStringLiteral("poolbar"), QStringLiteral("pool bar, cash at a table")),
+        outletRow(QStringLiteral("bakery"), QStringLiteral("bakery, to the room"), true),
+        outletRow(QStringLiteral("finedining"), QStringLiteral("fine dining, to the room"), true),
+        outletRow(QStringLiteral("poolbar"), QStringLiteral("pool bar, to the room"), true),
         deskRow(QStringLiteral("SPA, cash"), &spa::spaDesk, false, QStringLiteral("101"), &spaBill),
         deskRow(QStringLiteral("SPA, to the room"), &spa::spaDesk, true, QStringLiteral("101"), &spaBill),
         deskRow(QStringLiteral("gift shop, cash"), &giftshop::giftShopDesk, false, QStringLiteral("W1"), &giftShopBill),

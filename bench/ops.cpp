@@ -239,7 +239,7 @@ const char* const kHotelTables[] = {
 // The work tables the reports empty and refill at each print, for this
 // workstation.
 const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", "tblGuestListPesk", "cityDemo",
-                                   "front_cash", "tblAdminRev", "tblSerVatPesk"};
+                                   "front_cash", "tblAdminRev", "tblSerVatPesk", "tblGuestLedgerControl"};
 
 }  // namespace
 
@@ -932,7 +932,8 @@ void Operations::ledgerControlSheet()
 // to date: the folio lines, the restaurant's bills, each outlet's settled
 // bills, the function items, the gift shop's bills, the tips, the day's
 // collection, and the closing balances of the day before and of the month
-// before.
+// before; then the sheet's 22 work rows written, the workstation's rows
+// replaced in one transaction, and read back as the print reads them.
 void Operations::ledgerControlFloor()
 {
     const QDate day = G().BusinessDate;
@@ -963,6 +964,23 @@ void Operations::ledgerControlFloor()
     sums(QStringLiteral("vwDailyCollection"), {}, {QStringLiteral("cash"), QStringLiteral("Com + Cheque"), QStringLiteral("Card")});
     m_db.query(QStringLiteral("SELECT TDate, TDate_Balance FROM tblAcc_Report WHERE TDate IN (?, ?)"),
                {day.addDays(-1), first.addDays(-1)});
+    const QString ws = m_db.workstation();
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM tblGuestLedgerControl WHERE fldWorkstation = ?"), {ws});
+        QStringList values;
+        Params p;
+        for (const auto& head : reports::ledgerControlHeads()) {
+            values << QStringLiteral("(?, 0, 0, ?, 0, 0, 0, 0, ?)");
+            p << head.name << int(head.id) << ws;
+        }
+        m_db.exec(QStringLiteral("INSERT INTO tblGuestLedgerControl(Head, TodayAmt, MtdAmt, Flug, TodaySer, TodayVat, "
+                                 "MtdSer, MtdVat, fldWorkstation) VALUES ")
+                      + values.join(QLatin1Char(',')),
+                  p);
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT * FROM tblGuestLedgerControl WHERE fldWorkstation = ? ORDER BY Flug"), {ws});
 }
 
 void Operations::inHouseBill()
@@ -972,40 +990,126 @@ void Operations::inHouseBill()
 }
 
 // The bill's work rows written and read back as its print reads them: this
-// workstation's rows cleared, a head row per stay in house, its lines (the
-// stay's open lines summed by card and code, a line each, and the thirteen
-// lines of its totals, each set in one INSERT ... SELECT), then the view the
-// print reads, in its order.
+// workstation's rows cleared; a head row per stay in house with every column
+// the bill's has, its lines' texts from the stay's open lines summed in SQL
+// (each charge line by its codes, the service, VAT, gross, allowances,
+// advances, refund and balance: the sums the bill works out, as plain
+// numbers); its lines from the head rows (a line per text, numbered in the
+// bill's order), each set in one INSERT ... SELECT; then the columns the
+// print reads of the view, in its order.
 void Operations::inHouseBillFloor()
 {
     const QString ws = m_db.workstation();
+    m_db.query(QStringLiteral("SELECT service, tax FROM srt2"));
+    const QString restaurant =
+        QStringLiteral("'SBA01', 'SLA01', 'SDA01', 'SSA01', 'SBA02', 'SLA02', 'SDA02', 'SSA02', 'SBA04', 'SLA04', "
+                       "'SDA04', 'SSA04', 'SBF01'");
+    const QString tips = QStringLiteral("g.tipsy = 1");
+    // The charge lines in the bill's order: their codes, and whether the
+    // line takes the tips or leaves them out.
+    const struct {
+        QString codes;
+        int tipsRule;  // 0 any, 1 only the tips, 2 none of them
+        const char* label;
+        int flug;
+    } charges[] = {{QStringLiteral("'SR001', 'SN001'"), 0, "Room Rent/No Show", 1},
+                   {QStringLiteral("'SM003'"), 0, "Extra Bed", 2},
+                   {QStringLiteral("'SM001'"), 0, "Mini Bar", 3},
+                   {QStringLiteral("'SL002'"), 0, "Laundry", 4},
+                   {restaurant, 2, "Restaurant", 5},
+                   {QStringLiteral("'SBA05', 'SLA05', 'SDA05', 'SSA05', 'SC001'"), 0, "Banquet", 6},
+                   {QStringLiteral("'SBA06', 'SLA06', 'SDA06', 'SSA06'"), 0, "Conference", 7},
+                   {QStringLiteral("'SP001', 'SP002', 'SP003'"), 0, "Telephone", 8},
+                   {QStringLiteral("'BC001'"), 0, "Buseness Center", 8},
+                   {QStringLiteral("'SR002'"), 0, "Transport", 9},
+                   {QStringLiteral("'JSS03'"), 0, "Gift Shop", 10},
+                   {QStringLiteral("'SBA03', 'SLA03', 'SDA03', 'SSA03'"), 0, "Bakery", 11},
+                   {QStringLiteral("'JSS13'"), 0, "Fitness Center", 12},
+                   {QStringLiteral("'JSS02', 'JSS04'"), 0, "SPA", 13},
+                   {restaurant, 1, "Tips", 14},
+                   {QStringLiteral("'SP005'"), 0, "Paid Out", 15},
+                   {QStringLiteral("'SM002'"), 2, "MISC", 16}};
+    QStringList sums, texts, all;
+    int n = 0;
+    for (const auto& c : charges) {
+        ++n;
+        const QString rule = c.tipsRule == 1 ? QStringLiteral(" AND %1").arg(tips)
+                             : c.tipsRule == 2 ? QStringLiteral(" AND NOT %1").arg(tips)
+                                               : QString();
+        sums << QStringLiteral("SUM(CASE WHEN g.scode IN (%1)%2 THEN g.a ELSE 0 END) AS c%3")
+                    .arg(c.codes, rule)
+                    .arg(n);
+        texts << QStringLiteral("CASE WHEN s.c%1 > 0 THEN CAST(s.c%1 AS TEXT) END").arg(n);
+        all << QStringLiteral("s.c%1").arg(n);
+    }
+    const QString rule = QStringLiteral("'-------------------------------'");
+    texts << rule << QStringLiteral("'Sub Total  ' || CAST(%1 AS TEXT)").arg(all.join(QStringLiteral(" + ")))
+          << QStringLiteral("CAST(s.service AS TEXT)") << QStringLiteral("CAST(s.vat AS TEXT)") << rule
+          << QStringLiteral("'Sub Total  ' || CAST(s.gross AS TEXT)") << QStringLiteral("CAST(s.allowed AS TEXT)") << rule
+          << QStringLiteral("'Sub Total  ' || CAST(s.gross - s.allowed AS TEXT)") << QStringLiteral("CAST(s.advance AS TEXT)")
+          << QStringLiteral("CASE WHEN s.refund > 0 THEN CAST(s.refund AS TEXT) END") << rule
+          << QStringLiteral("'Total Balance  ' || CAST(s.balance AS TEXT)");
+    QStringList lineColumns;
+    for (int i = 1; i <= texts.size(); ++i)
+        lineColumns << QStringLiteral("fldLine%1").arg(i);
+    const QString adjusts = folio::adjustmentSql(QStringLiteral("l"));
+    const QString inHouse = QStringLiteral("m.gust = 1 AND m.roomno NOT IN (4000, 6000, 7000, 8000, 300, 400, 500)");
     {
         Transaction t(m_db);
         m_db.exec(QStringLiteral("DELETE FROM tblBillSub WHERE fldWorkstation = ?"), {ws});
         m_db.exec(QStringLiteral("DELETE FROM tblBillHead WHERE fldWorkstation = ?"), {ws});
-        m_db.exec(QStringLiteral("INSERT INTO tblBillHead(RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, "
-                                 "DeptDate, DeptTime, fldWorkstation) SELECT roomno, rcard, fname || ' ' || lname, "
-                                 "CAST(taka AS TEXT), CAST(doar AS TEXT), toar, CAST(dod AS TEXT), tod, ? FROM Master "
-                                 "WHERE gust = 1"),
-                  {ws});
+        m_db.exec(
+            QStringLiteral(
+                "INSERT INTO tblBillHead(RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, DeptDate, DeptTime, "
+                "%1, fldWorkstation) SELECT m.roomno, m.rcard, m.gname2 || '  ' || m.fname || '  ' || m.lname, "
+                "'USD ' || CAST(m.taka AS TEXT) || ' ++', CAST(m.doar AS TEXT) || ' ' || m.toar, m.toar, "
+                "CAST(m.dod AS TEXT) || ' ' || m.tod, m.tod, %2, ? FROM Master m LEFT JOIN (SELECT g.card, %3, "
+                "SUM(CASE WHEN g.adj = 1 THEN -g.sv ELSE g.sv END) AS service, "
+                "SUM(CASE WHEN g.adj = 1 THEN -g.tx ELSE g.tx END) AS vat, "
+                "SUM(CASE WHEN g.adj = 1 THEN -(g.sv + g.tx) ELSE g.a + g.sv + g.tx END) AS gross, "
+                "SUM(CASE WHEN g.adj = 1 THEN g.cr ELSE 0 END) AS allowed, "
+                "SUM(CASE WHEN g.scode IN ('SP004', 'SP005', 'SP006', 'SP007') THEN g.cr ELSE 0 END) AS advance, "
+                "SUM(CASE WHEN g.scode = 'SR003' THEN g.a ELSE 0 END) AS refund, SUM(g.bal) AS balance "
+                // The stays' open lines summed by card and code first, as
+                // the bill reads them.
+                "FROM (SELECT mm.rcard AS card, l.scode, "
+                "CASE WHEN LOWER(COALESCE(l.Sname, '')) LIKE '%tips%' THEN 1 ELSE 0 END AS tipsy, "
+                "CASE WHEN %4 THEN 1 ELSE 0 END AS adj, SUM(COALESCE(l.ammount, 0)) AS a, "
+                "SUM(COALESCE(l.service, 0)) AS sv, SUM(COALESCE(l.tax, 0)) AS tx, SUM(COALESCE(l.credit, 0)) AS cr, "
+                "SUM(%5) AS bal FROM Master mm JOIN s1 l ON l.billno = TRIM(mm.rcard) AND l.close = 0 "
+                "AND (l.Bfast IS NULL OR l.Bfast <> 'Y') WHERE mm.gust = 1 GROUP BY mm.rcard, l.scode, "
+                "CASE WHEN LOWER(COALESCE(l.Sname, '')) LIKE '%tips%' THEN 1 ELSE 0 END, CASE WHEN %4 THEN 1 ELSE 0 END) g "
+                "GROUP BY g.card) s ON s.card = m.rcard "
+                "WHERE %6")
+                .arg(lineColumns.join(QStringLiteral(", ")), texts.join(QStringLiteral(", ")),
+                     sums.join(QStringLiteral(", ")), adjusts, folio::lineBalanceSql(QStringLiteral("l")), inHouse),
+            {ws});
+        // The bill's lines from its head rows: a line per text, with its
+        // label, numbered in the bill's order.
+        QStringList kinds, picks;
+        Params labels;
+        const char* const totals[] = {nullptr, nullptr, "Service     10%", "Govt. VAT 15%", nullptr, nullptr,
+                                      "Discount/Adjustment", nullptr, nullptr, "Advance Payment", "Refund", nullptr,
+                                      nullptr};
+        for (int i = 0; i < int(lineColumns.size()); ++i) {
+            const bool charge = i < int(std::size(charges));
+            const char* label = charge ? charges[i].label : totals[i - int(std::size(charges))];
+            kinds << QStringLiteral("SELECT %1 AS n, %2 AS flug, CAST(? AS TEXT) AS label")
+                         .arg(i + 1)
+                         .arg(charge ? charges[i].flug : 17 + i - int(std::size(charges)));
+            labels << (label ? QVariant(QString::fromLatin1(label)) : QVariant(QMetaType::fromType<QString>()));
+            picks << QStringLiteral("WHEN %1 THEN h.%2").arg(i + 1).arg(lineColumns[i]);
+        }
         m_db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, fldWorkstation) "
-                                 "SELECT l.billno, l.scode, CAST(SUM(l.ammount) AS TEXT), 1, "
-                                 "ROW_NUMBER() OVER (PARTITION BY l.billno ORDER BY l.scode), ? FROM Master m "
-                                 "JOIN s1 l ON l.billno = m.rcard AND l.close = 0 WHERE m.gust = 1 "
-                                 "GROUP BY l.billno, l.scode"),
-                  {ws});
-        QStringList totals;
-        for (int n = 17; n < 17 + 13; ++n)
-            totals << QStringLiteral("SELECT %1 AS n").arg(n);
-        m_db.exec(QStringLiteral("INSERT INTO tblBillSub(Rcard, sName, Amount, Flug, fldOrder, fldWorkstation) "
-                                 "SELECT h.Rcard, 'Sub Total', CAST(h.RoomNo AS TEXT), k.n, 1, ? FROM tblBillHead h "
-                                 "CROSS JOIN (%1) k WHERE h.fldWorkstation = ?")
-                      .arg(totals.join(QStringLiteral(" UNION ALL "))),
-                  {ws, ws});
+                                 "SELECT Rcard, label, amount, flug, n, ws FROM (SELECT h.Rcard, k.n, k.flug, k.label, "
+                                 "CASE k.n %1 END AS amount, h.fldWorkstation AS ws FROM tblBillHead h "
+                                 "CROSS JOIN (%2) k WHERE h.fldWorkstation = ?) x WHERE amount IS NOT NULL")
+                      .arg(picks.join(QLatin1Char(' ')), kinds.join(QStringLiteral(" UNION ALL "))),
+                  labels + Params{ws});
         t.commit();
     }
-    m_db.query(QStringLiteral("SELECT * FROM vwRoomWiseGuestBill WHERE fldWorkstation = ? "
-                              "ORDER BY roomno, Rcard, Flug, fldOrder"),
+    m_db.query(QStringLiteral("SELECT roomno, Rcard, gName, RoomRent, ArrivalDate, DeptDate, sName, Amount "
+                              "FROM vwRoomWiseGuestBill WHERE fldWorkstation = ? ORDER BY roomno, Rcard, Flug, fldOrder"),
                {ws});
 }
 
@@ -1122,13 +1226,18 @@ void Operations::launcherMonth()
 
 void Operations::launcherMonthFloor()
 {
-    // The report's rows and its adjustments, as the view gives them.
+    // What the report reads: the period's half-day charges counted, its
+    // adjustments summed, and the seven columns it prints of the view's rows.
     const QDate last = G().BusinessDate.addDays(-1), first = last.addDays(-29);
-    m_db.query(QStringLiteral("SELECT * FROM vwPeskRoom WHERE ammount > 0 AND date >= ? AND date <= ? "
-                              "ORDER BY date, roomno"),
+    m_db.query(QStringLiteral("SELECT COUNT(ammount) FROM vwPeskRoom WHERE date BETWEEN ? AND ? "
+                              "AND Sname = 'Half Day Charge' AND roomno <> 2000"),
                {first, last});
-    m_db.query(QStringLiteral("SELECT COALESCE(SUM(credit), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0) "
-                              "FROM s1 WHERE date BETWEEN ? AND ? AND scode IN ('DR001', 'DM003', 'DN001')"),
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(credit), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0), "
+                              "COALESCE(SUM(credit + service + tax), 0) FROM s1 WHERE date BETWEEN ? AND ? "
+                              "AND Bfast <> 'Y' AND scode IN ('DR001', 'DM003', 'DN001') AND roomno <> 2000"),
+               {first, last});
+    m_db.query(QStringLiteral("SELECT date, roomno, billno, Sname, ammount, service, tax FROM vwPeskRoom "
+                              "WHERE ammount > 0 AND date >= ? AND date <= ? ORDER BY date, roomno"),
                {first, last});
 }
 

@@ -257,6 +257,35 @@ QString Dialect::largeAggregateSql() const
                : QStringLiteral("SELECT set_config('jit', 'off', true), set_config('work_mem', '64MB', true), "
                                 "set_config('parallel_tuple_cost', '0.01', true)");
 }
+QString Dialect::heldRowsSql(const QString& table, const QString& columns, const QString& condition,
+                             const QString& touch) const
+{
+    if (m_backend == Backend::SQLite)
+        return QStringLiteral("WITH held AS (SELECT %1 FROM %2 WHERE %3) ").arg(columns, table, condition);
+    // The rows are locked (after waiting for any other holder) and read at
+    // their latest version; each keeps its version (xmin) for
+    // heldRowChangedSql. The touch runs after the read, by the rows' places.
+    return QStringLiteral("WITH held AS MATERIALIZED (SELECT ctid AS held_row, xmin AS held_version, %1 FROM %2 "
+                          "WHERE %3 FOR UPDATE), "
+                          "touched AS (UPDATE %2 SET %4 WHERE ctid = ANY (ARRAY(SELECT held_row FROM held))) ")
+        .arg(columns, table, condition, touch);
+}
+QString Dialect::heldRowChangedSql() const
+{
+    if (m_backend == Backend::SQLite)
+        return QStringLiteral("0");
+    // Written after the snapshot: by a transaction still running when it
+    // was taken (its list of such) or begun after it (at or past its end,
+    // compared as transaction numbers go, around 2^32); never this
+    // transaction's own rows. Rows too old to compare so count as changed:
+    // a second read, never a stale one.
+    return QStringLiteral(
+        "CASE WHEN held.held_version <> COALESCE(xid(pg_current_xact_id_if_assigned()), '0'::xid) "
+        "AND ((held.held_version::text::bigint - xid(pg_snapshot_xmax(pg_current_snapshot()))::text::bigint "
+        "+ 4294967296) % 4294967296 < 2147483648 "
+        "OR held.held_version = ANY (ARRAY(SELECT xid(x) FROM pg_snapshot_xip(pg_current_snapshot()) x))) "
+        "THEN 1 ELSE 0 END");
+}
 QStringList Dialect::replaceViewSql(const QString& name, const QString& select) const
 {
     if (m_backend == Backend::SQLite)

@@ -168,6 +168,24 @@ public:
     // on disk instead (twice as long); and parallel workers priced for the
     // few groups they hand over. All end with the transaction; empty on SQLite.
     QString largeAggregateSql() const;
+    // A guard's hold and its read of what it holds, in one statement: a WITH
+    // clause naming `held`, the `columns` of the rows of `table` that
+    // `condition` picks, each row held against every other writer until the
+    // transaction ends and written again by `touch` (an assignment that
+    // leaves the row as it is), so that the next workstation to hold it can
+    // tell the row changed after its own statement began. SQLite's write
+    // lock, taken when the transaction begins, already keeps every other
+    // writer out: there `held` only reads the rows. The condition's values
+    // bind first.
+    QString heldRowsSql(const QString& table, const QString& columns, const QString& condition,
+                        const QString& touch) const;
+    // An expression over a row of `held`: 1 where another transaction wrote
+    // the row after this statement's snapshot was taken (the hold waited
+    // for it, or it committed between the snapshot and the hold), else 0.
+    // PostgreSQL reads everything but the held rows themselves as of the
+    // statement's start, so a statement that finds such a row reads the
+    // rest again in a statement of its own. Always 0 on SQLite.
+    QString heldRowChangedSql() const;
     // A view's definition replaced by a query of the same columns (more may
     // follow them): PostgreSQL replaces it in place, keeping the views that
     // read it; SQLite, which has no such statement and keeps no view's

@@ -60,29 +60,43 @@ HeldBill guardBill(Database& db, const Desk& d, const BillChange& c)
         return h;
     }
     const QString& lines = d.orders.linesTable;
-    // The hold: every line of the bill, as the settlement holds them. A
-    // second workstation's change, price or receipt of the same bill waits
-    // here and then reads what this one left.
-    db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ? AND staffno = ?").arg(lines), {c.bill, d.orders.staffNo});
+    const Dialect& dialect = db.dialect();
+    // The bill as it stands now: its lines, its settled rows and its header.
+    // `from` is where its lines are read.
+    const auto billState = [&](const QString& from, const QString& changed) {
+        const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? LIMIT 1)");
+        return QStringLiteral("SELECT COUNT(*) AS lines, "
+                              "COALESCE(SUM(CASE WHEN cancel = 'N' THEN 1 ELSE 0 END), 0) AS live, "
+                              "COALESCE(SUM(CASE WHEN cancel = 'N' AND billprint = 'Y' THEN 1 ELSE 0 END), 0) AS printed, "
+                              "COALESCE(SUM(CASE WHEN cancel = 'N' AND (paid = 'Y' OR closer = 'Y') THEN 1 ELSE 0 END), 0) "
+                              "AS settled_lines, "
+                              "COALESCE(SUM(CASE WHEN cancel = 'N' THEN totalprice ELSE 0 END), 0) AS gross, "
+                              "(SELECT COUNT(*) FROM %2 WHERE kotno = ?) AS settled_rows, %3 AS received, "
+                              "%4 AS priced, %5 AS priced_gross, COALESCE(SUM(%6), 0) AS changed FROM %1")
+            .arg(from, d.bills.settledTable, receivedSelect(d, QStringLiteral("?")),
+                 header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
+                 header.arg(QStringLiteral("gtotal"), d.bills.headerTable), changed);
+    };
+    // The hold and the read in one statement: every line of the bill held,
+    // as the settlement holds them (a second workstation's change, price or
+    // receipt of the same bill waits here), and the bill read under the hold.
+    const QString condition = QStringLiteral("kotno = ? AND staffno = ?");
+    RecordSet rs = db.query(dialect.heldRowsSql(lines, QStringLiteral("cancel, billprint, paid, closer, totalprice"),
+                                                condition, QStringLiteral("paid = paid"))
+                                + billState(QStringLiteral("held"), dialect.heldRowChangedSql()),
+                            {c.bill, d.orders.staffNo, c.bill, c.bill, c.bill, c.bill});
+    if (rs.integer("changed") > 0) {
+        // The hold waited for another workstation's change (or came just
+        // after it): the statement read the settled rows and the header as
+        // they stood before it. The lines are held now; what that change
+        // left is read afresh, and the lines written again as the hold
+        // writes them.
+        db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE %2").arg(lines, condition), {c.bill, d.orders.staffNo});
+        rs = db.query(billState(QStringLiteral("%1 WHERE %2").arg(lines, condition), QStringLiteral("0")),
+                      {c.bill, c.bill, c.bill, c.bill, c.bill, d.orders.staffNo});
+    }
     if (billGuardHeardHook())
         billGuardHeardHook()(d, c.bill);
-    // The bill as it stands now, in one read: its lines, its settled rows
-    // and its header.
-    const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? LIMIT 1)");
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT COUNT(*) AS lines, "
-                       "COALESCE(SUM(CASE WHEN cancel = 'N' THEN 1 ELSE 0 END), 0) AS live, "
-                       "COALESCE(SUM(CASE WHEN cancel = 'N' AND billprint = 'Y' THEN 1 ELSE 0 END), 0) AS printed, "
-                       "COALESCE(SUM(CASE WHEN cancel = 'N' AND (paid = 'Y' OR closer = 'Y') THEN 1 ELSE 0 END), 0) "
-                       "AS settled_lines, "
-                       "COALESCE(SUM(CASE WHEN cancel = 'N' THEN totalprice ELSE 0 END), 0) AS gross, "
-                       "(SELECT COUNT(*) FROM %2 WHERE kotno = ?) AS settled_rows, %3 AS received, "
-                       "%4 AS priced, %5 AS priced_gross "
-                       "FROM %1 WHERE kotno = ? AND staffno = ?")
-            .arg(lines, d.bills.settledTable, receivedSelect(d, QStringLiteral("?")),
-                 header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
-                 header.arg(QStringLiteral("gtotal"), d.bills.headerTable)),
-        {c.bill, c.bill, c.bill, c.bill, c.bill, d.orders.staffNo});
     h.live = int(rs.integer("live"));
     h.printed = int(rs.integer("printed"));
     h.gross = rs.money("gross");

@@ -102,8 +102,10 @@ struct HeldBill {
     bool landsOnReceived() const { return received > Money() && newTotal == received; }
 };
 
-// Holds the bill's lines and reads its state, in one statement each, inside
-// the caller's transaction; then answers the change. The bounds of the lines
+// Holds the bill's lines and reads its state, together in one statement,
+// inside the caller's transaction (a hold that waited for another
+// workstation's change reads the bill again after it: Dialect::heldRowsSql);
+// then answers the change. The bounds of the lines
 // are tested before anything is sent.
 HeldBill guardBill(Database& db, const Desk& d, const BillChange& c);
 // A change that writes the bill as it stands (its printable lines, its

@@ -114,9 +114,14 @@ void registerReportDeskSchema()
     // One row per reserved room, as the booking stores it.
     const char* multiReservation = "CREATE VIEW vwMultiReservition AS SELECT * FROM reseSub";
 
+    // The room revenue counts the period's half-day charges: by their name
+    // first, they are found among the period's lines without reading the
+    // rest of its room lines a second time.
+    const char* halfDays = "CREATE INDEX IF NOT EXISTS ix_s1_sname_date ON s1 (Sname, date)";
+
     registerModule(Module{QStringLiteral("reportdesk"),
                           {Version{1, {itemWise}}, Version{2, {peskRoom}}, Version{3, {multiReservation}},
-                           Version{4, collectionAndProductivity()}}});
+                           Version{4, collectionAndProductivity()}, Version{5, {halfDays}}}});
 }
 
 }  // namespace hotel::reportdesk

@@ -79,19 +79,44 @@ QString typeKey(const QString& type) { return type.trimmed().toUpper(); }
 int purgeRoomNights(Database& db, const QDate& businessDate)
 {
     // One statement, so that a purge is whole on its own; it compares with the
-    // business date, never with a date of the window. Each card the chart's
-    // nights hold looks up its booking and its stay by their unique keys, so
-    // the work is the nights the chart holds, never the bookings and stays
-    // the hotel ever had. The look-ups are scalar, not EXISTS or IN, which
-    // PostgreSQL may turn into a hash of every departed stay, built at every
-    // Show; the one IN is over the chart's own cards.
-    return db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE roomtype = 'FOLIO' OR CardNo IN "
-                                  "(SELECT c.CardNo FROM (SELECT DISTINCT CardNo FROM tblRoomControlTARN) c "
-                                  "WHERE (SELECT CASE WHEN r.ar = 1 OR r.fldCondition = 'N' "
-                                  "OR (r.ar = 0 AND r.fldCondition = 'Y' AND r.Arrival_Date < ?) THEN 1 ELSE 0 END "
-                                  "FROM reseSub r WHERE r.RegProof = c.CardNo) = 1 "
-                                  "OR (SELECT m.Gust FROM Master m WHERE m.Rcard = c.CardNo) = 0)"),
-                   {businessDate});
+    // business date, never with a date of the window. The work is the cards
+    // the chart's nights hold, never the bookings and stays the hotel ever
+    // had. A card still booked ahead (its booking active, not arrived, due
+    // on the business date or after) or staying in house keeps its nights:
+    // both sets are as large as the hotel's present, and each is read once
+    // and hashed. Only a card in neither looks up its booking and its stay by
+    // their unique keys, where every card looked up both (two look-ups on
+    // case-blind keys a card, most of the statement at 2,000 rooms). The
+    // look-ups stay scalar, not EXISTS or IN, which PostgreSQL may turn into
+    // a hash of every departed stay, built at every Show. A card that both a
+    // booking ahead (or a stay in house) and a finished one carry keeps its
+    // nights: they may be the live one's.
+    const QString staleBooking = QStringLiteral(
+        "(SELECT CASE WHEN r.ar = 1 OR r.fldCondition = 'N' "
+        "OR (r.ar = 0 AND r.fldCondition = 'Y' AND r.Arrival_Date < ?) THEN 1 ELSE 0 END "
+        "FROM reseSub r WHERE r.RegProof = c.CardNo)");
+    const QString stayGust = QStringLiteral("(SELECT m.Gust FROM Master m WHERE m.Rcard = c.CardNo)");
+    const QString sql =
+        QStringLiteral("DELETE FROM tblRoomControlTARN WHERE roomtype = 'FOLIO' OR CardNo IN "
+                       "(SELECT c.CardNo FROM (SELECT CardNo FROM tblRoomControlTARN GROUP BY CardNo) c "
+                       "WHERE c.CardNo NOT IN (SELECT RegProof FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' "
+                       "AND Arrival_Date >= ? AND RegProof IS NOT NULL) "
+                       "AND c.CardNo NOT IN (SELECT Rcard FROM Master WHERE gust = 1 AND Rcard IS NOT NULL) "
+                       "AND (%1 = 1 OR %2 = 0))")
+            .arg(staleBooking, stayGust);
+    int purged = 0;
+    db.retrying([&] {
+        Transaction t(db);
+        // PostgreSQL prices it past its JIT threshold at 2,000 rooms (the
+        // look-ups it may make, a card each) and would compile it at every
+        // Show, for 38 ms, to run a statement of a few tens: no compiling,
+        // as for the large aggregates.
+        if (const QString noJit = db.dialect().largeAggregateSql(); !noJit.isEmpty())
+            db.exec(noJit);
+        purged = db.exec(sql, {businessDate, businessDate});
+        t.commit();
+    });
+    return purged;
 }
 
 // ---------------------------------------------------------------- control sheet

@@ -37,7 +37,8 @@ QString pseudoRoomList();
 // Deletes from tblRoomControlTARN the nights of reservation rooms checked in,
 // of cancelled ones, of no-shows (active, not arrived, arrival before the
 // business date), of departed stays and of folio rooms, for every
-// workstation. One statement; returns the rows deleted.
+// workstation. One statement (in a transaction of its own); returns the rows
+// deleted.
 int purgeRoomNights(Database& db, const QDate& businessDate);
 
 // ---- the control sheet

@@ -293,19 +293,22 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
     };
     const Case cases[] = {
         // Every change to the bill (its line, its Process, its print) first
-        // holds the bill and reads its state under the hold: two statements
+        // holds the bill and reads its state under the hold: one statement
         // each, whatever the bill's lines, so that no workstation prices,
         // prints or adds to a bill another has settled meanwhile.
-        {"restaurant, cash at a table", 29, 37},
-        {"outlet order and settlement", 31, 39},
+        {"restaurant, cash at a table", 27, 35},
+        {"outlet order and settlement", 29, 37},
+        {"bakery, to the room", 29, 37},
+        {"fine dining, to the room", 29, 37},
+        {"pool bar, to the room", 29, 37},
         // The desks that receive a bill in parts also hold the price of each
         // Process to what the bill received, read by the Process's own hold
         // (no second hold and read for its price).
-        {"SPA, cash", 26, 34},
-        {"SPA, to the room", 29, 37},
-        {"gift shop, cash", 29, 37},
-        {"gift shop, to the room", 31, 39},
-        {"laundry, to the room", 31, 39},
+        {"SPA, cash", 24, 32},
+        {"SPA, to the room", 27, 35},
+        {"gift shop, cash", 27, 35},
+        {"gift shop, to the room", 29, 37},
+        {"laundry, to the room", 29, 37},
     };
     build(8);
     Operations ops(database(), hotel);

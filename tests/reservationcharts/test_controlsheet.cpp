@@ -206,6 +206,12 @@ TEST_F(ControlSheet, ThePurgeDropsTheNightsNoLongerBookedAndKeepsTheRest)
     const QString departed = stay(201, "DELUXE", day.addDays(-3), day.addDays(1));
     db().exec("UPDATE Master SET gust = 0 WHERE rcard = ?", {departed});
     const QString inHouse = stay(202, "DELUXE", day.addDays(-3), day.addDays(2));
+    // A card a booking ahead shares with a stay that has left: the nights
+    // may be the booking's, and stay on the chart.
+    const QString shared = reserve(6, "SUITE", day.addDays(1), day.addDays(3));
+    const QString gone = stay(203, "SUITE", day.addDays(-4), day.addDays(-1));
+    db().exec("DELETE FROM tblRoomControlTARN WHERE CardNo = ?", {gone});
+    db().exec("UPDATE Master SET rcard = ?, gust = 0 WHERE rcard = ?", {shared, gone});
     nights("FOLIO", day, 2, "F");
     // Nights whose card is neither a booking nor a stay are left alone.
     nights("SUITE", day, 2, "X");
@@ -214,7 +220,7 @@ TEST_F(ControlSheet, ThePurgeDropsTheNightsNoLongerBookedAndKeepsTheRest)
         QString owner;
         bool kept;
     } cases[] = {{arrived, false}, {cancelled, false}, {noShow, false}, {today, true},
-                 {later, true},    {departed, false},  {inHouse, true}};
+                 {later, true},    {departed, false},  {inHouse, true}, {shared, true}};
     EXPECT_GT(purgeRoomNights(db(), day), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.owner.toStdString());
@@ -222,6 +228,6 @@ TEST_F(ControlSheet, ThePurgeDropsTheNightsNoLongerBookedAndKeepsTheRest)
     }
     EXPECT_EQ(rows("tblRoomControlTARN", "roomtype = 'FOLIO'"), 0);
     EXPECT_EQ(rows("tblRoomControlTARN", "CardNo LIKE 'X%'"), 2);
-    EXPECT_EQ(rows("tblRoomControlTARN"), 2 + 2 + 5 + 2);
+    EXPECT_EQ(rows("tblRoomControlTARN"), 2 + 2 + 5 + 2 + 2);
     EXPECT_EQ(purgeRoomNights(db(), day), 0) << "a second purge finds nothing";
 }
