@@ -68,6 +68,7 @@ TEST_F(Desktop, OpeningAWindowByNameShowsAFailedLoadAndOpensItNextTime)
     failNextLoad = true;
     failingLoads = 0;
     EXPECT_FALSE(windows::open("frmFailsOnce"));
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_EQ(prompts.lastText(), "The window could not be opened: the connection to the database was lost.");
@@ -181,6 +182,7 @@ TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
                 throw e;
             },
             c.action));
+        prompts.expectError();
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.lastTitle(), "Error...");
         EXPECT_EQ(prompts.lastText(), c.expected);

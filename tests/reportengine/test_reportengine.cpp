@@ -1231,6 +1231,7 @@ TEST_F(EngineTest, PreviewExportsWhatItShows)
     // A workbook that cannot be written is said, and the preview stays.
     prompts.clear();
     EXPECT_FALSE(p->saveAsWorkbook(out.filePath("no/such/folder/x.xlsx")));
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, "Error...");
     EXPECT_EQ(openPreviews().size(), 1);
