@@ -145,6 +145,9 @@ int closeReceivedBill(Database& db, const Desk& d, qint64 bill);
 // without them fails.
 void registerDesk(const Desk& d);
 QStringList registeredDeskKeys();
+// The registered desks themselves (a copy of each description's desk part),
+// for the tests that watch every write to a desk's bill tables.
+const QVector<Desk>& registeredDesks();
 
 // Called with the bill each time the guard holds one; tests watch that no
 // path writes a bill's rows before its guard.
