@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <cstddef>
@@ -490,6 +491,14 @@ template <class S, class Signal, class H>
 QMetaObject::Connection onSignal(S* sender, Signal signal, H handler, Qt::ConnectionType type = Qt::AutoConnection)
 {
     return onSignal(sender, signal, static_cast<QObject*>(sender), std::move(handler), type);
+}
+
+// `f` runs once the event loop is back (as a zero timer would run it), for
+// as long as `context` lives, guarded like any handler: what it throws never
+// unwinds through the timer's code.
+inline void runLater(QObject* context, std::function<void()> f)
+{
+    QTimer::singleShot(0, context, [f = std::move(f)] { ui::guarded(f); });
 }
 
 // A slot that runs a form's handler; a database error is shown, not fatal.

@@ -39,6 +39,11 @@ void registerDesk(const Desk& d)
     desks().push_back(d);
 }
 
+void unregisterDesk(const QString& key)
+{
+    desks().removeIf([&](const Desk& d) { return d.id.key == key; });
+}
+
 QStringList registeredDeskKeys()
 {
     QStringList keys;

@@ -84,7 +84,14 @@ const QRegularExpression& connectCall()
     return call;
 }
 
-// Every connect( call under src/ outside the helper, as "file:line".
+const QRegularExpression& laterCall()
+{
+    static const QRegularExpression call(QStringLiteral(R"(\b(singleShot|invokeMethod)\s*\()"));
+    return call;
+}
+
+// Every connect( call under src/ outside the helper, and every timer or
+// queued call of a window's code past runLater, as "file:line".
 QStringList bareConnections()
 {
     // A logic library links no window kit; what it connects is listed
@@ -94,6 +101,9 @@ QStringList bareConnections()
         // clear, nothing that throws.
         QStringLiteral("reportengine/report.cpp"),
     };
+    // The night audit tells the main window, which it may not link, to show
+    // the new date by the name of its timer handler: a direct call.
+    static const QStringList allowedLater = {QStringLiteral("nightaudit/windows/nightauditwindows.cpp")};
     const QDir src(QStringLiteral(HOTEL_SOURCE_DIR "/src"));
     QStringList found;
     QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
@@ -109,6 +119,12 @@ QStringList bareConnections()
         for (int i = 0; i < lines.size(); ++i) {
             const QString code = lines[i].section(QStringLiteral("//"), 0, 0);
             if (code.contains(connectCall()) && !allowed.contains(rel))
+                found << rel + QLatin1Char(':') + QString::number(i + 1);
+            // A window's code run later by a timer or a queued call goes
+            // through runLater; Qt's own slot (an event loop's quit) needs
+            // no guard.
+            if (rel.contains(QLatin1String("/windows/")) && code.contains(laterCall())
+                && !code.contains(QLatin1String("&QEventLoop::quit")) && !allowedLater.contains(rel))
                 found << rel + QLatin1Char(':') + QString::number(i + 1);
         }
     }

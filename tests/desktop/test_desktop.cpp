@@ -191,6 +191,7 @@ TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
         EXPECT_TRUE(prompts.shown()[0].detail.contains("duplicate key"));
     }
     prompts.clear();
+    prompts.expectError();
     EXPECT_FALSE(ui::guarded([] { throw std::runtime_error("The printer is out of paper"); }, "The bill could not be printed"));
     EXPECT_EQ(prompts.lastText(), "The bill could not be printed.\n\nThe printer is out of paper");
     EXPECT_TRUE(ui::guarded([] {}));

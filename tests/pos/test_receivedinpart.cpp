@@ -670,6 +670,8 @@ TEST_F(GuardColumns, TheWatchRefusesAWriteToABillItsGuardDoesNotHold)
         {"INSERT INTO s (a, kotno, b) VALUES (?, ?, ?), (?, ?, ?)", {1, 9, 2, 1, 10, 2}, {9, 10}, false},
         {"INSERT INTO s(kotno, a) VALUES(?, 0) ON CONFLICT (kotno) DO UPDATE SET a = excluded.a", {11}, {11}, false},
         {"INSERT INTO s (b, kotno) VALUES (COALESCE(?, 0), ?)", {1, 13}, {13}, false},
+        {"INSERT INTO s(kotno, a) SELECT ?, COALESCE(m.x, ?) FROM m WHERE m.id = ?", {7, 0, 1}, {7}, false},
+        {"INSERT INTO s(a, kotno) SELECT a, kotno FROM s WHERE kotno = ?", {8}, {8}, false},
         {"UPDATE s SET a = 1 WHERE kotno = 12", {}, {}, true},
         {"UPDATE s SET a = ? WHERE LineId = ?", {1, 2}, {}, false},
     };

@@ -7,8 +7,9 @@
 // bound number (kotno = ?, kotno IN (...), an inserted kotno), and that bill
 // must be one the guard has held (pos::billGuardHeardHook) since the path
 // began, or a new bill the path made itself (its first line, before it has
-// anything to hold). What a test writes itself, outside a transaction, only
-// makes its bills known. A write by line id alone, a write to a bill the guard
+// anything to hold). A settled bill's rebill holds it by its settled row;
+// the purge of bills done with before a date names none. What a test writes
+// itself, outside a transaction, only makes its bills known. A write by line id alone, a write to a bill the guard
 // never held (a move of lines with its own UPDATE), fails the test, naming
 // the path and the statement. And the guard hears only registered desks: a
 // desk that never calls pos::registerDesk fails the first test it writes in.
@@ -33,15 +34,11 @@ public:
     void start(Database& db)
     {
         m_db = &db;
-        m_tables.clear();
-        m_keys = pos::registeredDeskKeys();
-        for (const pos::Desk& d : pos::registeredDesks())
-            for (const QString& t : {d.orders.linesTable, d.bills.headerTable, d.bills.discountTable, d.bills.linesTable})
-                if (!t.isEmpty())
-                    m_tables.insert(t.toLower());
+        readDesks();
         m_seen.clear();
         path(QStringLiteral("the test"));
         pos::billGuardHeardHook() = [this](const pos::Desk& d, qint64 bill) {
+            readDesks();
             if (!m_keys.contains(d.id.key))
                 m_faults << QStringLiteral("%1: the guard held a bill of the desk \"%2\", which is not registered "
                                            "(pos::registerDesk)")
@@ -51,6 +48,23 @@ public:
             m_heard = true;
         };
         db.setStatementObserver([this](const QString& sql, const Params& params) { hear(sql, params); });
+    }
+
+    // The registered desks' tables, read again when a test registers one.
+    void readDesks()
+    {
+        if (m_keys == pos::registeredDeskKeys())
+            return;
+        m_tables.clear();
+        m_keys = pos::registeredDeskKeys();
+        for (const pos::Desk& d : pos::registeredDesks())
+            for (const QString& t : {d.orders.linesTable, d.bills.headerTable, d.bills.discountTable, d.bills.linesTable})
+                if (!t.isEmpty())
+                    m_tables.insert(t.toLower());
+        m_settledTables.clear();
+        for (const pos::Desk& d : pos::registeredDesks())
+            if (!d.bills.settledTable.isEmpty())
+                m_settledTables.insert(d.bills.settledTable.toLower());
     }
 
     // Fails the test on every write it saw past the guard; stops watching.
@@ -108,6 +122,37 @@ public:
                 paramAt(m.capturedStart(3));
             }
         }
+        static const QRegularExpression insertSelect(
+            QStringLiteral(R"(^INSERT INTO [A-Za-z_0-9]+\s*\(([^)]*)\)\s*SELECT\s+)"), QRegularExpression::CaseInsensitiveOption);
+        if (const auto m = insertSelect.match(s); m.hasMatch()) {
+            QStringList columns = m.captured(1).split(QLatin1Char(','));
+            for (QString& c : columns)
+                c = c.trimmed().toLower();
+            const qsizetype at = columns.indexOf(QStringLiteral("kotno"));
+            // The at-th item of the select list, at the top level.
+            int depth = 0, column = 0;
+            qsizetype start = m.capturedEnd();
+            for (qsizetype i = start; at >= 0 && i <= s.size(); ++i) {
+                const QChar c = i < s.size() ? s.at(i) : QLatin1Char(',');
+                if (c == QLatin1Char('('))
+                    ++depth;
+                else if (c == QLatin1Char(')'))
+                    --depth;
+                else if (c == QLatin1Char(',') && depth == 0) {
+                    if (column == at) {
+                        const QString item = s.mid(start, i - start).trimmed();
+                        if (item == QLatin1String("?"))
+                            paramAt(s.indexOf(QLatin1Char('?'), start));
+                        else if (!item.contains(QRegularExpression(QStringLiteral(R"(\bkotno\b)"),
+                                                                   QRegularExpression::CaseInsensitiveOption)))
+                            n.unbound = true;  // a copy of a bill's own kotno is named by its WHERE
+                        break;
+                    }
+                    ++column;
+                    start = i + 1;
+                }
+            }
+        }
         static const QRegularExpression insert(QStringLiteral(R"(^INSERT INTO [A-Za-z_0-9]+\s*\(([^)]*)\)\s*VALUES\s*)"),
                                                QRegularExpression::CaseInsensitiveOption);
         if (const auto m = insert.match(s); m.hasMatch()) {
@@ -151,6 +196,7 @@ public:
     // Each statement the database sends.
     void hear(const QString& sql, const Params& params)
     {
+        readDesks();
         const QString s = sql.simplified();
         const QString verb = s.section(QLatin1Char(' '), 0, 0).toUpper();
         if (verb != QLatin1String("UPDATE") && verb != QLatin1String("INSERT") && verb != QLatin1String("DELETE"))
@@ -158,10 +204,30 @@ public:
         static const QRegularExpression target(QStringLiteral(R"(^(?:UPDATE|INSERT INTO|DELETE FROM)\s+([A-Za-z_0-9]+))"),
                                                QRegularExpression::CaseInsensitiveOption);
         const auto m = target.match(s);
-        if (!m.hasMatch() || !m_tables.contains(m.captured(1).toLower()))
+        if (!m.hasMatch())
+            return;
+        const QString table = m.captured(1).toLower();
+        // A settled bill's rebill holds the bill by its settled row, which the
+        // guard, refusing a settled bill, does not hold.
+        if (m_settledTables.contains(table)) {
+            static const QRegularExpression settledHold(QStringLiteral(R"(^UPDATE \S+ SET paid = paid WHERE kotno = \?$)"),
+                                                        QRegularExpression::CaseInsensitiveOption);
+            if (settledHold.match(s).hasMatch() && !params.isEmpty()) {
+                m_held.insert(params.at(0).toLongLong());
+                m_seen.insert(params.at(0).toLongLong());
+            }
+            return;
+        }
+        if (!m_tables.contains(table))
             return;
         if (s.contains(QLatin1String("SET paid = paid WHERE kotno = ? AND staffno = ?")))
             return;  // the guard's own hold
+        // The purge of what was settled or cancelled before a date takes
+        // whole bills that are done with: none is changed.
+        static const QRegularExpression purge(QStringLiteral(R"(^DELETE FROM \S+ WHERE date <= \? AND )"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        if (purge.match(s).hasMatch())
+            return;
         const Named n = billsNamed(s, params);
         // What a test writes itself to set a bill up goes outside any
         // transaction; the program's writes to a bill go inside the one its
@@ -179,8 +245,9 @@ public:
             const qint64 bill = b.toLongLong();
             if (m_held.contains(bill) || m_made.contains(bill))
                 continue;
-            // A new bill's first line: nothing to hold yet; the path made it.
-            if (verb == QLatin1String("INSERT") && !m_seen.contains(bill)) {
+            // A new bill (its first line, lines moved onto a number just
+            // drawn): nothing to hold yet; the path made it.
+            if (!m_seen.contains(bill)) {
                 m_made.insert(bill);
                 m_seen.insert(bill);
                 continue;
@@ -192,7 +259,7 @@ public:
 
 private:
     Database* m_db = nullptr;
-    QSet<QString> m_tables;
+    QSet<QString> m_tables, m_settledTables;
     QStringList m_keys;
     QSet<qint64> m_held, m_made, m_seen;
     QString m_path;

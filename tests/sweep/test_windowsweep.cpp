@@ -22,6 +22,9 @@
 // The windows that still break the last two rules are named below, each
 // with the box and why; a window not named there fails.
 //
+// The dialogs and helper windows the registered windows open are swept the
+// same way (sweptDialogs below), each made as its window makes it.
+//
 // One test per window, so that the sweep runs in shards side by side
 // (tests/CMakeLists.txt).
 
@@ -30,6 +33,14 @@
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "folio/windows/frmadjustmentsplit.h"
+#include "folio/windows/frmgroupsubdue.h"
+#include "folio/windows/frmnewmasterroom.h"
+#include "folio/windows/frmpament.h"
+#include "folio/windows/frmroomrent.h"
+#include "outlets/outlet.h"
+#include "outlets/windows/frmrestaurantmodule.h"
+#include "outlets/windows/frmrestppaymode.h"
 #include "shell/windows/frmlogin.h"
 #include "shell/windows/startup.h"
 #include "support/builders.h"
@@ -60,6 +71,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -282,6 +294,60 @@ QStringList captionsOf(const QWidget* window)
 
 QString windowNameOf(const QWidget* w) { return w ? w->objectName() : QString(); }
 
+// The dialogs and helper windows the registered windows open (the payment,
+// the room rent, the group's dues, the adjustment and master room pickers,
+// the order's pay mode and meal; not the registered ones, swept as windows), swept as their windows are: each made as
+// its window makes it, with the sweep's hotel, and shown by itself.
+struct SweptDialog {
+    const char* name;
+    std::function<QWidget*()> show;
+};
+
+template <class D, class... A>
+QWidget* shownDialog(A&&... args)
+{
+    auto* d = new D(std::forward<A>(args)...);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    return d;
+}
+
+const std::vector<SweptDialog>& sweptDialogs()
+{
+    static const std::vector<SweptDialog> all = {
+        {"dialog:frmpament", [] { return shownDialog<frmpament>(); }},
+        {"dialog:frmRoomrent", [] { return shownDialog<frmRoomrent>(); }},
+        {"dialog:frmGroupSubDue", [] { return shownDialog<frmGroupSubDue>(); }},
+        {"dialog:frmRestpPaymode",
+         [] {
+             return shownDialog<frmRestpPaymode>(outlets::mainRestaurant(), QStringLiteral("Is it a special bill?"),
+                                                 std::function<void()>());
+         }},
+        {"dialog:frmRestaurantModule",
+         [] { return shownDialog<frmRestaurantModule>(outlets::mainRestaurant(), QStringLiteral("Dine In")); }},
+        {"dialog:frmAdjustmentSplit", [] { return static_cast<QWidget*>(&showForm<frmAdjustmentSplit>()); }},
+        {"dialog:frmNewMasterRoom", [] { return static_cast<QWidget*>(&showForm<frmNewMasterRoom>()); }},
+    };
+    return all;
+}
+
+const SweptDialog* sweptDialog(const QString& name)
+{
+    for (const SweptDialog& d : sweptDialogs())
+        if (name == QLatin1String(d.name))
+            return &d;
+    return nullptr;
+}
+
+// The options a window's save wants chosen besides its boxes, which no
+// plain value in a box gives: by the window's registered name, the option
+// buttons the sweep clicks (after filling the boxes) before each save.
+const QHash<QString, QStringList> kChosenBeforeSave = {
+    // Service Entry posts nothing until a charge is chosen for the room:
+    // the laundry's takes the amount as typed.
+    {QStringLiteral("frmservice"), {QStringLiteral("Option11")}},
+};
+
 // The registered windows, for one test each.
 std::vector<std::string> windowNames()
 {
@@ -289,6 +355,8 @@ std::vector<std::string> windowNames()
     std::vector<std::string> out;
     for (const QString& n : windows::registeredNames())
         out.push_back(n.toStdString());
+    for (const SweptDialog& d : sweptDialogs())
+        out.push_back(d.name);
     return out;
 }
 
@@ -441,14 +509,18 @@ protected:
         const QSet<QMdiSubWindow*> subsBefore(subs.begin(), subs.end());
         const QWidgetList tops = QApplication::topLevelWidgets();
         const QSet<QWidget*> topsBefore(tops.begin(), tops.end());
-        step(QStringLiteral("opening"), [&] { windows::open(m_name); });
+        QWidget* dialog = nullptr;
+        if (const SweptDialog* d = sweptDialog(m_name))
+            step(QStringLiteral("opening"), [&] { dialog = d->show(); });
+        else
+            step(QStringLiteral("opening"), [&] { windows::open(m_name); });
         // Its window is refused past the opener from the start: a class named
         // otherwise is named as the name registers.
         if (windows::namesLearnedAtOpening().contains(m_name.toLower()))
             faults << QStringLiteral("opening: its window's class was learned at the opening; name it as %1 "
                                      "registers (windows::nameWindowClass)")
                           .arg(m_name);
-        QWidget* shown = nullptr;
+        QWidget* shown = dialog;
         for (QMdiSubWindow* s : area.subWindowList())
             if (!shown && s->isVisible() && !subsBefore.contains(s) && s->widget())
                 shown = s->widget();
@@ -498,26 +570,43 @@ protected:
     }
 
     // The window's other boxes, left empty, given a plain value ("101": the
-    // sweep's room in house, a whole amount, a code), each on its tab page,
-    // so that a save that wants them filled goes on to store the box under
-    // test. What they refuse is no concern of this box.
+    // sweep's room in house, a whole amount, a code), each on its tab page
+    // and left by Enter (which looks a room up), and the options its save
+    // wants chosen (kChosenBeforeSave), so that a save that wants them goes
+    // on to store the box under test. What they refuse is no concern of
+    // this box.
     void fillOthers(QPointer<QWidget>& window, QWidget* box)
     {
         if (!window)
             return;
         QPointer<QWidget> under = box;
-        const QList<QWidget*> boxes = boxesOf(window);
-        QList<QPointer<QWidget>> held;
-        for (QWidget* w : boxes)
-            held << w;
-        for (const QPointer<QWidget>& w : held) {
-            if (!window || !w || w == under || !typable(w, window) || !textOf(w).isEmpty())
-                continue;
-            step(QStringLiteral("filling %1").arg(w->objectName()), [&] {
-                type(w, QStringLiteral("101"));
-                if (w && window && lineOf(w))
-                    leave(window, w, 0);
-            });
+        auto fill = [&] {
+            QList<QPointer<QWidget>> held;
+            for (QWidget* w : boxesOf(window))
+                held << w;
+            for (const QPointer<QWidget>& w : held) {
+                if (!window || !w || w == under || !typable(w, window) || !textOf(w).isEmpty())
+                    continue;
+                step(QStringLiteral("filling %1").arg(w->objectName()), [&] {
+                    type(w, QStringLiteral("101"));
+                    if (w && window && lineOf(w))
+                        leave(window, w, 1);
+                });
+            }
+        };
+        fill();
+        const auto chosen = kChosenBeforeSave.constFind(m_name);
+        if (chosen != kChosenBeforeSave.constEnd() && window) {
+            for (const QString& name : *chosen)
+                if (auto* o = window->findChild<QAbstractButton*>(name); o && o->isEnabled() && !o->isChecked()) {
+                    QPointer<QAbstractButton> held = o;
+                    step(QStringLiteral("choosing %1").arg(name), [&] {
+                        if (held)
+                            held->click();
+                    });
+                }
+            if (window)
+                fill();
         }
         if (window && under)
             showPageOf(under, window);
@@ -755,7 +844,7 @@ void WindowSweep::sweep(const QString& name)
                 fillOthers(window, box);
             prompts.clear();
             box = boxAt();
-            if (!box || !box->isVisible() || !box->isEnabled() || !lineOf(box))
+            if (!box || !window || !typable(box, window) || !lineOf(box))
                 continue;
             QPointer<QWidget> heldBox = box;
             const int before = int(prompts.shown().size());

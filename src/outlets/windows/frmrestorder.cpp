@@ -572,7 +572,7 @@ void OrderWindow::showMealChooser()
     // The box was left by a click into the next list (the waiters'): the meal
     // is chosen first, so that list's pop-up, opened by the same click once
     // this handler is done, closes again and leaves the chooser alone in front.
-    QTimer::singleShot(0, this, [this, chooser = QPointer<QWidget>(m_mealChooser)] {
+    runLater(this, [this, chooser = QPointer<QWidget>(m_mealChooser)] {
         if (!chooser || !chooser->isVisible())
             return;
         txtWaiterNo->hidePopup();
