@@ -257,6 +257,7 @@ TEST_F(ReportTest, PdfCarriesTheSameText)
 
 TEST_F(ReportTest, FailuresAreShownNamingTheFileAndTheProgramGoesOn)
 {
+    prompts.expectError();  // the failure this test provokes
     struct Case {
         const char* what;
         std::function<void(ReportTest&)> prepare;

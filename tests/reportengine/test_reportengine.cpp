@@ -571,6 +571,7 @@ band report-footer
 
 TEST_F(EngineTest, BadExpressionsFailTheTemplateWithFileLineAndColumn)
 {
+    prompts.expectError(6);  // the failures this test provokes
     struct Case {
         const char* text;
         const char* where;
@@ -703,6 +704,7 @@ band page-footer
 
 TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
 {
+    prompts.expectError();  // the failure this test provokes
     write("rptBill.rpt", kBill);
     // A bill's header, as the preview shows it above the lines.
     write("rptBillDated.rpt", QString(kBill)

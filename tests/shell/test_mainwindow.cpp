@@ -330,6 +330,7 @@ TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
 
 TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEnd)
 {
+    prompts.expectError(3);  // the failures this test provokes
     frmMDIHotel& m = loadWith({}, "Administrator");
     int tries = 0;
     windows::registerWindow("frmhotel1", [&] {

@@ -7,7 +7,8 @@
 // bound number (kotno = ?, kotno IN (...), an inserted kotno), and that bill
 // must be one the guard has held (pos::billGuardHeardHook) since the path
 // began, or a new bill the path made itself (its first line, before it has
-// anything to hold). A settled bill's rebill holds it by its settled row;
+// anything to hold). The settlement holds the bill's lines itself, a settled
+// bill's rebill holds it by its settled row;
 // the purge of bills done with before a date names none. What a test writes
 // itself, outside a transaction, only makes its bills known. A write by line id alone, a write to a bill the guard
 // never held (a move of lines with its own UPDATE), fails the test, naming
@@ -220,8 +221,17 @@ public:
         }
         if (!m_tables.contains(table))
             return;
-        if (s.contains(QLatin1String("SET paid = paid WHERE kotno = ? AND staffno = ?")))
-            return;  // the guard's own hold
+        // A hold of the bill's lines: the guard's own, or the settlement's
+        // (which takes a bill the guard, refusing a settled one, would not).
+        static const QRegularExpression linesHold(QStringLiteral(R"(^UPDATE \S+ SET paid = paid WHERE kotno = \?)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        if (linesHold.match(s).hasMatch()) {
+            if (!params.isEmpty()) {
+                m_held.insert(params.at(0).toLongLong());
+                m_seen.insert(params.at(0).toLongLong());
+            }
+            return;
+        }
         // The purge of what was settled or cancelled before a date takes
         // whole bills that are done with: none is changed.
         static const QRegularExpression purge(QStringLiteral(R"(^DELETE FROM \S+ WHERE date <= \? AND )"),

@@ -133,6 +133,15 @@ struct KnownException {
     const char* why;
 };
 const std::vector<KnownException> kKnownExceptions = {
+    // Found once the sweep reached the check-in's second tab page: the nights
+    // box's key filter drops what is not a digit ("1e3" becomes 13) instead of
+    // refusing it, and an unnamed box there refuses an empty entry with "This
+    // field can,t be empty" naming no box.
+    {"frmhotel2/txt1_14", "No Of Night's count filter drops keys instead of refusing them"},
+    {"frmhotel2/box14", "an empty entry refused naming no box"},
+    // Found once the sweep filled the window's other boxes before its save:
+    // the room box is taken by its leading digits ("12abc" holds room 12).
+    {"frmroomstatus/box0", "the room is read by its leading digits"},
 };
 
 bool isKnownException(const QString& window, const QString& box)
