@@ -1,4 +1,5 @@
 #include "desktop/entry.h"
+#include "desktop/formkit.h"
 
 #include "desktop/ui.h"
 
@@ -144,6 +145,7 @@ void watch(QWidget* w)
 // mouse press sets the cursor after the focus came, which would undo it.
 class PlaceholderFilter : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* ev) override
     {
         if (ev->type() != QEvent::FocusIn || !o->isWidgetType())
@@ -198,11 +200,14 @@ void offerValue(QLineEdit* e, const QString& text)
 
 void selectPlaceholdersOnEntry()
 {
-    static bool installed = false;
-    if (installed || !qApp)
+    // Owned by the application, as long as it lives (a later application
+    // object, as a test program's, gets one of its own).
+    static QPointer<QCoreApplication> installedOn;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || installedOn == app)
         return;
-    installed = true;
-    qApp->installEventFilter(new PlaceholderFilter);
+    installedOn = app;
+    app->installEventFilter(new PlaceholderFilter(app));
 }
 
 namespace {
@@ -235,6 +240,7 @@ QWidget* tabTarget(QWidget* from, bool next)
 // walking the parts put what was typed next two boxes down.
 class NoDateFilter : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* ev) override
     {
         if (ev->type() == QEvent::Polish)
@@ -274,11 +280,12 @@ void showNoDateBlank(QDateEdit* d)
 
 void showNoDatesBlank()
 {
-    static bool installed = false;
-    if (installed || !qApp)
+    static QPointer<QCoreApplication> installedOn;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || installedOn == app)
         return;
-    installed = true;
-    qApp->installEventFilter(new NoDateFilter);
+    installedOn = app;
+    app->installEventFilter(new NoDateFilter(app));
 }
 
 namespace {
@@ -642,11 +649,11 @@ void markField(QWidget* w)
         w->setPalette(marked);
         const auto unmark = [w] { unmarkRefused(w); };
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            QObject::connect(e, &QLineEdit::textEdited, w, unmark, Qt::SingleShotConnection);
+            onSignal(e, &QLineEdit::textEdited, w, unmark, Qt::SingleShotConnection);
         else if (auto* c = qobject_cast<QComboBox*>(w))
-            QObject::connect(c, &QComboBox::currentTextChanged, w, unmark, Qt::SingleShotConnection);
+            onSignal(c, &QComboBox::currentTextChanged, w, unmark, Qt::SingleShotConnection);
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-            QObject::connect(p, &QPlainTextEdit::textChanged, w, unmark, Qt::SingleShotConnection);
+            onSignal(p, &QPlainTextEdit::textChanged, w, unmark, Qt::SingleShotConnection);
         else
             unmarkRefused(w);  // nothing tells when it is mended: not marked
     }

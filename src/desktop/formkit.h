@@ -26,9 +26,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVariantMap>
 
+#include <cstddef>
 #include <functional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -399,6 +403,104 @@ inline void applyPreset(QWidget* form, const QVariantMap& how)
 
 }  // namespace formkit
 
+// ---- a signal runs a handler, guarded
+//
+// Every connection of the program's own code to a signal goes through
+// onSignal: the handler runs under ui::guarded, so what it throws is stopped
+// at the handler, shown and logged, and never unwinds through Qt's own code
+// (a line box's text change, a list's click, a timer), whose destructors and
+// state it would skip. The application object's notify stays the last net
+// for an event handler, but no connection leans on it. The handler takes as
+// many of the signal's arguments as it declares (none, the first, ...), as
+// with QObject::connect; a member function runs on the context.
+namespace formkit::detail {
+
+template <class F, class Tuple, std::size_t... I>
+constexpr bool invocableWith(std::index_sequence<I...>)
+{
+    return std::is_invocable_v<F&, std::tuple_element_t<I, Tuple>...>;
+}
+
+// The handler called with the longest first part of the signal's
+// arguments it takes.
+template <std::size_t N, class F, class Tuple>
+void callWithFirst(F& f, Tuple& args)
+{
+    if constexpr (invocableWith<F, Tuple>(std::make_index_sequence<N>{}))
+        [&]<std::size_t... I>(std::index_sequence<I...>) { std::invoke(f, std::get<I>(args)...); }(
+            std::make_index_sequence<N>{});
+    else if constexpr (N > 0)
+        callWithFirst<N - 1>(f, args);
+    else
+        static_assert(N > 0, "the handler takes none of the signal's arguments");
+}
+
+template <class F, class Arguments>
+struct GuardedSlot;
+
+template <class F, class... A>
+struct GuardedSlot<F, QtPrivate::List<A...>> {
+    mutable F f;
+    QString action;
+    void operator()(A... a) const
+    {
+        ui::guarded(
+            [&] {
+                auto args = std::forward_as_tuple(a...);
+                callWithFirst<sizeof...(A)>(f, args);
+            },
+            action);
+    }
+};
+
+template <class C, class H>
+auto boundTo(C* context, H handler)
+{
+    if constexpr (std::is_member_function_pointer_v<H>)
+        return std::bind_front(handler, context);
+    else
+        return handler;
+}
+
+}  // namespace formkit::detail
+
+// `handler` runs, guarded, on each emission of `signal` by `sender`, for as
+// long as `context` lives; `action` names what failed in the error box, as
+// ui::guarded's does. A member function of the context may be the handler.
+template <class S, class Signal, class C, class H>
+    requires std::is_base_of_v<QObject, C>
+QMetaObject::Connection onSignal(S* sender, Signal signal, C* context, H handler,
+                                 Qt::ConnectionType type = Qt::AutoConnection, const QString& action = {})
+{
+    using Slot = formkit::detail::GuardedSlot<decltype(formkit::detail::boundTo(context, std::move(handler))),
+                                              typename QtPrivate::FunctionPointer<Signal>::Arguments>;
+    return QObject::connect(sender, signal, context,
+                            Slot{formkit::detail::boundTo(context, std::move(handler)), action}, type);
+}
+
+template <class S, class Signal, class C, class H>
+    requires std::is_base_of_v<QObject, C>
+QMetaObject::Connection onSignal(S* sender, Signal signal, C* context, H handler, const QString& action)
+{
+    return onSignal(sender, signal, context, std::move(handler), Qt::AutoConnection, action);
+}
+
+// With the sender as the context.
+template <class S, class Signal, class H>
+    requires(!std::is_pointer_v<H>)
+QMetaObject::Connection onSignal(S* sender, Signal signal, H handler, Qt::ConnectionType type = Qt::AutoConnection)
+{
+    return onSignal(sender, signal, static_cast<QObject*>(sender), std::move(handler), type);
+}
+
+// `f` runs once the event loop is back (as a zero timer would run it), for
+// as long as `context` lives, guarded like any handler: what it throws never
+// unwinds through the timer's code.
+inline void runLater(QObject* context, std::function<void()> f)
+{
+    QTimer::singleShot(0, context, [f = std::move(f)] { ui::guarded(f); });
+}
+
 // A slot that runs a form's handler; a database error is shown, not fatal.
 // `action` names what failed in that message ("The room could not be saved").
 template <class F, class R>
@@ -411,7 +513,7 @@ auto guardedCall(F* form, R (F::*handler)(), const QString& action = {})
 template <class F, class R>
 void onClick(QPushButton* b, F* form, R (F::*handler)(), const QString& action = {})
 {
-    QObject::connect(b, &QPushButton::clicked, form, guardedCall(form, handler, action));
+    onSignal(b, &QPushButton::clicked, form, guardedCall(form, handler, action));
 }
 
 }  // namespace hotel

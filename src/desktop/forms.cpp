@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QCloseEvent>
 #include <QApplication>
+#include <QPointer>
 #include <QDialog>
 #include <QScreen>
 #include <QSet>
@@ -287,8 +288,8 @@ public:
     {
         static GrowToLayout* watcher = nullptr;
         if (!watcher) {
-            watcher = new GrowToLayout(qApp);
-            qApp->installEventFilter(watcher);
+            watcher = new GrowToLayout(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watcher);
         }
         // The property marks a watched window and keeps the size it was
         // last seen at.
@@ -816,13 +817,17 @@ public:
     }
 };
 
+// Only a widget program shows dialogs: under a plain QCoreApplication (a
+// tool, the soak) there is nothing to guard, and the instance is no
+// QApplication to be treated as one.
 static void guardDialogs()
 {
-    static bool installed = false;
-    if (installed || !qApp)
+    static QPointer<QApplication> installedOn;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || installedOn == app)
         return;
-    installed = true;
-    qApp->installEventFilter(new DialogGuard(qApp));
+    installedOn = app;
+    app->installEventFilter(new DialogGuard(app));
 }
 
 bool open(const QString& name, const QVariant& how)

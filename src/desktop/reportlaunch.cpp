@@ -1,4 +1,5 @@
 #include "desktop/reportlaunch.h"
+#include "desktop/formkit.h"
 
 #include "desktop/reportpreview.h"
 #include "desktop/ui.h"
@@ -111,7 +112,7 @@ std::shared_ptr<PagedReport> preview(const ReportRequest& request)
     paged->page(0);
     frmReportPreview* f = openPreview(paged, request.windowState);
     // Its rows go with the window: a closed preview holds nothing.
-    QObject::connect(f, &QObject::destroyed, [raw = paged.get()] {
+    onSignal(f, &QObject::destroyed, [raw = paged.get()] {
         if (S().lastShown.get() == raw)
             S().lastShown.reset();
     });

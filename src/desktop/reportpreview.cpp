@@ -53,7 +53,7 @@ static void bringToFront(frmReportPreview* f)
     if (boxUp && f->property("hotelFrontAfter").value<QObject*>() != box) {
         f->setProperty("hotelFrontAfter", QVariant::fromValue<QObject*>(box));
         QPointer<frmReportPreview> p = f;
-        QObject::connect(box, &QObject::destroyed, f, [p] {
+        onSignal(box, &QObject::destroyed, f, [p] {
             if (p)
                 frontOnceHandled(p);
         });
@@ -119,7 +119,7 @@ frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_repo
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, slot);
+        onSignal(b, &QPushButton::clicked, this, slot);
         bar->addWidget(b);
         return b;
     };

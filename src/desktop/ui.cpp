@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QStringList>
+#include <atomic>
 #include <cstdio>
 
 namespace hotel::ui {
@@ -94,6 +95,12 @@ QString failureText(const DbError& e, const QString& action)
     return text;
 }
 
+namespace {
+std::atomic<int> g_failuresStopped{0};
+}
+
+int failuresStopped() { return g_failuresStopped.load(); }
+
 bool guarded(const std::function<void()>& body, const QString& action)
 {
     try {
@@ -106,9 +113,12 @@ bool guarded(const std::function<void()>& body, const QString& action)
         G().BusinessDate = e.businessDate();
         msgBox(e.message(), Icon::Information, QStringLiteral("Warning"));
     } catch (const DbError& e) {
+        // Counted before the box: a box's own handlers may run while it is up.
+        ++g_failuresStopped;
         msgBox(failureText(e, action), Icon::Critical, QStringLiteral("Error..."), Buttons::Ok, std::nullopt,
                e.message());
     } catch (const std::exception& e) {
+        ++g_failuresStopped;
         // A database failure was logged where it happened; anything else
         // is a fault the administrator should hear of.
         const QString what = QString::fromUtf8(e.what());
@@ -190,10 +200,10 @@ private:
 void keepPromptsInFront()
 {
     static PromptsInFront* filter = nullptr;
-    if (filter || !qApp)
+    if (filter || !QCoreApplication::instance())
         return;
-    filter = new PromptsInFront(qApp);
-    qApp->installEventFilter(filter);
+    filter = new PromptsInFront(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
 QWidget* promptParent()
@@ -291,6 +301,18 @@ void ScriptedPrompter::record(const Shown& s)
     m_shown.push_back(s);
     if (openTransactionCount() > 0)
         m_duringTransaction.push_back(s);
+    if (s.kind == QLatin1String("message") && s.title == QLatin1String("Error..."))
+        m_errors.push_back(s);
+}
+
+QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeUnexpectedErrors()
+{
+    QVector<Shown> out;
+    if (m_errors.size() > m_errorsExpected)
+        out = m_errors.mid(m_errorsExpected);
+    m_errors.clear();
+    m_errorsExpected = 0;
+    return out;
 }
 
 QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeShownDuringTransaction()

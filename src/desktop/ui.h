@@ -92,6 +92,14 @@ public:
     // clear() keeps them, so that a test cannot wipe them by accident.
     QVector<Shown> takeShownDuringTransaction();
 
+    // A failure box ("Error...": what a guarded handler stopped) is part of
+    // the script only when the test says it comes: each call lets one more
+    // through. The boxes beyond that, since the last take, with the count of
+    // those let through reset; clear() keeps both.
+    void expectError(int count = 1) { m_errorsExpected += count; }
+    int errorsExpected() const { return m_errorsExpected; }
+    QVector<Shown> takeUnexpectedErrors();
+
     // Unscripted, a message box answers with its default button, an input box
     // as cancelled and a dialog as rejected.
     Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultButton,
@@ -104,6 +112,8 @@ private:
 
     QVector<Shown> m_shown;
     QVector<Shown> m_duringTransaction;
+    QVector<Shown> m_errors;
+    int m_errorsExpected = 0;
     std::deque<Answer> m_answers;
     std::deque<QString> m_inputs;
     std::deque<std::function<int(QDialog&)>> m_dialogs;
@@ -189,6 +199,10 @@ int messagesShown();
 // "Warning" in its own words, and the workstation's business date moves on
 // to the date the save found.
 bool guarded(const std::function<void()>& body, const QString& action = {});
+// How many failures guarded() has stopped since the start (a day closed
+// meanwhile is no failure): every handler's, the application object's
+// last net included.
+int failuresStopped();
 // The message text guarded() shows for a database failure.
 QString failureText(const DbError& e, const QString& action = {});
 

@@ -540,10 +540,10 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
             if (bill.printed > 0 && *qty < h.quantity)
                 return LineChangeResult::QuantityReduced;
             const int changed = db.exec(QStringLiteral("UPDATE %1 SET quentity = ?, unitprice = ?, totalprice = ?, "
-                                                       "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ?")
+                                                       "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ? AND kotno = ?")
                                             .arg(o.orders.linesTable),
                                         {qty->toSql(), price->toSql(), total->toSql(), c.kotNo.trimmed(),
-                                         c.remark.trimmed(), c.lineId});
+                                         c.remark.trimmed(), c.lineId, h.bill});
             if (changed > 0)
                 writeAudit(db, clerk, o.orders.auditItemEdit,
                            QStringLiteral("T/R : %1, Code: %2, Qty: %3, Rate: %4, Total: %5")
@@ -570,9 +570,9 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
         },
         [&](const HeldLine& h, const pos::HeldBill&) {
             const int changed =
-                db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND cancel = 'N'")
+                db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND kotno = ? AND cancel = 'N'")
                             .arg(o.orders.linesTable),
-                        {c.lineId});
+                        {c.lineId, h.bill});
             if (changed > 0) {
                 writeAudit(db, clerk, o.orders.auditItemCancel,
                            QStringLiteral("T/R : %1, Cancel Code: %2, Qty: %3").arg(c.table, c.itemCode, h.quantity.toString()),

@@ -46,12 +46,14 @@ void addOutletForTest(const Outlet& o)
 {
     appendOutletDescription(o);
     installAnswers(o);
+    pos::registerDesk(o);
 }
 
 void removeOutletForTest(const QString& key)
 {
     folio::unregisterPendingBillCheck(key);
     admin::unregisterPurgedOutlet(key);
+    pos::unregisterDesk(key);
     removeOutletDescription(key);
 }
 

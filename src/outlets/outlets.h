@@ -13,7 +13,8 @@ void registerOutlets();
 // the rest of a test. It joins outletDescriptions() (at its end) and answers
 // the check-out's, the day close's and the purge's questions as the listed
 // outlets do; its tables come from a schema version the test registers with
-// outletSteps(). removeOutletForTest takes it and its answers out again.
+// outletSteps(); it is a registered desk (pos::registerDesk) as theirs are.
+// removeOutletForTest takes it, its answers and its registration out again.
 void addOutletForTest(const Outlet& o);
 void removeOutletForTest(const QString& key);
 

@@ -25,20 +25,35 @@ Money lineTotal(Money quantity, Money rate) { return rate.times(quantity).roundH
 Money lineTotalToEven(Money quantity, Money rate) { return rate.times(quantity).roundToPoisa(); }
 
 namespace {
-QStringList& deskKeys()
+QVector<Desk>& desks()
 {
-    static QStringList keys;
-    return keys;
+    static QVector<Desk> list;
+    return list;
 }
 }  // namespace
 
 void registerDesk(const Desk& d)
 {
-    if (!deskKeys().contains(d.id.key))
-        deskKeys() << d.id.key;
+    for (const Desk& known : desks())
+        if (known.id.key == d.id.key)
+            return;
+    desks().push_back(d);
 }
 
-QStringList registeredDeskKeys() { return deskKeys(); }
+void unregisterDesk(const QString& key)
+{
+    desks().removeIf([&](const Desk& d) { return d.id.key == key; });
+}
+
+QStringList registeredDeskKeys()
+{
+    QStringList keys;
+    for (const Desk& d : desks())
+        keys << d.id.key;
+    return keys;
+}
+
+const QVector<Desk>& registeredDesks() { return desks(); }
 
 std::function<void(const Desk&, qint64)>& billGuardHeardHook()
 {

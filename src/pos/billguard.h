@@ -150,6 +150,11 @@ int closeReceivedBill(Database& db, const Desk& d, qint64 bill);
 // without them fails.
 void registerDesk(const Desk& d);
 QStringList registeredDeskKeys();
+// Tests only: a throw-away desk's registration taken out again.
+void unregisterDesk(const QString& key);
+// The registered desks themselves (a copy of each description's desk part),
+// for the tests that watch every write to a desk's bill tables.
+const QVector<Desk>& registeredDesks();
 
 // Called with the bill each time the guard holds one; tests watch that no
 // path writes a bill's rows before its guard.

@@ -188,12 +188,14 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
             r = changeOf(held.refusal);
             return;
         }
-        // Read again under the hold: the line as the guard left it.
+        // Read again under the hold: the line as the guard left it, still
+        // on the bill held (a line moved to another bill meanwhile is that
+        // bill's, which this change does not hold).
         const RecordSet now = db.query(
-            QStringLiteral("SELECT quentity, person, billprint FROM %1 WHERE LineId = ? AND cancel = 'N' AND paid = 'N' "
-                           "AND closer = 'N'")
+            QStringLiteral("SELECT quentity, person, billprint FROM %1 WHERE LineId = ? AND kotno = ? AND cancel = 'N' "
+                           "AND paid = 'N' AND closer = 'N'")
                 .arg(lines),
-            {e.lineId});
+            {e.lineId, c.bill});
         if (now.isEmpty()) {
             r = LineChange::Settled;
             return;
@@ -209,7 +211,9 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
             values.set("unitprice", rate);
         if (e.waiter)
             values.set("waiterno", e.waiter->trimmed());
-        if (updateRows(db, lines, values, QStringLiteral("LineId = ? AND paid = 'N' AND closer = 'N'"), {e.lineId}) == 0) {
+        if (updateRows(db, lines, values, QStringLiteral("LineId = ? AND kotno = ? AND paid = 'N' AND closer = 'N'"),
+                       {e.lineId, c.bill})
+            == 0) {
             r = LineChange::Settled;
             return;
         }
@@ -252,7 +256,10 @@ LineChange cancelLine(Database& db, const Desk& d, qint64 lineId, qint64 bill)
             r = changeOf(held.refusal);
             return;
         }
-        if (db.exec(QStringLiteral("DELETE FROM %1 WHERE LineId = ? AND cancel = 'N'").arg(lines), {lineId}) == 0) {
+        // Only while still on the bill held.
+        if (db.exec(QStringLiteral("DELETE FROM %1 WHERE LineId = ? AND kotno = ? AND cancel = 'N'").arg(lines),
+                    {lineId, c.bill})
+            == 0) {
             r = LineChange::NoLine;
             return;
         }

@@ -240,6 +240,7 @@ TEST_F(Rates, ARateUpdateFailingHalfWayLeavesEveryRentAsItWas)
     frmtaka& f = window();
     f.Text1->setText("84.5");
     f.cmdUpdate->click();
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(prompts.lastText().contains("Nothing was saved"));

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/money.h"
 #include "support/builders.h"
+#include "support/billwatch.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,17 @@ inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toSt
 
 class BanquetTest : public hotel::test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
+    void TearDown() override
+    {
+        billWrites.stop();
+        DbTest::TearDown();
+    }
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 2;
         day(QDate(2026, 1, 5));

@@ -52,6 +52,7 @@ protected:
 
 TEST_F(DiskFull, ASaveOnAFullDiskSaysSoAndWritesNothing)
 {
+    prompts.expectError(2);  // the failures this test provokes
     if (database().backend() != Backend::SQLite)
         GTEST_SKIP() << "the shared server's disk is not ours to fill";
     const QString path = QFileInfo(settings().sqlitePath).absoluteFilePath();

@@ -68,6 +68,7 @@ TEST_F(Desktop, OpeningAWindowByNameShowsAFailedLoadAndOpensItNextTime)
     failNextLoad = true;
     failingLoads = 0;
     EXPECT_FALSE(windows::open("frmFailsOnce"));
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_EQ(prompts.lastText(), "The window could not be opened: the connection to the database was lost.");
@@ -181,6 +182,7 @@ TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
                 throw e;
             },
             c.action));
+        prompts.expectError();
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.lastTitle(), "Error...");
         EXPECT_EQ(prompts.lastText(), c.expected);
@@ -189,6 +191,7 @@ TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
         EXPECT_TRUE(prompts.shown()[0].detail.contains("duplicate key"));
     }
     prompts.clear();
+    prompts.expectError();
     EXPECT_FALSE(ui::guarded([] { throw std::runtime_error("The printer is out of paper"); }, "The bill could not be printed"));
     EXPECT_EQ(prompts.lastText(), "The bill could not be printed.\n\nThe printer is out of paper");
     EXPECT_TRUE(ui::guarded([] {}));

@@ -10,15 +10,19 @@
 #include "pos/settlement.h"
 #include "pos/orderbook.h"
 #include "support/builders.h"
+#include "support/billwatch.h"
 #include "support/testdb.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class GiftShopTest : public hotel::test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         hotel::G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));
         hotel::report::useReportDatabase(&database());
@@ -36,6 +40,7 @@ protected:
         hotel::report::useReportDatabase(nullptr);
         hotel::giftshop::afterLineHeldHook() = nullptr;
         hotel::pos::beforeSettlementCommitHook() = nullptr;
+        billWrites.stop();
         DbTest::TearDown();
     }
 

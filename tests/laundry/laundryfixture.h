@@ -9,6 +9,7 @@
 #include "laundry/settlement.h"
 #include "pos/orderbook.h"
 #include "support/builders.h"
+#include "support/billwatch.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -18,9 +19,12 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class LaundryTest : public hotel::test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         hotel::G().UserId = QStringLiteral("HKEEPER");
         setBusinessDate(QDate(2024, 3, 30));
         hotel::report::useReportDatabase(&database());
@@ -42,6 +46,7 @@ protected:
         hotel::report::useReportDatabase(nullptr);
         hotel::laundry::afterBillDrawnHook() = nullptr;
         hotel::laundry::beforeLaundryCommitHook() = nullptr;
+        billWrites.stop();
         DbTest::TearDown();
     }
 

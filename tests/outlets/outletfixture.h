@@ -7,6 +7,7 @@
 #include "outlets/outlet.h"
 #include "outlets/windows/outletwindows.h"
 #include "support/failing.h"
+#include "support/billwatch.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -16,9 +17,12 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class OutletTest : public hotel::test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         hotel::G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));
         hotel::report::useReportDatabase(&database());
@@ -29,6 +33,7 @@ protected:
     {
         hotel::report::closePreviews();
         hotel::report::useReportDatabase(nullptr);
+        billWrites.stop();
         DbTest::TearDown();
     }
 

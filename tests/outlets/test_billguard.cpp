@@ -316,37 +316,23 @@ INSTANTIATE_TEST_SUITE_P(Outlets, OutletGuard, ::testing::ValuesIn(outletKeys())
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // Every path that writes a bill's lines or header, at every outlet, passes
-// the guard of that bill before its first write: a statement writing one of
-// the bill's tables before the guard heard of the bill fails the test, so a
-// path that bypasses it (or a new one written without it) is caught where
-// it runs. Only a new bill's first line has no bill to hold yet.
+// the guard of that bill before its first write: the fixture's watch
+// (support/billwatch.h) fails the test on a write to one of the bill's
+// tables that names no bill by its number (a write by line id alone) or a
+// bill its guard does not hold, so a path that bypasses the guard, or holds
+// another bill than the one it writes, is caught where it runs. Each path
+// holds its own bills: the watch forgets what the path before it held. Only
+// a new bill's first line has no bill to hold yet.
 TEST_P(OutletGuard, EveryPathWritesTheBillOnlyAfterItsGuard)
 {
     const Outlet& o = outlet();
-    const QStringList tables = {o.orders.linesTable, o.bills.headerTable, o.bills.discountTable, o.bills.linesTable};
     const qint64 bill = order("5", "F0001", "600");
     const qint64 other = order("7", "B0001", "150");
-    bool heard = false;
-    QStringList early;
-    QString path;
-    pos::billGuardHeardHook() = [&](const pos::Desk&, qint64) { heard = true; };
-    database().setStatementObserver([&](const QString& sql, const Params&) {
-        const QString s = sql.simplified();
-        if (!s.startsWith(QLatin1String("UPDATE")) && !s.startsWith(QLatin1String("INSERT"))
-            && !s.startsWith(QLatin1String("DELETE")))
-            return;
-        if (s.contains(QLatin1String("SET paid = paid WHERE kotno = ? AND staffno = ?")))
-            return;  // the guard's own hold
-        for (const QString& t : tables)
-            if (s.contains(QStringLiteral(" %1 ").arg(t)) || s.contains(QStringLiteral(" %1(").arg(t)))
-                if (!heard)
-                    early << path + QStringLiteral(": ") + s.left(80);
-    });
+    inHouse(101);
     auto run = [&](const QString& name, const std::function<void()>& f) {
-        path = name;
-        heard = false;
+        billWrites.path(name);
         f();
-        EXPECT_TRUE(heard) << name.toStdString();
+        EXPECT_TRUE(billWrites.heard()) << name.toStdString();
     };
     const OrderLine more = line("5", "F0002", "1", "400", bill, o.orderTypes.value(0));
     run("line save", [&] { EXPECT_EQ(saveOrderLine(database(), o, more, clerk()).kind, OrderLineResult::Saved); });
@@ -398,7 +384,10 @@ TEST_P(OutletGuard, EveryPathWritesTheBillOnlyAfterItsGuard)
             EXPECT_EQ(transferSubTable(database(), o, bill, second.subTable).kind, TransferResult::Transferred);
         });
     }
-    database().setStatementObserver(nullptr);
-    pos::billGuardHeardHook() = nullptr;
-    EXPECT_TRUE(early.isEmpty()) << early.join(QLatin1Char('\n')).toStdString();
+    // Last: the bill leaves its table for a room bill.
+    run("table change to a room", [&] {
+        TableChange c{bill, "9", "R101", "2", "2", {}};
+        EXPECT_EQ(changeTable(database(), o, c, clerk()).kind, TableChangeResult::Changed);
+    });
+    EXPECT_EQ(billWrites.faults().join(QLatin1Char('\n')).toStdString(), "");
 }

@@ -4,6 +4,7 @@
 // through the controls of each.
 
 #include "laundry/windows/frmhkbillupdate.h"
+#include "support/billwatch.h"
 #include "giftshop/windows/frmgiftshoprebill.h"
 #include "outlets/outlet.h"
 #include "spa/windows/frmsparebill.h"
@@ -78,9 +79,17 @@ QStringList entries(const QComboBox* c)
 
 class RebillWindows : public test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
+    void TearDown() override
+    {
+        billWrites.stop();
+        DbTest::TearDown();
+    }
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));
         for (int room : {101, 305, 2000}) {

@@ -9,6 +9,7 @@
 // desk description) as a parallel row of those two.
 
 #include "banquets/settlement.h"
+#include "support/billwatch.h"
 #include "laundry/laundrydesk.h"
 #include "giftshop/giftshop.h"
 #include "outlets/outlet.h"
@@ -76,9 +77,17 @@ const Route kRoutes[] = {{118, 2, 27}, {136, 3, 138}, {122, 5, 25}, {114, 2, 26}
 
 class EveryDesk : public test::DbTest, public ::testing::WithParamInterface<QString> {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
+    void TearDown() override
+    {
+        billWrites.stop();
+        DbTest::TearDown();
+    }
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(kDay);
         // The card accounts every card list offers, and HA0114 and HA0115.
@@ -501,9 +510,17 @@ namespace {
 // changed since its print refused as a desk's bill changed since priced.
 class EveryDeskBanquet : public test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
+    void TearDown() override
+    {
+        billWrites.stop();
+        DbTest::TearDown();
+    }
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(kDay);
         ctx = ClerkContext{kDay, QStringLiteral("CASHIER"), 1, database().workstation()};

@@ -2,12 +2,14 @@
 // boxes (every outlet, the list read from the descriptions): the line total
 // follows only numbers a line takes, nothing throws out of a box's handler
 // and the window stays. And the program-wide rule under it: an exception
-// thrown by any event handler is stopped where the event is dispatched,
-// told to the clerk, and the window stays.
+// thrown by a connected handler is stopped at the handler (onSignal), one
+// thrown by an event handler where the event is dispatched; either is told
+// to the clerk, and the window stays.
 
 #include "outletfixture.h"
 
 #include "desktop/application.h"
+#include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "outlets/outletkeys.h"
 
@@ -108,26 +110,65 @@ TEST_P(OrderBoxBounds, TypingPastEveryBoundNeitherThrowsNorTakesTheWindowDown)
 INSTANTIATE_TEST_SUITE_P(Outlets, OrderBoxBounds, ::testing::ValuesIn(outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
-// Any handler, connected with or without its own guard: what it throws is
-// logged and told ("Error..."), and the window and the program stay.
+// A handler that throws: connected through the window kit (onSignal), it is
+// stopped at the handler itself, so the exception never unwinds through Qt's
+// own code (the line box's key handling, whose destructors it would skip:
+// what they held leaked); told ("Error...") and logged, and the window and
+// the program stay. The application object's notify stays the last net for
+// an event handler that throws: only the dispatch lies between it and the
+// handler.
 using EventHandlers = test::UiTest;
 
-TEST_F(EventHandlers, AnExceptionNeverLeavesAnEventHandler)
+TEST_F(EventHandlers, AnExceptionIsStoppedAtTheHandlerNeverInQtsCode)
 {
     auto* w = new QWidget;
     auto* box = new QLineEdit(w);
-    QObject::connect(box, &QLineEdit::textChanged, box, [](const QString& t) {
+    onSignal(box, &QLineEdit::textChanged, box, [](const QString& t) {
         if (t == QLatin1String("12"))
             throw std::overflow_error("Money: amount out of range");
     });
     w->show();
-    const int before = ui::Application::stoppedFailures();
+    const int atNotify = ui::Application::stoppedFailures();
+    const int stopped = ui::failuresStopped();
+    prompts.expectError();
     typeInto(box, QStringLiteral("123"));
-    EXPECT_EQ(ui::Application::stoppedFailures(), before + 1);
+    EXPECT_EQ(ui::failuresStopped(), stopped + 1);
+    EXPECT_EQ(ui::Application::stoppedFailures(), atNotify) << "the exception crossed Qt's code to the application object";
     // The window stays, and its box goes on taking keys.
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(box->text().endsWith(QLatin1Char('3'))) << box->text().toStdString();
+    EXPECT_EQ(box->text(), QStringLiteral("123"));
     const QStringList shown = shownMessagesOf(prompts);
     EXPECT_TRUE(shown.contains(QStringLiteral("Error...: Money: amount out of range"))) << shown.join(QLatin1Char('\n')).toStdString();
     delete w;
+}
+
+namespace {
+// An object whose own event handler throws on one kind of event.
+class ThrowsOnEvent : public QObject {
+public:
+    static QEvent::Type type()
+    {
+        static const auto t = QEvent::Type(QEvent::registerEventType());
+        return t;
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == type())
+            throw std::runtime_error("an event handler failed");
+        return QObject::event(e);
+    }
+};
+}  // namespace
+
+TEST_F(EventHandlers, TheApplicationObjectStopsAnEventHandlerThatThrows)
+{
+    ThrowsOnEvent o;
+    const int atNotify = ui::Application::stoppedFailures();
+    failures.stoppedAtNotifyExpected = 1;
+    prompts.expectError();
+    QEvent e(ThrowsOnEvent::type());
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&o, &e));
+    EXPECT_EQ(ui::Application::stoppedFailures(), atNotify + 1);
+    EXPECT_EQ(prompts.lastTitle(), QStringLiteral("Error..."));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("an event handler failed"));
 }

@@ -3,6 +3,7 @@
 // name order) from the same rows.
 
 #include "pos/roomposting.h"
+#include "support/billwatch.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
@@ -12,9 +13,17 @@ using namespace hotel;
 
 class RoomLookups : public test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
+    void TearDown() override
+    {
+        billWrites.stop();
+        DbTest::TearDown();
+    }
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         test::addRoom(database(), {.no = 101});
         test::addRoom(database(), {.no = 102});
         guest("202403301001", "MR.", "JOHN", "SMITH", 12, 15);

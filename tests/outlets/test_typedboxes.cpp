@@ -5,6 +5,7 @@
 // naming its box with nothing written, never read by its leading digits.
 
 #include "core/globals.h"
+#include "support/billwatch.h"
 #include "core/helpers.h"
 #include "desktop/forms.h"
 #include "giftshop/windows/frmgforder.h"
@@ -29,9 +30,12 @@ const QString kTypedPercent = QStringLiteral(" must be a number from 0 to 100, w
 
 class TypedBoxes : public test::DbTest, public ::testing::WithParamInterface<QString> {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));
         report::useReportDatabase(&database());
@@ -48,6 +52,7 @@ protected:
     {
         report::closePreviews();
         report::useReportDatabase(nullptr);
+        billWrites.stop();
         DbTest::TearDown();
     }
 

@@ -3,6 +3,7 @@
 // where the focus goes after a refused id and on leaving the entry row.
 
 #include "laundry/catalogue.h"
+#include "support/billwatch.h"
 #include "giftshop/catalogue.h"
 #include "spa/spacatalogue.h"
 #include "pos/windows/frmitemcatalogue.h"
@@ -24,9 +25,17 @@ namespace {
 
 class ItemCatalogueWindows : public test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
+    void TearDown() override
+    {
+        billWrites.stop();
+        DbTest::TearDown();
+    }
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         G().UserId = QStringLiteral("MANAGER");
         setBusinessDate(QDate(2024, 3, 30));
         // One item in each table, and a restaurant item beside the gift

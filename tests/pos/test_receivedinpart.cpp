@@ -21,6 +21,7 @@
 #include "spa/spa.h"
 #include "spa/spadesk.h"
 #include "support/builders.h"
+#include "support/billwatch.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -364,11 +365,19 @@ std::unique_ptr<Driver> driverOf(const std::string& desk)
 
 class ReceivedInPart : public test::DbTest, public ::testing::WithParamInterface<std::string> {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
+    void TearDown() override
+    {
+        billWrites.stop();
+        DbTest::TearDown();
+    }
     std::unique_ptr<Driver> d = driverOf(GetParam());
 
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));
         d->world(database());
@@ -539,36 +548,19 @@ TEST_P(ReceivedInPart, ABillBroughtDownToExactlyWhatWasReceivedIsSettledByItsPro
 // Every path of the desk that writes a bill's lines or header (a line
 // continuing the bill, its edit and cancel, Ok and Process, the gift
 // shop's Ok alone, the laundry's Express, the whole order's cancel) passes the
-// bill's guard before its first write: a statement writing one of the
-// bill's tables before the guard heard of it fails the test. And once the
-// bill is received in full, none of them writes it.
+// guard of the bill it writes before its first write: the fixture's watch
+// (support/billwatch.h) fails a write to one of the bill's tables that names
+// no bill, or a bill its guard does not hold. And once the bill is received
+// in full, none of them writes it.
 TEST_P(ReceivedInPart, EveryPathWritesTheBillOnlyAfterItsGuardAndNoneWritesItOnceReceived)
 {
     Database& db = database();
     const pos::Desk& desk = d->desk();
-    const QStringList tables = {desk.orders.linesTable, desk.bills.headerTable, desk.bills.discountTable,
-                                desk.bills.linesTable};
     const qint64 bill = d->open(db);
-    bool heard = false;
-    QString path;
-    QStringList early;
-    pos::billGuardHeardHook() = [&](const pos::Desk&, qint64) { heard = true; };
-    db.setStatementObserver([&](const QString& sql, const Params&) {
-        const QString st = sql.simplified();
-        if (!st.startsWith(QLatin1String("UPDATE")) && !st.startsWith(QLatin1String("INSERT"))
-            && !st.startsWith(QLatin1String("DELETE")))
-            return;
-        if (st.contains(QLatin1String("SET paid = paid WHERE kotno = ? AND staffno = ?")))
-            return;  // the guard's own hold
-        for (const QString& t : tables)
-            if ((st.contains(QStringLiteral(" %1 ").arg(t)) || st.contains(QStringLiteral(" %1(").arg(t))) && !heard)
-                early << path + QStringLiteral(": ") + st.left(90);
-    });
     auto run = [&](const char* name, const std::function<void()>& f) {
-        path = QString::fromLatin1(name);
-        heard = false;
+        billWrites.path(QString::fromLatin1(name));
         f();
-        EXPECT_TRUE(heard) << name;
+        EXPECT_TRUE(billWrites.heard()) << name;
     };
     run("line save", [&] { d->addLine(db, bill); });
     const QVector<qint64> ids = lineIds(bill);
@@ -581,9 +573,7 @@ TEST_P(ReceivedInPart, EveryPathWritesTheBillOnlyAfterItsGuardAndNoneWritesItOnc
     run("Ok and Process", [&] { EXPECT_TRUE(d->price(db, bill, Money())); });
     d->otherPaths(db, bill, [&](const char* name, const std::function<void()>& f) { run(name, f); });
     run("order cancel", [&] { EXPECT_EQ(pos::cancelOrder(db, desk, bill, {}, clerk()), pos::OrderCancel::Done); });
-    db.setStatementObserver(nullptr);
-    pos::billGuardHeardHook() = nullptr;
-    EXPECT_TRUE(early.isEmpty()) << early.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(billWrites.faults().join(QLatin1Char('\n')).toStdString(), "");
 
     // Received in full: settled, and nothing writes it again.
     const qint64 full = d->open(db);
@@ -626,6 +616,71 @@ TEST_F(GuardColumns, EveryRegisteredDeskIsAColumnOfTheGuardsTests)
     EXPECT_GE(registered.size(), 8);
     for (const QString& key : registered)
         EXPECT_TRUE(covered.contains(key)) << key.toStdString();
+    // And every desk described is registered: a desk that never registers
+    // is watched by nothing (its bill tables unknown to the watch).
+    for (const QString& key : covered)
+        EXPECT_TRUE(registered.contains(key)) << key.toStdString() << " is described but never registered";
+}
+
+// The watch itself: a write by line id alone, a write to a bill the guard
+// does not hold, and the guard holding a desk that is not registered, each
+// fail; a write to the bill held, and a new bill's first line, pass.
+TEST_F(GuardColumns, TheWatchRefusesAWriteToABillItsGuardDoesNotHold)
+{
+    const pos::Desk& desk = spa::spaDesk();
+    const QString t = desk.orders.linesTable;
+    test::BillWriteWatch w;
+    w.start(database());
+    auto faultsAfter = [&](const std::function<void()>& f) {
+        w.path(QStringLiteral("p"));
+        const qsizetype before = w.faults().size();
+        Transaction tx(database());  // the program's writes go inside one; rolled back unused
+        f();
+        return w.faults().size() - before;
+    };
+    const QString insert = QStringLiteral("INSERT INTO %1 (kotno, staffno, LineId) VALUES (?, ?, ?)").arg(t);
+    EXPECT_EQ(faultsAfter([&] { w.hear(insert, {900001, desk.orders.staffNo, 1}); }), 0);
+    EXPECT_EQ(faultsAfter([&] {
+        w.hear(QStringLiteral("UPDATE %1 SET cancel = 'N' WHERE LineId IN (?)").arg(t), {1});
+    }), 1);
+    EXPECT_EQ(faultsAfter([&] {
+        w.hear(QStringLiteral("UPDATE %1 SET cancel = 'N' WHERE kotno = ?").arg(t), {900001});
+    }), 1);
+    EXPECT_EQ(faultsAfter([&] {
+        pos::billGuardHeardHook()(desk, 900001);
+        w.hear(QStringLiteral("UPDATE %1 SET cancel = 'N' WHERE kotno = ?").arg(t), {900001});
+    }), 0);
+    pos::Desk unregistered = desk;
+    unregistered.id.key = QStringLiteral("ninth");
+    EXPECT_EQ(faultsAfter([&] { pos::billGuardHeardHook()(unregistered, 900001); }), 1);
+    // The faults were the test's to count: the watch reports none itself.
+    w.takeFaults();
+    w.stop();
+
+    // Where the watch reads a write's bill.
+    const struct {
+        const char* sql;
+        Params params;
+        QVector<QVariant> bills;
+        bool unbound;
+    } cases[] = {
+        {"UPDATE s SET a = ? WHERE kotno = ? AND LineId IN (?, ?)", {1, 7, 2, 3}, {7}, false},
+        {"UPDATE s SET kotno = ?, tableno = ? WHERE kotno = ? AND staffno = ?", {8, 0, 7, 1}, {8, 7}, false},
+        {"DELETE FROM s WHERE kotno IN (?, ?)", {4, 5}, {4, 5}, false},
+        {"INSERT INTO s (a, kotno, b) VALUES (?, ?, ?), (?, ?, ?)", {1, 9, 2, 1, 10, 2}, {9, 10}, false},
+        {"INSERT INTO s(kotno, a) VALUES(?, 0) ON CONFLICT (kotno) DO UPDATE SET a = excluded.a", {11}, {11}, false},
+        {"INSERT INTO s (b, kotno) VALUES (COALESCE(?, 0), ?)", {1, 13}, {13}, false},
+        {"INSERT INTO s(kotno, a) SELECT ?, COALESCE(m.x, ?) FROM m WHERE m.id = ?", {7, 0, 1}, {7}, false},
+        {"INSERT INTO s(a, kotno) SELECT a, kotno FROM s WHERE kotno = ?", {8}, {8}, false},
+        {"UPDATE s SET a = 1 WHERE kotno = 12", {}, {}, true},
+        {"UPDATE s SET a = ? WHERE LineId = ?", {1, 2}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const auto n = test::BillWriteWatch::billsNamed(QString::fromLatin1(c.sql), c.params);
+        EXPECT_EQ(n.bills, c.bills);
+        EXPECT_EQ(n.unbound, c.unbound);
+    }
 }
 
 // The laundry's Express re-prices the bill with its surcharge: refused with

@@ -257,6 +257,7 @@ TEST_F(ReportTest, PdfCarriesTheSameText)
 
 TEST_F(ReportTest, FailuresAreShownNamingTheFileAndTheProgramGoesOn)
 {
+    prompts.expectError();  // the failure this test provokes
     struct Case {
         const char* what;
         std::function<void(ReportTest&)> prepare;
@@ -289,6 +290,7 @@ TEST_F(ReportTest, FailuresAreShownNamingTheFileAndTheProgramGoesOn)
         r.templateName = "rptRooms.rpt";
         r.selection = QString(c.what) == "selection refused" ? "SELECT * FROM tNoSuchTable" : "SELECT * FROM tRptRoom";
         EXPECT_FALSE(run(r));
+        prompts.expectError();
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.shown()[0].title, "Error...");
         EXPECT_TRUE(prompts.lastText().contains(c.expected)) << prompts.lastText().toStdString();
@@ -774,6 +776,7 @@ TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
     frmReportPreview* p = openPreviews().first();
     prompts.clear();
     p->cmdLast_Click();
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, "Error...");
     EXPECT_TRUE(prompts.lastText().contains("nested too deep")) << prompts.lastText().toStdString();

@@ -571,6 +571,7 @@ band report-footer
 
 TEST_F(EngineTest, BadExpressionsFailTheTemplateWithFileLineAndColumn)
 {
+    prompts.expectError(6);  // the failures this test provokes
     struct Case {
         const char* text;
         const char* where;
@@ -703,6 +704,7 @@ band page-footer
 
 TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
 {
+    prompts.expectError();  // the failure this test provokes
     write("rptBill.rpt", kBill);
     // A bill's header, as the preview shows it above the lines.
     write("rptBillDated.rpt", QString(kBill)
@@ -1231,6 +1233,7 @@ TEST_F(EngineTest, PreviewExportsWhatItShows)
     // A workbook that cannot be written is said, and the preview stays.
     prompts.clear();
     EXPECT_FALSE(p->saveAsWorkbook(out.filePath("no/such/folder/x.xlsx")));
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, "Error...");
     EXPECT_EQ(openPreviews().size(), 1);

@@ -359,6 +359,7 @@ TEST_F(ControlWindow, AFailingSaveIsShownKeepsTheGridAndStoresNothing)
     clickInto(f, 3, 5);
     typeEnter(f, "b");
     f.cmdadd->click();
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(prompts.lastText().startsWith("The chart could not be saved")) << qPrintable(prompts.lastText());

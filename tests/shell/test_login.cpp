@@ -201,6 +201,7 @@ TEST_F(Login, ADatabaseFailureDuringTheLoginIsShownAndTheWindowStays)
     f.txtPwd->setText("s3cret");
     f.cmdOk->click();
     QCoreApplication::processEvents();
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(prompts.lastText().startsWith("The operation could not be completed: ")) << prompts.lastText().toStdString();

@@ -332,6 +332,7 @@ TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
 
 TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEnd)
 {
+    prompts.expectError(3);  // the failures this test provokes
     frmMDIHotel& m = loadWith({}, "Administrator");
     int tries = 0;
     windows::registerWindow("frmhotel1", [&] {
@@ -353,6 +354,7 @@ TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEn
     prompts.answer(ui::Answer::No);
     EXPECT_NO_THROW(m.Toolbar1_ButtonClick(38));
     EXPECT_EQ(ended, 0);
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown()[1].title, "Error...");
     database().exec("ALTER TABLE tblAuditGone RENAME TO tblAudit");

@@ -9,15 +9,19 @@
 #include "core/helpers.h"
 #include "reportengine/report.h"
 #include "support/builders.h"
+#include "support/billwatch.h"
 #include "support/testdb.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class SpaTest : public hotel::test::DbTest {
 protected:
+    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    hotel::test::BillWriteWatch billWrites;
     void SetUp() override
     {
         DbTest::SetUp();
+        billWrites.start(database());
         hotel::G().UserId = QStringLiteral("SPADESK");
         setBusinessDate(QDate(2024, 3, 30));
         hotel::report::useReportDatabase(&database());
@@ -49,6 +53,7 @@ protected:
         hotel::spa::afterBillDrawnHook() = nullptr;
         hotel::pos::beforeSettlementCommitHook() = nullptr;
         hotel::pos::afterSettlementHeldHook() = nullptr;
+        billWrites.stop();
         DbTest::TearDown();
     }
 

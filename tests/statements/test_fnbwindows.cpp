@@ -84,6 +84,7 @@ TEST_F(FnbWindows, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblFNBRev", "1 = 1");
     frmRevenueFNB& f = form<frmRevenueFNB>();
     f.cmdShow->click();
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(f.ProgressBar1->isHidden());

@@ -91,6 +91,7 @@ TEST_F(GuestLedgerWindow, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblGuestLedgerControl", "1 = 1");
     frmSalesReport& f = form<frmSalesReport>();
     f.cmdShow->click();
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(f.ProgressBar1->isHidden());

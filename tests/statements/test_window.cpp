@@ -82,6 +82,7 @@ TEST_F(RevenueWindow, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblAdminRev", "1 = 1");
     frmRevenueReport& f = form<frmRevenueReport>();
     f.cmdShow->click();
+    prompts.expectError();
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(f.ProgressBar1->isHidden());

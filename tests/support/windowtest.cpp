@@ -1,10 +1,12 @@
 #include "windowtest.h"
 
+#include "desktop/application.h"
 #include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "core/schema.h"
 #include "shell/windows/startup.h"
+#include "support/templog.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -76,6 +78,41 @@ static void failOnUntypedReads()
     untypedReads().clear();
 }
 
+void FailureWatch::start()
+{
+    m_failures = ui::failuresStopped();
+    m_atNotify = ui::Application::stoppedFailures();
+    stoppedAtNotifyExpected = 0;
+    auto log = std::make_shared<TempErrorLog>();
+    m_unexpectedLines = [raw = log.get()] { return raw->linesOf(QStringLiteral("unexpected exception")); };
+    m_log = log;
+}
+
+void FailureWatch::check(ui::ScriptedPrompter& prompts)
+{
+    const int expected = prompts.errorsExpected();
+    for (const auto& s : prompts.takeUnexpectedErrors())
+        ADD_FAILURE() << "An error box the test did not script (prompts.expectError()): \"" << s.text.toStdString()
+                      << "\"" << (s.detail.isEmpty() ? std::string() : " (" + s.detail.toStdString() + ")");
+    const int stopped = ui::failuresStopped() - m_failures;
+    if (stopped > expected)
+        ADD_FAILURE() << stopped << " failures were stopped by a guard, " << expected << " scripted";
+    const int atNotify = ui::Application::stoppedFailures() - m_atNotify;
+    if (atNotify > stoppedAtNotifyExpected)
+        ADD_FAILURE() << atNotify << " exceptions reached the application object through Qt's own code: connect "
+                         "the handler through onSignal (desktop/formkit.h)";
+    if (m_unexpectedLines) {
+        const QStringList lines = m_unexpectedLines();
+        if (lines.size() > expected)
+            ADD_FAILURE() << "The error log has " << lines.size() << " unexpected-exception lines, " << expected
+                          << " scripted:\n" << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    m_unexpectedLines = nullptr;
+    m_log.reset();
+    m_failures = ui::failuresStopped();
+    m_atNotify = ui::Application::stoppedFailures();
+}
+
 static QStringList moduleNames()
 {
     QStringList names;
@@ -89,6 +126,7 @@ void DbTest::SetUp()
     // The database comes from registerSchemas() alone, as in a logic test.
     DatabaseTest::SetUp();
     ui::setPrompter(&prompts);
+    failures.start();
     listenForUntypedReads();
     static bool checked = false;
     const QStringList schemas = checked ? QStringList() : moduleNames();
@@ -111,6 +149,7 @@ void DbTest::TearDown()
     report::closePreviews();
     report::setPrintHandler(nullptr);
     forms::unloadAll();
+    failures.check(prompts);
     ui::setPrompter(nullptr);
     DatabaseTest::TearDown();
 }
@@ -119,6 +158,7 @@ void UiTest::SetUp()
 {
     resetProgramValues();
     ui::setPrompter(&prompts);
+    failures.start();
     listenForUntypedReads();
 }
 
@@ -127,6 +167,7 @@ void UiTest::TearDown()
     failOnPromptsInTransactions(prompts);
     failOnUntypedReads();
     forms::unloadAll();
+    failures.check(prompts);
     ui::setPrompter(nullptr);
     resetProgramValues();
 }

@@ -9,6 +9,8 @@
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 
 // Messages shown, as "title: text".
 inline QStringList shownMessagesOf(const hotel::ui::ScriptedPrompter& p)
@@ -36,12 +38,34 @@ T& openForm()
     return form<T>();
 }
 
+// What a window test may not leave unseen: a failure a guard stopped. Any
+// "Error..." box the test did not script (prompts.expectError()), any
+// failure a handler's guard or the application object stopped beyond those,
+// any exception that reached the application object at all (it crossed Qt's
+// own code: the handler was connected past onSignal) and any unexpected-
+// exception line in the error log (on, into a folder of the test's own)
+// fails the test, naming what was shown.
+class FailureWatch {
+public:
+    void start();
+    void check(ui::ScriptedPrompter& prompts);
+    // The exceptions a test lets reach the application object on purpose.
+    int stoppedAtNotifyExpected = 0;
+
+private:
+    int m_failures = 0;
+    int m_atNotify = 0;
+    std::shared_ptr<void> m_log;
+    std::function<QStringList()> m_unexpectedLines;
+};
+
 class DbTest : public DatabaseTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     ui::ScriptedPrompter prompts;
+    FailureWatch failures;
 };
 
 // For tests that need no database: only prompts and program-wide values.
@@ -50,6 +74,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     ui::ScriptedPrompter prompts;
+    FailureWatch failures;
 };
 
 }  // namespace hotel::test

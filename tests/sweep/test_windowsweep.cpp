@@ -3,8 +3,14 @@
 // "0.005", "99999999999999", "", "10%" and Bengali digits, each typed key by
 // key, the box left by Tab, Enter or a click into another box, the window's
 // save buttons pressed (their questions answered by the scripted prompts),
-// and the window closed with the box focused. Held for every window:
-// - nothing ends the program and no exception escapes a handler;
+// and the window closed with the box focused. The boxes are every tab
+// page's (each page is visited once as the window opens), those New opens
+// where the window has it, and before each save the window's other empty
+// boxes are given a plain value, so that a save wanting them goes on to
+// store the box under test. Held for every window:
+// - nothing ends the program, no exception escapes a handler and no guard
+//   stops one (an "Error..." box, a failure stopped, an unexpected-exception
+//   line in the error log: the window fixture fails each);
 // - every refusal names a box: the focus goes into a field, or a field is
 //   marked, or the message names a caption of the window;
 // - a box keeps what was typed, or refuses it: neither its key filter nor
@@ -16,6 +22,9 @@
 // The windows that still break the last two rules are named below, each
 // with the box and why; a window not named there fails.
 //
+// The dialogs and helper windows the registered windows open are swept the
+// same way (sweptDialogs below), each made as its window makes it.
+//
 // One test per window, so that the sweep runs in shards side by side
 // (tests/CMakeLists.txt).
 
@@ -24,6 +33,14 @@
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "folio/windows/frmadjustmentsplit.h"
+#include "folio/windows/frmgroupsubdue.h"
+#include "folio/windows/frmnewmasterroom.h"
+#include "folio/windows/frmpament.h"
+#include "folio/windows/frmroomrent.h"
+#include "outlets/outlet.h"
+#include "outlets/windows/frmrestaurantmodule.h"
+#include "outlets/windows/frmrestppaymode.h"
 #include "shell/windows/frmlogin.h"
 #include "shell/windows/startup.h"
 #include "support/builders.h"
@@ -47,11 +64,14 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -113,6 +133,15 @@ struct KnownException {
     const char* why;
 };
 const std::vector<KnownException> kKnownExceptions = {
+    // Found once the sweep reached the check-in's second tab page: the nights
+    // box's key filter drops what is not a digit ("1e3" becomes 13) instead of
+    // refusing it, and an unnamed box there refuses an empty entry with "This
+    // field can,t be empty" naming no box.
+    {"frmhotel2/txt1_14", "No Of Night's count filter drops keys instead of refusing them"},
+    {"frmhotel2/box14", "an empty entry refused naming no box"},
+    // Found once the sweep filled the window's other boxes before its save:
+    // the room box is taken by its leading digits ("12abc" holds room 12).
+    {"frmroomstatus/box0", "the room is read by its leading digits"},
 };
 
 bool isKnownException(const QString& window, const QString& box)
@@ -181,11 +210,44 @@ bool isField(const QWidget* w)
         || qobject_cast<const QTextEdit*>(w);
 }
 
-// A box a clerk types into: a line box or an editable list, shown and
-// enabled, not read-only, not the inner box of a list or a spin box.
+// A tab page of a tab widget (the stack's page).
+QTabWidget* tabsOfPage(const QWidget* w)
+{
+    const QWidget* stack = w->parentWidget();
+    return stack && qobject_cast<const QStackedWidget*>(stack) ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+// Shown in the window once the tab pages it lies on are brought forward: a
+// box on a page behind another is the clerk's too.
+bool shownOnItsPage(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (p->isHidden()) {
+            QTabWidget* tabs = tabsOfPage(p);
+            if (!tabs || !tabs->isTabEnabled(tabs->indexOf(const_cast<QWidget*>(p))))
+                return false;
+        }
+    return true;
+}
+
+// Brings forward every tab page the widget lies on.
+void showPageOf(QWidget* w, const QWidget* window)
+{
+    std::vector<std::pair<QTabWidget*, QWidget*>> pages;
+    for (QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (QTabWidget* tabs = tabsOfPage(p))
+            pages.emplace_back(tabs, p);
+    for (auto it = pages.rbegin(); it != pages.rend(); ++it)
+        if (it->first->currentWidget() != it->second)
+            it->first->setCurrentWidget(it->second);
+}
+
+// A box a clerk types into: a line box or an editable list, shown (on its
+// tab page) and enabled, not read-only, not the inner box of a list or a
+// spin box.
 bool typable(const QWidget* w, const QWidget* window)
 {
-    if (!w->isVisibleTo(window) || !w->isEnabled())
+    if (!shownOnItsPage(w, window) || !w->isEnabled())
         return false;
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return !e->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget())
@@ -241,6 +303,60 @@ QStringList captionsOf(const QWidget* window)
 
 QString windowNameOf(const QWidget* w) { return w ? w->objectName() : QString(); }
 
+// The dialogs and helper windows the registered windows open (the payment,
+// the room rent, the group's dues, the adjustment and master room pickers,
+// the order's pay mode and meal; not the registered ones, swept as windows), swept as their windows are: each made as
+// its window makes it, with the sweep's hotel, and shown by itself.
+struct SweptDialog {
+    const char* name;
+    std::function<QWidget*()> show;
+};
+
+template <class D, class... A>
+QWidget* shownDialog(A&&... args)
+{
+    auto* d = new D(std::forward<A>(args)...);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    return d;
+}
+
+const std::vector<SweptDialog>& sweptDialogs()
+{
+    static const std::vector<SweptDialog> all = {
+        {"dialog:frmpament", [] { return shownDialog<frmpament>(); }},
+        {"dialog:frmRoomrent", [] { return shownDialog<frmRoomrent>(); }},
+        {"dialog:frmGroupSubDue", [] { return shownDialog<frmGroupSubDue>(); }},
+        {"dialog:frmRestpPaymode",
+         [] {
+             return shownDialog<frmRestpPaymode>(outlets::mainRestaurant(), QStringLiteral("Is it a special bill?"),
+                                                 std::function<void()>());
+         }},
+        {"dialog:frmRestaurantModule",
+         [] { return shownDialog<frmRestaurantModule>(outlets::mainRestaurant(), QStringLiteral("Dine In")); }},
+        {"dialog:frmAdjustmentSplit", [] { return static_cast<QWidget*>(&showForm<frmAdjustmentSplit>()); }},
+        {"dialog:frmNewMasterRoom", [] { return static_cast<QWidget*>(&showForm<frmNewMasterRoom>()); }},
+    };
+    return all;
+}
+
+const SweptDialog* sweptDialog(const QString& name)
+{
+    for (const SweptDialog& d : sweptDialogs())
+        if (name == QLatin1String(d.name))
+            return &d;
+    return nullptr;
+}
+
+// The options a window's save wants chosen besides its boxes, which no
+// plain value in a box gives: by the window's registered name, the option
+// buttons the sweep clicks (after filling the boxes) before each save.
+const QHash<QString, QStringList> kChosenBeforeSave = {
+    // Service Entry posts nothing until a charge is chosen for the room:
+    // the laundry's takes the amount as typed.
+    {QStringLiteral("frmservice"), {QStringLiteral("Option11")}},
+};
+
 // The registered windows, for one test each.
 std::vector<std::string> windowNames()
 {
@@ -248,6 +364,8 @@ std::vector<std::string> windowNames()
     std::vector<std::string> out;
     for (const QString& n : windows::registeredNames())
         out.push_back(n.toStdString());
+    for (const SweptDialog& d : sweptDialogs())
+        out.push_back(d.name);
     return out;
 }
 
@@ -266,7 +384,10 @@ namespace {
 // handler that writes toDouble() of the text back (12abc becomes 0.00), a
 // key filter that drops what is not a digit (1e3 becomes 13), a save that
 // stores toInt() of the text (12abc is stored as 0), and a leave refusal
-// that names no box and lets the focus go on.
+// that names no box and lets the focus go on. And the same save's toInt()
+// where the sweep must reach the box first: on a tab page behind the first,
+// enabled only once New is pressed, and behind a save that refuses while
+// another box is empty.
 class frmSweepMutants : public Form {
 public:
     frmSweepMutants()
@@ -277,8 +398,19 @@ public:
         filtered = formkit::line(this, "txtFiltered");
         stored = formkit::line(this, "txtStored");
         qty = formkit::line(this, "txtQty");
+        needed = formkit::line(this, "txtNeeded");
+        afterNew = formkit::line(this, "txtAfterNew");
+        afterNew->setEnabled(false);
+        pages = formkit::make<QTabWidget>(this, "tabPages");
+        pages->addTab(new QLabel(QStringLiteral("First"), pages), QStringLiteral("First"));
+        auto* second = new QWidget(pages);
+        onPage = formkit::line(second, "txtOnPage");
+        (new QVBoxLayout(second))->addWidget(onPage);
+        pages->addTab(second, QStringLiteral("Second"));
+        cmdNew = formkit::button(this, "cmdNew", QStringLiteral("&New"));
         cmdSave = formkit::button(this, "cmdSave", QStringLiteral("&Save"));
-        for (QWidget* w : std::initializer_list<QWidget*>{rewritten, filtered, stored, qty, cmdSave})
+        for (QWidget* w : std::initializer_list<QWidget*>{rewritten, filtered, stored, qty, needed, afterNew, pages,
+                                                          cmdNew, cmdSave})
             v->addWidget(w);
         formkit::onLeave(rewritten, [this] { rewritten->setText(QString::number(rewritten->text().toDouble(), 'f', 2)); });
         formkit::onKey(filtered, [](QKeyEvent* k) {
@@ -288,15 +420,27 @@ public:
             if (!qty->text().isEmpty() && !numberShown(qty->text()))
                 ui::msgBox(QStringLiteral("Please Insert the Proper Value......"));
         });
+        onClick(cmdNew, this, &frmSweepMutants::cmdNew_Click);
         onClick(cmdSave, this, &frmSweepMutants::cmdSave_Click);
     }
+    void cmdNew_Click() { afterNew->setEnabled(true); }
     void cmdSave_Click()
     {
+        if (needed->text().isEmpty()) {
+            ui::msgBox(QStringLiteral("Please enter the Needed"));
+            needed->setFocus();
+            return;
+        }
         db().exec(QStringLiteral("UPDATE tblWaiter SET Name = ? WHERE waiterno = 1"),
                   {QString::number(stored->text().toInt())});
+        db().exec(QStringLiteral("UPDATE tblWaiter SET Name = ? WHERE waiterno = 2"),
+                  {QString::number(onPage->text().toInt())});
+        db().exec(QStringLiteral("UPDATE tblWaiter SET Name = ? WHERE waiterno = 3"),
+                  {QString::number(afterNew->text().toInt())});
     }
-    QLineEdit *rewritten, *filtered, *stored, *qty;
-    QPushButton* cmdSave;
+    QLineEdit *rewritten, *filtered, *stored, *qty, *needed, *afterNew, *onPage;
+    QTabWidget* pages;
+    QPushButton *cmdNew, *cmdSave;
 };
 
 }  // namespace
@@ -374,14 +518,18 @@ protected:
         const QSet<QMdiSubWindow*> subsBefore(subs.begin(), subs.end());
         const QWidgetList tops = QApplication::topLevelWidgets();
         const QSet<QWidget*> topsBefore(tops.begin(), tops.end());
-        step(QStringLiteral("opening"), [&] { windows::open(m_name); });
+        QWidget* dialog = nullptr;
+        if (const SweptDialog* d = sweptDialog(m_name))
+            step(QStringLiteral("opening"), [&] { dialog = d->show(); });
+        else
+            step(QStringLiteral("opening"), [&] { windows::open(m_name); });
         // Its window is refused past the opener from the start: a class named
         // otherwise is named as the name registers.
         if (windows::namesLearnedAtOpening().contains(m_name.toLower()))
             faults << QStringLiteral("opening: its window's class was learned at the opening; name it as %1 "
                                      "registers (windows::nameWindowClass)")
                           .arg(m_name);
-        QWidget* shown = nullptr;
+        QWidget* shown = dialog;
         for (QMdiSubWindow* s : area.subWindowList())
             if (!shown && s->isVisible() && !subsBefore.contains(s) && s->widget())
                 shown = s->widget();
@@ -392,7 +540,85 @@ protected:
         // sweep's many refused ids do not wait for it.
         if (auto* login = qobject_cast<frmLoginServiceIP*>(shown))
             login->pause = nullptr;
-        return shown;
+        if (!shown)
+            return nullptr;
+        QPointer<QWidget> held = shown;
+        // Every tab page visited once, as a clerk looks through them, and
+        // back to the first.
+        for (QTabWidget* tabs : shown->findChildren<QTabWidget*>()) {
+            QPointer<QTabWidget> t = tabs;
+            for (int i = 0; t && held && i < t->count(); ++i)
+                if (t->isTabEnabled(i))
+                    step(QStringLiteral("tab page %1 of %2").arg(i).arg(t->objectName()), [&] { t->setCurrentIndex(i); });
+            if (t && held && t->count() > 0)
+                step(QStringLiteral("back to the first page of %1").arg(t->objectName()), [&] { t->setCurrentIndex(0); });
+        }
+        // New, where the window has it: the boxes it opens are the clerk's.
+        if (held)
+            if (QAbstractButton* b = newButtonOf(held)) {
+                QPointer<QAbstractButton> nb = b;
+                step(QStringLiteral("New pressed"), [&] {
+                    if (nb)
+                        nb->click();
+                });
+            }
+        return held;
+    }
+
+    static QAbstractButton* newButtonOf(QWidget* window)
+    {
+        for (QAbstractButton* b : window->findChildren<QPushButton*>()) {
+            QString c = b->text();
+            c.remove(QLatin1Char('&'));
+            if (shownOnItsPage(b, window) && b->isEnabled()
+                && (b->objectName().compare(QLatin1String("cmdNew"), Qt::CaseInsensitive) == 0
+                    || c.trimmed().compare(QLatin1String("New"), Qt::CaseInsensitive) == 0))
+                return b;
+        }
+        return nullptr;
+    }
+
+    // The window's other boxes, left empty, given a plain value ("101": the
+    // sweep's room in house, a whole amount, a code), each on its tab page
+    // and left by Enter (which looks a room up), and the options its save
+    // wants chosen (kChosenBeforeSave), so that a save that wants them goes
+    // on to store the box under test. What they refuse is no concern of
+    // this box.
+    void fillOthers(QPointer<QWidget>& window, QWidget* box)
+    {
+        if (!window)
+            return;
+        QPointer<QWidget> under = box;
+        auto fill = [&] {
+            QList<QPointer<QWidget>> held;
+            for (QWidget* w : boxesOf(window))
+                held << w;
+            for (const QPointer<QWidget>& w : held) {
+                if (!window || !w || w == under || !typable(w, window) || !textOf(w).isEmpty())
+                    continue;
+                step(QStringLiteral("filling %1").arg(w->objectName()), [&] {
+                    type(w, QStringLiteral("101"));
+                    if (w && window && lineOf(w))
+                        leave(window, w, 1);
+                });
+            }
+        };
+        fill();
+        const auto chosen = kChosenBeforeSave.constFind(m_name);
+        if (chosen != kChosenBeforeSave.constEnd() && window) {
+            for (const QString& name : *chosen)
+                if (auto* o = window->findChild<QAbstractButton*>(name); o && o->isEnabled() && !o->isChecked()) {
+                    QPointer<QAbstractButton> held = o;
+                    step(QStringLiteral("choosing %1").arg(name), [&] {
+                        if (held)
+                            held->click();
+                    });
+                }
+            if (window)
+                fill();
+        }
+        if (window && under)
+            showPageOf(under, window);
     }
 
     // The window's boxes a clerk types into, by their place in its list of children.
@@ -410,6 +636,8 @@ protected:
         QLineEdit* e = lineOf(box);
         if (!e)
             return;
+        if (QWidget* window = box->window())
+            showPageOf(box, window);
         box->setFocus(Qt::TabFocusReason);
         settle();
         if (!lineOf(box))
@@ -471,7 +699,14 @@ protected:
             static const QRegularExpression notRefusal(
                 QStringLiteral("(success|saved|updated|has been|deleted|not installed|the login waits)"),
                 QRegularExpression::CaseInsensitiveOption);
-            if (notRefusal.match(s.text).hasMatch() || s.title == QLatin1String("Error...") || probe.contains(s.text))
+            // A failure a guard stopped is no refusal: it is a fault of the
+            // step that showed it (the fixture fails any the test did not
+            // script, this names the step).
+            if (s.title == QLatin1String("Error...")) {
+                faults << QStringLiteral("%1: the failure box \"%2\"").arg(what, s.text.simplified());
+                continue;
+            }
+            if (notRefusal.match(s.text).hasMatch() || probe.contains(s.text))
                 continue;
             if (typed.size() >= 2 && s.text.contains(typed))
                 continue;  // the value refused, quoted
@@ -597,6 +832,10 @@ void WindowSweep::sweep(const QString& name)
         const QString boxName = box->objectName().isEmpty() ? QStringLiteral("box%1").arg(b) : box->objectName();
         const QString boxKey = m_name + QLatin1Char('/') + boxName;
         // The probe: a plain number, to find the statements that store the box.
+        fillOthers(window, box);
+        box = boxAt();
+        if (!box)
+            continue;
         const int probeFrom = int(prompts.shown().size());
         step(boxKey + QStringLiteral(" with 73"), [&] {
             type(box, QStringLiteral("73"));
@@ -610,7 +849,11 @@ void WindowSweep::sweep(const QString& name)
         for (const Typed& t : typedTexts()) {
             const QString what = QStringLiteral("%1 with \"%2\"").arg(boxKey, t.text);
             box = boxAt();
-            if (!box || !box->isVisible() || !box->isEnabled() || !lineOf(box))
+            if (box && window)
+                fillOthers(window, box);
+            prompts.clear();
+            box = boxAt();
+            if (!box || !window || !typable(box, window) || !lineOf(box))
                 continue;
             QPointer<QWidget> heldBox = box;
             const int before = int(prompts.shown().size());
@@ -724,6 +967,8 @@ TEST_F(WindowSweep, FindsABoxThatTakesAPartOfWhatWasTypedOrAZero)
     for (const char* found : {"frmSweepMutants/txtRewritten with \"12abc\": its leave made it 0.00",
                               "frmSweepMutants/txtFiltered with \"1e3\": its keys made it 13",
                               "frmSweepMutants/txtStored with \"12abc\": stored 0",
+                              "frmSweepMutants/txtOnPage with \"12abc\": stored 0",
+                              "frmSweepMutants/txtAfterNew with \"12abc\": stored 0",
                               "frmSweepMutants/txtQty with \"12abc\" left: \"Please Insert the Proper Value......\" names no box"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(found))) << found << "\nfound:\n" << all.toStdString();
 }

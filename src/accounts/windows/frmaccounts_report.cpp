@@ -64,7 +64,7 @@ frmAccounts_Report::frmAccounts_Report(QWidget* parent) : Form(parent)
                             OptSummaryCash, OpComGrWise, optLedgerSpecial}) {
         options->addButton(o);
         g->addWidget(o, r++, 0);
-        connect(o, &QRadioButton::clicked, this, [this, o] { option_Click(o); });
+        onSignal(o, &QRadioButton::clicked, this, [this, o] { option_Click(o); });
     }
     g->addWidget(Label1, 0, 1);
     g->addWidget(DTPicker1, 0, 2);
@@ -82,11 +82,11 @@ frmAccounts_Report::frmAccounts_Report(QWidget* parent) : Form(parent)
     g->addWidget(cmdShow, r, 0);
     g->addWidget(cmdExport, r, 1);
     g->addWidget(cmdClose, r, 2);
-    connect(OptByDate, &QRadioButton::clicked, this, [this] {
+    onSignal(OptByDate, &QRadioButton::clicked, this, [this] {
         DTPicker1->setEnabled(true);
         DTPicker2->setEnabled(true);
     });
-    connect(OptAll, &QRadioButton::clicked, this, [this] {
+    onSignal(OptAll, &QRadioButton::clicked, this, [this] {
         DTPicker1->setEnabled(false);
         DTPicker2->setEnabled(false);
     });

@@ -86,16 +86,16 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
     onEnter(txtrem, [this] { txtrem_KeyPress(); });
     onEnter(cbodata, [this] { txtrem->setFocus(); });
     onEnter(cboBankCheque, [this] { txtrem->setFocus(); });
-    connect(optcash, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcash_Click));
-    connect(optcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcredit_Click));
-    connect(optcomcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcomcredit_Click));
-    connect(optroomcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optroomcredit_Click));
-    connect(OptBankCheque, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::OptBankCheque_Click));
-    connect(OptbKash, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::OptbKash_Click));
-    connect(adv, &QCheckBox::clicked, this, [this] { adv_Click(); });
-    connect(part, &QCheckBox::clicked, this, [this] { part_Click(); });
-    connect(cbodata, &QComboBox::currentTextChanged, this, [this] { cbodata_Click(); });
-    connect(cboBankCheque, &QComboBox::currentTextChanged, this, [this] { cboBankCheque_Click(); });
+    onSignal(optcash, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcash_Click));
+    onSignal(optcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcredit_Click));
+    onSignal(optcomcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optcomcredit_Click));
+    onSignal(optroomcredit, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::optroomcredit_Click));
+    onSignal(OptBankCheque, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::OptBankCheque_Click));
+    onSignal(OptbKash, &QRadioButton::clicked, this, guardedCall(this, &frmadvpayment::OptbKash_Click));
+    onSignal(adv, &QCheckBox::clicked, this, [this] { adv_Click(); });
+    onSignal(part, &QCheckBox::clicked, this, [this] { part_Click(); });
+    onSignal(cbodata, &QComboBox::currentTextChanged, this, [this] { cbodata_Click(); });
+    onSignal(cboBankCheque, &QComboBox::currentTextChanged, this, [this] { cboBankCheque_Click(); });
     onClick(cmdSave, this, &frmadvpayment::cmdSave_Click, QStringLiteral("The advance could not be saved"));
     onClick(cmdExit, this, &frmadvpayment::cmdExit_Click);
 }

@@ -40,7 +40,7 @@ frmCityGuestModify::frmCityGuestModify(QWidget* parent) : Form(parent)
             if (o.rebill && required(o.rebill).backdateButton == b->objectName()) {
                 const QString window = required(o.rebill).window;
                 b->setEnabled(true);
-                QObject::connect(b, &QPushButton::clicked, this,
+                onSignal(b, &QPushButton::clicked, this,
                                  [window] { ui::guarded([&] { windows::open(window); }); });
                 break;
             }

@@ -83,7 +83,7 @@ frmcompany::frmcompany(QWidget* parent) : Form(parent)
     int c = 0;
     for (QPushButton* b : {cmdNew, cmdSave, cmdEdit, cmdUpdate, cmdcancle, cmdClose, cmdComList})
         g->addWidget(b, 8, c++);
-    connect(cboLedgerType, &QComboBox::currentTextChanged, this, [this] { cboLedgerType_Change(); });
+    onSignal(cboLedgerType, &QComboBox::currentTextChanged, this, [this] { cboLedgerType_Change(); });
 
     onClick(cmdNew, this, &frmcompany::cmdNew_Click);
     onClick(cmdSave, this, &frmcompany::cmdSave_Click, QStringLiteral("Save"));

@@ -63,7 +63,7 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QLineEdit* next = i + 1 < chain.size() - 0 ? chain[i + 1] : nullptr;
         QLineEdit* self = chain[i];
-        connect(self, &QLineEdit::textEdited, this, [self, next] {
+        onSignal(self, &QLineEdit::textEdited, this, [self, next] {
             if (self->text().size() >= self->maxLength() && next)
                 next->setFocus();
         });
@@ -106,7 +106,7 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
         const QString word = QString::fromLatin1(o.word);
         if (word == QLatin1String("VAT"))
             r->setChecked(true);
-        connect(r, &QRadioButton::clicked, this, [this, word] { strAdjustType = word; });
+        onSignal(r, &QRadioButton::clicked, this, [this, word] { strAdjustType = word; });
         f2->addWidget(r, i / 4, i % 4);
         ++i;
     }
@@ -140,10 +140,10 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     onClick(cmdSave, this, &frmcreditentry::cmdSave_Click, QStringLiteral("Save"));
     onClick(cmdRefresh, this, &frmcreditentry::cmdRefresh_Click);
     onClick(cmdClose, this, &frmcreditentry::cmdClose_Click);
-    connect(cboCompany->lineEdit(), &QLineEdit::editingFinished, this, [this] { guardedCall(this, &frmcreditentry::cboCompany_LostFocus)(); });
-    connect(cboType, &QComboBox::currentTextChanged, this, [this] { cboType_LostFocus(); });
-    connect(txtAmount, &QLineEdit::editingFinished, this, [this] { txtAmount_LostFocus(); });
-    connect(cboCard, &QComboBox::activated, this, [this] { FrameCard->show(); });
+    onSignal(cboCompany->lineEdit(), &QLineEdit::editingFinished, this, [this] { guardedCall(this, &frmcreditentry::cboCompany_LostFocus)(); });
+    onSignal(cboType, &QComboBox::currentTextChanged, this, [this] { cboType_LostFocus(); });
+    onSignal(txtAmount, &QLineEdit::editingFinished, this, [this] { txtAmount_LostFocus(); });
+    onSignal(cboCard, &QComboBox::activated, this, [this] { FrameCard->show(); });
 }
 
 void frmcreditentry::Form_Load()

@@ -97,9 +97,9 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
     g->addWidget(Cmddelete, 9, 2);
     g->addWidget(cmdClose, 9, 3);
 
-    connect(OptAll, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptAll_Click));
-    connect(OptByCom, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptByCom_Click));
-    connect(cboCompanyName, &QComboBox::activated, this, guardedCall(this, &frmDeleteAccLedger2::cboCompanyName_Click));
+    onSignal(OptAll, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptAll_Click));
+    onSignal(OptByCom, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptByCom_Click));
+    onSignal(cboCompanyName, &QComboBox::activated, this, guardedCall(this, &frmDeleteAccLedger2::cboCompanyName_Click));
     // Entering a date chooses the range listing, entering the name the account's.
     for (QDateEdit* day : {date1, date2})
         onFocus(day, [this] {
@@ -117,7 +117,7 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
         Text1->setFocus();
     });
     onEnter(Text1, [this] { ui::guarded([this] { Text1_KeyPress(); }); });
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
+    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
     onClick(cmdGo, this, &frmDeleteAccLedger2::cmdGo_Click);
     onClick(Cmddelete, this, &frmDeleteAccLedger2::Cmddelete_Click, QStringLiteral("The row could not be deleted"));
     onClick(cmdEdit, this, &frmDeleteAccLedger2::cmdEdit_Click, QStringLiteral("The row could not be changed"));

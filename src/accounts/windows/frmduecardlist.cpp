@@ -33,7 +33,7 @@ frmDueCardList::frmDueCardList(QWidget* parent) : Form(parent)
     g->addWidget(cmdClose, 1, 1);
     onClick(cmdOk, this, &frmDueCardList::cmdOk_Click);
     onClick(cmdClose, this, &frmDueCardList::cmdClose_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { prcPickDue(); }); });
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { prcPickDue(); }); });
     onEnter(List1, [this] { ui::guarded([this] { prcPickDue(); }); });
 }
 

@@ -114,8 +114,8 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
     onLeave(Text1, [this] { Text1_LostFocus(); });
     onEnter(Text4, [this] { focusNextChild(); });
     onLeave(Text4, [this] { Text4_LostFocus(); });
-    connect(OptDateRange, &QRadioButton::clicked, this, [this] { DT1->setFocus(); });
-    connect(OptDateTimeRange, &QRadioButton::clicked, this, [this] { dtpTime1->setFocus(); });
+    onSignal(OptDateRange, &QRadioButton::clicked, this, [this] { DT1->setFocus(); });
+    onSignal(OptDateTimeRange, &QRadioButton::clicked, this, [this] { dtpTime1->setFocus(); });
 }
 
 void frmFrontOfficeNew::Form_Load()

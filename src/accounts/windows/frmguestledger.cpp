@@ -53,11 +53,11 @@ frmGuestLedger::frmGuestLedger(QWidget* parent) : Form(parent)
     g->addWidget(frameCompany, 2, 0, 1, 3);
     g->addWidget(cmdpreview, 3, 1);
     g->addWidget(cmdClose, 3, 2);
-    connect(OptionCurrent, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionCurrent_Click));
-    connect(OptionPrevious, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionPrevious_Click));
-    connect(OptionAllGuestLedger, &QRadioButton::clicked, this,
+    onSignal(OptionCurrent, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionCurrent_Click));
+    onSignal(OptionPrevious, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionPrevious_Click));
+    onSignal(OptionAllGuestLedger, &QRadioButton::clicked, this,
             guardedCall(this, &frmGuestLedger::OptionAllGuestLedger_Click));
-    connect(OptionCompanyWise, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionCompanyWise_Click));
+    onSignal(OptionCompanyWise, &QRadioButton::clicked, this, guardedCall(this, &frmGuestLedger::OptionCompanyWise_Click));
     onClick(cmdpreview, this, &frmGuestLedger::cmdpreview_Click);
     onClick(cmdClose, this, &frmGuestLedger::cmdClose_Click);
 }

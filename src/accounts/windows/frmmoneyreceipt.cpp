@@ -58,11 +58,11 @@ frmMoneyReceipt::frmMoneyReceipt(QWidget* parent) : Form(parent)
     g->addWidget(lblUserId, 4, 1);
     g->addWidget(cmdpreview, 5, 2);
     g->addWidget(cmdClose, 5, 3);
-    connect(OptDate, &QRadioButton::clicked, this, [this] { OptDate_Click(); });
+    onSignal(OptDate, &QRadioButton::clicked, this, [this] { OptDate_Click(); });
     for (QRadioButton* o : {OptMRNo, OptRegistration, OptReservation})
-        connect(o, &QRadioButton::clicked, this, [this] { OptText_Click(); });
+        onSignal(o, &QRadioButton::clicked, this, [this] { OptText_Click(); });
     onClick(cmdSearch, this, &frmMoneyReceipt::cmdSearch_Click);
-    connect(ListPesk, &QListWidget::itemClicked, this, guardedCall(this, &frmMoneyReceipt::ListPesk_Click));
+    onSignal(ListPesk, &QListWidget::itemClicked, this, guardedCall(this, &frmMoneyReceipt::ListPesk_Click));
     onClick(cmdpreview, this, &frmMoneyReceipt::cmdpreview_Click);
     onClick(cmdClose, this, &frmMoneyReceipt::cmdClose_Click);
 }

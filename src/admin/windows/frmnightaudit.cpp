@@ -111,7 +111,7 @@ void frmNightAudit::buildChooser()
     auto choice = [this](const char* name, const char* caption, void (frmNightAudit::*handler)()) {
         auto* b = named(new QRadioButton(QString::fromUtf8(caption), FrameCondition), name);
         m_chooser->addButton(b);
-        connect(b, &QRadioButton::clicked, this, guardedCall(this, handler));
+        onSignal(b, &QRadioButton::clicked, this, guardedCall(this, handler));
         return b;
     };
     OptMarketing = choice("OptMarketing", "Marketing", &frmNightAudit::OptMarketing_Click);
@@ -130,7 +130,7 @@ void frmNightAudit::buildChooser()
     lblUserId2 = named(new QLabel(FrameCondition), "lblUserId2");
     ImgExit = named(new HubLabel(QString(), FrameCondition), "ImgExit");
     ImgExit->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(32, 32));
-    connect(ImgExit, &HubLabel::clicked, this, guardedCall(this, &frmNightAudit::ImgExit_Click));
+    onSignal(ImgExit, &HubLabel::clicked, this, guardedCall(this, &frmNightAudit::ImgExit_Click));
 
     lay->addSpacing(80);
     for (QRadioButton* b : {OptMarketing, OptReports, OptAdmin})
@@ -198,7 +198,7 @@ void frmNightAudit::addEntries(Section s, QGroupBox* page, QWidget* body)
         l->setObjectName(e.control);
         into->layout()->addWidget(l);
         const QString control = e.control;
-        connect(l, &HubLabel::clicked, this, [this, control] { ui::guarded([&] { Entry_Click(control); }); });
+        onSignal(l, &HubLabel::clicked, this, [this, control] { ui::guarded([&] { Entry_Click(control); }); });
         m_entries.insert(control, l);
         // An entry that a right shows is hidden in the design; the
         // "Daylong" entry (beyond the edge) is visible in the design.
@@ -237,8 +237,8 @@ void frmNightAudit::buildMarketingInputs(QWidget* body)
     grid->addWidget(cboMKTReferance, 7, 1, 1, 2);
     grid->addWidget(OptSalesProperty, 7, 3);
     static_cast<QVBoxLayout*>(body->layout())->addLayout(grid);
-    connect(cboMISReferance, &QComboBox::activated, this, guardedCall(this, &frmNightAudit::cboMISReferance_Click));
-    connect(cboMKTReferance, &QComboBox::activated, this, guardedCall(this, &frmNightAudit::cboMKTReferance_Click));
+    onSignal(cboMISReferance, &QComboBox::activated, this, guardedCall(this, &frmNightAudit::cboMISReferance_Click));
+    onSignal(cboMKTReferance, &QComboBox::activated, this, guardedCall(this, &frmNightAudit::cboMKTReferance_Click));
 }
 
 void frmNightAudit::buildRestaurantInputs(QWidget* body)
@@ -267,7 +267,7 @@ void frmNightAudit::buildReportOptions(QWidget* body)
         m_reports->addButton(b);
         m_options.insert(o.control, b);
         const QString control = o.control;
-        connect(b, &QRadioButton::clicked, this, [this, control] { ui::guarded([&] { Option_Click(control); }); });
+        onSignal(b, &QRadioButton::clicked, this, [this, control] { ui::guarded([&] { Option_Click(control); }); });
     }
     OptRefresh = named(new QRadioButton(body), "OptRefresh");
     OptRefresh->setFixedWidth(20);
@@ -346,7 +346,7 @@ void frmNightAudit::buildPages()
                                &frmNightAudit::cmdMaOk_Click},
                           Pair{ChkAuditAll, &frmNightAudit::ChkAuditAll_Click, cmdNaOk, &frmNightAudit::cmdNaOk_Click},
                           Pair{ChkRestAll, &frmNightAudit::ChkRestAll_Click, cmdReOk, &frmNightAudit::cmdReOk_Click}}) {
-        connect(p.tick, &QCheckBox::clicked, this, guardedCall(this, p.onTick));
+        onSignal(p.tick, &QCheckBox::clicked, this, guardedCall(this, p.onTick));
         onClick(p.ok, this, p.onOk);
     }
 }

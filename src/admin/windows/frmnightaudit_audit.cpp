@@ -48,7 +48,7 @@ void frmNightAudit::addReportLabels(int section, QGroupBox* page, QWidget* body)
         // Hidden when the window opens, and nothing shows it.
         l->setVisible(r.seen);
         const QString control = r.control;
-        connect(l, &HubLabel::clicked, this, [this, control] { ui::guarded([&] { Report_Click(control); }); });
+        onSignal(l, &HubLabel::clicked, this, [this, control] { ui::guarded([&] { Report_Click(control); }); });
         m_reportLabels.insert(control, l);
     }
     (void)page;
@@ -60,7 +60,7 @@ void frmNightAudit::buildNightAuditControls(QWidget* adminBody, QWidget* marketi
     cmdReverseCheckIn->setObjectName(QStringLiteral("cmdReverseCheckIn"));
     cmdReverseCheckIn->setEnabled(false);
     FrameReverseCheckIn->layout()->addWidget(cmdReverseCheckIn);
-    connect(txtRegNoRev, &QLineEdit::textChanged, this, guardedCall(this, &frmNightAudit::txtRegNoRev_Change));
+    onSignal(txtRegNoRev, &QLineEdit::textChanged, this, guardedCall(this, &frmNightAudit::txtRegNoRev_Change));
     onClick(cmdReverseCheckIn, this, &frmNightAudit::cmdReverseCheckIn_Click);
 
     cmdDayClose = new QPushButton(QStringLiteral("Day Close"), adminBody);

@@ -252,8 +252,8 @@ frmReports::frmReports(QWidget* parent) : Form(parent)
     lay->addWidget(ssTabPermission, 1);
     lay->addLayout(buttons);
 
-    connect(ssTabPermission, &QTabWidget::currentChanged, this, guardedCall(this, &frmReports::ssTabPermission_Click));
-    connect(CboUserId->lineEdit(), &QLineEdit::editingFinished, this, guardedCall(this, &frmReports::CboUserId_Change));
+    onSignal(ssTabPermission, &QTabWidget::currentChanged, this, guardedCall(this, &frmReports::ssTabPermission_Click));
+    onSignal(CboUserId->lineEdit(), &QLineEdit::editingFinished, this, guardedCall(this, &frmReports::CboUserId_Change));
     onClick(cmdSaveUpdate, this, &frmReports::cmdSaveUpdate_Click, QStringLiteral("The permissions could not be saved"));
     onClick(cmdNew, this, &frmReports::cmdNew_Click);
     onClick(cmdClose, this, &frmReports::cmdClose_Click);
@@ -296,7 +296,7 @@ QWidget* frmReports::buildRows(const QVector<Row>& rows, const QStringList& capt
             const QString value = r.values[k];
             // A click sets the row's value; a selection made by loading does
             // the same, with the value it came from.
-            connect(b, &QRadioButton::toggled, this, [l, value](bool on) {
+            onSignal(b, &QRadioButton::toggled, this, [l, value](bool on) {
                 if (on)
                     l->setProperty("tag", value);
             });

@@ -221,9 +221,9 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
     m_boxes.insert(QStringLiteral("CheckGeneral"), CheckGeneral);
     m_boxes.insert(QStringLiteral("CheckUserMgt"), CheckUserMgt);
     addTop(CheckGeneral, general);
-    connect(CheckGeneral, &QCheckBox::clicked, this, [this] { TopBox_Click(QStringLiteral("CheckGeneral")); });
+    onSignal(CheckGeneral, &QCheckBox::clicked, this, [this] { TopBox_Click(QStringLiteral("CheckGeneral")); });
     addTop(CheckAdmin, nullptr);
-    connect(CheckAdmin, &QCheckBox::clicked, this, [this] { CheckAdmin_Click(); });
+    onSignal(CheckAdmin, &QCheckBox::clicked, this, [this] { CheckAdmin_Click(); });
 
     // The report rights scroll in a box of their own, so that the module
     // rights above take the window's height.
@@ -271,7 +271,7 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
             } else {
                 addTop(top, frame);
             }
-            connect(top, &QCheckBox::clicked, this, [this, topName] { TopBox_Click(topName); });
+            onSignal(top, &QCheckBox::clicked, this, [this, topName] { TopBox_Click(topName); });
         }
     }
     m_moduleRights.under = new QWidget(inner);

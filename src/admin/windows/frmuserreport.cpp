@@ -93,10 +93,10 @@ frmUserReport::frmUserReport(QWidget* parent) : Form(parent)
     OptionAll->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{OptionUserId, OptionFormName, CboUserId, CboFormName})
         w->setEnabled(false);
-    connect(OptionAll, &QRadioButton::clicked, this, guardedCall(this, &frmUserReport::OptionAll_Click));
-    connect(OptionConditional, &QRadioButton::clicked, this, guardedCall(this, &frmUserReport::OptionConditional_Click));
-    connect(OptionUserId, &QRadioButton::clicked, this, guardedCall(this, &frmUserReport::OptionUserId_Click));
-    connect(OptionFormName, &QRadioButton::clicked, this, guardedCall(this, &frmUserReport::OptionFormName_Click));
+    onSignal(OptionAll, &QRadioButton::clicked, this, guardedCall(this, &frmUserReport::OptionAll_Click));
+    onSignal(OptionConditional, &QRadioButton::clicked, this, guardedCall(this, &frmUserReport::OptionConditional_Click));
+    onSignal(OptionUserId, &QRadioButton::clicked, this, guardedCall(this, &frmUserReport::OptionUserId_Click));
+    onSignal(OptionFormName, &QRadioButton::clicked, this, guardedCall(this, &frmUserReport::OptionFormName_Click));
     onClick(cmdpreview, this, &frmUserReport::cmdpreview_Click);
     onClick(cmdExit, this, &frmUserReport::cmdExit_Click);
 }
@@ -227,7 +227,7 @@ frmUserReportSP::frmUserReportSP(QWidget* parent) : Form(parent)
         g->addWidget(conds[i], i + 1, 0);
         g->addWidget(frames[i], i + 1, 1);
         frames[i]->setEnabled(false);
-        connect(conds[i], &QRadioButton::clicked, this, [this, i] { ui::guarded([&] { OptCondition_Click(i + 1); }); });
+        onSignal(conds[i], &QRadioButton::clicked, this, [this, i] { ui::guarded([&] { OptCondition_Click(i + 1); }); });
     }
     cmdpreview = make<QPushButton>(this, "cmdpreview", QStringLiteral("&Preview"));
     cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
@@ -245,8 +245,8 @@ frmUserReportSP::frmUserReportSP(QWidget* parent) : Form(parent)
     row->addWidget(cmdExit);
     lay->addLayout(row);
     OptionAll->setChecked(true);
-    connect(OptionAll, &QRadioButton::clicked, this, guardedCall(this, &frmUserReportSP::OptionAll_Click));
-    connect(CboFormName4, &QComboBox::activated, this, guardedCall(this, &frmUserReportSP::CboFormName4_Click));
+    onSignal(OptionAll, &QRadioButton::clicked, this, guardedCall(this, &frmUserReportSP::OptionAll_Click));
+    onSignal(CboFormName4, &QComboBox::activated, this, guardedCall(this, &frmUserReportSP::CboFormName4_Click));
     onClick(cmdpreview, this, &frmUserReportSP::cmdpreview_Click);
     onClick(cmdExit, this, &frmUserReportSP::cmdExit_Click);
 }

@@ -64,7 +64,7 @@ AdvanceBookingList::AdvanceBookingList(ArrivalList list) : m_list(std::move(list
     resize(520, 360);
     onClick(cmdadd, this, &AdvanceBookingList::cmdadd_Click);
     onClick(cmdcancle, this, &AdvanceBookingList::cmdcancle_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &AdvanceBookingList::List1_DblClick));
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &AdvanceBookingList::List1_DblClick));
     formkit::onEnter(List1, [this] { List1_KeyPress(13); });
 }
 

@@ -122,7 +122,7 @@ frmDaylongMain::frmDaylongMain()
                        txtOstriDayLong, txtRooms, tmBreakfast, txtBreakfast, tmLunch, txtLunch, tmSnacks, txtSnacks,
                        tmDinner, txtDinner, txtPayment, txtOthers, txtRemarks});
     // Enter in the remarks: Save while it is on, else Refresh.
-    connect(txtRemarks, &QLineEdit::returnPressed, this, [this] {
+    onSignal(txtRemarks, &QLineEdit::returnPressed, this, [this] {
         (cmdSave->isEnabled() ? cmdSave : cmdUpdate->isEnabled() ? cmdUpdate : cmdRefresh)->setFocus();
     });
 

@@ -49,8 +49,8 @@ frmDaylongReport::frmDaylongReport()
     onClick(cmdpreview, this, &frmDaylongReport::cmdpreview_Click);
     onClick(cmdLastDate, this, &frmDaylongReport::cmdLastDate_Click);
     onClick(cmdExit, this, &frmDaylongReport::cmdExit_Click);
-    connect(OptDateWise, &QRadioButton::clicked, this, guardedCall(this, &frmDaylongReport::OptDateWise_Click));
-    connect(optIndividual, &QRadioButton::clicked, this, guardedCall(this, &frmDaylongReport::optIndividual_Click));
+    onSignal(OptDateWise, &QRadioButton::clicked, this, guardedCall(this, &frmDaylongReport::OptDateWise_Click));
+    onSignal(optIndividual, &QRadioButton::clicked, this, guardedCall(this, &frmDaylongReport::optIndividual_Click));
 }
 
 void frmDaylongReport::Form_Load()

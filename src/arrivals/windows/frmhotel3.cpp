@@ -294,7 +294,7 @@ frmhotel3::frmhotel3()
 
     TimerTime = new QTimer(this);
     TimerTime->setInterval(100);
-    connect(TimerTime, &QTimer::timeout, this, guardedCall(this, &frmhotel3::TimerTime_Timer));
+    onSignal(TimerTime, &QTimer::timeout, this, guardedCall(this, &frmhotel3::TimerTime_Timer));
 
     onClick(cmdNew, this, &frmhotel3::cmdNew_Click);
     onClick(cmdSave, this, &frmhotel3::cmdSave_Click);
@@ -308,7 +308,7 @@ frmhotel3::frmhotel3()
     onClick(cmdOk, this, &frmhotel3::cmdOk_Click);
     onClick(cmdSec, this, &frmhotel3::cmdSec_Click);
     wireEntryRules();
-    connect(lstGuestPesk, &QListWidget::currentRowChanged, this, guardedCall(this, &frmhotel3::lstGuestPesk_Click));
+    onSignal(lstGuestPesk, &QListWidget::currentRowChanged, this, guardedCall(this, &frmhotel3::lstGuestPesk_Click));
 }
 
 void frmhotel3::Form_Load()

@@ -56,7 +56,7 @@ void frmhotel3::wireEntryRules()
         formkit::onEnter(txt1[i], [this, i] { txt1_KeyDown(i); }, formkit::asField);
         formkit::onFocus(txt1[i], [this, i] { txt1_GotFocus(i); }, formkit::asField);
         formkit::onLeave(txt1[i], [this, i] { txt1_LostFocus(i); }, formkit::asField);
-        connect(txt1[i], &QLineEdit::textChanged, this, [this, i] { ui::guarded([&] { txt1_Change(i); }); });
+        onSignal(txt1[i], &QLineEdit::textChanged, this, [this, i] { ui::guarded([&] { txt1_Change(i); }); });
     }
     // The main road from the last name to the guest type, where Enter only moves on.
     const QList<std::pair<QWidget*, QWidget*>> moves = {
@@ -107,7 +107,7 @@ void frmhotel3::wireEntryRules()
     formkit::onLeave(dtpCheckOutDate, [this] { dtpCheckOutDate_LostFocus(); }, formkit::asField);
     entry::greyOnFocus({cboDrop, cboGrade, cboMF, txtDrop, txtVisaNo, txtVisaIssuePlace, txtBtaka});
     for (QComboBox* c : {cboCompany, cboTitle, Combo3, Combo4})
-        connect(c, &QComboBox::editTextChanged, this, [c] {
+        onSignal(c, &QComboBox::editTextChanged, this, [c] {
             ui::guarded([&] {
                 if (refusesApostrophe(c->currentText())) {
                     ui::msgBox(apostropheText(), ui::Icon::Warning, QStringLiteral("Message"));

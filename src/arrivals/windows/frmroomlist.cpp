@@ -62,8 +62,8 @@ frmRoomList::frmRoomList()
     buttons->addWidget(cmdClose);
     g->addLayout(buttons, 2, 0, 1, 3);
 
-    connect(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomList::List1_Click));
-    connect(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomList::List2_Click));
+    onSignal(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomList::List1_Click));
+    onSignal(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomList::List2_Click));
     onClick(cmdMakeCupple, this, &frmRoomList::cmdMakeCupple_Click);
     onClick(cmdGuestOut, this, &frmRoomList::cmdGuestOut_Click);
     onClick(cmdClose, this, &frmRoomList::cmdClose_Click);

@@ -90,17 +90,17 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
     cmdSave->setEnabled(false);
 
     formkit::onEnter(txtAmount, [this] { txtAmount_Enter(); });
-    connect(optcash, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcash_Click(); }); });
-    connect(optcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcredit_Click(); }); });
-    connect(optcomcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcomcredit_Click(); }); });
-    connect(optroomcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optroomcredit_Click(); }); });
-    connect(OptBankCheque, &QRadioButton::clicked, this, [this] { ui::guarded([this] { OptBankCheque_Click(); }); });
-    connect(adv, &QCheckBox::clicked, this, [this] { adv_Click(); });
-    connect(part, &QCheckBox::clicked, this, [this] { part_Click(); });
-    connect(cbodata, &QComboBox::activated, this, [this] { cbodata_Click(); });
-    connect(cboBankCheque, &QComboBox::activated, this, [this] { cbodata_Click(); });
+    onSignal(optcash, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcash_Click(); }); });
+    onSignal(optcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcredit_Click(); }); });
+    onSignal(optcomcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optcomcredit_Click(); }); });
+    onSignal(optroomcredit, &QRadioButton::clicked, this, [this] { ui::guarded([this] { optroomcredit_Click(); }); });
+    onSignal(OptBankCheque, &QRadioButton::clicked, this, [this] { ui::guarded([this] { OptBankCheque_Click(); }); });
+    onSignal(adv, &QCheckBox::clicked, this, [this] { adv_Click(); });
+    onSignal(part, &QCheckBox::clicked, this, [this] { part_Click(); });
+    onSignal(cbodata, &QComboBox::activated, this, [this] { cbodata_Click(); });
+    onSignal(cboBankCheque, &QComboBox::activated, this, [this] { cbodata_Click(); });
     onClick(cmdSave, this, &BanquetAdvanceDialog::cmdSave_Click, QStringLiteral("The advance could not be saved"));
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void BanquetAdvanceDialog::Form_Load()

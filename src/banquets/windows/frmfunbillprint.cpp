@@ -83,7 +83,7 @@ frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
     g->addWidget(cmdClose, row, 3);
     g->addWidget(lblDate, row + 1, 0);
 
-    connect(grdFun, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { grdFun_Click(r); }); });
+    onSignal(grdFun, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { grdFun_Click(r); }); });
     formkit::onEnter(grdFun, [this] { grdFun_Enter(); });
     formkit::onEnter(txtdis0, [this] { txtdis_Enter(); });
     formkit::onLeave(txtdis0, [this] { txtdis_LostFocus(); });
@@ -95,9 +95,9 @@ frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
     onClick(cmdTax, this, &frmFunBillPrint::cmdTax_Click);
     onClick(cmdNone, this, &frmFunBillPrint::cmdNone_Click);
     onClick(cmdpreview, this, &frmFunBillPrint::cmdpreview_Click, QStringLiteral("The function bill could not be printed"));
-    connect(cmdMoneyReceipt, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmMoneyReceipt")); });
+    onSignal(cmdMoneyReceipt, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmMoneyReceipt")); });
     onClick(cmdCancel, this, &frmFunBillPrint::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmFunBillPrint::Form_Load()

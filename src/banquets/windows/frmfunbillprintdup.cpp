@@ -44,9 +44,9 @@ frmFunBillPrintDup::frmFunBillPrintDup(QWidget* parent) : Form(parent)
     formkit::onEnter(txtDuplicate, [this] { cmdpreview->setFocus(); });
     onClick(cmdpreview, this, &frmFunBillPrintDup::cmdpreview_Click,
             QStringLiteral("The duplicate bill could not be printed"));
-    connect(cmdReBill, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmFunReBill")); });
-    connect(cmdMoneyReceipt, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmMoneyReceipt")); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdReBill, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmFunReBill")); });
+    onSignal(cmdMoneyReceipt, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmMoneyReceipt")); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmFunBillPrintDup::Form_Load()

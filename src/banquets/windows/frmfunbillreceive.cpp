@@ -81,22 +81,22 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
         cboPayMode->addItem(m.mode);
     cboPayMode->setCurrentIndex(-1);
 
-    connect(DG1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DG1_Click(r); }); });
+    onSignal(DG1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DG1_Click(r); }); });
     formkit::onEnter(Text1[2], [this] { Text1_Enter(); });
     // The amount received is typed in whole poisa and read by its kind at
     // Enter and at the save: what is no such amount ("12abc", "1,000.5.1")
     // is refused naming the box, rather than dropped key by key into another
     // number.
     entry::moneyBox(Text1[2], QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
-    connect(cboPayMode, qOverload<int>(&QComboBox::activated), this, [this](int) { cboPayMode_Click(); });
+    onSignal(cboPayMode, qOverload<int>(&QComboBox::activated), this, [this](int) { cboPayMode_Click(); });
     formkit::onEnter(cboPayMode, [this] { cboPayMode_Enter(); });
-    connect(cboChargeTo, qOverload<int>(&QComboBox::activated), this,
+    onSignal(cboChargeTo, qOverload<int>(&QComboBox::activated), this,
             [this](int) { ui::guarded([&] { cboChargeTo_Click(); }); });
     formkit::onEnter(cboChargeTo, [this] { cboChargeTo_Enter(); });
     onClick(cmdSave, this, &frmFunBillReceive::cmdSave_Click, QStringLiteral("The settlement could not be saved"));
     onClick(cmdCancel, this, &frmFunBillReceive::cmdCancel_Click);
-    connect(Cmddelete, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmFunDel")); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(Cmddelete, &QPushButton::clicked, this, [] { windows::open(QStringLiteral("frmFunDel")); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmFunBillReceive::Form_Load()

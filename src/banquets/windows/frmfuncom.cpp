@@ -45,7 +45,7 @@ frmfuncom::frmfuncom(QWidget* parent) : Form(parent)
     onClick(cmdEdit, this, &frmfuncom::cmdEdit_Click, QStringLiteral("The company could not be updated"));
     onClick(cmdCancel, this, &frmfuncom::cmdCancel_Click);
     onClick(cmdReport, this, &frmfuncom::cmdReport_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     formkit::onEnter(txt[0], [this] {
         if (!txt[0]->text().isEmpty())
             setdata();

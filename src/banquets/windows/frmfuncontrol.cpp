@@ -39,7 +39,7 @@ frmFunControl::frmFunControl(QWidget* parent) : Form(parent)
     g->addWidget(cmdpreview, 2, 1);
     g->addWidget(cmdExit, 2, 2);
     onClick(cmdpreview, this, &frmFunControl::cmdpreview_Click, QStringLiteral("The chart could not be printed"));
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmFunControl::Form_Load()

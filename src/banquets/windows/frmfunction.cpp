@@ -146,11 +146,11 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     onClick(cmdFunControl, this, &frmfunction::cmdFunControl_Click);
     onClick(cmdnext, this, &frmfunction::cmdnext_Click);
     onClick(cmdSearch, this, &frmfunction::cmdSearch_Click);
-    connect(cmdClode, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ListViewBookingNo, &QListWidget::itemClicked, this,
+    onSignal(cmdClode, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(ListViewBookingNo, &QListWidget::itemClicked, this,
             [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
-    connect(cbocomname, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocomname_Click(); }); });
-    connect(cboHallName, &QComboBox::activated, this, [this] { cboHallName_LostFocus(); });
+    onSignal(cbocomname, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocomname_Click(); }); });
+    onSignal(cboHallName, &QComboBox::activated, this, [this] { cboHallName_LostFocus(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
     formkit::onFocus(cboshift, [this] { cboshift_GotFocus(); });
     formkit::onLeave(fundate, [this] { txt_LostFocus(15); });

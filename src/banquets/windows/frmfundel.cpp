@@ -39,9 +39,9 @@ frmFunDel::frmFunDel(QWidget* parent) : Form(parent)
     // another number ("12abc" into 12).
     entry::rowBox(Text1, QStringLiteral("Function No"), std::numeric_limits<int>::max());
     formkit::onKey(Text1, [](QKeyEvent* k) { return formkit::isEnter(k) || k->key() == Qt::Key_Backspace; });
-    connect(Text1, &QLineEdit::textChanged, this, [this] { Command1->setEnabled(true); });
+    onSignal(Text1, &QLineEdit::textChanged, this, [this] { Command1->setEnabled(true); });
     onClick(Command1, this, &frmFunDel::Command1_Click, QStringLiteral("The settlement could not be deleted"));
-    connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(Command2, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmFunDel::Form_Load() { Command1->setEnabled(false); }

@@ -102,15 +102,15 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     onClick(cmdEdit, this, &FunctionItemsWindow::cmdEdit_Click, QStringLiteral("The item could not be updated"));
     onClick(Cmddelete, this, &FunctionItemsWindow::Cmddelete_Click, QStringLiteral("The item could not be deleted"));
     onClick(cmdCancel, this, &FunctionItemsWindow::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(cbodtime, &QComboBox::activated, this, [this] { ui::guarded([this] { cbodtime_Click(); }); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cbodtime, &QComboBox::activated, this, [this] { ui::guarded([this] { cbodtime_Click(); }); });
     formkit::onLeave(cbodtime, [this] { cbodtime_Click(); });
-    connect(cboItemType, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemType_Click(); }); });
+    onSignal(cboItemType, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemType_Click(); }); });
     formkit::onLeave(cboItemType, [this] { cboItemType_Click(); });
-    connect(cboItemName, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemName_Click(); }); });
+    onSignal(cboItemName, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemName_Click(); }); });
     formkit::onLeave(Text1[2], [this] { total(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
-    connect(DataGrid1, &QTableWidget::cellClicked, this,
+    onSignal(DataGrid1, &QTableWidget::cellClicked, this,
             [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
     formkit::onEnter(Text1[0], [this] { lookup(); });
     formkit::onEnter(cbodtime, [this] { cbodtime_Enter(); });

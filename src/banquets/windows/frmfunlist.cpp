@@ -30,9 +30,9 @@ frmfunlist::frmfunlist(QWidget* parent) : Form(parent)
     v->addWidget(cmdOk);
     v->addWidget(cmdClose);
     onClick(cmdOk, this, &frmfunlist::cmdOk_Click);
-    connect(lstfun, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    onSignal(lstfun, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
     formkit::onEnter(lstfun, [this] { cmdOk_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmfunlist::Form_Load()

@@ -119,7 +119,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         g->addWidget(b, row + c / 4, c % 4), ++c;
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { lbltime->setText(timeOfDay()); });
+    onSignal(Timer1, &QTimer::timeout, this, [this] { lbltime->setText(timeOfDay()); });
     Timer1->start();
 
     onClick(cmdNew, this, &frmfunmaster::cmdNew_Click);
@@ -129,12 +129,12 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     onClick(cmdCancel, this, &frmfunmaster::cmdCancel_Click);
     onClick(cmdadv, this, &frmfunmaster::cmdadv_Click);
     onClick(cmdMenuAmdOthers, this, &frmfunmaster::cmdMenuAmdOthers_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(cboHallName, &QComboBox::activated, this, [this] { cboHallName_Click(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cboHallName, &QComboBox::activated, this, [this] { cboHallName_Click(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_Click(); });
-    connect(ListViewBookingNo, &QListWidget::itemClicked, this,
+    onSignal(ListViewBookingNo, &QListWidget::itemClicked, this,
             [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
-    connect(txtCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { txtCompany_Click(); }); });
+    onSignal(txtCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { txtCompany_Click(); }); });
     formkit::onFocus(txtCompany, [this] {
         const QString keep = txtCompany->currentText();
         txtCompany->clear();

@@ -61,13 +61,13 @@ frmfunmenu::frmfunmenu(QWidget* parent) : Form(parent)
     formkit::onEnter(txtItemName, [this] { txtItemName_Enter(); });
     formkit::onEnter(txtRate, [this] { txtRate_Enter(); });
     formkit::onEnter(cboItemCode, [this] { txtItemName->setFocus(); });
-    connect(cboItemCode, &QComboBox::currentTextChanged, this, [this] { ui::guarded([this] { cboItemCode_Change(); }); });
+    onSignal(cboItemCode, &QComboBox::currentTextChanged, this, [this] { ui::guarded([this] { cboItemCode_Change(); }); });
     onClick(cmdSave, this, &frmfunmenu::cmdSave_Click, QStringLiteral("The item could not be saved"));
     onClick(cmdEdit, this, &frmfunmenu::cmdEdit_Click, QStringLiteral("The item could not be updated"));
     onClick(Cmddelete, this, &frmfunmenu::Cmddelete_Click, QStringLiteral("The item could not be deleted"));
     onClick(cmdRefresh, this, &frmfunmenu::cmdRefresh_Click);
     onClick(cmdReport, this, &frmfunmenu::cmdReport_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmfunmenu::Form_Load()

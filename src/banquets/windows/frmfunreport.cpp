@@ -39,7 +39,7 @@ frmfunreport::frmfunreport(QWidget* parent) : Form(parent)
     lblSetMenu->setVisible(false);
     cmdSetMenu->setVisible(false);
     cmdpreview->setEnabled(false);
-    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    onSignal(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     formkit::onKey(Text1, [this](QKeyEvent* k) {
         if (!formkit::isEnter(k))
             return false;
@@ -49,7 +49,7 @@ frmfunreport::frmfunreport(QWidget* parent) : Form(parent)
     });
     onClick(cmdpreview, this, &frmfunreport::cmdpreview_Click, QStringLiteral("The order sheet could not be printed"));
     onClick(cmdSetMenu, this, &frmfunreport::cmdSetMenu_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmfunreport::Text1_Change()

@@ -37,7 +37,7 @@ frmFunRepPara::frmFunRepPara(QWidget* parent) : Form(parent)
     g->addWidget(cmdCancel, 1, 3);
     onClick(cmdLastDate, this, &frmFunRepPara::cmdLastDate_Click);
     onClick(cmdpreview, this, &frmFunRepPara::cmdpreview_Click, QStringLiteral("The banquet report could not be printed"));
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdCancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmFunRepPara::Form_Load()

@@ -67,17 +67,17 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     g->addWidget(AddToReservation, row, 2);
     g->addWidget(cmdClose, row, 3);
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    onSignal(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     formkit::onFocus(Text22, [this] {
         if (Combo1->currentText().isEmpty())
             Combo1->setFocus();
     });
     formkit::onEnter(Text22, [this] { Text22_Enter(); });
-    connect(Combo2, &QComboBox::activated, this, [this] { ui::guarded([this] { prcCompanySearch(); }); });
+    onSignal(Combo2, &QComboBox::activated, this, [this] { ui::guarded([this] { prcCompanySearch(); }); });
     formkit::onLeave(Combo2, [this] { prcCompanySearch(); });
-    connect(List2, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    onSignal(List2, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
     onClick(AddToReservation, this, &frmFunSearch::AddToReservation_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmFunSearch::Form_Load()

@@ -85,7 +85,7 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         (*s.ids)->setVisible(false);
         fg->addWidget(*s.ids, 1, 2);
         g->addWidget(*s.frame, 1, 0, 1, 6);
-        connect(*s.ids, &QComboBox::activated, this, [this] { ui::guarded([this] { idChosen(); }); });
+        onSignal(*s.ids, &QComboBox::activated, this, [this] { ui::guarded([this] { idChosen(); }); });
         QComboBox* ids = *s.ids;
         formkit::onFocus(ids, [this, ids] {
             const QString keep = ids->currentText();
@@ -110,16 +110,16 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
     c = 0;
     for (QPushButton* b : {cmdHallEntry, cmdMenuEntry, cmdMenuType, cmdExit})
         g->addWidget(b, 3, c++);
-    connect(cmdHallEntry, &QPushButton::clicked, this, [this] { ui::guarded([this] { showSection(0); }); });
-    connect(cmdMenuEntry, &QPushButton::clicked, this, [this] { ui::guarded([this] { showSection(1); }); });
-    connect(cmdMenuType, &QPushButton::clicked, this, [this] { ui::guarded([this] { showSection(2); }); });
+    onSignal(cmdHallEntry, &QPushButton::clicked, this, [this] { ui::guarded([this] { showSection(0); }); });
+    onSignal(cmdMenuEntry, &QPushButton::clicked, this, [this] { ui::guarded([this] { showSection(1); }); });
+    onSignal(cmdMenuType, &QPushButton::clicked, this, [this] { ui::guarded([this] { showSection(2); }); });
     onClick(cmdNew, this, &frmHallMenuType::cmdNew_Click);
     onClick(cmdSave, this, &frmHallMenuType::cmdSave_Click, QStringLiteral("The record could not be saved"));
     onClick(cmdModify, this, &frmHallMenuType::cmdModify_Click);
     onClick(cmdEdit, this, &frmHallMenuType::cmdEdit_Click, QStringLiteral("The record could not be updated"));
     onClick(cmdCancel, this, &frmHallMenuType::cmdCancel_Click);
     onClick(cmdComList, this, &frmHallMenuType::cmdComList_Click);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
     // Enter rules of the boxes: capitals, "0" and "NIL" for empty ones.
     formkit::onEnter(hallBoxes[1], [this] {
         if (hallBoxes[1]->text().isEmpty()) {

@@ -70,7 +70,7 @@ frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
     onClick(cmdManuEdit, this, &frmNewFunManu::cmdManuEdit_Click);
     onClick(cmdpreview, this, &frmNewFunManu::cmdpreview_Click);
     onClick(cmdRefresh, this, &frmNewFunManu::cmdRefresh_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmNewFunManu::Form_Load()

@@ -63,7 +63,7 @@ frmCurrencyEntry::frmCurrencyEntry(QWidget* parent) : Form(parent)
     DataGrid1->setColumnWidth(3, 86);
     DataGrid1->setColumnWidth(4, 86);
 
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdNewEntry, this, &frmCurrencyEntry::cmdNewEntry_Click);
     onClick(cmdEditEntry, this, &frmCurrencyEntry::cmdEditEntry_Click, QStringLiteral("The currency could not be saved"));
     onClick(CommandEdit, this, &frmCurrencyEntry::CommandEdit_Click);

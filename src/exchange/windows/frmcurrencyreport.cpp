@@ -56,8 +56,8 @@ frmCurrencyReport::frmCurrencyReport(QWidget* parent) : Form(parent)
     for (QPushButton* b : {cmdLastDate, Command2, Command1})
         row->addWidget(b);
     lay->addLayout(row);
-    connect(OptionAll, &QRadioButton::clicked, this, guardedCall(this, &frmCurrencyReport::OptionAll_Click));
-    connect(OptionConditional, &QRadioButton::clicked, this,
+    onSignal(OptionAll, &QRadioButton::clicked, this, guardedCall(this, &frmCurrencyReport::OptionAll_Click));
+    onSignal(OptionConditional, &QRadioButton::clicked, this,
             guardedCall(this, &frmCurrencyReport::OptionConditional_Click));
     onClick(cmdLastDate, this, &frmCurrencyReport::cmdLastDate_Click);
     onClick(Command2, this, &frmCurrencyReport::Command2_Click);

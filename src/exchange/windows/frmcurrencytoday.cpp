@@ -85,14 +85,14 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
         g->addWidget(txtFoAmount[k], row, 1);
         g->addWidget(txtExAmount[k], row, 2);
         g->addWidget(txtCuAmount[k], row++, 3);
-        connect(cboCurrencyName[k], &QComboBox::activated, this, [this, k] { ui::guarded([&] { cboCurrencyName_Click(k + 1); }); });
-        connect(txtFoAmount[k], &QLineEdit::textChanged, this, [this, k] { ui::guarded([&] { txtFoAmount_Change(k + 1); }); });
+        onSignal(cboCurrencyName[k], &QComboBox::activated, this, [this, k] { ui::guarded([&] { cboCurrencyName_Click(k + 1); }); });
+        onSignal(txtFoAmount[k], &QLineEdit::textChanged, this, [this, k] { ui::guarded([&] { txtFoAmount_Change(k + 1); }); });
         formkit::onLeave(txtFoAmount[k], [this, k] { txtFoAmount_LostFocus(k + 1); });
-        connect(txtCuAmount[k], &QLineEdit::textChanged, this, [this] { prcTotalTaka(); });
+        onSignal(txtCuAmount[k], &QLineEdit::textChanged, this, [this] { prcTotalTaka(); });
         // A change after a save may be saved again.
         for (QLineEdit* e : {txtFoAmount[k]})
-            connect(e, &QLineEdit::textEdited, this, [this] { cmdSave->setEnabled(true); });
-        connect(cboCurrencyName[k], &QComboBox::currentTextChanged, this, [this] {
+            onSignal(e, &QLineEdit::textEdited, this, [this] { cmdSave->setEnabled(true); });
+        onSignal(cboCurrencyName[k], &QComboBox::currentTextChanged, this, [this] {
             if (!m_filling && cboCurrencyName[0]->isEnabled())
                 cmdSave->setEnabled(true);
         });

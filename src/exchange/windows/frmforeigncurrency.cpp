@@ -76,9 +76,9 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     onClick(cmdSave, this, &frmForeignCurrency::cmdSave_Click, QStringLiteral("The exchange could not be saved"));
     onClick(cmdcancle, this, &frmForeignCurrency::cmdcancle_Click);
     onClick(cmdClose, this, &frmForeignCurrency::cmdClose_Click);
-    connect(cboCurrencyName, &QComboBox::activated, this, guardedCall(this, &frmForeignCurrency::cboCurrencyName_Click));
-    connect(txtAmount, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
-    connect(txtCurrencyRate, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
+    onSignal(cboCurrencyName, &QComboBox::activated, this, guardedCall(this, &frmForeignCurrency::cboCurrencyName_Click));
+    onSignal(txtAmount, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
+    onSignal(txtCurrencyRate, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
     formkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
     formkit::onLeave(txtRemarks, [this] { txtRemarks_LostFocus(); });

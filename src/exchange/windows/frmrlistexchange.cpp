@@ -26,7 +26,7 @@ frmrlistExchange::frmrlistExchange() : Form(nullptr)
     lay->addWidget(List1, 1);
     lay->addWidget(cmdClose);
     onClick(cmdClose, this, &frmrlistExchange::cmdClose_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlistExchange::List1_DblClick));
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlistExchange::List1_DblClick));
     formkit::onKey(List1, [this](QKeyEvent* k) {
         if (!formkit::isEnter(k))
             return false;

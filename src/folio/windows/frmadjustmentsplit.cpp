@@ -27,7 +27,7 @@ frmAdjustmentSplit::frmAdjustmentSplit(const Look& look)
     g->addWidget(cmdOk, 1, 0);
     g->addWidget(cmdClose, 1, 1);
     formkit::onEnter(ListService, [this] { cmdOk_Click(); }, formkit::asField);
-    connect(ListService, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
+    onSignal(ListService, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); });
     onClick(cmdOk, this, &frmAdjustmentSplit::cmdOk_Click);
     onClick(cmdClose, this, &frmAdjustmentSplit::cmdClose_Click);
 }

@@ -71,7 +71,7 @@ frmFrontRebill::frmFrontRebill()
         }
     }, formkit::asField);
     formkit::onEnter(txtRoomSearch, [this] { txtRoomSearch_KeyPress(); }, formkit::asField);
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
+    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
     onClick(cmdSave, this, &frmFrontRebill::cmdSave_Click);
     onClick(cmdRef, this, &frmFrontRebill::cmdRef_Click);
     onClick(cmdClose, this, &frmFrontRebill::cmdClose_Click);

@@ -79,7 +79,7 @@ frmfuplicate::frmfuplicate()
     onClick(cmdGroupBill, this, &frmfuplicate::cmdGroupBill_Click);
     onClick(cmdGroupSummary, this, &frmfuplicate::cmdGroupSummary_Click);
     onClick(cmdClose, this, &frmfuplicate::cmdClose_Click);
-    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    onSignal(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, cmdBillMake})
         w->installEventFilter(this);
 }

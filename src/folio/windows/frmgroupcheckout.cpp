@@ -133,7 +133,7 @@ frmGroupCheckout::frmGroupCheckout()
     onClick(cmdPaymentDistribution, this, &frmGroupCheckout::cmdPaymentDistribution_Click);
     onClick(cmdGroupBill, this, &frmGroupCheckout::cmdGroupBill_Click);
     onClick(cmdGroupBillNew, this, &frmGroupCheckout::cmdGroupBillNew_Click);
-    connect(msfgGroupSubDue, &QTableWidget::cellClicked, this,
+    onSignal(msfgGroupSubDue, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([&] { msfgGroupSubDue_Click(row); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtRoomNo, txtRoom})
         w->installEventFilter(this);

@@ -30,10 +30,10 @@ frmGroupSubDue::frmGroupSubDue()
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     v->addWidget(cmdOk);
     v->addWidget(cmdClose);
-    connect(msfgGroupSubDue, &QTableWidget::cellDoubleClicked, this,
+    onSignal(msfgGroupSubDue, &QTableWidget::cellDoubleClicked, this,
             [this] { ui::guarded([&] { msfgGroupSubDue_DblClick(); }); });
-    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    onSignal(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 void frmGroupSubDue::setDues(const QVector<Due>& dues)

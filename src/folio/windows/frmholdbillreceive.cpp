@@ -99,7 +99,7 @@ frmHoldBillReceive::frmHoldBillReceive()
     onClick(cmdRef, this, &frmHoldBillReceive::cmdRef_Click);
     onClick(cmdClose, this, &frmHoldBillReceive::cmdClose_Click);
     onClick(Command1, this, &frmHoldBillReceive::Command1_Click);
-    connect(DataGrid1, &QTableWidget::cellClicked, this,
+    onSignal(DataGrid1, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([&] { DataGrid1_Click(row); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtHollRegNo, txtAmount, cboPay, cbocharge})
         w->installEventFilter(this);

@@ -40,7 +40,7 @@ frmNewMasterRoom::frmNewMasterRoom()
     cmdNewMCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     g->addWidget(cmdNewMOk, 4, 0);
     g->addWidget(cmdNewMCancel, 4, 1);
-    connect(lstNewSubroom, &QListWidget::itemChanged, this, [this] { lstNewSubroom_Click(); });
+    onSignal(lstNewSubroom, &QListWidget::itemChanged, this, [this] { lstNewSubroom_Click(); });
     onClick(cmdNewMOk, this, &frmNewMasterRoom::cmdNewMOk_Click);
     onClick(cmdNewMCancel, this, &frmNewMasterRoom::cmdNewMCancel_Click);
 }

@@ -144,7 +144,7 @@ frmpament::frmpament()
         w->setVisible(false);
 
     auto on = [this](QAbstractButton* b, void (frmpament::*h)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, h] { ui::guarded([&] { (this->*h)(); }); });
+        onSignal(b, &QAbstractButton::clicked, this, [this, h] { ui::guarded([&] { (this->*h)(); }); });
     };
     on(Option3, &frmpament::Option3_Click);
     on(OptCard, &frmpament::OptCard_Click);
@@ -157,9 +157,9 @@ frmpament::frmpament()
     on(Check2, &frmpament::Check2_Click);
     on(Check3, &frmpament::Check3_Click);
     on(cmdClose, &frmpament::cmdClose_Click);
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(Combo2, &QComboBox::activated, this, [this] { ui::guarded([&] { Combo2_Click(); }); });
-    connect(txtChange, &QLineEdit::textChanged, this, [this] { txtChange_Change(); });
+    onSignal(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    onSignal(Combo2, &QComboBox::activated, this, [this] { ui::guarded([&] { Combo2_Click(); }); });
+    onSignal(txtChange, &QLineEdit::textChanged, this, [this] { txtChange_Change(); });
     Combo2->installEventFilter(this);
     txtChange->installEventFilter(this);
     // Card number: each full group moves on to the next box.
@@ -168,7 +168,7 @@ frmpament::frmpament()
     for (const auto& [from, to] : chain) {
         const int full = (from == txtMM || from == txtYY) ? 2 : 4;
         QWidget* next = to;
-        connect(from, &QLineEdit::textChanged, this, [next, full](const QString& t) {
+        onSignal(from, &QLineEdit::textChanged, this, [next, full](const QString& t) {
             if (t.size() == full)
                 next->setFocus();
         });

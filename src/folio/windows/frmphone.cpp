@@ -25,9 +25,9 @@ frmphone::frmphone()
     }
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     v->addWidget(cmdClose);
-    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
-    connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
+    onSignal(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    onSignal(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    onSignal(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
     onClick(cmdClose, this, &frmphone::cmdClose_Click);
 }
 

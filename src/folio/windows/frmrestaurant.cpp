@@ -24,10 +24,10 @@ frmRestaurant::frmRestaurant()
     }
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     v->addWidget(cmdClose);
-    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
-    connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
-    connect(Option4, &QRadioButton::clicked, this, [this] { Option4_Click(); });
+    onSignal(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    onSignal(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    onSignal(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
+    onSignal(Option4, &QRadioButton::clicked, this, [this] { Option4_Click(); });
     onClick(cmdClose, this, &frmRestaurant::cmdClose_Click);
 }
 

@@ -29,7 +29,7 @@ frmRoomrent::frmRoomrent()
         b->setObjectName(QString::fromLatin1(roomRentVariants()[i].control));
         Option << b;
         v->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this, i] { choose(i); });
+        onSignal(b, &QRadioButton::clicked, this, [this, i] { choose(i); });
     }
     DTPdate = new QDateEdit(this);
     DTPdate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
@@ -37,7 +37,7 @@ frmRoomrent::frmRoomrent()
     v->addWidget(DTPdate);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     v->addWidget(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { ui::guarded([&] { cmdClose_Click(); }); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { ui::guarded([&] { cmdClose_Click(); }); });
 }
 
 QRadioButton* frmRoomrent::option(const QString& control) const

@@ -336,22 +336,22 @@ void frmservice::wire()
     onClick(cmdCheckoutMaster, this, &frmservice::cmdCheckoutMaster_Click);
     onClick(cmdHoldRePre, this, &frmservice::cmdHoldRePre_Click);
     onClick(cmdGroupFunction, this, &frmservice::cmdGroupFunction_Click);
-    connect(lblMoneyReceipt, &QLabel::linkActivated, this, guardedCall(this, &frmservice::lblMoneyReceipt_Click));
+    onSignal(lblMoneyReceipt, &QLabel::linkActivated, this, guardedCall(this, &frmservice::lblMoneyReceipt_Click));
     for (auto it = m_options.begin(); it != m_options.end(); ++it) {
         const QString name = it.key();
-        connect(it.value(), &QRadioButton::clicked, this, [this, name] { ui::guarded([&] { chargeOption_Click(name); }); });
+        onSignal(it.value(), &QRadioButton::clicked, this, [this, name] { ui::guarded([&] { chargeOption_Click(name); }); });
     }
-    connect(Option25, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option25_Click));
-    connect(Option21, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option21_Click));
-    connect(Option22, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option22_Click));
-    connect(Option23, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option23_Click));
-    connect(OptionAllDate, &QRadioButton::clicked, this, guardedCall(this, &frmservice::OptionAllDate_Click));
-    connect(OptionByDate, &QRadioButton::clicked, this, guardedCall(this, &frmservice::OptionByDate_Click));
-    connect(ListRoom, &QListWidget::itemClicked, this, guardedCall(this, &frmservice::ListRoom_Click));
-    connect(SSTab1, &QTabWidget::currentChanged, this, guardedCall(this, &frmservice::SSTab1_Click));
+    onSignal(Option25, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option25_Click));
+    onSignal(Option21, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option21_Click));
+    onSignal(Option22, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option22_Click));
+    onSignal(Option23, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option23_Click));
+    onSignal(OptionAllDate, &QRadioButton::clicked, this, guardedCall(this, &frmservice::OptionAllDate_Click));
+    onSignal(OptionByDate, &QRadioButton::clicked, this, guardedCall(this, &frmservice::OptionByDate_Click));
+    onSignal(ListRoom, &QListWidget::itemClicked, this, guardedCall(this, &frmservice::ListRoom_Click));
+    onSignal(SSTab1, &QTabWidget::currentChanged, this, guardedCall(this, &frmservice::SSTab1_Click));
     for (QLineEdit* e : {Text11, Text15, Text16})
-        connect(e, &QLineEdit::textChanged, this, [this] { showTotal(); });
-    connect(TimerDate, &QTimer::timeout, this, &frmservice::TimerDate_Timer);
+        onSignal(e, &QLineEdit::textChanged, this, [this] { showTotal(); });
+    onSignal(TimerDate, &QTimer::timeout, this, &frmservice::TimerDate_Timer);
     for (QWidget* w : std::initializer_list<QWidget*>{Text2, Text9, txtbill, Text11, Text10, Text17, txtSer, txtTax,
                                                       Option21, Option22, Option23, Text29, txtrrr})
         w->installEventFilter(this);

@@ -158,11 +158,11 @@ frmServiceSplit::frmServiceSplit()
             cboPay->setFocus();
         }
     }, formkit::asField);
-    connect(cboService, QOverload<int>::of(&QComboBox::activated), this,
+    onSignal(cboService, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { ui::guarded([this] { cboService_Click(); }); });
-    connect(msgBillPending, &QTableWidget::cellClicked, this,
+    onSignal(msgBillPending, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([&] { msgBillPending_Click(row); }); });
-    connect(lstVwService, &QTreeWidget::itemDoubleClicked, this,
+    onSignal(lstVwService, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem*, int) { ui::guarded([this] { lstVwService_DblClick(); }); });
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);
     formkit::onEnter(cboPay, [this] {

@@ -128,11 +128,11 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
         txtPW_KeyPress();
         return false;
     });
-    connect(OptRM, &QRadioButton::clicked, this, [this] { OptRM_Click(); });
-    connect(OptReg, &QRadioButton::clicked, this, [this] { OptReg_Click(); });
-    connect(MSFlexGridSearch, &QTableWidget::cellClicked, this,
+    onSignal(OptRM, &QRadioButton::clicked, this, [this] { OptRM_Click(); });
+    onSignal(OptReg, &QRadioButton::clicked, this, [this] { OptReg_Click(); });
+    onSignal(MSFlexGridSearch, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([&] { MSFlexGridSearch_Click(row); }); });
-    connect(txtServiceRoom, QOverload<int>::of(&QComboBox::activated), this,
+    onSignal(txtServiceRoom, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { ui::guarded([this] { txtServiceRoom_Click(); }); });
     onClick(cmdShow, this, &frmServiceUpdateGuest::cmdShow_Click);
     onClick(cmdSave, this, &frmServiceUpdateGuest::cmdSave_Click);

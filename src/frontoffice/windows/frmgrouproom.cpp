@@ -1,4 +1,5 @@
 #include "frmgrouproom.h"
+#include "desktop/formkit.h"
 
 #include "frmgrouproomres.h"
 #include "frmhotel2.h"
@@ -45,9 +46,9 @@ GroupRoomSheet::GroupRoomSheet(const QString& caption, const QString& banner)
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     g->addWidget(cmdOk, 6, 2);
     g->addWidget(cmdClose, 6, 3);
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    onSignal(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    onSignal(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 void GroupRoomSheet::Check1_Click()

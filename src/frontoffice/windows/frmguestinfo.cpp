@@ -93,7 +93,7 @@ frmGuestInfo::frmGuestInfo()
     }
     formkit::onEnter(cbocomname, [this] { cbocomname_KeyPress(); }, formkit::asField);
     formkit::onLeave(cbocomname, [this] { cbocomname_LostFocus(); }, formkit::asField);
-    connect(cbocomname, &QComboBox::editTextChanged, this, [this] {
+    onSignal(cbocomname, &QComboBox::editTextChanged, this, [this] {
         if (!m_clearing)
             cbocomname_Change();
     });

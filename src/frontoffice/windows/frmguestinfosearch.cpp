@@ -101,8 +101,8 @@ frmGuestInfoSearch::frmGuestInfoSearch()
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
                          txtRoom, txtrent, txtRemarks})
         formkit::onEnter(e, [this] { focusNextChild(); }, formkit::asField);
-    connect(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmGuestInfoSearch::List2_Click));
-    connect(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmGuestInfoSearch::prcShowGuestInfo));
+    onSignal(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmGuestInfoSearch::List2_Click));
+    onSignal(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmGuestInfoSearch::prcShowGuestInfo));
     onClick(cmdEdit, this, &frmGuestInfoSearch::cmdEdit_Click);
     onClick(cmdUpdate, this, &frmGuestInfoSearch::cmdUpdate_Click);
     onClick(cmdAllGuest, this, &frmGuestInfoSearch::cmdAllGuest_Click);

@@ -343,9 +343,9 @@ void frmGuestProfile::wire()
         formkit::onEnter(e, [this, e] { Control_KeyDown(e); }, formkit::asField);
     }
 
-    connect(cboCompany, &QComboBox::activated, this, guardedCall(this, &frmGuestProfile::cboCompany_Click));
-    connect(cboMemberShip, &QComboBox::activated, this, guardedCall(this, &frmGuestProfile::cboMemberShip_Click));
-    connect(IsViewProfileDate, &QTreeWidget::itemDoubleClicked, this,
+    onSignal(cboCompany, &QComboBox::activated, this, guardedCall(this, &frmGuestProfile::cboCompany_Click));
+    onSignal(cboMemberShip, &QComboBox::activated, this, guardedCall(this, &frmGuestProfile::cboMemberShip_Click));
+    onSignal(IsViewProfileDate, &QTreeWidget::itemDoubleClicked, this,
             guardedCall(this, &frmGuestProfile::IsViewProfileDate_DblClick));
     onClick(cmdNew, this, &frmGuestProfile::cmdNew_Click);
     onClick(cmdSave, this, &frmGuestProfile::cmdSave_Click);

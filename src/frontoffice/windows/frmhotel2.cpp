@@ -431,7 +431,7 @@ void frmhotel2::wire()
         if (!txt1[i])
             continue;
         txt1[i]->installEventFilter(this);
-        connect(txt1[i], &QLineEdit::textChanged, this, [this, i] {
+        onSignal(txt1[i], &QLineEdit::textChanged, this, [this, i] {
             if (!m_filling)
                 txt1_Change(i);
         });
@@ -442,14 +442,14 @@ void frmhotel2::wire()
              txtReservation, txtDollar, txtDiscount, txtBanglaTaka, txtService, txtTax, txtBtaka, dtpPpIssueDate,
              dtpBirthDate, dtpVisaIssueDate, dtpCheckInTime, dtpCheckOutDate, dtpCheckOutTime, DTPickerDeparture})
         w->installEventFilter(this);
-    connect(cboCompany, &QComboBox::activated, this, [this] { cboCompany_Click(); });
-    connect(cboCompanyPesk, &QComboBox::activated, this, [this] { cboCompanyPesk_Click(); });
-    connect(chkNoPost, &QCheckBox::clicked, this, [this] { chkNoPost_Click(); });
-    connect(chkTravelAgency, &QCheckBox::clicked, this, [this] { chkTravelAgency_Click(); });
-    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
-    connect(txtDollar, &QLineEdit::textChanged, this, [this] { txtDollar_Change(); });
-    connect(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
+    onSignal(cboCompany, &QComboBox::activated, this, [this] { cboCompany_Click(); });
+    onSignal(cboCompanyPesk, &QComboBox::activated, this, [this] { cboCompanyPesk_Click(); });
+    onSignal(chkNoPost, &QCheckBox::clicked, this, [this] { chkNoPost_Click(); });
+    onSignal(chkTravelAgency, &QCheckBox::clicked, this, [this] { chkTravelAgency_Click(); });
+    onSignal(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    onSignal(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    onSignal(txtDollar, &QLineEdit::textChanged, this, [this] { txtDollar_Change(); });
+    onSignal(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
 
     // What Enter, the focus coming in and the focus going out do in each
     // control (the txt1 array has its own handlers), built once here for the

@@ -62,10 +62,10 @@ frmhService::frmhService()
     buttons->addWidget(Command1);
     buttons->addWidget(cmdcancle);
     v->addLayout(buttons);
-    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    onSignal(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    onSignal(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     onClick(Command1, this, &frmhService::Command1_Click);
-    connect(cmdcancle, &QPushButton::clicked, this, [this] { cmdcancle_Click(); });
+    onSignal(cmdcancle, &QPushButton::clicked, this, [this] { cmdcancle_Click(); });
 }
 
 frmhService* frmhService::instance() { return g_open.data(); }

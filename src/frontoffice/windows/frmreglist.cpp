@@ -62,14 +62,14 @@ frmreglist::frmreglist()
     b->addWidget(cmdOk);
     b->addWidget(cmdClose);
     v->addLayout(b);
-    connect(cboParameter, &QComboBox::activated, this, guardedCall(this, &frmreglist::cboParameter_Click));
-    connect(cboCompany, &QComboBox::activated, this, guardedCall(this, &frmreglist::cboCompany_Click));
-    connect(cmdSearch, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdSearch_Click));
+    onSignal(cboParameter, &QComboBox::activated, this, guardedCall(this, &frmreglist::cboParameter_Click));
+    onSignal(cboCompany, &QComboBox::activated, this, guardedCall(this, &frmreglist::cboCompany_Click));
+    onSignal(cmdSearch, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdSearch_Click));
     for (QWidget* w : std::initializer_list<QWidget*>{List1, txtArea, dtpArvDep})
         w->installEventFilter(this);
-    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
-    connect(cmdOk, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
-    connect(cmdClose, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdClose_Click));
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
+    onSignal(cmdOk, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
+    onSignal(cmdClose, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdClose_Click));
 }
 
 bool frmreglist::eventFilter(QObject* o, QEvent* e)

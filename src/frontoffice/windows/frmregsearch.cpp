@@ -99,10 +99,10 @@ frmregsearch::frmregsearch()
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
                          txtRoom, txtrent, txtRemarks})
         formkit::onEnter(e, [this] { focusNextChild(); }, formkit::asField);
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(Combo2, &QComboBox::activated, this, guardedCall(this, &frmregsearch::Combo2_Click));
-    connect(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmregsearch::List2_Click));
-    connect(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmregsearch::prcShowStay));
+    onSignal(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    onSignal(Combo2, &QComboBox::activated, this, guardedCall(this, &frmregsearch::Combo2_Click));
+    onSignal(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmregsearch::List2_Click));
+    onSignal(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmregsearch::prcShowStay));
     onClick(cmdadd, this, &frmregsearch::cmdadd_Click);
     onClick(AddToReservation, this, &frmregsearch::AddToReservation_Click);
     onClick(AddToProfile, this, &frmregsearch::AddToProfile_Click);

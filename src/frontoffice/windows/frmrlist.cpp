@@ -46,10 +46,10 @@ frmrlist::frmrlist()
     b->addWidget(cmdOk);
     b->addWidget(cmdClose);
     v->addLayout(b);
-    connect(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmrlist::List1_Click));
-    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlist::cmdOk_Click));
+    onSignal(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmrlist::List1_Click));
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlist::cmdOk_Click));
     onClick(cmdOk, this, &frmrlist::cmdOk_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 int frmrlist::roomOfLine(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }

@@ -168,7 +168,7 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     // ---- events
     onClick(cmdBillPrintDont, this, &frmGFOrder::cmdBillPrintDont_Click);
     onClick(cmdBillPrint, this, &frmGFOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
-    connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
+    onSignal(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });

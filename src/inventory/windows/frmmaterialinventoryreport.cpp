@@ -57,9 +57,9 @@ frmMaterialInventoryReport::frmMaterialInventoryReport(QWidget* parent) : Form(p
     buttons->addWidget(cmdClose);
     lay->addLayout(buttons);
 
-    connect(OptListOfMaterialReport, &QRadioButton::clicked, this, [this] { OptListOfMaterialReport_Click(); });
-    connect(OptReceiveReport, &QRadioButton::clicked, this, [this] { OptReceiveReport_Click(); });
-    connect(OptIssueReport, &QRadioButton::clicked, this, [this] { OptIssueReport_Click(); });
+    onSignal(OptListOfMaterialReport, &QRadioButton::clicked, this, [this] { OptListOfMaterialReport_Click(); });
+    onSignal(OptReceiveReport, &QRadioButton::clicked, this, [this] { OptReceiveReport_Click(); });
+    onSignal(OptIssueReport, &QRadioButton::clicked, this, [this] { OptIssueReport_Click(); });
     onClick(cmdview, this, &frmMaterialInventoryReport::cmdview_Click, QStringLiteral("The report could not be shown"));
     onClick(cmdClose, this, &frmMaterialInventoryReport::cmdClose_Click);
 }

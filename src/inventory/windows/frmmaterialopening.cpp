@@ -117,7 +117,7 @@ frmMaterialOpening::frmMaterialOpening(QWidget* parent) : Form(parent)
     onClick(cmdCancel, this, &frmMaterialOpening::cmdCancel_Click);
     onClick(cmdExit, this, &frmMaterialOpening::cmdExit_Click);
     onClick(cmdRecipeEntry, this, &frmMaterialOpening::cmdRecipeEntry_Click);
-    connect(FlexGrid, &QTableWidget::cellClicked, this, [this] { FlexGrid_Click(); });
+    onSignal(FlexGrid, &QTableWidget::cellClicked, this, [this] { FlexGrid_Click(); });
     formkit::onFocus(cboSection, [this] { cboSection_GotFocus(); });
     formkit::onFocus(cboUnit, [this] { cboUnit_GotFocus(); });
     formkit::onFocus(cboRUnit, [this] { cboRUnit_GotFocus(); });

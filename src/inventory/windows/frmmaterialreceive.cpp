@@ -84,9 +84,9 @@ frmMaterialReceive::frmMaterialReceive(QWidget* parent) : Form(parent)
     onClick(cmdCancel, this, &frmMaterialReceive::cmdCancel_Click);
     onClick(cmdExit, this, &frmMaterialReceive::cmdExit_Click);
     onClick(cmdRecipeEntry, this, &frmMaterialReceive::cmdRecipeEntry_Click);
-    connect(FlexGrid, &QTableWidget::cellClicked, this, [this] { FlexGrid_Click(); });
+    onSignal(FlexGrid, &QTableWidget::cellClicked, this, [this] { FlexGrid_Click(); });
     formkit::onFocus(cboItemCode, [this] { FillItemList(); });
-    connect(cboItemCode, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemCode_Click(); }); });
+    onSignal(cboItemCode, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemCode_Click(); }); });
     formkit::onLeave(cboItemCode, [this] { cboItemCode_Click(); });
     formkit::onLeave(txtQuantity, [this] { txtQuantity_LostFocus(); });
     formkit::onLeave(txtUnitPrice, [this] { txtUnitPrice_LostFocus(); });

@@ -190,7 +190,7 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     onClick(cmdVAT, this, &frmHLDOrder::cmdVAT_Click);
     onClick(cmdBillPrint, this, &frmHLDOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdExpress, this, &frmHLDOrder::cmdExpress_Click, QStringLiteral("The express charge could not be added"));
-    connect(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
+    onSignal(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });

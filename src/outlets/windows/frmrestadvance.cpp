@@ -102,9 +102,9 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     formkit::onFocus(cboPay, [this] { cboPay_GotFocus(); }, formkit::asField);
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);
     formkit::onLeave(dtpBookingDate, [this] { dtpBookingDate_LostFocus(); }, formkit::asField);
-    connect(OptTentative, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Tentative"); });
-    connect(OptConfirm, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Confirm"); });
-    connect(lstBooking, &QListWidget::itemClicked, this, [this] { ui::guarded([this] { lstBooking_Click(); }); });
+    onSignal(OptTentative, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Tentative"); });
+    onSignal(OptConfirm, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Confirm"); });
+    onSignal(lstBooking, &QListWidget::itemClicked, this, [this] { ui::guarded([this] { lstBooking_Click(); }); });
     onClick(cmdNew, this, &TableBookingWindow::cmdNew_Click);
     onClick(cmdSave, this, &TableBookingWindow::cmdSave_Click);
     onClick(cmdModify, this, &TableBookingWindow::cmdModify_Click);

@@ -31,12 +31,12 @@ AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet
     auto* v = new QVBoxLayout(this);
     v->addWidget(lstBooking);
     v->addWidget(cmdClose);
-    connect(lstBooking, &QListWidget::currentRowChanged, this, [this] { lstBooking_Click(); });
-    connect(lstBooking, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { lstBooking_DblClick(); }); });
+    onSignal(lstBooking, &QListWidget::currentRowChanged, this, [this] { lstBooking_Click(); });
+    onSignal(lstBooking, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { lstBooking_DblClick(); }); });
     formkit::onEnter(lstBooking, [this] { ui::guarded([this] { lstBooking_KeyPress(Qt::Key_Return); }); }, formkit::asField);
     onClick(cmdClose, this, &AdvancePickerWindow::cmdClose_Click);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { Form_KeyPress(Qt::Key_Escape); });
+    onSignal(escape, &QShortcut::activated, this, [this] { Form_KeyPress(Qt::Key_Escape); });
 }
 
 void AdvancePickerWindow::Form_Load()

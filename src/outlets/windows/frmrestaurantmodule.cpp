@@ -1,4 +1,5 @@
 #include "frmrestaurantmodule.h"
+#include "desktop/formkit.h"
 
 #include "outlets/billstate.h"
 
@@ -24,12 +25,12 @@ frmRestaurantModule::frmRestaurantModule(const QString& name, const QString& ord
         *options[i] = new QRadioButton(meal, this);
         (*options[i])->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         layout->addWidget(*options[i]);
-        connect(*options[i], &QRadioButton::clicked, this, [this, meal] { optionClicked(meal); });
+        onSignal(*options[i], &QRadioButton::clicked, this, [this, meal] { optionClicked(meal); });
     }
     cmdClose = new QPushButton(QStringLiteral("&New"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     layout->addWidget(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, &frmRestaurantModule::cmdClose_Click);
+    onSignal(cmdClose, &QPushButton::clicked, this, &frmRestaurantModule::cmdClose_Click);
     // An order confirmed at once is a breakfast order.
     Option1->setChecked(true);
     optionClicked(outlets::mealPeriods().first());

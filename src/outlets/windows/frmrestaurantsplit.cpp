@@ -95,7 +95,7 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
 
     formkit::onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); }, formkit::asField);
     formkit::onEnter(txtRoom, [this] { txtRoom_KeyPress(); }, formkit::asField);
-    connect(msgBillPending, &QTableWidget::cellClicked, this,
+    onSignal(msgBillPending, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
     onClick(cmdQtyOk, this, &BillSplitWindow::cmdQtyOk_Click);
     onClick(cmdSeperate, this, &BillSplitWindow::cmdSeperate_Click);

@@ -81,7 +81,7 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
         QPushButton* b = button(w.control, w.caption);
         b->setVisible(required(outlet.catalogue).inventoryButtonsShown);
         const QString target = w.window;
-        connect(b, &QPushButton::clicked, this, [target] { windows::open(target); });
+        onSignal(b, &QPushButton::clicked, this, [target] { windows::open(target); });
         inventoryButtons << b;
     }
     lblCalculator = new QLabel(QStringLiteral("Virtual Calculator"), this);
@@ -126,8 +126,8 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     formkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); }, formkit::asField);
     formkit::onEnter(txtItemId, [this] { txtItemId_KeyDown(); }, formkit::asField);
 
-    connect(cboKType, &QComboBox::activated, this, guardedCall(this, &OutletMenuWindow::cboKType_Click));
-    connect(DataGrid1, &QTableView::clicked, this,
+    onSignal(cboKType, &QComboBox::activated, this, guardedCall(this, &OutletMenuWindow::cboKType_Click));
+    onSignal(DataGrid1, &QTableView::clicked, this,
             [this](const QModelIndex& i) { ui::guarded([this, i] { DataGrid1_Click(i.row()); }); });
     onClick(cmdNewEntry, this, &OutletMenuWindow::cmdNewEntry_Click);
     onClick(cmdEditEntry, this, &OutletMenuWindow::cmdEditEntry_Click);

@@ -73,8 +73,8 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
     outer->addWidget(Pesk, 4);
     outer->addLayout(side, 1);
 
-    connect(Pesk, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { Pesk_Click(); }); });
-    connect(msgBillPending, &QTableWidget::cellClicked, this,
+    onSignal(Pesk, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { Pesk_Click(); }); });
+    onSignal(msgBillPending, &QTableWidget::cellClicked, this,
             [this](int row, int) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
     wireBillTab();
     // The tools an outlet's description goes without are not shown at all.
@@ -242,13 +242,13 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     formkit::onEnter(txtOrderRate, [this] { txtOrderKotNo->setFocus(); }, formkit::asField);
     formkit::onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); }, formkit::asField);
     formkit::onLeave(txtOrderKotNo, guard(&OrderWindow::txtOrderKotNo_LostFocus), formkit::asField);
-    connect(txtOrderItemName, &QLineEdit::textEdited, this, guard(&OrderWindow::txtOrderItemName_Change));
-    connect(txtOredrQty, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
-    connect(txtOrderRate, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
-    connect(ListMenuRestaurant, &QListWidget::itemDoubleClicked, this, guard(&OrderWindow::ListMenuRestaurant_DblClick));
+    onSignal(txtOrderItemName, &QLineEdit::textEdited, this, guard(&OrderWindow::txtOrderItemName_Change));
+    onSignal(txtOredrQty, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
+    onSignal(txtOrderRate, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
+    onSignal(ListMenuRestaurant, &QListWidget::itemDoubleClicked, this, guard(&OrderWindow::ListMenuRestaurant_DblClick));
     formkit::onEnter(ListMenuRestaurant, guard(&OrderWindow::ListMenuRestaurant_DblClick), formkit::asField);
-    connect(lstVwService, &QTreeWidget::itemClicked, this, guard(&OrderWindow::lstVwService_Click));
-    connect(cboCourse1, &QComboBox::activated, this, guard(&OrderWindow::cboCourse1_Click));
+    onSignal(lstVwService, &QTreeWidget::itemClicked, this, guard(&OrderWindow::lstVwService_Click));
+    onSignal(cboCourse1, &QComboBox::activated, this, guard(&OrderWindow::cboCourse1_Click));
     onClick(cmdNewtable, this, &OrderWindow::cmdNewtable_Click);
     onClick(cmdSavetable, this, &OrderWindow::cmdSavetable_Click);
     onClick(cmdCourseFire, this, &OrderWindow::cmdCourseFire_Click);
@@ -554,13 +554,13 @@ void OrderWindow::showMealChooser()
         // A fresh chooser stands on BREAKFAST, with its code where the order type has one.
         if (!chooser->serviceCode().isEmpty())
             m_orderServiceCode = chooser->serviceCode();
-        connect(chooser, &frmRestaurantModule::mealChosen, this, [this](const QString& code) {
+        onSignal(chooser, &frmRestaurantModule::mealChosen, this, [this](const QString& code) {
             if (!code.isEmpty())
                 m_orderServiceCode = code;
         });
-        connect(chooser, &QDialog::accepted, this, [this, chooser] { mealConfirmed(chooser->orderTypeText()); });
+        onSignal(chooser, &QDialog::accepted, this, [this, chooser] { mealConfirmed(chooser->orderTypeText()); });
         // "&New" or the window's frame: the next opening starts afresh.
-        connect(chooser, &QDialog::finished, this, [this, chooser] {
+        onSignal(chooser, &QDialog::finished, this, [this, chooser] {
             if (m_mealChooser == chooser)
                 m_mealChooser = nullptr;
             chooser->deleteLater();
@@ -572,7 +572,7 @@ void OrderWindow::showMealChooser()
     // The box was left by a click into the next list (the waiters'): the meal
     // is chosen first, so that list's pop-up, opened by the same click once
     // this handler is done, closes again and leaves the chooser alone in front.
-    QTimer::singleShot(0, this, [this, chooser = QPointer<QWidget>(m_mealChooser)] {
+    runLater(this, [this, chooser = QPointer<QWidget>(m_mealChooser)] {
         if (!chooser || !chooser->isVisible())
             return;
         txtWaiterNo->hidePopup();

@@ -275,7 +275,7 @@ void OrderWindow::wireBillTab()
         }, formkit::asField);
     }
     for (QLineEdit* b : {txtFoodDis, txtBeverageDis, txtPeskDis})
-        connect(b, &QLineEdit::textChanged, this, [this] { discountEdited(); });
+        onSignal(b, &QLineEdit::textChanged, this, [this] { discountEdited(); });
     formkit::onEnter(txtService, [this] { (cmdService->isEnabled() ? cmdService : cmdOk)->setFocus(); }, formkit::asField);
     formkit::onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? cmdVAT : cmdOk)->setFocus(); }, formkit::asField);
     formkit::onEnter(txtRestCancel, [this] {
@@ -287,7 +287,7 @@ void OrderWindow::wireBillTab()
         }
     }, formkit::asField);
     formkit::onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress), formkit::asField);
-    connect(cboPay, &QComboBox::activated, this, [this] { cmdSave->setEnabled(false); });
+    onSignal(cboPay, &QComboBox::activated, this, [this] { cmdSave->setEnabled(false); });
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
@@ -297,27 +297,27 @@ void OrderWindow::wireBillTab()
             prcPayModeSetup();
         });
     }, formkit::asField);
-    connect(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
+    onSignal(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
     formkit::onEnter(cbocharge, [this] {
         if (cbocharge->currentText().isEmpty())
             return;
         ui::guarded([this] { cbocharge_LostFocus(); });
     }, formkit::asField);
     formkit::onLeave(cbocharge, guard(&OrderWindow::cbocharge_LostFocus), formkit::asField);
-    connect(cboRoomNo, &QComboBox::activated, this, guard(&OrderWindow::cboRoomNo_Click));
-    connect(CheckCard, &QCheckBox::clicked, this, [this] {
+    onSignal(cboRoomNo, &QComboBox::activated, this, guard(&OrderWindow::cboRoomNo_Click));
+    onSignal(CheckCard, &QCheckBox::clicked, this, [this] {
         cboCreditCard->setCurrentIndex(0);
         txtCard->setFocus();
     });
-    connect(CheckCompany, &QCheckBox::clicked, this, [this] {
+    onSignal(CheckCompany, &QCheckBox::clicked, this, [this] {
         cboComCredit->setCurrentIndex(0);
         txtCompany->setFocus();
     });
-    connect(CheckBankCheque, &QCheckBox::clicked, this, [this] {
+    onSignal(CheckBankCheque, &QCheckBox::clicked, this, [this] {
         cboBankCheque->setCurrentIndex(0);
         txtCheque->setFocus();
     });
-    connect(CheckCash, &QCheckBox::clicked, this, [this] { txtCash->setFocus(); });
+    onSignal(CheckCash, &QCheckBox::clicked, this, [this] { txtCash->setFocus(); });
     onClick(cmdOk, this, &OrderWindow::cmdOk_Click);
     onClick(cmdService, this, &OrderWindow::cmdService_Click);
     onClick(cmdVAT, this, &OrderWindow::cmdVAT_Click);
@@ -329,7 +329,7 @@ void OrderWindow::wireBillTab()
     onClick(cmdMembershipID, this, &OrderWindow::cmdMembershipID_Click);
     onClick(cmdAdvance, this, &OrderWindow::cmdMembershipID_Click);
     disconnect(cmdAdvance, nullptr, nullptr, nullptr);
-    connect(cmdAdvance, &QPushButton::clicked, this, [this] {
+    onSignal(cmdAdvance, &QPushButton::clicked, this, [this] {
         txtGuestName->setFocus();
         if (m_outlet.bookings)
             windows::open(required(m_outlet.bookings).pickerWindow);

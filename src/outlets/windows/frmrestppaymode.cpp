@@ -1,4 +1,5 @@
 #include "frmrestppaymode.h"
+#include "desktop/formkit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,11 +29,11 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     }
     // The choice hands back its pay mode's name, whatever the caption's
     // spelling: the preview and the print record the same value.
-    connect(Option1, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Complimentary"); });
+    onSignal(Option1, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Complimentary"); });
     for (QRadioButton* o : {Option2, Option3})
-        connect(o, &QRadioButton::clicked, this, [this, o] { m_mode = o->text(); });
-    connect(Option4, &QRadioButton::clicked, this, [this] { m_mode.clear(); });
-    connect(Option5, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Staff Sales"); });
+        onSignal(o, &QRadioButton::clicked, this, [this, o] { m_mode = o->text(); });
+    onSignal(Option4, &QRadioButton::clicked, this, [this] { m_mode.clear(); });
+    onSignal(Option5, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Staff Sales"); });
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
@@ -41,12 +42,12 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     layout->addWidget(cmdClose);
     // The staff's half price only for a bill confirmed as Staff Sales: a
     // choice changed, or the dialog closed, leaves the discount as it was.
-    connect(cmdOk, &QPushButton::clicked, this, [this, staffSales] {
+    onSignal(cmdOk, &QPushButton::clicked, this, [this, staffSales] {
         if (m_mode == QLatin1String("Staff Sales") && staffSales)
             staffSales();
         accept();
     });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    onSignal(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 }  // namespace hotel

@@ -113,10 +113,10 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     formkit::onEnter(txtDuplicate, [this] { cmdShow->setFocus(); }, formkit::asField);
     formkit::onFocus(txtLdate, [this] { txtLdate_GotFocus(); }, formkit::asField);
     // "Reve." has no click of its own.
-    connect(OptItemWiseAll, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseAll_Click));
-    connect(OptItemWiseVoid, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseVoid_Click));
-    connect(OptItemWiseHU, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseHU_Click));
-    connect(OptItemWiseCompl, &QRadioButton::clicked, this,
+    onSignal(OptItemWiseAll, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseAll_Click));
+    onSignal(OptItemWiseVoid, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseVoid_Click));
+    onSignal(OptItemWiseHU, &QRadioButton::clicked, this, guardedCall(this, &RestReportWindow::OptItemWiseHU_Click));
+    onSignal(OptItemWiseCompl, &QRadioButton::clicked, this,
             guardedCall(this, &RestReportWindow::OptItemWiseCompl_Click));
     onClick(cmdLastDate, this, &RestReportWindow::cmdLastDate_Click);
     onClick(cmdShow, this, &RestReportWindow::cmdShow_Click);

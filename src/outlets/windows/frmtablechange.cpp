@@ -85,7 +85,7 @@ TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
     formkit::onEnter(txtOld, [this] { txtNewTabe->setFocus(); }, formkit::asField);
     formkit::onEnter(txtNewTabe, [this] { cmdSave->setFocus(); }, formkit::asField);
     formkit::onLeave(txtNewTabe, [this] { txtNewTabe->setText(txtNewTabe->text().toUpper()); }, formkit::asField);
-    connect(cboNewTable2, &QComboBox::activated, this, [this] { ui::guarded([this] { cboNewTable2_Click(); }); });
+    onSignal(cboNewTable2, &QComboBox::activated, this, [this] { ui::guarded([this] { cboNewTable2_Click(); }); });
     onClick(cmdSave, this, &TableChangeWindow::cmdSave_Click);
     onClick(cmdTableTransfer, this, &TableChangeWindow::cmdTableTransfer_Click);
     onClick(cmdClose, this, &TableChangeWindow::cmdClose_Click);

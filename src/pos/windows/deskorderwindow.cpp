@@ -134,7 +134,7 @@ void DeskOrderWindow::makeBillPage()
 // The handlers the three desks share, on their controls.
 void DeskOrderWindow::wireHandlers()
 {
-    connect(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
+    onSignal(Pesk, &QTabWidget::currentChanged, this, [this] { Pesk_Click(); });
     onClick(cmdNewtable, this, &DeskOrderWindow::cmdNewtable_Click);
     onClick(cmdSavetable, this, &DeskOrderWindow::cmdSavetable_Click);
     onClick(cmdRef2, this, &DeskOrderWindow::cmdRef2_Click);
@@ -147,12 +147,12 @@ void DeskOrderWindow::wireHandlers()
         onClick(cmdCanceltable, this, &DeskOrderWindow::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
     if (config.listEnterPicks)
         onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
-    connect(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
-    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
+    onSignal(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
+    onSignal(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
     if (config.itemsByCode)
         formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
     if (config.itemsByName) {
-        connect(txtOrderItemName, &QLineEdit::textChanged, this, [this] {
+        onSignal(txtOrderItemName, &QLineEdit::textChanged, this, [this] {
             if (!quietName)
                 ui::guarded([&] { txtOrderItemName_Change(); });
         });
@@ -163,7 +163,7 @@ void DeskOrderWindow::wireHandlers()
     onClick(cmdUpdate, this, &DeskOrderWindow::cmdUpdate_Click);
     onClick(cmdItemEdit, this, &DeskOrderWindow::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &DeskOrderWindow::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdSave, this, &DeskOrderWindow::cmdSave_Click, QStringLiteral("The bill could not be received"));
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     onClick(cmdOk, this, &DeskOrderWindow::cmdOk_Click, config.okFailed);

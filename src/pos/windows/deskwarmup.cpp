@@ -1,4 +1,5 @@
 #include "deskwarmup.h"
+#include "desktop/formkit.h"
 
 #include "core/globals.h"
 #include "pos/deskwarm.h"
@@ -10,7 +11,7 @@ namespace hotel {
 
 void warmWhenOpen(QWidget* window, const pos::Desk& d)
 {
-    QTimer::singleShot(0, window, [&d] {
+    runLater(window, [&d] {
         if (Database* connection = G().DbConnection)
             pos::warmDesk(*connection, d);
     });

@@ -62,7 +62,7 @@ DeskReportWindow::DeskReportWindow(const pos::DeskReportForm& f) : m_f(f)
     for (QRadioButton* b : {OptItemWiseAll, OptItemWiseVoid, OptItemWiseHU, OptItemWiseCompl}) {
         setGroup->addButton(b);
         g->addWidget(b, r++, 2);
-        connect(b, &QRadioButton::clicked, this, [this] { ui::guarded([&] { payModeSet_Click(); }); });
+        onSignal(b, &QRadioButton::clicked, this, [this] { ui::guarded([&] { payModeSet_Click(); }); });
     }
     if (f.itemTypes) {
         cboItemType = make<QComboBox>(this, "cboItemType");

@@ -128,8 +128,8 @@ void ItemCatalogueWindow::wireHandlers()
     if (cmdRefresh)
         onClick(cmdRefresh, this, &ItemCatalogueWindow::cmdRefresh_Click);
     onClick(cmdClose, this, &ItemCatalogueWindow::cmdClose_Click);
-    connect(cboKType, &QComboBox::activated, this, [this] { ui::guarded([&] { cboKType_Click(); }); });
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    onSignal(cboKType, &QComboBox::activated, this, [this] { ui::guarded([&] { cboKType_Click(); }); });
+    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     QWidget* last = cboSerType ? static_cast<QWidget*>(cboSerType) : txtKitchenType;
     formkit::onLeave(cboType, [this] { cboType_LostFocus(); });
     // Leaving the last box places the focus on; a click into another box is

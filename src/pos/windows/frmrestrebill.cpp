@@ -132,11 +132,11 @@ void RebillWindow::wireHandlers()
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);
     formkit::onEnter(cbocharge, [this] { cbocharge_KeyPress(); }, formkit::asField);
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); }, formkit::asField);
-    connect(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocharge_Click(); }); });
-    connect(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
-    connect(DTPdate, &QDateEdit::dateChanged, this, [this] { ui::guarded([this] { cmdSearch_Click(); }); });
-    connect(OptBackDate, &QRadioButton::clicked, this, [this] { OptBackDate_Click(); });
-    connect(OptCurrentDate, &QRadioButton::clicked, this, [this] { OptCurrentDate_Click(); });
+    onSignal(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocharge_Click(); }); });
+    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
+    onSignal(DTPdate, &QDateEdit::dateChanged, this, [this] { ui::guarded([this] { cmdSearch_Click(); }); });
+    onSignal(OptBackDate, &QRadioButton::clicked, this, [this] { OptBackDate_Click(); });
+    onSignal(OptCurrentDate, &QRadioButton::clicked, this, [this] { OptCurrentDate_Click(); });
     onClick(cmdSearch, this, &RebillWindow::cmdSearch_Click);
     onClick(cmdSave, this, &RebillWindow::cmdSave_Click);
     onClick(cmdRef, this, &RebillWindow::cmdRef_Click);

@@ -79,9 +79,9 @@ frmdglrep::frmdglrep(QWidget* parent) : Form(parent)
     lay->addWidget(cboNationality);
     lay->addLayout(reportdesk::buttonRow({cmdPreview, cmdClose}));
 
-    connect(OptAll, &QRadioButton::clicked, this, &frmdglrep::OptAll_Click);
-    connect(OptCompany, &QRadioButton::clicked, this, &frmdglrep::OptCompany_Click);
-    connect(OptNationality, &QRadioButton::clicked, this, &frmdglrep::OptNationality_Click);
+    onSignal(OptAll, &QRadioButton::clicked, this, &frmdglrep::OptAll_Click);
+    onSignal(OptCompany, &QRadioButton::clicked, this, &frmdglrep::OptCompany_Click);
+    onSignal(OptNationality, &QRadioButton::clicked, this, &frmdglrep::OptNationality_Click);
     onClick(cmdPreview, this, &frmdglrep::cmdPreview_Click);
     onClick(cmdClose, this, &frmdglrep::cmdClose_Click);
 }

@@ -47,9 +47,9 @@ GroupGuestSheet::GroupGuestSheet(const char* name, bool withRange, QWidget* pare
         dates->addWidget(date2);
         lay->addLayout(dates);
         OptInHouseGroupGuestList->setChecked(true);
-        connect(OptInHouseGroupGuestList, &QRadioButton::clicked, this,
+        onSignal(OptInHouseGroupGuestList, &QRadioButton::clicked, this,
                 &GroupGuestSheet::OptInHouseGroupGuestList_Click);
-        connect(OptExpectedGroupGuestList, &QRadioButton::clicked, this,
+        onSignal(OptExpectedGroupGuestList, &QRadioButton::clicked, this,
                 &GroupGuestSheet::OptExpectedGroupGuestList_Click);
     }
     lay->addLayout(reportdesk::buttonRow({cmdShow, cmdClose}));

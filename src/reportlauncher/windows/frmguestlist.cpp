@@ -122,7 +122,7 @@ frmGuestList::ListFrame& frmGuestList::addList(const char* name, const char* cap
     l.cboCompany->setEnabled(false);
     l.cboCompany->setMinimumWidth(220);
     QComboBox* company = l.cboCompany;
-    connect(l.OptCompany, &QRadioButton::toggled, company, [company](bool on) {
+    onSignal(l.OptCompany, &QRadioButton::toggled, company, [company](bool on) {
         company->setEnabled(on);
         if (on)
             company->setFocus();

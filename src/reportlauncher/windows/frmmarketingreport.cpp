@@ -67,8 +67,8 @@ frmMarketingReport::frmMarketingReport(QWidget* parent) : Form(parent)
     lay->addLayout(grid);
     lay->addLayout(reportdesk::buttonRow({cmdpreview, cmdexit}));
 
-    connect(OptMonthToDate, &QRadioButton::clicked, this, &frmMarketingReport::OptMonthToDate_Click);
-    connect(OptYearToDate, &QRadioButton::clicked, this, &frmMarketingReport::OptYearToDate_Click);
+    onSignal(OptMonthToDate, &QRadioButton::clicked, this, &frmMarketingReport::OptMonthToDate_Click);
+    onSignal(OptYearToDate, &QRadioButton::clicked, this, &frmMarketingReport::OptYearToDate_Click);
     onClick(cmdpreview, this, &frmMarketingReport::cmdpreview_Click);
     onClick(cmdexit, this, &frmMarketingReport::cmdexit_Click);
 }

@@ -156,10 +156,10 @@ frmNewRoomControl::frmNewRoomControl()
     formkit::onEnter(txtGrid, guardedCall(this, &frmNewRoomControl::txtGrid_KeyPress), formkit::asField);
     formkit::onEnter(TxtFind, guardedCall(this, &frmNewRoomControl::TxtFind_KeyPress), formkit::asField);
     txtGrid->installEventFilter(this);
-    connect(cboRoomStatus, &QComboBox::activated, this, guardedCall(this, &frmNewRoomControl::cboRoomStatus_Click));
-    connect(msgCheckOut, &QTableWidget::currentCellChanged, this,
+    onSignal(cboRoomStatus, &QComboBox::activated, this, guardedCall(this, &frmNewRoomControl::cboRoomStatus_Click));
+    onSignal(msgCheckOut, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int pr, int pc) { ui::guarded([&] { cellChanged(r, c, pr, pc); }); });
-    connect(msgCheckOut, &QTableWidget::cellClicked, this, guardedCall(this, &frmNewRoomControl::msgCheckOut_Click));
+    onSignal(msgCheckOut, &QTableWidget::cellClicked, this, guardedCall(this, &frmNewRoomControl::msgCheckOut_Click));
     onClick(cmdadd, this, &frmNewRoomControl::cmdadd_Click, QStringLiteral("The chart could not be saved"));
     onClick(cmdRefresh, this, &frmNewRoomControl::cmdRefresh_Click);
     onClick(cmdprint, this, &frmNewRoomControl::cmdprint_Click);

@@ -84,7 +84,7 @@ frmadsearch::frmadsearch()
     onClick(Cmddelete, this, &frmadsearch::Cmddelete_Click);
     onClick(cmdMultiCheck, this, &frmadsearch::cmdMultiCheck_Click);
     onClick(cmdClose, this, &frmadsearch::cmdClose_Click);
-    connect(Combo1, &QComboBox::activated, this, [this] {
+    onSignal(Combo1, &QComboBox::activated, this, [this] {
         if (Combo1->currentText() == QLatin1String("Arrival_Date"))
             Text1->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
     });

@@ -55,9 +55,9 @@ frmadvancelist::frmadvancelist(frmhotel1& booking, QWidget* parent) : QDialog(pa
     outer->addWidget(cmdClose, 0, Qt::AlignRight);
     resize(560, 420);
 
-    connect(cboParameter, &QComboBox::activated, this, [this] { ui::guarded([this] { cboParameter_Click(); }); });
-    connect(cboCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { cboCompany_Click(); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
+    onSignal(cboParameter, &QComboBox::activated, this, [this] { ui::guarded([this] { cboParameter_Click(); }); });
+    onSignal(cboCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { cboCompany_Click(); }); });
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
     onClick(cmdSearch, this, &frmadvancelist::cmdSearch_Click);
     onClick(cmdClose, this, &frmadvancelist::cmdClose_Click);
     for (QWidget* w : {static_cast<QWidget*>(txtArea), static_cast<QWidget*>(dtpArvDep), static_cast<QWidget*>(List1)})

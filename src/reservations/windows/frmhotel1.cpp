@@ -461,19 +461,19 @@ void frmhotel1::wire()
 
     // A selection made in code runs the click handler, as the clerk's does.
     auto guardedSlot = [](std::function<void()> f) { return [f] { ui::guarded(f); }; };
-    connect(txtCompany, &QComboBox::currentIndexChanged, this, guardedSlot([this] { txtCompany_Click(); }));
-    connect(txtCaller, &QComboBox::currentIndexChanged, this, guardedSlot([this] {
+    onSignal(txtCompany, &QComboBox::currentIndexChanged, this, guardedSlot([this] { txtCompany_Click(); }));
+    onSignal(txtCaller, &QComboBox::currentIndexChanged, this, guardedSlot([this] {
                 if (txtCaller->currentIndex() >= 0)
                     txtCaller_Click();
             }));
-    connect(cboCompanyNew, &QComboBox::activated, this, guardedSlot([this] { cboCompanyNew_Click(); }));
-    connect(cboGuest, &QComboBox::activated, this, guardedSlot([this] { cboGuest_Click(); }));
-    connect(cboRType, &QComboBox::activated, this, guardedSlot([this] { prcRoomTypeRate(); }));
-    connect(ListRese, &QListWidget::currentRowChanged, this, guardedSlot([this] {
+    onSignal(cboCompanyNew, &QComboBox::activated, this, guardedSlot([this] { cboCompanyNew_Click(); }));
+    onSignal(cboGuest, &QComboBox::activated, this, guardedSlot([this] { cboGuest_Click(); }));
+    onSignal(cboRType, &QComboBox::activated, this, guardedSlot([this] { prcRoomTypeRate(); }));
+    onSignal(ListRese, &QListWidget::currentRowChanged, this, guardedSlot([this] {
                 if (ListRese->currentRow() >= 0)
                     ListRese_Click();
             }));
-    connect(lstAdvance, &QListWidget::currentRowChanged, this, guardedSlot([this] { lstAdvance_Click(); }));
+    onSignal(lstAdvance, &QListWidget::currentRowChanged, this, guardedSlot([this] { lstAdvance_Click(); }));
 
     onClick(cmdNew, this, &frmhotel1::cmdNew_Click);
     onClick(cmdSave, this, &frmhotel1::cmdSave_Click, QStringLiteral("The booking could not be saved"));

@@ -39,8 +39,8 @@ frmrlistRes::frmrlistRes()
     l->addWidget(TextDetails, 1);
     l->addWidget(cmdClose);
     formkit::onEnter(List1, [this] { List1_DblClick(); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { List1_Click(); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
+    onSignal(List1, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { List1_Click(); }); });
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
     onClick(cmdClose, this, &frmrlistRes::cmdClose_Click);
 }
 
@@ -123,7 +123,7 @@ frmrlistResSub::frmrlistResSub()
     l->addWidget(List1);
     l->addWidget(cmdClose);
     formkit::onEnter(List1, [this] { List1_DblClick(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
     onClick(cmdClose, this, &frmrlistResSub::cmdClose_Click);
 }
 

@@ -1,4 +1,5 @@
 #include "frmbirthday.h"
+#include "desktop/formkit.h"
 
 #include "chartwidgets.h"
 #include "core/globals.h"
@@ -60,8 +61,8 @@ frmbirthday::frmbirthday()
     Timer1->setInterval(50);
     Timer2 = new QTimer(this);
     Timer2->setInterval(2);
-    connect(Timer1, &QTimer::timeout, this, &frmbirthday::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &frmbirthday::Timer2_Timer);
+    onSignal(Timer1, &QTimer::timeout, this, &frmbirthday::Timer1_Timer);
+    onSignal(Timer2, &QTimer::timeout, this, &frmbirthday::Timer2_Timer);
 }
 
 void frmbirthday::Form_Load()

@@ -412,12 +412,12 @@ void frmroomcntl::buildUi()
 void frmroomcntl::wire()
 {
     ui::onBusinessDateRead(this, [this] { followBusinessDate(); });
-    connect(TimerTime, &QTimer::timeout, this, &frmroomcntl::TimerTime_Timer);
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
-    connect(lblRefresh, &ClickLabel::released, this, guardedCall(this, &frmroomcntl::lblRefresh_Click));
-    connect(lblOk, &ClickLabel::released, this, guardedCall(this, &frmroomcntl::lblOk_Click));
-    connect(lblMessage, &ClickLabel::released, this, guardedCall(this, &frmroomcntl::lblMessage_Click));
-    connect(imgClose, &ClickLabel::released, this, [this] { imgClose_Click(); });
+    onSignal(TimerTime, &QTimer::timeout, this, &frmroomcntl::TimerTime_Timer);
+    onSignal(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    onSignal(lblRefresh, &ClickLabel::released, this, guardedCall(this, &frmroomcntl::lblRefresh_Click));
+    onSignal(lblOk, &ClickLabel::released, this, guardedCall(this, &frmroomcntl::lblOk_Click));
+    onSignal(lblMessage, &ClickLabel::released, this, guardedCall(this, &frmroomcntl::lblMessage_Click));
+    onSignal(imgClose, &ClickLabel::released, this, [this] { imgClose_Click(); });
     onClick(cmdFrontModify, this, &frmroomcntl::cmdFrontModify_Click);
     onClick(cmdHKModify, this, &frmroomcntl::cmdHKModify_Click);
     onClick(cmdFNBModify, this, &frmroomcntl::cmdFNBModify_Click);
@@ -437,10 +437,10 @@ void frmroomcntl::wire()
     onClick(cmdShow, this, &frmroomcntl::cmdShow_Click);
     onClick(cmdShow2, this, &frmroomcntl::cmdShow2_Click);
     onClick(cmdShow3, this, &frmroomcntl::cmdShow3_Click);
-    connect(cboParameter, qOverload<int>(&QComboBox::activated), this, guardedCall(this, &frmroomcntl::cboParameter_Click));
-    connect(cboCompany, qOverload<int>(&QComboBox::activated), this,
+    onSignal(cboParameter, qOverload<int>(&QComboBox::activated), this, guardedCall(this, &frmroomcntl::cboParameter_Click));
+    onSignal(cboCompany, qOverload<int>(&QComboBox::activated), this,
             guardedCall(this, &frmroomcntl::prcSearchByCompanyCountry));
-    connect(msgAdvanceBooking, &QTableWidget::cellDoubleClicked, this,
+    onSignal(msgAdvanceBooking, &QTableWidget::cellDoubleClicked, this,
             guardedCall(this, &frmroomcntl::msgAdvanceBooking_DblClick));
     for (QWidget* w : std::initializer_list<QWidget*>{DtpFromDate, DtpToDate, DtpFromDate2, DtpToDate2, dtpArvDep,
                                                       txtArea, cboCompany})
@@ -552,7 +552,7 @@ void frmroomcntl::prcRefreshRoomChart()
             auto* l = new ClickLabel(Picture2);
             l->setAlignment(Qt::AlignCenter);
             l->setAutoFillBackground(true);
-            connect(l, &ClickLabel::released, this, [this, i](Qt::MouseButton b) {
+            onSignal(l, &ClickLabel::released, this, [this, i](Qt::MouseButton b) {
                 ui::guarded([&] {
                     RoomLb_MouseUp(i, b);
                     if (b == Qt::LeftButton)

@@ -20,7 +20,7 @@ frmroominfo::frmroominfo()
     v->addWidget(new QGroupBox(QStringLiteral("Room Description"), this), 1);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     v->addWidget(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 void frmroominfo::cmdClose_Click() { Unload(); }

@@ -58,7 +58,7 @@ frmroomstatus::frmroomstatus()
         w->setEnabled(false);
     onClick(cmdNew, this, &frmroomstatus::cmdNew_Click);
     onClick(cmdSave, this, &frmroomstatus::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtRoom, Combo1, txtre})
         w->installEventFilter(this);
 }

@@ -52,12 +52,12 @@ frmroomstatusReport::frmroomstatusReport()
     b->addWidget(cmdpreview);
     b->addWidget(cmdClose);
     v->addLayout(b);
-    connect(OptionAll, &QRadioButton::clicked, this, [this] { OptionAll_Click(); });
-    connect(OptionRoomRang, &QRadioButton::clicked, this, [this] { OptionRoomRang_Click(); });
-    connect(OptionRoomType, &QRadioButton::clicked, this, [this] { OptionRoomType_Click(); });
-    connect(OptionStatus, &QRadioButton::clicked, this, [this] { OptionStatus_Click(); });
+    onSignal(OptionAll, &QRadioButton::clicked, this, [this] { OptionAll_Click(); });
+    onSignal(OptionRoomRang, &QRadioButton::clicked, this, [this] { OptionRoomRang_Click(); });
+    onSignal(OptionRoomType, &QRadioButton::clicked, this, [this] { OptionRoomType_Click(); });
+    onSignal(OptionStatus, &QRadioButton::clicked, this, [this] { OptionStatus_Click(); });
     onClick(cmdpreview, this, &frmroomstatusReport::cmdpreview_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 void frmroomstatusReport::Form_Load()

@@ -117,9 +117,9 @@ frmInHouseGroupEdit::frmInHouseGroupEdit()
     onClick(cmdCancel, this, &frmInHouseGroupEdit::cmdCancel_Click);
     onClick(cmdADDNEWSUBROOMS, this, &frmInHouseGroupEdit::cmdADDNEWSUBROOMS_Click);
     onClick(cmdBillSeperator, this, &frmInHouseGroupEdit::cmdBillSeperator_Click);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(lstViewInHouseGuest, &QTreeWidget::itemClicked, this, [this] { lstViewInHouseGuest_Click(); });
+    onSignal(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    onSignal(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    onSignal(lstViewInHouseGuest, &QTreeWidget::itemClicked, this, [this] { lstViewInHouseGuest_Click(); });
 }
 
 void frmInHouseGroupEdit::Form_Load()
@@ -291,8 +291,8 @@ frmSearchGroupRoom::frmSearchGroupRoom()
     b->addWidget(cmdCancel);
     v->addLayout(b);
     onClick(cmdOk, this, &frmSearchGroupRoom::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(txtSearchMaster, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    onSignal(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    onSignal(txtSearchMaster, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 }
 
 void frmSearchGroupRoom::Form_Load()
@@ -354,7 +354,7 @@ frmAddsubroom::frmAddsubroom()
     onClick(cmdadd, this, &frmAddsubroom::cmdadd_Click);
     onClick(cmdSave, this, &frmAddsubroom::cmdSave_Click);
     onClick(cmdCancel, this, &frmAddsubroom::cmdCancel_Click);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    onSignal(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
 void frmAddsubroom::Form_Load()
@@ -429,12 +429,12 @@ frmRoomListAdditional::frmRoomListAdditional()
     b->addWidget(cmdMakeCupple);
     b->addWidget(cmdClose);
     g->addLayout(b, 3, 0, 1, 2);
-    connect(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
-    connect(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
-    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    onSignal(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
+    onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
+    onSignal(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
     onClick(cmdMakeSingle, this, &frmRoomListAdditional::cmdMakeSingle_Click);
     onClick(cmdMakeCupple, this, &frmRoomListAdditional::cmdMakeCupple_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 void frmRoomListAdditional::Form_Load()

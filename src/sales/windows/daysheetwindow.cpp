@@ -120,9 +120,9 @@ DaySheetWindow::DaySheetWindow(const sales::SheetDescription& description) : m_s
     for (QObject* o : {static_cast<QObject*>(DtpEntryDate), static_cast<QObject*>(txtGrid),
                        static_cast<QObject*>(dtpGrid), static_cast<QObject*>(TxtFind)})
         o->installEventFilter(this);
-    connect(msgCheckOut, &QTableWidget::currentCellChanged, this,
+    onSignal(msgCheckOut, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int pr, int pc) { ui::guarded([&] { cellChanged(r, c, pr, pc); }); });
-    connect(msgCheckOut, &QTableWidget::cellClicked, this, guardedCall(this, &DaySheetWindow::msgCheckOut_Click));
+    onSignal(msgCheckOut, &QTableWidget::cellClicked, this, guardedCall(this, &DaySheetWindow::msgCheckOut_Click));
     onClick(cmdNewRow, this, &DaySheetWindow::cmdNewRow_Click);
     onClick(Cmddelete, this, &DaySheetWindow::Cmddelete_Click);
     onClick(cmdadd, this, &DaySheetWindow::cmdadd_Click);

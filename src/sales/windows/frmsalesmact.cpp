@@ -117,8 +117,8 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     onClick(cmdUpdate, this, &frmSalesMAct::cmdUpdate_Click);
     onClick(cmdClose, this, &frmSalesMAct::cmdClose_Click);
     onClick(cmdprint, this, &frmSalesMAct::cmdprint_Click);
-    connect(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmSalesMAct::List1_Click));
-    connect(cboCIName, &QComboBox::activated, this, guardedCall(this, &frmSalesMAct::cboCIName_Click));
+    onSignal(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmSalesMAct::List1_Click));
+    onSignal(cboCIName, &QComboBox::activated, this, guardedCall(this, &frmSalesMAct::cboCIName_Click));
 }
 
 bool frmSalesMAct::eventFilter(QObject* o, QEvent* e)

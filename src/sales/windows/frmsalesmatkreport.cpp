@@ -61,15 +61,15 @@ frmSalesMATKReport::frmSalesMATKReport(QWidget* parent) : Form(parent)
     lay->addLayout(m_period.row);
     lay->addLayout(buttons);
 
-    connect(OptAllCall, &QRadioButton::clicked, this, guardedCall(this, &frmSalesMATKReport::OptAllCall_Click));
-    connect(OptionSalesCall, &QRadioButton::clicked, this, guardedCall(this, &frmSalesMATKReport::OptionSalesCall_Click));
-    connect(OptionSalesFollowUp, &QRadioButton::clicked, this,
+    onSignal(OptAllCall, &QRadioButton::clicked, this, guardedCall(this, &frmSalesMATKReport::OptAllCall_Click));
+    onSignal(OptionSalesCall, &QRadioButton::clicked, this, guardedCall(this, &frmSalesMATKReport::OptionSalesCall_Click));
+    onSignal(OptionSalesFollowUp, &QRadioButton::clicked, this,
             guardedCall(this, &frmSalesMATKReport::OptionSalesFollowUp_Click));
-    connect(OptionSalesReportby, &QRadioButton::clicked, this,
+    onSignal(OptionSalesReportby, &QRadioButton::clicked, this,
             guardedCall(this, &frmSalesMATKReport::OptionSalesReportby_Click));
-    connect(OptionSalesFollowupby, &QRadioButton::clicked, this,
+    onSignal(OptionSalesFollowupby, &QRadioButton::clicked, this,
             guardedCall(this, &frmSalesMATKReport::OptionSalesFollowupby_Click));
-    connect(cboCIName, &QComboBox::activated, this, guardedCall(this, &frmSalesMATKReport::cboCIName_Click));
+    onSignal(cboCIName, &QComboBox::activated, this, guardedCall(this, &frmSalesMATKReport::cboCIName_Click));
     onClick(cmdview, this, &frmSalesMATKReport::cmdview_Click);
     onClick(cmdExit, this, &frmSalesMATKReport::cmdExit_Click);
 }

@@ -392,9 +392,9 @@ void frmVendor::buildOfferTab(QWidget* tab)
     onClick(cmdOfferSave, this, &frmVendor::cmdOfferSave_Click);
     onClick(cmdOfferUpdate, this, &frmVendor::cmdOfferUpdate_Click);
     onClick(cmdOfferExit, this, &frmVendor::cmdOfferExit_Click);
-    connect(lstViewOffer, &QTreeWidget::itemClicked, this, guardedCall(this, &frmVendor::lstViewOffer_Click));
-    connect(cboServiceName, &QComboBox::activated, this, guardedCall(this, &frmVendor::cboServiceName_Click));
-    connect(cboServiceName, &QComboBox::editTextChanged, this, guardedCall(this, &frmVendor::cboServiceName_Change));
+    onSignal(lstViewOffer, &QTreeWidget::itemClicked, this, guardedCall(this, &frmVendor::lstViewOffer_Click));
+    onSignal(cboServiceName, &QComboBox::activated, this, guardedCall(this, &frmVendor::cboServiceName_Click));
+    onSignal(cboServiceName, &QComboBox::editTextChanged, this, guardedCall(this, &frmVendor::cboServiceName_Change));
 }
 
 // ---------------------------------------------------------------- entry rules

@@ -1,4 +1,5 @@
 #include "frmfirststart.h"
+#include "desktop/formkit.h"
 
 #include "startup.h"
 
@@ -73,11 +74,11 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     lay->addLayout(form);
     lay->addLayout(buttons);
 
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    onSignal(cmdOk, &QPushButton::clicked, this, [this] {
         if (cmdOk_Click())
             accept();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    onSignal(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString frmFirstStart::alreadySetUpText()

@@ -53,12 +53,12 @@ frmLoginServiceIP::frmLoginServiceIP()
     // The login closes this window while it runs: it is run from the event
     // loop, not from inside the key or click that asked for it. A database
     // failure is shown and the window stays, rather than ending the program.
-    connect(txtUserID, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtUserID_KeyPress_Enter);
-    connect(txtPwd, &QLineEdit::returnPressed, this, guardedCall(this, &frmLoginServiceIP::txtPwd_KeyPress_Enter),
+    onSignal(txtUserID, &QLineEdit::returnPressed, this, &frmLoginServiceIP::txtUserID_KeyPress_Enter);
+    onSignal(txtPwd, &QLineEdit::returnPressed, this, guardedCall(this, &frmLoginServiceIP::txtPwd_KeyPress_Enter),
             Qt::QueuedConnection);
-    connect(cmdOk, &QPushButton::clicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); },
+    onSignal(cmdOk, &QPushButton::clicked, this, [this] { ui::guarded([this] { cmdOk_Click(); }); },
             Qt::QueuedConnection);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLoginServiceIP::cmdCancel_Click, Qt::QueuedConnection);
+    onSignal(cmdCancel, &QPushButton::clicked, this, &frmLoginServiceIP::cmdCancel_Click, Qt::QueuedConnection);
 
     pause = [this](int seconds) {
         // Nothing can be typed or clicked meanwhile; the screen stays painted.

@@ -1,4 +1,5 @@
 #include "frmmdihotel.h"
+#include "desktop/formkit.h"
 
 #include "guestlists.h"
 #include "admin/hub.h"
@@ -282,7 +283,7 @@ void SysTray::setIntray(bool in)
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     if (in && !m_icon) {
-        m_icon = new QSystemTrayIcon(QApplication::windowIcon(), qApp);
+        m_icon = new QSystemTrayIcon(QApplication::windowIcon(), QCoreApplication::instance());
         m_icon->setToolTip(QStringLiteral("Hotel Operations"));
     }
     if (m_icon)
@@ -303,7 +304,7 @@ frmMDIHotel::frmMDIHotel()
     buildToolbar();
     Timer1 = new QTimer(this);
     Timer1->setInterval(10000);
-    connect(Timer1, &QTimer::timeout, this, &frmMDIHotel::Timer1_Timer);
+    onSignal(Timer1, &QTimer::timeout, this, &frmMDIHotel::Timer1_Timer);
     endProgram = [] { QApplication::exit(0); };
 }
 
@@ -340,7 +341,7 @@ void frmMDIHotel::buildMenus()
             a = sub->menuAction();
         } else {
             a = into->addAction(QString::fromUtf8(it.caption));
-            connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+            onSignal(a, &QAction::triggered, this, [this, name] { runCommand(name); });
         }
         a->setObjectName(name);
         if (*it.key)
@@ -374,7 +375,7 @@ void frmMDIHotel::buildToolbar()
             a = Toolbar1->addSeparator();
         } else {
             a = Toolbar1->addAction(QString());
-            connect(a, &QAction::triggered, this, [this, n] { Toolbar1_ButtonClick(n); });
+            onSignal(a, &QAction::triggered, this, [this, n] { Toolbar1_ButtonClick(n); });
         }
         setOn(a, true);
         m_buttons[n] = a;

@@ -71,7 +71,7 @@ frmSiteSettings::frmSiteSettings(QWidget* parent) : Form(parent)
     lay->addLayout(body, 1);
     lay->addLayout(buttons);
 
-    connect(lstSettings, &QListWidget::currentRowChanged, this, guardedCall(this, &frmSiteSettings::lstSettings_Click));
+    onSignal(lstSettings, &QListWidget::currentRowChanged, this, guardedCall(this, &frmSiteSettings::lstSettings_Click));
     onClick(cmdSave, this, &frmSiteSettings::cmdSave_Click, QStringLiteral("The setting could not be saved"));
     onClick(cmdHotelHeader, this, &frmSiteSettings::cmdHotelHeader_Click);
     onClick(cmdClose, this, &frmSiteSettings::cmdClose_Click);

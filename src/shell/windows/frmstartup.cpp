@@ -1,4 +1,5 @@
 #include "frmstartup.h"
+#include "desktop/formkit.h"
 
 #include "core/helpers.h"
 #include "desktop/widgethelpers.h"
@@ -26,7 +27,7 @@ frmStartup::frmStartup()
     cboLong->hide();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &frmStartup::Timer1_Timer);
+    onSignal(Timer1, &QTimer::timeout, this, &frmStartup::Timer1_Timer);
 }
 
 void frmStartup::Form_Load()

@@ -228,10 +228,10 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     onClick(cmdVAT, this, &frmSPAOrder::cmdVAT_Click);
     onClick(cmdDontAdd, this, &frmSPAOrder::cmdDontAdd_Click);
     onClick(cmdBillPrint, this, &frmSPAOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
-    connect(cboPay, &QComboBox::activated, this, [this] { ui::guarded([&] { cboPay_Click(); }); });
+    onSignal(cboPay, &QComboBox::activated, this, [this] { ui::guarded([&] { cboPay_Click(); }); });
     for (QCheckBox* c : {CheckCash, CheckCompany, CheckCard}) {
         QLineEdit* amount = c == CheckCash ? txtCash : c == CheckCompany ? txtCompany : txtCard;
-        connect(c, &QCheckBox::toggled, this, [amount] { amount->setFocus(); });
+        onSignal(c, &QCheckBox::toggled, this, [amount] { amount->setFocus(); });
     }
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo->setText(txtTableNo->text().toUpper()); });

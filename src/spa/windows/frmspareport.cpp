@@ -51,7 +51,7 @@ frmSPAreport::frmSPAreport(QWidget* parent) : Form(parent)
             ui::guarded([&] { option_DblClick(control); });
             return true;
         }));
-        connect(b, &QRadioButton::clicked, this, [this, control] { ui::guarded([&] { option_Click(control); }); });
+        onSignal(b, &QRadioButton::clicked, this, [this, control] { ui::guarded([&] { option_Click(control); }); });
         const bool panel = control == QLatin1String("OptSPAAll") || control == QLatin1String("OptMenuPrint");
         if (panel) {
             g->addWidget(b, right++, 2, 1, 2);

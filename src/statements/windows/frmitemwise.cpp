@@ -40,7 +40,7 @@ frmItemWise::frmItemWise(QWidget* parent) : Form(parent)
     g->addWidget(cmdPreview2, 3, 2);
     g->addWidget(cmdExit, 3, 3);
 
-    connect(cboItemName, qOverload<int>(&QComboBox::activated), this,
+    onSignal(cboItemName, qOverload<int>(&QComboBox::activated), this,
             guardedCall(this, &frmItemWise::cboItemName_Click));
     onClick(cmdpreview, this, &frmItemWise::cmdpreview_Click);
     onClick(cmdPreview2, this, &frmItemWise::cmdPreview2_Click);

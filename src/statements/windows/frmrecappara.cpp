@@ -93,7 +93,7 @@ frmRecapPara::frmRecapPara(QWidget* parent) : Form(parent)
     for (QPushButton* b : {cmdAudit, cmdRevenue, cmdFNB, cmdPaymentReceive, cmdClose})
         g->addWidget(b, 7, col++);
 
-    connect(dat1, &QDateEdit::dateChanged, this, guardedCall(this, &frmRecapPara::dat1_Change));
+    onSignal(dat1, &QDateEdit::dateChanged, this, guardedCall(this, &frmRecapPara::dat1_Change));
     onClick(cmdAudit, this, &frmRecapPara::cmdAudit_Click);
     onClick(cmdRevenue, this, &frmRecapPara::cmdRevenue_Click);
     onClick(cmdFNB, this, &frmRecapPara::cmdFNB_Click);
