@@ -344,7 +344,7 @@ void declare(QLineEdit* box, const TypedBox& t)
 {
     // What the clerk typed, told from what the program put in the box.
     if (!box->property(kTypedKind).isValid())
-        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) { box->setProperty(kClerkText, text); });
+        onSignal(box, &QLineEdit::textEdited, box, [box](const QString& text) { box->setProperty(kClerkText, text); });
     box->setProperty(kTypedKind, int(t.kind));
     box->setProperty(kTypedName, t.name);
     box->setProperty(kTypedMin, qlonglong(t.range.min.millionths()));

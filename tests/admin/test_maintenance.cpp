@@ -286,6 +286,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     // export is refused, naming the setting, and writes no file.
     writeSetting(database(), setting::policeCode, "");
     frmTestPesk& g = form<frmTestPesk>();
+    prompts.expectError();  // the refusal is told as the export's failure
     g.cmdExecute_Click();
     EXPECT_EQ(prompts.lastText(), "The CSV report could not be created: the hotel's code with the police is not set: set "
                                   "\"Hotel code with the police\" in the Admin window's \"Site Settings\" first");

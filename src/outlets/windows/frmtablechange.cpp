@@ -217,7 +217,7 @@ bool TableChangeWindow::event(QEvent* e)
         m_fromOrders = false;
         if (QMdiArea* area = forms::mdiArea()) {
             const QString orders = m_outlet.orders.window;
-            QTimer::singleShot(0, area, [orders] { ui::guarded([&] { windows::open(orders); }); });
+            runLater(area, [orders] { windows::open(orders); });
         }
     }
     return done;

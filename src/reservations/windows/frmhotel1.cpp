@@ -199,7 +199,7 @@ void frmhotel1::buildUi()
     notes->addWidget(lblCompanyTerms);
     notes->addWidget(lblNationalityNote);
     grid->addLayout(notes, row, 6, 1, 3);
-    connect(cboNational, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+    onSignal(cboNational, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         lblNationalityNote->setVisible(t.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0);
     });
     ++row;

@@ -59,7 +59,7 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
     lblDateNote->setWordWrap(true);
     form->addRow(QString(), lblDateNote);
     const auto note = [this] { lblDateNote->setText(dateNote(dtpBusinessDate->date(), QDate::currentDate())); };
-    connect(dtpBusinessDate, &QDateEdit::dateChanged, this, note);
+    onSignal(dtpBusinessDate, &QDateEdit::dateChanged, this, note);
     note();
     header.addTo(this, form);
     // Made after the boxes, so that Tab goes through them all before OK.
