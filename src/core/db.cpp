@@ -1015,35 +1015,45 @@ void Database::closePermit(const QString& what)
 
 bool Database::fixtureSeeding() { return g_fixtureSeeding.load(); }
 
-// The permits a fixture's rows written outside a transaction hold: every
-// one the guards know, sent past the statement count (a fixture's, not a
-// save's).
-void Database::seedPermits(bool inTransaction)
+// Every permit the guards know, by the name a writer holds it under.
+static QStringList permitNames()
 {
     QStringList names = schema::oneWriterTables();
     for (QString& n : names)
         n = n.toLower();
     names << QLatin1String(schema::kPastDayPermit);
+    return names;
+}
+
+// PostgreSQL: every permit set to `value`, for the transaction or the session.
+static QString permitSettingsSql(const QString& value, bool local)
+{
+    QStringList calls;
+    for (const QString& n : permitNames())
+        calls << QStringLiteral("set_config('hotel.permit_%1', '%2', %3)")
+                     .arg(n, value, local ? QStringLiteral("true") : QStringLiteral("false"));
+    return QStringLiteral("SELECT ") + calls.join(QStringLiteral(", "));
+}
+
+// The permits a fixture's rows written outside a transaction hold: every
+// one the guards know, sent past the statement count (a fixture's, not a
+// save's). Inside a transaction they are taken away: on SQLite the rows go,
+// and are put back before it commits (a rollback puts them back itself).
+void Database::seedPermits(bool inTransaction)
+{
     QSqlQuery q(raw());
-    if (m_settings.backend == Backend::SQLite) {
-        // Inside a transaction they are taken away, and put back before it
-        // commits; a rollback puts them back itself.
-        if (inTransaction) {
-            q.exec(QStringLiteral("DELETE FROM tblWritePermit"));
-            return;
-        }
-        for (const QString& n : names)
-            q.exec(QStringLiteral("INSERT INTO tblWritePermit(fldWhat) SELECT '%1' WHERE NOT EXISTS "
-                                  "(SELECT 1 FROM tblWritePermit WHERE fldWhat = '%1')")
-                       .arg(n));
+    if (m_settings.backend == Backend::PostgreSQL) {
+        q.exec(permitSettingsSql(inTransaction ? QString() : QStringLiteral("on"), inTransaction));
         return;
     }
-    QStringList calls;
-    for (const QString& n : names)
-        calls << QStringLiteral("set_config('hotel.permit_%1', '%2', %3)")
-                     .arg(n, inTransaction ? QString() : QStringLiteral("on"),
-                          inTransaction ? QStringLiteral("true") : QStringLiteral("false"));
-    q.exec(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")));
+    if (inTransaction) {
+        q.exec(QStringLiteral("DELETE FROM tblWritePermit"));
+        return;
+    }
+    for (const QString& n : permitNames())
+        q.exec(QStringLiteral("INSERT INTO tblWritePermit(fldWhat) SELECT '%1' WHERE NOT EXISTS "
+                              "(SELECT 1 FROM tblWritePermit WHERE fldWhat = '%1')")
+                   .arg(n));
 }
 
 void Database::setFixtureSeeding(Database& db, bool on)
@@ -1054,16 +1064,8 @@ void Database::setFixtureSeeding(Database& db, bool on)
         return;
     }
     QSqlQuery q(db.raw());
-    if (db.m_settings.backend == Backend::SQLite) {
-        q.exec(QStringLiteral("DELETE FROM tblWritePermit"));
-        return;
-    }
-    QStringList names = schema::oneWriterTables();
-    names << QLatin1String(schema::kPastDayPermit);
-    QStringList calls;
-    for (const QString& n : names)
-        calls << QStringLiteral("set_config('hotel.permit_%1', '', false)").arg(n.toLower());
-    q.exec(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")));
+    q.exec(db.m_settings.backend == Backend::SQLite ? QStringLiteral("DELETE FROM tblWritePermit")
+                                                    : permitSettingsSql(QString(), false));
 }
 
 // At the end of the transaction: SQLite's permit rows would otherwise be

@@ -243,7 +243,18 @@ QStringList businessDayColumns()
     return out;
 }
 
-QStringList oneWriterTables() { return guarded().oneWriter; }
+// Read at every transaction a test fixture begins: the tables alone, not
+// their business days.
+QStringList oneWriterTables()
+{
+    QStringList out;
+    for (const Module& m : registry())
+        for (const Version& v : m.versions)
+            for (const Step& s : v.steps)
+                if (s.isTable && s.table.oneWriter && !out.contains(s.table.name, Qt::CaseInsensitive))
+                    out << s.table.name;
+    return out;
+}
 
 // Every statement of the guards on a dialect. Each trigger refuses with the
 // guard's text (kClosedDayRefusal, kOneWriterRefusal), unless the writer's
