@@ -31,43 +31,56 @@ jobs() { nproc 2>/dev/null || echo 4; }
 # build their packages): reading an empty std::optional or past a vector's end
 # aborts where it happens instead of going on with undefined behaviour. test.sh
 # and package.sh configure it alike, so CI, which runs both, compiles the tree
-# once.
+# once. The debug information is kept compressed (-gz): every test program
+# links the whole tree, and uncompressed it would take some 13 GB of the
+# build's disk.
 configure_checked_build() {
   local cppflags cxxflags ldflags
   cppflags="$(dpkg-buildflags --get CPPFLAGS) -D_GLIBCXX_ASSERTIONS"
-  cxxflags=$(dpkg-buildflags --get CXXFLAGS)
-  ldflags=$(dpkg-buildflags --get LDFLAGS)
+  cxxflags="$(dpkg-buildflags --get CXXFLAGS) -gz"
+  ldflags="$(dpkg-buildflags --get LDFLAGS) -gz"
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOTEL_WERROR=ON \
     -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" "$@" >/dev/null
 }
 
-# The window tests' second build (build-sanitize/): the same tree under the
-# address and undefined-behaviour sanitizers, every report fatal, so that a
+# The tests' second build (build-sanitize/): the same tree under the address,
+# leak and undefined-behaviour sanitizers, every report fatal, so that a
 # handler run on a window half destroyed (a member read, a cast of an object
-# being destroyed, a focus set on a freed box) fails its test where it
-# happens instead of going unseen until a workstation crashes. Optimised
-# lightly, as the sanitizers want, with line tables only (a window test
-# program would take some 700 MB with the full debug information); no
-# hardening flags (they would only slow it), and warnings not errors: the checked build holds the tree to them,
-# and the sanitizers' instrumentation makes the compiler warn of paths that
-# are not there.
+# being destroyed, a focus set on a freed box), an object the program makes
+# and never frees, or an exception unwinding through Qt's own code (what its
+# destructors held is never freed) fails its test where it happens instead
+# of going unseen until a workstation crashes or grows. Every test program
+# (the logic and window programs, the application's test) and the soak, but
+# the benchmarks'. Optimised lightly, as the sanitizers want, with line
+# tables only (a window test program would take some 700 MB with the full
+# debug information); no hardening flags (they would only slow it), and
+# warnings not errors: the checked build holds the tree to them, and the
+# sanitizers' instrumentation makes the compiler warn of paths that are not
+# there.
 configure_sanitizer_build() {
-  local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -gz"
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DHOTEL_WERROR=OFF -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS $sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" -DHOTEL_TEST_TIMEOUT=2700 \
     "$@" >/dev/null
 }
 
-# What the sanitized programs are told: no leak report (Qt keeps what it
-# allocates for the program's life), and a stack for every report.
+# What the sanitized programs are told: leaks reported (a program's own
+# object never freed fails its test), but for the lines of
+# scripts/sanitizer-leaks.supp, each named there with its reason; and a
+# stack for every report.
 export_sanitizer_options() {
-  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0"
+  local here
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0"
+  export LSAN_OPTIONS="suppressions=$here/sanitizer-leaks.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }
 
-# The window test programs (test_<suite>_windows), but the benchmarks'.
-sanitized_window_tests() {
-  ctest --test-dir build-sanitize -N -L sqlite | sed -n 's/^ *Test *#[0-9]*: \([a-z]*_windows\)\..*sqlite$/\1/p' \
-    | grep -v '^bench_' | sort -u
+# The programs the sanitized step builds: every test program and the soak,
+# but the benchmarks' (bench_*), whose figures mean nothing under the
+# sanitizers and which the checked build runs.
+sanitized_programs() {
+  ctest --test-dir build-sanitize -N | sed -n 's/^ *Test *#[0-9]*: \([a-z_]*\)\..*$/\1/p' \
+    | grep -v '^bench_' | sort -u | sed -e 's/^soak$/hotel_soak/' -e '/^hotel_soak$/!s/^/test_/'
 }

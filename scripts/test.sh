@@ -42,11 +42,12 @@ psql_super -d hotel_test -c "CREATE EXTENSION citext"
 export HOTEL_TEST_PG_HOST=127.0.0.1 HOTEL_TEST_PG_PORT=$PGPORT HOTEL_TEST_PG_DATABASE=hotel_test HOTEL_TEST_PG_USER=hotel
 ctest --test-dir build --output-on-failure -j"$(jobs)" "$@"
 
-# The window tests again, under the sanitizers (common.sh), on SQLite: a
-# report fails the run. A tree of its own, of the window test programs only.
+# Every test program and the soak again, under the sanitizers (common.sh),
+# on both databases: a report, a leak among them, fails the run. A tree of
+# its own, of those programs only (the benchmarks' left out: their figures
+# mean nothing under the sanitizers, and the checked build runs them).
 configure_sanitizer_build
-mapfile -t sanitized < <(sanitized_window_tests)
-cmake --build build-sanitize -j"$(jobs)" --target "${sanitized[@]/#/test_}"
+mapfile -t sanitized < <(sanitized_programs)
+cmake --build build-sanitize -j"$(jobs)" --target "${sanitized[@]}"
 export_sanitizer_options
-ctest --test-dir build-sanitize --output-on-failure -j"$(jobs)" -L sqlite \
-  -R "^($(IFS='|'; echo "${sanitized[*]}"))\\."
+ctest --test-dir build-sanitize --output-on-failure -j"$(jobs)" -E '^bench_'

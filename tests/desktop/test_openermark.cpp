@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <memory>
 
 using namespace hotel;
 using hotel::test::UiTest;
@@ -107,7 +108,13 @@ TEST_F(OpenerMark, EveryWayPastTheOpenerIsRefusedWhenItRuns)
              frmMarkDialog d;
              EXPECT_EQ(d.exec(), QDialog::Rejected);
          }},
-        {"(new X())->show()", [] { (new frmMarkProbe())->show(); }},
+        // The refused window stays the maker's to free (it may as well be
+        // a member or on the stack): the case frees it once refused.
+        {"(new X())->show()",
+         [] {
+             std::unique_ptr<frmMarkProbe> made(new frmMarkProbe());
+             made->show();
+         }},
         {"an alias of the class", [] { showForm<MarkProbeAlias>(); }},
         {"a new static of the class that shows it", [] { frmMarkProbe::showNow(); }},
     };

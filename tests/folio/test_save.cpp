@@ -202,6 +202,39 @@ TEST_F(Save, TheReceiptPrintsAfterTheCommitAndThenTheSuccessIsSaid)
     EXPECT_EQ(row("tblAudit", "1 = 1").text("fldWhat"), "Ref No-, Taka-1500.50");
 }
 
+// An amount typed with its thousands grouped is posted whole, the charge
+// and the payment alike: never the number before the first comma, never 0.
+TEST_F(Save, AnAmountTypedWithItsThousandsGroupedIsPostedWhole)
+{
+    struct Case {
+        const char* option;
+        const char* typed;
+        const char* column;
+        const char* stored;
+    } cases[] = {
+        {"Option1", "1,500", "ammount", "1500"},
+        {"Option1", "1,50,000.25", "ammount", "150000.25"},
+        {"Option8", "1,500.50", "credit", "1500.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        database().exec("DELETE FROM s1");
+        frmservice& f = lookUp(101);
+        const bool payment = QLatin1String(c.option) == QLatin1String("Option8");
+        if (payment)
+            answerPayment([](frmpament&) {});
+        choose(f, c.option);
+        if (!payment)
+            f.txtbill->setText("T1");
+        amount(f, c.typed);
+        f.Text11_LostFocus();
+        f.cmdSave_Click();
+        ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
+        EXPECT_EQ(money(QStringLiteral("SELECT %1 FROM s1").arg(QLatin1String(c.column))).toString(), c.stored);
+        prompts.clear();
+    }
+}
+
 TEST_F(Save, AnAdjustmentEndsTheAdjustmentMode)
 {
     prompts.type("101");
