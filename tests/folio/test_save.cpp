@@ -226,8 +226,9 @@ TEST_F(Save, AnAmountTypedWithItsThousandsGroupedIsPostedWhole)
         choose(f, c.option);
         if (!payment)
             f.txtbill->setText("T1");
+        // Saved by its access key, the box still focused: the text reaches
+        // the save as typed, not reformatted by the box's leave.
         amount(f, c.typed);
-        f.Text11_LostFocus();
         f.cmdSave_Click();
         ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
         EXPECT_EQ(money(QStringLiteral("SELECT %1 FROM s1").arg(QLatin1String(c.column))).toString(), c.stored);
