@@ -736,6 +736,9 @@ int main(int argc, char** argv)
         try {
             const auto reset = [&] { prepareProgramValues(*db, hotel); };
             const Timed run = measure(*db, runs, o.writes, prepare, [&] { o.run(ops); }, reset);
+            // The previews the runs left open (as a clerk leaves the guest
+            // lists') go before the floor and the next row.
+            report::closePreviews();
             const Timed floor = measure(*db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
             printRow(o.name, run.statements, run.ms, floor.ms, o.goal);
             if (run.checked && floor.checked)

@@ -724,9 +724,10 @@ void Operations::dayCloseFloor()
 
 void Operations::dailyGuestList()
 {
+    // The lists' previews stay open, as a clerk leaves them: the next print
+    // shows its pages in them.
     guestlists::mnuDailyGuestListFerrow_Click();
     guestlists::mnuDGLWR_Click();
-    report::closePreviews();
 }
 
 // What the two lists print and write: the late-day stays of the day,
@@ -767,9 +768,9 @@ void Operations::dailyGuestListFloor()
 
 void Operations::policeReport()
 {
+    // Left open as the guest lists' are.
     guestlists::mnuSbReport_Click();
     guestlists::mnuLocalPoliceReport_Click();
-    report::closePreviews();
 }
 
 // Each of the two reports' count of stays and persons, and its guests in

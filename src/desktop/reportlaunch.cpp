@@ -105,17 +105,26 @@ namespace {
 
 // The preview: the report's rows read and its first page laid out before the
 // window opens (a report that fails leaves no window behind); the other pages
-// are laid out as they are reached.
+// are laid out as they are reached, and counted once the first has shown.
 std::shared_ptr<PagedReport> preview(const ReportRequest& request)
 {
     std::shared_ptr<PagedReport> paged = PagedReport::open(request);
-    paged->page(0);
+    paged->pageBeforeCount(0);
     frmReportPreview* f = openPreview(paged, request.windowState);
-    // Its rows go with the window: a closed preview holds nothing.
-    onSignal(f, &QObject::destroyed, [raw = paged.get()] {
-        if (S().lastShown.get() == raw)
-            S().lastShown.reset();
-    });
+    // Its rows go with the window: a closed preview holds nothing. A window
+    // that shows a later print of its template is watched once.
+    if (!f->property("hotelLaunchWatched").toBool()) {
+        f->setProperty("hotelLaunchWatched", true);
+        onSignal(f, &QObject::destroyed, [] {
+            LaunchState& s = S();
+            if (!s.lastShown)
+                return;
+            for (frmReportPreview* p : openPreviews())
+                if (&p->report() == s.lastShown.get())
+                    return;
+            s.lastShown.reset();
+        });
+    }
     return paged;
 }
 

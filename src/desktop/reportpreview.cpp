@@ -158,6 +158,15 @@ frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_repo
 
 void frmReportPreview::Form_Load() { refresh(); }
 
+void frmReportPreview::setReport(std::shared_ptr<PagedReport> report)
+{
+    m_report = std::move(report);
+    m_page = 0;
+    m_countAsked = false;
+    setWindowTitle(m_report->title());
+    refresh();
+}
+
 // A page is laid out when it is reached, so a report that fails on a later
 // page fails here: it is shown, and the preview stays on the page it had.
 static bool laidOut(const std::function<void()>& f)
@@ -219,8 +228,12 @@ void frmReportPreview::updateControls()
 {
     const int n = m_report->pagesKnown();
     const bool more = !m_report->complete();
-    // "Page 1 of 12..." while the count is not known yet.
-    lblPage->setText(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(more ? QStringLiteral("...") : QString()));
+    // "Page 1 of 12..." while the count is not known yet; "Page 1 of ..."
+    // while it is being taken, after the first page showed.
+    if (m_report->countToCome())
+        lblPage->setText(QStringLiteral("Page %1 of ...").arg(m_page + 1));
+    else
+        lblPage->setText(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(more ? QStringLiteral("...") : QString()));
     lblZoom->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
     cmdFirst->setEnabled(m_page > 0);
     cmdPrevious->setEnabled(m_page > 0);
@@ -233,7 +246,7 @@ void frmReportPreview::refresh()
     updateControls();
     // The page view takes the page's size at this zoom; the page itself is
     // drawn when, and where, the view is shown (PageView::paintEvent).
-    laidOut([&] { m_report->page(m_page); });
+    laidOut([&] { m_report->pageBeforeCount(m_page); });
     const QSizeF size = m_report->pageSize();
     const double mm = pixelsPerMm();
     picPage->resize(qMax(1, qRound(size.width() * mm)), qMax(1, qRound(size.height() * mm)));
@@ -253,14 +266,36 @@ void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
     // let go since is laid out again here, and one that fails stays blank.
     const ReportPage* page = nullptr;
     try {
-        page = m_report->page(m_page);
+        page = m_report->pageBeforeCount(m_page);
     } catch (const ReportError&) {
     } catch (const DbError&) {
+    }
+    // Shown with its count to come: the rest is counted once this paint is
+    // on the screen, not before the clerk sees the page.
+    if (m_report->countToCome() && !m_countAsked) {
+        m_countAsked = true;
+        std::weak_ptr<PagedReport> shown = m_report;
+        QTimer::singleShot(0, this, [this, shown] {
+            if (shown.lock() == m_report)
+                countRest();
+        });
     }
     if (!page)
         return;
     p.setClipRect(area);
     paintPage(p, *page, pixelsPerMm());
+}
+
+void frmReportPreview::countRest()
+{
+    if (!m_report->countToCome())
+        return;
+    // A later page that cannot be laid out is shown; the label keeps saying
+    // the count is to come, and paging on tries again.
+    if (!laidOut([&] { m_report->pageCount(); }))
+        return;
+    // The page is drawn again with its count; the window keeps its place.
+    refresh();
 }
 
 void frmReportPreview::cmdPrint_Click()
@@ -271,7 +306,7 @@ void frmReportPreview::cmdPrint_Click()
         BusyPointer busy;
         if (!laidOut([&] { count = m_report->pageCount(); }))
             return;
-        updateControls();
+        refresh();
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_report->title());
@@ -456,27 +491,34 @@ void frmReportPreview::keyPressEvent(QKeyEvent* e)
     Form::keyPressEvent(e);
 }
 
-// Closes the open previews of a template: printing a report again shows its
-// new pages in place of the old ones instead of stacking copies.
-static void closePreviewsOf(const QString& templateName)
+// The open preview of a template, which a print of it again shows its new
+// pages in instead of stacking copies (another of the same template is
+// closed); null when none is open.
+static frmReportPreview* previewOf(const QString& templateName)
 {
-    if (templateName.isEmpty())
-        return;
     auto& list = previews();
+    list.removeAll(QPointer<frmReportPreview>());
+    if (templateName.isEmpty())
+        return nullptr;
+    frmReportPreview* kept = nullptr;
     for (auto it = list.begin(); it != list.end();) {
         frmReportPreview* p = it->data();
-        if (p && p->templateName().compare(templateName, Qt::CaseInsensitive) != 0) {
+        if (p->templateName().compare(templateName, Qt::CaseInsensitive) != 0) {
+            ++it;
+            continue;
+        }
+        if (!kept) {
+            kept = p;
             ++it;
             continue;
         }
         it = list.erase(it);
-        if (!p)
-            continue;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget()))
             delete sub;
         else
             delete p;
     }
+    return kept;
 }
 
 
@@ -524,13 +566,18 @@ static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, Window
 {
     const QString templateName = report->templateName();
     QWidget* opener = openerNow(templateName);
-    closePreviewsOf(templateName);
-    auto* f = new frmReportPreview(std::move(report));
-    f->setOpener(opener);
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->Form_Load();
-    previews() << f;
-    forms::show(f);
+    frmReportPreview* f = previewOf(templateName);
+    if (f) {
+        f->setReport(std::move(report));
+        f->setOpener(opener);
+    } else {
+        f = new frmReportPreview(std::move(report));
+        f->setOpener(opener);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Form_Load();
+        previews() << f;
+        forms::show(f);
+    }
     auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QWidget* w = sub ? static_cast<QWidget*>(sub) : f;
     switch (state) {

@@ -28,12 +28,19 @@ public:
     void Form_Load() override;
 
     PagedReport& report() const { return *m_report; }
+    // A print of the same template again: its new pages in this window, from
+    // the first page.
+    void setReport(std::shared_ptr<PagedReport> report);
     QString templateName() const { return m_report->templateName(); }
     int currentPage() const { return m_page; }  // from 0
     // The pages known: the count once it is known, else those laid out so far
     // (the page label then shows "..." after it).
     int pageCount() const { return m_report->pagesKnown(); }
     bool complete() const { return m_report->complete(); }
+    // The first page is shown before the pages are counted (a template that
+    // counts them as it lays them out): its count is drawn blank, and the
+    // rest is counted once the page has shown, then filled in and drawn again.
+    bool countToCome() const { return m_report->countToCome(); }
     double zoom() const { return m_zoom; }
     QString pageText(int page) const { return m_report->pageText(page); }
     QString text() const { return m_report->text(); }
@@ -90,6 +97,7 @@ protected:
 private:
     void refresh();
     void updateControls();
+    void countRest();
     double pixelsPerMm() const;
     QString askFileName(const QString& caption, const QString& dialogName, const QString& suffix, const QString& filter);
 
@@ -98,12 +106,14 @@ private:
     double m_zoom = 1.0;
     QScrollArea* m_scroll = nullptr;
     QPointer<QWidget> m_opener;
+    bool m_countAsked = false;  // the count after the first showing is on its way
 };
 
 // Opens a preview of the document (run() calls it for the preview destination)
 // and brings it to the front, also over the window that asked for it. A
-// preview of the same template still open is closed first: printing a report
-// again replaces its preview rather than stacking another.
+// preview of the same template still open takes the new pages instead:
+// printing a report again shows them in its window rather than stacking
+// another.
 frmReportPreview* openPreview(const ReportDocument& doc, WindowState state = WindowState::Maximised);
 frmReportPreview* openPreview(std::shared_ptr<PagedReport> report, WindowState state = WindowState::Maximised);
 // The previews open now, oldest first.

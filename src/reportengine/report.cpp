@@ -505,9 +505,19 @@ const ReportPage* PagedReport::page(int index)
 
 int PagedReport::pagesKnown() const { return d->held ? d->doc.pageCount() : d->layout->pagesKnown(); }
 bool PagedReport::complete() const { return d->held || d->layout->complete(); }
+const ReportPage* PagedReport::pageBeforeCount(int index)
+{
+    if (d->held)
+        return page(index);
+    return d->layout->pageBeforeCount(index);
+}
+
+bool PagedReport::countToCome() const { return !d->held && d->layout->countToCome(); }
+
 int PagedReport::pageCount()
 {
-    if (d->held || d->layout->complete())
+    // A count taken as the pages are laid out is one pass to the end.
+    if (d->held || d->layout->complete() || d->layout->countToCome())
         return d->held ? d->doc.pageCount() : d->layout->pageCount();
     // Page by page to the end, so that the count shows as it grows.
     progress::Task task(QStringLiteral("Laying out %1").arg(d->doc.title));

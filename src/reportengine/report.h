@@ -125,6 +125,12 @@ public:
     int pagesKnown() const;  // the page count when known, else the pages laid out so far
     bool complete() const;   // the page count is known
     int pageCount();         // lays the rest out when it is not known yet
+    // The page as a screen shows it before the count is known: one of the
+    // first pages of a template that counts its pages as it lays them out
+    // comes with its count still to come (drawn without it; pageCount()
+    // fills it in); any other is page(index).
+    const ReportPage* pageBeforeCount(int index);
+    bool countToCome() const;  // a page shown before its count is waiting for it
     int pagesHeld() const;   // laid-out pages kept now
     int cacheSize() const;
 

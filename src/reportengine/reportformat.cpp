@@ -421,7 +421,16 @@ void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankD
         } else if (cv.typeId() == QMetaType::QDateTime) {
             dt = cv.toDateTime();
         } else if (cv.typeId() == QMetaType::QDate) {
-            dt = QDateTime(cv.toDate(), QTime(0, 0));
+            // A date the database typed (PostgreSQL's): it stays a date in a
+            // column of dates, with no time zone looked up for a midnight
+            // that is dropped again (a lookup is a call to the system for
+            // every value); in a column of date-times it is its midnight.
+            const QDate d = cv.toDate();
+            if (blankDates && isBlankDate(d))
+                row[c] = QVariant(QMetaType(QMetaType::QDate));
+            else if (col.type == ColumnType::DateTime && !col.dateOnly)
+                row[c] = QDateTime(d, QTime(0, 0));
+            continue;
         } else {
             continue;
         }

@@ -2590,20 +2590,44 @@ struct PagedLayout::Impl : PageSink {
         done = false;
     }
 
-    // The pass that counts the pages as it lays them out: to the end,
-    // keeping the first pages, whose texts then get the count.
-    void countThrough()
+    // Every page the pass under way has handed on is still kept: it can go
+    // on to the end without laying them out again.
+    bool deliveredKept()
     {
-        if (!cursor || delivered > 0)
-            restart();
+        for (int i = 0; i < delivered; ++i)
+            if (!find(i))
+                return false;
+        return true;
+    }
+
+    // Lays out as far as `pages` pages, keeping the first ones (those
+    // before the count), and a pass that ends there has its count.
+    void advanceKeepingFirst(int pages)
+    {
         keepFirst = true;
         try {
-            advance(std::numeric_limits<int>::max());
+            advance(pages);
         } catch (...) {
             keepFirst = false;
             throw;
         }
         keepFirst = false;
+        if (done)
+            fillCount();
+    }
+
+    // The pass that counts the pages as it lays them out: to the end,
+    // keeping the first pages, whose texts then get the count. A pass that
+    // has laid out only first pages (pageBeforeCount) goes on from there.
+    void countThrough()
+    {
+        if (!cursor || (delivered > 0 && !deliveredKept()))
+            restart();
+        advanceKeepingFirst(std::numeric_limits<int>::max());
+    }
+
+    void fillCount()
+    {
         count = delivered;
         countAsLaidOut = false;
         const QString total = QString::number(count);
@@ -2644,6 +2668,32 @@ PagedLayout::PagedLayout(const Template& t, const RecordSet& rows, const Formula
 }
 
 PagedLayout::~PagedLayout() = default;
+
+const ReportPage* PagedLayout::pageBeforeCount(int index)
+{
+    Impl& w = *d;
+    if (index < 0)
+        return nullptr;
+    if (Impl::Kept* k = w.find(index)) {
+        k->used = ++w.clock;
+        return &k->page;
+    }
+    if (!w.counted)
+        w.restart();
+    // Only the first pages wait for the count: those the counting pass keeps.
+    if (!w.countAsLaidOut || index >= w.cacheSize || (w.cursor && index < w.delivered))
+        return page(index);
+    if (!w.cursor)
+        w.restart();
+    w.advanceKeepingFirst(index + 1);
+    Impl::Kept* k = w.find(index);
+    if (!k)
+        return nullptr;
+    k->used = ++w.clock;
+    return &k->page;
+}
+
+bool PagedLayout::countToCome() const { return d->countAsLaidOut; }
 
 const ReportPage* PagedLayout::page(int index)
 {
@@ -2859,7 +2909,9 @@ QString pageText(const ReportPage& page, const QMarginsF& margins)
         for (const ReportItem* it : level) {
             const int col = qMax(0, int(std::lround((it->rect.left() - margins.left()) / kTextCell)));
             const int width = qMax(1, int(std::lround(it->rect.width() / kTextCell)));
-            const QString text = it->kind == ReportItem::Line ? QString(width, QLatin1Char('-')) : it->text;
+            QString text = it->kind == ReportItem::Line ? QString(width, QLatin1Char('-')) : it->text;
+            if (page.countToCome)
+                text.remove(kPageCountMark);
             if (text.isEmpty())
                 continue;
             int start = col;
@@ -2899,7 +2951,15 @@ void ReportDocument::paintPage(QPainter& painter, int page, double s) const
 
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm)
 {
-    paintItems(painter, page.items, pixelsPerMm);
+    if (!page.countToCome) {
+        paintItems(painter, page.items, pixelsPerMm);
+        return;
+    }
+    // A count still to come shows as nothing, never as its mark.
+    QVector<ReportItem> items = page.items;
+    for (ReportItem& it : items)
+        it.text.remove(kPageCountMark);
+    paintItems(painter, items, pixelsPerMm);
 }
 
 void ReportDocument::writePdf(const QString& path) const

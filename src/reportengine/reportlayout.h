@@ -207,6 +207,13 @@ public:
     int pagesKnown() const;
     bool complete() const;     // the page count is known
     int pageCount();           // lays the rest out (keeping only the last pages) when not complete
+    // The same page for a screen that shows it before its count: one of the
+    // first pages of a template that counts its pages as they are laid out
+    // comes with the count still to come (ReportPage::countToCome, drawn
+    // without it) and no page after it laid out; page() or pageCount() then
+    // go on from there and fill it in. Any other page is page(index).
+    const ReportPage* pageBeforeCount(int index);
+    bool countToCome() const;  // its pages are counted as laid out, and are not yet
     int pagesHeld() const;
     int cacheSize() const;
 

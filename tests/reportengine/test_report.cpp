@@ -162,6 +162,15 @@ QString sourceReportsFolder()
     return QStringLiteral(HOTEL_SOURCE_DIR "/Reports");
 }
 
+// The event loop run until the preview's first page has shown and the
+// count that follows it is taken (a bounded number of rounds).
+bool countedOnceShown(frmReportPreview* p)
+{
+    for (int i = 0; i < 200 && p->countToCome(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return !p->countToCome();
+}
+
 }  // namespace
 
 TEST_F(ReportTest, GroupsSumsFormulasAndLinkedSubReportPrintAsText)
@@ -613,6 +622,10 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(p->windowTitle(), "Report");
+    // The first page shows before the pages are counted; they are counted
+    // once it has shown.
+    EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
+    ASSERT_TRUE(countedOnceShown(p));
     ASSERT_GE(p->pageCount(), 2);
     EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(p->pageCount()));
     EXPECT_FALSE(p->cmdPrevious->isEnabled());
@@ -698,13 +711,36 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
         frmReportPreview* p = openPreviews().first();
         const int cache = p->report().cacheSize();
         ASSERT_LT(cache, whole.pageCount() / 2);
-        EXPECT_EQ(p->pageText(0), whole.pageText(0));
-        EXPECT_TRUE(p->cmdNext->isEnabled());
-        if (QString(name) == "rptCounted.rpt") {
-            // Counted before the first page showed: the count is known at once.
+        const bool counted = QString(name) == "rptCounted.rpt";
+        if (counted) {
+            // The first page shows before the count: nothing after it laid
+            // out, and its count drawn as nothing, never as a wrong number
+            // or a mark.
+            EXPECT_TRUE(p->countToCome());
+            EXPECT_FALSE(p->complete());
+            EXPECT_EQ(p->report().pagesHeld(), 1);
+            EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
+            const ReportPage* first = p->report().pageBeforeCount(0);
+            ASSERT_NE(first, nullptr);
+            const QString before = pageText(*first, p->report().margins());
+            EXPECT_EQ(lineStarting(before, "Page 1 of"), "Page 1 of");
+            EXPECT_FALSE(before.contains(QChar(0xE001)));
+            const QImage drawn = p->picPage->grab().toImage();
+            // Once the page has shown, the rest is counted: the count is the
+            // whole report's, filled into the page, which is drawn again.
+            ASSERT_TRUE(countedOnceShown(p));
             EXPECT_TRUE(p->complete());
             EXPECT_EQ(p->pageCount(), whole.pageCount());
             EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
+            EXPECT_EQ(pageText(*p->report().pageBeforeCount(0), p->report().margins()), whole.pageText(0));
+            EXPECT_NE(p->picPage->grab().toImage(), drawn);
+            EXPECT_LE(p->report().pagesHeld(), cache);
+        }
+        EXPECT_EQ(p->pageText(0), whole.pageText(0));
+        EXPECT_TRUE(p->cmdNext->isEnabled());
+        if (counted) {
+            EXPECT_TRUE(p->complete());
+            EXPECT_EQ(p->pageCount(), whole.pageCount());
         } else {
             // Only what was reached is laid out; the label says more may come.
             EXPECT_FALSE(p->complete());
@@ -733,6 +769,22 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
         EXPECT_EQ(p->text(), whole.text());
         EXPECT_LE(p->report().pagesHeld(), cache);
         EXPECT_EQ(lastDocument().text(), whole.text());
+        // Printed again while it is open on its last page: the same window
+        // shows the new pages from the first, counted as before.
+        QPointer<frmReportPreview> shown = p;
+        p->cmdLast_Click();
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        ASSERT_EQ(openPreviews().size(), 1);
+        EXPECT_EQ(openPreviews().first(), shown.data());
+        EXPECT_EQ(p->currentPage(), 0);
+        EXPECT_EQ(p->countToCome(), counted);
+        if (counted) {
+            ASSERT_TRUE(countedOnceShown(p));
+        }
+        EXPECT_EQ(p->pageText(0), whole.pageText(0));
+        p->cmdLast_Click();
+        EXPECT_EQ(p->currentPage(), whole.pageCount() - 1);
+        EXPECT_EQ(p->lblPage->text(), QString("Page %1 of %1").arg(whole.pageCount()));
         closePreviews();
     }
 
@@ -1038,15 +1090,30 @@ TEST_F(ReportTest, APreviewComesToTheFrontAndReplacesTheSameReportsPreview)
         EXPECT_TRUE(inFront(openPreviews().first()));
     }
 
-    // The same report again: its new preview takes the old one's place.
+    // Its count, taken once its page has shown, leaves it in front.
     QPointer<frmReportPreview> first = openPreviews().first();
+    ASSERT_TRUE(countedOnceShown(first));
+    EXPECT_EQ(first->lblPage->text(), "Page 1 of 1");
+    EXPECT_TRUE(inFront(first));
+
+    // The same report again, from the working window: the open preview
+    // shows the new pages, comes to the front, and stays there once they
+    // are counted.
+    area.setActiveSubWindow(workSub);
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(inFront(first));
     list.formula("forTitle", "Charges again");
     ASSERT_TRUE(run(list));
+    field->setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(first.isNull());
     ASSERT_EQ(openPreviews().size(), 1);
-    EXPECT_TRUE(openPreviews().first()->text().contains("Charges again"));
-    EXPECT_TRUE(inFront(openPreviews().first()));
+    EXPECT_EQ(openPreviews().first(), first.data());
+    EXPECT_TRUE(inFront(first));
+    ASSERT_TRUE(countedOnceShown(first));
+    EXPECT_EQ(first->lblPage->text(), "Page 1 of 1");
+    EXPECT_TRUE(first->pageText(0).contains("Charges again"));
+    EXPECT_TRUE(inFront(first));
     EXPECT_EQ(area.subWindowList().size(), 2);  // the working window and one preview
 
     // Another report opens beside it.

@@ -131,6 +131,13 @@ TEST_F(GuestLists, LateStaysAreListedOncePerLineAndKeptPerWorkstation)
     database().exec(s1, {3, QDate(2026, 12, 19), "202612180002", 2000, "Day Late", "SR001", 1});
     database().exec(s1, {4, QDate(2026, 12, 18), "202612180001", 101, "Room Rent", "SR001", 2});
     database().exec(s1, {5, QDate(2026, 12, 18), "202612170003", 103, "Room Rent", "SR001", 1});
+    // A late-day line counts whatever its code; a room line only on the day
+    // before; neither a line of another day nor another service.
+    database().exec(s1, {6, QDate(2026, 12, 18), "202612170003", 103, "Day Late", "SR009", 3});
+    database().exec(s1, {7, QDate(2026, 12, 19), "202612170003", 103, "Room Rent", "SR001", 1});
+    database().exec(s1, {8, QDate(2026, 12, 17), "202612170003", 103, "Day Late", "SR001", 1});
+    database().exec(s1, {9, QDate(2026, 12, 17), "202612170003", 103, "Room Rent", "SR001", 1});
+    database().exec(s1, {10, QDate(2026, 12, 18), "202612170003", 103, "Laundry", "LA001", 5});
     database().exec("INSERT INTO PreviousGuest (SDATE, roomno, person) VALUES (?,?,?)", {QDate(2026, 12, 18), 101, 2});
 
     // Another workstation's rows of the work table stay as they are.
@@ -146,7 +153,8 @@ TEST_F(GuestLists, LateStaysAreListedOncePerLineAndKeptPerWorkstation)
     EXPECT_EQ(formula("forGuestToday"), "3");
     EXPECT_EQ(formula("forLateRoomToday"), "2");
     EXPECT_EQ(formula("forLateGuestToday"), "4");
-    EXPECT_EQ(formula("forLateRoomYes"), "0");
+    EXPECT_EQ(formula("forLateRoomYes"), "1");
+    EXPECT_EQ(formula("forLateGuestYes"), "3");
     EXPECT_EQ(formula("forRoomYes"), "2");
     EXPECT_EQ(formula("forGuestYes"), "2");
     EXPECT_EQ(formula("forComplimentaryRoom"), "1");
