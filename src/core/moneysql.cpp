@@ -35,22 +35,17 @@ QString poisaTextSql(const QString& poisa)
 
 QString takaGroupedTextSql(const QString& taka)
 {
-    // The last three digits, then pairs: the largest amount Money holds has
-    // thirteen digits before the point (92,23,37,20,36,854).
+    // Every group written out, the last three digits and five pairs before
+    // them (the largest amount Money holds has thirteen digits before the
+    // point: 92,23,37,20,36,854), then the zeros and commas in front taken
+    // off: 00,00,00,01,23,456 is 1,23,456.
     const QString n = QStringLiteral("ABS(%1)").arg(taka);
-    QString cases = QStringLiteral("CASE WHEN %1 < 1000 THEN CAST(%1 AS TEXT)").arg(n);
-    qint64 lead = 1000;  // the digits of the leading group start here
-    for (int pairs = 0; pairs < 6; ++pairs) {
-        const qint64 next = lead * 100;
-        QString text = QStringLiteral("CAST(%1 / %2 AS TEXT)").arg(n).arg(lead);
-        for (qint64 below = lead / 100; below >= 1000; below /= 100)
-            text += QStringLiteral(" || ',' || %1").arg(digitsSql(QStringLiteral("%1 / %2").arg(n).arg(below), 2));
-        text += QStringLiteral(" || ',' || %1").arg(digitsSql(n, 3));
-        cases += pairs < 5 ? QStringLiteral(" WHEN %1 < %2 THEN %3").arg(n).arg(next).arg(text)
-                           : QStringLiteral(" ELSE %1").arg(text);
-        lead = next;
-    }
-    return QStringLiteral("(%1 || %2 END)").arg(signSql(taka), cases);
+    QStringList groups;
+    for (qint64 below = 100000000000; below >= 1000; below /= 100)
+        groups << digitsSql(QStringLiteral("%1 / %2").arg(n).arg(below), 2);
+    groups << digitsSql(n, 3);
+    return QStringLiteral("(%1 || COALESCE(NULLIF(LTRIM(%2, '0,'), ''), '0'))")
+        .arg(signSql(taka), groups.join(QStringLiteral(" || ',' || ")));
 }
 
 }  // namespace hotel::moneysql

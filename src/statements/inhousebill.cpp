@@ -217,7 +217,11 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     // The lines of every bill in the order they print: the charge lines,
     // then the totals. A head row carries each line's text (none: the line
     // is not on that bill); the lines are then written from the head rows in
-    // one INSERT ... SELECT, numbered in that order.
+    // one INSERT ... SELECT, numbered in that order. The stays' sums (x)
+    // and their roundings (y) are each made once, materialized: folded into
+    // the texts, every text would work its amounts out again at each of the
+    // dozens of places it reads them (a grouped text reads its amount some
+    // thirty times).
     QStringList lineColumns, kept, texts, rounded;
     for (int n = 1; n <= kBillLines; ++n)
         lineColumns << QStringLiteral("fldLine%1").arg(n);
@@ -251,23 +255,28 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
           << QStringLiteral("'Total Balance  ' || %1").arg(whole(QStringLiteral("y.balance")));
     Q_ASSERT(texts.size() == kBillLines);
 
+    // The dates and times, each once a stay.
+    rounded << QStringLiteral("%1 AS dat").arg(billDateSql(dialect, QStringLiteral("x.doar")))
+            << QStringLiteral("%1 AS tat").arg(billTimeSql(QStringLiteral("x.ta")))
+            << QStringLiteral("%1 AS ddt").arg(billDateSql(dialect, QStringLiteral("x.dod")))
+            << QStringLiteral("%1 AS tdt").arg(billTimeSql(QStringLiteral("x.td")));
     const QString headsSql =
         QStringLiteral(
             "INSERT INTO tblBillHead(RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, DeptDate, DeptTime, %1, %2) "
-            "SELECT y.roomno, y.rcard, y.gname, 'USD ' || %3 || ' ++', %4 || '   ' || COALESCE(%5, ''), %5, "
-            "%6 || '   ' || COALESCE(%7, ''), %7, %8, ? "
-            "FROM (SELECT x.roomno, x.rcard, x.gname, x.doar, x.ta, x.dod, x.td, %9 "
-            "FROM (SELECT s.roomno, TRIM(s.rcard) AS rcard, COALESCE(s.gname2, '') || '  ' || COALESCE(s.fname, '') "
-            "|| '  ' || COALESCE(s.lname, '') AS gname, s.doar, TRIM(s.toar) AS ta, s.dod, TRIM(s.tod) AS td, s.t, "
-            "r.d, %10 AS um, %11 AS ur, %12 "
-            "FROM (SELECT m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, m.tod, %13 AS t "
-            "FROM Master m WHERE %14) s CROSS JOIN (SELECT CAST(? AS BIGINT) AS d) r "
-            "LEFT JOIN (%15) c ON c.card = s.rcard) x) y")
+            "SELECT y.roomno, y.rcard, y.gname, 'USD ' || %3 || ' ++', y.dat || '   ' || COALESCE(y.tat, ''), y.tat, "
+            "y.ddt || '   ' || COALESCE(y.tdt, ''), y.tdt, %4, ? "
+            "FROM (WITH x AS MATERIALIZED (SELECT s.roomno, TRIM(s.rcard) AS rcard, COALESCE(s.gname2, '') || '  ' "
+            "|| COALESCE(s.fname, '') || '  ' || COALESCE(s.lname, '') AS gname, s.doar, TRIM(s.toar) AS ta, s.dod, "
+            "TRIM(s.tod) AS td, s.t, r.d, %6 AS um, %7 AS ur, %8 "
+            "FROM (SELECT m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, m.tod, %9 AS t "
+            "FROM Master m WHERE %10) s CROSS JOIN (SELECT CAST(? AS BIGINT) AS d) r "
+            "LEFT JOIN (%11) c ON c.card = s.rcard), "
+            "y AS MATERIALIZED (SELECT x.roomno, x.rcard, x.gname, %5 FROM x) "
+            "SELECT * FROM y) y")
             .arg(lineColumns.join(QStringLiteral(", ")), WorkTable::column(), moneysql::poisaTextSql(QStringLiteral("y.usd")),
-                 billDateSql(dialect, QStringLiteral("y.doar")), billTimeSql(QStringLiteral("y.ta")),
-                 billDateSql(dialect, QStringLiteral("y.dod")), billTimeSql(QStringLiteral("y.td")),
-                 texts.join(QStringLiteral(", ")), rounded.join(QStringLiteral(", ")))
-            .arg(quotient, rest, kept.join(QStringLiteral(", ")), millionths(QStringLiteral("m.taka")), inHouse, stays);
+                 texts.join(QStringLiteral(", ")), rounded.join(QStringLiteral(", ")), quotient, rest,
+                 kept.join(QStringLiteral(", ")), millionths(QStringLiteral("m.taka")))
+            .arg(inHouse, stays);
     const Params headsParams = Params{db.workstation()} + stayParams
                                + Params{dollar.isZero() ? qint64(1) : dollar.millionths(), QStringLiteral("%tips%")}
                                + stayParams;
