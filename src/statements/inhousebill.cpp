@@ -9,6 +9,7 @@
 #include "folio/foliobalance.h"
 
 #include <iterator>
+#include <stdexcept>
 
 namespace hotel::reports {
 
@@ -50,6 +51,19 @@ const std::vector<ChargeLine>& chargeLines()
             {16, "MISC", {"SM002"}, Tips::Without},
         };
     }();
+    // The bill's SQL sorts each code row into one line: no two lines may
+    // take the same code under tips rules that both let a row through.
+    static const bool disjoint = [] {
+        for (size_t a = 0; a < l.size(); ++a)
+            for (size_t b = a + 1; b < l.size(); ++b) {
+                const bool rulesMeet = l[a].tips == Tips::Any || l[b].tips == Tips::Any || l[a].tips == l[b].tips;
+                for (const QString& code : l[a].codes)
+                    if (rulesMeet && l[b].codes.contains(code, Qt::CaseInsensitive))
+                        throw std::logic_error("The in-house bill's charge lines share a code");
+            }
+        return true;
+    }();
+    Q_UNUSED(disjoint);
     return l;
 }
 
@@ -155,9 +169,32 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     const QString inHouse = QStringLiteral("m.gust = 1 AND m.roomno NOT IN (%1)").arg(folio::placeholders(pseudoRooms.size()));
     const QString adjusts = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(folio::adjustmentSql(QStringLiteral("l")));
     const QString tips = QStringLiteral("CASE WHEN l.Sname IS NULL THEN 2 WHEN LOWER(l.Sname) LIKE ? THEN 1 ELSE 0 END");
+    // Each code row's charge line (0: none): a code and its tips rule find
+    // one line at most, so each row is sorted once, and each line's sum
+    // compares a number (testing every row against every line's codes cost
+    // as much as the sums). Its advance or refund kind likewise.
+    static const QStringList advanceCodes = {QStringLiteral("SP004"), QStringLiteral("SP005"), QStringLiteral("SP006"),
+                                             QStringLiteral("SP007")};
+    const int charges = int(chargeLines().size());
+    const auto tipsRule = [](Tips t, const QString& tipsColumn) {
+        return t == Tips::Only      ? QStringLiteral(" AND %1 = 1").arg(tipsColumn)
+               : t == Tips::Without ? QStringLiteral(" AND %1 = 0").arg(tipsColumn)
+                                    : QString();
+    };
+    QString lineOf = QStringLiteral("CASE");
+    for (int c = 0; c < charges; ++c) {
+        const ChargeLine& line = chargeLines()[size_t(c)];
+        lineOf += QStringLiteral(" WHEN LOWER(scode) IN (%1)%2 THEN %3")
+                      .arg(codeList(line.codes), tipsRule(line.tips, QStringLiteral("tips")))
+                      .arg(c + 1);
+    }
+    lineOf += QStringLiteral(" ELSE 0 END");
+    const QString kindOf = QStringLiteral("CASE WHEN LOWER(scode) IN (%1) THEN 1 WHEN LOWER(scode) = 'sr003' THEN 2 "
+                                          "ELSE 0 END")
+                               .arg(codeList(advanceCodes));
     const QString codeSums =
-        QStringLiteral("SELECT rcard, scode, adjusts, tips, %5 AS a, %6 AS sv, %7 AS tx, %8 AS cr, %9 AS bal "
-                       "FROM (SELECT rcard, scode, adjusts, tips, SUM(COALESCE(ammount, 0)) AS amount, "
+        QStringLiteral("SELECT rcard, ln, kind, adjusts, %5 AS a, %6 AS sv, %7 AS tx, %8 AS cr, %9 AS bal "
+                       "FROM (SELECT rcard, %10 AS ln, %11 AS kind, adjusts, SUM(COALESCE(ammount, 0)) AS amount, "
                        "SUM(COALESCE(service, 0)) AS service, SUM(COALESCE(tax, 0)) AS tax, "
                        "SUM(COALESCE(credit, 0)) AS credit, SUM(balance) AS balance FROM (SELECT m.rcard, l.scode, "
                        "%1 AS adjusts, %2 AS tips, l.ammount, l.service, l.tax, l.credit, %4 AS balance "
@@ -166,34 +203,24 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                        "GROUP BY rcard, scode, adjusts, tips) z")
             .arg(adjusts, tips, inHouse, folio::lineBalanceSql(QStringLiteral("l")), millionths(QStringLiteral("amount")),
                  millionths(QStringLiteral("service")), millionths(QStringLiteral("tax")),
-                 millionths(QStringLiteral("credit")), millionths(QStringLiteral("balance")));
+                 millionths(QStringLiteral("credit")), millionths(QStringLiteral("balance")))
+            .arg(lineOf, kindOf);
 
-    // Each stay's sums: a charge line's codes (and tips), the service, VAT,
-    // gross, allowances, advances, refund and the one folio balance.
-    const QString code = QStringLiteral("LOWER(g.scode)");
+    // Each stay's sums: each charge line's, the service, VAT, gross,
+    // allowances, advances, refund and the one folio balance.
     const auto sum = [](const QString& e, const QString& name) {
         return QStringLiteral("CAST(SUM(%1) AS BIGINT) AS %2").arg(e, name);
     };
     QStringList stayColumns;
-    const int charges = int(chargeLines().size());
-    for (int c = 0; c < charges; ++c) {
-        const ChargeLine& line = chargeLines()[size_t(c)];
-        const QString rule = line.tips == Tips::Only      ? QStringLiteral(" AND g.tips = 1")
-                             : line.tips == Tips::Without ? QStringLiteral(" AND g.tips = 0")
-                                                          : QString();
-        stayColumns << sum(QStringLiteral("CASE WHEN %1 IN (%2)%3 THEN g.a ELSE 0 END").arg(code, codeList(line.codes), rule),
-                           QStringLiteral("c%1").arg(c + 1));
-    }
-    static const QStringList advanceCodes = {QStringLiteral("SP004"), QStringLiteral("SP005"), QStringLiteral("SP006"),
-                                             QStringLiteral("SP007")};
+    for (int c = 1; c <= charges; ++c)
+        stayColumns << sum(QStringLiteral("CASE WHEN g.ln = %1 THEN g.a ELSE 0 END").arg(c), QStringLiteral("c%1").arg(c));
     stayColumns << sum(QStringLiteral("CASE WHEN g.adjusts = 1 THEN -g.sv ELSE g.sv END"), QStringLiteral("sv"))
                 << sum(QStringLiteral("CASE WHEN g.adjusts = 1 THEN -g.tx ELSE g.tx END"), QStringLiteral("vat"))
                 << sum(QStringLiteral("CASE WHEN g.adjusts = 1 THEN -(g.sv + g.tx) ELSE g.a + g.sv + g.tx END"),
                        QStringLiteral("gross"))
                 << sum(QStringLiteral("CASE WHEN g.adjusts = 1 THEN g.cr ELSE 0 END"), QStringLiteral("allowed"))
-                << sum(QStringLiteral("CASE WHEN %1 IN (%2) THEN g.cr ELSE 0 END").arg(code, codeList(advanceCodes)),
-                       QStringLiteral("advance"))
-                << sum(QStringLiteral("CASE WHEN %1 = 'sr003' THEN g.a ELSE 0 END").arg(code), QStringLiteral("refund"))
+                << sum(QStringLiteral("CASE WHEN g.kind = 1 THEN g.cr ELSE 0 END"), QStringLiteral("advance"))
+                << sum(QStringLiteral("CASE WHEN g.kind = 2 THEN g.a ELSE 0 END"), QStringLiteral("refund"))
                 << sum(QStringLiteral("g.bal"), QStringLiteral("balance"));
     const QString stays = QStringLiteral("SELECT g.rcard AS card, %1 FROM (%2) g GROUP BY g.rcard")
                               .arg(stayColumns.join(QStringLiteral(", ")), codeSums);
