@@ -87,46 +87,27 @@ QString codeList(const QStringList& codes)
     return out.join(QStringLiteral(", "));
 }
 
-// The one character at `at` (from 1) of `t` among `chars`.
-QString charIn(const QString& t, int at, const char* chars)
-{
-    QStringList in;
-    for (const char* c = chars; *c; ++c)
-        in << QStringLiteral("'%1'").arg(QLatin1Char(*c));
-    return QStringLiteral("SUBSTR(%1, %2, 1) IN (%3)").arg(t).arg(at).arg(in.join(QStringLiteral(", ")));
-}
 
 }  // namespace
 
-QString billTimeSql(const QString& t)
+QString billTimeSql(const Dialect& dialect, const QString& t)
 {
     // "h:mm:ss AP" with an hour of one digit or two (0 to 12), the minutes
-    // and seconds of two, AM or PM in either case; the hour 0 is 12.
-    const auto form = [&](int hourDigits) {
-        const int o = hourDigits - 1;  // the rest of the text moves by the hour's second digit
-        QStringList c;
-        c << QStringLiteral("LENGTH(%1) = %2").arg(t).arg(10 + o);
-        if (hourDigits == 1)
-            c << charIn(t, 1, "0123456789");
-        else
-            c << QStringLiteral("SUBSTR(%1, 1, 2) IN ('00', '01', '02', '03', '04', '05', '06', '07', '08', '09', "
-                                "'10', '11', '12')")
-                     .arg(t);
-        c << QStringLiteral("SUBSTR(%1, %2, 1) = ':'").arg(t).arg(2 + o) << charIn(t, 3 + o, "012345")
-          << charIn(t, 4 + o, "0123456789") << QStringLiteral("SUBSTR(%1, %2, 1) = ':'").arg(t).arg(5 + o)
-          << charIn(t, 6 + o, "012345") << charIn(t, 7 + o, "0123456789")
-          << QStringLiteral("SUBSTR(%1, %2, 1) = ' '").arg(t).arg(8 + o)
-          << QStringLiteral("UPPER(SUBSTR(%1, %2, 2)) IN ('AM', 'PM')").arg(t).arg(9 + o);
-        const QString hour = QStringLiteral("SUBSTR(%1, 1, %2)").arg(t).arg(hourDigits);
-        const QString hh = hourDigits == 1
-                               ? QStringLiteral("CASE WHEN %1 = '0' THEN '12' ELSE '0' || %1 END").arg(hour)
-                               : QStringLiteral("CASE WHEN %1 = '00' THEN '12' ELSE %1 END").arg(hour);
-        return QStringLiteral("WHEN %1 THEN %2 || SUBSTR(%3, %4, 7) || UPPER(SUBSTR(%3, %5, 2))")
-            .arg(c.join(QStringLiteral(" AND ")), hh, t)
-            .arg(2 + o)
-            .arg(9 + o);
-    };
-    return QStringLiteral("(CASE %1 %2 ELSE %3 END)").arg(form(1), form(2), t);
+    // and seconds of two, AM or PM in either case; the hour 0 is 12. One
+    // pattern a form: SQLite's GLOB and PostgreSQL's regular expression
+    // both match the whole text, their ranges by code point.
+    const bool sqlite = dialect.backend() == Backend::SQLite;
+    const QString rest = QStringLiteral(":[0-5][0-9]:[0-5][0-9] [AaPp][Mm]");
+    const auto glob = [&](const QString& hour) { return QStringLiteral("%1 GLOB '%2%3'").arg(t, hour, rest); };
+    const auto regex = [&](const QString& hour) { return QStringLiteral("%1 ~ '^%2%3$'").arg(t, hour, rest); };
+    const QString one = sqlite ? glob(QStringLiteral("[0-9]")) : regex(QStringLiteral("[0-9]"));
+    const QString two = sqlite ? QStringLiteral("(%1 OR %2)").arg(glob(QStringLiteral("0[0-9]")), glob(QStringLiteral("1[0-2]")))
+                               : regex(QStringLiteral("(0[0-9]|1[0-2])"));
+    return QStringLiteral("(CASE WHEN %2 THEN CASE WHEN SUBSTR(%1, 1, 1) = '0' THEN '12' ELSE '0' || SUBSTR(%1, 1, 1) END "
+                          "|| SUBSTR(%1, 2, 7) || UPPER(SUBSTR(%1, 9, 2)) "
+                          "WHEN %3 THEN CASE WHEN SUBSTR(%1, 1, 2) = '00' THEN '12' ELSE SUBSTR(%1, 1, 2) END "
+                          "|| SUBSTR(%1, 3, 7) || UPPER(SUBSTR(%1, 10, 2)) ELSE %1 END)")
+        .arg(t, one, two);
 }
 
 QString billDateSql(const Dialect& dialect, const QString& d)
@@ -284,9 +265,9 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
 
     // The dates and times, each once a stay.
     rounded << QStringLiteral("%1 AS dat").arg(billDateSql(dialect, QStringLiteral("x.doar")))
-            << QStringLiteral("%1 AS tat").arg(billTimeSql(QStringLiteral("x.ta")))
+            << QStringLiteral("%1 AS tat").arg(billTimeSql(dialect, QStringLiteral("x.ta")))
             << QStringLiteral("%1 AS ddt").arg(billDateSql(dialect, QStringLiteral("x.dod")))
-            << QStringLiteral("%1 AS tdt").arg(billTimeSql(QStringLiteral("x.td")));
+            << QStringLiteral("%1 AS tdt").arg(billTimeSql(dialect, QStringLiteral("x.td")));
     const QString headsSql =
         QStringLiteral(
             "INSERT INTO tblBillHead(RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, DeptDate, DeptTime, %1, %2) "

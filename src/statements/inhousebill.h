@@ -31,7 +31,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate);
 // "05-Mar-2024", or empty; a time text already trimmed, "2:05:09 pm" as
 // "02:05:09 PM" (the hour 0 as 12), and any other text as it is.
 QString billDateSql(const Dialect& dialect, const QString& date);
-QString billTimeSql(const QString& trimmedTime);
+QString billTimeSql(const Dialect& dialect, const QString& trimmedTime);
 
 // rptRoomWiseGuestBill.rpt over the workstation's rows, titled with the
 // report date.
