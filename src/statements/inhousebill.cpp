@@ -213,10 +213,12 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     const Money dollar = dollarRate > Money() ? dollarRate : Money();
     QString quotient = QStringLiteral("0"), rest = QStringLiteral("0");
     if (!dollar.isZero()) {
-        QString r = QStringLiteral("ABS(s.t) % r.d");
-        quotient = QStringLiteral("ABS(s.t) / r.d * 1000000");
-        for (qint64 place = 100000; place >= 1; place /= 10) {
-            quotient += QStringLiteral(" + %1 * 10 / r.d * %2").arg(r).arg(place);
+        // The whole part, then the six places, each digit the remainder's
+        // tenfold over the rate.
+        QString r = QStringLiteral("(ABS(s.t) % r.d)");
+        quotient = QStringLiteral("(ABS(s.t) / r.d)");
+        for (int place = 0; place < Money::kDecimals; ++place) {
+            quotient = QStringLiteral("(%1 * 10 + %2 * 10 / r.d)").arg(quotient, r);
             r = QStringLiteral("(%1 * 10 % r.d)").arg(r);
         }
         rest = r;
