@@ -799,9 +799,12 @@ void Operations::guestLedger()
 
 void Operations::guestLedgerFloor()
 {
-    // Each stay in house with what its open lines come to, and its guests.
-    // The open lines summed by room first (through their index), then
-    // joined to the stays in house: the quicker of the two forms.
+    // The heading's count of the rooms in house (the house account's left
+    // out), which the ledger prints; each stay in house with what its open
+    // lines come to, and its guests. The open lines summed by room first
+    // (through their index), then joined to the stays in house: the quicker
+    // of the two forms.
+    m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno <> ?"), {2000});
     m_db.query(QStringLiteral("SELECT m.roomno, m.rcard, m.fname, m.lname, m.nameco, COALESCE(l.charges, 0), "
                               "COALESCE(l.credits, 0) FROM Master m LEFT JOIN (SELECT roomno, "
                               "SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)) AS charges, "

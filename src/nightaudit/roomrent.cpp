@@ -1,6 +1,7 @@
 #include "roomrent.h"
 
 #include "core/audit.h"
+#include "core/moneysql.h"
 #include "core/rows.h"
 #include "folio/foliolines.h"
 #include "folio/posting.h"
@@ -27,16 +28,8 @@ QString notCharged(const QString& roomExpr, bool voidedCounts)
 
 // The rent's rounding in SQL, the same on both databases and to the poisa
 // as rentCharges() rounds it (SQLite has no exact decimal, so the amounts are
-// whole millionths of a Taka in 64-bit integers): `a` / `d` for a whole `a`
-// of either sign and a power of ten `d`, rounded half to the even, the halves
-// of a negative `a` as of its opposite. The integer division of both
-// databases truncates toward zero.
-QString halfEvenSql(const QString& a, qint64 d)
-{
-    return QStringLiteral("(%1 / %2 + CASE WHEN ABS(%1 % %2) * 2 > %2 OR (ABS(%1 % %2) * 2 = %2 AND (%1 / %2) % 2 <> 0) "
-                          "THEN CASE WHEN %1 < 0 THEN -1 ELSE 1 END ELSE 0 END)")
-        .arg(a, QString::number(d));
-}
+// whole millionths of a Taka in 64-bit integers): core/moneysql.h.
+using moneysql::halfEvenSql;
 
 // Two steps of a WITH list, over the step `from` (its rows as x), that add
 // the column `name`: the share `pct` % of `amount` (both whole millionths,

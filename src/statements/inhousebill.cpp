@@ -5,12 +5,11 @@
 #include "workrows.h"
 
 #include "core/money.h"
+#include "core/moneysql.h"
 #include "folio/foliobalance.h"
-#include "folio/guestbill.h"
-
-#include <QTime>
 
 #include <iterator>
+#include <stdexcept>
 
 namespace hotel::reports {
 
@@ -52,97 +51,246 @@ const std::vector<ChargeLine>& chargeLines()
             {16, "MISC", {"SM002"}, Tips::Without},
         };
     }();
+    // The bill's SQL sorts each code row into one line: no two lines may
+    // take the same code under tips rules that both let a row through.
+    static const bool disjoint = [] {
+        for (size_t a = 0; a < l.size(); ++a)
+            for (size_t b = a + 1; b < l.size(); ++b) {
+                const bool rulesMeet = l[a].tips == Tips::Any || l[b].tips == Tips::Any || l[a].tips == l[b].tips;
+                for (const QString& code : l[a].codes)
+                    if (rulesMeet && l[b].codes.contains(code, Qt::CaseInsensitive))
+                        throw std::logic_error("The in-house bill's charge lines share a code");
+            }
+        return true;
+    }();
+    Q_UNUSED(disjoint);
     return l;
 }
 
 const QString kRule = QStringLiteral("-------------------------------");
 
-
-QString timeText(const QVariant& v)
-{
-    const QString t = variantText(v).trimmed();
-    const QTime parsed = QTime::fromString(t, QStringLiteral("h:mm:ss AP"));
-    return parsed.isValid() ? parsed.toString(QStringLiteral("hh:mm:ss AP")) : t;
-}
-
-QString whole(Money v) { return FormatWholeGrouped(v) + QStringLiteral(".00"); }
-
 // "10", "7.5": a rate as the bill's labels show it.
 QString rateText(Money v) { return v.toString(); }
 
-// Folds the letters A-Z only, as SQL's LOWER does on SQLite: every code the
-// bill compares with is plain ASCII, so the comparison is the one the SQL
-// made on either database.
-QString foldedCode(const QVariant& v)
+// A text as an SQL literal: the bill's own words, from code.
+QString literal(const QString& text)
 {
-    QString s = variantText(v);
-    for (QChar& ch : s)
-        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
-            ch = QChar(ch.unicode() + ('a' - 'A'));
-    return s;
+    QString t = text;
+    return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-// The column of one of the bill's two reads, found once for all its rows.
-int columnOf(const RecordSet& rs, const QString& name, const char* read)
-{
-    const int c = rs.columnIndex(name);
-    if (c < 0)
-        throw DbError(QStringLiteral("No column %1 in the in-house bill's %2").arg(name, QLatin1String(read)));
-    return c;
-}
-
-QStringList folded(const QStringList& codes)
+QString codeList(const QStringList& codes)
 {
     QStringList out;
     for (const QString& c : codes)
-        out << foldedCode(c);
-    return out;
+        out << literal(c.toLower());
+    return out.join(QStringLiteral(", "));
 }
+
 
 }  // namespace
 
+QString billTimeSql(const Dialect& dialect, const QString& t)
+{
+    // "h:mm:ss AP" with an hour of one digit or two (0 to 12), the minutes
+    // and seconds of two, AM or PM in either case; the hour 0 is 12. One
+    // pattern a form: SQLite's GLOB and PostgreSQL's regular expression
+    // both match the whole text, their ranges by code point.
+    const bool sqlite = dialect.backend() == Backend::SQLite;
+    const QString rest = QStringLiteral(":[0-5][0-9]:[0-5][0-9] [AaPp][Mm]");
+    const auto glob = [&](const QString& hour) { return QStringLiteral("%1 GLOB '%2%3'").arg(t, hour, rest); };
+    const auto regex = [&](const QString& hour) { return QStringLiteral("%1 ~ '^%2%3$'").arg(t, hour, rest); };
+    const QString one = sqlite ? glob(QStringLiteral("[0-9]")) : regex(QStringLiteral("[0-9]"));
+    const QString two = sqlite ? QStringLiteral("(%1 OR %2)").arg(glob(QStringLiteral("0[0-9]")), glob(QStringLiteral("1[0-2]")))
+                               : regex(QStringLiteral("(0[0-9]|1[0-2])"));
+    return QStringLiteral("(CASE WHEN %2 THEN CASE WHEN SUBSTR(%1, 1, 1) = '0' THEN '12' ELSE '0' || SUBSTR(%1, 1, 1) END "
+                          "|| SUBSTR(%1, 2, 7) || UPPER(SUBSTR(%1, 9, 2)) "
+                          "WHEN %3 THEN CASE WHEN SUBSTR(%1, 1, 2) = '00' THEN '12' ELSE SUBSTR(%1, 1, 2) END "
+                          "|| SUBSTR(%1, 3, 7) || UPPER(SUBSTR(%1, 10, 2)) ELSE %1 END)")
+        .arg(t, one, two);
+}
+
+QString billDateSql(const Dialect& dialect, const QString& d)
+{
+    if (dialect.backend() == Backend::PostgreSQL)
+        return QStringLiteral("COALESCE(to_char(%1, 'DD-Mon-YYYY'), '')").arg(d);
+    // SQLite keeps a date as its ISO text; what follows the date is not read.
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    QString month = QStringLiteral("CASE SUBSTR(%1, 6, 2)").arg(d);
+    for (int m = 0; m < 12; ++m)
+        month += QStringLiteral(" WHEN '%1' THEN '%2'").arg(m + 1, 2, 10, QLatin1Char('0')).arg(QLatin1String(months[m]));
+    month += QStringLiteral(" END");
+    return QStringLiteral("(CASE WHEN date(SUBSTR(%1, 1, 10)) = SUBSTR(%1, 1, 10) THEN SUBSTR(%1, 9, 2) || '-' || %2 "
+                          "|| '-' || SUBSTR(%1, 1, 4) ELSE '' END)")
+        .arg(d, month);
+}
+
 int runRoomWiseGuestBill(Database& db, Money dollarRate)
 {
+    const Dialect& dialect = db.dialect();
+    const auto millionths = [&](const QString& e) { return dialect.millionthsSql(e); };
+    const auto poisa = [](const QString& units) { return moneysql::halfEvenSql(units, 10000); };
+    const auto taka = [](const QString& units) { return moneysql::halfEvenSql(units, 1000000); };
+    const auto whole = [](const QString& t) { return moneysql::takaGroupedTextSql(t) + QStringLiteral(" || '.00'"); };
+
     // The stays in house, and their open lines summed by stay and code (a
     // row per code, with whether the code is an adjustment and whether the
-    // line's text names tips): a stay has a handful of codes, and each
-    // code's row is sorted into the bill's lines here. Summing every line
-    // into each of the bill's two dozen lines in SQL tested each line
-    // against every line's codes, a hundred comparisons a line. A code
-    // differing only in case from another is summed with it (the column
-    // compares without case), apart from the adjustments' exact first
-    // letter, which keeps its own row.
+    // line's text names tips), each code's sums in whole millionths as the
+    // program reads them. A code differing only in case from another is
+    // summed with it (the column compares without case), apart from the
+    // adjustments' exact first letter, which keeps its own row. Each stay's
+    // code rows are then summed into the bill's lines and totals exactly, in
+    // integers, and every text the bill prints is made from them in SQL: the
+    // head rows go in one INSERT ... SELECT, never through the program.
     const QList<int> pseudoRooms = {4000, 6000, 7000, 8000, 300, 400, 500};
     Params stayParams;
     for (int r : pseudoRooms)
         stayParams << r;
     const QString inHouse = QStringLiteral("m.gust = 1 AND m.roomno NOT IN (%1)").arg(folio::placeholders(pseudoRooms.size()));
-    const QString staysSql = QStringLiteral("SELECT m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, "
-                                            "m.tod, m.taka FROM Master m WHERE %1 ORDER BY m.roomno, m.rcard")
-                                 .arg(inHouse);
     const QString adjusts = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(folio::adjustmentSql(QStringLiteral("l")));
     const QString tips = QStringLiteral("CASE WHEN l.Sname IS NULL THEN 2 WHEN LOWER(l.Sname) LIKE ? THEN 1 ELSE 0 END");
-    const QString sumsSql =
-        QStringLiteral("SELECT rcard, scode, adjusts, tips, SUM(COALESCE(ammount, 0)) AS amount, "
+    // Each code row's charge line (0: none): a code and its tips rule find
+    // one line at most, so each row is sorted once, and each line's sum
+    // compares a number (testing every row against every line's codes cost
+    // as much as the sums). Its advance or refund kind likewise.
+    static const QStringList advanceCodes = {QStringLiteral("SP004"), QStringLiteral("SP005"), QStringLiteral("SP006"),
+                                             QStringLiteral("SP007")};
+    const int charges = int(chargeLines().size());
+    const auto tipsRule = [](Tips t, const QString& tipsColumn) {
+        return t == Tips::Only      ? QStringLiteral(" AND %1 = 1").arg(tipsColumn)
+               : t == Tips::Without ? QStringLiteral(" AND %1 = 0").arg(tipsColumn)
+                                    : QString();
+    };
+    QString lineOf = QStringLiteral("CASE");
+    for (int c = 0; c < charges; ++c) {
+        const ChargeLine& line = chargeLines()[size_t(c)];
+        lineOf += QStringLiteral(" WHEN LOWER(scode) IN (%1)%2 THEN %3")
+                      .arg(codeList(line.codes), tipsRule(line.tips, QStringLiteral("tips")))
+                      .arg(c + 1);
+    }
+    lineOf += QStringLiteral(" ELSE 0 END");
+    const QString kindOf = QStringLiteral("CASE WHEN LOWER(scode) IN (%1) THEN 1 WHEN LOWER(scode) = 'sr003' THEN 2 "
+                                          "ELSE 0 END")
+                               .arg(codeList(advanceCodes));
+    const QString codeSums =
+        QStringLiteral("SELECT rcard, ln, kind, adjusts, %5 AS a, %6 AS sv, %7 AS tx, %8 AS cr, %9 AS bal "
+                       "FROM (SELECT rcard, %10 AS ln, %11 AS kind, adjusts, SUM(COALESCE(ammount, 0)) AS amount, "
                        "SUM(COALESCE(service, 0)) AS service, SUM(COALESCE(tax, 0)) AS tax, "
                        "SUM(COALESCE(credit, 0)) AS credit, SUM(balance) AS balance FROM (SELECT m.rcard, l.scode, "
                        "%1 AS adjusts, %2 AS tips, l.ammount, l.service, l.tax, l.credit, %4 AS balance "
                        "FROM Master m JOIN s1 l ON l.billno = TRIM(m.rcard) "
                        "AND l.close = 0 AND (l.Bfast IS NULL OR l.Bfast <> 'Y') WHERE %3) x "
-                       "GROUP BY rcard, scode, adjusts, tips")
-            .arg(adjusts, tips, inHouse, folio::lineBalanceSql(QStringLiteral("l")));
-    const Params sumsParams = Params{QStringLiteral("%tips%")} + stayParams;
+                       "GROUP BY rcard, scode, adjusts, tips) z")
+            .arg(adjusts, tips, inHouse, folio::lineBalanceSql(QStringLiteral("l")), millionths(QStringLiteral("amount")),
+                 millionths(QStringLiteral("service")), millionths(QStringLiteral("tax")),
+                 millionths(QStringLiteral("credit")), millionths(QStringLiteral("balance")))
+            .arg(lineOf, kindOf);
 
-    static const QStringList advanceCodes = {QStringLiteral("sp004"), QStringLiteral("sp005"), QStringLiteral("sp006"),
-                                             QStringLiteral("sp007")};
-    std::vector<QStringList> lineCodes;
-    for (const ChargeLine& c : chargeLines())
-        lineCodes.push_back(folded(c.codes));
+    // Each stay's sums: each charge line's, the service, VAT, gross,
+    // allowances, advances, refund and the one folio balance.
+    const auto sum = [](const QString& e, const QString& name) {
+        return QStringLiteral("CAST(SUM(%1) AS BIGINT) AS %2").arg(e, name);
+    };
+    QStringList stayColumns;
+    for (int c = 1; c <= charges; ++c)
+        stayColumns << sum(QStringLiteral("CASE WHEN g.ln = %1 THEN g.a ELSE 0 END").arg(c), QStringLiteral("c%1").arg(c));
+    stayColumns << sum(QStringLiteral("CASE WHEN g.adjusts = 1 THEN -g.sv ELSE g.sv END"), QStringLiteral("sv"))
+                << sum(QStringLiteral("CASE WHEN g.adjusts = 1 THEN -g.tx ELSE g.tx END"), QStringLiteral("vat"))
+                << sum(QStringLiteral("CASE WHEN g.adjusts = 1 THEN -(g.sv + g.tx) ELSE g.a + g.sv + g.tx END"),
+                       QStringLiteral("gross"))
+                << sum(QStringLiteral("CASE WHEN g.adjusts = 1 THEN g.cr ELSE 0 END"), QStringLiteral("allowed"))
+                << sum(QStringLiteral("CASE WHEN g.kind = 1 THEN g.cr ELSE 0 END"), QStringLiteral("advance"))
+                << sum(QStringLiteral("CASE WHEN g.kind = 2 THEN g.a ELSE 0 END"), QStringLiteral("refund"))
+                << sum(QStringLiteral("g.bal"), QStringLiteral("balance"));
+    const QString stays = QStringLiteral("SELECT g.rcard AS card, %1 FROM (%2) g GROUP BY g.rcard")
+                              .arg(stayColumns.join(QStringLiteral(", ")), codeSums);
+
+    // The rent in US$: Money::dividedBy's quotient to the millionth, half to
+    // the even, by long division a digit at a time (the rent's millionths
+    // times a million would pass 64 bits), then to the poisa as FormatMoney
+    // rounds it. A rate of 0 shows 0.00.
+    const Money dollar = dollarRate > Money() ? dollarRate : Money();
+    QString quotient = QStringLiteral("0"), rest = QStringLiteral("0");
+    if (!dollar.isZero()) {
+        // The whole part, then the six places, each digit the remainder's
+        // tenfold over the rate.
+        QString r = QStringLiteral("(ABS(s.t) % r.d)");
+        quotient = QStringLiteral("(ABS(s.t) / r.d)");
+        for (int place = 0; place < Money::kDecimals; ++place) {
+            quotient = QStringLiteral("(%1 * 10 + %2 * 10 / r.d)").arg(quotient, r);
+            r = QStringLiteral("(%1 * 10 % r.d)").arg(r);
+        }
+        rest = r;
+    }
 
     // The lines of every bill in the order they print: the charge lines,
     // then the totals. A head row carries each line's text (none: the line
     // is not on that bill); the lines are then written from the head rows in
-    // one INSERT ... SELECT, numbered in that order.
+    // one INSERT ... SELECT, numbered in that order. The stays' sums (x)
+    // and their roundings (y) are each made once, materialized: folded into
+    // the texts, every text would work its amounts out again at each of the
+    // dozens of places it reads them (a grouped text reads its amount some
+    // thirty times).
+    QStringList lineColumns, kept, texts, rounded;
+    for (int n = 1; n <= kBillLines; ++n)
+        lineColumns << QStringLiteral("fldLine%1").arg(n);
+    QStringList subTotal;
+    for (int c = 1; c <= charges; ++c) {
+        kept << QStringLiteral("COALESCE(c.c%1, 0) AS c%1").arg(c);
+        rounded << QStringLiteral("%1 AS p%2").arg(poisa(QStringLiteral("x.c%1").arg(c))).arg(c);
+        texts << QStringLiteral("CASE WHEN y.p%1 > 0 THEN %2 END").arg(c).arg(moneysql::poisaTextSql(QStringLiteral("y.p%1").arg(c)));
+        subTotal << QStringLiteral("y.p%1").arg(c);
+    }
+    for (const char* t : {"sv", "vat", "gross", "allowed", "advance", "refund", "balance"})
+        kept << QStringLiteral("COALESCE(c.%1, 0) AS %1").arg(QLatin1String(t));
+    rounded << QStringLiteral("%1 AS sv").arg(poisa(QStringLiteral("x.sv")))
+            << QStringLiteral("%1 AS vat").arg(poisa(QStringLiteral("x.vat")))
+            << QStringLiteral("%1 AS gross").arg(taka(QStringLiteral("x.gross")))
+            << QStringLiteral("%1 AS allowed").arg(taka(QStringLiteral("x.allowed")))
+            << QStringLiteral("%1 AS net").arg(taka(QStringLiteral("(x.gross - x.allowed)")))
+            << QStringLiteral("%1 AS advance").arg(taka(QStringLiteral("x.advance")))
+            << QStringLiteral("%1 AS refund").arg(taka(QStringLiteral("x.refund")))
+            << QStringLiteral("%1 AS balance").arg(taka(QStringLiteral("x.balance")))
+            << QStringLiteral("%1 AS usd").arg(
+                   poisa(QStringLiteral("CASE WHEN x.t < 0 THEN -1 ELSE 1 END * (x.um + CASE WHEN x.ur * 2 > x.d OR "
+                                        "(x.ur * 2 = x.d AND x.um % 2 = 1) THEN 1 ELSE 0 END)")));
+    const QString rule = literal(kRule);
+    texts << rule << QStringLiteral("'Sub Total  ' || %1").arg(moneysql::poisaTextSql(QStringLiteral("(%1)").arg(subTotal.join(QStringLiteral(" + ")))))
+          << moneysql::poisaTextSql(QStringLiteral("y.sv")) << moneysql::poisaTextSql(QStringLiteral("y.vat")) << rule
+          << QStringLiteral("'Sub Total  ' || %1").arg(whole(QStringLiteral("y.gross"))) << whole(QStringLiteral("y.allowed"))
+          << rule << QStringLiteral("'Sub Total  ' || %1").arg(whole(QStringLiteral("y.net")))
+          << whole(QStringLiteral("y.advance"))
+          << QStringLiteral("CASE WHEN y.refund > 0 THEN %1 END").arg(whole(QStringLiteral("y.refund"))) << rule
+          << QStringLiteral("'Total Balance  ' || %1").arg(whole(QStringLiteral("y.balance")));
+    Q_ASSERT(texts.size() == kBillLines);
+
+    // The dates and times, each once a stay.
+    rounded << QStringLiteral("%1 AS dat").arg(billDateSql(dialect, QStringLiteral("x.doar")))
+            << QStringLiteral("%1 AS tat").arg(billTimeSql(dialect, QStringLiteral("x.ta")))
+            << QStringLiteral("%1 AS ddt").arg(billDateSql(dialect, QStringLiteral("x.dod")))
+            << QStringLiteral("%1 AS tdt").arg(billTimeSql(dialect, QStringLiteral("x.td")));
+    const QString headsSql =
+        QStringLiteral(
+            "INSERT INTO tblBillHead(RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, DeptDate, DeptTime, %1, %2) "
+            "SELECT y.roomno, y.rcard, y.gname, 'USD ' || %3 || ' ++', y.dat || '   ' || COALESCE(y.tat, ''), y.tat, "
+            "y.ddt || '   ' || COALESCE(y.tdt, ''), y.tdt, %4, ? "
+            "FROM (WITH x AS MATERIALIZED (SELECT s.roomno, TRIM(s.rcard) AS rcard, COALESCE(s.gname2, '') || '  ' "
+            "|| COALESCE(s.fname, '') || '  ' || COALESCE(s.lname, '') AS gname, s.doar, TRIM(s.toar) AS ta, s.dod, "
+            "TRIM(s.tod) AS td, s.t, r.d, %6 AS um, %7 AS ur, %8 "
+            "FROM (SELECT m.roomno, m.rcard, m.gname2, m.fname, m.lname, m.doar, m.toar, m.dod, m.tod, %9 AS t "
+            "FROM Master m WHERE %10) s CROSS JOIN (SELECT CAST(? AS BIGINT) AS d) r "
+            "LEFT JOIN (%11) c ON c.card = s.rcard), "
+            "y AS MATERIALIZED (SELECT x.roomno, x.rcard, x.gname, %5 FROM x) "
+            "SELECT * FROM y) y")
+            .arg(lineColumns.join(QStringLiteral(", ")), WorkTable::column(), moneysql::poisaTextSql(QStringLiteral("y.usd")),
+                 texts.join(QStringLiteral(", ")), rounded.join(QStringLiteral(", ")), quotient, rest,
+                 kept.join(QStringLiteral(", ")), millionths(QStringLiteral("m.taka")))
+            .arg(inHouse, stays);
+    const Params headsParams = Params{db.workstation()} + stayParams
+                               + Params{dollar.isZero() ? qint64(1) : dollar.millionths(), QStringLiteral("%tips%")}
+                               + stayParams;
+
     struct BillLine {
         int flug;
         QVariant label;
@@ -162,14 +310,15 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
         layout.push_back({17 + i, totals[i]});
     Q_ASSERT(int(layout.size()) == kBillLines);
 
-    int stays = 0;
+    int billed = 0;
     const auto derive = [&] {
-        QStringList kinds, texts;
+        billed = db.exec(headsSql, headsParams);
+        QStringList kinds, picks;
         Params labels;
         for (int i = 0; i < kBillLines; ++i) {
             kinds << QStringLiteral("SELECT %1 AS n, %2 AS flug, CAST(? AS TEXT) AS label").arg(i + 1).arg(layout[size_t(i)].flug);
             labels << layout[size_t(i)].label;
-            texts << QStringLiteral("WHEN %1 THEN h.fldLine%1").arg(i + 1);
+            picks << QStringLiteral("WHEN %1 THEN h.fldLine%1").arg(i + 1);
         }
         // fldOrder is the line's place on the bill: lines of equal Flug
         // keep the order they print in (numbering them without the lines
@@ -179,125 +328,12 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                                "FROM (SELECT h.RoomNo, h.Rcard, k.n, k.flug, k.label, CASE k.n %2 END AS amount, "
                                "h.%1 AS ws FROM tblBillHead h CROSS JOIN (%3) k WHERE h.%1 = ?) x "
                                "WHERE amount IS NOT NULL")
-                    .arg(WorkTable::column(), texts.join(QLatin1Char(' ')), kinds.join(QStringLiteral(" UNION ALL "))),
+                    .arg(WorkTable::column(), picks.join(QLatin1Char(' ')), kinds.join(QStringLiteral(" UNION ALL "))),
                 labels + Params{db.workstation()});
     };
-    replaceWorkRows(db, {QStringLiteral("tblBillHead"), QStringLiteral("tblBillSub")}, [&] {
-        const Money dollar = dollarRate > Money() ? dollarRate : Money();
-
-        QVector<Row> heads;
-        RecordSet rs = db.query(staysSql, stayParams);
-        const RecordSet sums = db.query(sumsSql, sumsParams);
-        // Every stay's head row has the same columns: the names are made
-        // and the result's columns found once, not for each stay.
-        QStringList headColumns = {QStringLiteral("RoomNo"),      QStringLiteral("Rcard"),
-                                   QStringLiteral("gName"),       QStringLiteral("RoomRent"),
-                                   QStringLiteral("ArrivalDate"), QStringLiteral("ArrivalTime"),
-                                   QStringLiteral("DeptDate"),    QStringLiteral("DeptTime")};
-        for (int n = 1; n <= kBillLines; ++n)
-            headColumns << QStringLiteral("fldLine%1").arg(n);
-        // The workstation's column too, so that setting it keeps the rows'
-        // one column list (and the insert takes their values by place).
-        headColumns << WorkTable::column();
-        const QString workstation = db.workstation();
-        const auto column = [&rs](const QString& name) { return columnOf(rs, name, "read"); };
-        const int roomCol = column(QStringLiteral("roomno")), rcardCol = column(QStringLiteral("rcard")),
-                  gname2Col = column(QStringLiteral("gname2")), fnameCol = column(QStringLiteral("fname")),
-                  lnameCol = column(QStringLiteral("lname")), takaCol = column(QStringLiteral("taka")),
-                  doarCol = column(QStringLiteral("doar")), toarCol = column(QStringLiteral("toar")),
-                  dodCol = column(QStringLiteral("dod")), todCol = column(QStringLiteral("tod"));
-        const auto sumColumn = [&sums](const QString& name) { return columnOf(sums, name, "sums"); };
-        const int cardCol = sumColumn(QStringLiteral("rcard")), scodeCol = sumColumn(QStringLiteral("scode")),
-                  adjustsCol = sumColumn(QStringLiteral("adjusts")), tipsCol = sumColumn(QStringLiteral("tips")),
-                  amountCol = sumColumn(QStringLiteral("amount")), serviceCol = sumColumn(QStringLiteral("service")),
-                  taxCol = sumColumn(QStringLiteral("tax")), creditCol = sumColumn(QStringLiteral("credit")),
-                  balanceCol = sumColumn(QStringLiteral("balance"));
-        // Each stay's code rows by its card (unique; a stay without a card
-        // has no line).
-        QHash<QString, QVector<int>> codesOf;
-        for (int r = 0; r < sums.rowCount(); ++r)
-            codesOf[variantText(sums.at(r, cardCol))].push_back(r);
-        stays = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            ++stays;
-            const QString rcard = variantText(rs.value(rcardCol)).trimmed();
-            const Money taka = Money::fromSql(rs.value(takaCol));
-            const Money usd = dollar.isZero() ? Money() : taka.dividedBy(dollar, Rounding::HalfEven);
-            QVariantList values = {rs.value(roomCol),
-                                   rcard,
-                                   variantText(rs.value(gname2Col)) + QStringLiteral("  ") + variantText(rs.value(fnameCol))
-                                       + QStringLiteral("  ") + variantText(rs.value(lnameCol)),
-                                   QStringLiteral("USD ") + FormatMoney(usd) + QStringLiteral(" ++"),
-                                   folio::billDateTime(rs.value(doarCol), rs.value(toarCol)),
-                                   timeText(rs.value(toarCol)),
-                                   folio::billDateTime(rs.value(dodCol), rs.value(todCol)),
-                                   timeText(rs.value(todCol))};
-            values.reserve(headColumns.size());
-            auto add = [&](const QVariant& text) { values << text; };
-
-            // The stay's rows, one per code, sorted into the charge lines and
-            // the totals exactly: the sums are added as Money.
-            std::vector<Money> charged(chargeLines().size());
-            Money service, vat, gross, allowed, advance, refund, balance;
-            const QVariant card = rs.value(rcardCol);
-            for (int r : card.isNull() ? QVector<int>() : codesOf.value(variantText(card))) {
-                const auto value = [&](int column) { return sums.at(r, column); };
-                const QString code = foldedCode(value(scodeCol));
-                const bool adjusts = variantNumber(value(adjustsCol)) == 1;
-                const int tipsKind = int(variantNumber(value(tipsCol)));
-                const Money amount = Money::fromSql(value(amountCol)), lineService = Money::fromSql(value(serviceCol)),
-                            tax = Money::fromSql(value(taxCol)), credit = Money::fromSql(value(creditCol));
-                for (size_t c = 0; c < chargeLines().size(); ++c) {
-                    const Tips t = chargeLines()[c].tips;
-                    if (lineCodes[c].contains(code) && (t == Tips::Any || (t == Tips::Only && tipsKind == 1)
-                                                       || (t == Tips::Without && tipsKind == 0)))
-                        charged[c] += amount;
-                }
-                if (adjusts) {
-                    service -= lineService;
-                    vat -= tax;
-                    gross -= lineService + tax;
-                    allowed += credit;
-                } else {
-                    service += lineService;
-                    vat += tax;
-                    gross += amount + lineService + tax;
-                }
-                // The one folio balance, summed by the lines' own rule.
-                balance += Money::fromSql(value(balanceCol));
-                if (advanceCodes.contains(code))
-                    advance += credit;
-                if (code == QLatin1String("sr003"))
-                    refund += amount;
-            }
-
-            Money subTotal;
-            for (const Money& m : charged) {
-                const QString a = FormatMoney(m);
-                const Money shown = Money::parse(a).value_or(Money());
-                subTotal += shown;
-                add(shown > Money() ? QVariant(a) : none);
-            }
-            add(kRule);
-            add(QStringLiteral("Sub Total  ") + FormatMoney(subTotal));
-            add(FormatMoney(service));
-            add(FormatMoney(vat));
-            add(kRule);
-            add(QStringLiteral("Sub Total  ") + whole(gross));
-            add(whole(allowed));
-            add(kRule);
-            add(QStringLiteral("Sub Total  ") + whole(gross - allowed));
-            add(whole(advance));
-            const QString t = FormatWholeGrouped(refund);
-            add(Money::parse(t).value_or(Money()) > Money() ? QVariant(t + QStringLiteral(".00")) : none);
-            add(kRule);
-            add(QStringLiteral("Total Balance  ") + whole(balance));
-            add(workstation);
-            heads << Row::ofColumns(headColumns, std::move(values));
-        }
-        return std::vector<QVector<Row>>{heads, {}};
-    }, derive);
-    return stays;
+    replaceWorkRows(db, {QStringLiteral("tblBillHead"), QStringLiteral("tblBillSub")},
+                    [] { return std::vector<QVector<Row>>{}; }, derive);
+    return billed;
 }
 
 report::ReportRequest roomWiseBillRequest(const Database& db, const QDate& reportDate)

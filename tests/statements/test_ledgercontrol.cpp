@@ -1,12 +1,16 @@
 #include "reportsfixture.h"
 
 #include "reportengine/report.h"
+#include "core/moneysql.h"
+#include "folio/guestbill.h"
 #include "folio/foliobalance.h"
 #include "statements/inhousebill.h"
 #include "statements/ledgercontrol.h"
 #include "outlets/outlet.h"
 #include "support/failing.h"
 #include "support/reportcolumns.h"
+
+#include <QTime>
 
 #include <functional>
 
@@ -431,6 +435,106 @@ TEST_F(LedgerControlTest, WhichStaysGetABill)
     EXPECT_TRUE(text.contains("Total Balance"));
     EXPECT_TRUE(text.contains("Report Date : 15-Mar-2024"));
     EXPECT_TRUE(text.contains("O'Neil"));
+}
+
+// The bill's texts are made in SQL: each amount as the program's own
+// formatting shows it, to the poisa (FormatMoney) and to the whole Taka with
+// its lakh and crore commas (FormatWholeGrouped), half to the even, from the
+// amount as the money column keeps it, on either database.
+TEST_F(LedgerControlTest, TheAmountTextsMadeInSqlAreTheProgramsOwn)
+{
+    const char* const amounts[] = {
+        "0", "0.004", "0.005", "0.015", "0.025", "2.675", "-2.675", "-0.005", "-0.004", "-0.006", "0.5", "1.5",
+        "2.5", "-2.5", "-1.5", "999.995", "999.5", "1000", "-1000", "99999.99", "100000", "1234567.891234",
+        "12345678.5", "9999999.5", "10000000", "123456789.125", "0.000001", "-0.000001", "54.99945",
+        "999999999999.99", "-999999999999.99", "100000000000", "98765432109.87",
+    };
+    const QString units = database().dialect().millionthsSql(QStringLiteral("l.ammount"));
+    const QString sql = QStringLiteral("SELECT itemid, %1 AS poisa, %2 AS taka FROM s1 l ORDER BY itemid")
+                            .arg(moneysql::poisaTextSql(moneysql::halfEvenSql(units, 10000)),
+                                 moneysql::takaGroupedTextSql(moneysql::halfEvenSql(units, 1000000)));
+    std::vector<Money> written;
+    for (const char* a : amounts) {
+        written.push_back(*Money::parse(QString::fromLatin1(a)));
+        post({{"scode", "SM002"}, {"ammount", written.back().toSql()}});
+    }
+    const RecordSet rs = database().query(sql);
+    ASSERT_EQ(rs.rowCount(), int(written.size()));
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        SCOPED_TRACE(amounts[r]);
+        EXPECT_EQ(variantText(rs.at(r, "poisa")), FormatMoney(written[size_t(r)]));
+        EXPECT_EQ(variantText(rs.at(r, "taka")), FormatWholeGrouped(written[size_t(r)]));
+    }
+}
+
+// The head row of every stay is written by SQL with the texts the program
+// made of them before: the rent in dollars (the quotient to the millionth,
+// then to the poisa, both half to the even), the dates and times of arrival
+// and departure, the balance to the whole Taka.
+TEST_F(LedgerControlTest, TheBillsHeadTextsMadeInSqlAreTheProgramsOwn)
+{
+    struct Case {
+        const char* taka;
+        const char* time;
+        QVariant date;
+        const char* balance;
+    };
+    const Case cases[] = {
+        {"8500", "2:05:09 PM", QDate(2024, 3, 5), "1525"},
+        {"0", "12:00:00 am", QDate(2024, 1, 1), "0.5"},
+        {"42.5", "0:05:07 PM", QDate(2024, 2, 29), "1.5"},
+        {"-850", "00:00:00 PM", QDate(2023, 12, 31), "-2.5"},
+        {"0.0425", "11:59:59 pm", QDate(2024, 6, 10), "-1000.5"},
+        {"127.5", "9:05:07 Pm", QDate(2024, 7, 4), "99999.995"},
+        {"212.5", "13:00:00 PM", QDate(2024, 8, 15), "123456789.5"},
+        {"999999999999.99", "9:5:07 AM", QDate(2024, 9, 9), "999999999999.99"},
+        {"1.000001", "  10:15:00 AM  ", QDate(2024, 10, 1), "-999999999999.99"},
+        {"85", "", QDate(2024, 11, 30), "0"},
+        {"170", nullptr, QVariant(), "2.675"},
+        {"3.14", "9:05:07", QDate(2024, 4, 1), "10000000.49"},
+        {"1.2", "09:05:07  AM", QDate(2024, 5, 1), "0.004"},
+    };
+    const Money rate = Money::fromTaka(85);
+    int room = 101;
+    for (const Case& c : cases) {
+        const QString card = QStringLiteral("H%1").arg(room);
+        insertRow(database(), "Master",
+                  Row{{"roomno", room}, {"rcard", card}, {"gname2", "Ms."}, {"fname", QVariant()}, {"lname", "Rahman"},
+                      {"doar", c.date}, {"toar", c.time ? QVariant(QString::fromLatin1(c.time)) : QVariant()},
+                      {"dod", c.date}, {"tod", "10:00:00 AM"}, {"taka", Money::parse(QString::fromLatin1(c.taka))->toSql()},
+                      {"gust", 1}});
+        post({{"scode", "SR001"}, {"ammount", Money::parse(QString::fromLatin1(c.balance))->toSql()}, {"billno", card},
+              {"roomno", room}});
+        ++room;
+    }
+    // The bill as it is read for print: the head row's texts, as stored.
+    EXPECT_EQ(runRoomWiseGuestBill(database(), rate), int(std::size(cases)));
+    const RecordSet heads = database().query("SELECT RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, fldLine30 "
+                                             "FROM tblBillHead ORDER BY RoomNo");
+    const RecordSet stays = database().query("SELECT roomno, doar, toar FROM Master ORDER BY roomno");
+    ASSERT_EQ(heads.rowCount(), int(std::size(cases)));
+    for (int r = 0; r < heads.rowCount(); ++r) {
+        const Case& c = cases[r];
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.taka), QLatin1String(c.time ? c.time : "NULL"),
+                                                   QLatin1String(c.balance)).toStdString());
+        const Money taka = *Money::parse(QString::fromLatin1(c.taka));
+        EXPECT_EQ(variantText(heads.at(r, "RoomRent")),
+                  QStringLiteral("USD ") + FormatMoney(taka.dividedBy(rate, Rounding::HalfEven)) + QStringLiteral(" ++"));
+        EXPECT_EQ(variantText(heads.at(r, "gName")), "Ms.    Rahman");
+        EXPECT_EQ(variantText(heads.at(r, "ArrivalDate")),
+                  folio::billDateTime(stays.at(r, "doar"), stays.at(r, "toar")));
+        const QString time = variantText(stays.at(r, "toar")).trimmed();
+        const QTime parsed = QTime::fromString(time, QStringLiteral("h:mm:ss AP"));
+        EXPECT_EQ(heads.at(r, "ArrivalTime").isNull(), !c.time);
+        EXPECT_EQ(variantText(heads.at(r, "ArrivalTime")),
+                  parsed.isValid() ? parsed.toString(QStringLiteral("hh:mm:ss AP")) : time);
+        EXPECT_EQ(variantText(heads.at(r, "fldLine30")),
+                  QStringLiteral("Total Balance  ") + FormatWholeGrouped(*Money::parse(QString::fromLatin1(c.balance)))
+                      + QStringLiteral(".00"));
+    }
+    // A rate of 0 shows no dollars.
+    runRoomWiseGuestBill(database(), Money());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBillHead WHERE RoomRent = 'USD 0.00 ++'"), int(std::size(cases)));
 }
 
 // ---- round trips
