@@ -14,14 +14,14 @@ namespace {
 qint64 insertAudit(Database& db, const QDate& businessDate, const QString& details, const QString& action,
                    const QString& what, const QString& user)
 {
-    Transaction t(db);
-    const qint64 id = db.nextId(QStringLiteral("tblAudit"), QStringLiteral("fldId"));
-    db.exec(QStringLiteral("INSERT INTO tblAudit(fldId,fldDetails,fldAction,fldDate,fldTime,fldUser,fldWhat) "
-                           "VALUES(?,?,?,?,?,?,?)"),
-            {id, details, action, businessDate.isValid() ? QVariant(businessDate) : QVariant(), timeOfDay(), user,
-             what});
-    t.commit();
-    return id;
+    // The number drawn and the row written in one statement where the
+    // database takes both at once: a save's audit row costs it one round
+    // trip.
+    return db.insertNumbered(QStringLiteral("tblAudit"), QStringLiteral("fldId"),
+                             {QStringLiteral("fldDetails"), QStringLiteral("fldAction"), QStringLiteral("fldDate"),
+                              QStringLiteral("fldTime"), QStringLiteral("fldUser"), QStringLiteral("fldWhat")},
+                             {details, action, businessDate.isValid() ? QVariant(businessDate) : QVariant(), timeOfDay(),
+                              user, what});
 }
 
 }  // namespace

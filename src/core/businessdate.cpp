@@ -26,11 +26,20 @@ DayClosedError::DayClosedError(const QDate& shownDay, const QDate& businessDate)
 {
 }
 
+QString businessDateHoldSql(const Dialect& dialect) { return QStringLiteral("SELECT SDATE FROM tblDate") + dialect.sharedLockSql(); }
+
 HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay)
 {
     if (!db.inTransaction())
         throw std::logic_error("businessDateForSave: the save's transaction is not open");
-    const QDate current = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate") + db.dialect().sharedLockSql()));
+    return businessDateHeld(db, shownDay, db.scalar(businessDateHoldSql(db.dialect())));
+}
+
+HeldBusinessDate businessDateHeld(Database& db, const QDate& shownDay, const QVariant& sdate)
+{
+    if (!db.inTransaction())
+        throw std::logic_error("businessDateHeld: the save's transaction is not open");
+    const QDate current = variantDate(sdate);
     if (!current.isValid())
         throw DbError(QStringLiteral("The business date is missing: tblDate holds no date"));
     if (current != shownDay)

@@ -48,6 +48,14 @@ class HeldBusinessDate;
 // DayClosedError when it is not `shownDay` (the date the clerk's workstation
 // showed), and std::logic_error when no transaction is open.
 HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay);
+// The same hold as the first part of a statement that holds more in the same
+// round trip (a settlement's date, room and bill): `businessDateHoldSql` is
+// the select of the date under the close's lock, to be named in its WITH
+// clause so that it runs before the statement's other holds;
+// `businessDateHeld` checks the date it read (`sdate`) as
+// businessDateForSave checks it.
+QString businessDateHoldSql(const Dialect& dialect);
+HeldBusinessDate businessDateHeld(Database& db, const QDate& shownDay, const QVariant& sdate);
 
 // The business date as businessDateForSave read it, in one save's
 // transaction. Only businessDateForSave makes one, so a writer of dated rows
@@ -67,6 +75,7 @@ public:
 
 private:
     friend HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay);
+    friend HeldBusinessDate businessDateHeld(Database& db, const QDate& shownDay, const QVariant& sdate);
     HeldBusinessDate(const QDate& d, const Database& db) : m_date(d), m_db(&db), m_transaction(db.transactionSerial()) {}
     QDate m_date;
     const Database* m_db = nullptr;

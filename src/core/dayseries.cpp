@@ -38,6 +38,30 @@ std::optional<QStringList> nextDayNumbers(Database& db, const QString& table, co
     return numbers;
 }
 
+std::optional<QString> insertDayNumbered(Database& db, const QString& table, const QString& column,
+                                         const QString& prefix, const QDate& day, const QStringList& columns,
+                                         const Params& values)
+{
+    const QString key = dayNumberKey(prefix, day);
+    Database::NumberedRow row;
+    row.key = table + QLatin1Char('.') + key;
+    row.maxSql = largestSql(table, column);
+    row.maxParams = largestParams(key);
+    row.table = table;
+    row.numberColumn = column;
+    // The day part and the serial in four digits, as numberOf writes them;
+    // a serial past the day's last is refused, as nextDayNumbers refuses it.
+    row.numberSql = QStringLiteral("? || SUBSTR(CAST(10000 + n AS TEXT), 2)");
+    row.numberParams = {key};
+    row.acceptSql = QStringLiteral("n BETWEEN 1 AND %1").arg(kLastDaySerial);
+    row.columns = columns;
+    row.values = values;
+    const QVariant written = db.insertNumbered(row);
+    if (written.isNull())
+        return std::nullopt;
+    return variantText(written);
+}
+
 std::optional<QString> previewDayNumber(Database& db, const QString& table, const QString& column,
                                         const QString& prefix, const QDate& day)
 {

@@ -32,6 +32,15 @@ QString dayNumberKey(const QString& prefix, const QDate& day);
 std::optional<QStringList> nextDayNumbers(Database& db, const QString& table, const QString& column,
                                           const QString& prefix, const QDate& day, int count = 1);
 
+// A row of `table` given the next number of the day's series in `column`
+// and its other `columns` the `values`, the number drawn (as nextDayNumbers
+// draws it) and the row written in one statement where the database takes
+// both at once; the number written, or nullopt when the day's serials are
+// spent (nothing written).
+std::optional<QString> insertDayNumbered(Database& db, const QString& table, const QString& column,
+                                         const QString& prefix, const QDate& day, const QStringList& columns,
+                                         const Params& values);
+
 // The number the next draw would give, as a form previews it, read without
 // drawing; nullopt when the day's serials are spent.
 std::optional<QString> previewDayNumber(Database& db, const QString& table, const QString& column,

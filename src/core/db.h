@@ -186,6 +186,17 @@ public:
     // statement's start, so a statement that finds such a row reads the
     // rest again in a statement of its own. Always 0 on SQLite.
     QString heldRowChangedSql() const;
+    // One part of a WITH clause that holds rows, for a save that takes more
+    // than one hold in one statement: named `name`, a row for each row of
+    // `table` that `condition` picks, held against every other writer until
+    // the transaction ends as an UPDATE of them holds them (and written
+    // again by `touch`, an assignment that leaves the row as it is, where
+    // one is given). `after` names an earlier part: the rows are held only
+    // once that part has a row, so that the parts hold in the order they are
+    // chained. SQLite's write lock, taken when the transaction begins,
+    // already keeps every other writer out: there the part only reads.
+    QString heldPartSql(const QString& name, const QString& table, const QString& condition, const QString& after,
+                        const QString& touch = {}) const;
     // A view's definition replaced by a query of the same columns (more may
     // follow them): PostgreSQL replaces it in place, keeping the views that
     // read it; SQLite, which has no such statement and keeps no view's
@@ -436,6 +447,31 @@ public:
     qint64 nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params = {});
     // The common case: MAX(column) + 1 of a table.
     qint64 nextId(const QString& table, const QString& column);
+    // A row of `table` numbered as nextId(table, idColumn) numbers it: its
+    // `columns` (the id column not among them) given `values`, the id
+    // before them. On PostgreSQL the draw and the insert are one statement,
+    // the series drawn (and its row locked, as nextId locks it) in the
+    // statement's WITH clause; SQLite, which takes no write in a WITH clause
+    // and pays no round trip for a statement, draws and then inserts. Returns
+    // the id written.
+    qint64 insertNumbered(const QString& table, const QString& idColumn, const QStringList& columns,
+                          const Params& values);
+    // The same for a number of a series of its own, made by an expression of
+    // the number drawn and taken only where the series allows it.
+    struct NumberedRow {
+        QString key, maxSql;  // the series, and its largest number in use as nextNumber reads it
+        Params maxParams;
+        QString table, numberColumn;
+        QString numberSql;    // the column's value: an expression of the drawn number `n`
+        Params numberParams;
+        QString acceptSql;    // where the number is taken, an expression of `n`
+        QStringList columns;  // the row's other columns and their values
+        Params values;
+    };
+    // The value written to the number column; null where acceptSql refused
+    // the number drawn (nothing written: the caller refuses its save, whose
+    // rollback takes the draw back).
+    QVariant insertNumbered(const NumberedRow& row);
 
     // ---- tables with one writer
     // A table whose existing rows one writer alone changes (the folio lines,

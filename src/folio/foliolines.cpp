@@ -35,11 +35,13 @@ void insertFolioLine(Database& db, const Row& line)
 
 qint64 postLine(Database& db, const Row& line)
 {
-    Transaction t(db);
-    const qint64 id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
-    insertFolioLine(db, Row(line).set(QStringLiteral("itemid"), id));
-    t.commit();
-    return id;
+    // Its number drawn and the line written in one statement where the
+    // database takes both at once.
+    Row row = lineDefaults();
+    row.merge(line);
+    row.remove(QStringLiteral("itemid"));
+    checkColumns(QStringLiteral("s1"), row.columns());
+    return db.insertNumbered(QStringLiteral("s1"), QStringLiteral("itemid"), row.columns(), row.values());
 }
 
 qint64 drawLineNumbers(Database& db, int count)

@@ -28,6 +28,20 @@ void insertMoneyReceipt(Database& db, const MoneyReceipt& r)
              r.payMode, r.bankName, r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), r.userId});
 }
 
+std::optional<QString> insertNumberedReceipt(Database& db, const QString& prefix, const HeldBusinessDate& day,
+                                             const MoneyReceipt& r)
+{
+    return insertDayNumbered(db, QStringLiteral("tblMoneyReceipt"), QStringLiteral("fldReceiptNo"), prefix,
+                             day.dateFor(db),
+                             {QStringLiteral("date"), QStringLiteral("fldGuestName"), QStringLiteral("fldCompany"),
+                              QStringLiteral("Roomno"), QStringLiteral("Rcard"), QStringLiteral("Taka"),
+                              QStringLiteral("TakaInWord"), QStringLiteral("OnAccountOf"), QStringLiteral("PayMode"),
+                              QStringLiteral("BankName"), QStringLiteral("CheckDate"), QStringLiteral("UserId")},
+                             {day.dateFor(db), r.guestName, r.company, r.roomNo, r.rcard, r.taka.toSql(), r.words,
+                              r.onAccountOf, r.payMode, r.bankName,
+                              r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), r.userId});
+}
+
 report::ReportRequest receiptReport(const QString& number)
 {
     report::ReportRequest r;

@@ -48,6 +48,13 @@ struct MoneyReceipt {
 };
 
 void insertMoneyReceipt(Database& db, const MoneyReceipt& r);
+// The receipt written with the next number of the prefix and the day it
+// holds (`r.date` and `r.number` are not read), the number drawn as
+// nextReceiptNo draws it and the row written in one statement where the
+// database takes both at once; the number, or nullopt when the day's
+// serials are used up (nothing written).
+std::optional<QString> insertNumberedReceipt(Database& db, const QString& prefix, const HeldBusinessDate& day,
+                                             const MoneyReceipt& r);
 
 // The receipt's print: rptPayment.rpt selecting the row by its number.
 report::ReportRequest receiptReport(const QString& number);

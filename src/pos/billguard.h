@@ -156,8 +156,10 @@ void unregisterDesk(const QString& key);
 // for the tests that watch every write to a desk's bill tables.
 const QVector<Desk>& registeredDesks();
 
-// Called with the bill each time the guard holds one; tests watch that no
-// path writes a bill's rows before its guard.
+// Called with the bill each time the guard holds one, and each time a
+// settlement holds the lines of the bill it takes (in the statement that
+// holds its date and room); tests watch that no path writes a bill's rows
+// before its guard.
 std::function<void(const Desk&, qint64 bill)>& billGuardHeardHook();
 
 }  // namespace hotel::pos

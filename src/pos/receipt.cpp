@@ -10,12 +10,7 @@ namespace hotel::pos {
 QString writeReceipt(Database& db, const Desk& d, const BillReceipt& r, const ClerkContext& clerk,
                      const HeldBusinessDate& day)
 {
-    const std::optional<QString> no = folio::nextReceiptNo(db, d.postings.receiptPrefix, day);
-    if (!no)
-        throw std::runtime_error("The day's money receipt numbers are used up.");
     folio::MoneyReceipt m;
-    m.date = day;
-    m.number = *no;
     m.company = r.company;
     m.taka = r.amount;
     m.words = folio::receiptWords(r.amount);
@@ -24,7 +19,10 @@ QString writeReceipt(Database& db, const Desk& d, const BillReceipt& r, const Cl
     m.bankName = r.bankName;
     m.chequeDate = QDate(1900, 1, 1);
     m.userId = clerk.userId;
-    folio::insertMoneyReceipt(db, m);
+    // Its number drawn and the receipt written in one statement.
+    const std::optional<QString> no = folio::insertNumberedReceipt(db, d.postings.receiptPrefix, day, m);
+    if (!no)
+        throw std::runtime_error("The day's money receipt numbers are used up.");
     return *no;
 }
 

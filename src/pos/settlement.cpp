@@ -296,26 +296,42 @@ std::optional<SettlementResult::Kind> refuseEarly(const Desk& d, const Settlemen
     return std::nullopt;
 }
 
-// The holds, in the lock order: the business date (a day closed meanwhile
-// refused, one being closed waited for), the room of a room transfer while
-// it is in house (RoomNotInHouse), the bill's lines (NoLines when none is
-// open). A second workstation settling the same bill waits here and then
-// finds it settled (or its rest smaller).
+// The holds, in the lock order and in one statement: the business date (a
+// day closed meanwhile refused, one being closed waited for), the room of a
+// room transfer while it is in house (RoomNotInHouse), the bill's lines
+// (NoLines when none is open), each part of the statement holding its rows
+// only once the one before it holds its own. A second workstation settling
+// the same bill waits here and then finds it settled (or its rest smaller).
 bool holdBill(Run& x)
 {
-    x.day = businessDateForSave(x.db, x.clerk.businessDate);
+    const Dialect& dialect = x.db.dialect();
+    x.held.lines = billLines(x.d, x.s.bill, x.held.keys);
+    Params p;
+    QStringList parts{QStringLiteral("day AS (%1)").arg(businessDateHoldSql(dialect))};
     // The room held only while it is in house: a room that is not has
     // nothing to hold, and the settlement is refused.
-    if (x.route.toRoom
-        && x.db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ? AND gust = 1"), {x.route.room}) == 0)
+    if (x.route.toRoom) {
+        parts << dialect.heldPartSql(QStringLiteral("room"), QStringLiteral("rlist"),
+                                     QStringLiteral("room_no = ? AND gust = 1"), QStringLiteral("day"));
+        p << x.route.room;
+    }
+    parts << dialect.heldPartSql(QStringLiteral("bill"), x.d.orders.linesTable,
+                                 x.held.lines + (x.d.bills.receivedInParts ? QStringLiteral(" AND paid = 'N'") : QString()),
+                                 x.route.toRoom ? QStringLiteral("room") : QStringLiteral("day"), QStringLiteral("paid = paid"));
+    p += x.held.keys;
+    const RecordSet held =
+        x.db.query(QStringLiteral("WITH %1 SELECT (SELECT SDATE FROM day) AS sdate, %2 AS rooms, "
+                                  "(SELECT COUNT(*) FROM bill) AS lines")
+                       .arg(parts.join(QStringLiteral(", ")),
+                            x.route.toRoom ? QStringLiteral("(SELECT COUNT(*) FROM room)") : QStringLiteral("0")),
+                   p);
+    x.day = businessDateHeld(x.db, x.clerk.businessDate, held.at(0, QStringLiteral("sdate")));
+    if (x.route.toRoom && held.integer("rooms") == 0)
         return x.refuse(SettlementResult::RoomNotInHouse);
-    x.held.lines = billLines(x.d, x.s.bill, x.held.keys);
-    if (x.db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE %2%3")
-                      .arg(x.d.orders.linesTable, x.held.lines,
-                           x.d.bills.receivedInParts ? QStringLiteral(" AND paid = 'N'") : QString()),
-                  x.held.keys)
-        == 0)
+    if (held.integer("lines") == 0)
         return x.refuse(SettlementResult::NoLines);
+    if (billGuardHeardHook())
+        billGuardHeardHook()(x.d, x.s.bill);
     if (afterSettlementHeldHook())
         afterSettlementHeldHook()();
     return true;

@@ -284,32 +284,38 @@ TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForTwoThousandRoomsAsF
 // its header in one transaction, without rebuilding what its Ok built.
 // A save's own begin and commit, inside the test's transaction, count as
 // the two round trips they are at the desk (PostgreSQL prepares nothing: each
-// statement goes with its values in one round trip).
+// statement goes with its values in one round trip). The settlement holds
+// its business date, its room and its bill's lines in one statement; on
+// PostgreSQL each row numbered from the safe numbering (an audit row, a folio
+// line, a money receipt) is written in the statement that draws its number,
+// one statement and one round trip fewer a row.
 TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
 {
     struct Case {
         const char* row;
-        qint64 statements, roundTrips;
+        qint64 statements, roundTrips;  // on SQLite
+        int numbered;                   // rows written with a number drawn
     };
     const Case cases[] = {
         // Every change to the bill (its line, its Process, its print) first
         // holds the bill and reads its state under the hold: one statement
         // each, whatever the bill's lines, so that no workstation prices,
         // prints or adds to a bill another has settled meanwhile.
-        {"restaurant, cash at a table", 27, 35},
-        {"outlet order and settlement", 29, 37},
-        {"bakery, to the room", 29, 37},
-        {"fine dining, to the room", 29, 37},
-        {"pool bar, to the room", 29, 37},
+        {"restaurant, cash at a table", 26, 34, 3},
+        {"outlet order and settlement", 27, 35, 3},
+        {"bakery, to the room", 27, 35, 3},
+        {"fine dining, to the room", 27, 35, 3},
+        {"pool bar, to the room", 27, 35, 3},
         // The desks that receive a bill in parts also hold the price of each
         // Process to what the bill received, read by the Process's own hold
         // (no second hold and read for its price).
-        {"SPA, cash", 24, 32},
-        {"SPA, to the room", 27, 35},
-        {"gift shop, cash", 27, 35},
-        {"gift shop, to the room", 29, 37},
-        {"laundry, to the room", 29, 37},
+        {"SPA, cash", 23, 31, 2},
+        {"SPA, to the room", 25, 33, 3},
+        {"gift shop, cash", 26, 34, 3},
+        {"gift shop, to the room", 27, 35, 3},
+        {"laundry, to the room", 27, 35, 3},
     };
+    const bool numberedInOne = database().backend() == Backend::PostgreSQL;
     build(8);
     Operations ops(database(), hotel);
     qint64 trips = 0;
@@ -336,8 +342,9 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
             sent.clear();
             EXPECT_NO_THROW(op->run(ops));
             const qint64 statements = database().statementCount() - before;
-            EXPECT_LE(statements, c.statements) << qPrintable(sent.join(QLatin1Char('\n')));
-            EXPECT_LE(trips, c.roundTrips);
+            const qint64 fewer = numberedInOne ? c.numbered : 0;
+            EXPECT_LE(statements, c.statements - fewer) << qPrintable(sent.join(QLatin1Char('\n')));
+            EXPECT_LE(trips, c.roundTrips - fewer);
         }
         prepareProgramValues(database(), hotel);
     }

@@ -95,6 +95,23 @@ TEST_F(DaySeries, EverySeriesEndsAtTheDaysLastSerialAndRefusesTheNext)
              return no;
          },
          "SELECT COUNT(*) FROM tblMoneyReceipt", "F20240330"},
+        // A desk's receipt, its number drawn in the statement that writes it:
+        // the serial made and refused in SQL as the draw above makes them.
+        {"money receipt (a desk's, numbered as it is written)",
+         [this](int s) { receipt("R20240330" + serial(s)); },
+         [this]() -> std::optional<QString> {
+             Transaction t(database());
+             folio::MoneyReceipt r;
+             r.taka = Money::fromTaka(1);
+             const std::optional<QString> no =
+                 folio::insertNumberedReceipt(database(), "R", businessDateForSave(database(), day), r);
+             if (no) {
+                 EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {*no}), 1);
+                 t.commit();
+             }
+             return no;
+         },
+         "SELECT COUNT(*) FROM tblMoneyReceipt", "R20240330"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.series);
