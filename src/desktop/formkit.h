@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,6 +258,28 @@ inline QPointer<QWidget>& focusOnItsWay()
 {
     static QPointer<QWidget> w;
     return w;
+}
+
+// The window a control is part of: its working window (the widget its
+// sub-window holds) or the window of its own it lies in.
+inline const QWidget* windowOfControl(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+// Whether the focus `box` is losing went into another window: another
+// working window of the area (opened from the menu, or clicked into) or a
+// window of its own. A box whose leave opens a chooser or a picker is not
+// left so: the chooser would come up over the window the clerk went to (a
+// modal one holding every click there), and opens when the clerk comes back
+// and leaves the box within its own window.
+inline bool focusWentToAnotherWindow(const QWidget* box)
+{
+    const QWidget* now = QApplication::focusWidget();
+    return now && box && windowOfControl(now) != windowOfControl(box);
 }
 
 inline void runLeave(QWidget* left, const QEvent* e, const std::function<void()>& f)
