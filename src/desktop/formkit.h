@@ -524,6 +524,27 @@ inline void runLater(QObject* context, std::function<void()> f)
     QTimer::singleShot(0, context, [f = std::move(f)] { ui::guarded(f); });
 }
 
+// A leave handler that brings up a chooser or a picker: `f` runs unless the
+// focus went into another window (focusWentToAnotherWindow). Where the focus
+// is on its way and nowhere yet (a working window of the area being
+// activated clears it first), that is known once the activation is done:
+// `f` runs then, unless it went to another window or the box's window is
+// closing meanwhile.
+namespace formkit {
+inline void unlessLeftForAnotherWindow(QWidget* box, std::function<void()> f)
+{
+    if (QApplication::focusWidget()) {
+        if (!focusWentToAnotherWindow(box))
+            f();
+        return;
+    }
+    runLater(box, [box, f = std::move(f)] {
+        if (!forms::closing(box) && !focusWentToAnotherWindow(box))
+            f();
+    });
+}
+}  // namespace formkit
+
 // A slot that runs a form's handler; a database error is shown, not fatal.
 // `action` names what failed in that message ("The room could not be saved").
 template <class F, class R>

@@ -447,7 +447,10 @@ TEST_F(OrderWindowTest, TheOrderTypeLeftForAnotherWindowBringsTheMealChooserOnly
 
     auto* elsewhere = new QLineEdit;
     QMdiSubWindow* other = area->addSubWindow(elsewhere);
-    other->show();
+    other->show();  // opened from the menu: the area activates it
+    QApplication::processEvents();
+    ASSERT_TRUE(elsewhere->hasFocus());
+    EXPECT_EQ(choosers, 0) << "a chooser came up over the window opened";
     for (Qt::FocusReason how : {Qt::OtherFocusReason, Qt::MouseFocusReason}) {
         area->setActiveSubWindow(orderSub);
         w.txtOrderTime->setFocus();
@@ -459,7 +462,7 @@ TEST_F(OrderWindowTest, TheOrderTypeLeftForAnotherWindowBringsTheMealChooserOnly
         ASSERT_TRUE(elsewhere->hasFocus());
         EXPECT_EQ(choosers, 0) << "a chooser came up over the other window";
         EXPECT_TRUE(w.txtOrderTime->isEnabled());
-        EXPECT_FALSE(w.txtWaiterNo->isEnabled());
+        EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT");
     }
 
     area->setActiveSubWindow(orderSub);

@@ -603,3 +603,26 @@ TEST_F(MainWindow, TheRoomChartReadingANewBusinessDateStaysBehindTheWindowInFron
     EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), reservation);
     EXPECT_EQ(QApplication::focusWidget(), typing);
 }
+
+// A second desk started before another desk moved the business date on (a
+// new hotel's first start there, a day closed) and logs in afterwards: the
+// login takes the date as it is now, for the main window, the room chart and
+// its own row, rather than refusing its row as one of a closed day.
+TEST_F(MainWindow, ALoginAfterAnotherDeskMovedTheBusinessDateOnTakesTheNewDate)
+{
+    addUser("admin", "pw", "Administrator", {});
+    setBusinessDate(QDate(2026, 3, 1));  // what this desk read at its start
+    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 3, 2)});  // the other desk
+    frmLoginServiceIP& login = hotel::test::openForm<frmLoginServiceIP>();
+    login.pause = [](int) {};
+    login.txtUserID->setText("admin");
+    login.txtPwd->setText("pw");
+    ASSERT_TRUE(login.cmdOk_Click());
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 3, 2));
+    auto* chart = static_cast<frmroomcntl*>(forms::findInstance(typeid(frmroomcntl)));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->lblSysDate->text(), DateShown(QDate(2026, 3, 2)));
+    RecordSet rs = database().query("SELECT fldDate FROM tblAudit WHERE fldAction = 'User LogIn'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.date("fldDate"), QDate(2026, 3, 2));
+}

@@ -132,10 +132,7 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
     onClick(cmdprint, this, &frmCurrencyToday::cmdprint_Click);
     onClick(cmdClose, this, &frmCurrencyToday::cmdClose_Click);
     // Left for another window: the room picker waits for the clerk to come back.
-    formkit::onLeave(txtRoomNo, [this] {
-        if (!formkit::focusWentToAnotherWindow(txtRoomNo))
-            txtRoomNo_LostFocus();
-    });
+    formkit::onLeave(txtRoomNo, [this] { formkit::unlessLeftForAnotherWindow(txtRoomNo, [this] { txtRoomNo_LostFocus(); }); });
     formkit::onFocus(txtSlNo, [this] { txtSlNo_GotFocus(); });
     formkit::onLeave(txtSlNo, [this] { txtSlNo_LostFocus(); });
 

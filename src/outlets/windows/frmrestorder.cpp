@@ -222,8 +222,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     // Left for another window (Service Entry opened from the menu, a click
     // into it): the meal chooser waits for the clerk to come back.
     formkit::onLeave(txtOrderTime, [this, chooseMeal = guard(&OrderWindow::txtOrderTime_LostFocus)] {
-        if (!formkit::focusWentToAnotherWindow(txtOrderTime))
-            chooseMeal();
+        formkit::unlessLeftForAnotherWindow(txtOrderTime, chooseMeal);
     }, formkit::asField);
     formkit::onEnter(txtWaiterNo, [this] {
         if (!txtWaiterNo->currentText().isEmpty())

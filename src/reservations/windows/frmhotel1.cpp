@@ -437,10 +437,7 @@ void frmhotel1::wire()
                        to(cboRefrenceBy)});
     // Left for another window: the room list waits for the clerk to come back.
     on(txtRoomNo, {[this, grey] { grey(txtRoomNo)(); txtRoomNo_GotFocus(); },
-                   [this] {
-                       if (!formkit::focusWentToAnotherWindow(txtRoomNo))
-                           txtRoomNo_LostFocus();
-                   },
+                   [this] { formkit::unlessLeftForAnotherWindow(txtRoomNo, [this] { txtRoomNo_LostFocus(); }); },
                    [this] { txtRoomNo_KeyPress(); }});
     on(txtService, {nullptr, nullptr, next(txtService)});
     on(txtVAT, {nullptr, nullptr, next(txtVAT)});
