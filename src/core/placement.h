@@ -8,6 +8,10 @@ enum class Placement {
     Cascaded,   // where the area puts it
     TopCentre,  // centred across the area, its top edge at the area's top
     TopLeft,    // in the area's top left corner
+    // A working window beside the one it is opened from (a picker filling
+    // that window's boxes), narrowed to the room beside it down to its
+    // layout's minimum, covering as little of it as the area allows.
+    BesideOpener,
 };
 
 }  // namespace hotel

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,6 +258,28 @@ inline QPointer<QWidget>& focusOnItsWay()
 {
     static QPointer<QWidget> w;
     return w;
+}
+
+// The window a control is part of: its working window (the widget its
+// sub-window holds) or the window of its own it lies in.
+inline const QWidget* windowOfControl(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+// Whether the focus `box` is losing went into another window: another
+// working window of the area (opened from the menu, or clicked into) or a
+// window of its own. A box whose leave opens a chooser or a picker is not
+// left so: the chooser would come up over the window the clerk went to (a
+// modal one holding every click there), and opens when the clerk comes back
+// and leaves the box within its own window.
+inline bool focusWentToAnotherWindow(const QWidget* box)
+{
+    const QWidget* now = QApplication::focusWidget();
+    return now && box && windowOfControl(now) != windowOfControl(box);
 }
 
 inline void runLeave(QWidget* left, const QEvent* e, const std::function<void()>& f)
@@ -500,6 +523,27 @@ inline void runLater(QObject* context, std::function<void()> f)
 {
     QTimer::singleShot(0, context, [f = std::move(f)] { ui::guarded(f); });
 }
+
+// A leave handler that brings up a chooser or a picker: `f` runs unless the
+// focus went into another window (focusWentToAnotherWindow). Where the focus
+// is on its way and nowhere yet (a working window of the area being
+// activated clears it first), that is known once the activation is done:
+// `f` runs then, unless it went to another window or the box's window is
+// closing meanwhile.
+namespace formkit {
+inline void unlessLeftForAnotherWindow(QWidget* box, std::function<void()> f)
+{
+    if (QApplication::focusWidget()) {
+        if (!focusWentToAnotherWindow(box))
+            f();
+        return;
+    }
+    runLater(box, [box, f = std::move(f)] {
+        if (!forms::closing(box) && !focusWentToAnotherWindow(box))
+            f();
+    });
+}
+}  // namespace formkit
 
 // A slot that runs a form's handler; a database error is shown, not fatal.
 // `action` names what failed in that message ("The room could not be saved").

@@ -158,6 +158,37 @@ static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, c
     w->move(at);
 }
 
+// Where a window of `size` stands beside `opener` within `room` (both in
+// the same coordinates): to its right, its left, below or above it, each
+// narrowed (or lowered) to the room that side leaves, never below `least`,
+// and moved inside the room; whichever covers the least of the opener, on a
+// tie the first, so that it opens to the right where the room leaves space.
+static QRect besideOpener(const QRect& opener, const QSize& size, const QSize& least, const QRect& room)
+{
+    const int rightOf = room.right() - opener.right(), leftOf = opener.left() - room.left();
+    const int below = room.bottom() - opener.bottom(), above = opener.top() - room.top();
+    auto fit = [](int want, int space, int floor) { return space < want ? qMax(space, floor) : want; };
+    const int right = fit(size.width(), rightOf, least.width()), left = fit(size.width(), leftOf, least.width());
+    const int under = fit(size.height(), below, least.height()), over = fit(size.height(), above, least.height());
+    const QRect sides[] = {QRect(opener.right() + 1, opener.top(), right, size.height()),
+                           QRect(opener.left() - left, opener.top(), left, size.height()),
+                           QRect(opener.left(), opener.bottom() + 1, size.width(), under),
+                           QRect(opener.left(), opener.top() - over, size.width(), over)};
+    QRect best;
+    qint64 fewest = -1;
+    for (QRect at : sides) {
+        at.moveLeft(qMax(room.left(), qMin(at.left(), room.left() + room.width() - at.width())));
+        at.moveTop(qMax(room.top(), qMin(at.top(), room.top() + room.height() - at.height())));
+        const QRect covered = at.intersected(opener);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (fewest < 0 || area < fewest) {
+            fewest = area;
+            best = at;
+        }
+    }
+    return best;
+}
+
 // The main window's work area on the screen (its MDI area's viewport, within
 // the screen's available part); invalid while no main window is up.
 static QRect workArea(const QRect& screen)
@@ -451,7 +482,10 @@ void show(QWidget* w)
                     size = size.boundedTo(g_area->viewport()->size());
                 sub->resize(size);
             }
-            place(sub, f->placement(), asked, QRect(QPoint(0, 0), g_area->viewport()->size()));
+            const QRect room(QPoint(0, 0), g_area->viewport()->size());
+            place(sub, f->placement(), asked, room);
+            if (f->placement() == Placement::BesideOpener && opener && opener->isVisible())
+                sub->setGeometry(besideOpener(opener->geometry(), sub->size(), sub->minimumSizeHint(), room));
         } else if (BackToOpener* back = BackToOpener::of(sub); back && g_area->activeSubWindow() != sub) {
             back->openedFrom(g_area->activeSubWindow());
         }

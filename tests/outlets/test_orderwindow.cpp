@@ -15,6 +15,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -405,6 +409,73 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
     printed.clear();
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
+}
+
+// The order type left for another window (Service Entry opened from the
+// menu, a click into it) brings no meal chooser up over that window, where
+// the modal chooser held every click until Escape; the chooser comes when the
+// waiter is back and leaves the box within the order window.
+TEST_F(OrderWindowTest, TheOrderTypeLeftForAnotherWindowBringsTheMealChooserOnlyBackInTheOrderWindow)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    auto* orderSub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(orderSub, nullptr);
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("5");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("RESTAURANT");
+    w.txtOrderTime->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtOrderTime->hasFocus());
+    int choosers = 0;
+    auto chooseLunch = [&choosers](QDialog& d) {
+        ++choosers;
+        auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+        chooser.Option2->click();
+        chooser.cmdClose_Click();
+        return int(QDialog::Accepted);
+    };
+    prompts.onDialog(chooseLunch);
+
+    auto* elsewhere = new QLineEdit;
+    QMdiSubWindow* other = area->addSubWindow(elsewhere);
+    other->show();  // opened from the menu: the area activates it
+    QApplication::processEvents();
+    ASSERT_TRUE(elsewhere->hasFocus());
+    EXPECT_EQ(choosers, 0) << "a chooser came up over the window opened";
+    for (Qt::FocusReason how : {Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+        area->setActiveSubWindow(orderSub);
+        w.txtOrderTime->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.txtOrderTime->hasFocus());
+        area->setActiveSubWindow(other);
+        elsewhere->setFocus(how);
+        QApplication::processEvents();
+        ASSERT_TRUE(elsewhere->hasFocus());
+        EXPECT_EQ(choosers, 0) << "a chooser came up over the other window";
+        EXPECT_TRUE(w.txtOrderTime->isEnabled());
+        EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT");
+    }
+
+    area->setActiveSubWindow(orderSub);
+    w.txtOrderTime->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtOrderTime->hasFocus());
+    w.ListMenuRestaurant->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(choosers, 1);
+    EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
+    EXPECT_TRUE(w.txtWaiterNo->hasFocus());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }
 
 // A waiter the hotel has not entered is refused, saying where waiters are

@@ -2,8 +2,11 @@
 #include "shell/windows/frmmdihotel.h"
 #include "shell/pending.h"
 #include "roomchart/windows/frmroomcntl.h"
+#include "reservations/windows/frmhotel1.h"
 #include "desktop/animate.h"
 #include "desktop/forms.h"
+#include "core/globals.h"
+#include "core/helpers.h"
 #include "support/testdb.h"
 
 #include <QAction>
@@ -558,4 +561,68 @@ TEST_F(MainWindow, AWindowOpenedAfterTheLoginOpensInFrontOfTheRoomChart)
         forms::unloadAll();
         QApplication::processEvents();
     }
+}
+
+// A second desk: another desk moves the business date on (a day closed)
+// just after the login here. The main window's next reading of the date
+// makes the room chart the login opened read itself again, after the clerk
+// has opened Reservation: the chart does that behind the window in front,
+// and the clerk's typing stays there.
+TEST_F(MainWindow, TheRoomChartReadingANewBusinessDateStaysBehindTheWindowInFront)
+{
+    addUser("admin", "pw", "Administrator", {});
+    setBusinessDate(QDate(2026, 3, 1));
+    frmLoginServiceIP& login = hotel::test::openForm<frmLoginServiceIP>();
+    login.pause = [](int) {};
+    login.txtUserID->setText("admin");
+    login.txtPwd->setText("pw");
+    ASSERT_TRUE(login.cmdOk_Click());
+    auto* m = static_cast<frmMDIHotel*>(forms::findInstance(typeid(frmMDIHotel)));
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->roomChartLoaded());
+    QMdiArea* area = m->mdiArea();
+    m->activateWindow();
+    QApplication::processEvents();
+
+    m->action("mnuReservation")->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* reservation = area->activeSubWindow();
+    ASSERT_NE(reservation, nullptr);
+    ASSERT_EQ(reservation->widget(), forms::findInstance(typeid(frmhotel1)));
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_TRUE(reservation->isAncestorOf(typing));
+
+    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 3, 2)});  // the other desk
+    m->Timer1_Timer();
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    auto* chart = static_cast<frmroomcntl*>(forms::findInstance(typeid(frmroomcntl)));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->lblSysDate->text(), DateShown(QDate(2026, 3, 2)));
+    EXPECT_EQ(area->activeSubWindow(), reservation);
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), reservation);
+    EXPECT_EQ(QApplication::focusWidget(), typing);
+}
+
+// A second desk started before another desk moved the business date on (a
+// new hotel's first start there, a day closed) and logs in afterwards: the
+// login takes the date as it is now, for the main window, the room chart and
+// its own row, rather than refusing its row as one of a closed day.
+TEST_F(MainWindow, ALoginAfterAnotherDeskMovedTheBusinessDateOnTakesTheNewDate)
+{
+    addUser("admin", "pw", "Administrator", {});
+    setBusinessDate(QDate(2026, 3, 1));  // what this desk read at its start
+    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 3, 2)});  // the other desk
+    frmLoginServiceIP& login = hotel::test::openForm<frmLoginServiceIP>();
+    login.pause = [](int) {};
+    login.txtUserID->setText("admin");
+    login.txtPwd->setText("pw");
+    ASSERT_TRUE(login.cmdOk_Click());
+    EXPECT_EQ(G().BusinessDate, QDate(2026, 3, 2));
+    auto* chart = static_cast<frmroomcntl*>(forms::findInstance(typeid(frmroomcntl)));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->lblSysDate->text(), DateShown(QDate(2026, 3, 2)));
+    RecordSet rs = database().query("SELECT fldDate FROM tblAudit WHERE fldAction = 'User LogIn'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.date("fldDate"), QDate(2026, 3, 2));
 }

@@ -7,6 +7,11 @@
 #include "core/globals.h"
 #include "desktop/reportpreview.h"
 #include "folio/windows/frmpament.h"
+#include "exchange/windows/frmcurrencytoday.h"
+#include "exchange/windows/frmrlistexchange.h"
+#include "frontoffice/windows/frmhotel2.h"
+#include "frontoffice/windows/frmrlist.h"
+#include "arrivals/windows/frmadbooking.h"
 #include "shell/windows/frmfirststart.h"
 #include "support/builders.h"
 #include "support/testdb.h"
@@ -14,8 +19,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -179,6 +188,89 @@ TEST_F(WindowPlaces, AWindowOfItsOwnOpensBelowItsOpenersTitleBar)
     ASSERT_TRUE(dialogAt.isValid());
     EXPECT_GE(dialogAt.top(), serviceTop);
     EXPECT_TRUE(work().contains(dialogAt.topLeft()));
+}
+
+// A picker filling a form's boxes opens as a working window, with its title
+// bar, beside that form and not over the boxes it fills: the occupied-room
+// list beside the exchange slip, whose rate column stays in sight also once a
+// double click has taken a room and left the list open; the vacant-room list
+// and the arrival list beside the registration form.
+TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
+{
+    test::addRoom(database(), {.no = 101});
+    test::addRoom(database(), {.no = 102});
+    test::addStay(database(), {.room = 102});
+    // What of `boxes` the picker's sub-window covers; its frame as it is.
+    auto covered = [&](QWidget* picker, const QList<QWidget*>& boxes) {
+        QStringList out;
+        auto* sub = qobject_cast<QMdiSubWindow*>(picker->parentWidget());
+        if (!sub)
+            return QStringList{QStringLiteral("no title bar: not a working window")};
+        const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        if (!work().contains(at))
+            out << QStringLiteral("reaches out of the work area");
+        if (picker->mapTo(sub, QPoint(0, 0)).y() <= 0)
+            out << QStringLiteral("no title bar above the list");
+        for (QWidget* b : boxes)
+            if (at.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                out << b->objectName();
+        return out;
+    };
+
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(windows::open(QStringLiteral("frmCurrencyToday")));
+    QApplication::processEvents();
+    frmCurrencyToday& slip = form<frmCurrencyToday>();
+    const QList<QWidget*> slipBoxes{slip.txtRoomNo,      slip.txtregno,       slip.txtPassport,    slip.cboCountrName,
+                                    slip.txtGuestName,   slip.txtExAmount[0], slip.txtExAmount[1], slip.txtExAmount[2],
+                                    slip.txtFoAmount[0], slip.txtCuAmount[0]};
+    slip.cmdNew_Click();
+    slip.txtRoomNo->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(slip.txtRoomNo->hasFocus());
+    slip.txtregno->setFocus();  // the room box left: the list opens
+    QApplication::processEvents();
+    auto* rooms = static_cast<frmrlistExchange*>(forms::findInstance(typeid(frmrlistExchange)));
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_TRUE(rooms->isVisible());
+    EXPECT_EQ(covered(rooms, slipBoxes), QStringList{});
+    rooms->List1->setCurrentRow(1);
+    rooms->List1_DblClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(rooms->isVisible());
+    EXPECT_EQ(slip.txtRoomNo->text(), "102");
+    EXPECT_EQ(covered(rooms, slipBoxes), QStringList{});
+    forms::unloadAll();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(windows::open(QStringLiteral("frmhotel2")));
+    QApplication::processEvents();
+    frmhotel2& reg = form<frmhotel2>();
+    QList<QWidget*> regBoxes;  // every box of the registration form the lists fill
+    for (QWidget* b : reg.findChildren<QWidget*>())
+        if (b->isVisibleTo(&reg) && (qobject_cast<QLineEdit*>(b) || qobject_cast<QComboBox*>(b)
+                                     || qobject_cast<QDateTimeEdit*>(b) || qobject_cast<QPlainTextEdit*>(b)))
+            regBoxes << b;
+    ASSERT_GT(regBoxes.size(), 30);
+    reg.txt1[15]->setFocus();
+    QApplication::processEvents();
+    reg.txt1_KeyDown(15);  // Enter in the room box
+    QApplication::processEvents();
+    auto* vacant = static_cast<frmrlist*>(forms::findInstance(typeid(frmrlist)));
+    ASSERT_NE(vacant, nullptr);
+    ASSERT_TRUE(vacant->isVisible());
+    EXPECT_EQ(covered(vacant, regBoxes), QStringList{});
+    vacant->cmdClose_Click();
+    QApplication::processEvents();
+    prompts.answer(ui::Answer::Ok);  // "Sorry No Record Found": no arrival today
+    reg.cmdReservation_Click();
+    QApplication::processEvents();
+    auto* arrivals = static_cast<frmAdbooking*>(forms::findInstance(typeid(frmAdbooking)));
+    ASSERT_NE(arrivals, nullptr);
+    ASSERT_TRUE(arrivals->isVisible());
+    EXPECT_EQ(covered(arrivals, regBoxes), QStringList{});
+    forms::unloadAll();
+    QApplication::processEvents();
 }
 
 // First start: Tab from the business date goes on to the next box (the

@@ -9,14 +9,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -51,7 +49,9 @@ AdvanceBookingList::AdvanceBookingList(ArrivalList list) : m_list(std::move(list
 {
     setObjectName(m_list.name);
     setWindowTitle(QStringLiteral("List of Advance Booking...."));
-    setWindowFlag(Qt::Window);
+    // A working window with its title bar, beside the registration form it
+    // fills, covering as little of it as the area allows.
+    setPlacement(Placement::BesideOpener);
     auto* v = new QVBoxLayout(this);
     List1 = new QListWidget(this);
     v->addWidget(List1, 1);
@@ -76,8 +76,6 @@ void AdvanceBookingList::Form_Load()
     if (lines.isEmpty())
         ui::msgBox(QStringLiteral("Sorry No Record Found"), ui::Icon::Information, QStringLiteral("Message"));
     List1->addItems(lines);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move((s->geometry().width() - width()) / 2, 133);  // 2000 twips below the top
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }

@@ -17,7 +17,6 @@ class AdvanceBookingList : public Form {
     Q_OBJECT
 public:
     explicit AdvanceBookingList(arrivals::ArrivalList list);
-    bool isTopLevelForm() const override { return true; }
     void Form_Load() override;
 
     void cmdadd_Click();

@@ -131,7 +131,8 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
     onClick(cmdMore, this, &frmCurrencyToday::cmdMore_Click);
     onClick(cmdprint, this, &frmCurrencyToday::cmdprint_Click);
     onClick(cmdClose, this, &frmCurrencyToday::cmdClose_Click);
-    formkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
+    // Left for another window: the room picker waits for the clerk to come back.
+    formkit::onLeave(txtRoomNo, [this] { formkit::unlessLeftForAnotherWindow(txtRoomNo, [this] { txtRoomNo_LostFocus(); }); });
     formkit::onFocus(txtSlNo, [this] { txtSlNo_GotFocus(); });
     formkit::onLeave(txtSlNo, [this] { txtSlNo_LostFocus(); });
 

@@ -20,6 +20,10 @@ frmrlistExchange::frmrlistExchange() : Form(nullptr)
 {
     setObjectName(QStringLiteral("frmrlistExchange"));
     setWindowTitle(QStringLiteral("List of Occupied Room"));
+    // A working window with its title bar, beside the exchange slip it
+    // fills: it stays open after a double click, and the slip's rates and
+    // amounts stay in sight beside it.
+    setPlacement(Placement::BesideOpener);
     List1 = formkit::make<QListWidget>(this, "List1");
     cmdClose = formkit::make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* lay = new QVBoxLayout(this);
@@ -39,7 +43,6 @@ void frmrlistExchange::Form_Load()
 {
     List1->addItems(exchange::occupiedRoomRows(db()));
     List1->setCurrentRow(0);
-    CenterForm(this, 0);
 }
 
 void frmrlistExchange::prcTakeRoom()

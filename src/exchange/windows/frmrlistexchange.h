@@ -19,7 +19,6 @@ class frmrlistExchange : public Form {
     Q_OBJECT
 public:
     frmrlistExchange();
-    bool isTopLevelForm() const override { return true; }
     void Form_Load() override;
 
     QListWidget* List1;

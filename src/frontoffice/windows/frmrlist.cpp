@@ -31,7 +31,9 @@ using frontoffice::numText;
 frmrlist::frmrlist()
 {
     setWindowTitle(QStringLiteral("List of Vacent Room"));
-    setWindowFlag(Qt::Window);
+    // A working window with its title bar, beside the registration form
+    // whose room and rate boxes it fills, never over them.
+    setPlacement(Placement::BesideOpener);
     auto* v = new QVBoxLayout(this);
     auto* h = new QHBoxLayout;
     List1 = new QListWidget(this);
@@ -66,7 +68,6 @@ void frmrlist::Form_Load()
                        + QString(7, QLatin1Char(' ')) + rs.text("Room_Type"));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
-    CenterForm(this, 80);
 }
 
 void frmrlist::List1_Click()

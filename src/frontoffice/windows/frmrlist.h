@@ -16,7 +16,6 @@ class frmrlist : public Form {
     Q_OBJECT
 public:
     frmrlist();
-    bool isTopLevelForm() const override { return true; }
     void Form_Load() override;
 
     void List1_Click();

@@ -219,7 +219,11 @@ void OrderWindow::buildOrderTab(QWidget* tab)
         txtTableNo->setReadOnly(true);
     }, formkit::asField);
     formkit::onEnter(txtOrderTime, [this] { txtItemCode->setFocus(); }, formkit::asField);
-    formkit::onLeave(txtOrderTime, guard(&OrderWindow::txtOrderTime_LostFocus), formkit::asField);
+    // Left for another window (Service Entry opened from the menu, a click
+    // into it): the meal chooser waits for the clerk to come back.
+    formkit::onLeave(txtOrderTime, [this, chooseMeal = guard(&OrderWindow::txtOrderTime_LostFocus)] {
+        formkit::unlessLeftForAnotherWindow(txtOrderTime, chooseMeal);
+    }, formkit::asField);
     formkit::onEnter(txtWaiterNo, [this] {
         if (!txtWaiterNo->currentText().isEmpty())
             txtPAX->setFocus();

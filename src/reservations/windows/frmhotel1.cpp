@@ -435,7 +435,9 @@ void frmhotel1::wire()
     on(txtEtd, {grey(txtEtd), [this] { txtEtd_LostFocus(); }, to(txtAdult)});
     on(txtDiscountTk, {grey(txtDiscountTk), [this, white] { txtDiscountTk_LostFocus(); white(txtDiscountTk); },
                        to(cboRefrenceBy)});
-    on(txtRoomNo, {[this, grey] { grey(txtRoomNo)(); txtRoomNo_GotFocus(); }, [this] { txtRoomNo_LostFocus(); },
+    // Left for another window: the room list waits for the clerk to come back.
+    on(txtRoomNo, {[this, grey] { grey(txtRoomNo)(); txtRoomNo_GotFocus(); },
+                   [this] { formkit::unlessLeftForAnotherWindow(txtRoomNo, [this] { txtRoomNo_LostFocus(); }); },
                    [this] { txtRoomNo_KeyPress(); }});
     on(txtService, {nullptr, nullptr, next(txtService)});
     on(txtVAT, {nullptr, nullptr, next(txtVAT)});

@@ -1,6 +1,7 @@
 #include "frmlogin.h"
 
 #include "frmmdihotel.h"
+#include "startup.h"
 #include "shell/login.h"
 #include "rooms/roomrecords.h"
 #include "desktop/animate.h"
@@ -130,6 +131,11 @@ bool frmLoginServiceIP::cmdOk_Click()
     }
     const RecordSet& rs = *user;
     ProgramValues& g = G();
+    // The date as it is now: another desk may have moved it on (a day
+    // closed, a new hotel's first start) since this program read it at its
+    // start. The main window, the room chart and the login's own row take
+    // it; the one read at the start made the login's row a closed day's.
+    g.BusinessDate = shell::readBusinessDate(d);
     g.UserDepartment = rs.text(QStringLiteral("department"));
     g.BackDateRight = static_cast<qint16>(LeadingNumber(rs.text(QStringLiteral("mnuDailyGst"))));
     RecordSet dept = d.query(QStringLiteral("Select fldShiftId From tblDepartment Where fldDeptName = ?"),
