@@ -27,9 +27,21 @@
 namespace hotel::report {
 
 namespace {
-QList<QPointer<frmReportPreview>>& previews()
+// Held as widgets: a preview being destroyed is no longer a preview (its
+// own part and its report are gone) while a handler of its destruction may
+// still read this list, so an entry is taken for a preview only once it is
+// known to be whole (livePreviews).
+QList<QPointer<QWidget>>& previews()
 {
-    static QList<QPointer<frmReportPreview>> list;
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
+// The open previews, the destroyed and the closing ones dropped from the list.
+QList<QPointer<QWidget>>& livePreviews()
+{
+    auto& list = previews();
+    list.removeIf([](const QPointer<QWidget>& p) { return p.isNull() || forms::closing(p.data()); });
     return list;
 }
 }  // namespace
@@ -496,13 +508,12 @@ void frmReportPreview::keyPressEvent(QKeyEvent* e)
 // closed); null when none is open.
 static frmReportPreview* previewOf(const QString& templateName)
 {
-    auto& list = previews();
-    list.removeAll(QPointer<frmReportPreview>());
+    auto& list = livePreviews();
     if (templateName.isEmpty())
         return nullptr;
     frmReportPreview* kept = nullptr;
     for (auto it = list.begin(); it != list.end();) {
-        frmReportPreview* p = it->data();
+        auto* p = static_cast<frmReportPreview*>(it->data());
         if (p->templateName().compare(templateName, Qt::CaseInsensitive) != 0) {
             ++it;
             continue;
@@ -595,11 +606,8 @@ static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, Window
 QList<frmReportPreview*> openPreviews()
 {
     QList<frmReportPreview*> out;
-    auto& list = previews();
-    list.removeAll(QPointer<frmReportPreview>());
-    for (const auto& p : list)
-        if (p)
-            out << p.data();
+    for (const auto& p : livePreviews())
+        out << static_cast<frmReportPreview*>(p.data());
     return out;
 }
 
