@@ -2548,6 +2548,16 @@ struct PagedLayout::Impl : PageSink {
         return nullptr;
     }
 
+    // A kept page handed out: marked the latest used, so it is the last let go.
+    const ReportPage* use(int index)
+    {
+        Kept* k = find(index);
+        if (!k)
+            return nullptr;
+        k->used = ++clock;
+        return &k->page;
+    }
+
     void page(ReportPage&& p, int number, int) override
     {
         delivered = number;
@@ -2674,10 +2684,8 @@ const ReportPage* PagedLayout::pageBeforeCount(int index)
     Impl& w = *d;
     if (index < 0)
         return nullptr;
-    if (Impl::Kept* k = w.find(index)) {
-        k->used = ++w.clock;
-        return &k->page;
-    }
+    if (const ReportPage* kept = w.use(index))
+        return kept;
     if (!w.counted)
         w.restart();
     // Only the first pages wait for the count: those the counting pass keeps.
@@ -2686,11 +2694,7 @@ const ReportPage* PagedLayout::pageBeforeCount(int index)
     if (!w.cursor)
         w.restart();
     w.advanceKeepingFirst(index + 1);
-    Impl::Kept* k = w.find(index);
-    if (!k)
-        return nullptr;
-    k->used = ++w.clock;
-    return &k->page;
+    return w.use(index);
 }
 
 bool PagedLayout::countToCome() const { return d->countAsLaidOut; }
@@ -2700,18 +2704,14 @@ const ReportPage* PagedLayout::page(int index)
     Impl& w = *d;
     if (index < 0)
         return nullptr;
-    if (Impl::Kept* k = w.find(index)) {
-        k->used = ++w.clock;
-        return &k->page;
-    }
+    if (const ReportPage* kept = w.use(index))
+        return kept;
     if (!w.counted)
         w.restart();
     if (w.countAsLaidOut) {
         w.countThrough();
-        if (Impl::Kept* k = w.find(index)) {
-            k->used = ++w.clock;
-            return &k->page;
-        }
+        if (const ReportPage* kept = w.use(index))
+            return kept;
     }
     if ((w.done && index >= w.delivered) || (w.count > 0 && index >= w.count))
         return nullptr;
@@ -2721,11 +2721,7 @@ const ReportPage* PagedLayout::page(int index)
     w.wanted = index;
     w.advance(index + 1);
     w.wanted = -1;
-    Impl::Kept* k = w.find(index);
-    if (!k)
-        return nullptr;
-    k->used = ++w.clock;
-    return &k->page;
+    return w.use(index);
 }
 
 int PagedLayout::pagesKnown() const
