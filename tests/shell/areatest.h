@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace hotel::test {
 
@@ -19,6 +21,19 @@ inline void settle()
 {
     for (int i = 0; i < 4; ++i)
         QApplication::processEvents();
+}
+
+// Brings the tab (or page) that holds `w` to the front.
+inline void bringForward(QWidget* w)
+{
+    for (QWidget* c = w; c && c->parentWidget(); c = c->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(c->parentWidget())) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(c);
+            else
+                stack->setCurrentWidget(c);
+        }
+    settle();
 }
 
 class AreaTest : public DbTest {

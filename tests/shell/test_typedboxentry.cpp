@@ -24,6 +24,7 @@
 #include <QTabWidget>
 
 using namespace hotel;
+using hotel::test::bringForward;
 using hotel::test::settle;
 
 namespace {
@@ -46,19 +47,6 @@ void type(QWidget* w, const QString& text)
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &up);
     }
-    settle();
-}
-
-// Brings the tab (or page) that holds `w` to the front.
-void bringForward(QWidget* w)
-{
-    for (QWidget* c = w; c && c->parentWidget(); c = c->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(c->parentWidget())) {
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                tabs->setCurrentWidget(c);
-            else
-                stack->setCurrentWidget(c);
-        }
     settle();
 }
 

@@ -16,6 +16,7 @@
 #include "outlets/outlet.h"
 #include "pos/paymodes.h"
 #include "spa/spadesk.h"
+#include "areatest.h"
 #include "support/builders.h"
 #include "support/textshown.h"
 #include "support/testdb.h"
@@ -53,7 +54,9 @@
 #include <QTextDocument>
 
 using namespace hotel;
+using hotel::test::bringForward;
 using hotel::test::DbTest;
+using hotel::test::settle;
 
 namespace {
 
@@ -173,14 +176,6 @@ QStringList cutBoxesAndCaptions(QWidget* window, const QString& name)
 
 namespace {
 
-// What a key or click leaves to the event loop: the layouts' requests and
-// what the windows do once they have settled, each of which may post more.
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
 void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QKeyEvent down(QEvent::KeyPress, key, mods);
@@ -201,19 +196,6 @@ void chooseByKeys(QComboBox* box, const QString& text)
     press(box, i == 0 ? Qt::Key_Home : Qt::Key_Down);
     ASSERT_EQ(box->currentText(), text);
     press(box, Qt::Key_Return);
-}
-
-// Brings the tab (or page) that holds `w` to the front.
-void bringForward(QWidget* w)
-{
-    for (QWidget* c = w; c && c->parentWidget(); c = c->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(c->parentWidget())) {
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                tabs->setCurrentWidget(c);
-            else
-                stack->setCurrentWidget(c);
-        }
-    QApplication::processEvents();
 }
 
 // The height a control needs to show itself whole: what its layout may not
