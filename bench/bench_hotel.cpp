@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 using namespace hotel;
@@ -356,6 +357,64 @@ Timed firstSaveInNewProcesses(const Operation& o, int runs, bool warmed = true)
     return t;
 }
 
+// The benchmark's row of that name, or none.
+const Operation* findOperation(const QString& name)
+{
+    for (const Operation& o : operationTable())
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+// The reports print through the given connection into nothing: a print is
+// laid out, never sent to a printer.
+void useReportsOn(Database* db)
+{
+    report::useReportDatabase(db);
+    report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    report::setPrintHandler([](const report::ReportDocument&) { return true; });
+}
+
+// The hotel described on a connection of its own, closed before the
+// workstation's opens.
+GeneratedHotel describeApart(const ConnectionSettings& settings, const HotelSize& size)
+{
+    auto other = Database::open(settings, QStringLiteral("describe"));
+    return describeHotel(*other, size);
+}
+
+// A workstation as the clerk's login leaves it, in a process the benchmark
+// started: the session's values (the user, the business date), the password
+// checked, the main window loaded (its menu gating and room chart) and the
+// reports printing into nothing. Its end closes the previews and windows
+// left open before the main window goes.
+class LoggedIn {
+public:
+    LoggedIn(Database& db, const GeneratedHotel& hotel)
+    {
+        prepareProgramValues(db, hotel);
+        login::checkPassword(db, QStringLiteral("FRONT"), kPassword);
+        m_main.emplace();
+        m_main->endProgram = [] {};
+        m_main->MDIForm_Load();
+        useReportsOn(&db);
+    }
+    ~LoggedIn()
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_main.reset();
+        report::useReportDatabase(nullptr);
+        G().DbConnection = nullptr;
+    }
+    LoggedIn(const LoggedIn&) = delete;
+    LoggedIn& operator=(const LoggedIn&) = delete;
+
+private:
+    std::optional<frmMDIHotel> m_main;
+};
+
 // The first save after the program starts, in this process, which the
 // benchmark started for it: a new connection with its schema check, the
 // business date and the login window, the password check and the main
@@ -370,21 +429,12 @@ Timed firstSaveInNewProcesses(const Operation& o, int runs, bool warmed = true)
 int firstSaveHere(const ConnectionSettings& settings, const HotelSize& size, const QString& name, double roundTripMs,
                   const ui::ScriptedPrompter& prompts, bool warmed)
 {
-    const Operation* op = nullptr;
-    for (const Operation& o : operationTable())
-        if (o.name == name)
-            op = &o;
+    const Operation* op = findOperation(name);
     if (!op) {
         std::fprintf(stderr, "no row %s\n", qPrintable(name));
         return 2;
     }
-    // The hotel described on a connection of its own, closed before the
-    // workstation's opens.
-    GeneratedHotel hotel;
-    {
-        auto other = Database::open(settings, QStringLiteral("describe"));
-        hotel = describeHotel(*other, size);
-    }
+    const GeneratedHotel hotel = describeApart(settings, size);
     g_roundTrips.delayMs = roundTripMs;
     std::unique_ptr<Database> db = shell::openDatabase(settings);
     db->setRoundTripObserver([](const QString& sql) { g_roundTrips(sql); });
@@ -393,16 +443,7 @@ int firstSaveHere(const ConnectionSettings& settings, const HotelSize& size, con
     form<frmLoginServiceIP>();
     int code = 0;
     {
-        // The clerk's session values (the user, the business date) as the
-        // login leaves them.
-        prepareProgramValues(*db, hotel);
-        login::checkPassword(*db, QStringLiteral("FRONT"), kPassword);
-        frmMDIHotel main;
-        main.endProgram = [] {};
-        main.MDIForm_Load();
-        report::useReportDatabase(db.get());
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+        const LoggedIn workstation(*db, hotel);
         if (!op->window.isEmpty() && !windows::open(op->window)) {
             std::fprintf(stderr, "the window %s did not open: %s\n", qPrintable(op->window),
                          qPrintable(prompts.texts().join(QStringLiteral("; "))));
@@ -427,12 +468,7 @@ int firstSaveHere(const ConnectionSettings& settings, const HotelSize& size, con
             std::fprintf(stderr, "%s: %s\n", qPrintable(name), e.what());
             code = 1;
         }
-        report::closePreviews();
-        forms::unloadAll();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    report::useReportDatabase(nullptr);
-    G().DbConnection = nullptr;
     return code;
 }
 
@@ -458,32 +494,18 @@ int memoryHere(const ConnectionSettings& settings, const HotelSize& size, const 
 {
     const bool isWindow = name.startsWith(QLatin1String("window:"));
     const QString window = isWindow ? name.mid(7) : QString();
-    const Operation* op = nullptr;
-    for (const Operation& o : operationTable())
-        if (o.name == name)
-            op = &o;
+    const Operation* op = findOperation(name);
     if (!isWindow && !op) {
         std::fprintf(stderr, "no row %s\n", qPrintable(name));
         return 2;
     }
-    GeneratedHotel hotel;
-    {
-        auto other = Database::open(settings, QStringLiteral("describe"));
-        hotel = describeHotel(*other, size);
-    }
+    const GeneratedHotel hotel = describeApart(settings, size);
     std::unique_ptr<Database> db = shell::openDatabase(settings);
     shell::readBusinessDate(*db);
     G().DbConnection = db.get();
     int code = 0;
     {
-        prepareProgramValues(*db, hotel);
-        login::checkPassword(*db, QStringLiteral("FRONT"), kPassword);
-        frmMDIHotel main;
-        main.endProgram = [] {};
-        main.MDIForm_Load();
-        report::useReportDatabase(db.get());
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+        const LoggedIn workstation(*db, hotel);
         Operations ops(*db, hotel);
         const auto settle = [] {
             report::closePreviews();
@@ -525,12 +547,7 @@ int memoryHere(const ConnectionSettings& settings, const HotelSize& size, const 
             std::fprintf(stderr, "%s: %s\n", qPrintable(name), e.what());
             code = 1;
         }
-        settle();
-        forms::unloadAll();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    report::useReportDatabase(nullptr);
-    G().DbConnection = nullptr;
     return code;
 }
 
@@ -714,9 +731,7 @@ int main(int argc, char** argv)
         return 1;
     }
     prepareProgramValues(*db, hotel);
-    report::useReportDatabase(db.get());
-    report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-    report::setPrintHandler([](const report::ReportDocument&) { return true; });
+    useReportsOn(db.get());
 
     if (memory) {
         measureMemory();
