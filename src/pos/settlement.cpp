@@ -339,7 +339,7 @@ bool holdBill(Run& x)
 
 // What the checks and the postings read of the bill, once, under the holds:
 // the held lines' sums, the settled rows, the header's price and amounts,
-// and a room transfer's stay with them (the room is held); then the KOT list
+// and a room transfer's stay with them (the room is held), and the KOT list
 // of the lines held, in the order of their numbers. A bill settled already
 // is refused, at a desk that receives bills at once (AlreadySettled).
 bool readHeldBill(Run& x)
@@ -367,6 +367,16 @@ bool readHeldBill(Run& x)
     if (x.route.toRoom)
         sumsSql = QStringLiteral("SELECT q.*, st.* FROM (%1) q LEFT JOIN (%2) st ON 1 = 1")
                       .arg(sumsSql, roomStaySelect(x.route.room, QStringLiteral("FOOD"), sp));
+    // A desk that reads its KOT list from the lines held has it in the same
+    // read: the sums repeated on a row for each KOT number, in their order
+    // (one row, its number null, where the lines carry none).
+    const bool kotsRead = !d.orders.kotListJoin.isEmpty();
+    if (kotsRead) {
+        sumsSql = QStringLiteral("SELECT w.*, k.KotMain AS held_kot FROM (%1) w LEFT JOIN "
+                                 "(SELECT KotMain FROM %2 WHERE %3 GROUP BY KotMain) k ON 1 = 1 ORDER BY k.KotMain")
+                      .arg(sumsSql, d.orders.linesTable, h.lines);
+        sp += h.keys;
+    }
     const RecordSet sums = x.db.query(sumsSql, sp);
     h.settled = sums.integer("settled") > 0;
     h.received = sums.money("received");
@@ -385,14 +395,10 @@ bool readHeldBill(Run& x)
         return x.refuse(SettlementResult::AlreadySettled);
 
     h.kotList = x.s.kotList;
-    if (!d.orders.kotListJoin.isEmpty()) {
-        const RecordSet kots =
-            x.db.query(QStringLiteral("SELECT KotMain FROM %1 WHERE %2 GROUP BY KotMain ORDER BY KotMain")
-                           .arg(d.orders.linesTable, h.lines),
-                       h.keys);
+    if (kotsRead) {
         QStringList numbers;
-        for (int i = 0; i < kots.rowCount(); ++i)
-            numbers << variantText(kots.at(i, QStringLiteral("KotMain"))).trimmed();
+        for (int i = 0; i < sums.rowCount(); ++i)
+            numbers << variantText(sums.at(i, QStringLiteral("held_kot"))).trimmed();
         h.kotList = numbers.join(d.orders.kotListJoin);
     }
     return true;

@@ -300,12 +300,13 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // Every change to the bill (its line, its Process, its print) first
         // holds the bill and reads its state under the hold: one statement
         // each, whatever the bill's lines, so that no workstation prices,
-        // prints or adds to a bill another has settled meanwhile.
-        {"restaurant, cash at a table", 26, 34, 3},
-        {"outlet order and settlement", 27, 35, 3},
-        {"bakery, to the room", 27, 35, 3},
-        {"fine dining, to the room", 27, 35, 3},
-        {"pool bar, to the room", 27, 35, 3},
+        // prints or adds to a bill another has settled meanwhile. The
+        // outlets read their KOT list with the held bill's sums.
+        {"restaurant, cash at a table", 25, 33, 3},
+        {"outlet order and settlement", 26, 34, 3},
+        {"bakery, to the room", 26, 34, 3},
+        {"fine dining, to the room", 26, 34, 3},
+        {"pool bar, to the room", 26, 34, 3},
         // The desks that receive a bill in parts also hold the price of each
         // Process to what the bill received, read by the Process's own hold
         // (no second hold and read for its price).

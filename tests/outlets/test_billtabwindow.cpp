@@ -264,11 +264,17 @@ TEST_P(BillTab, ABillWithNoLiveLineIsRefusedNamingTheCause)
 }
 
 // Two bills previewed one after the other, then the first received: it
-// stores its own KOT list, and its ledger rows carry it; the second too,
-// received after the window was refreshed.
+// stores its own KOT list (each number once, in order), and its ledger rows
+// carry it; the second too, received after the window was refreshed.
 TEST_P(BillTab, ASettledBillStoresTheKotListOfItsOwnLines)
 {
     const qint64 seven = order("5", "600", "7");
+    // Two more lines on it, KOTs 3 and 7 again.
+    for (const auto& [item, kot] : {std::pair{"F0002", "3"}, std::pair{"B0001", "7"}}) {
+        OrderLine l = line("5", item, "1", "100", seven, outlet().orderTypes.value(0));
+        l.kotNo = kot;
+        ASSERT_EQ(saveOrderLine(database(), outlet(), l, clerk()).kind, OrderLineResult::Saved) << item;
+    }
     const qint64 five = order("6", "400", "5");
     OrderWindow& w = window();
     recallAndPrint(w, "5", "0", "0");
@@ -280,7 +286,7 @@ TEST_P(BillTab, ASettledBillStoresTheKotListOfItsOwnLines)
     EXPECT_EQ(database().scalar(QStringLiteral("SELECT kotmain FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
                                 {seven})
                   .toString(),
-              "7");
+              "3,7");
     // The other on an account, whose row's REF is the KOT list.
     ASSERT_TRUE(pos::payModeRule(outlet(), "M-Banking"));
     recallAndProcess(w, "6");
