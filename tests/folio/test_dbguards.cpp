@@ -10,11 +10,17 @@
 #include "core/businessdate.h"
 #include "core/schema.h"
 #include "folio/foliolines.h"
+#include "shell/schemas.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 
@@ -280,4 +286,55 @@ TEST_F(DbGuards, AFolioLineChangesOnlyThroughItsWriterWhateverTheSpelling)
     if (lite) {
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblWritePermit"), 0);
     }
+}
+
+// Two programs starting one after the other on a file: the second finds the
+// guards the first made and makes none again. Each start recorded a
+// fingerprint of its own for the same guards, so that every start of every
+// workstation dropped and made the triggers of the busiest tables again in
+// its upgrade's transaction. Each program is this test program run again
+// (the Start test below, which does nothing unless it is started so).
+namespace {
+constexpr char kGuardsFile[] = "HOTEL_TEST_GUARDS_FILE";
+}
+
+TEST(GuardsOnStart, Start)
+{
+    const QString path = qEnvironmentVariable(kGuardsFile);
+    if (path.isEmpty())
+        GTEST_SKIP() << "started by the test below as a program of its own";
+    shell::registerSchemas();
+    ConnectionSettings s;
+    s.backend = Backend::SQLite;
+    s.sqlitePath = path;
+    auto db = Database::open(s);
+    int made = 0;
+    db->setStatementObserver([&](const QString& sql, const Params&) {
+        made += sql.startsWith(QLatin1String("CREATE TRIGGER trg_guard_")) ? 1 : 0;
+    });
+    schema::upgrade(*db);
+    std::printf("made %d\n", made);
+    std::fflush(stdout);
+}
+
+TEST(GuardsOnStart, ASecondProgramsStartMakesNoGuardsAgain)
+{
+    if (!qEnvironmentVariable(kGuardsFile).isEmpty())
+        GTEST_SKIP() << "a program started by this test starts no others";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hotel.db"));
+    const auto start = [&] {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kGuardsFile), path);
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=GuardsOnStart.Start")});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitCode(), 0) << out.toStdString() << p.readAllStandardError().toStdString();
+        const qsizetype at = out.indexOf(QLatin1String("made "));
+        return at < 0 ? -1 : out.mid(at + 5, out.indexOf(QLatin1Char('\n'), at) - at - 5).toInt();
+    };
+    EXPECT_GT(start(), 0);
+    EXPECT_EQ(start(), 0);
 }
