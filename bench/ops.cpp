@@ -878,34 +878,46 @@ void Operations::revenueStatement()
 
 void Operations::revenueStatementFloor()
 {
-    // Every code's charges of each relation the statement reads for the
-    // day, the month and the year to date, one pass over the year's rows
-    // of each: the folio lines, the restaurant's and the other outlets'
-    // settled bills, the function items, and the closed days' guests. With
-    // the charges, the other figures the statement prints of them: the
-    // service charge, the VAT and the covers (the persons of a bill, which
-    // the sales views take from the bill's head row).
+    // Each relation the statement reads, one pass over the year's rows of
+    // each, grouped by what its heads tell apart (the code or the item type
+    // and hall, and each condition a head tests row by row) and by the
+    // period (the day, the rest of the month, the rest of the year), with
+    // the figures it prints summed: the amounts and the credits of the
+    // adjustments, the service charge and the VAT, and the covers. The
+    // folio lines: live or voided, the house account, a paying stay (the
+    // rooms sold), a day's room charge above 0. The outlets' bills: a free
+    // pay word (no revenue). The function items: settled as complimentary
+    // or void. Then the closed days' guests, the pseudo rooms left out.
     const reports::Periods p = reports::Periods::of(G().BusinessDate.addDays(-1));
+    const QString bucket = QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END");
     const Params periods{p.day, p.monthStart, p.yearStart, p.day};
-    const QString sums = QStringLiteral("SUM(CASE WHEN date = ? THEN %1 ELSE 0 END), "
-                                        "SUM(CASE WHEN date >= ? THEN %1 ELSE 0 END), SUM(%1), SUM(service), "
-                                        "SUM(tax), %2");
-    const std::pair<const char*, const char*> relations[] = {
-        {"s1", "COUNT(*)"},
-        {"vwAllSalesTips", "SUM(person)"},
-        {"vwAllSalesTips_K", "SUM(person)"},
-        {"vwAllSalesTipsSPA", "COUNT(*)"},
-    };
-    for (const auto& [relation, covers] : relations)
-        m_db.query(QStringLiteral("SELECT scode, %1 FROM %2 WHERE date >= ? AND date <= ? GROUP BY scode")
-                       .arg(sums.arg(QStringLiteral("ammount"), QLatin1String(covers)), QLatin1String(relation)),
+    // The conditions as bits of one number with the period's bucket, as the
+    // statement groups them: grouped by a column each, the rows cost more.
+    m_db.query(QStringLiteral("SELECT scode, %1 + CASE WHEN Bfast IS NULL OR LOWER(Bfast) <> 'y' THEN 4 ELSE 0 END "
+                              "+ CASE WHEN roomno IS NULL OR roomno NOT IN (2000, 4000, 6000, 7000, 8000) THEN 8 ELSE 0 END "
+                              "+ CASE WHEN roomno IS NULL OR roomno <> 2000 THEN 16 ELSE 0 END "
+                              "+ CASE WHEN LOWER(gtype) NOT IN ('folio', 'house use', 'complimentary') THEN 32 ELSE 0 END "
+                              "+ CASE WHEN ammount > 0 THEN 64 ELSE 0 END AS k, COUNT(*), SUM(ammount), SUM(credit), "
+                              "SUM(service), SUM(tax) FROM s1 WHERE date >= ? AND date <= ? GROUP BY 1, 2")
+                   .arg(bucket),
+               periods);
+    for (const char* view : {"vwAllSalesTips", "vwAllSalesTips_K", "vwAllSalesTipsSPA"})
+        m_db.query(QStringLiteral("SELECT scode, %1 + CASE WHEN payment IS NULL OR LOWER(payment) NOT IN "
+                                  "('complimentary', 'void', 'house use', 'entertainment') THEN 4 ELSE 0 END AS k, "
+                                  "COUNT(*), SUM(ammount), SUM(service), SUM(tax), SUM(person) FROM %2 "
+                                  "WHERE date >= ? AND date <= ? GROUP BY 1, 2")
+                       .arg(bucket, QLatin1String(view)),
                    periods);
-    m_db.query(QStringLiteral("SELECT itemtype, %1 FROM tblfun_dtl_dtl WHERE date >= ? AND date <= ? GROUP BY itemtype")
-                   .arg(sums.arg(QStringLiteral("amount"), QStringLiteral("COUNT(*)"))),
+    m_db.query(QStringLiteral("SELECT itemtype, BanCon, %1 + CASE WHEN LOWER(credittype) NOT IN "
+                              "('complimentary', 'void') THEN 4 ELSE 0 END AS k, COUNT(*), SUM(amount), "
+                              "SUM(service), SUM(tax) FROM tblfun_dtl_dtl WHERE date >= ? AND date <= ? "
+                              "GROUP BY 1, 2, 3")
+                   .arg(bucket),
                periods);
     m_db.query(QStringLiteral("SELECT SUM(CASE WHEN SDATE = ? THEN person ELSE 0 END), "
                               "SUM(CASE WHEN SDATE >= ? THEN person ELSE 0 END), SUM(person) FROM PreviusMaster "
-                              "WHERE SDATE >= ? AND SDATE <= ?"),
+                              "WHERE SDATE >= ? AND SDATE <= ? AND (Roomno IS NULL OR Roomno NOT IN "
+                              "(2000, 4000, 6000, 7000, 8000))"),
                periods);
 }
 
