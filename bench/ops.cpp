@@ -955,27 +955,48 @@ void Operations::ledgerControlFloor()
     const QDate day = G().BusinessDate;
     const QDate first(day.year(), day.month(), 1);
     const Params period{day, first, day};
-    const auto sums = [&](const QString& relation, const QString& key, const QStringList& figures) {
+    // Each relation grouped by what the sheet's heads tell apart: the code
+    // (or the item type and hall) and the conditions its heads test row by
+    // row, as bits of one number (a live line, a line that is no tip, a
+    // bill of no free pay word, a function item not settled as
+    // complimentary or void).
+    const auto sums = [&](const QString& relation, QStringList key, const QStringList& figures,
+                          const QString& flags = {}) {
         QStringList columns;
         for (const QString& f : figures)
             columns << QStringLiteral("SUM(CASE WHEN date = ? THEN %1 ELSE 0 END), SUM(%1)").arg(f);
         Params params;
         for (int i = 0; i < figures.size(); ++i)
             params << day;
+        QStringList groups;
+        for (int i = 1; i <= key.size() + (flags.isEmpty() ? 0 : 1); ++i)
+            groups << QString::number(i);
+        if (!flags.isEmpty())
+            key << flags + QStringLiteral(" AS k");
         m_db.query(QStringLiteral("SELECT %1%2 FROM %3 WHERE date >= ? AND date <= ?%4")
-                       .arg(key.isEmpty() ? QString() : key + QStringLiteral(", "), columns.join(QStringLiteral(", ")),
-                            relation, key.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + key),
+                       .arg(key.isEmpty() ? QString() : key.join(QStringLiteral(", ")) + QStringLiteral(", "),
+                            columns.join(QStringLiteral(", ")), relation,
+                            groups.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "))),
                    params + Params{first, day});
     };
+    const auto notFree = [](const char* column, const char* also) {
+        return QStringLiteral("CASE WHEN %1 IS NULL OR LOWER(%1) NOT IN ('complimentary', 'void', 'house use', "
+                              "'entertainment'%2) THEN 1 ELSE 0 END")
+            .arg(QLatin1String(column), QLatin1String(also));
+    };
     const QStringList charges{QStringLiteral("ammount"), QStringLiteral("service"), QStringLiteral("tax")};
-    sums(QStringLiteral("s1"), QStringLiteral("scode"), charges + QStringList{QStringLiteral("credit")});
+    sums(QStringLiteral("s1"), {QStringLiteral("scode")}, charges + QStringList{QStringLiteral("credit")},
+         QStringLiteral("CASE WHEN Bfast IS NULL OR LOWER(Bfast) <> 'y' THEN 1 ELSE 0 END "
+                        "+ CASE WHEN LOWER(Sname) NOT LIKE '%tips%' THEN 2 ELSE 0 END"));
     const outlets::Outlet& restaurant = outlets::mainRestaurant();
-    sums(required(restaurant.reports).postingView, QStringLiteral("scode"), charges);
+    sums(required(restaurant.reports).postingView, {QStringLiteral("scode")}, charges, notFree("payment", ""));
     for (const outlets::Outlet& o : outlets::outletDescriptions())
-        sums(o.bills.settledTable, QStringLiteral("scode"), {QStringLiteral("amount")});
-    sums(QStringLiteral("tblfun_dtl_dtl"), QStringLiteral("itemtype"), {QStringLiteral("amount"), QStringLiteral("service"),
-                                                                         QStringLiteral("tax")});
-    sums(QStringLiteral("vwAllSalesGFTips"), {}, charges);
+        sums(o.bills.settledTable, {QStringLiteral("scode")}, {QStringLiteral("amount")},
+             notFree("paymode", ", 'room transfer'"));
+    sums(QStringLiteral("tblfun_dtl_dtl"), {QStringLiteral("itemtype"), QStringLiteral("BanCon")},
+         {QStringLiteral("amount"), QStringLiteral("service"), QStringLiteral("tax")},
+         QStringLiteral("CASE WHEN LOWER(credittype) NOT IN ('complimentary', 'void') THEN 1 ELSE 0 END"));
+    sums(QStringLiteral("vwAllSalesGFTips"), {}, charges, notFree("payment", ""));
     sums(required(restaurant.reports).tipsView, {}, {QStringLiteral("Tips")});
     sums(QStringLiteral("vwDailyCollection"), {}, {QStringLiteral("cash"), QStringLiteral("Com + Cheque"), QStringLiteral("Card")});
     m_db.query(QStringLiteral("SELECT TDate, TDate_Balance FROM tblAcc_Report WHERE TDate IN (?, ?)"),
