@@ -36,9 +36,11 @@
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "reservationcharts/windows/frmnewroomcontrol.h"
+#include "reportlauncher/windows/frmparameter.h"
 #include "shell/windows/guestlists.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QMap>
 
 namespace hotel::bench {
@@ -1217,15 +1219,22 @@ void Operations::cityStatementFloor()
     m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ?"), {no});
 }
 
+void Operations::openLauncher()
+{
+    G().ParamReportNo = 16;
+    G().ParamCaller = reportdesk::kAnyDatesCaller;
+    frmparameter& f = form<frmparameter>();
+    f.date2->setDate(G().BusinessDate.addDays(-1));
+    f.date1->setDate(f.date2->date().addDays(-29));
+    deliverPostedEvents();
+}
+
 void Operations::launcherMonth()
 {
-    reportdesk::LauncherInput in;
-    in.selector = 16;
-    in.caller = reportdesk::kAnyDatesCaller;
-    in.business = G().BusinessDate;
-    in.date2 = G().BusinessDate.addDays(-1);
-    in.date1 = in.date2.addDays(-29);
-    report::render(reportdesk::launcherReport(m_db, in).request);
+    // The clerk's Preview: the report's rows read and its first page shown,
+    // the pages counted once it has painted. A preview of the report still
+    // open shows the new pages.
+    form<frmparameter>().cmdpreview_Click();
 }
 
 void Operations::launcherMonthFloor()
@@ -1353,7 +1362,7 @@ const std::vector<Operation>& operationTable()
         {"outlet order and settlement", lan, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true,
          "frmRestOrder"},
         {"city ledger, busiest company", print, false, {}, &O::cityStatement, &O::cityStatementFloor},
-        {"launcher room revenue, month", print, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
+        {"launcher room revenue, month", print, false, &O::openLauncher, &O::launcherMonth, &O::launcherMonthFloor},
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
         {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true, "frmFunBillPrint"},
     };

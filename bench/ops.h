@@ -104,7 +104,11 @@ public:
     void fnbRevenueYear();    // the room and F & B revenue of the year ending on the business date
     void outletSettlement();  // a dinner ordered from a room and its bill settled to the room's folio
     void cityStatement();     // the busiest company's statement of the year, laid out
-    void launcherMonth();     // the launcher's room revenue of the last thirty closed days, laid out
+    // The launcher open on the room revenue of the last thirty closed days,
+    // as the night-audit centre's any-dates opening leaves it (untimed);
+    // then its Preview, whose window is left open as a clerk leaves it.
+    void openLauncher();
+    void launcherMonth();
     void availabilityYear();  // "Reservation Control" over a year from the business date, all types
     void functionBill();      // the first print of the business date's function bill, laid out
 
