@@ -12,6 +12,8 @@
 #include "reservationcharts/availability.h"
 #include "banquets/funbill.h"
 #include "reportengine/report.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
 #include "accounts/desk/frontcash.h"
 #include "accounts/desk/guestledger.h"
 #include "folio/checkout.h"
@@ -70,6 +72,16 @@ void closeWindows()
     forms::unloadAll();
     report::closePreviews();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A print as its window launches it: the preview shown with its first page
+// (a counted report's count taken once that page has painted), and left
+// open, as a clerk leaves it, to show the next print's pages. A failure
+// throws, where the window shows it in a box.
+void launchPreview(report::ReportRequest r)
+{
+    r.throwOnError = true;
+    report::ReportLaunch(r);
 }
 
 // What the event loop does before a window shows, and between a clerk's
@@ -796,7 +808,7 @@ void Operations::guestLedger()
     c.day = accounts::LedgerDay::Current;
     c.list = accounts::LedgerList::All;
     c.businessDate = G().BusinessDate;
-    report::render(accounts::guestLedgerReport(m_db, c));
+    launchPreview(accounts::guestLedgerReport(m_db, c));
 }
 
 void Operations::guestLedgerFloor()
@@ -875,7 +887,7 @@ void Operations::revenueStatement()
 {
     const QDate day = G().BusinessDate.addDays(-1);
     const reports::RevenueStatement s = reports::runRevenueStatement(m_db, day, int(m_hotel.rooms.size()));
-    report::render(reports::revenueStatementRequest(m_db, s, Money()));
+    launchPreview(reports::revenueStatementRequest(m_db, s, Money()));
 }
 
 void Operations::revenueStatementFloor()
@@ -931,7 +943,7 @@ void Operations::roomControlFloor()
 void Operations::ledgerControlSheet()
 {
     const QDate day = G().BusinessDate;
-    report::render(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
+    launchPreview(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
 }
 
 // Every relation the sheet reads, summed by code for the day and the month
@@ -992,7 +1004,7 @@ void Operations::ledgerControlFloor()
 void Operations::inHouseBill()
 {
     reports::runRoomWiseGuestBill(m_db, Money::fromTaka(85));
-    report::render(reports::roomWiseBillRequest(m_db, G().BusinessDate));
+    launchPreview(reports::roomWiseBillRequest(m_db, G().BusinessDate));
 }
 
 // The bill's work rows written and read back as its print reads them: this
@@ -1235,6 +1247,9 @@ void Operations::launcherMonth()
     // the pages counted once it has painted. A preview of the report still
     // open shows the new pages.
     form<frmparameter>().cmdpreview_Click();
+    // A report that fails is a box, and leaves no preview behind.
+    if (report::openPreviews().isEmpty())
+        throw DbError(QStringLiteral("the launcher's room revenue showed no preview"));
 }
 
 void Operations::launcherMonthFloor()
