@@ -746,10 +746,13 @@ void Operations::dailyGuestList()
 
 // What the two lists print and write: the late-day stays of the day,
 // written as the workstation's rows of the late-day list (which stay until
-// its next print) and read back as its sub-report reads them, the counts of
-// the stays in house, the day's and yesterday's late-day and room lines and
-// yesterday's guests, and each list's guests in house with the columns it
-// prints.
+// its next print) and read back as its sub-report reads them; the first
+// list's counts of the stays in house (the complimentary ones among them),
+// the day's and yesterday's late-day and room lines and yesterday's guests;
+// the second list's own count of its rooms, guests, rates and discounts,
+// with the hotel's rooms its occupancy is taken over (each list is a print
+// of its own, and counts for itself); and each list's guests in house with
+// the columns it prints.
 void Operations::dailyGuestListFloor()
 {
     const QDate today = G().BusinessDate, yesterday = today.addDays(-1);
@@ -768,16 +771,26 @@ void Operations::dailyGuestListFloor()
                               "WHERE fldWorkstation = ? ORDER BY roomno"),
                {m_db.workstation()});
     m_db.query(QStringLiteral("SELECT COUNT(person), COALESCE(SUM(person), 0), "
-                              "SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN 1 ELSE 0 END), COALESCE(SUM(taka), 0), "
-                              "COALESCE(SUM(dis), 0) FROM Master WHERE gust = 1 AND roomno <> 2000"));
+                              "SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN 1 ELSE 0 END), "
+                              "COALESCE(SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN person END), 0) "
+                              "FROM Master WHERE gust = 1 AND roomno <> 2000"));
     m_db.query(QStringLiteral("SELECT date, Sname = 'Day Late', COUNT(print), COALESCE(SUM(print), 0) FROM s1 "
                               "WHERE date IN (?, ?) AND scode = 'SR001' AND roomno <> 2000 GROUP BY date, Sname = 'Day Late'"),
                {today, yesterday});
     m_db.query(QStringLiteral("SELECT COALESCE(SUM(person), 0) FROM PreviousGuest WHERE SDATE = ? AND roomno <> 2000"),
                {yesterday});
-    for (int list = 0; list < 2; ++list)
-        m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, room, doar, dod FROM MasterSub "
-                                  "WHERE gust = 1 AND roomno <> 2000 ORDER BY roomno"));
+    m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, room, doar, dod FROM MasterSub "
+                              "WHERE gust = 1 AND roomno <> 2000 ORDER BY roomno"));
+    const QString bedrooms = QStringLiteral("roomno NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500) "
+                                            "AND roomno NOT IN (SELECT Roomno FROM tblFolio)");
+    m_db.query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0), COALESCE(SUM(taka), 0), "
+                              "COALESCE(SUM(dis), 0), (SELECT COUNT(*) FROM rlist WHERE Room_Type NOT IN ('FOLIO', "
+                              "'PREMIUM ROOM-E') AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500)) "
+                              "FROM Master WHERE gust = 1 AND ")
+                   + bedrooms);
+    m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, doar, dod FROM MasterSub "
+                              "WHERE gtype <> 'FOLIO' AND gust = 1 AND ")
+                   + bedrooms + QStringLiteral(" ORDER BY roomno"));
 }
 
 void Operations::policeReport()
