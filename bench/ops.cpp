@@ -748,7 +748,8 @@ void Operations::dailyGuestList()
 // written as the workstation's rows of the late-day list (which stay until
 // its next print) and read back as its sub-report reads them; the first
 // list's counts of the stays in house (the complimentary ones among them),
-// the day's and yesterday's late-day and room lines and yesterday's guests;
+// the day's and yesterday's late-day lines (of any code) and yesterday's
+// room lines, and yesterday's guests;
 // the second list's own count of its rooms, guests, rates and discounts,
 // with the hotel's rooms its occupancy is taken over (each list is a print
 // of its own, and counts for itself); and each list's guests in house with
@@ -775,8 +776,9 @@ void Operations::dailyGuestListFloor()
                               "COALESCE(SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN person END), 0) "
                               "FROM Master WHERE gust = 1 AND roomno <> 2000"));
     m_db.query(QStringLiteral("SELECT date, Sname = 'Day Late', COUNT(print), COALESCE(SUM(print), 0) FROM s1 "
-                              "WHERE date IN (?, ?) AND scode = 'SR001' AND roomno <> 2000 GROUP BY date, Sname = 'Day Late'"),
-               {today, yesterday});
+                              "WHERE ((date IN (?, ?) AND Sname = 'Day Late') OR (date = ? AND scode = 'SR001')) "
+                              "AND roomno <> 2000 GROUP BY date, Sname = 'Day Late'"),
+               {today, yesterday, yesterday});
     m_db.query(QStringLiteral("SELECT COALESCE(SUM(person), 0) FROM PreviousGuest WHERE SDATE = ? AND roomno <> 2000"),
                {yesterday});
     m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, room, doar, dod FROM MasterSub "
