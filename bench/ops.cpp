@@ -12,6 +12,8 @@
 #include "reservationcharts/availability.h"
 #include "banquets/funbill.h"
 #include "reportengine/report.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
 #include "accounts/desk/frontcash.h"
 #include "accounts/desk/guestledger.h"
 #include "folio/checkout.h"
@@ -36,9 +38,11 @@
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "reservationcharts/windows/frmnewroomcontrol.h"
+#include "reportlauncher/windows/frmparameter.h"
 #include "shell/windows/guestlists.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QMap>
 
 namespace hotel::bench {
@@ -68,6 +72,16 @@ void closeWindows()
     forms::unloadAll();
     report::closePreviews();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A print as its window launches it: the preview shown with its first page
+// (a counted report's count taken once that page has painted), and left
+// open, as a clerk leaves it, to show the next print's pages. A failure
+// throws, where the window shows it in a box.
+void launchPreview(report::ReportRequest r)
+{
+    r.throwOnError = true;
+    report::ReportLaunch(r);
 }
 
 // What the event loop does before a window shows, and between a clerk's
@@ -732,10 +746,14 @@ void Operations::dailyGuestList()
 
 // What the two lists print and write: the late-day stays of the day,
 // written as the workstation's rows of the late-day list (which stay until
-// its next print) and read back as its sub-report reads them, the counts of
-// the stays in house, the day's and yesterday's late-day and room lines and
-// yesterday's guests, and each list's guests in house with the columns it
-// prints.
+// its next print) and read back as its sub-report reads them; the first
+// list's counts of the stays in house (the complimentary ones among them),
+// the day's and yesterday's late-day lines (of any code) and yesterday's
+// room lines, and yesterday's guests;
+// the second list's own count of its rooms, guests, rates and discounts,
+// with the hotel's rooms its occupancy is taken over (each list is a print
+// of its own, and counts for itself); and each list's guests in house with
+// the columns it prints.
 void Operations::dailyGuestListFloor()
 {
     const QDate today = G().BusinessDate, yesterday = today.addDays(-1);
@@ -754,16 +772,27 @@ void Operations::dailyGuestListFloor()
                               "WHERE fldWorkstation = ? ORDER BY roomno"),
                {m_db.workstation()});
     m_db.query(QStringLiteral("SELECT COUNT(person), COALESCE(SUM(person), 0), "
-                              "SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN 1 ELSE 0 END), COALESCE(SUM(taka), 0), "
-                              "COALESCE(SUM(dis), 0) FROM Master WHERE gust = 1 AND roomno <> 2000"));
+                              "SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN 1 ELSE 0 END), "
+                              "COALESCE(SUM(CASE WHEN gtype = 'COMPLIMENTARY' THEN person END), 0) "
+                              "FROM Master WHERE gust = 1 AND roomno <> 2000"));
     m_db.query(QStringLiteral("SELECT date, Sname = 'Day Late', COUNT(print), COALESCE(SUM(print), 0) FROM s1 "
-                              "WHERE date IN (?, ?) AND scode = 'SR001' AND roomno <> 2000 GROUP BY date, Sname = 'Day Late'"),
-               {today, yesterday});
+                              "WHERE ((date IN (?, ?) AND Sname = 'Day Late') OR (date = ? AND scode = 'SR001')) "
+                              "AND roomno <> 2000 GROUP BY date, Sname = 'Day Late'"),
+               {today, yesterday, yesterday});
     m_db.query(QStringLiteral("SELECT COALESCE(SUM(person), 0) FROM PreviousGuest WHERE SDATE = ? AND roomno <> 2000"),
                {yesterday});
-    for (int list = 0; list < 2; ++list)
-        m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, room, doar, dod FROM MasterSub "
-                                  "WHERE gust = 1 AND roomno <> 2000 ORDER BY roomno"));
+    m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, room, doar, dod FROM MasterSub "
+                              "WHERE gust = 1 AND roomno <> 2000 ORDER BY roomno"));
+    const QString bedrooms = QStringLiteral("roomno NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500) "
+                                            "AND roomno NOT IN (SELECT Roomno FROM tblFolio)");
+    m_db.query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0), COALESCE(SUM(taka), 0), "
+                              "COALESCE(SUM(dis), 0), (SELECT COUNT(*) FROM rlist WHERE Room_Type NOT IN ('FOLIO', "
+                              "'PREMIUM ROOM-E') AND Room_No NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500)) "
+                              "FROM Master WHERE gust = 1 AND ")
+                   + bedrooms);
+    m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, doar, dod FROM MasterSub "
+                              "WHERE gtype <> 'FOLIO' AND gust = 1 AND ")
+                   + bedrooms + QStringLiteral(" ORDER BY roomno"));
 }
 
 void Operations::policeReport()
@@ -794,7 +823,7 @@ void Operations::guestLedger()
     c.day = accounts::LedgerDay::Current;
     c.list = accounts::LedgerList::All;
     c.businessDate = G().BusinessDate;
-    report::render(accounts::guestLedgerReport(m_db, c));
+    launchPreview(accounts::guestLedgerReport(m_db, c));
 }
 
 void Operations::guestLedgerFloor()
@@ -873,7 +902,7 @@ void Operations::revenueStatement()
 {
     const QDate day = G().BusinessDate.addDays(-1);
     const reports::RevenueStatement s = reports::runRevenueStatement(m_db, day, int(m_hotel.rooms.size()));
-    report::render(reports::revenueStatementRequest(m_db, s, Money()));
+    launchPreview(reports::revenueStatementRequest(m_db, s, Money()));
 }
 
 void Operations::revenueStatementFloor()
@@ -941,7 +970,7 @@ void Operations::roomControlFloor()
 void Operations::ledgerControlSheet()
 {
     const QDate day = G().BusinessDate;
-    report::render(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
+    launchPreview(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
 }
 
 // Every relation the sheet reads, summed by code for the day and the month
@@ -1023,7 +1052,7 @@ void Operations::ledgerControlFloor()
 void Operations::inHouseBill()
 {
     reports::runRoomWiseGuestBill(m_db, Money::fromTaka(85));
-    report::render(reports::roomWiseBillRequest(m_db, G().BusinessDate));
+    launchPreview(reports::roomWiseBillRequest(m_db, G().BusinessDate));
 }
 
 // The bill's work rows written and read back as its print reads them: this
@@ -1250,15 +1279,25 @@ void Operations::cityStatementFloor()
     m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ?"), {no});
 }
 
+void Operations::openLauncher()
+{
+    G().ParamReportNo = 16;
+    G().ParamCaller = reportdesk::kAnyDatesCaller;
+    frmparameter& f = form<frmparameter>();
+    f.date2->setDate(G().BusinessDate.addDays(-1));
+    f.date1->setDate(f.date2->date().addDays(-29));
+    deliverPostedEvents();
+}
+
 void Operations::launcherMonth()
 {
-    reportdesk::LauncherInput in;
-    in.selector = 16;
-    in.caller = reportdesk::kAnyDatesCaller;
-    in.business = G().BusinessDate;
-    in.date2 = G().BusinessDate.addDays(-1);
-    in.date1 = in.date2.addDays(-29);
-    report::render(reportdesk::launcherReport(m_db, in).request);
+    // The clerk's Preview: the report's rows read and its first page shown,
+    // the pages counted once it has painted. A preview of the report still
+    // open shows the new pages.
+    form<frmparameter>().cmdpreview_Click();
+    // A report that fails is a box, and leaves no preview behind.
+    if (report::openPreviews().isEmpty())
+        throw DbError(QStringLiteral("the launcher's room revenue showed no preview"));
 }
 
 void Operations::launcherMonthFloor()
@@ -1386,7 +1425,7 @@ const std::vector<Operation>& operationTable()
         {"outlet order and settlement", lan, true, {}, &O::outletSettlement, &O::outletSettlementFloor, true,
          "frmRestOrder"},
         {"city ledger, busiest company", print, false, {}, &O::cityStatement, &O::cityStatementFloor},
-        {"launcher room revenue, month", print, false, {}, &O::launcherMonth, &O::launcherMonthFloor},
+        {"launcher room revenue, month", print, false, &O::openLauncher, &O::launcherMonth, &O::launcherMonthFloor},
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
         {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true, "frmFunBillPrint"},
     };

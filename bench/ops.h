@@ -94,17 +94,21 @@ public:
     void dayClose();
     void dailyGuestList();
     void policeReport();
-    void guestLedger();       // today's guest ledger, every room, laid out
+    void guestLedger();       // today's guest ledger, every room, in its preview
     void frontCash();         // the day's front-office collection, built and laid out
-    void revenueStatement();  // the day, month and year to date of the last closed day, laid out
+    void revenueStatement();  // the day, month and year to date of the last closed day, in its preview
     void roomControlFill();   // the month chart, all types, the business month
-    void ledgerControlSheet();  // the control sheet of the business date, laid out
-    void inHouseBill();         // the in-house summary bill of every stay, laid out
+    void ledgerControlSheet();  // the control sheet of the business date, in its preview
+    void inHouseBill();         // the in-house summary bill of every stay, in its preview
     void availabilityChart(); // "Reservation Control" over 31 days, all types
     void fnbRevenueYear();    // the room and F & B revenue of the year ending on the business date
     void outletSettlement();  // a dinner ordered from a room and its bill settled to the room's folio
     void cityStatement();     // the busiest company's statement of the year, laid out
-    void launcherMonth();     // the launcher's room revenue of the last thirty closed days, laid out
+    // The launcher open on the room revenue of the last thirty closed days,
+    // as the night-audit centre's any-dates opening leaves it (untimed);
+    // then its Preview, whose window is left open as a clerk leaves it.
+    void openLauncher();
+    void launcherMonth();
     void availabilityYear();  // "Reservation Control" over a year from the business date, all types
     void functionBill();      // the first print of the business date's function bill, laid out
 

@@ -1,14 +1,18 @@
 // The launcher window as its openers use it: the stored business date in
 // both pickers, the openers' presets, "&Last Date", Preview printing the
-// selector's report or nothing.
+// selector's report or nothing, its preview's first page before its count.
 
 #include "rdfixture.h"
 
 #include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
+#include "reportlauncher/launcher.h"
 #include "reportlauncher/windows/frmparameter.h"
 #include "support/staybuilder.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace hotel;
@@ -76,5 +80,43 @@ TEST_F(Parameter, ASelectorNoReportAnswersToPrintsNothingAndSaysNothing)
         f.cmdpreview_Click();
         EXPECT_EQ(report::lastRequest().templateName, printed);
     }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(Parameter, TheRoomRevenueShowsItsFirstPageBeforeItsCountAndThenTheWholeReportsCount)
+{
+    // Five room lines a day over thirty days: pages enough for the count to
+    // come after the first.
+    const QDate first(2024, 1, 31), last(2024, 2, 29);
+    for (int i = 0; i < 150; ++i)
+        folioLine("SR001", 101 + i % 5, 5000 + i, 0, "N", first.addDays(i / 5), "Room Rent");
+    // The night-audit centre's any-dates opening.
+    G().ParamReportNo = 16;
+    G().ParamCaller = reportdesk::kAnyDatesCaller;
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    frmparameter& f = form<frmparameter>();
+    f.date1->setDate(first);
+    f.date2->setDate(last);
+    f.cmdpreview_Click();
+    ASSERT_EQ(report::openPreviews().size(), 1);
+    report::frmReportPreview* p = report::openPreviews().first();
+    EXPECT_EQ(p->templateName(), "rptRoomRevenue.rpt");
+    // Shown with its first page alone, its count still to come.
+    EXPECT_TRUE(p->countToCome());
+    EXPECT_EQ(p->report().pagesHeld(), 1);
+    EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
+
+    // Once the page has shown, the count is the whole report's, as a print
+    // lays it out, and it is filled into the first page and the last.
+    const report::ReportDocument whole = report::render(report::lastRequest());
+    ASSERT_GE(whole.pageCount(), 3);
+    for (int i = 0; i < 200 && p->countToCome(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(p->countToCome());
+    const int n = whole.pageCount();
+    EXPECT_EQ(p->pageCount(), n);
+    EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(n));
+    EXPECT_TRUE(p->pageText(0).contains(QString("Page 1 of %1").arg(n)));
+    EXPECT_TRUE(p->pageText(n - 1).contains(QString("Page %1 of %1").arg(n)));
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

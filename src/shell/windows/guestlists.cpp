@@ -101,19 +101,21 @@ void mnuDailyGuestListFerrow_Click()
     // The counts of one table in one statement, each its own condition's
     // count and sum: the stays in house and the complimentary ones; the
     // day's and yesterday's late-day lines and yesterday's room lines. Each
-    // half of the lines' condition names the two days, so that each is found
-    // through an index of its own (by name and date, by date and code)
-    // rather than every line of the two days being read.
+    // half of the lines' condition names its own days (the late-day lines'
+    // the two, the room lines' yesterday alone: the day's room lines count
+    // nowhere), so that each is found through an index of its own (by name
+    // and date, by date and code) rather than every line of the two days
+    // being read.
     const std::vector<RoomGuest> stays = roomsAndGuests(
         QStringLiteral("person"), QStringLiteral("Master"), inHouse,
         {QStringLiteral("1 = 1"), QStringLiteral("gtype = 'COMPLIMENTARY'")}, {});
     const std::vector<RoomGuest> lines = roomsAndGuests(
         QStringLiteral("print"), QStringLiteral("s1"),
-        QStringLiteral("((date IN (?, ?) AND Sname = 'Day Late') OR (date IN (?, ?) AND scode = 'SR001')) "
+        QStringLiteral("((date IN (?, ?) AND Sname = 'Day Late') OR (date = ? AND scode = 'SR001')) "
                        "AND roomno NOT IN (2000)"),
         {QStringLiteral("date = ? AND Sname = 'Day Late'"), QStringLiteral("date = ? AND Sname = 'Day Late'"),
          QStringLiteral("date = ? AND scode = 'SR001' AND Sname <> 'Day Late'")},
-        {today, yesterday, yesterday, today, yesterday, today, yesterday});
+        {today, yesterday, yesterday, today, yesterday, yesterday});
     const RoomGuest& todayStays = stays[0];
     const RoomGuest& complimentary = stays[1];
     const RoomGuest& lateToday = lines[0];
