@@ -28,13 +28,13 @@ DetailsSaveResult createCompanyDetails(Database& db, const CompanyDetails& c)
     DetailsSaveResult r;
     db.retrying([&] {
         Transaction t(db);
-        r.id = db.nextNumber(QStringLiteral("tblCompany_Details.Com_id"), kCompanyMax);
-        Params p{r.id};
-        p << companyValues(c);
-        db.exec(QStringLiteral("INSERT INTO tblCompany_Details(Com_id, Com_name, Com_address, Com_postcode, Com_phone, "
-                               "Com_fax, Com_email, Com_kperson, Com_cperson, Com_sigment, Com_group, Com_rate) "
-                               "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)"),
-                p);
+        // The series of nextId(tblCompany_Details, Com_id), drawn in the row's own insert.
+        r.id = db.insertNumbered(QStringLiteral("tblCompany_Details"), QStringLiteral("Com_id"),
+                                 {QStringLiteral("Com_name"), QStringLiteral("Com_address"), QStringLiteral("Com_postcode"),
+                                  QStringLiteral("Com_phone"), QStringLiteral("Com_fax"), QStringLiteral("Com_email"),
+                                  QStringLiteral("Com_kperson"), QStringLiteral("Com_cperson"), QStringLiteral("Com_sigment"),
+                                  QStringLiteral("Com_group"), QStringLiteral("Com_rate")},
+                                 companyValues(c));
         t.commit();
     });
     return r;

@@ -32,12 +32,8 @@ DaylongResult saveDaylong(Database& db, const ClerkContext& clerk, const Daylong
     }
     db.retrying([&] {
         Transaction t(db);
-        r.dayId = int(db.nextNumber(QStringLiteral("tblDaylongRecord"),
-                                    QStringLiteral("SELECT MAX(fldDayID) FROM tblDaylongRecord")));
         auto s = [](const QString& v) { return v.trimmed(); };
-        insertRow(db, QStringLiteral("tblDaylongRecord"),
-                  Row{{QStringLiteral("fldDayID"), r.dayId},
-                      {QStringLiteral("fldDateOfBooking"), b.booked},
+        const Row row{{QStringLiteral("fldDateOfBooking"), b.booked},
                       {QStringLiteral("fldTypeOfVisit"), s(b.typeOfVisit)},
                       {QStringLiteral("fldCheckInDate"), b.checkIn},
                       {QStringLiteral("fldCheckInTime"), timeText(b.checkInTime)},
@@ -63,7 +59,18 @@ DaylongResult saveDaylong(Database& db, const ClerkContext& clerk, const Daylong
                       {QStringLiteral("fldRooms"), s(b.rooms)},
                       {QStringLiteral("fldPayment"), s(b.payment)},
                       {QStringLiteral("fldRemarks"), s(b.remarks)},
-                      {QStringLiteral("tblUserID"), clerk.userId}});
+                      {QStringLiteral("tblUserID"), clerk.userId}};
+        // Its number drawn in its own insert, from the series it has always had.
+        checkColumns(QStringLiteral("tblDaylongRecord"), row.columns());
+        Database::NumberedRow numbered;
+        numbered.key = QStringLiteral("tblDaylongRecord");
+        numbered.maxSql = QStringLiteral("SELECT MAX(fldDayID) FROM tblDaylongRecord");
+        numbered.table = QStringLiteral("tblDaylongRecord");
+        numbered.numberColumn = QStringLiteral("fldDayID");
+        numbered.numberSql = QStringLiteral("n");
+        numbered.columns = row.columns();
+        numbered.values = row.values();
+        r.dayId = int(variantNumber(db.insertNumbered(numbered)));
         t.commit();
     });
     return r;

@@ -74,8 +74,7 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
             r.kind = SharingGuestResult::PersonLimit;
             return;
         }
-        r.guestNo = frontoffice::nextGuestNo(db);
-        frontoffice::insertGuest(db, d.guest, r.guestNo);
+        r.guestNo = frontoffice::insertNumberedGuest(db, d.guest);
         frontoffice::auditRegistration(db, clerk, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
                                        QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText);
         t.commit();

@@ -119,29 +119,74 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
         pct = rs.isNull("CA_ADJUST") ? Money() : Money::fromSql(rs.value("CA_ADJUST"));
     }
 
+    // Each row takes its number in its own insert, the series taken in the
+    // order they always were: the advance's, the folio line's, the
+    // receipt's. A day whose receipts are spent refuses the save, whose
+    // rollback takes back what was written before.
     BanquetAdvanceResult r;
-    r.advanceId = db.nextId(QStringLiteral("tblfunadvance"), QStringLiteral("advid"));
-    if (a.mode == BanquetPayMode::Room)
-        r.folioLine = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
-    if (hasReceipt(a.mode)) {
-        const std::optional<QString> no = folio::nextReceiptNo(db, banquetReceiptPrefix(), day);
-        if (!no)
-            return refuse(BanquetAdvanceResult::ReceiptsUsedUp);
-        r.receiptNo = *no;
-    }
-
     const QString chargeTo = a.mode == BanquetPayMode::Cash     ? QStringLiteral("Cash")
         : a.mode == BanquetPayMode::Cheque                      ? QStringLiteral("Payment By: ") + a.chequeAccount
         : a.mode == BanquetPayMode::Room                        ? QString::number(room)
                                                                 : a.accountName;
     const int carried = a.mode == BanquetPayMode::Room ? 1 : 0;
-    db.exec(QStringLiteral("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, "
-                           "time, close, transfer, scode, refund, refDate, refUserId, fldOrigin) "
-                           "VALUES(?,?,?,?,?,?,?,?,?,?,?,0,?,?,?)"),
-            {r.advanceId, a.date, number, amount.toSql(), QString::fromLatin1(v.payType), chargeTo, ctx.userId,
-             timeOfDay(), carried, carried, QString::fromLatin1(v.code), QDate(1990, 1, 1), QString(), o.originCode});
+    r.advanceId = db.insertNumbered(
+        QStringLiteral("tblfunadvance"), QStringLiteral("advid"),
+        {QStringLiteral("date"), QStringLiteral("bookingno"), QStringLiteral("amount"), QStringLiteral("paytype"),
+         QStringLiteral("chargeto"), QStringLiteral("userid"), QStringLiteral("time"), QStringLiteral("close"),
+         QStringLiteral("transfer"), QStringLiteral("scode"), QStringLiteral("refund"), QStringLiteral("refDate"),
+         QStringLiteral("refUserId"), QStringLiteral("fldOrigin")},
+        {a.date, number, amount.toSql(), QString::fromLatin1(v.payType), chargeTo, ctx.userId, timeOfDay(), carried,
+         carried, QString::fromLatin1(v.code), 0, QDate(1990, 1, 1), QString(), o.originCode});
     if (afterBanquetAdvanceRowHook())
         afterBanquetAdvanceRowHook()();
+
+    if (a.mode == BanquetPayMode::Room) {
+        const QString no = QString::number(number);
+        r.folioLine = folio::postLine(db, Row{{QStringLiteral("date"), a.date},
+                                             {QStringLiteral("billno"), paying.rcard},
+                                             {QStringLiteral("roomno"), room},
+                                             {QStringLiteral("name"), paying.name},
+                                             {QStringLiteral("Sname"), QStringLiteral("Adv. for booking no. ") + no},
+                                             {QStringLiteral("ammount"), amount.toSql()},
+                                             {QStringLiteral("TRno"), no},
+                                             {QStringLiteral("nat"), paying.nat},
+                                             {QStringLiteral("nameco"), paying.nameco},
+                                             {QStringLiteral("scode"), QStringLiteral("CR001")},
+                                             {QStringLiteral("trbillno"), no},
+                                             {QStringLiteral("gtype"), paying.gtype},
+                                             {QStringLiteral("userid"), ctx.userId},
+                                             {QStringLiteral("time"), timeOfDay()},
+                                             {QStringLiteral("regno"), no},
+                                             {QStringLiteral("fldShiftId"), int(ctx.shiftId)}});
+    }
+
+    if (hasReceipt(a.mode)) {
+        folio::MoneyReceipt m;
+        m.guestName = a.host;
+        m.company = a.company;
+        m.roomNo = QStringLiteral("0");
+        m.rcard = QString::number(number);
+        m.taka = amount;
+        m.words = banquetReceiptWords(amount);
+        m.userId = ctx.userId;
+        m.chequeDate = QDate(1900, 1, 1);
+        if (a.mode == BanquetPayMode::Cash) {
+            m.payMode = QStringLiteral("Cash Payment");
+        } else if (a.mode == BanquetPayMode::Card) {
+            m.payMode = a.accountName;
+            m.onAccountOf = a.accountName;
+        } else {
+            // The cheque's number is kept on its receipt.
+            m.payMode = QStringLiteral("Cheque");
+            m.bankName = a.bankName;
+            m.chequeDate = a.chequeDate.isValid() ? a.chequeDate : a.date;
+            m.onAccountOf = a.chequeNo;
+        }
+        const std::optional<QString> no = folio::insertNumberedReceipt(db, banquetReceiptPrefix(), day, m);
+        if (!no)
+            return refuse(BanquetAdvanceResult::ReceiptsUsedUp);
+        r.receiptNo = *no;
+    }
 
     if (v.ledger) {
         accounts::CityEntry base;
@@ -167,53 +212,6 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
         accounts::post(db, rows);
     }
 
-    if (a.mode == BanquetPayMode::Room) {
-        const QString no = QString::number(number);
-        folio::insertFolioLine(db, Row{{QStringLiteral("itemid"), r.folioLine},
-                                       {QStringLiteral("date"), a.date},
-                                       {QStringLiteral("billno"), paying.rcard},
-                                       {QStringLiteral("roomno"), room},
-                                       {QStringLiteral("name"), paying.name},
-                                       {QStringLiteral("Sname"), QStringLiteral("Adv. for booking no. ") + no},
-                                       {QStringLiteral("ammount"), amount.toSql()},
-                                       {QStringLiteral("TRno"), no},
-                                       {QStringLiteral("nat"), paying.nat},
-                                       {QStringLiteral("nameco"), paying.nameco},
-                                       {QStringLiteral("scode"), QStringLiteral("CR001")},
-                                       {QStringLiteral("trbillno"), no},
-                                       {QStringLiteral("gtype"), paying.gtype},
-                                       {QStringLiteral("userid"), ctx.userId},
-                                       {QStringLiteral("time"), timeOfDay()},
-                                       {QStringLiteral("regno"), no},
-                                       {QStringLiteral("fldShiftId"), int(ctx.shiftId)}});
-    }
-
-    if (!r.receiptNo.isEmpty()) {
-        folio::MoneyReceipt m;
-        m.date = day;
-        m.number = r.receiptNo;
-        m.guestName = a.host;
-        m.company = a.company;
-        m.roomNo = QStringLiteral("0");
-        m.rcard = QString::number(number);
-        m.taka = amount;
-        m.words = banquetReceiptWords(amount);
-        m.userId = ctx.userId;
-        m.chequeDate = QDate(1900, 1, 1);
-        if (a.mode == BanquetPayMode::Cash) {
-            m.payMode = QStringLiteral("Cash Payment");
-        } else if (a.mode == BanquetPayMode::Card) {
-            m.payMode = a.accountName;
-            m.onAccountOf = a.accountName;
-        } else {
-            // The cheque's number is kept on its receipt.
-            m.payMode = QStringLiteral("Cheque");
-            m.bankName = a.bankName;
-            m.chequeDate = a.chequeDate.isValid() ? a.chequeDate : a.date;
-            m.onAccountOf = a.chequeNo;
-        }
-        folio::insertMoneyReceipt(db, m);
-    }
     t.commit();
     return r;
 }

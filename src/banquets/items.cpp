@@ -183,9 +183,8 @@ ItemResult saveItem(Database& db, const ItemBook& book, const ItemEntry& e, cons
         out.kind = ItemResult::Added;
         out.persons = n->persons;
         out.amount = itemAmount(n->unitPrice, n->persons);
-        out.id = db.nextId(book.table, book.idColumn);
-        Row row{{book.idColumn, out.id},
-                {book.ownerColumn, e.owner},
+        // The item's number is drawn in its row's own insert.
+        Row row{{book.ownerColumn, e.owner},
                 {QStringLiteral("itemtype"), e.itemType},
                 {QStringLiteral("itemcode"), item->code},
                 {QStringLiteral("itemname"), e.itemName},
@@ -207,7 +206,7 @@ ItemResult saveItem(Database& db, const ItemBook& book, const ItemEntry& e, cons
             row.set(QStringLiteral("Amount"), out.amount);
             row.set(QStringLiteral("DisAmt"), 0);
         }
-        insertRow(db, book.table, row);
+        out.id = insertNumberedRow(db, book.table, book.idColumn, row);
         t.commit();
     });
     return out;

@@ -109,16 +109,15 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
                 return;
             }
         }
-        out.functionNo = db.nextId(QStringLiteral("tblfun_mst_mst"), QStringLiteral("functionno"));
-        Row row{{QStringLiteral("functionno"), out.functionNo},
-                {QStringLiteral("bookingno"), r.bookingNo},
+        // The function's number is drawn in its row's own insert.
+        Row row{{QStringLiteral("bookingno"), r.bookingNo},
                 {QStringLiteral("bookingdate"), r.bookingDate.isValid() ? r.bookingDate : ctx.businessDate},
                 {QStringLiteral("userid"), ctx.userId},
                 {QStringLiteral("time"), r.time.isEmpty() ? timeOfDay() : r.time},
                 {QStringLiteral("close"), 0},
                 {QStringLiteral("paid"), 0}};
         row.merge(changedColumns(r, n));
-        insertRow(db, QStringLiteral("tblfun_mst_mst"), row);
+        out.functionNo = insertNumberedRow(db, QStringLiteral("tblfun_mst_mst"), QStringLiteral("functionno"), row);
         if (afterRegistrationRowHook())
             afterRegistrationRowHook()();
         if (r.bookingNo != 0) {

@@ -106,16 +106,15 @@ ReservationResult saveReservation(Database& db, const Reservation& r, const Cler
     ReservationResult out = result(ReservationResult::Saved);
     db.retrying([&] {
         Transaction t(db);
-        out.bookingNo = db.nextId(QStringLiteral("tblfunmaster"), QStringLiteral("bookingno"));
-        Row row{{QStringLiteral("bookingno"), out.bookingNo},
-                {QStringLiteral("bookingdate"), r.bookingDate.isValid() ? r.bookingDate : ctx.businessDate},
+        // The booking's number is drawn in its row's own insert.
+        Row row{{QStringLiteral("bookingdate"), r.bookingDate.isValid() ? r.bookingDate : ctx.businessDate},
                 {QStringLiteral("userid"), ctx.userId},
                 {QStringLiteral("ar"), 0},
                 {QStringLiteral("bCancel"), QStringLiteral("Y")},
                 {QStringLiteral("bUser"), ctx.userId},
                 {QStringLiteral("cUser"), QString()}};
         row.merge(sheetColumns(r, *n));
-        insertRow(db, QStringLiteral("tblfunmaster"), row);
+        out.bookingNo = insertNumberedRow(db, QStringLiteral("tblfunmaster"), QStringLiteral("bookingno"), row);
         t.commit();
     });
     return out;

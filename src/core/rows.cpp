@@ -192,6 +192,14 @@ void insertRow(Database& db, const QString& table, const Row& row)
     insertRows(db, table, {row});
 }
 
+qint64 insertNumberedRow(Database& db, const QString& table, const QString& idColumn, const Row& row)
+{
+    Row values = row;
+    values.remove(idColumn);
+    checkColumns(table, values.columns());
+    return db.insertNumbered(table, idColumn, values.columns(), values.values());
+}
+
 // Rows that set the same columns, in the order the first of them names them.
 struct RowGroup {
     QStringList columns;

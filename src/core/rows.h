@@ -115,6 +115,11 @@ void checkColumns(const QString& table, const QStringList& columns);
 
 // Inserts one row into the table (in the caller's transaction when there is one).
 void insertRow(Database& db, const QString& table, const Row& row);
+// Inserts one row numbered as Database::nextId(table, idColumn) numbers it
+// (the row's own value of idColumn, if it has one, is not written), the
+// number drawn in the insert's own statement where the database takes both
+// at once (Database::insertNumbered). Returns the number written.
+qint64 insertNumberedRow(Database& db, const QString& table, const QString& idColumn, const Row& row);
 // Inserts rows that set the same columns (in any order) with one statement for
 // as many as the bound-value limits allow (32000 values: 900 rows of 35
 // columns), and in one statement too when they are more: as one array

@@ -191,7 +191,6 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
                  timeOfDay(), room});
         if (!r.held.isZero()) {
             FolioLine line;
-            line.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
             line.date = clerk.businessDate;
             line.billno = houseAccountBill();
             line.room = kHouseAccountRoom;
@@ -205,8 +204,12 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
             line.nat = stay.nat;
             line.nameco = stay.nameco;
             line.passno = stay.passport;
+            // The house account's line goes in before the stay is released,
+            // where its number was always drawn, the number drawn in the
+            // line's own insert; the release closes the leaving room's lines
+            // only.
+            postFolioLine(db, clerk, line);
             releaseStay(db, clerk, room, stay);
-            insertFolioLines(db, clerk, {line});
         } else {
             releaseStay(db, clerk, room, stay);
         }

@@ -101,6 +101,11 @@ void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector
     insertRows(db, QStringLiteral("s1"), rows);
 }
 
+qint64 postFolioLine(Database& db, const ClerkContext& clerk, const FolioLine& line)
+{
+    return postLine(db, lineRow(clerk, line));
+}
+
 // A default as the literal it is in a SELECT list: the posting's own constants,
 // never input.
 static QString literal(const QVariant& v)

@@ -78,6 +78,9 @@ struct FolioLine {
 // caller's transaction; the caller draws the item numbers. The user and
 // shift columns are the clerk's.
 void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines);
+// One such line with the next item number (its `id` is not read), drawn as
+// postLine draws it, in the line's own insert; returns the item number.
+qint64 postFolioLine(Database& db, const ClerkContext& clerk, const FolioLine& line);
 
 // ---- changing lines that exist
 //

@@ -81,11 +81,16 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
     db.exec(QStringLiteral("UPDATE Hold SET HoldAmount = ?, close = ? WHERE billno = ?"),
             {r.balance.toSql(), r.finished ? 1 : 0, in.rcard});
 
+    // The lines' numbers in one draw, in the order the lines are written:
+    // the receiving room's (a transfer's), the held folio's, the house
+    // account's; they go in one insert.
     std::vector<FolioLine> lines;
+    const bool transfer = isTransfer(in.payMode);
+    qint64 next = drawLineNumbers(db, transfer ? 3 : 2);
     qint64 cityLineNo = 0;
-    if (isTransfer(in.payMode)) {
+    if (transfer) {
         FolioLine l;
-        l.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+        l.id = next++;
         cityLineNo = l.id;
         l.date = today;
         l.billno = receiving.rcard;
@@ -107,7 +112,7 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
         lines.push_back(l);
     }
     FolioLine heldLine;
-    heldLine.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    heldLine.id = next++;
     r.heldLineNo = heldLine.id;
     if (!cityLineNo)
         cityLineNo = heldLine.id;
@@ -126,7 +131,7 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
     heldLine.trbillno = QString::number(in.heldRoom);
     heldLine.gtype = stay.gtype;
     FolioLine house = heldLine;
-    house.id = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    house.id = next;
     house.billno = houseAccountBill();
     house.room = kHouseAccountRoom;
     house.name = siteSetting(db, QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("HOUSE ACCOUNT"));

@@ -90,7 +90,11 @@ QString auditWhat(const LineCorrection& c, bool leadingBlank)
              c.service, c.tax);
 }
 
-qint64 nextLogNumber(Database& db) { return db.nextId(QStringLiteral("S1Edit"), QStringLiteral("slno")); }
+// A row of the edit log, numbered in its own insert.
+void writeEditLog(Database& db, const QString& columns, const Params& values)
+{
+    db.insertNumbered(QStringLiteral("S1Edit"), QStringLiteral("slno"), columns.split(QStringLiteral(", ")), values);
+}
 
 // A shared preamble: lock and read the line, check the date right and the
 // amounts. Returns the stored line and the amounts, or the refusal.
@@ -303,14 +307,14 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
         }
         const Stored& s = *k.stored;
         const QString dmy = QStringLiteral("dd-MMM-yyyy");
-        db.exec(QStringLiteral("INSERT INTO S1Edit(slno, date, time, SerDate, itemid, roomno, ammount, credit, service, "
-                               "tax, sname, trbillno, billno, scode, UserPrv, Action, ActionBy) "
-                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {nextLogNumber(db), clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), timeOfDay(),
-                 s.date.toString(dmy) + kPair + c.date.toString(dmy), c.itemid, s.room + kPair + QString::number(c.room),
-                 s.amount + kPair + c.amount, s.credit + kPair + c.credit, s.service + kPair + c.service,
-                 s.tax + kPair + c.tax, s.sname + kPair + c.sname, s.trbillno + kPair + c.trbillno, s.billno, s.scode,
-                 s.userid, QStringLiteral("Service Update"), clerk.userId});
+        writeEditLog(db,
+                     QStringLiteral("date, time, SerDate, itemid, roomno, ammount, credit, service, tax, sname, "
+                                    "trbillno, billno, scode, UserPrv, Action, ActionBy"),
+                     {clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), timeOfDay(),
+                      s.date.toString(dmy) + kPair + c.date.toString(dmy), c.itemid, s.room + kPair + QString::number(c.room),
+                      s.amount + kPair + c.amount, s.credit + kPair + c.credit, s.service + kPair + c.service,
+                      s.tax + kPair + c.tax, s.sname + kPair + c.sname, s.trbillno + kPair + c.trbillno, s.billno, s.scode,
+                      s.userid, QStringLiteral("Service Update"), clerk.userId});
         changeLines(db, *k.line,
                     QStringLiteral("roomno = ?, credit = ?, ammount = ?, service = ?, tax = ?, date = ?, "
                                    "trbillno = ?, Sname = ?, TRno = ?, billno = ?"),
@@ -340,12 +344,12 @@ CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineC
             return;
         }
         const Stored& s = *k.stored;
-        db.exec(QStringLiteral("INSERT INTO S1Edit(slno, date, time, SerDate, itemid, roomno, ammount, credit, service, "
-                               "tax, trbillno, sname, billno, scode, UserPrv, Action, ActionBy) "
-                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {nextLogNumber(db), clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), timeOfDay(),
-                 s.date.toString(QStringLiteral("MM/dd/yyyy")), c.itemid, s.room, s.amount, s.credit, s.service, s.tax,
-                 s.trbillno, s.sname, s.billno, s.scode, s.userid, QStringLiteral("Service Delete"), clerk.userId});
+        writeEditLog(db,
+                     QStringLiteral("date, time, SerDate, itemid, roomno, ammount, credit, service, tax, trbillno, "
+                                    "sname, billno, scode, UserPrv, Action, ActionBy"),
+                     {clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), timeOfDay(),
+                      s.date.toString(QStringLiteral("MM/dd/yyyy")), c.itemid, s.room, s.amount, s.credit, s.service, s.tax,
+                      s.trbillno, s.sname, s.billno, s.scode, s.userid, QStringLiteral("Service Delete"), clerk.userId});
         // A deleted payment line takes its city rows with it: left behind they
         // would keep charging the account for a settlement that is gone.
         accounts::removeLineRows(db, c.itemid);

@@ -134,19 +134,15 @@ PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingDat
             return refuse(PostingResult::NoAccount, d.roomNo);
     }
 
+    // Each number is drawn where its row is written, in the row's own
+    // insert, in the order the series have always been taken: the folio
+    // lines', the receipts', the audit's. A transfer's two lines take two
+    // numbers of one draw and go in one insert.
     PostingResult r;
-    r.lineNo = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
-    if (transfer)
-        r.receivingLineNo = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
-    if (payment && paymentHasReceipt(d.payWord, d.settleSide)) {
-        const std::optional<QString> no = nextReceiptNo(db, frontOfficePrefix(), day);
-        if (!no)
-            return refuse(PostingResult::ReceiptsUsedUp, d.roomNo);
-        r.receiptNo = *no;
+    if (transfer) {
+        r.lineNo = drawLineNumbers(db, 2);
+        r.receivingLineNo = r.lineNo + 1;
     }
-    writeAudit(db, clerk, QStringLiteral("Service Entry Form"),
-               QStringLiteral("Room No-") + d.roomText + QLatin1Char('(') + d.narration + QLatin1Char(')'),
-               QStringLiteral("Ref No-") + d.billNo + QStringLiteral(", Taka-") + d.amountText);
 
     Line line;
     line.id = r.lineNo;
@@ -199,7 +195,10 @@ PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingDat
         in.gtype = line.gtype;
         lines.push_back(in);
     }
-    insertFolioLines(db, clerk, lines);
+    if (transfer)
+        insertFolioLines(db, clerk, lines);
+    else
+        r.lineNo = postFolioLine(db, clerk, line);
 
     if (account) {
         PaymentRowsInput in;
@@ -219,10 +218,8 @@ PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingDat
         in.lineNo = r.lineNo;
         insertCityRows(db, paymentCityRows(in));
     }
-    if (!r.receiptNo.isEmpty()) {
+    if (payment && paymentHasReceipt(d.payWord, d.settleSide)) {
         MoneyReceipt m;
-        m.date = d.date;
-        m.number = r.receiptNo;
         m.guestName = d.receiptGuestName;
         m.company = d.company;
         m.roomNo = QString::number(d.roomNo);
@@ -234,8 +231,14 @@ PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingDat
         m.bankName = d.bankName;
         m.chequeDate = d.chequeDate;
         m.userId = clerk.userId;
-        insertMoneyReceipt(db, m);
+        const std::optional<QString> no = insertNumberedReceipt(db, frontOfficePrefix(), day, m);
+        if (!no)
+            return refuse(PostingResult::ReceiptsUsedUp, d.roomNo);
+        r.receiptNo = *no;
     }
+    writeAudit(db, clerk, QStringLiteral("Service Entry Form"),
+               QStringLiteral("Room No-") + d.roomText + QLatin1Char('(') + d.narration + QLatin1Char(')'),
+               QStringLiteral("Ref No-") + d.billNo + QStringLiteral(", Taka-") + d.amountText);
     t.commit();
     return r;
 }

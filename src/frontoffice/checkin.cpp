@@ -226,7 +226,7 @@ CheckInResult saveSingleCheckIn(Database& db, const ClerkContext& clerk, const C
             r.kind = CheckInResult::Duplicate;
             return;
         }
-        insertStay(db, stayRow(d, day, rcard, d.guestType, 0), nextGuestNo(db));
+        insertNumberedStay(db, stayRow(d, day, rcard, d.guestType, 0));
         occupyRooms(db, {d.roomNo}, d.guestType);
         writeRoomNights(db, rcard, d.roomType, d.checkIn, d.checkOut);
         if (!isWalkIn(d.reservationNo)) {

@@ -102,6 +102,32 @@ void insertGuest(Database& db, const Row& guest, const QString& guestNo)
     insertGuests(db, {Row(guest).set(QStringLiteral("NewRegNo"), guestNo)});
 }
 
+QString insertNumberedGuest(Database& db, const Row& guest)
+{
+    Row values = guest;
+    values.remove(QStringLiteral("NewRegNo"));
+    checkColumns(QStringLiteral("MasterSub"), values.columns());
+    Database::NumberedRow row;
+    row.key = QStringLiteral("MasterSub.NewRegNo");
+    row.maxSql = QStringLiteral("SELECT MAX(NewRegNo) FROM MasterSub");
+    row.table = QStringLiteral("MasterSub");
+    row.numberColumn = QStringLiteral("NewRegNo");
+    // Twelve digits, as twelveDigits writes them.
+    row.numberSql = QStringLiteral("SUBSTR(CAST(1000000000000 + n AS TEXT), 2)");
+    row.columns = values.columns();
+    row.values = values.values();
+    return variantText(db.insertNumbered(row));
+}
+
+QString insertNumberedStay(Database& db, const Row& master)
+{
+    Transaction t(db);
+    insertRows(db, QStringLiteral("Master"), {master});
+    const QString guestNo = insertNumberedGuest(db, master);
+    t.commit();
+    return guestNo;
+}
+
 // COALESCE with a date gives each bound value the date type on PostgreSQL,
 // where a bare parameter in VALUES would be text; on SQLite it is the date as
 // stored.

@@ -73,6 +73,12 @@ void insertStays(Database& db, const QVector<Row>& masters, const QStringList& g
 void insertGuests(Database& db, const QVector<Row>& guests);
 // A further guest of a stay: one MasterSub row, the guest number in NewRegNo.
 void insertGuest(Database& db, const Row& guest, const QString& guestNo);
+// The same with the next guest number, drawn as nextGuestNo draws it, in the
+// row's own insert where the database takes both at once; the number.
+QString insertNumberedGuest(Database& db, const Row& guest);
+// A stay as insertStay writes it, its guest row given the next guest number
+// so; the number.
+QString insertNumberedStay(Database& db, const Row& master);
 
 // ---- room nights, chart marks, advances
 

@@ -288,7 +288,8 @@ TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForTwoThousandRoomsAsF
 // its business date, its room and its bill's lines in one statement; on
 // PostgreSQL each row numbered from the safe numbering (an audit row, a folio
 // line, a money receipt) is written in the statement that draws its number,
-// one statement and one round trip fewer a row.
+// one statement and one round trip fewer a row; so are the front office's
+// check-in and charge, whose rows are counted here too.
 TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
 {
     struct Case {
@@ -315,6 +316,12 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         {"gift shop, cash", 26, 34, 3},
         {"gift shop, to the room", 27, 35, 3},
         {"laundry, to the room", 27, 35, 3},
+        // The front office's saves number rows too: the check-in its
+        // stay's guest row and its audit row (its card is drawn apart, read
+        // before the stay is written), the charge its folio line and its
+        // audit row.
+        {"check-in save", 16, 18, 2},
+        {"posting a charge", 8, 10, 2},
     };
     const bool numberedInOne = database().backend() == Backend::PostgreSQL;
     build(8);

@@ -7,9 +7,12 @@
 
 #include "fofixture.h"
 
+#include "accounts/desk/cashierentry.h"
+#include "banquets/advances.h"
 #include "core/businessdate.h"
 #include "core/dayseries.h"
 #include "folio/moneyreceipt.h"
+#include "folio/posting.h"
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
 
@@ -82,19 +85,75 @@ TEST_F(DaySeries, EverySeriesEndsAtTheDaysLastSerialAndRefusesTheNext)
              return r.rcard;
          },
          "SELECT COUNT(*) FROM Master", "20240330"},
-        {"money receipt (front office)",
-         [this](int s) { receipt("F20240330" + serial(s)); },
-         [this]() -> std::optional<QString> {
-             Transaction t(database());
-             const std::optional<QString> no = folio::nextReceiptNo(database(), folio::frontOfficePrefix(),
-                                                                         businessDateForSave(database(), day));
-             if (no) {
-                 receipt(*no);
-                 t.commit();
-             }
-             return no;
+        // The front office's payment, numbered as it is written after its
+        // folio line: a refused save takes the line back with it.
+        {"money receipt (front office payment)",
+         [this](int s) {
+             receipt("F20240330" + serial(s));
+             database().exec("INSERT INTO Master(rcard, roomno, gust, lname, fname) VALUES('202403290104', 104, 1, "
+                             "'GUEST', 'A')");
          },
-         "SELECT COUNT(*) FROM tblMoneyReceipt", "F20240330"},
+         [this]() -> std::optional<QString> {
+             folio::PostingData d;
+             d.roomNo = 104;
+             d.roomText = "104";
+             d.date = day;
+             d.amountText = "1";
+             d.amount = Money::fromTaka(1);
+             d.code = "SP004";
+             d.payment = true;
+             d.payWord = "Cash";
+             d.settleSide = "Debit";
+             d.narration = "Payment (Final) ";
+             const folio::PostingResult r = folio::postToFolio(database(), clerk(), d);
+             if (r.kind == folio::PostingResult::ReceiptsUsedUp)
+                 return std::nullopt;
+             EXPECT_EQ(r.kind, folio::PostingResult::Saved);
+             return r.receiptNo;
+         },
+         "SELECT (SELECT COUNT(*) FROM tblMoneyReceipt) + (SELECT COUNT(*) FROM s1) + (SELECT COUNT(*) FROM tblAudit)",
+         "F20240330"},
+        // The banquets' advance, numbered as it is written after the advance.
+        {"money receipt (banquet advance)",
+         [this](int s) {
+             receipt("B20240330" + serial(s));
+             database().exec("INSERT INTO tblfunmaster(bookingno, bookingdate, fundate) VALUES(77, ?, ?)",
+                             {day.addDays(-3), day.addDays(10)});
+         },
+         [this]() -> std::optional<QString> {
+             banquets::BanquetAdvance a;
+             a.numberText = "77";
+             a.amountText = "600";
+             a.date = day;
+             const banquets::BanquetAdvanceResult r =
+                 banquets::saveBanquetAdvance(database(), banquets::reservationAdvance(), a, clerk());
+             if (r.kind == banquets::BanquetAdvanceResult::ReceiptsUsedUp)
+                 return std::nullopt;
+             EXPECT_EQ(r.kind, banquets::BanquetAdvanceResult::Saved);
+             return r.receiptNo;
+         },
+         "SELECT (SELECT COUNT(*) FROM tblMoneyReceipt) + (SELECT COUNT(*) FROM tblfunadvance)", "B20240330"},
+        // The cashier's entry, numbered as it is written before its ledger row.
+        {"money receipt (cashier entry)",
+         [this](int s) {
+             receipt("C20240330" + serial(s));
+             database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST) "
+                             "VALUES('HA0500', 'ACME TRADING', 'Dhaka', 'COMPANY', 0)");
+         },
+         [this]() -> std::optional<QString> {
+             accounts::CashierEntry e;
+             e.ledgerName = "ACME TRADING";
+             e.entryType = "DEBIT";
+             e.date = day;
+             e.amountText = "750";
+             e.remarks = "Nill";
+             const accounts::CashierEntryResult r = accounts::saveCashierEntry(database(), e, day);
+             if (r.kind == accounts::CashierEntryResult::ReceiptsUsedUp)
+                 return std::nullopt;
+             EXPECT_EQ(r.kind, accounts::CashierEntryResult::Saved);
+             return r.receiptNo;
+         },
+         "SELECT (SELECT COUNT(*) FROM tblMoneyReceipt) + (SELECT COUNT(*) FROM city)", "C20240330"},
         // A desk's receipt, its number drawn in the statement that writes it:
         // the serial made and refused in SQL as the draw above makes them.
         {"money receipt (a desk's, numbered as it is written)",

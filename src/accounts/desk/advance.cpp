@@ -100,28 +100,67 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount, const
         pct = rs.isNull("CA_ADJUST") ? Money() : Money::fromSql(rs.value("CA_ADJUST"));
     }
 
+    // Each row takes its number in its own insert, the series taken in the
+    // order they always were: the advance's, the folio line's, the
+    // receipt's. A day whose receipts are spent refuses the save, whose
+    // rollback takes back what was written before.
     AdvanceResult r;
-    r.advanceId = db.nextId(QStringLiteral("r1"), QStringLiteral("itemid"));
-    if (in.mode == AdvanceMode::Room)
-        r.folioLine = db.nextId(QStringLiteral("s1"), QStringLiteral("itemid"));
+    const QString payType = in.mode == AdvanceMode::Cash ? QStringLiteral("Cash")
+        : in.mode == AdvanceMode::Room                   ? QString::number(in.payingRoom)
+                                                         : in.accountName;
+    r.advanceId = db.insertNumbered(
+        QStringLiteral("r1"), QStringLiteral("itemid"),
+        {QStringLiteral("date"), QStringLiteral("billno"), QStringLiteral("amount"), QStringLiteral("paytype"),
+         QStringLiteral("userid"), QStringLiteral("time"), QStringLiteral("close"), QStringLiteral("transfer"),
+         QStringLiteral("scode"), QStringLiteral("remarks"), QStringLiteral("refund"), QStringLiteral("fldShiftId"),
+         QStringLiteral("RegProof"), QStringLiteral("refDate"), QStringLiteral("refUserId")},
+        {day.dateFor(db), in.bookingNo, amount.toSql(), payType, user, timeOfDay(), 0, 0, advanceCode(in.mode), in.mrNo,
+         0, int(G().ShiftId), in.roomKey, QDate(1990, 1, 1), QString()});
+    if (afterAdvanceRowHook())
+        afterAdvanceRowHook()();
+
+    if (in.mode == AdvanceMode::Room) {
+        r.folioLine = folio::postLine(db, Row{{QStringLiteral("date"), day.date()},
+                                             {QStringLiteral("billno"), paying.rcard},
+                                             {QStringLiteral("roomno"), in.payingRoom},
+                                             {QStringLiteral("name"), paying.name},
+                                             {QStringLiteral("Sname"), QStringLiteral("Adv. for booking no. ") + in.bookingNo},
+                                             {QStringLiteral("ammount"), amount.toSql()},
+                                             {QStringLiteral("TRno"), in.roomKey},
+                                             {QStringLiteral("nat"), paying.nat},
+                                             {QStringLiteral("nameco"), paying.nameco},
+                                             {QStringLiteral("scode"), QStringLiteral("CR001")},
+                                             {QStringLiteral("trbillno"), in.bookingNo},
+                                             {QStringLiteral("gtype"), paying.gtype},
+                                             {QStringLiteral("userid"), user},
+                                             {QStringLiteral("time"), timeOfDay()},
+                                             {QStringLiteral("regno"), in.bookingNo},
+                                             {QStringLiteral("fldShiftId"), int(G().ShiftId)}});
+    }
+
     if (hasReceipt(in.mode)) {
-        const std::optional<QString> no = folio::nextReceiptNo(db, folio::frontOfficePrefix(), day);
+        folio::MoneyReceipt m;
+        m.guestName = in.guestTitle + QStringLiteral("  ") + in.firstName + QStringLiteral("  ") + in.lastName;
+        m.company = in.company;
+        m.roomNo = in.roomNo;
+        m.rcard = in.roomKey;
+        m.taka = amount;
+        m.words = folio::receiptWords(amount);
+        m.userId = user;
+        if (in.mode == AdvanceMode::Cash) {
+            m.onAccountOf = QStringLiteral("MR # ") + in.mrNo;
+            m.payMode = QStringLiteral("Cash Payment");
+            m.chequeDate = QDate(1900, 1, 1);
+        } else {
+            m.onAccountOf = in.mrNo;
+            m.payMode = in.accountName;
+            m.chequeDate = day;
+        }
+        const std::optional<QString> no = folio::insertNumberedReceipt(db, folio::frontOfficePrefix(), day, m);
         if (!no)
             return refuse(AdvanceResult::ReceiptsUsedUp);
         r.receiptNo = *no;
     }
-
-    const QString payType = in.mode == AdvanceMode::Cash ? QStringLiteral("Cash")
-        : in.mode == AdvanceMode::Room                   ? QString::number(in.payingRoom)
-                                                         : in.accountName;
-    db.exec(QStringLiteral("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, "
-                           "scode, remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
-                           "VALUES(?,?,?,?,?,?,?,0,0,?,?,0,?,?,?,?)"),
-            {r.advanceId, day.dateFor(db), in.bookingNo, amount.toSql(), payType, user, timeOfDay(),
-             advanceCode(in.mode), in.mrNo,
-             int(G().ShiftId), in.roomKey, QDate(1990, 1, 1), QString()});
-    if (afterAdvanceRowHook())
-        afterAdvanceRowHook()();
 
     if (isAccountMode(in.mode)) {
         CityEntry base;
@@ -146,48 +185,6 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount, const
         post(db, rows);
     }
 
-    if (in.mode == AdvanceMode::Room) {
-        folio::insertFolioLine(db, Row{{QStringLiteral("itemid"), r.folioLine},
-                                       {QStringLiteral("date"), day.date()},
-                                       {QStringLiteral("billno"), paying.rcard},
-                                       {QStringLiteral("roomno"), in.payingRoom},
-                                       {QStringLiteral("name"), paying.name},
-                                       {QStringLiteral("Sname"), QStringLiteral("Adv. for booking no. ") + in.bookingNo},
-                                       {QStringLiteral("ammount"), amount.toSql()},
-                                       {QStringLiteral("TRno"), in.roomKey},
-                                       {QStringLiteral("nat"), paying.nat},
-                                       {QStringLiteral("nameco"), paying.nameco},
-                                       {QStringLiteral("scode"), QStringLiteral("CR001")},
-                                       {QStringLiteral("trbillno"), in.bookingNo},
-                                       {QStringLiteral("gtype"), paying.gtype},
-                                       {QStringLiteral("userid"), user},
-                                       {QStringLiteral("time"), timeOfDay()},
-                                       {QStringLiteral("regno"), in.bookingNo},
-                                       {QStringLiteral("fldShiftId"), int(G().ShiftId)}});
-    }
-
-    if (!r.receiptNo.isEmpty()) {
-        folio::MoneyReceipt m;
-        m.date = day;
-        m.number = r.receiptNo;
-        m.guestName = in.guestTitle + QStringLiteral("  ") + in.firstName + QStringLiteral("  ") + in.lastName;
-        m.company = in.company;
-        m.roomNo = in.roomNo;
-        m.rcard = in.roomKey;
-        m.taka = amount;
-        m.words = folio::receiptWords(amount);
-        m.userId = user;
-        if (in.mode == AdvanceMode::Cash) {
-            m.onAccountOf = QStringLiteral("MR # ") + in.mrNo;
-            m.payMode = QStringLiteral("Cash Payment");
-            m.chequeDate = QDate(1900, 1, 1);
-        } else {
-            m.onAccountOf = in.mrNo;
-            m.payMode = in.accountName;
-            m.chequeDate = day;
-        }
-        folio::insertMoneyReceipt(db, m);
-    }
     t.commit();
     return r;
 }

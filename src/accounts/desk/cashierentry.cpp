@@ -8,7 +8,6 @@
 #include "folio/moneyreceipt.h"
 #include "folio/payment.h"
 
-
 namespace hotel::accounts {
 
 const QStringList& entryTypes()
@@ -79,7 +78,29 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
             route = cardRouting(db, cardType->no, caller::cashier());
     }
 
-    const std::optional<QString> receiptNo = folio::nextReceiptNo(db, cashierReceiptPrefix(), day);
+    // Every receipt says what it was for: a card its masked number, a cheque
+    // its number and bank, the others the remarks and the credit type.
+    folio::MoneyReceipt m;
+    m.company = ledgerName;
+    m.taka = amount;
+    m.words = folio::receiptWords(amount);
+    m.chequeDate = QDate(1900, 1, 1);
+    m.userId = variantText(G().UserId);
+    if (!debit && e.creditType == QLatin1String("Credit Card")) {
+        m.onAccountOf = maskedCardWithExpiry(e);
+        m.payMode = e.cardTypeName.trimmed();
+    } else if (!debit && e.creditType == QLatin1String("Bank Check")) {
+        m.onAccountOf = e.chequeNo;
+        m.payMode = QStringLiteral("Bank Cheque");
+        m.bankName = e.bankName;
+        m.chequeDate = e.chequeDate.isValid() ? e.chequeDate : QDate(1900, 1, 1);
+    } else {
+        m.onAccountOf = e.remarks;
+        m.payMode = debit ? QStringLiteral("DEBIT") : e.creditType;
+    }
+    // Its number drawn in its own insert, where it always was drawn: before
+    // the ledger rows.
+    const std::optional<QString> receiptNo = folio::insertNumberedReceipt(db, cashierReceiptPrefix(), day, m);
     if (!receiptNo)
         return refuse(CashierEntryResult::ReceiptsUsedUp);
 
@@ -124,30 +145,6 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
         }
     }
     post(db, rows);
-
-    // Every receipt says what it was for: a card its masked number, a cheque
-    // its number and bank, the others the remarks and the credit type.
-    folio::MoneyReceipt m;
-    m.date = day;
-    m.number = *receiptNo;
-    m.company = ledgerName;
-    m.taka = amount;
-    m.words = folio::receiptWords(amount);
-    m.chequeDate = QDate(1900, 1, 1);
-    m.userId = variantText(G().UserId);
-    if (!debit && e.creditType == QLatin1String("Credit Card")) {
-        m.onAccountOf = maskedCardWithExpiry(e);
-        m.payMode = e.cardTypeName.trimmed();
-    } else if (!debit && e.creditType == QLatin1String("Bank Check")) {
-        m.onAccountOf = e.chequeNo;
-        m.payMode = QStringLiteral("Bank Cheque");
-        m.bankName = e.bankName;
-        m.chequeDate = e.chequeDate.isValid() ? e.chequeDate : QDate(1900, 1, 1);
-    } else {
-        m.onAccountOf = e.remarks;
-        m.payMode = debit ? QStringLiteral("DEBIT") : e.creditType;
-    }
-    folio::insertMoneyReceipt(db, m);
 
     // On the day the entry is booked, as its receipt and ledger rows are.
     ClerkContext clerk = clerkContext();
