@@ -1197,7 +1197,7 @@ void Operations::cityStatementFloor()
     // The account's rows of the range with their running balance, written
     // as the workstation's statement rows (which the ledger's export reads
     // too, so the print must write them) and read back, and its balance to
-    // date.
+    // the business date. The period's balance is the last row's.
     const QDate day = G().BusinessDate;
     const QString no = variantText(
         m_db.scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ?"), {m_hotel.busiestCompany}));
@@ -1214,7 +1214,9 @@ void Operations::cityStatementFloor()
     }
     m_db.query(QStringLiteral("SELECT * FROM cityDemo WHERE fldWorkstation = ? AND AC_NO = ? ORDER BY DATE, ItemId"),
                {m_db.workstation(), no});
-    m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ?"), {no});
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ? "
+                              "AND DATE BETWEEN ? AND ?"),
+               {no, QDate(2000, 1, 1), day});
 }
 
 void Operations::launcherMonth()
