@@ -826,9 +826,9 @@ void Operations::frontCash()
 // What the collection writes and prints: the workstation's rows of the
 // collection cleared and written again in one transaction (the day's folio
 // payments and refunds, then the day's advances and the advances refunded
-// that day, each set in one INSERT ... SELECT; the desk's window lists the
-// same rows), the day's adjustments and paid-outs summed, and the rows read
-// back as the print reads them.
+// that day, each set in one INSERT ... SELECT in the order the rows are
+// numbered; the desk's window lists the same rows), the day's adjustments
+// and paid-outs summed, and the rows read back as the print reads them.
 void Operations::frontCashFloor()
 {
     const QDate day = G().BusinessDate.addDays(-1);
@@ -848,14 +848,20 @@ void Operations::frontCashFloor()
                   {ws, day});
         m_db.exec(QStringLiteral("INSERT INTO front_cash(roomno, billno, Description, transiant, city_account, others, "
                                  "amount, agent, trbillno, gName, FC, date, time, MBanking, fldWorkstation) "
-                                 "SELECT roomno, billno, remarks, CASE WHEN scode = 'CA001' THEN amount ELSE 0 END, "
-                                 "CASE WHEN scode = 'CC001' THEN amount ELSE 0 END, "
-                                 "CASE WHEN scode = 'CC002' THEN amount ELSE 0 END, 0, "
-                                 "CASE WHEN scode = 'CC003' THEN amount ELSE 0 END, '0', gName, 0, date, time, "
-                                 "CASE WHEN scode = 'CC004' THEN amount ELSE 0 END, ? FROM vwReseR1 "
+                                 "SELECT roomno, billno, Description, transiant, city_account, others, amount, agent, "
+                                 "trbillno, gName, FC, date, time, MBanking, fldWorkstation FROM ("
+                                 "SELECT roomno, billno, remarks AS Description, "
+                                 "CASE WHEN scode = 'CA001' THEN amount ELSE 0 END AS transiant, "
+                                 "CASE WHEN scode = 'CC001' THEN amount ELSE 0 END AS city_account, "
+                                 "CASE WHEN scode = 'CC002' THEN amount ELSE 0 END AS others, 0 AS amount, "
+                                 "CASE WHEN scode = 'CC003' THEN amount ELSE 0 END AS agent, '0' AS trbillno, gName, "
+                                 "0 AS FC, date, time, CASE WHEN scode = 'CC004' THEN amount ELSE 0 END AS MBanking, "
+                                 "? AS fldWorkstation, CASE scode WHEN 'CA001' THEN 1 WHEN 'CC004' THEN 2 WHEN 'CC001' "
+                                 "THEN 3 WHEN 'CC002' THEN 4 ELSE 5 END AS part, itemid FROM vwReseR1 "
                                  "WHERE scode IN ('CA001', 'CC004', 'CC001', 'CC002', 'CC003') AND date = ? "
                                  "UNION ALL SELECT roomno, billno, paytype, 0, 0, 0, amount, 0, '0', gName, 0, refDate, "
-                                 "time, 0, ? FROM vwReseR1 WHERE refund = 1 AND refDate = ?"),
+                                 "time, 0, ?, 6, itemid FROM vwReseR1 WHERE refund = 1 AND refDate = ?) a "
+                                 "ORDER BY part, date, itemid"),
                   {ws, day, ws, day});
         t.commit();
     }
