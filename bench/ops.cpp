@@ -836,15 +836,25 @@ void Operations::frontCashFloor()
     {
         Transaction t(m_db);
         m_db.exec(QStringLiteral("DELETE FROM front_cash WHERE fldWorkstation = ?"), {ws});
+        // Cheques and M-banking payments are company payments (SP007) in
+        // columns of their own, listed after the others; the time is the
+        // time of day at the end of the column.
+        const QString cheque = QStringLiteral("(COALESCE(payment, '') = 'Cheque' AND scode = 'SP007')");
+        const QString mbank = QStringLiteral("(COALESCE(payment, '') = 'M-Banking' AND scode = 'SP007')");
         m_db.exec(QStringLiteral("INSERT INTO front_cash(roomno, billno, Description, transiant, city_account, others, "
                                  "amount, agent, trbillno, gName, FC, date, time, MBanking, fldWorkstation) "
                                  "SELECT roomno, billno, Sname, CASE WHEN scode = 'SP004' THEN credit ELSE 0 END, "
                                  "CASE WHEN scode = 'SP006' THEN credit ELSE 0 END, "
-                                 "CASE WHEN scode = 'SP007' THEN credit ELSE 0 END, "
-                                 "CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END, 0, trbillno, name, "
-                                 "CASE WHEN scode = 'SP008' THEN credit ELSE 0 END, date, time, 0, ? FROM s1 "
+                                 "CASE WHEN scode = 'SP007' AND NOT %1 AND NOT %2 THEN credit ELSE 0 END, "
+                                 "CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END, CASE WHEN %1 THEN credit ELSE 0 END, "
+                                 "trbillno, name, CASE WHEN scode = 'SP008' THEN credit ELSE 0 END, date, "
+                                 "CASE WHEN LENGTH(time) > 11 THEN SUBSTR(time, LENGTH(time) - 10) ELSE time END, "
+                                 "CASE WHEN %2 THEN credit ELSE 0 END, ? FROM s1 "
                                  "WHERE date = ? AND scode IN ('SP004', 'SP006', 'SP007', 'SP008', 'SR003') "
-                                 "AND roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' ORDER BY date, itemid"),
+                                 "AND roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' "
+                                 "AND (%1 OR %2 OR COALESCE(payment, '') NOT IN ('Cheque', 'M-Banking') OR scode = 'SR003') "
+                                 "ORDER BY CASE WHEN %1 THEN 2 WHEN %2 THEN 3 ELSE 1 END, date, itemid")
+                      .arg(cheque, mbank),
                   {ws, day});
         m_db.exec(QStringLiteral("INSERT INTO front_cash(roomno, billno, Description, transiant, city_account, others, "
                                  "amount, agent, trbillno, gName, FC, date, time, MBanking, fldWorkstation) "
