@@ -855,9 +855,9 @@ void Operations::frontCash()
 // What the collection writes and prints: the workstation's rows of the
 // collection cleared and written again in one transaction (the day's folio
 // payments and refunds, then the day's advances and the advances refunded
-// that day, each set in one INSERT ... SELECT; the desk's window lists the
-// same rows), the day's adjustments and paid-outs summed, and the rows read
-// back as the print reads them.
+// that day, each set in one INSERT ... SELECT in the order the rows are
+// numbered; the desk's window lists the same rows), the day's adjustments
+// and paid-outs summed, and the rows read back as the print reads them.
 void Operations::frontCashFloor()
 {
     const QDate day = G().BusinessDate.addDays(-1);
@@ -865,26 +865,42 @@ void Operations::frontCashFloor()
     {
         Transaction t(m_db);
         m_db.exec(QStringLiteral("DELETE FROM front_cash WHERE fldWorkstation = ?"), {ws});
+        // Cheques and M-banking payments are company payments (SP007) in
+        // columns of their own, listed after the others; the time is the
+        // time of day at the end of the column.
+        const QString cheque = QStringLiteral("(COALESCE(payment, '') = 'Cheque' AND scode = 'SP007')");
+        const QString mbank = QStringLiteral("(COALESCE(payment, '') = 'M-Banking' AND scode = 'SP007')");
         m_db.exec(QStringLiteral("INSERT INTO front_cash(roomno, billno, Description, transiant, city_account, others, "
                                  "amount, agent, trbillno, gName, FC, date, time, MBanking, fldWorkstation) "
                                  "SELECT roomno, billno, Sname, CASE WHEN scode = 'SP004' THEN credit ELSE 0 END, "
                                  "CASE WHEN scode = 'SP006' THEN credit ELSE 0 END, "
-                                 "CASE WHEN scode = 'SP007' THEN credit ELSE 0 END, "
-                                 "CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END, 0, trbillno, name, "
-                                 "CASE WHEN scode = 'SP008' THEN credit ELSE 0 END, date, time, 0, ? FROM s1 "
+                                 "CASE WHEN scode = 'SP007' AND NOT %1 AND NOT %2 THEN credit ELSE 0 END, "
+                                 "CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END, CASE WHEN %1 THEN credit ELSE 0 END, "
+                                 "trbillno, name, CASE WHEN scode = 'SP008' THEN credit ELSE 0 END, date, "
+                                 "CASE WHEN LENGTH(time) > 11 THEN SUBSTR(time, LENGTH(time) - 10) ELSE time END, "
+                                 "CASE WHEN %2 THEN credit ELSE 0 END, ? FROM s1 "
                                  "WHERE date = ? AND scode IN ('SP004', 'SP006', 'SP007', 'SP008', 'SR003') "
-                                 "AND roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' ORDER BY date, itemid"),
+                                 "AND roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' "
+                                 "AND (%1 OR %2 OR COALESCE(payment, '') NOT IN ('Cheque', 'M-Banking') OR scode = 'SR003') "
+                                 "ORDER BY CASE WHEN %1 THEN 2 WHEN %2 THEN 3 ELSE 1 END, date, itemid")
+                      .arg(cheque, mbank),
                   {ws, day});
         m_db.exec(QStringLiteral("INSERT INTO front_cash(roomno, billno, Description, transiant, city_account, others, "
                                  "amount, agent, trbillno, gName, FC, date, time, MBanking, fldWorkstation) "
-                                 "SELECT roomno, billno, remarks, CASE WHEN scode = 'CA001' THEN amount ELSE 0 END, "
-                                 "CASE WHEN scode = 'CC001' THEN amount ELSE 0 END, "
-                                 "CASE WHEN scode = 'CC002' THEN amount ELSE 0 END, 0, "
-                                 "CASE WHEN scode = 'CC003' THEN amount ELSE 0 END, '0', gName, 0, date, time, "
-                                 "CASE WHEN scode = 'CC004' THEN amount ELSE 0 END, ? FROM vwReseR1 "
+                                 "SELECT roomno, billno, Description, transiant, city_account, others, amount, agent, "
+                                 "trbillno, gName, FC, date, time, MBanking, fldWorkstation FROM ("
+                                 "SELECT roomno, billno, remarks AS Description, "
+                                 "CASE WHEN scode = 'CA001' THEN amount ELSE 0 END AS transiant, "
+                                 "CASE WHEN scode = 'CC001' THEN amount ELSE 0 END AS city_account, "
+                                 "CASE WHEN scode = 'CC002' THEN amount ELSE 0 END AS others, 0 AS amount, "
+                                 "CASE WHEN scode = 'CC003' THEN amount ELSE 0 END AS agent, '0' AS trbillno, gName, "
+                                 "0 AS FC, date, time, CASE WHEN scode = 'CC004' THEN amount ELSE 0 END AS MBanking, "
+                                 "? AS fldWorkstation, CASE scode WHEN 'CA001' THEN 1 WHEN 'CC004' THEN 2 WHEN 'CC001' "
+                                 "THEN 3 WHEN 'CC002' THEN 4 ELSE 5 END AS part, itemid FROM vwReseR1 "
                                  "WHERE scode IN ('CA001', 'CC004', 'CC001', 'CC002', 'CC003') AND date = ? "
                                  "UNION ALL SELECT roomno, billno, paytype, 0, 0, 0, amount, 0, '0', gName, 0, refDate, "
-                                 "time, 0, ? FROM vwReseR1 WHERE refund = 1 AND refDate = ?"),
+                                 "time, 0, ?, 6, itemid FROM vwReseR1 WHERE refund = 1 AND refDate = ?) a "
+                                 "ORDER BY part, date, itemid"),
                   {ws, day, ws, day});
         t.commit();
     }
@@ -1259,7 +1275,7 @@ void Operations::cityStatementFloor()
     // The account's rows of the range with their running balance, written
     // as the workstation's statement rows (which the ledger's export reads
     // too, so the print must write them) and read back, and its balance to
-    // date.
+    // the business date. The period's balance is the last row's.
     const QDate day = G().BusinessDate;
     const QString no = variantText(
         m_db.scalar(QStringLiteral("SELECT CA_NO FROM ca_list WHERE CA_NAME = ?"), {m_hotel.busiestCompany}));
@@ -1276,7 +1292,9 @@ void Operations::cityStatementFloor()
     }
     m_db.query(QStringLiteral("SELECT * FROM cityDemo WHERE fldWorkstation = ? AND AC_NO = ? ORDER BY DATE, ItemId"),
                {m_db.workstation(), no});
-    m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ?"), {no});
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ? "
+                              "AND DATE BETWEEN ? AND ?"),
+               {no, QDate(2000, 1, 1), day});
 }
 
 void Operations::openLauncher()

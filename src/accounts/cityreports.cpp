@@ -161,17 +161,20 @@ Statement buildStatement(Database& db, const QString& accountName, const QDate& 
                 {db.workstation(), a.no, from, to});
         t.commit();
     });
-    const RecordSet last = db.query(
-        QStringLiteral("SELECT COUNT(*), (SELECT BL FROM cityDemo WHERE fldWorkstation = ? AND AC_NO = ? "
-                       "ORDER BY DATE DESC, ItemId DESC LIMIT 1) FROM cityDemo WHERE fldWorkstation = ? AND AC_NO = ?"),
-        {db.workstation(), a.no, db.workstation(), a.no});
-    s.rows = int(variantNumber(last.value(0)));
+    // The period's count and closing balance (the last running balance is
+    // the sum of the rows just written) and the balance to date in one
+    // statement, the latter from the account's ledger rows through their
+    // (AC_NO, DATE) index.
+    const RecordSet b = db.query(
+        QStringLiteral("SELECT COUNT(*) AS periodRows, SUM(DR - CR) AS period, "
+                       "(SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ? "
+                       "AND DATE BETWEEN ? AND ?) AS toDate FROM cityDemo WHERE fldWorkstation = ? AND AC_NO = ?"),
+        {a.no, QDate(2000, 1, 1), businessDate, db.workstation(), a.no});
+    s.rows = int(b.number("periodRows"));
     if (s.rows > 0)
-        s.periodBalance = FormatMoneyGrouped(Money::fromSql(last.value(1)).roundToPoisa());
-    s.balanceToDate = FormatMoneyGrouped(sumOf(
-        db,
-        QStringLiteral("SELECT COALESCE(SUM(DR), 0) - COALESCE(SUM(CR), 0) FROM city WHERE AC_NO = ? AND DATE BETWEEN ? AND ?"),
-        {a.no, QDate(2000, 1, 1), businessDate}));
+        s.periodBalance = FormatMoneyGrouped(Money::fromSql(b.value("period")).roundToPoisa());
+    const QVariant toDate = b.value("toDate");
+    s.balanceToDate = FormatMoneyGrouped(toDate.isNull() ? Money() : Money::fromSql(toDate));
     return s;
 }
 

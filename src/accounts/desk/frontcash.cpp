@@ -41,6 +41,18 @@ QString secondsOfDay(const QString& column)
         .arg(t, len);
 }
 
+// The range's condition on a date column: a single day compared as equal, so
+// the (date, code) index seeks each code of the day instead of scanning
+// every line of it.
+QString dayCondition(const QString& column, const QDate& from, const QDate& to, Params& params)
+{
+    params << from;
+    if (from == to)
+        return column + QStringLiteral(" = ?");
+    params << to;
+    return column + QStringLiteral(" BETWEEN ? AND ?");
+}
+
 const char* kColumns = "roomno, billno, Description, transiant, city_account, others, amount, agent, trbillno, gName, "
                        "FC, date, time, MBanking, fldWorkstation";
 
@@ -63,12 +75,13 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
     const QString code = QStringLiteral("scode");
     const QString cheque = QStringLiteral("(COALESCE(payment, '') = 'Cheque' AND %1 = 'SP007')").arg(code);
     const QString mbank = QStringLiteral("(COALESCE(payment, '') = 'M-Banking' AND %1 = 'SP007')").arg(code);
-    QString folioWhere = QStringLiteral("roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' AND date BETWEEN ? AND ? AND "
+    Params folioParams{ws};
+    const QString folioDays = dayCondition(QStringLiteral("date"), r.from, r.to, folioParams);
+    QString folioWhere = QStringLiteral("roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' AND %5 AND "
                                         "%1 IN ('SP004', 'SP006', 'SP007', 'SP008', 'SR003') AND "
                                         "(%2 OR %3 OR (COALESCE(payment, '') NOT IN ('Cheque', 'M-Banking') OR %1 = 'SR003')%4)")
                              .arg(code, cheque, mbank,
-                                  shift > 0 ? QStringLiteral(" AND fldShiftId = %1").arg(shift) : QString());
-    Params folioParams{ws, r.from, r.to};
+                                  shift > 0 ? QStringLiteral(" AND fldShiftId = %1").arg(shift) : QString(), folioDays);
     if (f.timeFrom && f.timeTo) {
         folioWhere += QStringLiteral(" AND (%1 OR %2 OR %3 BETWEEN ? AND ?)").arg(cheque, mbank, secondsOfDay(QStringLiteral("time")));
         folioParams << QTime(0, 0).secsTo(*f.timeFrom) << QTime(0, 0).secsTo(*f.timeTo);
@@ -88,26 +101,33 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
                                    folioWhere);
 
     // Advances by kind (cash, M-banking, card, company, cheque), then the
-    // refunded advances on their refund day.
+    // refunded advances on their refund day, in one statement: the two sets
+    // are put in that order before they are numbered (fldLine).
     const QString amountText = db.dialect().numberText(QStringLiteral("amount"));
-    QString userCond = oneUser ? QStringLiteral(" AND userid = ?") : QString();
-    Params advParams{ws, r.from, r.to};
+    const QString userCond = oneUser ? QStringLiteral(" AND userid = ?") : QString();
+    Params advParams{ws};
+    const QString advanceDays = dayCondition(QStringLiteral("date"), r.from, r.to, advParams);
+    if (oneUser)
+        advParams << f.user;
+    advParams << ws;
+    const QString refundDays = dayCondition(QStringLiteral("refDate"), r.from, r.to, advParams);
     if (oneUser)
         advParams << f.user;
     const QString advances = QStringLiteral(
-        "INSERT INTO front_cash(%1) SELECT roomno, billno, remarks, "
-        "CASE WHEN scode = 'CA001' THEN amount ELSE 0 END, CASE WHEN scode = 'CC001' THEN amount ELSE 0 END, "
-        "CASE WHEN scode = 'CC002' THEN amount ELSE 0 END, 0, CASE WHEN scode = 'CC003' THEN amount ELSE 0 END, "
-        "CASE WHEN scode = 'CC003' THEN '0' ELSE %2 END, gName, 0, date, %3, "
-        "CASE WHEN scode = 'CC004' THEN amount ELSE 0 END, ? "
-        "FROM vwReseR1 WHERE scode IN ('CA001', 'CC004', 'CC001', 'CC002', 'CC003') AND date BETWEEN ? AND ?%4 "
-        "ORDER BY CASE scode WHEN 'CA001' THEN 1 WHEN 'CC004' THEN 2 WHEN 'CC001' THEN 3 WHEN 'CC002' THEN 4 "
-        "ELSE 5 END, date, itemid")
-                                 .arg(QLatin1String(kColumns), amountText, lastEleven(QStringLiteral("time")), userCond);
-    const QString refunds = QStringLiteral(
-        "INSERT INTO front_cash(%1) SELECT roomno, billno, paytype, 0, 0, 0, amount, 0, %2, gName, 0, refDate, %3, 0, ? "
-        "FROM vwReseR1 WHERE refund = 1 AND refDate BETWEEN ? AND ?%4 ORDER BY refDate, itemid")
-                                .arg(QLatin1String(kColumns), amountText, lastEleven(QStringLiteral("time")), userCond);
+        "INSERT INTO front_cash(%1) SELECT %1 FROM ("
+        "SELECT roomno, billno, remarks AS Description, "
+        "CASE WHEN scode = 'CA001' THEN amount ELSE 0 END AS transiant, "
+        "CASE WHEN scode = 'CC001' THEN amount ELSE 0 END AS city_account, "
+        "CASE WHEN scode = 'CC002' THEN amount ELSE 0 END AS others, 0 AS amount, "
+        "CASE WHEN scode = 'CC003' THEN amount ELSE 0 END AS agent, "
+        "CASE WHEN scode = 'CC003' THEN '0' ELSE %2 END AS trbillno, gName, 0 AS FC, date, %3 AS time, "
+        "CASE WHEN scode = 'CC004' THEN amount ELSE 0 END AS MBanking, ? AS fldWorkstation, "
+        "CASE scode WHEN 'CA001' THEN 1 WHEN 'CC004' THEN 2 WHEN 'CC001' THEN 3 WHEN 'CC002' THEN 4 ELSE 5 END AS part, "
+        "itemid FROM vwReseR1 WHERE scode IN ('CA001', 'CC004', 'CC001', 'CC002', 'CC003') AND %4%5 "
+        "UNION ALL SELECT roomno, billno, paytype, 0, 0, 0, amount, 0, %2, gName, 0, refDate, %3, 0, ?, 6, itemid "
+        "FROM vwReseR1 WHERE refund = 1 AND %6%5) a ORDER BY part, date, itemid")
+                                 .arg(QLatin1String(kColumns), amountText, lastEleven(QStringLiteral("time")), advanceDays,
+                                      userCond, refundDays);
 
     WorkTable cash(db, QStringLiteral("front_cash"));
     db.retrying([&] {
@@ -115,7 +135,6 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
         cash.clear();
         db.exec(folio, folioParams);
         db.exec(advances, advParams);
-        db.exec(refunds, advParams);
         t.commit();
     });
     const RecordSet s = db.query(

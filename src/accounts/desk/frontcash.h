@@ -3,7 +3,7 @@
 // days, by kind (cash, card, company credit, bank cheque, foreign currency,
 // M-banking) with the refunds beside them, built into this workstation's
 // rows of front_cash from the folio's payment and refund lines and the
-// reservation advances (vwReseR1). One transaction of four statements,
+// reservation advances (vwReseR1). One transaction of three statements,
 // whatever the number of lines, so two workstations building at once each
 // keep their own rows, in the order they were built (fldLine). The print
 // adds the range's adjustments and paid-outs.
