@@ -849,7 +849,7 @@ void Operations::frontCash()
     f.administrator = true;
     f.from = f.to = f.businessDate = G().BusinessDate.addDays(-1);
     accounts::buildFrontCash(m_db, f);
-    report::render(accounts::frontCashReport(m_db, f.from, f.to));
+    launchPreview(accounts::frontCashReport(m_db, f.from, f.to));
 }
 
 // What the collection writes and prints: the workstation's rows of the
@@ -1267,7 +1267,7 @@ void Operations::outletSettlementFloor()
 void Operations::cityStatement()
 {
     const QDate day = G().BusinessDate;
-    report::render(accounts::statementReport(m_db, m_hotel.busiestCompany, m_hotel.size.firstDay, day, day));
+    launchPreview(accounts::statementReport(m_db, m_hotel.busiestCompany, m_hotel.size.firstDay, day, day));
 }
 
 void Operations::cityStatementFloor()
