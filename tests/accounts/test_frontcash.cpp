@@ -171,6 +171,14 @@ TEST_F(FrontCash, ThePrintTakesTheBuiltRangeAndLeavesVoidedLinesOutOfItsSums)
     EXPECT_EQ(formula("forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
     EXPECT_EQ(formula("forAdjustment"), "115.00");
     EXPECT_EQ(formula("forPaidOut"), "40.00");
+    // Over two days, with the next day's adjustment; a charge's credit and
+    // a code past the adjustments' count in neither.
+    addFolioLine(database(), {.scode = "DZ999", .credit = 7, .date = day.addDays(1)});
+    addFolioLine(database(), {.scode = "E0001", .credit = 1000, .date = day});
+    addFolioLine(database(), {.scode = "SR001", .ammount = 500, .credit = 300, .date = day});
+    const report::ReportRequest two = frontCashReport(database(), day, day.addDays(1));
+    EXPECT_EQ(report::formulaValue(two.formulas, QStringLiteral("forAdjustment")), "122.00");
+    EXPECT_EQ(report::formulaValue(two.formulas, QStringLiteral("forPaidOut")), "40.00");
 }
 
 TEST_F(FrontCash, TwoWorkstationsBuildingAtOnceKeepTheirOwnRows)

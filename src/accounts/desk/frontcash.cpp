@@ -156,14 +156,19 @@ RecordSet frontCashRows(Database& db)
 
 report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDate& to, bool withVoided)
 {
+    // Only the adjustments' codes and the paid-outs are read, through the
+    // (date, code) index: the sums of the day's other lines are nothing, and
+    // reading every line of the day was most of the print at a busy hotel.
+    Params sp;
+    const QString days = dayCondition(QStringLiteral("date"), from, to, sp);
     const RecordSet s = db.query(
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN %1 THEN COALESCE(credit, 0) + COALESCE(service, 0) "
                        "+ COALESCE(tax, 0) ELSE 0 END), 0), "
                        "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) "
-                       "FROM s1 WHERE date BETWEEN ? AND ?")
-                .arg(folio::adjustmentSql())
+                       "FROM s1 WHERE %2 AND ((scode >= 'D' AND scode < 'E') OR scode = 'SP005')")
+                .arg(folio::adjustmentSql(), days)
             + (withVoided ? QString() : QStringLiteral(" AND COALESCE(Bfast, 'N') <> 'Y'")),
-        {from, to});
+        sp);
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptFrontOfficeCash.rpt");
     // The columns the report prints.
