@@ -907,7 +907,8 @@ void Operations::frontCashFloor()
     m_db.query(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN SUBSTR(scode, 1, 1) = 'D' THEN COALESCE(credit, 0) "
                               "+ COALESCE(service, 0) + COALESCE(tax, 0) ELSE 0 END), 0), "
                               "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) "
-                              "FROM s1 WHERE date = ? AND COALESCE(Bfast, 'N') <> 'Y'"),
+                              "FROM s1 WHERE date = ? AND ((scode >= 'D' AND scode < 'E') OR scode = 'SP005') "
+                              "AND COALESCE(Bfast, 'N') <> 'Y'"),
                {day});
     m_db.query(QStringLiteral("SELECT roomno, billno, gName, Description, transiant, city_account, others, agent, "
                               "MBanking, FC, amount, trbillno FROM front_cash WHERE fldWorkstation = ? ORDER BY fldLine"),
@@ -934,6 +935,11 @@ void Operations::revenueStatementFloor()
     // pay word (no revenue). The function items: settled as complimentary
     // or void. Then the closed days' guests, the pseudo rooms left out.
     const reports::Periods p = reports::Periods::of(G().BusinessDate.addDays(-1));
+    // With the settings the statement's sums run under (on PostgreSQL no JIT
+    // compile of the year's grouping): a transaction of reads.
+    Transaction t(m_db);
+    if (const QString settings = m_db.dialect().largeAggregateSql(); !settings.isEmpty())
+        m_db.exec(settings);
     const QString bucket = QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END");
     const Params periods{p.day, p.monthStart, p.yearStart, p.day};
     // The conditions as bits of one number with the period's bucket, as the
@@ -964,6 +970,7 @@ void Operations::revenueStatementFloor()
                               "WHERE SDATE >= ? AND SDATE <= ? AND (Roomno IS NULL OR Roomno NOT IN "
                               "(2000, 4000, 6000, 7000, 8000))"),
                periods);
+    t.commit();
 }
 
 void Operations::roomControlFill()
