@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QtEndian>
 
 #include <memory>
 
@@ -357,23 +358,20 @@ QStringList guardSql(const Dialect& d)
     return out;
 }
 
+// The fingerprint of the guards' statements, the same for the same
+// statements in every process. A digest, not qHash: Qt seeds its string hash
+// anew in every process, so that every start took a fingerprint of its own
+// and made the guards again, dropping and creating triggers on the busiest
+// tables while other workstations worked.
+static int guardsFingerprint(const QStringList& sql)
+{
+    const QByteArray d = QCryptographicHash::hash(sql.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256);
+    return int(qFromBigEndian<quint32>(d.constData()) & 0x7fffffffu);
+}
+
 // The guards are made again only when what they are made of changed: a
 // fingerprint of their statements is recorded as the version of the
 // pseudo-module "guards" (a program that knows no such module passes it).
-// What installGuards records of the statements it made, to make them again
-// only when they change: the same for the same statements in every process.
-int guardsFingerprint(const QStringList& sql)
-{
-    // A digest, not qHash: Qt seeds its string hash anew in every process,
-    // so that every start took a fingerprint of its own for the same
-    // statements and made the guards again, dropping and creating triggers
-    // on the busiest tables while other workstations worked.
-    const QByteArray d = QCryptographicHash::hash(sql.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256);
-    const quint32 first = (quint32(quint8(d[0])) << 24) | (quint32(quint8(d[1])) << 16) | (quint32(quint8(d[2])) << 8)
-                          | quint32(quint8(d[3]));
-    return int(first & 0x7fffffffu);
-}
-
 void installGuards(Database& db)
 {
     const QStringList sql = guardSql(db.dialect());
