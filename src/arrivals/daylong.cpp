@@ -61,16 +61,13 @@ DaylongResult saveDaylong(Database& db, const ClerkContext& clerk, const Daylong
                       {QStringLiteral("fldRemarks"), s(b.remarks)},
                       {QStringLiteral("tblUserID"), clerk.userId}};
         // Its number drawn in its own insert, from the series it has always had.
-        checkColumns(QStringLiteral("tblDaylongRecord"), row.columns());
         Database::NumberedRow numbered;
         numbered.key = QStringLiteral("tblDaylongRecord");
         numbered.maxSql = QStringLiteral("SELECT MAX(fldDayID) FROM tblDaylongRecord");
         numbered.table = QStringLiteral("tblDaylongRecord");
         numbered.numberColumn = QStringLiteral("fldDayID");
         numbered.numberSql = QStringLiteral("n");
-        numbered.columns = row.columns();
-        numbered.values = row.values();
-        r.dayId = int(variantNumber(db.insertNumbered(numbered)));
+        r.dayId = int(variantNumber(insertNumberedRow(db, numbered, row)));
         t.commit();
     });
     return r;

@@ -129,14 +129,21 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
         : a.mode == BanquetPayMode::Room                        ? QString::number(room)
                                                                 : a.accountName;
     const int carried = a.mode == BanquetPayMode::Room ? 1 : 0;
-    r.advanceId = db.insertNumbered(
-        QStringLiteral("tblfunadvance"), QStringLiteral("advid"),
-        {QStringLiteral("date"), QStringLiteral("bookingno"), QStringLiteral("amount"), QStringLiteral("paytype"),
-         QStringLiteral("chargeto"), QStringLiteral("userid"), QStringLiteral("time"), QStringLiteral("close"),
-         QStringLiteral("transfer"), QStringLiteral("scode"), QStringLiteral("refund"), QStringLiteral("refDate"),
-         QStringLiteral("refUserId"), QStringLiteral("fldOrigin")},
-        {a.date, number, amount.toSql(), QString::fromLatin1(v.payType), chargeTo, ctx.userId, timeOfDay(), carried,
-         carried, QString::fromLatin1(v.code), 0, QDate(1990, 1, 1), QString(), o.originCode});
+    r.advanceId = insertNumberedRow(db, QStringLiteral("tblfunadvance"), QStringLiteral("advid"),
+                                    Row{{QStringLiteral("date"), a.date},
+                                        {QStringLiteral("bookingno"), number},
+                                        {QStringLiteral("amount"), amount.toSql()},
+                                        {QStringLiteral("paytype"), QString::fromLatin1(v.payType)},
+                                        {QStringLiteral("chargeto"), chargeTo},
+                                        {QStringLiteral("userid"), ctx.userId},
+                                        {QStringLiteral("time"), timeOfDay()},
+                                        {QStringLiteral("close"), carried},
+                                        {QStringLiteral("transfer"), carried},
+                                        {QStringLiteral("scode"), QString::fromLatin1(v.code)},
+                                        {QStringLiteral("refund"), 0},
+                                        {QStringLiteral("refDate"), QDate(1990, 1, 1)},
+                                        {QStringLiteral("refUserId"), QString()},
+                                        {QStringLiteral("fldOrigin"), o.originCode}});
     if (afterBanquetAdvanceRowHook())
         afterBanquetAdvanceRowHook()();
 

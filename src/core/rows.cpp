@@ -200,6 +200,16 @@ qint64 insertNumberedRow(Database& db, const QString& table, const QString& idCo
     return db.insertNumbered(table, idColumn, values.columns(), values.values());
 }
 
+QVariant insertNumberedRow(Database& db, Database::NumberedRow numbered, const Row& row)
+{
+    Row values = row;
+    values.remove(numbered.numberColumn);
+    checkColumns(numbered.table, values.columns());
+    numbered.columns = values.columns();
+    numbered.values = values.values();
+    return db.insertNumbered(numbered);
+}
+
 // Rows that set the same columns, in the order the first of them names them.
 struct RowGroup {
     QStringList columns;

@@ -120,6 +120,11 @@ void insertRow(Database& db, const QString& table, const Row& row);
 // number drawn in the insert's own statement where the database takes both
 // at once (Database::insertNumbered). Returns the number written.
 qint64 insertNumberedRow(Database& db, const QString& table, const QString& idColumn, const Row& row);
+// The same for a number of a series of its own: `numbered` names the series,
+// the table and number column and how the number is made and taken (its
+// columns and values are the row's). Returns the value written to the
+// number column, null where the series refused the number drawn.
+QVariant insertNumberedRow(Database& db, Database::NumberedRow numbered, const Row& row);
 // Inserts rows that set the same columns (in any order) with one statement for
 // as many as the bound-value limits allow (32000 values: 900 rows of 35
 // columns), and in one statement too when they are more: as one array

@@ -104,19 +104,14 @@ void insertGuest(Database& db, const Row& guest, const QString& guestNo)
 
 QString insertNumberedGuest(Database& db, const Row& guest)
 {
-    Row values = guest;
-    values.remove(QStringLiteral("NewRegNo"));
-    checkColumns(QStringLiteral("MasterSub"), values.columns());
-    Database::NumberedRow row;
-    row.key = QStringLiteral("MasterSub.NewRegNo");
-    row.maxSql = QStringLiteral("SELECT MAX(NewRegNo) FROM MasterSub");
-    row.table = QStringLiteral("MasterSub");
-    row.numberColumn = QStringLiteral("NewRegNo");
+    Database::NumberedRow numbered;
+    numbered.key = QStringLiteral("MasterSub.NewRegNo");
+    numbered.maxSql = QStringLiteral("SELECT MAX(NewRegNo) FROM MasterSub");
+    numbered.table = QStringLiteral("MasterSub");
+    numbered.numberColumn = QStringLiteral("NewRegNo");
     // Twelve digits, as twelveDigits writes them.
-    row.numberSql = QStringLiteral("SUBSTR(CAST(1000000000000 + n AS TEXT), 2)");
-    row.columns = values.columns();
-    row.values = values.values();
-    return variantText(db.insertNumbered(row));
+    numbered.numberSql = QStringLiteral("SUBSTR(CAST(1000000000000 + n AS TEXT), 2)");
+    return variantText(insertNumberedRow(db, numbered, guest));
 }
 
 QString insertNumberedStay(Database& db, const Row& master)

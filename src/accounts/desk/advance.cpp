@@ -108,14 +108,22 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount, const
     const QString payType = in.mode == AdvanceMode::Cash ? QStringLiteral("Cash")
         : in.mode == AdvanceMode::Room                   ? QString::number(in.payingRoom)
                                                          : in.accountName;
-    r.advanceId = db.insertNumbered(
-        QStringLiteral("r1"), QStringLiteral("itemid"),
-        {QStringLiteral("date"), QStringLiteral("billno"), QStringLiteral("amount"), QStringLiteral("paytype"),
-         QStringLiteral("userid"), QStringLiteral("time"), QStringLiteral("close"), QStringLiteral("transfer"),
-         QStringLiteral("scode"), QStringLiteral("remarks"), QStringLiteral("refund"), QStringLiteral("fldShiftId"),
-         QStringLiteral("RegProof"), QStringLiteral("refDate"), QStringLiteral("refUserId")},
-        {day.dateFor(db), in.bookingNo, amount.toSql(), payType, user, timeOfDay(), 0, 0, advanceCode(in.mode), in.mrNo,
-         0, int(G().ShiftId), in.roomKey, QDate(1990, 1, 1), QString()});
+    r.advanceId = insertNumberedRow(db, QStringLiteral("r1"), QStringLiteral("itemid"),
+                                    Row{{QStringLiteral("date"), day.dateFor(db)},
+                                        {QStringLiteral("billno"), in.bookingNo},
+                                        {QStringLiteral("amount"), amount.toSql()},
+                                        {QStringLiteral("paytype"), payType},
+                                        {QStringLiteral("userid"), user},
+                                        {QStringLiteral("time"), timeOfDay()},
+                                        {QStringLiteral("close"), 0},
+                                        {QStringLiteral("transfer"), 0},
+                                        {QStringLiteral("scode"), advanceCode(in.mode)},
+                                        {QStringLiteral("remarks"), in.mrNo},
+                                        {QStringLiteral("refund"), 0},
+                                        {QStringLiteral("fldShiftId"), int(G().ShiftId)},
+                                        {QStringLiteral("RegProof"), in.roomKey},
+                                        {QStringLiteral("refDate"), QDate(1990, 1, 1)},
+                                        {QStringLiteral("refUserId"), QString()}});
     if (afterAdvanceRowHook())
         afterAdvanceRowHook()();
 
