@@ -84,6 +84,17 @@ void launchPreview(report::ReportRequest r)
     report::ReportLaunch(r);
 }
 
+// A bill's pay word as the reports count it: a free one (complimentary,
+// void, house use, entertainment, and the words `also` adds) is no revenue.
+// The case gives `bit` for a bill that counts, 0 for one that does not.
+QString countedPayWord(const char* column, const char* also, int bit)
+{
+    return QStringLiteral("CASE WHEN %1 IS NULL OR LOWER(%1) NOT IN ('complimentary', 'void', 'house use', "
+                          "'entertainment'%2) THEN %3 ELSE 0 END")
+        .arg(QLatin1String(column), QLatin1String(also))
+        .arg(bit);
+}
+
 // What the event loop does before a window shows, and between a clerk's
 // clicks: the events the windows posted (each new widget's polish, the
 // layouts to redo) delivered. The benchmark runs no event loop; without
@@ -953,11 +964,9 @@ void Operations::revenueStatementFloor()
                    .arg(bucket),
                periods);
     for (const char* view : {"vwAllSalesTips", "vwAllSalesTips_K", "vwAllSalesTipsSPA"})
-        m_db.query(QStringLiteral("SELECT scode, %1 + CASE WHEN payment IS NULL OR LOWER(payment) NOT IN "
-                                  "('complimentary', 'void', 'house use', 'entertainment') THEN 4 ELSE 0 END AS k, "
-                                  "COUNT(*), SUM(ammount), SUM(service), SUM(tax), SUM(person) FROM %2 "
-                                  "WHERE date >= ? AND date <= ? GROUP BY 1, 2")
-                       .arg(bucket, QLatin1String(view)),
+        m_db.query(QStringLiteral("SELECT scode, %1 + %2 AS k, COUNT(*), SUM(ammount), SUM(service), SUM(tax), "
+                                  "SUM(person) FROM %3 WHERE date >= ? AND date <= ? GROUP BY 1, 2")
+                       .arg(bucket, countedPayWord("payment", "", 4), QLatin1String(view)),
                    periods);
     m_db.query(QStringLiteral("SELECT itemtype, BanCon, %1 + CASE WHEN LOWER(credittype) NOT IN "
                               "('complimentary', 'void') THEN 4 ELSE 0 END AS k, COUNT(*), SUM(amount), "
@@ -1031,24 +1040,19 @@ void Operations::ledgerControlFloor()
                             groups.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "))),
                    params + Params{first, day});
     };
-    const auto notFree = [](const char* column, const char* also) {
-        return QStringLiteral("CASE WHEN %1 IS NULL OR LOWER(%1) NOT IN ('complimentary', 'void', 'house use', "
-                              "'entertainment'%2) THEN 1 ELSE 0 END")
-            .arg(QLatin1String(column), QLatin1String(also));
-    };
     const QStringList charges{QStringLiteral("ammount"), QStringLiteral("service"), QStringLiteral("tax")};
     sums(QStringLiteral("s1"), {QStringLiteral("scode")}, charges + QStringList{QStringLiteral("credit")},
          QStringLiteral("CASE WHEN Bfast IS NULL OR LOWER(Bfast) <> 'y' THEN 1 ELSE 0 END "
                         "+ CASE WHEN LOWER(Sname) NOT LIKE '%tips%' THEN 2 ELSE 0 END"));
     const outlets::Outlet& restaurant = outlets::mainRestaurant();
-    sums(required(restaurant.reports).postingView, {QStringLiteral("scode")}, charges, notFree("payment", ""));
+    sums(required(restaurant.reports).postingView, {QStringLiteral("scode")}, charges, countedPayWord("payment", "", 1));
     for (const outlets::Outlet& o : outlets::outletDescriptions())
         sums(o.bills.settledTable, {QStringLiteral("scode")}, {QStringLiteral("amount")},
-             notFree("paymode", ", 'room transfer'"));
+             countedPayWord("paymode", ", 'room transfer'", 1));
     sums(QStringLiteral("tblfun_dtl_dtl"), {QStringLiteral("itemtype"), QStringLiteral("BanCon")},
          {QStringLiteral("amount"), QStringLiteral("service"), QStringLiteral("tax")},
          QStringLiteral("CASE WHEN LOWER(credittype) NOT IN ('complimentary', 'void') THEN 1 ELSE 0 END"));
-    sums(QStringLiteral("vwAllSalesGFTips"), {}, charges, notFree("payment", ""));
+    sums(QStringLiteral("vwAllSalesGFTips"), {}, charges, countedPayWord("payment", "", 1));
     sums(required(restaurant.reports).tipsView, {}, {QStringLiteral("Tips")});
     sums(QStringLiteral("vwDailyCollection"), {}, {QStringLiteral("cash"), QStringLiteral("Com + Cheque"), QStringLiteral("Card")});
     m_db.query(QStringLiteral("SELECT TDate, TDate_Balance FROM tblAcc_Report WHERE TDate IN (?, ?)"),
