@@ -49,6 +49,12 @@ QString claimFreeName(const QString& path, QString& failure)
     }
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString candidate = freeBackupName(path);
+        // A name free beside the database may still be one of its working
+        // files (hotel.db-journal, written only while a save runs).
+        if (isDatabaseFile(candidate)) {
+            failure = QStringLiteral("the file %1 is the database or one of its working files").arg(candidate);
+            return {};
+        }
         if (createOwnerOnly(candidate))
             return candidate;
         if (!QFileInfo::exists(candidate)) {

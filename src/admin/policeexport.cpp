@@ -100,6 +100,10 @@ PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString
     // names and passport numbers are for the owner only, as the database and
     // its backups are: the temporary file is made so before anything is
     // written into it, whatever an earlier export of the day was given.
+    if (isDatabaseFile(r.file)) {
+        r.failure = QStringLiteral("the file %1 is the database or one of its working files").arg(r.file);
+        return r;
+    }
     QSaveFile f(r.file);
     if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         r.failure = QStringLiteral("the file %1 cannot be written: %2").arg(r.file, f.errorString());

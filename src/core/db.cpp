@@ -26,6 +26,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hotel {
@@ -77,6 +78,8 @@ static QString reasonFor(DbErrorKind kind)
         return QStringLiteral("the database file is damaged");
     case DbErrorKind::DiskFull:
         return QStringLiteral("the disk holding the database is full");
+    case DbErrorKind::FileReplaced:
+        return QStringLiteral("the database file was changed or removed by another program");
     case DbErrorKind::DayClosed:
     case DbErrorKind::Other:
         break;
@@ -167,6 +170,74 @@ static std::optional<DbError> namedFailure(const ConnectionSettings& s, const Db
 bool restrictToOwner(const QString& path)
 {
     return QFileInfo::exists(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The device and inode a path names now; false when nothing is there.
+static bool fileIdentity(const QByteArray& path, quint64& device, quint64& inode)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    device = quint64(st.st_dev);
+    inode = quint64(st.st_ino);
+    return true;
+}
+
+// The side files SQLite keeps beside a database file, named after it.
+static const char* const kSideFiles[] = {"", "-wal", "-shm", "-journal"};
+
+namespace {
+
+std::mutex& openedFilesMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+// Every embedded file a connection of this program opened, by its real path
+// (links followed, as SQLite follows them): kept for the whole run, since
+// other workstations go on using it.
+QSet<QString>& openedFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+}  // namespace
+
+static void noteOpenedFile(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        return;
+    std::lock_guard<std::mutex> lock(openedFilesMutex());
+    openedFiles().insert(real);
+}
+
+bool isDatabaseFile(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QFileInfo target(path);
+    // The name in its folder as the folder really is (a file not there yet
+    // has no real path of its own), and where it exists its real path and
+    // its inode, which also find a second name of the same file.
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    const QString named = folder.isEmpty() ? target.absoluteFilePath() : folder + QLatin1Char('/') + target.fileName();
+    const QString real = target.canonicalFilePath();
+    quint64 device = 0, inode = 0;
+    const bool exists = fileIdentity(QFile::encodeName(target.absoluteFilePath()), device, inode);
+    std::lock_guard<std::mutex> lock(openedFilesMutex());
+    for (const QString& file : std::as_const(openedFiles()))
+        for (const char* side : kSideFiles) {
+            const QString candidate = file + QLatin1String(side);
+            if (named == candidate || real == candidate)
+                return true;
+            quint64 d = 0, i = 0;
+            if (exists && fileIdentity(QFile::encodeName(candidate), d, i) && d == device && i == inode)
+                return true;
+        }
+    return false;
 }
 
 // Counted per thread: a message box on this thread holds only the locks of
@@ -734,6 +805,8 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
         if (created)
             for (const char* side : {"-wal", "-shm"})
                 restrictToOwner(s.sqlitePath + QLatin1String(side));
+        if (onDisk)
+            noteOpenedFile(s.sqlitePath);
     } else if (!s.schema.isEmpty()) {
         // Workstations starting together on a new database may all find the
         // schema missing; the one that loses the race to create it finds it
@@ -761,9 +834,11 @@ void Database::applySession()
             // answers "busy" at once rather than waiting when another
             // workstation opens it in the same instant; the mode stays with
             // the file, so a few short waits suffice.
+            QString mode;
             for (int attempt = 1;; ++attempt) {
                 try {
-                    execute(QStringLiteral("PRAGMA journal_mode=WAL"), {}, nullptr);
+                    const RecordSet rs = execute(QStringLiteral("PRAGMA journal_mode=WAL"), {}, nullptr);
+                    mode = rs.isEmpty() ? QString() : variantText(rs.rows().first().value(0));
                     break;
                 } catch (const DbError& e) {
                     if (e.kind() != DbErrorKind::Busy || attempt >= 50)
@@ -771,6 +846,9 @@ void Database::applySession()
                     QThread::msleep(20);
                 }
             }
+            execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
+            noteFilesOnDisk(mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0);
+            return;
         }
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
         return;
@@ -788,6 +866,65 @@ void Database::applySession()
     execute(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")), values, nullptr);
     if (g_fixtureSeeding)
         seedPermits(false);
+}
+
+static sqlite3* sqliteHandle(const QSqlDatabase& db);
+
+// Noted once the connection has opened the file and, in WAL mode, its log
+// and shared index, which it keeps open until it closes: while it is open
+// SQLite itself never removes them (the last connection to close does), so
+// another file under one of these names means another program removed or
+// replaced it.
+void Database::noteFilesOnDisk(bool writeAheadLog)
+{
+    m_filesOnDisk.clear();
+    m_filesReplaced = false;
+    const QString path = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
+    for (const char* side : {"", "-wal", "-shm"}) {
+        if (!writeAheadLog && *side)
+            break;
+        FileOnDisk f;
+        f.path = QFile::encodeName(path + QLatin1String(side));
+        if (fileIdentity(f.path, f.device, f.inode))
+            m_filesOnDisk.push_back(std::move(f));
+    }
+}
+
+bool Database::filesStillOnDisk() const
+{
+    if (m_filesReplaced)
+        return false;
+    for (const FileOnDisk& f : m_filesOnDisk) {
+        quint64 device = 0, inode = 0;
+        if (!fileIdentity(f.path, device, inode) || device != f.device || inode != f.inode)
+            return false;
+    }
+    return true;
+}
+
+// A save into files that are no longer on disk is refused before it begins.
+// The connection is then told not to copy its log into the file when it
+// closes: that copy would write its old pages over what the other
+// workstations saved since.
+void Database::refuseReplacedFiles(const QString& sql)
+{
+    if (m_filesOnDisk.empty() || filesStillOnDisk())
+        return;
+    if (!m_filesReplaced) {
+        m_filesReplaced = true;
+        if (sqlite3* handle = sqliteHandle(raw()))
+            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
+    DbError e(QStringLiteral("The database file %1 was changed or removed by another program while this workstation "
+                             "had it open. This work was not saved. Close the program and start it again, then "
+                             "enter the work again.")
+                  .arg(file),
+              sql, DbErrorKind::FileReplaced);
+    e.setReason(QStringLiteral("the database file %1 was changed or removed by another program").arg(file));
+    e.setDetail(QStringLiteral("the database file or its log (-wal) on disk is not the one this connection opened"));
+    e.setDuringWrite(true);
+    throw e;
 }
 
 void Database::reconnect()
@@ -1427,8 +1564,12 @@ RecordSet Database::runStatement(const QString& sql, const Params& params, int* 
     if (m_statementHeard)
         m_statementHeard(sql, params);
     try {
-        if (m_settings.backend == Backend::SQLite)
+        if (m_settings.backend == Backend::SQLite) {
             guardSharedMemory(m_settings.sqlitePath, sql);
+            // Every save begins here: its transaction, or a write of its own.
+            if (m_depth == 0 && !m_filesOnDisk.empty() && (sql == m_dialect.beginSql() || isWriteStatement(sql)))
+                refuseReplacedFiles(sql);
+        }
         if (m_lost) {
             // A save that lost its connection cannot go on: what it wrote is
             // gone with the server's side of the transaction.

@@ -19,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace hotel {
 
@@ -60,6 +61,7 @@ enum class DbErrorKind {
     DayClosed,       // a save for a business day another workstation has closed (businessdate.h)
     Damaged,         // the embedded database's file is not a database, or is corrupt
     DiskFull,        // the disk holding the database is full (SQLite's FULL, PostgreSQL's 53100)
+    FileReplaced,    // the embedded file or its log on disk is no longer the one the connection writes
 };
 
 // A failed statement: what ran and what the database said. Forms catch it at the
@@ -111,6 +113,16 @@ int openTransactionCount();
 // side files, a backup copy): guest data is nobody else's to read. False when
 // the file is missing or its permissions cannot be changed.
 bool restrictToOwner(const QString& path);
+
+// True when `path` names the embedded database file of a connection this
+// program opened, or one of the side files SQLite keeps beside it (-wal,
+// -shm, -journal), in whatever spelling: a relative path, a link to it,
+// another name of the same file. What the program writes outside SQLite (a
+// report's PDF, a workbook, a CSV, an export, a backup) refuses such a path:
+// on Linux a process that opens and closes a file loses every lock it holds
+// on that file, SQLite's among them, and a file written over is a database
+// lost.
+bool isDatabaseFile(const QString& path);
 
 using Params = QVariantList;
 
@@ -364,6 +376,19 @@ public:
     QSqlDatabase raw() const;
     QString connectionName() const { return m_name; }
 
+    // An embedded file's connection writes into the file and the log
+    // (-wal) it opened. Another program that deletes or replaces them
+    // meanwhile leaves it writing into files no other workstation reads,
+    // whose saves a crash loses and whose last copy at the program's end
+    // writes over the others' newer pages. So every save (each outermost
+    // transaction, each write outside one) first compares the files on disk
+    // with those the connection opened, one stat of each, and a save that
+    // finds them replaced is refused (DbErrorKind::FileReplaced), as is
+    // every later one on this connection, which then never copies its log
+    // into the file. Always true on PostgreSQL, whose server keeps its own
+    // files, and for an in-memory database.
+    bool filesStillOnDisk() const;
+
     // Statements. Every value goes in as a bound parameter ('?' placeholders).
     RecordSet query(const QString& sql, const Params& params = {});
     int exec(const QString& sql, const Params& params = {});  // rows affected
@@ -567,6 +592,8 @@ private:
     void endPermits(bool committing);
     void seedPermits(bool inTransaction);
     void throwGuardRefusal(const DbError& e, const QString& sql);
+    void noteFilesOnDisk(bool writeAheadLog);
+    void refuseReplacedFiles(const QString& sql);
     RecordSet execute(const QString& sql, const Params& params, int* rowsAffected);
     QSqlQuery& prepared(const QSqlDatabase& db, const QString& sql);
 
@@ -588,6 +615,15 @@ private:
     std::unordered_map<QString, Prepared> m_prepared;
     int m_preparedCapacity = 0;
     quint64 m_useClock = 0;
+    // The embedded file, and its log and shared index in WAL mode, as this
+    // connection opened them: each path with the device and inode it named.
+    struct FileOnDisk {
+        QByteArray path;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    std::vector<FileOnDisk> m_filesOnDisk;
+    bool m_filesReplaced = false;    // found once: every later save is refused
 };
 
 // A transaction scope. Destroyed without commit() (an exception on the way out,

@@ -1,12 +1,12 @@
 #include "desktop/reportpreview.h"
 
+#include "desktop/filedialog.h"
 #include "desktop/formkit.h"
 #include "desktop/ui.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -323,7 +322,7 @@ void frmReportPreview::cmdPrint_Click()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_report->title());
     printer.setFromTo(1, qMax(1, count));
-    QPrintDialog dialog(&printer, this);
+    ui::PrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     dialog.setWindowTitle(QStringLiteral("Print"));
     dialog.setMinMax(1, qMax(1, count));
@@ -338,6 +337,8 @@ bool frmReportPreview::printTo(QPrinter& printer)
     // the report's pages all held.
     bool printed = false;
     try {
+        if (!printer.outputFileName().isEmpty())
+            refuseDatabaseFile(printer.outputFileName());
         printer.setFullPage(true);
         printer.setPageLayout(pageLayoutOf(m_report->pageSize()));
         if (printer.docName().isEmpty())
@@ -384,8 +385,8 @@ void frmReportPreview::cmdSavePdf_Click()
 {
     const QString base = offeredFileName(*m_report);
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"), QDir(dir).filePath(base + QStringLiteral(".pdf")),
-                       QStringLiteral("PDF files (*.pdf)"));
+    ui::FileDialog dialog(this, QStringLiteral("Save as PDF"), QDir(dir).filePath(base + QStringLiteral(".pdf")),
+                          QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("dlgSavePdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -411,7 +412,7 @@ QString frmReportPreview::askFileName(const QString& caption, const QString& dia
 {
     const QString base = offeredFileName(*m_report);
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(this, caption, QDir(dir).filePath(base + QLatin1Char('.') + suffix), filter);
+    ui::FileDialog dialog(this, caption, QDir(dir).filePath(base + QLatin1Char('.') + suffix), filter);
     dialog.setObjectName(dialogName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);

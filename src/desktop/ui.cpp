@@ -4,6 +4,7 @@
 #include "core/db.h"
 #include "core/errorlog.h"
 #include "core/globals.h"
+#include "desktop/filedialog.h"
 #include "desktop/forms.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <atomic>
 #include <cstdio>
+#include <stdexcept>
 
 namespace hotel::ui {
 
@@ -77,14 +79,23 @@ int execDialog(QDialog& dialog)
     // A registered dialog runs only as its opening's (windows::open).
     if (!windows::mayShow(&dialog))
         return QDialog::Rejected;
+    // A list that read the files it shows would drop the database's locks
+    // (desktop/filedialog.h).
+    if (!listsFilesByName(dialog))
+        throw std::logic_error(QStringLiteral("The dialog %1 lists files other than by name: a file dialog is a "
+                                              "ui::FileDialog, a print dialog a ui::PrintDialog")
+                                   .arg(dialog.objectName())
+                                   .toStdString());
     ++g_messagesShown;
     return prompter().exec(dialog);
 }
 
 QString failureText(const DbError& e, const QString& action)
 {
-    // A closed day and a full disk are told whole, in their own words.
-    if (e.kind() == DbErrorKind::DayClosed || e.kind() == DbErrorKind::DiskFull)
+    // A closed day, a full disk and a database file replaced under the
+    // workstation are told whole, in their own words.
+    if (e.kind() == DbErrorKind::DayClosed || e.kind() == DbErrorKind::DiskFull
+        || e.kind() == DbErrorKind::FileReplaced)
         return e.message();
     QString text = (action.isEmpty() ? QStringLiteral("The operation could not be completed") : action)
         + QStringLiteral(": ") + e.plainReason() + QLatin1Char('.');

@@ -74,6 +74,7 @@ class ZipFile {
 public:
     explicit ZipFile(const QString& path) : m_file(path), m_path(path)
     {
+        refuseDatabaseFile(path);
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
         m_out.resize(1 << 16);
@@ -928,6 +929,7 @@ class CsvWriter : public TableWriter {
 public:
     explicit CsvWriter(const QString& path) : m_file(path)
     {
+        refuseDatabaseFile(path);
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
     }

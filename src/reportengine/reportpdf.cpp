@@ -563,6 +563,7 @@ PdfWriter::PdfWriter(const QString& path, const QString& title, const QString& c
     d->path = path;
     d->title = title;
     d->creator = creator;
+    refuseDatabaseFile(path);
     d->file.setFileName(path);
     if (!d->file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));

@@ -1,5 +1,8 @@
 #include "reportengine/reporttemplate.h"
 
+#include "core/db.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,6 +14,14 @@
 namespace hotel::report {
 
 ReportError::ReportError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+
+void refuseDatabaseFile(const QString& path)
+{
+    if (isDatabaseFile(path))
+        throw ReportError(QStringLiteral("The file %1 is the hotel's database or one of its working files: a report "
+                                         "is never written over it. Choose another name.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+}
 
 const Band* Template::band(BandKind kind, const QString& group) const
 {

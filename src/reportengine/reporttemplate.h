@@ -26,6 +26,12 @@ private:
     QString m_message;
 };
 
+// Throws ReportError when `path` names the hotel's database file or one of
+// its working files (isDatabaseFile): a report written there would be the
+// database lost, and the file merely opened and closed would drop this
+// workstation's locks on it. Every writer of a report's file asks first.
+void refuseDatabaseFile(const QString& path);
+
 // A text with fields, split once when the template is read: literal pieces,
 // classic fields ({forTitle}, {$roomno|dd-MMM-yyyy}, {sum:rent}, {PageNumber})
 // and expression fields ({= $rent * 2 | 0.00}).

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -274,4 +275,137 @@ TEST(DatabaseFile, ASharedMemoryFileMadeImmutableWhileTheProgramRunsIsNamedInste
     // Writable again, the next save goes through; the refused one wrote nothing.
     EXPECT_NO_THROW(db->exec("INSERT INTO t VALUES(?)", {3}));
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM t").toInt(), 2);
+}
+
+namespace {
+
+// The message a save refused over a replaced file shows, whole.
+QString replacedFileMessage(const QString& path)
+{
+    return "The database file " + path + " was changed or removed by another program while this workstation had it "
+           "open. This work was not saved. Close the program and start it again, then enter the work again.";
+}
+
+}  // namespace
+
+// The log (or the file itself) removed or replaced by another program while
+// a workstation has the file open: its saves would go into a file no one
+// else reads. Every save is refused instead, in a transaction or alone,
+// saying why; reading goes on. Its close then leaves the files on disk
+// alone, so the workstation that started since keeps what it saved.
+TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> replace;
+    };
+    const Case cases[] = {
+        {"the log and its index removed",
+         [](const QString& path) {
+             ASSERT_TRUE(QFile::remove(path + "-wal"));
+             ASSERT_TRUE(QFile::remove(path + "-shm"));
+         }},
+        {"the log replaced by a copy",
+         [](const QString& path) {
+             ASSERT_TRUE(QFile::copy(path + "-wal", path + "-wal.copy"));
+             ASSERT_EQ(::rename(QFile::encodeName(path + "-wal.copy").constData(),
+                                QFile::encodeName(path + "-wal").constData()), 0);
+         }},
+        {"the file replaced by a copy",
+         [](const QString& path) {
+             ASSERT_TRUE(QFile::copy(path, path + ".copy"));
+             ASSERT_EQ(::rename(QFile::encodeName(path + ".copy").constData(), QFile::encodeName(path).constData()),
+                       0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        auto db = Database::open(fileAt(path));
+        db->exec("CREATE TABLE t (a INTEGER, who TEXT)");
+        db->exec("INSERT INTO t VALUES(?, ?)", {1, "first"});
+        // All of it in the file, as the program that removed the log left it.
+        db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        EXPECT_TRUE(db->filesStillOnDisk());
+        c.replace(path);
+        EXPECT_FALSE(db->filesStillOnDisk());
+
+        const std::function<void()> saves[] = {
+            [&] {
+                Transaction t(*db);
+                db->exec("INSERT INTO t VALUES(?, ?)", {2, "refused"});
+                t.commit();
+            },
+            [&] { db->exec("INSERT INTO t VALUES(?, ?)", {3, "refused"}); },
+            [&] { db->retrying([&] { db->exec("UPDATE t SET who = ?", {"refused"}); }); },
+        };
+        for (const auto& save : saves) {
+            try {
+                save();
+                ADD_FAILURE() << "a save went into a file no longer on disk";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+                EXPECT_EQ(e.message(), replacedFileMessage(path));
+                EXPECT_EQ(e.plainReason(), "the database file " + path + " was changed or removed by another program");
+            }
+            EXPECT_FALSE(db->inTransaction());
+        }
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM t").toInt(), 1);
+
+        // Another workstation starts on the file as it is now and saves.
+        auto other = Database::open(fileAt(path));
+        ASSERT_TRUE(other->filesStillOnDisk());
+        other->exec("INSERT INTO t VALUES(?, ?)", {4, "other"});
+        other.reset();
+        db.reset();
+        auto after = Database::open(fileAt(path));
+        EXPECT_EQ(after->scalar("PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(after->scalar("SELECT group_concat(who, ',') FROM (SELECT who FROM t ORDER BY a)").toString(),
+                  "first,other");
+    }
+}
+
+// The database file and its side files in any spelling, for the writers
+// that refuse them; other files, and files of the same names elsewhere,
+// are not.
+TEST(DatabaseFile, TheDatabaseAndItsSideFilesAreKnownInAnySpelling)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir, elsewhere;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto db = Database::open(fileAt(path));
+    db->exec("CREATE TABLE t (a INTEGER)");
+    ASSERT_TRUE(QFile::link(path, elsewhere.filePath("link.db")));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(elsewhere.filePath("second.db")).constData()),
+              0);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("sub")));
+    const QString relative = QDir::current().relativeFilePath(path);
+    struct Case {
+        QString file;
+        bool database;
+    };
+    const Case cases[] = {
+        {path, true},
+        {path + "-wal", true},
+        {path + "-shm", true},
+        {path + "-journal", true},  // not there now: written while a save runs in the old journal mode
+        {dir.path() + "/sub/../hotel.db", true},
+        {dir.path() + "/./hotel.db-wal", true},
+        {relative, true},
+        {elsewhere.filePath("link.db"), true},
+        {elsewhere.filePath("second.db"), true},
+        {path + ".pdf", false},
+        {path + "-wal.xlsx", false},
+        {dir.filePath("report.csv"), false},
+        {elsewhere.filePath("hotel.db"), false},
+        {QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        EXPECT_EQ(isDatabaseFile(c.file), c.database);
+    }
 }
