@@ -885,8 +885,8 @@ void Database::noteFilesOnDisk(bool writeAheadLog)
             break;
         FileOnDisk f;
         f.path = QFile::encodeName(path + QLatin1String(side));
-        if (fileIdentity(f.path, f.device, f.inode))
-            m_filesOnDisk.push_back(std::move(f));
+        f.known = fileIdentity(f.path, f.device, f.inode);
+        m_filesOnDisk.push_back(std::move(f));
     }
 }
 
@@ -894,10 +894,18 @@ bool Database::filesStillOnDisk() const
 {
     if (m_filesReplaced)
         return false;
-    for (const FileOnDisk& f : m_filesOnDisk) {
+    for (FileOnDisk& f : m_filesOnDisk) {
         quint64 device = 0, inode = 0;
-        if (!fileIdentity(f.path, device, inode) || device != f.device || inode != f.inode)
+        const bool there = fileIdentity(f.path, device, inode);
+        if (!f.known) {
+            // Not made yet when the connection opened (a new file's log):
+            // the one there now is the one its first save made.
+            f.known = there;
+            f.device = device;
+            f.inode = inode;
+        } else if (!there || device != f.device || inode != f.inode) {
             return false;
+        }
     }
     return true;
 }

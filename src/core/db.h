@@ -616,13 +616,16 @@ private:
     int m_preparedCapacity = 0;
     quint64 m_useClock = 0;
     // The embedded file, and its log and shared index in WAL mode, as this
-    // connection opened them: each path with the device and inode it named.
+    // connection opened them: each path with the device and inode it named
+    // (a new file's log is made at its first save, and noted when first
+    // seen after it).
     struct FileOnDisk {
         QByteArray path;
+        bool known = false;
         quint64 device = 0;
         quint64 inode = 0;
     };
-    std::vector<FileOnDisk> m_filesOnDisk;
+    mutable std::vector<FileOnDisk> m_filesOnDisk;
     bool m_filesReplaced = false;    // found once: every later save is refused
 };
 

@@ -291,8 +291,8 @@ QString replacedFileMessage(const QString& path)
 // The log (or the file itself) removed or replaced by another program while
 // a workstation has the file open: its saves would go into a file no one
 // else reads. Every save is refused instead, in a transaction or alone,
-// saying why; reading goes on. Its close then leaves the files on disk
-// alone, so the workstation that started since keeps what it saved.
+// saying why; reading goes on. (A new file's log, made at its first save,
+// is the one checked from then on.)
 TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
 {
     if (backendUnderTest() != Backend::SQLite)
@@ -355,16 +355,13 @@ TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
         }
         EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM t").toInt(), 1);
 
-        // Another workstation starts on the file as it is now and saves.
-        auto other = Database::open(fileAt(path));
-        ASSERT_TRUE(other->filesStillOnDisk());
-        other->exec("INSERT INTO t VALUES(?, ?)", {4, "other"});
-        other.reset();
+        // The next program to open the file finds it whole, without the
+        // refused saves. (Another workstation on the file meanwhile is a
+        // process of its own: tests/reportengine/test_databasefolder.cpp.)
         db.reset();
         auto after = Database::open(fileAt(path));
         EXPECT_EQ(after->scalar("PRAGMA integrity_check").toString(), "ok");
-        EXPECT_EQ(after->scalar("SELECT group_concat(who, ',') FROM (SELECT who FROM t ORDER BY a)").toString(),
-                  "first,other");
+        EXPECT_EQ(after->scalar("SELECT group_concat(who, ',') FROM t").toString(), "first");
     }
 }
 

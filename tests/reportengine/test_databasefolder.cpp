@@ -449,7 +449,6 @@ TEST_F(FolderWorkstation, Workstation)
             say("= dropped");
         } else if (command == "save" && words.size() == 3) {
             const int shownBefore = int(prompts.shown().size());
-            prompts.expectError();
             const bool saved = ui::guarded(
                 [&] {
                     Transaction t(*db);
@@ -458,9 +457,10 @@ TEST_F(FolderWorkstation, Workstation)
                 },
                 QStringLiteral("The row could not be saved"));
             if (saved) {
-                prompts.expectError(-1);
                 say("= saved");
             } else {
+                // The refusal is what this workstation is asked to show.
+                prompts.expectError();
                 say("= " + (int(prompts.shown().size()) > shownBefore ? prompts.lastText().toUtf8() : "refused"));
             }
         } else if (command == "count" && words.size() == 2) {
