@@ -13,6 +13,7 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
 #include "desktop/ui.h"
+#include "reportengine/report.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -160,18 +162,35 @@ void browseTheDatabasesFolder(ui::ScriptedPrompter& prompts, frmReportPreview& p
         failures << "the folder cannot be watched";
         return;
     }
+    // What each dialog is held to, on the database's folder.
+    auto check = [&](QDialog& d) {
+        if (!ui::listsFilesByName(d))
+            failures << d.objectName() + " lists files other than by name";
+        if (auto* fd = qobject_cast<QFileDialog*>(&d))
+            fd->setDirectory(folder);
+        if (!listedWithTypes(d, folder, files))
+            failures << d.objectName() + " did not list the database's folder";
+        for (const QString& f : opened.take(base))
+            failures << d.objectName() + " opened " + f;
+    };
     auto dialogOnTheFolder = [&](const QString& saveAs) {
         prompts.onDialog([&, saveAs](QDialog& d) {
-            if (!ui::listsFilesByName(d))
-                failures << d.objectName() + " lists files other than by name";
-            if (auto* fd = qobject_cast<QFileDialog*>(&d))
-                fd->setDirectory(folder);
-            if (!listedWithTypes(d, folder, files))
-                failures << d.objectName() + " did not list the database's folder";
-            for (const QString& f : opened.take(base))
-                failures << d.objectName() + " opened " + f;
-            if (saveAs.isEmpty())
+            check(d);
+            if (saveAs.isEmpty()) {
+                // The print dialog's button beside the file's name browses too.
+                auto* browse = d.findChild<QToolButton*>("fileBrowser");
+                bool browsed = false;
+                prompts.onDialog([&](QDialog& nested) {
+                    browsed = true;
+                    check(nested);
+                    return int(QDialog::Rejected);
+                });
+                if (browse)
+                    Q_EMIT browse->clicked();
+                if (!browsed)
+                    failures << "the print dialog's browse button ran no dialog";
                 return int(QDialog::Rejected);
+            }
             dynamic_cast<QFileDialog&>(d).selectFile(QDir(folder).filePath(saveAs));
             return int(QDialog::Accepted);
         });
@@ -186,7 +205,7 @@ void browseTheDatabasesFolder(ui::ScriptedPrompter& prompts, frmReportPreview& p
     preview.cmdPrint_Click();
     for (const char* saved : {"Saves.pdf", "Saves.xlsx", "Saves.csv"})
         if (QFileInfo(QDir(folder).filePath(saved)).size() <= 0)
-            failures << QStringLiteral("%1 was not saved").arg(saved);
+            failures << QString::fromLatin1(saved) + " was not saved";
     for (const QString& f : opened.take(base))
         failures << "saving opened " + f;
 }
@@ -343,17 +362,20 @@ public:
     {
         QDeadlineTimer deadline(60000);
         for (;;) {
-            const qsizetype at = m_seen.indexOf("= ");
-            const qsizetype end = at < 0 ? -1 : m_seen.indexOf('\n', at);
-            if (at >= 0 && end > at) {
-                const QString line = QString::fromUtf8(m_seen.mid(at + 2, end - at - 2));
+            // Whole lines only, and only those that start with the mark: the
+            // test program says other things too ("filter = ...").
+            for (qsizetype end = m_seen.indexOf('\n'); end >= 0; end = m_seen.indexOf('\n')) {
+                const QByteArray line = m_seen.left(end);
                 m_seen.remove(0, end + 1);
-                return line;
+                if (line.startsWith("= "))
+                    return QString::fromUtf8(line.mid(2));
             }
             if (deadline.hasExpired() || (m_p->state() == QProcess::NotRunning && m_p->bytesAvailable() == 0))
                 return QString();
             m_p->waitForReadyRead(100);
-            m_seen += m_p->readAllStandardOutput();
+            const QByteArray got = m_p->readAllStandardOutput();
+            m_seen += got;
+            m_said += got;
         }
     }
     // Asks it to exit; true when it ended well.
@@ -363,11 +385,13 @@ public:
         m_p->closeWriteChannel();
         return m_p->waitForFinished(60000) && m_p->exitStatus() == QProcess::NormalExit && m_p->exitCode() == 0;
     }
-    QString said() { return QString::fromUtf8(m_seen + m_p->readAllStandardOutput() + m_p->readAllStandardError()); }
+    // Everything it wrote, for a failure's message.
+    QString said() { return QString::fromUtf8(m_said + m_p->readAllStandardOutput() + m_p->readAllStandardError()); }
 
 private:
     std::unique_ptr<QProcess> m_p;
     QByteArray m_seen;
+    QByteArray m_said;
 };
 
 // The files of `path` that a process holds open although they are gone
@@ -414,7 +438,8 @@ class FolderWorkstation : public hotel::test::UiTest {};
 // database's files outside SQLite, as Qt's own dialog did; "save <who> <n>"
 // saves a row through the guard a window's save runs in and answers
 // "saved", or the message a refusal showed; "count <who>" reads how many
-// rows that workstation saved; "log" answers whether the file and log the
+// rows that workstation saved; "file <name>" answers the first bytes (in
+// hex) of a file saved beside the database; "log" answers whether the file and log the
 // workstation opened are still on disk; "quit" exits.
 TEST_F(FolderWorkstation, Workstation)
 {
@@ -461,10 +486,14 @@ TEST_F(FolderWorkstation, Workstation)
             } else {
                 // The refusal is what this workstation is asked to show.
                 prompts.expectError();
-                say("= " + (int(prompts.shown().size()) > shownBefore ? prompts.lastText().toUtf8() : "refused"));
+                say("= " + (int(prompts.shown().size()) > shownBefore ? prompts.lastText().toUtf8() : QByteArray("refused")));
             }
         } else if (command == "count" && words.size() == 2) {
             say("= " + db->scalar("SELECT COUNT(*) FROM saves WHERE who = ?", {words[1]}).toString().toUtf8());
+        } else if (command == "file" && words.size() == 2) {
+            // How a saved file begins, read as another program reads it.
+            QFile f(QDir(QFileInfo(path).absolutePath()).filePath(words[1]));
+            say("= " + (f.open(QIODevice::ReadOnly) ? f.read(4).toHex() : QByteArray("missing")));
         } else if (command == "log") {
             say(db->filesStillOnDisk() ? "= on disk" : "= gone");
         } else {
@@ -480,9 +509,10 @@ TEST_F(FolderWorkstation, Workstation)
 // folder with every dialog of the preview and saves a PDF, a workbook and a
 // CSV there while a second workstation is on the file; the second exits (the
 // last other connection: had the desk's locks gone, it would take the file
-// alone and remove the log); the desk saves; a third starts, reads the
-// desk's save, saves its own and exits. The desk's log is on disk the whole
-// time, and every save is in the file.
+// alone and remove the log); the desk saves; a third starts and reads the
+// desk's save, the desk browses once more, the third saves its own and
+// exits. The desk's log is on disk the whole time, a workstation started
+// last reads the desk's last save, and every save is in the file.
 TEST(FolderWorkstations, AWorkstationThatBrowsesTheDatabasesFolderKeepsItsLogWhileOthersComeAndGo)
 {
     if (backendUnderTest() != Backend::SQLite)
@@ -506,14 +536,27 @@ TEST(FolderWorkstations, AWorkstationThatBrowsesTheDatabasesFolderKeepsItsLogWhi
         Station third("third", path);
         ASSERT_EQ(third.answer(), "open") << third.said().toStdString();
         EXPECT_EQ(third.ask("count desk"), "1");
+        // The PDF and the workbook the desk saved beside the file.
+        EXPECT_EQ(third.ask("file Saves.pdf"), "25504446");  // "%PDF"
+        EXPECT_EQ(third.ask("file Saves.xlsx"), "504b0304");  // a zip's "PK\3\4"
+        // The desk browses again while the third is on the file, then the
+        // third saves and exits: the last other connection once more.
+        EXPECT_EQ(desk.ask("browse"), "browsed");
         EXPECT_EQ(third.ask("save third 1"), "saved");
         EXPECT_TRUE(third.quit()) << third.said().toStdString();
     }
+    EXPECT_TRUE(QFileInfo::exists(path + "-wal"));
     EXPECT_EQ(desk.ask("log"), "on disk");
     EXPECT_EQ(heldDeleted(desk.pid(), path), QStringList());
     EXPECT_EQ(desk.ask("count third"), "1");
     EXPECT_EQ(desk.ask("save desk 2"), "saved");
-    EXPECT_EQ(desk.ask("browse"), "browsed");
+    // A workstation started now reads the desk's last save.
+    {
+        Station fourth("fourth", path);
+        ASSERT_EQ(fourth.answer(), "open") << fourth.said().toStdString();
+        EXPECT_EQ(fourth.ask("count desk"), "2");
+        EXPECT_TRUE(fourth.quit()) << fourth.said().toStdString();
+    }
     EXPECT_TRUE(desk.quit()) << desk.said().toStdString();
 
     EXPECT_EQ(Database::open(fileAt(path))->scalar("PRAGMA integrity_check").toString(), "ok");
