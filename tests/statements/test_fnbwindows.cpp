@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,6 +76,28 @@ TEST_F(FnbWindows, TheRevenueFormPrintsThePeriod)
     EXPECT_TRUE(f.ProgressBar1->isHidden());
     EXPECT_TRUE(f.Label3->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Enter in the last day's box moves on to Show without running it; Enter in
+// the first day's box does nothing.
+TEST_F(FnbWindows, EnterInTheLastDayMovesToShowAndInTheFirstDayDoesNothing)
+{
+    frmRevenueFNB& f = form<frmRevenueFNB>();
+    struct Case {
+        QDateEdit* box;
+        QWidget* focusAfter;
+    };
+    const Case cases[] = {{f.dtpFirst, f.dtpFirst}, {f.DTPdate, f.cmdShow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        c.box->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(c.box, &enter);
+        EXPECT_EQ(f.focusWidget(), c.focusAfter) << (f.focusWidget() ? qPrintable(f.focusWidget()->objectName()) : "none");
+        EXPECT_TRUE(report::openPreviews().isEmpty());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblFNBRev"), 0);
+    }
+    EXPECT_EQ(prompts.texts(), QStringList());
 }
 
 // A failed run shows the error and leaves neither rows nor the bar, the label
