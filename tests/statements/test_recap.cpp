@@ -8,9 +8,11 @@
 #include "statements/windows/frmrecappara.h"
 #include "statements/windows/frmrevenuereport.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -112,4 +114,43 @@ TEST_F(RecapMenu, OpenersPresetTheWindows)
     f.cmdRevenue_Click();
     EXPECT_TRUE(r.OptRevenueStatement->isChecked());
     EXPECT_FALSE(r.OptGovtVAT->isHidden());
+}
+
+// What the centre's items change stays while the menu is loaded: opened
+// again from the main window it still shows the month-to-date recap alone
+// and no password box. The items set what shows, never what is enabled, so
+// an option a wrong password disabled stays disabled when an item shows it.
+TEST_F(RecapMenu, TheCentresItemStaysUntilTheMenuIsClosedAndNeverEnablesAnOption)
+{
+    const QVariantMap monthToDate{{"visible", QVariantMap{{"Option1", true}, {"Option4", false}, {"Option5", false},
+                                                          {"txtPW", false}, {"lblPW", false}}}};
+    ASSERT_TRUE(windows::open("frmRecapPara", monthToDate));
+    ASSERT_TRUE(windows::open("frmRecapPara"));
+    frmRecapPara& f = form<frmRecapPara>();
+    struct Shown {
+        QWidget* control;
+        bool shown;
+    };
+    const Shown afterTheMenu[] = {{f.txtPW, false}, {f.lblPW, false}, {f.Option4, false},
+                                  {f.Option1, true},  {f.Option5, false}, {f.cmdRevenue, false}};
+    for (const Shown& s : afterTheMenu)
+        EXPECT_EQ(!s.control->isHidden(), s.shown) << s.control->objectName().toStdString();
+    EXPECT_TRUE(f.Option1->isEnabled());
+
+    // Closed, it starts again from its design: the password box and the
+    // day's recap alone.
+    QPointer<frmRecapPara> closed(&f);
+    f.cmdClose_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closed.isNull());
+    frmRecapPara& again = form<frmRecapPara>();
+    EXPECT_FALSE(again.txtPW->isHidden());
+    EXPECT_FALSE(again.Option4->isHidden());
+    EXPECT_TRUE(again.Option1->isHidden());
+    again.txtPW->setText("wrong");
+    again.txtPW_KeyPress(13);
+    ASSERT_TRUE(windows::open("frmRecapPara", monthToDate));
+    EXPECT_FALSE(again.Option1->isHidden());
+    EXPECT_FALSE(again.Option1->isEnabled());
+    EXPECT_EQ(prompts.texts(), QStringList());
 }
