@@ -174,6 +174,44 @@ TEST_F(LedgerControlTest, TheHeadsOfTheDayAndTheMonth)
     EXPECT_EQ(count("SELECT COUNT(DISTINCT Flug) FROM tblGuestLedgerControl"), 22);
 }
 
+// The heads that take the folio lines of one code each: the day's lines for
+// the day, the month's from its first day, last month's in neither, and an
+// adjustment of the same department only in the total adjustment.
+TEST_F(LedgerControlTest, TheHeadsOfOneFolioCodeEach)
+{
+    struct Case {
+        int flug;
+        const char* head;
+        const char* code;
+        const char* adjustment;
+    };
+    const Case cases[] = {
+        {5, "Mini Fridge", "SM001", "DM001"},  {6, "Beverage", "JSS05", "DJS05"},
+        {10, "Transport", "SR002", "DR002"},   {12, "Laundry", "SL002", "DL002"},
+        {17, "Fitness Center", "JSS13", "DJS13"}, {19, "Business Center", "BC001", "DBC01"},
+    };
+    for (const Case& c : cases) {
+        post({{"scode", c.code}, {"ammount", 100 + c.flug}, {"service", 10}, {"tax", 16.5}});
+        post({{"scode", c.code}, {"ammount", 7}, {"service", 0.5}, {"tax", 1}, {"date", QDate(2024, 3, 1)}});
+        post({{"scode", c.code}, {"ammount", 900}, {"service", 90}, {"tax", 90}, {"date", QDate(2024, 2, 29)}});
+        post({{"scode", c.adjustment}, {"credit", 5}});
+    }
+    runLedgerControl(database(), day);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        EXPECT_EQ(variantText(database().scalar("SELECT Head FROM tblGuestLedgerControl WHERE fldWorkstation = ? "
+                                                "AND Flug = ?", {database().workstation(), c.flug})),
+                  QString::fromLatin1(c.head));
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "TodayAmt"), 100 + c.flug);
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "TodaySer"), 10);
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "TodayVat"), 16.5);
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "MtdAmt"), 107 + c.flug);
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "MtdSer"), 10.5);
+        EXPECT_DOUBLE_EQ(sheet(c.flug, "MtdVat"), 17.5);
+    }
+    EXPECT_DOUBLE_EQ(sheet(22, "TodayAmt"), -30);
+}
+
 // The control figures: the day close's balances as points, the rest as sums
 // of the day and the month; the adjustment texts always 0.00.
 TEST_F(LedgerControlTest, TheControlFigures)
