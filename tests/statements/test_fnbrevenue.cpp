@@ -175,6 +175,65 @@ TEST_F(FnbRevenue, WorkedCases)
               Money::parse("0.3").value());
 }
 
+// The heads the worked cases above leave quiet, each with a charge, an
+// adjustment of its own code and a complimentary line that counts nowhere:
+// the takeaway's bills, the conference hall and the equipment from the folio
+// and the function items together, and four departments of the folio alone.
+TEST_F(FnbRevenue, TheOtherHeadsWorkedCases)
+{
+    // Takeaway: a cash bill of 400 (food 300, beverage 100), a complimentary
+    // one nowhere, an adjustment of 40.
+    restaurantBill("SLA04", 400, 40, 66, "Cash", 8, 300, 100);
+    restaurantBill("SDA04", 250, 25, 0, "Complimentary", 0, 250, 0);
+    line({.scode = "DTA01", .credit = 40, .service = 4, .tax = 6.6});
+    // Conference hall and equipment: a folio charge and a function item each.
+    line({.scode = "JSC01", .ammount = 2000, .service = 200, .tax = 330});
+    item("CONFERENCE HALL", "CON", 1500, 150, 0);
+    item("CONFERENCE HALL", "CON", 900, 90, 0, "Complimentary");
+    line({.scode = "DJC01", .credit = 100});
+    line({.scode = "JSS01", .ammount = 300});
+    item("EQUIPEMENT", "BAN", 200, 20, 33);
+    line({.scode = "DJS01", .credit = 50, .service = 5});
+    // The folio departments.
+    const struct {
+        const char* charge;
+        const char* adjustment;
+    } folio[] = {{"SR002", "DR002"}, {"JSS13", "DJS13"}, {"BC001", "DBC01"}, {"SM002", "DM002"}};
+    for (const auto& f : folio) {
+        line({.scode = f.charge, .ammount = 100, .service = 10, .tax = 16.5});
+        line({.scode = f.charge, .ammount = 60, .date = first});
+        line({.scode = f.charge, .ammount = 500, .payment = "House Use"});
+        line({.scode = f.adjustment, .credit = 20, .service = 2, .tax = 3.3});
+        line({.scode = f.adjustment, .credit = 70, .payment = "Void"});
+    }
+
+    run();
+
+    struct Case {
+        const char* head;
+        double cover, food, beverage, gross, adjustment, net, tips, service, vat, total;
+    };
+    const Case cases[] = {
+        {"Takeaway", 1, 300, 100, 400, 40, 360, 8, 36, 59.4, 455.4},
+        {"Conference Hall Rent", 2, 0, 0, 3500, 100, 3400, 0, 350, 330, 4080},
+        {"Equepments", 2, 0, 0, 500, 50, 450, 0, 15, 33, 498},
+        {"Transport", 2, 0, 0, 160, 20, 140, 0, 8, 13.2, 161.2},
+        {"Fitness Center", 2, 0, 0, 160, 20, 140, 0, 8, 13.2, 161.2},
+        {"Business Center", 2, 0, 0, 160, 20, 140, 0, 8, 13.2, 161.2},
+        {"Misc.", 2, 0, 0, 160, 20, 140, 0, 8, 13.2, 161.2},
+    };
+    const char* columns[] = {"fldCover", "fldFood", "fldBeverage", "fldGross", "fldAdjustment",
+                             "fldNet",   "fldTips", "fldService",  "fldVat",   "fldTotal"};
+    for (const Case& c : cases) {
+        const double expected[] = {c.cover, c.food,    c.beverage, c.gross, c.adjustment,
+                                   c.net,   c.tips,    c.service,  c.vat,   c.total};
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(std::string(c.head) + " " + columns[i]);
+            EXPECT_NEAR(fig(c.head, columns[i]), expected[i], 1e-9);
+        }
+    }
+}
+
 // Both ends of the period count; a first day after the last selects nothing.
 TEST_F(FnbRevenue, ThePeriodIncludesBothEnds)
 {
