@@ -12,6 +12,7 @@
 #include "reportlauncher/windows/frmparameter.h"
 #include "support/builders.h"
 #include "support/failing.h"
+#include "support/staybuilder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -221,5 +222,40 @@ TEST_F(DeskWindows, TheGroupListsShowInHouseFirstAndTheExpectedRangeOnRequest)
     database().exec("UPDATE reseSub SET Arrival_Date = ? WHERE Regno = 9", {business});
     old.cmdShow->click();
     EXPECT_EQ(rows("Regno"), QStringList{"9"});
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The in-house group list: the guests in house of group stays, each sharing
+// guest on a row of its own, group by group and by card; walk-ins, guests
+// gone, the pseudo rooms and the extra folios never, whatever the dates.
+TEST_F(DeskWindows, TheInHouseGroupListHoldsTheGroupsGuestsInHouseOnly)
+{
+    const struct {
+        int room;
+        const char* rcard;
+        int group;
+    } stays[] = {
+        {101, "G1", 5}, {102, "G2", 5}, {105, "G0", 3},  // groups
+        {103, "W1", 0},                                   // a walk-in
+        {104, "G3", 5},                                   // gone
+        {2000, "H1", 5}, {150, "F1", 5},                  // the house account, an extra folio
+    };
+    for (const auto& s : stays) {
+        test::StayRow row;
+        row.rcard = QString::fromLatin1(s.rcard);
+        test::addStay(database(), s.room, row);
+        database().exec("UPDATE MasterSub SET DD = ? WHERE roomno = ?", {s.group, s.room});
+    }
+    test::addGuest(database(), 101, "G1", "MRS.", "JANE", "SMITH", "P7654321", "G12");
+    database().exec("UPDATE MasterSub SET DD = 5 WHERE roomno = 101");
+    test::endStay(database(), 104);
+    database().exec("INSERT INTO tblFolio(Roomno) VALUES(150)");
+
+    ASSERT_TRUE(windows::open("frmGroupGuestList"));
+    frmGroupGuestList& f = form<frmGroupGuestList>();
+    f.cmdShow->click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
+    EXPECT_EQ(rows("Rcard"), (QStringList{"G0", "G1", "G1", "G2"}));
+    EXPECT_EQ(rows("roomno"), (QStringList{"105", "101", "101", "102"}));
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
