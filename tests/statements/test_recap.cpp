@@ -69,9 +69,21 @@ TEST_F(RecapMenu, TheDatesFollowTheReportingDate)
 {
     frmRecapPara& f = form<frmRecapPara>();
     EXPECT_EQ(f.dat1->date(), day);
-    f.dat1->setDate(QDate(2024, 3, 31));
-    EXPECT_EQ(f.dat2->date(), QDate(2024, 3, 1));
-    EXPECT_EQ(f.dat3->date(), QDate(2024, 1, 1));
+    struct Case {
+        QDate reporting, monthFirst, yearFirst;
+    };
+    const Case cases[] = {
+        {QDate(2024, 3, 31), QDate(2024, 3, 1), QDate(2024, 1, 1)},
+        // In January the month and the year start on the same day.
+        {QDate(2025, 1, 20), QDate(2025, 1, 1), QDate(2025, 1, 1)},
+        {QDate(2024, 2, 29), QDate(2024, 2, 1), QDate(2024, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reporting.toString(Qt::ISODate).toStdString());
+        f.dat1->setDate(c.reporting);
+        EXPECT_EQ(f.dat2->date(), c.monthFirst);
+        EXPECT_EQ(f.dat3->date(), c.yearFirst);
+    }
 }
 
 TEST_F(RecapMenu, TheMonthToDateRecapPrintsTheRangeAndTodayTheBusinessDate)
