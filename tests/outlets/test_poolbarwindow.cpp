@@ -16,7 +16,9 @@
 #include <QAction>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,4 +253,37 @@ TEST_F(PoolBarWindow, TheSiteSettingShowsTheOutletMenusAndTheirOrderEntryOpensTh
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), c.window);
     }
+}
+
+// A bill of drinks only: "&Process" asks for a room and Yes opens the list of
+// rooms in house; the bill tab's total box is labelled for what it holds,
+// the food lines' gross (0 here, the base of a typed discount amount), beside
+// the net of the whole bill.
+TEST_F(PoolBarWindow, YesToSelectingARoomOpensItsListAndTheFoodTotalSaysWhatItIs)
+{
+    inHouse(205);
+    OrderLine l = line("P4", "Q0001", "2", "625", 0, poolBar().orderTypes.value(0));
+    l.kotNo = "14";
+    ASSERT_EQ(saveOrderLine(database(), poolBar(), l, clerk()).kind, OrderLineResult::Saved);
+    OrderWindow& w = orderWindow();
+    w.show();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("P4");
+    w.txtPrTableNo_KeyPress();
+    ASSERT_TRUE(w.cboRoomNo->currentText().isEmpty());
+    prompts.answer(ui::Answer::Yes);
+    w.cmdOk_Click();
+    EXPECT_EQ(prompts.lastText(), "Do you like to select a room ? ");
+    EXPECT_TRUE(w.cboRoomNo->view()->isVisible()) << "Yes shows the rooms to pick from";
+    EXPECT_GE(w.cboRoomNo->findText("205"), 0);
+    w.cboRoomNo->hidePopup();
+
+    QLabel* label = nullptr;
+    for (QLabel* c : w.findChildren<QLabel*>())
+        if (c->buddy() == w.txtTotalPrice)
+            label = c;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Food Total");
+    EXPECT_EQ(*Money::parse(w.txtTotalPrice->text()), Money());
+    EXPECT_EQ(w.txtnet->text(), "1250");
 }

@@ -132,7 +132,7 @@ TEST_F(SiteSettings, SaveStoresEverySettingTypedBeforeItAndNamesThem)
     s.txtValue->setText("opensesame");
     s.txtConfirm->setText("opensesam");  // mistyped
     s.choose("PoliceCode");
-    s.txtValue->setText("DH-17");
+    s.txtValue->setText("12345");
     s.choose("CheckOutCode");
     EXPECT_EQ(s.txtValue->text(), "sesame") << "a setting visited again shows what was typed";
     EXPECT_EQ(s.pendingCaptions().size(), 3);
@@ -155,12 +155,12 @@ TEST_F(SiteSettings, SaveStoresEverySettingTypedBeforeItAndNamesThem)
         EXPECT_TRUE(said.contains(caption)) << caption.toStdString();
     EXPECT_TRUE(siteCodeMatches(database(), "CheckOutCode", "SESAME"));
     EXPECT_TRUE(siteCodeMatches(database(), other->key, "OPENSESAME"));
-    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "DH-17");
+    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "12345");
     EXPECT_TRUE(s.pendingCaptions().isEmpty());
 
     // Closing with a setting typed and not saved asks first; No keeps the window.
     s.choose("PoliceCode");
-    s.txtValue->setText("DH-18");
+    s.txtValue->setText("12346");
     prompts.answer(ui::Answer::No);
     s.cmdClose_Click();
     EXPECT_TRUE(prompts.lastText().contains(police->caption));
@@ -197,7 +197,7 @@ TEST_F(SiteSettings, OnlyWhoMayAdministerChangesASetting)
     s.choose("PoliceCode");
     EXPECT_TRUE(s.txtConfirm->isHidden());
     EXPECT_EQ(s.txtValue->echoMode(), QLineEdit::Normal);
-    s.txtValue->setText("DH-17");
+    s.txtValue->setText("12345");
     s.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "You have no permission to change the site settings ...!!!");
     EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
@@ -324,4 +324,37 @@ TEST_F(SiteSettings, TheSpaIsGivenToAUserThroughTheUserEditor)
     EXPECT_TRUE(spa.isItemEnabled("mnuSPAReport"));
     frmMDIHotel& boss = startAs("boss");
     EXPECT_FALSE(shown(boss, "mnuSPA"));
+}
+
+// The police code has no default: the window says what an empty code means
+// (the export is refused), a folder with a default says that default applies,
+// and a code the export could not use is refused, naming what it must be.
+TEST_F(SiteSettings, ThePoliceCodeClaimsNoDefaultAndIsFiveDigits)
+{
+    frmSiteSettings& s = form<frmSiteSettings>();
+    s.choose("PoliceCode");
+    EXPECT_EQ(s.lblState->text(), "Nothing is stored: the police export is refused until the code is set.");
+    s.choose("PoliceExportFolder");
+    EXPECT_EQ(s.lblState->text(), "Nothing is stored: the default applies.");
+
+    for (const char* bad : {"DH-17", "1234", "123456", "12 45", "١٢٣٤٥"}) {
+        SCOPED_TRACE(bad);
+        s.choose("PoliceCode");
+        s.txtValue->setText(QString::fromUtf8(bad));
+        prompts.clear();
+        s.cmdSave_Click();
+        EXPECT_EQ(prompts.lastText(), "Hotel code with the police must be five digits, as the police gave them ...!!!");
+        EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
+    }
+    s.txtValue->setText(" 04512 ");
+    prompts.clear();
+    s.cmdSave_Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("Record has been saved successfully"));
+    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "04512");
+    EXPECT_EQ(s.lblState->text(), "");
+    // Emptied again, the code is unset.
+    s.txtValue->clear();
+    prompts.clear();
+    s.cmdSave_Click();
+    EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
 }

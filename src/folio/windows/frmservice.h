@@ -181,6 +181,10 @@ public:
     // picker is shown and the check-out waits for cmdCheckoutMaster.
     bool offerNewMasterRoom(int room);
     void cmdCheckoutMaster_Click();
+    // Another window checked rooms out (the group check-out): the tab keeps
+    // no note of sub rooms that have left, and no lit Check Out for a room
+    // no longer in house.
+    void roomsLeft();
     void finishCheckOut(const folio::CheckOutResult& r, int room);
     // The closed folio's bill after a check-out or a hold, once its
     // transaction has ended: the duplicate bill window takes the registration

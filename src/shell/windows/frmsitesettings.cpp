@@ -186,8 +186,9 @@ void frmSiteSettings::lstSettings_Click()
     } else {
         lblValue->setText(QStringLiteral("Value"));
         txtValue->setText(st.value);
-        lblState->setText(st.stored ? QString()
-                                    : s->delivered.isEmpty() ? QStringLiteral("Nothing is stored: the default applies.")
+        lblState->setText(st.stored                  ? QString()
+                          : !s->whenNone.isEmpty()   ? s->whenNone
+                          : s->delivered.isEmpty() ? QStringLiteral("Nothing is stored: the default applies.")
                                                              : QStringLiteral("Nothing is stored: \"%1\" applies.")
                                                                    .arg(s->delivered));
     }
@@ -250,6 +251,12 @@ void frmSiteSettings::cmdSave_Click()
         txtValue->clear();
         txtConfirm->clear();
         m_pending.remove(m_shownKey);
+        txtValue->setFocus();
+        return;
+    case shell::SiteSettingResult::Invalid:
+        ui::msgBox(QStringLiteral("%1 must be %2 ...!!!").arg(refused ? refused->caption : QString(),
+                                                               refused ? refused->validForm : QString()),
+                   ui::Icon::Information, QStringLiteral("Warning"));
         txtValue->setFocus();
         return;
     }
