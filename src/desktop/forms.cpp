@@ -439,6 +439,71 @@ static void keepFocusIn(Form* f)
         target->setFocus(Qt::OtherFocusReason);
 }
 
+// With no window manager nobody gives the keyboard to the main window: not
+// after the login (whose window closes after the main one showed), nor
+// after a window of its own, a dialog or a sub-window is closed by its
+// title-bar X; the next Alt+letter or F-key would be lost until a click.
+// One watcher hears every window hidden and every sub-window closed and,
+// once the closing has settled, activates the main window when no window of
+// the program is active, and gives the focus to the window in front of the
+// work area when no control has it.
+class FocusBackToMain : public QObject {
+public:
+    static void watch(QMainWindow* main)
+    {
+        static FocusBackToMain* watcher = nullptr;
+        if (!watcher) {
+            watcher = new FocusBackToMain(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watcher);
+        }
+        watcher->m_main = main;
+    }
+    static void settle(QMainWindow* main)
+    {
+        if (!main || !main->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return;
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != main && active->isVisible())
+            return;
+        if (!active)
+            main->activateWindow();
+        QWidget* now = QApplication::focusWidget();
+        if (now && now->isVisible() && main->isAncestorOf(now))
+            return;
+        QWidget* target = nullptr;
+        if (g_area && g_area->activeSubWindow() && g_area->activeSubWindow()->widget()) {
+            QWidget* front = g_area->activeSubWindow()->widget();
+            target = front->focusWidget() && front->focusWidget()->isVisible() ? front->focusWidget() : front;
+        }
+        (target ? target : main)->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool closedSub = e->type() == QEvent::Close && qobject_cast<QMdiSubWindow*>(o);
+        bool hiddenWindow = false;
+        if (e->type() == QEvent::Hide && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            const Qt::WindowType type = w->windowType();
+            hiddenWindow = w->isWindow() && w != m_main && (type == Qt::Window || type == Qt::Dialog);
+        }
+        if ((closedSub || hiddenWindow) && m_main && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                settle(m_main);
+            });
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    QPointer<QMainWindow> m_main;
+    bool m_pending = false;
+};
+
 void show(QWidget* w)
 {
     if (!w)
@@ -456,6 +521,10 @@ void show(QWidget* w)
             if (QScreen* s = w->screen())
                 w->setGeometry(s->availableGeometry());
             w->showMaximized();
+            // Given the keyboard: no window manager may do it.
+            w->raise();
+            w->activateWindow();
+            FocusBackToMain::watch(static_cast<QMainWindow*>(w));
         }
         else
             w->show();
