@@ -83,6 +83,10 @@ public:
     // ---- tab 2, check-out and day close
     QLineEdit *Text29, *txtrrr, *Text33, *Text36, *Text1;
     QLabel* Label14;
+    // Shown while an entry typed before another desk closed the day is still
+    // open: it now counts on the new business date.
+    QLabel* lblDateMoved = nullptr;
+    bool entryStarted() const;
     QPushButton *cmdDiscount, *Command15, *cmdadjust, *cmdCheckOut, *cmdHold, *cmdCheckoutMaster;
     QPushButton *cmdRoomCharge, *cmdclose1, *Command14, *Command13;
     QRadioButton* optCounterMaster;
