@@ -5,7 +5,11 @@
 #include "desktop/ui.h"
 #include <algorithm>
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -186,6 +190,61 @@ static QRect besideOpener(const QRect& opener, const QSize& size, const QSize& l
             best = at;
         }
     }
+    return best;
+}
+
+// The boxes of a working window a clerk types into or picks in, in the
+// coordinates of the area the window stands in.
+static QVector<QRect> typedBoxes(const QMdiSubWindow* opener)
+{
+    QVector<QRect> out;
+    const QWidget* inner = opener->widget();
+    if (!inner)
+        return out;
+    for (const QWidget* b : inner->findChildren<QWidget*>()) {
+        const bool box = qobject_cast<const QLineEdit*>(b) || qobject_cast<const QComboBox*>(b)
+            || qobject_cast<const QAbstractSpinBox*>(b) || qobject_cast<const QPlainTextEdit*>(b);
+        // A box inside another (a combo's or a spin box's own line edit) counts once.
+        if (!box || !b->isVisibleTo(inner) || !b->isEnabled() || qobject_cast<const QComboBox*>(b->parentWidget())
+            || qobject_cast<const QAbstractSpinBox*>(b->parentWidget()))
+            continue;
+        out << QRect(b->mapTo(opener, QPoint(0, 0)) + opener->pos(), b->size());
+    }
+    return out;
+}
+
+// No side of the opener has room for the picker (a window nearly as wide as
+// the area): the picker stands where it covers the fewest of the opener's
+// boxes, the least of them when it must cover some, so that the boxes the
+// clerk is filling stay in sight.
+static QRect clearOfBoxes(const QMdiSubWindow* opener, const QRect& beside, const QSize& size, const QRect& room)
+{
+    if (!beside.intersects(opener->geometry()))
+        return beside;
+    const QVector<QRect> boxes = typedBoxes(opener);
+    auto cost = [&](const QRect& at) {
+        qint64 count = 0, area = 0;
+        for (const QRect& b : boxes)
+            if (const QRect c = at.intersected(b); !c.isEmpty()) {
+                ++count;
+                area += qint64(c.width()) * c.height();
+            }
+        return std::pair(count, area);
+    };
+    QRect best = beside;
+    auto fewest = cost(beside);
+    // At its own size (not narrowed to a side), as far as the area holds it.
+    const QSize whole = size.expandedTo(beside.size()).boundedTo(room.size());
+    const int step = 8;
+    for (int y = room.top(); y + whole.height() - 1 <= room.bottom() && fewest.first > 0; y += step)
+        for (int x = room.left(); x + whole.width() - 1 <= room.right(); x += step) {
+            const QRect at(QPoint(x, y), whole);
+            const auto c = cost(at);
+            if (c < fewest) {
+                fewest = c;
+                best = at;
+            }
+        }
     return best;
 }
 
@@ -554,7 +613,8 @@ void show(QWidget* w)
             const QRect room(QPoint(0, 0), g_area->viewport()->size());
             place(sub, f->placement(), asked, room);
             if (f->placement() == Placement::BesideOpener && opener && opener->isVisible())
-                sub->setGeometry(besideOpener(opener->geometry(), sub->size(), sub->minimumSizeHint(), room));
+                sub->setGeometry(clearOfBoxes(
+                    opener, besideOpener(opener->geometry(), sub->size(), sub->minimumSizeHint(), room), sub->size(), room));
         } else if (BackToOpener* back = BackToOpener::of(sub); back && g_area->activeSubWindow() != sub) {
             back->openedFrom(g_area->activeSubWindow());
         }
