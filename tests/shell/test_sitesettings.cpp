@@ -8,6 +8,7 @@
 #include "shell/windows/frmmdihotel.h"
 #include "shell/windows/frmsitesettings.h"
 #include "shell/sitecatalogue.h"
+#include "admin/usermenus.h"
 #include "desktop/forms.h"
 #include "core/sitesettings.h"
 #include "support/testdb.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -282,6 +284,32 @@ TEST_F(SiteSettings, TheUserEditorShowsTheBoxesOfTheShownItems)
     EXPECT_FALSE(u.box("chkBuffetMenu2")->isHidden());
     EXPECT_TRUE(u.box("CheckGiftShop")->isHidden());
     EXPECT_TRUE(u.box("chkModifyCityAndGuest")->isHidden());
+}
+
+// The outlet boxes keep the outlets' names ("Velmor", "Qird") and name the
+// main window's menu they give ("Fine dine", "Bar"); the joining date of a
+// new user is the business date.
+TEST_F(SiteSettings, TheUserEditorsOutletBoxesNameTheirMenusAndItsDateIsTheBusinessDate)
+{
+    showItems({"mnuRoomService", "mnuPeloraBar"});
+    frmMDIHotel& m = startAs("boss");
+    frmUserPesk& u = form<frmUserPesk>();
+    EXPECT_EQ(u.dtpJdate->date(), QDate(2026, 12, 17));
+    int named = 0;
+    for (const admin::MenuRight& r : admin::menuRights()) {
+        if (r.menuCaption.isEmpty())
+            continue;
+        ++named;
+        SCOPED_TRACE(r.column.toStdString());
+        QCheckBox* top = u.box(r.topBoxes.first());
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->text(), r.topCaption);
+        EXPECT_EQ(top->toolTip(), "The rights of the main window's \"" + r.menuCaption + "\" menu");
+        QAction* menu = m.action(r.shownWith);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->text().remove(QLatin1Char('&')), r.menuCaption);
+    }
+    EXPECT_EQ(named, 2);
 }
 
 // The SPA menu is for the users its column grants it to. Its boxes are hidden
