@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using namespace hotel;
@@ -385,4 +386,28 @@ TEST_F(SiteSettings, ThePoliceCodeClaimsNoDefaultAndIsFiveDigits)
     prompts.clear();
     s.cmdSave_Click();
     EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
+}
+
+// The list of the menu items shown is longer than its box: moving to its
+// last row brings the scroll bar's thumb to its end, and back to the top.
+TEST_F(SiteSettings, TheMenuItemsListsScrollBarFollowsTheRowsShown)
+{
+    frmSiteSettings& s = form<frmSiteSettings>();
+    s.show();
+    s.choose(kShownMenuItemsKey);
+    QApplication::processEvents();
+    QListWidget* list = s.lstMenuItems;
+    ASSERT_GT(list->count(), 5);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the rows are more than the box shows";
+    EXPECT_EQ(bar->value(), 0);
+    list->setCurrentRow(list->count() - 1);
+    list->scrollToItem(list->currentItem());
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->currentItem())));
+    list->setCurrentRow(0);
+    list->scrollToItem(list->currentItem());
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
 }

@@ -44,6 +44,10 @@ frmSiteSettings::frmSiteSettings(QWidget* parent) : Form(parent)
     txtConfirm = named(new QLineEdit(this), "txtConfirm");
     txtConfirm->setEchoMode(QLineEdit::Password);
     lstMenuItems = named(new QListWidget(this), "lstMenuItems");
+    // One height per row and the bar moved by pixels: the thumb follows the
+    // rows shown, down to the list's end.
+    lstMenuItems->setUniformItemSizes(true);
+    lstMenuItems->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     cmdSave = named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
     cmdHotelHeader = named(new QPushButton(QStringLiteral("Hotel &Name and Address..."), this), "cmdHotelHeader");
     cmdClose = named(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
@@ -183,6 +187,9 @@ void frmSiteSettings::lstSettings_Click()
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(shown.contains(it.name, Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
         }
+        // The bar's range from the rows just put in, not the empty list's.
+        lstMenuItems->doItemsLayout();
+        lstMenuItems->scrollToTop();
     } else {
         lblValue->setText(QStringLiteral("Value"));
         txtValue->setText(st.value);
