@@ -12,6 +12,8 @@
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
+#include "desktop/statusnote.h"
+#include "pos/paymodes.h"
 
 #include <QAction>
 
@@ -286,4 +288,17 @@ TEST_F(PoolBarWindow, YesToSelectingARoomOpensItsListAndTheFoodTotalSaysWhatItIs
     EXPECT_EQ(label->text(), "Food Total");
     EXPECT_EQ(*Money::parse(w.txtTotalPrice->text()), Money());
     EXPECT_EQ(w.txtnet->text(), "1250");
+
+    // The greyed settlement controls say what opens them; a pay mode picked
+    // with the mouse leaves Bill Receive grey and says what it waits for.
+    EXPECT_EQ(w.cboPay->toolTip(), pos::kPayModeWaits);
+    EXPECT_EQ(w.cmdSave->toolTip(), pos::kBillReceiveWaits);
+    ui::clearStatusNote();
+    w.cboPay->setEnabled(true);
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Cash"));
+    emit w.cboPay->activated(w.cboPay->currentIndex());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_EQ(ui::lastStatusNote(), pos::kBillReceiveWaits);
+    w.cboPay_KeyPress();  // Enter
+    EXPECT_TRUE(w.cmdSave->isEnabled());
 }

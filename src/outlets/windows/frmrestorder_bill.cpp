@@ -14,6 +14,8 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/statusnote.h"
+#include "pos/paymodes.h"
 #include "desktop/ui.h"
 #include "desktop/textfit.h"
 #include "outlets/billstate.h"
@@ -289,7 +291,12 @@ void OrderWindow::wireBillTab()
         }
     }, formkit::asField);
     formkit::onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress), formkit::asField);
-    onSignal(cboPay, &QComboBox::activated, this, [this] { cmdSave->setEnabled(false); });
+    onSignal(cboPay, &QComboBox::activated, this, [this] {
+        cmdSave->setEnabled(false);
+        ui::statusNote(pos::kBillReceiveWaits);
+    });
+    cboPay->setToolTip(pos::kPayModeWaits);
+    cmdSave->setToolTip(pos::kBillReceiveWaits);
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
