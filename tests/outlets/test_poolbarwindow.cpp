@@ -21,6 +21,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -301,4 +304,50 @@ TEST_F(PoolBarWindow, YesToSelectingARoomOpensItsListAndTheFoodTotalSaysWhatItIs
     EXPECT_EQ(ui::lastStatusNote(), pos::kBillReceiveWaits);
     w.cboPay_KeyPress();  // Enter
     EXPECT_TRUE(w.cmdSave->isEnabled());
+}
+
+// The table change: the order window closes as it hands its bill to the
+// Change Form (a window of its own), and once that form is closed the order
+// window is back in front of the room chart, active, with the keyboard.
+TEST_F(PoolBarWindow, TheOrderWindowIsInFrontOfTheRoomChartAfterTheChangeForm)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QMdiSubWindow* chart = area->addSubWindow(new QWidget);
+    chart->setWindowTitle("Room Chart");
+    chart->show();
+    main.activateWindow();
+    QApplication::processEvents();
+
+    OrderLine l = line("P5", "Q0001", "1", "625", 0, poolBar().orderTypes.value(0));
+    l.kotNo = "15";
+    ASSERT_EQ(saveOrderLine(database(), poolBar(), l, clerk()).kind, OrderLineResult::Saved);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    w.txtTableNo->setText("P5");
+    w.cmdCanceltable_Click();
+    QApplication::processEvents();
+    QWidget* change = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == poolBar().tables->changeWindow && t->isVisible())
+            change = t;
+    ASSERT_NE(change, nullptr);
+    change->close();
+    for (int i = 0; i < 6; ++i)
+        QApplication::processEvents();
+    auto* again = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(poolBar())));
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), again);
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last()->widget(), again);
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(again->isAncestorOf(QApplication::focusWidget()));
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+    QApplication::processEvents();
 }
