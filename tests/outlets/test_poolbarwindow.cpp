@@ -333,7 +333,7 @@ TEST_F(PoolBarWindow, TheOrderWindowIsInFrontOfTheRoomChartAfterTheChangeForm)
     QApplication::processEvents();
     QWidget* change = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->objectName() == poolBar().tables->changeWindow && t->isVisible())
+        if (t->objectName() == hotel::pos::required(poolBar().tables).changeWindow && t->isVisible())
             change = t;
     ASSERT_NE(change, nullptr);
     change->close();
