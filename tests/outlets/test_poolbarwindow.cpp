@@ -351,3 +351,37 @@ TEST_F(PoolBarWindow, TheOrderWindowIsInFrontOfTheRoomChartAfterTheChangeForm)
     forms::setMdiArea(nullptr);
     QApplication::processEvents();
 }
+
+// An item typed before the waiter is picked, then K.O.T pressed with the
+// item still in its boxes: the item is not dropped; the refusal says the
+// waiter must be chosen, and once one is, K.O.T saves the item and sends it.
+TEST_F(PoolBarWindow, AnItemTypedBeforeTheWaiterIsNotDroppedAtKot)
+{
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("P6");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("BAR");
+    w.txtOrderTime_LostFocus();
+    frmRestaurantModule* chooser = w.openMealChooser();
+    ASSERT_NE(chooser, nullptr);
+    chooser->Option4->click();
+    chooser->cmdClose->click();
+    w.txtPAX->setText("2");
+    w.txtItemCode->setText("Q0001");
+    w.txtItemCode_LostFocus();
+    w.txtOredrQty->setText("1");
+    w.txtOredrQty_LostFocus();
+    prompts.clear();
+    w.cmdSavetable_Click();
+    EXPECT_EQ(prompts.lastText(), "Insert the (Waiter No)...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P6'"), 0);
+    EXPECT_EQ(w.txtItemCode->text(), "Q0001") << "the item stays in its boxes";
+    EXPECT_TRUE(printed.isEmpty());
+
+    w.txtWaiterNo->setEditText("1");
+    w.txtWaiterNo_LostFocus();
+    w.cmdSavetable_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P6' AND quentity = 1"), 1);
+    EXPECT_EQ(printed, (QStringList{"rptRest_KOT_5.rpt", "rptRest_KOT_55.rpt"}));
+}

@@ -971,6 +971,16 @@ void OrderWindow::cmdItemcancel_Click()
 
 void OrderWindow::cmdSavetable_Click()
 {
+    // An item typed and never saved (its KOT box was not left: the waiter
+    // picked after it, a click straight to K.O.T) is saved first, as leaving
+    // that box does; a refusal names what it lacks ("Insert the (Waiter
+    // No)...!!!") and the tickets wait, rather than the item being dropped.
+    const bool itemTyped = !txtItemCode->text().trimmed().isEmpty() || !txtOrderItemName->text().trimmed().isEmpty();
+    if (itemTyped && !cmdItemEdit->isEnabled()) {
+        txtOrderKotNo_LostFocus();
+        if (!txtItemCode->text().trimmed().isEmpty() || !txtOrderItemName->text().trimmed().isEmpty())
+            return;
+    }
     if (txtTableNo->text().isEmpty() || txtOrderBillNo->text().isEmpty() || cboCourse1->currentText().isEmpty())
         return;
     const ClerkContext clerk = clerkContext();
