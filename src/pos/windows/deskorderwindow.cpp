@@ -550,6 +550,13 @@ void DeskOrderWindow::ListMenuTarvi_DblClick()
     txtOredrQty->setFocus();
     if (config.pickTakesOne)
         txtOredrQty->setText(QStringLiteral("1"));
+    if (config.pickedRate) {
+        const std::optional<Money> rate = config.pickedRate(db(), txtItemCode->text());
+        txtOrderRate->setText(rate ? config.moneyText(*rate) : QString());
+        txtOrderTotalPrice->clear();
+        if (rate && !txtOredrQty->text().trimmed().isEmpty())
+            txtOredrQty_LostFocus();
+    }
 }
 
 void DeskOrderWindow::cmdCanceltable_Click()
