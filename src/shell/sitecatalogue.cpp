@@ -28,6 +28,19 @@ SiteSettingInfo text(const QString& key, const char* caption, const char* usedBy
     return {key, QString::fromUtf8(caption), SettingKind::Text, QString::fromUtf8(usedBy), delivered};
 }
 
+// The code opens every line of the police file and its name: it has no
+// default, and the export takes only the five digits the police give.
+SiteSettingInfo policeCode()
+{
+    SiteSettingInfo s = text(admin::setting::policeCode, "Hotel code with the police",
+                             "Admin window, \"CSV Report\": the police export (the first field of every line and "
+                             "the start of the file's name)");
+    s.whenNone = QStringLiteral("Nothing is stored: the police export is refused until the code is set.");
+    s.valid = admin::isPoliceCode;
+    s.validForm = QStringLiteral("five digits, as the police gave them");
+    return s;
+}
+
 QVector<SiteSettingInfo> build()
 {
     const auto l = [](const char* k) { return QString::fromLatin1(k); };
@@ -89,19 +102,6 @@ QVector<SiteSettingInfo> build()
              "SPA Service > SPA Order: the rooms an SPA bill may stand on, comma-separated",
              QStringLiteral("101,102,103,104,105,106")),
     };
-}
-
-// The code opens every line of the police file and its name: it has no
-// default, and the export takes only the five digits the police give.
-SiteSettingInfo policeCode()
-{
-    SiteSettingInfo s = text(admin::setting::policeCode, "Hotel code with the police",
-                             "Admin window, \"CSV Report\": the police export (the first field of every line and "
-                             "the start of the file's name)");
-    s.whenNone = QStringLiteral("Nothing is stored: the police export is refused until the code is set.");
-    s.valid = admin::isPoliceCode;
-    s.validForm = QStringLiteral("five digits, as the police gave them");
-    return s;
 }
 
 bool isWord(const SiteSettingInfo& s) { return s.kind == SettingKind::Word; }
