@@ -314,8 +314,10 @@ TEST_F(PoolBarWindow, TheOrderWindowIsInFrontOfTheRoomChartAfterTheChangeForm)
     QMainWindow main;
     auto* area = new QMdiArea;
     main.setCentralWidget(area);
+    // Shown as the program shows its main window, which takes the keyboard
+    // back when a window of its own closes.
+    forms::show(&main);
     main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
     forms::setMdiArea(area);
     QMdiSubWindow* chart = area->addSubWindow(new QWidget);
     chart->setWindowTitle("Room Chart");
