@@ -2,6 +2,7 @@
 // posting, the refusals it shows, the receipt printed after the commit.
 
 #include "formfixture.h"
+#include "core/helpers.h"
 #include "folio/foliobalance.h"
 #include "desktop/entry.h"
 
