@@ -392,8 +392,7 @@ TEST_F(SiteSettings, ThePoliceCodeClaimsNoDefaultAndIsFiveDigits)
 // last row brings the scroll bar's thumb to its end, and back to the top.
 TEST_F(SiteSettings, TheMenuItemsListsScrollBarFollowsTheRowsShown)
 {
-    frmSiteSettings& s = form<frmSiteSettings>();
-    s.show();
+    frmSiteSettings& s = hotel::test::openForm<frmSiteSettings>();
     s.choose(kShownMenuItemsKey);
     QApplication::processEvents();
     QListWidget* list = s.lstMenuItems;
