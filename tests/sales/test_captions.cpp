@@ -4,6 +4,7 @@
 
 #include "salesfixture.h"
 
+#include "sales/windows/daysheetwindow.h"
 #include "sales/windows/frmsalesmact.h"
 #include "sales/windows/frmsalesmatkreport.h"
 #include "sales/windows/frmsalesmenu.h"
@@ -90,5 +91,15 @@ TEST_F(SalesCaptions, TheSalesMenuCarriesItsCaptions)
         {"cmdOfferLeads", "&Offer Leads"}, {"cmdGueastEntertainments", "&Guest Entertainments"},
         {"cmdOtherActivities", "Other &Activities"}, {"cmdComments", "&Comments or Observations"},
         {"OptRefresh", "Option1"},
+    });
+}
+
+// The day sheets share one window: its labels and buttons, the same on each.
+TEST_F(SalesCaptions, TheDaySheetWindowCarriesItsCaptions)
+{
+    expectCaptions(&form<frmSalesReservation>(), {
+        {"", "Sales Reservation Entry"}, {"DtpEntryDate", "Entry Date :"}, {"lblRoomQuantity", "Total Record"},
+        {"cmdNewRow", "&New Row"}, {"Cmddelete", "&Delete"}, {"cmdadd", "&Save"}, {"cmdRefresh", "&Refresh"},
+        {"cmdprint", "&Preview"}, {"cmdClose", "&Close"},
     });
 }
