@@ -1,5 +1,7 @@
 #include "policeexport.h"
 
+#include "core/helpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,7 @@ namespace {
 QString dateField(const QVariant& v)
 {
     const QDate d = variantDate(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return isNoDate(d) ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // The file goes to another system whose layout is fixed: values as they
@@ -30,6 +32,12 @@ QString field(const QString& s)
 }
 
 }  // namespace
+
+bool isPoliceCode(const QString& code)
+{
+    static const QRegularExpression fiveDigits(QStringLiteral("^[0-9]{5}$"));
+    return fiveDigits.match(code).hasMatch();
+}
 
 QString policeExportFileName(const QString& folder, const QString& code, const QDate& day)
 {
@@ -80,6 +88,12 @@ PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString
     if (code.trimmed().isEmpty()) {
         r.failure = QStringLiteral("the hotel's code with the police is not set: set \"Hotel code with the police\" "
                                    "in the Admin window's \"Site Settings\" first");
+        return r;
+    }
+    if (!isPoliceCode(code)) {
+        r.failure = QStringLiteral("the hotel's code with the police, \"%1\", is not five digits: set \"Hotel code with "
+                                   "the police\" in the Admin window's \"Site Settings\" as the police gave it")
+                        .arg(code);
         return r;
     }
     r.file = policeExportFileName(folder, code, day);

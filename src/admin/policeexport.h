@@ -10,7 +10,8 @@
 // temporary name and renamed when complete, so a reader never finds half a
 // file, and the folder is made when missing. The file is its owner's only
 // (restrictToOwner), as the database and the backups are. A day without
-// foreign guests gives an empty file.
+// foreign guests gives an empty file. A date that holds no value (none
+// stored, or the 01/01/1900 the forms store for "no date") is an empty field.
 
 #include "core/db.h"
 
@@ -20,6 +21,9 @@
 #include <QStringList>
 
 namespace hotel::admin {
+
+// The hotel's code with the police as the export takes it: five digits.
+bool isPoliceCode(const QString& code);
 
 // "<folder>/<code>-251216-Harnet.csv" for 16 December 2025.
 QString policeExportFileName(const QString& folder, const QString& code, const QDate& day);
@@ -39,7 +43,7 @@ struct PoliceExportResult {
 };
 
 // One query, then the file. Refused, nothing written, while the hotel's
-// code with the police is not set.
+// code with the police is not set or is not five digits.
 PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder);
 
 }  // namespace hotel::admin

@@ -19,7 +19,7 @@ struct ItemDef {
 };
 
 MenuRight menu(const char* column, QStringList tops, const char* caption, const char* frame, bool hidden,
-               std::initializer_list<ItemDef> items, const char* shownWith = "")
+               std::initializer_list<ItemDef> items, const char* shownWith = "", const char* menuCaption = "")
 {
     MenuRight m;
     m.column = QString::fromLatin1(column);
@@ -28,6 +28,7 @@ MenuRight menu(const char* column, QStringList tops, const char* caption, const 
     m.frame = QString::fromLatin1(frame);
     m.hidden = hidden;
     m.shownWith = QString::fromLatin1(shownWith);
+    m.menuCaption = QString::fromUtf8(menuCaption);
     int k = 0;
     for (const ItemDef& d : items) {
         // A hidden item of a hidden menu shows with its menu.
@@ -104,10 +105,10 @@ QVector<MenuRight> build()
               {"ChkInventory", "Inventory"}}),
         menu("menu_Res4", {QStringLiteral("CheckRes4")}, "Velmor", "FrameRes4", true,
              {{"chkOrderEntry4", "Order Entry"}, {"ckhMenuEntry4", "Menu Entry"}, {"chkRstReports4", "Reports"}},
-             "mnuRoomService"),
+             "mnuRoomService", "Fine dine"),
         menu("menu_Res5", {QStringLiteral("CheckRes5")}, "Qird", "FrameRes5", true,
              {{"chkOrderEntry5", "Order Entry"}, {"ckhMenuEntry5", "Menu Entry"}, {"chkRstReports5", "Reports"}},
-             "mnuPeloraBar"),
+             "mnuPeloraBar", "Bar"),
         menu("menu_Store", {QStringLiteral("CheckGiftShop")}, "Gift Shop", "FrameGiftShop", true,
              {{"chkGFTOrderEntry", "Order Entry"}, {"chkGFTMenuEntry", "Menu Entry"}, {"chkGFTReports", "Reports"}},
              "mnuGiftShop"),

@@ -35,6 +35,9 @@ struct MenuRight {
     QString frame;        // the "Sub Menu" frame of the first top box
     bool hidden = false;  // the top box and its frame are not shown
     QString shownWith;    // hidden: the main window's menu that shows them (kShownMenuItemsKey)
+    // The main window's menu these rights open, where its caption is not the
+    // top box's (the outlet's name): "Fine dine" for "Velmor".
+    QString menuCaption;
     QVector<MenuItemBox> items;  // in code order
 };
 

@@ -5,7 +5,11 @@
 #include "desktop/ui.h"
 #include <algorithm>
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -186,6 +190,61 @@ static QRect besideOpener(const QRect& opener, const QSize& size, const QSize& l
             best = at;
         }
     }
+    return best;
+}
+
+// The boxes of a working window a clerk types into or picks in, in the
+// coordinates of the area the window stands in.
+static QVector<QRect> typedBoxes(const QMdiSubWindow* opener)
+{
+    QVector<QRect> out;
+    const QWidget* inner = opener->widget();
+    if (!inner)
+        return out;
+    for (const QWidget* b : inner->findChildren<QWidget*>()) {
+        const bool box = qobject_cast<const QLineEdit*>(b) || qobject_cast<const QComboBox*>(b)
+            || qobject_cast<const QAbstractSpinBox*>(b) || qobject_cast<const QPlainTextEdit*>(b);
+        // A box inside another (a combo's or a spin box's own line edit) counts once.
+        if (!box || !b->isVisibleTo(inner) || !b->isEnabled() || qobject_cast<const QComboBox*>(b->parentWidget())
+            || qobject_cast<const QAbstractSpinBox*>(b->parentWidget()))
+            continue;
+        out << QRect(b->mapTo(opener, QPoint(0, 0)) + opener->pos(), b->size());
+    }
+    return out;
+}
+
+// No side of the opener has room for the picker (a window nearly as wide as
+// the area): the picker stands where it covers the fewest of the opener's
+// boxes, the least of them when it must cover some, so that the boxes the
+// clerk is filling stay in sight.
+static QRect clearOfBoxes(const QMdiSubWindow* opener, const QRect& beside, const QSize& size, const QRect& room)
+{
+    if (!beside.intersects(opener->geometry()))
+        return beside;
+    const QVector<QRect> boxes = typedBoxes(opener);
+    auto cost = [&](const QRect& at) {
+        qint64 count = 0, area = 0;
+        for (const QRect& b : boxes)
+            if (const QRect c = at.intersected(b); !c.isEmpty()) {
+                ++count;
+                area += qint64(c.width()) * c.height();
+            }
+        return std::pair(count, area);
+    };
+    QRect best = beside;
+    auto fewest = cost(beside);
+    // At its own size (not narrowed to a side), as far as the area holds it.
+    const QSize whole = size.expandedTo(beside.size()).boundedTo(room.size());
+    const int step = 8;
+    for (int y = room.top(); y + whole.height() - 1 <= room.bottom() && fewest.first > 0; y += step)
+        for (int x = room.left(); x + whole.width() - 1 <= room.right(); x += step) {
+            const QRect at(QPoint(x, y), whole);
+            const auto c = cost(at);
+            if (c < fewest) {
+                fewest = c;
+                best = at;
+            }
+        }
     return best;
 }
 
@@ -439,6 +498,71 @@ static void keepFocusIn(Form* f)
         target->setFocus(Qt::OtherFocusReason);
 }
 
+// With no window manager nobody gives the keyboard to the main window: not
+// after the login (whose window closes after the main one showed), nor
+// after a window of its own, a dialog or a sub-window is closed by its
+// title-bar X; the next Alt+letter or F-key would be lost until a click.
+// One watcher hears every window hidden and every sub-window closed and,
+// once the closing has settled, activates the main window when no window of
+// the program is active, and gives the focus to the window in front of the
+// work area when no control has it.
+class FocusBackToMain : public QObject {
+public:
+    static void watch(QMainWindow* main)
+    {
+        static FocusBackToMain* watcher = nullptr;
+        if (!watcher) {
+            watcher = new FocusBackToMain(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watcher);
+        }
+        watcher->m_main = main;
+    }
+    static void settle(QMainWindow* main)
+    {
+        if (!main || !main->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return;
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != main && active->isVisible())
+            return;
+        if (!active)
+            main->activateWindow();
+        QWidget* now = QApplication::focusWidget();
+        if (now && now->isVisible() && main->isAncestorOf(now))
+            return;
+        QWidget* target = nullptr;
+        if (g_area && g_area->activeSubWindow() && g_area->activeSubWindow()->widget()) {
+            QWidget* front = g_area->activeSubWindow()->widget();
+            target = front->focusWidget() && front->focusWidget()->isVisible() ? front->focusWidget() : front;
+        }
+        (target ? target : main)->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool closedSub = e->type() == QEvent::Close && qobject_cast<QMdiSubWindow*>(o);
+        bool hiddenWindow = false;
+        if (e->type() == QEvent::Hide && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            const Qt::WindowType type = w->windowType();
+            hiddenWindow = w->isWindow() && w != m_main && (type == Qt::Window || type == Qt::Dialog);
+        }
+        if ((closedSub || hiddenWindow) && m_main && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                settle(m_main);
+            });
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    QPointer<QMainWindow> m_main;
+    bool m_pending = false;
+};
+
 void show(QWidget* w)
 {
     if (!w)
@@ -456,6 +580,10 @@ void show(QWidget* w)
             if (QScreen* s = w->screen())
                 w->setGeometry(s->availableGeometry());
             w->showMaximized();
+            // Given the keyboard: no window manager may do it.
+            w->raise();
+            w->activateWindow();
+            FocusBackToMain::watch(static_cast<QMainWindow*>(w));
         }
         else
             w->show();
@@ -485,7 +613,8 @@ void show(QWidget* w)
             const QRect room(QPoint(0, 0), g_area->viewport()->size());
             place(sub, f->placement(), asked, room);
             if (f->placement() == Placement::BesideOpener && opener && opener->isVisible())
-                sub->setGeometry(besideOpener(opener->geometry(), sub->size(), sub->minimumSizeHint(), room));
+                sub->setGeometry(clearOfBoxes(
+                    opener, besideOpener(opener->geometry(), sub->size(), sub->minimumSizeHint(), room), sub->size(), room));
         } else if (BackToOpener* back = BackToOpener::of(sub); back && g_area->activeSubWindow() != sub) {
             back->openedFrom(g_area->activeSubWindow());
         }

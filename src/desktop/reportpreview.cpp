@@ -373,12 +373,24 @@ bool frmReportPreview::printTo(QPrinter& printer)
 
 // The file a save offers: the report's title ("Guest Bill"), not the name of
 // the template it was laid out from, which a clerk does not know.
+// Many reports are previewed under the window title "Report" (or "Hotel
+// Report"): those offer the template's own title ("Police Report"), so that
+// every report does not propose "Report.pdf".
 static QString offeredFileName(const PagedReport& report)
 {
-    QString base = report.title();
-    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._()-]+")), QStringLiteral(" "));
-    base = base.simplified();
-    return base.isEmpty() || base.startsWith(QLatin1Char('.')) ? QFileInfo(report.templateName()).completeBaseName() : base;
+    auto clean = [](QString s) {
+        s.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._()-]+")), QStringLiteral(" "));
+        s = s.simplified();
+        return s.startsWith(QLatin1Char('.')) ? QString() : s;
+    };
+    auto namesNoReport = [](const QString& s) {
+        return s.isEmpty() || s.compare(QLatin1String("Report"), Qt::CaseInsensitive) == 0
+            || s.compare(QLatin1String("Hotel Report"), Qt::CaseInsensitive) == 0;
+    };
+    for (const QString& t : {clean(report.title()), clean(report.templateTitle())})
+        if (!namesNoReport(t))
+            return t;
+    return QFileInfo(report.templateName()).completeBaseName();
 }
 
 void frmReportPreview::cmdSavePdf_Click()

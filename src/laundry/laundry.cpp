@@ -126,6 +126,15 @@ Money maxQuantity() { return required(laundryDesk().book).quantityBound; }
 
 Money lineTotal(Money quantity, Money rate) { return pos::lineTotalToEven(quantity, rate); }
 
+std::optional<Money> itemRate(Database& db, const QString& code)
+{
+    const RecordSet item = db.query(QStringLiteral("SELECT price FROM Menu_HK WHERE repid = ? AND foodtype = ?"),
+                                    {code.trimmed().toUpper(), laundryWord()});
+    if (item.isEmpty())
+        return std::nullopt;
+    return item.money("price");
+}
+
 std::function<void()>& afterBillDrawnHook()
 {
     static std::function<void()> hook;

@@ -62,6 +62,9 @@ QStringList itemList(Database& db);
 QStringList filteredItemList(Database& db, const QString& serviceKind, const QString& group);
 QStringList serviceGroups(Database& db);
 int laundryItemCount(Database& db);
+// The catalogue's rate of a laundry item (what its line is priced at);
+// none for a code the catalogue does not hold.
+std::optional<Money> itemRate(Database& db, const QString& code);
 // The code and the name of a list entry: its last five characters, the rest.
 std::pair<QString, QString> splitListEntry(const QString& entry);
 

@@ -153,6 +153,7 @@ Outlet describeFineDining()
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_R.rpt");
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeR");
     o.bills.payModeCaption = QStringLiteral("Message _|_ Velmor...");
+    o.bills.totalLabel = QStringLiteral("Total Price ");
     o.bills.membershipColumn = QStringLiteral("Dis4");
     o.bills.membershipLabel = QStringLiteral("Velmor Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;

@@ -204,6 +204,9 @@ struct Bills {
     QString payModeWindow;          // the preview's pay-mode dialog: "frmRestpPaymode"
     QString payModeCaption;         // its caption: "Message _|_ Restaurant..."
     QString tipsLabel;              // the bill tab's tips label: "Restaurant Tips (BDT)"
+    // The label of the bill tab's txtTotalPrice, which shows the food lines'
+    // gross (the base a typed discount amount is a share of), not the bill's.
+    QString totalLabel = QStringLiteral("Food Total");
     QString membershipColumn;       // the discount column of tblMembershipInfo the desk grants: "Dis1"
     QString membershipLabel;        // its label in the membership window
     RatesFrom ratesFrom = RatesFrom::Bill;

@@ -492,6 +492,7 @@ std::shared_ptr<PagedReport> PagedReport::of(ReportDocument doc)
 }
 
 QString PagedReport::title() const { return d->doc.title; }
+QString PagedReport::templateTitle() const { return d->doc.templateTitle; }
 QString PagedReport::templateName() const { return d->doc.templateName; }
 QSizeF PagedReport::pageSize() const { return d->doc.pageSize; }
 QMarginsF PagedReport::margins() const { return d->doc.margins; }

@@ -115,6 +115,7 @@ public:
     ~PagedReport();
 
     QString title() const;
+    QString templateTitle() const;  // the template's own title ("Police Report")
     QString templateName() const;
     QSizeF pageSize() const;
     QMarginsF margins() const;

@@ -43,6 +43,9 @@ CallResult updateCall(Database& db, qint64 id, const CallFields& f)
         r.kind = CallResult::Empty;
         return r;
     }
+    // The next visit date, the visit report and the remarks the form shows are
+    // written too: a correction of them would otherwise be dropped with no word
+    // while the window says the call was updated.
     const int n = db.exec(QStringLiteral("UPDATE tblMAct SET comIdName = ?, Com_name = ?, ContactPerson = ?, Vdate = ?, "
                                          "Pvisit = ?, Vreport = ?, NVDate = ?, NVReport = ?, Remarks = ?, CName = ? "
                                          "WHERE fldId = ?"),

@@ -2,6 +2,7 @@
 
 #include "accounts/cityreports.h"
 #include "admin/adminsettings.h"
+#include "admin/policeexport.h"
 #include "admin/rights.h"
 #include "core/audit.h"
 #include "core/password.h"
@@ -25,6 +26,19 @@ SiteSettingInfo word(const QString& key, const char* caption, const char* usedBy
 SiteSettingInfo text(const QString& key, const char* caption, const char* usedBy, const QString& delivered = {})
 {
     return {key, QString::fromUtf8(caption), SettingKind::Text, QString::fromUtf8(usedBy), delivered};
+}
+
+// The code opens every line of the police file and its name: it has no
+// default, and the export takes only the five digits the police give.
+SiteSettingInfo policeCode()
+{
+    SiteSettingInfo s = text(admin::setting::policeCode, "Hotel code with the police",
+                             "Admin window, \"CSV Report\": the police export (the first field of every line and "
+                             "the start of the file's name)");
+    s.whenNone = QStringLiteral("Nothing is stored: the police export is refused until the code is set.");
+    s.valid = admin::isPoliceCode;
+    s.validForm = QStringLiteral("five digits, as the police gave them");
+    return s;
 }
 
 QVector<SiteSettingInfo> build()
@@ -79,7 +93,7 @@ QVector<SiteSettingInfo> build()
              "the backup of a PostgreSQL server; empty: found on the search path"),
         text(admin::setting::purgeBackupFolder, "Purge backup folder",
              "the safety backup of Manually Data Delete; empty: the PurgeBackup folder of the program's data"),
-        text(admin::setting::policeCode, "Hotel code with the police", "the police export"),
+        policeCode(),
         text(admin::setting::policeFolder, "Police export folder",
              "the police export; empty: the CSV folder of the program's data"),
         text(l(accounts::kExportFolderKey), "City ledger workbook folder",
@@ -153,7 +167,13 @@ SiteSettingResult saveSiteSettings(Database& db, const ClerkContext& clerk, cons
         } else if (s->kind == SettingKind::MenuItems) {
             stored.emplace_back(s, shownMenuItemsText(shownMenuItemsFrom(change.value)));
         } else {
-            stored.emplace_back(s, change.value.trimmed());
+            const QString v = change.value.trimmed();
+            // Emptied, the setting is unset; typed, it must be of its form.
+            if (s->valid && !v.isEmpty() && !s->valid(v)) {
+                r.kind = SiteSettingResult::Invalid;
+                return r;
+            }
+            stored.emplace_back(s, v);
         }
     }
     r.key.clear();

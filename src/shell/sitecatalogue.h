@@ -30,6 +30,13 @@ struct SiteSettingInfo {
     SettingKind kind = SettingKind::Text;
     QString usedBy;      // where the program asks for it or reads it
     QString delivered;   // what the system ships with: the word itself for a word; empty: nothing
+    // Text: what the window says while nothing is stored, when that is not
+    // "the default applies" (a setting without a default).
+    QString whenNone = {};
+    // Text: the form a stored value must have, when it has one, and in words
+    // what the refusal asks for.
+    bool (*valid)(const QString&) = nullptr;
+    QString validForm = {};
 };
 
 // In the order the window lists them: the access words first.
@@ -59,6 +66,7 @@ struct SiteSettingResult {
         Unknown,      // no such setting
         EmptyWord,    // a word must not be empty
         WordsDiffer,  // the word and its confirmation differ
+        Invalid,      // a text not of the form its setting needs (validForm)
     };
     Kind kind = Saved;
     QString key;          // the refused setting, when one is

@@ -246,6 +246,32 @@ TEST(PoliceLine, FieldsAreWrittenAsTheyAreUnlessTheyWouldShiftTheLayout)
     }
 }
 
+// A date without a value is an empty field, whether none is stored or the
+// 01/01/1900 the registration forms keep for "no date"; the line keeps its
+// fourteen fields.
+TEST_F(Upkeep, APoliceLineGivesADateWithoutAValueAsAnEmptyField)
+{
+    const QDate day(2024, 3, 14);
+    database().exec("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, birth, doar, dod) "
+                    "VALUES(?, 301, 'ANN', 'LEE', 'FRANCE', 'P2', ?, ?, ?)",
+                    {day, QDate(1900, 1, 1), QDate(2024, 3, 10), QDate(2024, 3, 20)});
+    database().exec("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, doar, dod) "
+                    "VALUES(?, 302, 'BEN', 'LEE', 'FRANCE', 'P3', ?, ?)",
+                    {day, QDate(2024, 3, 10), QDate(2024, 3, 20)});
+    const PoliceExportResult r = exportPoliceCsv(database(), day, "12345", dir("csv"));
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    EXPECT_EQ(r.guests, 2);
+    QFile file(r.file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QVector<QStringList> rows = readCsv(QString::fromLatin1(file.readAll()));
+    ASSERT_EQ(rows.size(), 2);
+    for (const QStringList& row : rows) {
+        ASSERT_EQ(row.size(), 14);
+        EXPECT_EQ(row[7], "") << row[1].toStdString();
+        EXPECT_EQ(row[9], "10/03/2024");
+    }
+}
+
 TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
 {
     const QDate day(2024, 3, 14);
@@ -262,7 +288,9 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     frmTestPesk& f = form<frmTestPesk>();
     EXPECT_EQ(f.DTPdate->date(), day);
     f.cmdExecute_Click();
-    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!");
+    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!\n\n2 foreign guest(s) of 14-Mar-2024 "
+                                  "exported.\nFile: "
+                                      + QDir::toNativeSeparators(policeExportFileName(dir("csv"), "12345", day)));
     QFile file(policeExportFileName(dir("csv"), "12345", day));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     EXPECT_TRUE(file.fileName().endsWith("12345-240314-Harnet.csv"));
@@ -278,10 +306,18 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     EXPECT_EQ(rows[1], QStringList({"12345", "JOHN \"JACK\", JR", ".", "DOE", "GBR", "P1", "M", "01/02/1980", "11",
                                     "10/03/2024", "20/03/2024", "ACME, Inc", "305", "N/A"}));
 
-    // A day without foreign guests still succeeds, with an empty file.
+    // A day without foreign guests still succeeds, with an empty file; the
+    // message says that nobody was exported and where the file went.
     const PoliceExportResult none = exportPoliceCsv(database(), QDate(2024, 3, 1), "12345", dir("csv"));
     EXPECT_TRUE(none.ok);
+    EXPECT_EQ(none.guests, 0);
     EXPECT_EQ(QFileInfo(none.file).size(), 0);
+    frmTestPesk& empty = form<frmTestPesk>();
+    empty.DTPdate->setDate(QDate(2024, 3, 1));
+    empty.cmdExecute_Click();
+    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!\n\nNo foreign guest is recorded for "
+                                  "01-Mar-2024: nobody was exported, and the file is empty.\nFile: "
+                                      + QDir::toNativeSeparators(none.file));
     // Without the hotel's code with the police (as a new hotel starts) the
     // export is refused, naming the setting, and writes no file.
     writeSetting(database(), setting::policeCode, "");
@@ -292,6 +328,13 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
                                   "\"Hotel code with the police\" in the Admin window's \"Site Settings\" first");
     EXPECT_FALSE(QFileInfo::exists(policeExportFileName(dir("csv"), "", day)));
     EXPECT_FALSE(exportPoliceCsv(database(), day, " ", dir("csv")).ok);
+    // A code the police could not place (not five digits) is refused too.
+    for (const char* bad : {"DH-17", "1234", "123456"}) {
+        const PoliceExportResult r = exportPoliceCsv(database(), day, bad, dir("csv"));
+        EXPECT_FALSE(r.ok) << bad;
+        EXPECT_TRUE(r.failure.contains("is not five digits")) << r.failure.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(policeExportFileName(dir("csv"), bad, day)));
+    }
     // A folder that cannot be made is a failure, not a success.
     const PoliceExportResult bad = exportPoliceCsv(database(), day, "12345", "/proc/none");
     EXPECT_FALSE(bad.ok);

@@ -391,3 +391,32 @@ TEST_F(BillWindowTest, ARoomCreditTypedAsMoreThanARoomIsRefused)
     EXPECT_TRUE(wasShown("Records saved successfully"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101 AND paid_out = 34"), 1);
 }
+
+// A function picked with Enter in the list leaves Preview off (a click turns
+// it on); None turns it on and bills with no discount, service charge or VAT:
+// the bill row stores rates of 0 and the items' total as its net.
+TEST_F(BillWindowTest, APickByEnterWaitsForNoneWhichBillsWithoutDiscountServiceOrVat)
+{
+    addFunction(31, {{"BANQUET HALL", "HALL RENT", 8000}, {"FOOD", "DINNER", 2000}});
+    frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+    const int row = rowOf(print.grdFun, 31);
+    ASSERT_GE(row, 0);
+    print.grdFun->setCurrentCell(row, 0);
+    print.grdFun_Enter();
+    EXPECT_FALSE(print.cmdpreview->isEnabled()) << "a pick by Enter";
+    print.cmdNone_Click();
+    EXPECT_TRUE(print.cmdpreview->isEnabled());
+    for (QLineEdit* e : {print.txtService, print.txtVAT, print.txtdis0, print.txtdis1})
+        EXPECT_EQ(e->text(), "0");
+    print.cmdpreview_Click();
+    const RecordSet b = database().query(
+        "SELECT discountrate, discountamount, scrate, scharge, taxrate, taxamt, grandtotal FROM tblfunbill "
+        "WHERE functionno = 31");
+    ASSERT_EQ(b.rowCount(), 1);
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(b.money(c), Money());
+    }
+    EXPECT_EQ(b.money(6), LeadingMoney("10000"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

@@ -69,6 +69,18 @@ TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
     EXPECT_EQ(b.money(5), m("59113"));
     EXPECT_EQ(b.integer(6), 1);
     EXPECT_EQ(b.integer(7), 0);
+    // The rest of the row: the day, the rates the bill was worked at, who
+    // printed it and when; no pay mode or charge-to before a settlement.
+    const RecordSet more = database().query("SELECT date, afterdiscount, scrate, taxrate, time, userid, PayMode, "
+                                            "chargeTo FROM tblfunbill WHERE functionno = 7");
+    EXPECT_EQ(variantDate(more.at(0, "date")), ctx.businessDate);
+    EXPECT_EQ(more.moneyAt(0, "afterdiscount"), m("47520"));
+    EXPECT_EQ(more.moneyAt(0, "scrate"), m("10"));
+    EXPECT_EQ(more.moneyAt(0, "taxrate"), m("15"));
+    EXPECT_FALSE(variantText(more.at(0, "time")).isEmpty());
+    EXPECT_EQ(variantText(more.at(0, "userid")), ctx.userId);
+    EXPECT_EQ(variantText(more.at(0, "PayMode")), "");
+    EXPECT_EQ(variantText(more.at(0, "chargeTo")), "");
     // The sheet carries the amounts this print wrote, OTHERS as MISCELLANEOUS
     // after the MISCELLANEOUS items, an unknown type before the lettered rows.
     const RecordSet sheet = database().query(

@@ -49,6 +49,46 @@ TEST_F(SettlementTest, CashThenCompanyCreditClosesTheBillWithTheLastPayMode)
     EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forBalance"), "Company Credit:             6,000.00");
 }
 
+// A bill paid in three saves leaves three settlement rows: each repeats the
+// bill's total, net, discount rate and amount beside its own amount, pay
+// mode, charge-to and code, stamped posted with the day, the time and the
+// user; their amounts add up to the net.
+TEST_F(SettlementTest, EachSaveWritesOneSettlementRowRepeatingTheBillsFigures)
+{
+    // 10,000 at 7.5 % off, no service charge or VAT: a bill of 9,250 after 750 off.
+    addFunction(22, {{"FOOD", "LUNCH", 10000}});
+    ASSERT_EQ(printBill(22, "7.5", "0", "0").kind, FunctionBillResult::Printed);
+    ASSERT_EQ(settle(22, "2500", "CASH").kind, SettlementResult::Saved);
+    ASSERT_EQ(settle(22, "3500.5", "CASH").kind, SettlementResult::Saved);
+    ASSERT_TRUE(settle(22, "3249.5", "CREDIT", "ACME TRADING").closed);
+    const RecordSet s = database().query(
+        "SELECT date, functionno, billtotal, billnet, amount, billdisrate, billdisamount, paymode, chargeto, posted, "
+        "rcvtime, scode, rcvuser FROM tblfunreceive WHERE functionno = 22 ORDER BY amount");
+    ASSERT_EQ(s.rowCount(), 3);
+    const struct {
+        const char *amount, *mode, *chargeTo, *code;
+    } rows[] = {{"2500", "CASH", "CASH", "SF001"},
+                {"3249.5", "CREDIT", "ACME TRADING", "SF004"},
+                {"3500.5", "CASH", "CASH", "SF001"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(variantDate(s.at(i, "date")), ctx.businessDate);
+        EXPECT_EQ(s.at(i, "functionno").toLongLong(), 22);
+        EXPECT_EQ(s.moneyAt(i, "billtotal"), m("9250"));
+        EXPECT_EQ(s.moneyAt(i, "billnet"), m("9250"));
+        EXPECT_EQ(s.moneyAt(i, "amount"), m(rows[i].amount));
+        EXPECT_EQ(s.moneyAt(i, "billdisrate"), m("7.5"));
+        EXPECT_EQ(s.moneyAt(i, "billdisamount"), m("750"));
+        EXPECT_EQ(variantText(s.at(i, "paymode")), rows[i].mode);
+        EXPECT_EQ(variantText(s.at(i, "chargeto")), rows[i].chargeTo);
+        EXPECT_EQ(s.at(i, "posted").toLongLong(), 1);
+        EXPECT_FALSE(variantText(s.at(i, "rcvtime")).isEmpty());
+        EXPECT_EQ(variantText(s.at(i, "scode")), rows[i].code);
+        EXPECT_EQ(variantText(s.at(i, "rcvuser")), ctx.userId);
+    }
+    EXPECT_EQ(receivedOn(database(), 22), m("9250"));
+}
+
 TEST_F(SettlementTest, LedgerModesWriteTheirRowsAndCodes)
 {
     struct Case {
@@ -240,6 +280,22 @@ TEST_F(SettlementTest, ChargeToListsByPayMode)
     EXPECT_EQ(chargeToList(database(), "M-BANKING"), QStringList{"BKASH MERCHANT"});
     EXPECT_TRUE(chargeToList(database(), "CASH").isEmpty());
     EXPECT_EQ(discountRateText(m("7.5")), "7.5");
+}
+
+// "ROOM CREDIT" offers the rooms in house by number, never the house
+// account's room 2000 nor a room standing empty; picking a sub room of a
+// group names its master room beside the list, and any other room nothing.
+TEST_F(SettlementTest, RoomCreditOffersTheRoomsInHouseAndNamesASubRoomsMaster)
+{
+    for (int room : {2000, 103, 101})
+        test::addRoom(database(), {.no = room, .gust = 1});
+    test::addRoom(database(), {.no = 102, .gust = 0});
+    EXPECT_EQ(chargeToList(database(), "ROOM CREDIT"), (QStringList{"101", "103"}));
+    database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest) VALUES(5, 101, 1)");
+    database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest) VALUES(5, 103, 1)");
+    EXPECT_EQ(masterRoomText(database(), "103"), "Master: 101");
+    EXPECT_EQ(masterRoomText(database(), "101"), "");
+    EXPECT_EQ(masterRoomText(database(), ""), "");
 }
 
 TEST_F(SettlementTest, AComplimentaryBillIsFoundByItsMixedCaseName)

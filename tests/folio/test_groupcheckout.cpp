@@ -9,6 +9,7 @@
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
 #include "folio/windows/frmgroupcheckout.h"
+#include "folio/windows/frmservice.h"
 #include "core/globals.h"
 
 #include <QCoreApplication>
@@ -253,6 +254,30 @@ TEST_F(GroupWindow, TheGroupChecksOutFromTheWindowOnlyWhenItsBalanceIsZero)
     frmGroupCheckout& again = form<frmGroupCheckout>();
     EXPECT_EQ(again.txtRoomNo->text(), QString());
     EXPECT_FALSE(again.cmdGroupCheckOut->isEnabled());
+}
+
+// The service entry's check-out tab, left showing the group's master room
+// and its note of the rooms still in house, forgets them once the group
+// window has checked the group out: no note of rooms gone, no lit Check Out.
+TEST_F(GroupWindow, TheCheckOutTabForgetsTheRoomsTheGroupCheckOutLetGo)
+{
+    frmservice& f = form<frmservice>();
+    f.SSTab1->setCurrentIndex(2);
+    f.txtrrr->setText("201");
+    ASSERT_TRUE(f.groupDuesSettled(201));
+    f.cmdCheckOut->setEnabled(true);
+    ASSERT_EQ(f.lstSubroom->count(), 2);
+    EXPECT_TRUE(f.lblSubroom->text().startsWith("Rooms 202, 203 of this group are still in house"))
+        << f.lblSubroom->text().toStdString();
+
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.cmdGroupCheckOut_Click();
+    ASSERT_EQ(prompts.lastText(), "Checked-out successfully...");
+    EXPECT_EQ(f.lstSubroom->count(), 0);
+    EXPECT_TRUE(f.lblSubroom->isHidden());
+    EXPECT_TRUE(f.lblSubroom->text().isEmpty());
+    EXPECT_TRUE(f.txtrrr->text().isEmpty());
+    EXPECT_FALSE(f.cmdCheckOut->isEnabled());
 }
 
 TEST_F(GroupWindow, ASingleRoomLeavesTheGroupAfterTheQuestion)

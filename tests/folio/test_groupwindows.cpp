@@ -8,6 +8,8 @@
 #include "folio/windows/frmnewmasterroom.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTabWidget>
@@ -145,6 +147,29 @@ TEST_F(GroupPickers, ADueTakenFromTheListGoesToThePostingTab)
     EXPECT_FALSE(f.cmdCheckoutMaster->isEnabled());
     EXPECT_EQ(f.focusTarget(), f.Text2);
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
+}
+
+// The dues list shows every room and amount whole, its columns inside the
+// list: a due of millions as much as one of tens.
+TEST_F(GroupPickers, TheDuesListShowsEveryDueWhole)
+{
+    frmGroupSubDue d;
+    d.setDues({{"202", "8602.50"}, {"203", "1234567.50"}, {"1204", "10.00"}});
+    d.show();
+    QCoreApplication::processEvents();
+    QTableWidget* grid = d.msfgGroupSubDue;
+    QHeaderView* h = grid->horizontalHeader();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        for (int r = 0; r < 3; ++r) {
+            SCOPED_TRACE(r);
+            const QTableWidgetItem* it = grid->item(r, c);
+            ASSERT_NE(it, nullptr);
+            EXPECT_LE(grid->fontMetrics().horizontalAdvance(it->text()), h->sectionSize(c)) << it->text().toStdString();
+        }
+    }
+    EXPECT_EQ(grid->item(1, 2)->text(), "1234567.50");
+    EXPECT_LE(h->sectionViewportPosition(2) + h->sectionSize(2), grid->viewport()->width() + 1);
+    d.cmdClose_Click();
 }
 
 TEST_F(GroupPickers, OkDisablesTheCheckOutButtonsAndCloseLeavesThem)

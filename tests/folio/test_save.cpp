@@ -2,6 +2,7 @@
 // posting, the refusals it shows, the receipt printed after the commit.
 
 #include "formfixture.h"
+#include "core/helpers.h"
 #include "folio/foliobalance.h"
 #include "desktop/entry.h"
 
@@ -302,10 +303,45 @@ TEST_F(Save, APostingOnADayClosedElsewhereIsRefusedAndTheFormMovesOn)
     EXPECT_TRUE(f.cmdSave->isEnabled());
 
     f.TimerDate_Timer();
+    // The entry still open is told the day it now counts on.
+    EXPECT_FALSE(f.lblDateMoved->isHidden());
+    EXPECT_EQ(f.lblDateMoved->text(),
+              "The day 17-Dec-2026 was closed at another desk: this entry now counts on 18-Dec-2026.");
     prompts.clear();
     f.cmdSave->click();
     EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
     EXPECT_EQ(database().scalar("SELECT date FROM s1").toDate(), QDate(2026, 12, 18));
+    f.TimerDate_Timer();
+    EXPECT_TRUE(f.lblDateMoved->isHidden()) << "the entry saved, the note goes";
+}
+
+// Another desk closes the day while an entry is half typed here and no save
+// has been tried: the form's next reading of the date moves the entry's Date
+// and says so beside it; a form with no entry open says nothing.
+TEST_F(Save, AnEntryHalfTypedAcrossAnotherDesksCloseIsToldItsNewDay)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    amount(f, "250");
+    EXPECT_TRUE(f.lblDateMoved->isHidden());
+    {
+        auto other = connectAgain();
+        other->exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 12, 18)});
+    }
+    f.TimerDate_Timer();
+    EXPECT_EQ(f.Text10->text(), ShortDate(QDate(2026, 12, 18)));
+    EXPECT_FALSE(f.lblDateMoved->isHidden());
+    EXPECT_EQ(f.lblDateMoved->text(),
+              "The day 17-Dec-2026 was closed at another desk: this entry now counts on 18-Dec-2026.");
+    forms::unloadAll();
+
+    frmservice& idle = form<frmservice>();
+    {
+        auto other = connectAgain();
+        other->exec("UPDATE tblDate SET SDATE = ?", {QDate(2026, 12, 19)});
+    }
+    idle.TimerDate_Timer();
+    EXPECT_TRUE(idle.lblDateMoved->isHidden());
 }
 
 // A payment, paid-out or refund of 0 or less is no money line: refused by

@@ -544,3 +544,34 @@ TEST_F(Desk, EnterInTheAmountAndTheChargeToLeadsToBillReceive)
     EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 101");
     EXPECT_EQ(database().scalarMoney("SELECT ammount FROM s1 WHERE paid_out = 6"), Money::fromTaka(200));
 }
+
+// An item picked from the list shows its rate at once, and its total as soon
+// as the quantity is in, before the line is added; the next item picked
+// shows its own rate, not the last line's.
+TEST_F(Desk, APickedItemShowsItsRateAndTotalBeforeTheLineIsAdded)
+{
+    frmHLDOrder& f = opened();
+    f.cmdNewtable_Click();
+    f.txtTableNo->setText("101");
+    f.txtTableNo_LostFocus();
+    f.txtPAX->setText("12");
+    struct Case {
+        const char* code;
+        const char* qty;
+        const char* rate;
+        const char* total;
+    };
+    for (const Case& c : {Case{"LG001", "2", "100.00", "200.00"}, Case{"LL001", "3", "200.00", "600.00"}}) {
+        SCOPED_TRACE(c.code);
+        const auto found = f.ListMenuTarvi->findItems(c.code, Qt::MatchEndsWith);
+        ASSERT_EQ(found.size(), 1);
+        f.ListMenuTarvi->setCurrentItem(found[0]);
+        f.ListMenuTarvi_DblClick();
+        EXPECT_EQ(f.txtOrderRate->text(), c.rate);
+        f.txtOredrQty->setText(c.qty);
+        f.txtOredrQty_LostFocus();
+        EXPECT_EQ(*Money::parse(f.txtOrderTotalPrice->text()), *Money::parse(c.total));
+        f.txtOrderKotNo_LostFocus();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 2);
+}

@@ -6,7 +6,9 @@
 #include "outlets/menucatalogue.h"
 #include "frontoffice/membership.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -244,4 +246,24 @@ TEST(OutletDescription, TheMainRestaurantsMembershipColumnIsTheMembershipWindows
                 EXPECT_FALSE(names.contains(n)) << n.toStdString();
                 names << n;
             }
+}
+
+// The list beside the entry boxes shows every column whole, the item name
+// (its third) included, in the window as it opens.
+TEST_F(MenuMaster, TheListBesideTheFormShowsItsColumnsWhole)
+{
+    addItem("R0001", "Chicken Tikka Masala With Garlic Naan", 450);
+    frmRestMenu& f = window();
+    f.show();
+    QApplication::processEvents();
+    QTableView* grid = f.DataGrid1;
+    QHeaderView* h = grid->horizontalHeader();
+    ASSERT_GE(h->count(), 3);
+    for (int c = 0; c < h->count(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_LE(h->sectionViewportPosition(c) + h->sectionSize(c), grid->viewport()->width() + 1);
+    }
+    const QString name = grid->model()->index(0, 2).data().toString();
+    EXPECT_LE(grid->fontMetrics().horizontalAdvance(name), h->sectionSize(2)) << name.toStdString();
+    EXPECT_LE(f.window()->width(), 1366);
 }

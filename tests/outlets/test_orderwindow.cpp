@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -474,6 +475,74 @@ TEST_F(OrderWindowTest, TheOrderTypeLeftForAnotherWindowBringsTheMealChooserOnly
     EXPECT_EQ(choosers, 1);
     EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
     EXPECT_TRUE(w.txtWaiterNo->hasFocus());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// A line is saved however the clerk leaves it for the next: Enter through
+// the remark and the KOT number as before, Tab along the same path, or a
+// click from the quantity or the remark on to the next item (the item name,
+// the menu list, the order list), which would otherwise take the line's
+// boxes over and drop it.
+TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    openTable(w, "5");
+    auto key = [](int k) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(at, &press);
+        QApplication::processEvents();
+    };
+    auto clickInto = [](QWidget* box) {
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* name;
+        const char* item;
+        std::function<void()> leave;
+    } cases[] = {
+        {"Enter in the quantity, the remark and the KOT number", "F0001",
+         [&] { key(Qt::Key_Return); key(Qt::Key_Return); key(Qt::Key_Return); }},
+        {"Tab along the same boxes", "F0002",
+         [&] {
+             key(Qt::Key_Tab);
+             EXPECT_TRUE(w.cboRemarks->hasFocus()) << "Tab goes from the quantity to the remark";
+             key(Qt::Key_Tab);
+             EXPECT_TRUE(w.txtOrderKotNo->hasFocus()) << "and on to the KOT number";
+             key(Qt::Key_Tab);
+         }},
+        {"a click from the remark into the item name", "D0001",
+         [&] { key(Qt::Key_Return); clickInto(w.txtOrderItemName); }},
+        {"a click from the quantity on the menu list", "R0001", [&] { clickInto(w.ListMenuRestaurant); }},
+        {"a click from the quantity on the order list", "S0001", [&] { clickInto(w.lstVwService); }},
+    };
+    int lines = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        w.txtItemCode->setText(c.item);
+        w.txtItemCode_LostFocus();
+        ASSERT_FALSE(w.txtOrderItemName->text().isEmpty());
+        clickInto(w.txtOredrQty);
+        ASSERT_TRUE(w.txtOredrQty->hasFocus());
+        w.txtOredrQty->setText("2");
+        c.leave();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5' AND itemcode = ? AND quentity = 2", {c.item}), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5'"), ++lines);
+        EXPECT_TRUE(w.txtItemCode->text().isEmpty()) << "the boxes are free for the next item";
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    }
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }

@@ -12,6 +12,9 @@
 #include "outlets/tablebooking.h"
 #include "pos/rebill.h"
 
+#include <algorithm>
+#include <optional>
+
 using namespace hotel;
 using namespace hotel::outlets;
 
@@ -165,6 +168,75 @@ TEST_F(PoolBar, ItsBillLinesWriteThePercentageAfterTheWord)
     EXPECT_EQ(got, (QStringList{"Summary of Food ... 617", "Food Discount % 10 -62", "Total of Food ... 555",
                                 "Summary of Beverage ... 450"}))
         << got.join("\n").toStdString();
+}
+
+// The printed bill: its first item stands right under the captions and its
+// last line right above the totals, whichever blocks the bill has; the blank
+// lines that part the food from the beverages still do.
+TEST_F(PoolBar, ThePrintedBillHasNoBlankBandUnderItsCaptionsOrAboveItsTotals)
+{
+    const struct {
+        const char* name;
+        QStringList items;  // codes, in order
+        const char* first;
+    } cases[] = {
+        {"drinks only", {"Q0001"}, "Mojito"},
+        {"food only", {"Q0002"}, "Club Sandwich"},
+        {"food and drinks", {"Q0002", "Q0001"}, "Club Sandwich"},
+    };
+    auto find = [](const report::ReportPage& page, const QString& text) {
+        for (const report::ReportItem& it : page.items)
+            if (it.kind == report::ReportItem::Text && it.text == text)
+                return it.rect;
+        ADD_FAILURE() << "no " << text.toStdString() << " on the bill";
+        return QRectF();
+    };
+    std::optional<double> underCaptions, aboveTotals;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString table = QStringLiteral("P%1").arg(++n);
+        qint64 bill = 0;
+        for (const QString& code : c.items)
+            bill = order(table, code, "1", code == "Q0001" ? "450" : "617", bill).bill;
+        previewed(table);
+        const report::ReportDocument doc = report::render(m_last.report);
+        ASSERT_EQ(doc.pages.size(), 1);
+        const report::ReportPage& page = doc.pages[0];
+        // The body: what stands between the captions and the totals.
+        const double captions = find(page, "Item").bottom();
+        const double totals = find(page, "Net").top();
+        QVector<const report::ReportItem*> body;
+        for (const report::ReportItem& it : page.items)
+            if (it.kind == report::ReportItem::Text && !it.text.trimmed().isEmpty() && it.rect.top() > captions
+                && it.rect.bottom() <= totals)
+                body << &it;
+        ASSERT_FALSE(body.isEmpty());
+        const auto* first = *std::min_element(body.begin(), body.end(), [](auto* a, auto* b) {
+            return a->rect.top() < b->rect.top();
+        });
+        const auto* last = *std::max_element(body.begin(), body.end(), [](auto* a, auto* b) {
+            return a->rect.bottom() < b->rect.bottom();
+        });
+        EXPECT_EQ(first->text, c.first);
+        const double top = first->rect.top() - captions;
+        const double bottom = totals - last->rect.bottom();
+        // Every bill as the first: one rule between, no blank line.
+        if (!underCaptions) {
+            underCaptions = top;
+            aboveTotals = bottom;
+        }
+        EXPECT_NEAR(top, *underCaptions, 0.3);
+        EXPECT_NEAR(bottom, *aboveTotals, 0.3);
+        if (c.items.size() == 2) {
+            const QRectF drink = find(page, "Mojito");
+            double foodEnd = 0;
+            for (const auto* it : body)
+                if (it->rect.bottom() < drink.top())
+                    foodEnd = qMax(foodEnd, it->rect.bottom());
+            EXPECT_GT(drink.top() - foodEnd, drink.height()) << "the blank lines between the blocks stay";
+        }
+    }
 }
 
 TEST_F(PoolBar, ACardOnHA0126PostsTheRoutedRowsWithTheQirdWord)

@@ -12,11 +12,18 @@
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
+#include "desktop/statusnote.h"
+#include "pos/paymodes.h"
 
 #include <QAction>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,4 +258,132 @@ TEST_F(PoolBarWindow, TheSiteSettingShowsTheOutletMenusAndTheirOrderEntryOpensTh
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), c.window);
     }
+}
+
+// A bill of drinks only: "&Process" asks for a room and Yes opens the list of
+// rooms in house; the bill tab's total box is labelled for what it holds,
+// the food lines' gross (0 here, the base of a typed discount amount), beside
+// the net of the whole bill.
+TEST_F(PoolBarWindow, YesToSelectingARoomOpensItsListAndTheFoodTotalSaysWhatItIs)
+{
+    inHouse(205);
+    OrderLine l = line("P4", "Q0001", "2", "625", 0, poolBar().orderTypes.value(0));
+    l.kotNo = "14";
+    ASSERT_EQ(saveOrderLine(database(), poolBar(), l, clerk()).kind, OrderLineResult::Saved);
+    OrderWindow& w = orderWindow();
+    w.show();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("P4");
+    w.txtPrTableNo_KeyPress();
+    ASSERT_TRUE(w.cboRoomNo->currentText().isEmpty());
+    prompts.answer(ui::Answer::Yes);
+    w.cmdOk_Click();
+    EXPECT_EQ(prompts.lastText(), "Do you like to select a room ? ");
+    EXPECT_TRUE(w.cboRoomNo->view()->isVisible()) << "Yes shows the rooms to pick from";
+    EXPECT_GE(w.cboRoomNo->findText("205"), 0);
+    w.cboRoomNo->hidePopup();
+
+    QLabel* label = nullptr;
+    for (QLabel* c : w.findChildren<QLabel*>())
+        if (c->buddy() == w.txtTotalPrice)
+            label = c;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Food Total");
+    EXPECT_EQ(*Money::parse(w.txtTotalPrice->text()), Money());
+    EXPECT_EQ(w.txtnet->text(), "1250");
+
+    // The greyed settlement controls say what opens them; a pay mode picked
+    // with the mouse leaves Bill Receive grey and says what it waits for.
+    EXPECT_EQ(w.cboPay->toolTip(), pos::kPayModeWaits);
+    EXPECT_EQ(w.cmdSave->toolTip(), pos::kBillReceiveWaits);
+    ui::clearStatusNote();
+    w.cboPay->setEnabled(true);
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Cash"));
+    emit w.cboPay->activated(w.cboPay->currentIndex());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_EQ(ui::lastStatusNote(), pos::kBillReceiveWaits);
+    w.cboPay_KeyPress();  // Enter
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+}
+
+// The table change: the order window closes as it hands its bill to the
+// Change Form (a window of its own), and once that form is closed the order
+// window is back in front of the room chart, active, with the keyboard.
+TEST_F(PoolBarWindow, TheOrderWindowIsInFrontOfTheRoomChartAfterTheChangeForm)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    // Shown as the program shows its main window, which takes the keyboard
+    // back when a window of its own closes.
+    forms::show(&main);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    forms::setMdiArea(area);
+    QMdiSubWindow* chart = area->addSubWindow(new QWidget);
+    chart->setWindowTitle("Room Chart");
+    chart->show();
+    main.activateWindow();
+    QApplication::processEvents();
+
+    OrderLine l = line("P5", "Q0001", "1", "625", 0, poolBar().orderTypes.value(0));
+    l.kotNo = "15";
+    ASSERT_EQ(saveOrderLine(database(), poolBar(), l, clerk()).kind, OrderLineResult::Saved);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    w.txtTableNo->setText("P5");
+    w.cmdCanceltable_Click();
+    QApplication::processEvents();
+    QWidget* change = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == hotel::pos::required(poolBar().tables).changeWindow && t->isVisible())
+            change = t;
+    ASSERT_NE(change, nullptr);
+    change->close();
+    for (int i = 0; i < 6; ++i)
+        QApplication::processEvents();
+    auto* again = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(poolBar())));
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), again);
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last()->widget(), again);
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(again->isAncestorOf(QApplication::focusWidget()));
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+    QApplication::processEvents();
+}
+
+// An item typed before the waiter is picked, then K.O.T pressed with the
+// item still in its boxes: the item is not dropped; the refusal says the
+// waiter must be chosen, and once one is, K.O.T saves the item and sends it.
+TEST_F(PoolBarWindow, AnItemTypedBeforeTheWaiterIsNotDroppedAtKot)
+{
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("P6");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("BAR");
+    w.txtOrderTime_LostFocus();
+    frmRestaurantModule* chooser = w.openMealChooser();
+    ASSERT_NE(chooser, nullptr);
+    chooser->Option4->click();
+    chooser->cmdClose->click();
+    w.txtPAX->setText("2");
+    w.txtItemCode->setText("Q0001");
+    w.txtItemCode_LostFocus();
+    w.txtOredrQty->setText("1");
+    w.txtOredrQty_LostFocus();
+    prompts.clear();
+    w.cmdSavetable_Click();
+    EXPECT_EQ(prompts.lastText(), "Insert the (Waiter No)...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P6'"), 0);
+    EXPECT_EQ(w.txtItemCode->text(), "Q0001") << "the item stays in its boxes";
+    EXPECT_TRUE(printed.isEmpty());
+
+    w.txtWaiterNo->setEditText("1");
+    w.txtWaiterNo_LostFocus();
+    w.cmdSavetable_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P6' AND quentity = 1"), 1);
+    EXPECT_EQ(printed, (QStringList{"rptRest_KOT_5.rpt", "rptRest_KOT_55.rpt"}));
 }

@@ -1414,4 +1414,33 @@ TEST_F(ReportTest, ASaveOffersTheReportsTitleAsTheFileName)
     openPreviews().first()->cmdSavePdf_Click();
     EXPECT_EQ(offered, (QStringList{"Guest Bill.xlsx", "Guest Bill.csv", "Guest Bill.pdf"}));
     closePreviews();
+
+    // Previewed under the window title "Report", as many reports are: the
+    // template's own title names the file; a template titled "Report" too,
+    // its file name.
+    struct Case {
+        const char* templ;
+        const char* selection;
+        const char* offered;
+    };
+    for (const Case& c : {Case{"rptPoliceReport.rpt", "SELECT * FROM MasterSub WHERE 1 = 0", "Police Report.pdf"},
+                          Case{"rptList.rpt", "SELECT item, amount FROM tRptCharge", "rptList.pdf"}}) {
+        SCOPED_TRACE(c.templ);
+        ReportRequest r;
+        r.templateName = c.templ;
+        r.selection = c.selection;
+        r.windowTitle = "Report";
+        r.windowState = WindowState::Normal;
+        ASSERT_TRUE(run(r));
+        ASSERT_EQ(openPreviews().size(), 1);
+        QString file;
+        prompts.onDialog([&](QDialog& d) {
+            const QStringList files = dynamic_cast<QFileDialog&>(d).selectedFiles();
+            file = files.isEmpty() ? QString() : QFileInfo(files.first()).fileName();
+            return int(QDialog::Rejected);
+        });
+        openPreviews().first()->cmdSavePdf_Click();
+        EXPECT_EQ(file, c.offered);
+        closePreviews();
+    }
 }

@@ -5,6 +5,7 @@
 #include "sales/windows/frmvendor.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -465,4 +466,51 @@ TEST_F(Vendor, AnOfferIsSavedOnlyForAWholeShortNameAndOncePerRoomType)
     EXPECT_EQ(prompts.texts(), QStringList({"Please select another room type...!!!"}));
     EXPECT_TRUE(f.cmdOfferSave->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount"), 1);
+}
+
+// The contact tab's and the offer tab's searches: an empty box and a company
+// with nothing to list are each said in the tab's own words; the list stays
+// empty and the search box and its Ok wait for Cancel.
+TEST_F(Vendor, TheContactAndOfferSearchesSayAnEmptyBoxAndACompanyWithNothingToList)
+{
+    addCompany("ACME LIMITED", "ACME");
+    frmVendor& f = window();
+    const struct {
+        const char* tab;
+        QLineEdit* box;
+        QPushButton* ok;
+        QTreeWidget* list;
+        std::function<void()> search;
+        const char* emptyText;
+        const char* emptyTitle;
+        const char* nothingText;
+    } cases[] = {
+        {"Contact Person", f.txtVendorNo, f.cmdOk, f.LV2, [&] { f.cmdOk_Click(); }, "Plase write company register name ",
+         "", "Record Not Found"},
+        {"Offer", f.txtSearchOffer, f.cmdOfferOk, f.lstViewOffer, [&] { f.cmdOfferOk_Click(); },
+         "Plase Insert Company Name", "Search", "Record not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        prompts.clear();
+        c.box->setEnabled(true);
+        c.ok->setEnabled(true);
+        c.box->clear();
+        c.search();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastText(), c.emptyText);
+        if (*c.emptyTitle) {
+            EXPECT_EQ(prompts.lastTitle(), c.emptyTitle);
+        }
+        EXPECT_TRUE(c.box->isEnabled()) << "an empty box is no search";
+
+        prompts.clear();
+        c.box->setText("ACME");  // a company with neither contacts nor offers
+        c.search();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastText(), c.nothingText);
+        EXPECT_EQ(c.list->topLevelItemCount(), 0);
+        EXPECT_FALSE(c.box->isEnabled());
+        EXPECT_FALSE(c.ok->isEnabled());
+    }
 }

@@ -563,6 +563,62 @@ TEST_F(MainWindow, AWindowOpenedAfterTheLoginOpensInFrontOfTheRoomChart)
     }
 }
 
+// With no window manager nobody activates the main window: the login does,
+// and a window closed by its title-bar X (a working window, a window of its
+// own, a dialog) leaves the keyboard in the main window, at the window in
+// front, so that the next Alt+letter or F-key reaches it.
+TEST_F(MainWindow, TheMainWindowHasTheKeyboardAfterTheLoginAndAfterAWindowIsClosed)
+{
+    addUser("admin", "pw", "Administrator", {});
+    frmLoginServiceIP& login = hotel::test::openForm<frmLoginServiceIP>();
+    login.pause = [](int) {};
+    login.txtUserID->setText("admin");
+    login.txtPwd->setText("pw");
+    ASSERT_TRUE(login.cmdOk_Click());
+    auto* m = static_cast<frmMDIHotel*>(forms::findInstance(typeid(frmMDIHotel)));
+    ASSERT_NE(m, nullptr);
+    auto settle = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 200)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), m) << "after the login";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(m->isAncestorOf(QApplication::focusWidget()));
+
+    // A working window closed by its X: the chart behind it has the keyboard.
+    QMdiArea* area = m->mdiArea();
+    m->action("mnuBBP")->trigger();  // Bar > Menu Entry
+    settle();
+    QMdiSubWindow* menuEntry = area->activeSubWindow();
+    ASSERT_NE(menuEntry, nullptr);
+    ASSERT_EQ(menuEntry->widget()->objectName(), "frmRestMenuB");
+    menuEntry->close();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), m) << "after a working window's X";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(m->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_TRUE(area->activeSubWindow()->isAncestorOf(QApplication::focusWidget()));
+
+    // A window of its own (no sub-window) closed while it had the keyboard.
+    auto* own = new QWidget;
+    own->setAttribute(Qt::WA_DeleteOnClose);
+    own->show();
+    own->activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), own);
+    own->close();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), m) << "after a window of its own";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(m->isAncestorOf(QApplication::focusWidget()));
+    forms::unloadAll();
+    QApplication::processEvents();
+}
+
 // A second desk: another desk moves the business date on (a day closed)
 // just after the login here. The main window's next reading of the date
 // makes the room chart the login opened read itself again, after the clerk

@@ -87,9 +87,9 @@ TEST_F(SiteCatalogue, AWordIsStoredHashedAndOnlyByWhoMayAdminister)
     EXPECT_EQ(a.text("fldWhat"), "Day close access word");
 
     // A text is kept trimmed; the shown menu items as one list of names.
-    EXPECT_EQ(shell::saveSiteSetting(database(), as("BOSS"), {"PoliceCode", "  DH-17 ", {}}).kind,
+    EXPECT_EQ(shell::saveSiteSetting(database(), as("BOSS"), {"PoliceCode", "  12345 ", {}}).kind,
               shell::SiteSettingResult::Saved);
-    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "DH-17");
+    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "12345");
     shell::saveSiteSetting(database(), as("BOSS"), {kShownMenuItemsKey, " mnuHallMenuType,,mnuWaiterEntry2 ,mnuHallMenuType", {}});
     EXPECT_EQ(siteSetting(database(), kShownMenuItemsKey), "mnuHallMenuType, mnuWaiterEntry2");
     EXPECT_EQ(shownMenuItems(database()), (QStringList{"mnuHallMenuType", "mnuWaiterEntry2"}));

@@ -8,6 +8,7 @@
 #include "shell/windows/frmmdihotel.h"
 #include "shell/windows/frmsitesettings.h"
 #include "shell/sitecatalogue.h"
+#include "admin/usermenus.h"
 #include "desktop/forms.h"
 #include "core/sitesettings.h"
 #include "support/testdb.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using namespace hotel;
@@ -132,7 +135,7 @@ TEST_F(SiteSettings, SaveStoresEverySettingTypedBeforeItAndNamesThem)
     s.txtValue->setText("opensesame");
     s.txtConfirm->setText("opensesam");  // mistyped
     s.choose("PoliceCode");
-    s.txtValue->setText("DH-17");
+    s.txtValue->setText("12345");
     s.choose("CheckOutCode");
     EXPECT_EQ(s.txtValue->text(), "sesame") << "a setting visited again shows what was typed";
     EXPECT_EQ(s.pendingCaptions().size(), 3);
@@ -155,12 +158,12 @@ TEST_F(SiteSettings, SaveStoresEverySettingTypedBeforeItAndNamesThem)
         EXPECT_TRUE(said.contains(caption)) << caption.toStdString();
     EXPECT_TRUE(siteCodeMatches(database(), "CheckOutCode", "SESAME"));
     EXPECT_TRUE(siteCodeMatches(database(), other->key, "OPENSESAME"));
-    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "DH-17");
+    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "12345");
     EXPECT_TRUE(s.pendingCaptions().isEmpty());
 
     // Closing with a setting typed and not saved asks first; No keeps the window.
     s.choose("PoliceCode");
-    s.txtValue->setText("DH-18");
+    s.txtValue->setText("12346");
     prompts.answer(ui::Answer::No);
     s.cmdClose_Click();
     EXPECT_TRUE(prompts.lastText().contains(police->caption));
@@ -197,7 +200,7 @@ TEST_F(SiteSettings, OnlyWhoMayAdministerChangesASetting)
     s.choose("PoliceCode");
     EXPECT_TRUE(s.txtConfirm->isHidden());
     EXPECT_EQ(s.txtValue->echoMode(), QLineEdit::Normal);
-    s.txtValue->setText("DH-17");
+    s.txtValue->setText("12345");
     s.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "You have no permission to change the site settings ...!!!");
     EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
@@ -284,6 +287,32 @@ TEST_F(SiteSettings, TheUserEditorShowsTheBoxesOfTheShownItems)
     EXPECT_TRUE(u.box("chkModifyCityAndGuest")->isHidden());
 }
 
+// The outlet boxes keep the outlets' names ("Velmor", "Qird") and name the
+// main window's menu they give ("Fine dine", "Bar"); the joining date of a
+// new user is the business date.
+TEST_F(SiteSettings, TheUserEditorsOutletBoxesNameTheirMenusAndItsDateIsTheBusinessDate)
+{
+    showItems({"mnuRoomService", "mnuPeloraBar"});
+    frmMDIHotel& m = startAs("boss");
+    frmUserPesk& u = form<frmUserPesk>();
+    EXPECT_EQ(u.dtpJdate->date(), QDate(2026, 12, 17));
+    int named = 0;
+    for (const admin::MenuRight& r : admin::menuRights()) {
+        if (r.menuCaption.isEmpty())
+            continue;
+        ++named;
+        SCOPED_TRACE(r.column.toStdString());
+        QCheckBox* top = u.box(r.topBoxes.first());
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->text(), r.topCaption);
+        EXPECT_EQ(top->toolTip(), "The rights of the main window's \"" + r.menuCaption + "\" menu");
+        QAction* menu = m.action(r.shownWith);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->text().remove(QLatin1Char('&')), r.menuCaption);
+    }
+    EXPECT_EQ(named, 2);
+}
+
 // The SPA menu is for the users its column grants it to. Its boxes are hidden
 // in the user editor as delivered; shown by the installation, an
 // Administrator grants the SPA to a user there, and the user's next start
@@ -324,4 +353,60 @@ TEST_F(SiteSettings, TheSpaIsGivenToAUserThroughTheUserEditor)
     EXPECT_TRUE(spa.isItemEnabled("mnuSPAReport"));
     frmMDIHotel& boss = startAs("boss");
     EXPECT_FALSE(shown(boss, "mnuSPA"));
+}
+
+// The police code has no default: the window says what an empty code means
+// (the export is refused), a folder with a default says that default applies,
+// and a code the export could not use is refused, naming what it must be.
+TEST_F(SiteSettings, ThePoliceCodeClaimsNoDefaultAndIsFiveDigits)
+{
+    frmSiteSettings& s = form<frmSiteSettings>();
+    s.choose("PoliceCode");
+    EXPECT_EQ(s.lblState->text(), "Nothing is stored: the police export is refused until the code is set.");
+    s.choose("PoliceExportFolder");
+    EXPECT_EQ(s.lblState->text(), "Nothing is stored: the default applies.");
+
+    for (const char* bad : {"DH-17", "1234", "123456", "12 45", "١٢٣٤٥"}) {
+        SCOPED_TRACE(bad);
+        s.choose("PoliceCode");
+        s.txtValue->setText(QString::fromUtf8(bad));
+        prompts.clear();
+        s.cmdSave_Click();
+        EXPECT_EQ(prompts.lastText(), "Hotel code with the police must be five digits, as the police gave them ...!!!");
+        EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
+    }
+    s.txtValue->setText(" 04512 ");
+    prompts.clear();
+    s.cmdSave_Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("Record has been saved successfully"));
+    EXPECT_EQ(siteSetting(database(), "PoliceCode"), "04512");
+    EXPECT_EQ(s.lblState->text(), "");
+    // Emptied again, the code is unset.
+    s.txtValue->clear();
+    prompts.clear();
+    s.cmdSave_Click();
+    EXPECT_TRUE(siteSetting(database(), "PoliceCode").isEmpty());
+}
+
+// The list of the menu items shown is longer than its box: moving to its
+// last row brings the scroll bar's thumb to its end, and back to the top.
+TEST_F(SiteSettings, TheMenuItemsListsScrollBarFollowsTheRowsShown)
+{
+    frmSiteSettings& s = hotel::test::openForm<frmSiteSettings>();
+    s.choose(kShownMenuItemsKey);
+    QApplication::processEvents();
+    QListWidget* list = s.lstMenuItems;
+    ASSERT_GT(list->count(), 5);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the rows are more than the box shows";
+    EXPECT_EQ(bar->value(), 0);
+    list->setCurrentRow(list->count() - 1);
+    list->scrollToItem(list->currentItem());
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->currentItem())));
+    list->setCurrentRow(0);
+    list->scrollToItem(list->currentItem());
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
 }

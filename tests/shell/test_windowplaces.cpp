@@ -12,6 +12,8 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmrlist.h"
 #include "arrivals/windows/frmadbooking.h"
+#include "reservations/windows/frmhotel1.h"
+#include "reservations/windows/frmrlistres.h"
 #include "shell/windows/frmfirststart.h"
 #include "support/builders.h"
 #include "support/testdb.h"
@@ -269,6 +271,36 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
     ASSERT_NE(arrivals, nullptr);
     ASSERT_TRUE(arrivals->isVisible());
     EXPECT_EQ(covered(arrivals, regBoxes), QStringList{});
+    forms::unloadAll();
+    QApplication::processEvents();
+}
+
+// The booking form is nearly as wide as the work area (no side of it is
+// free at 1366 x 768): its vacant-room list opens where it covers none of
+// the boxes the clerk is filling, the room boxes above all.
+TEST_F(WindowPlaces, TheVacantRoomListCoversNoBoxOfTheBookingItFills)
+{
+    test::addRoom(database(), {.no = 101});
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(windows::open(QStringLiteral("frmhotel1")));
+    QApplication::processEvents();
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    QApplication::processEvents();
+    auto* bookingSub = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+    ASSERT_NE(bookingSub, nullptr);
+    EXPECT_GT(bookingSub->width() + 300, area->viewport()->width()) << "no side of the booking is free";
+    f.txtRoomNo_LostFocus();
+    QApplication::processEvents();
+    auto* list = static_cast<frmrlistRes*>(forms::findInstance(typeid(frmrlistRes)));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    auto* sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    EXPECT_TRUE(work().contains(at));
+    for (QWidget* b : std::initializer_list<QWidget*>{f.txtRoomNo, f.txtNoOfRoom, f.cboRType, f.DTPicker1, f.txtDep_date})
+        EXPECT_FALSE(at.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
     forms::unloadAll();
     QApplication::processEvents();
 }

@@ -37,6 +37,7 @@ TEST_F(HotelName, TheGuestListsThePoliceReportsAndTheControlSheetPrintIt)
         {"rptPoliceReport.rpt", guests},
         {"rptPoliceReportLocal.rpt", guests},
         {"rptGuestLedgrControlSheet.rpt", ""},
+        {"rptRoomWiseGuestBill.rpt", ""},
     };
     for (const auto& [templ, selection] : reports) {
         report::ReportRequest r;
@@ -77,5 +78,31 @@ TEST_F(HotelName, ThePoliceReportsCsvHoldsTheListAlone)
         EXPECT_TRUE(lines[0].startsWith("Room,Guest Name,Nationality,Passport No")) << lines[0].toStdString();
         EXPECT_TRUE(lines[1].startsWith("305,MR. JOHN SMITH,BRITISH,P1,V1")) << lines[1].toStdString();
         EXPECT_TRUE(lines[2].isEmpty());
+    }
+}
+
+// The police reports print every nationality whole, the longest ones on two
+// lines of their column rather than cut ("UNITED KINGDO").
+TEST_F(HotelName, ThePoliceReportsPrintTheNationalityWhole)
+{
+    for (const char* templ : {"rptPoliceReport.rpt", "rptPoliceReportLocal.rpt"}) {
+        for (const char* nat : {"UNITED KINGDOM", "UNITED ARAB EMIRATES", "CZECH REPUBLIC"}) {
+            SCOPED_TRACE(std::string(templ) + " " + nat);
+            report::ReportRequest r;
+            r.templateName = QString::fromLatin1(templ);
+            r.selection = QStringLiteral("SELECT 305 AS roomno, 'MR.' AS gname2, 'JOHN' AS fname, 'SMITH' AS lname, "
+                                         "'%1' AS nat, 'P1' AS Passport_No, 'V1' AS VisaNo, NULL AS doar, NULL AS dod, "
+                                         "'DOCTOR' AS occuption, 'TOUR' AS purpose, 'LONDON' AS haddr")
+                              .arg(QString::fromLatin1(nat));
+            r.destination = report::Destination::None;
+            ASSERT_TRUE(report::ReportLaunch(r)) << prompts.lastText().toStdString();
+            const report::ReportDocument& doc = report::lastDocument();
+            QStringList words;
+            for (const report::ReportItem& it : doc.pages[0].items)
+                if (it.kind == report::ReportItem::Text)
+                    words << it.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& w : QString::fromLatin1(nat).split(QLatin1Char(' ')))
+                EXPECT_TRUE(words.contains(w)) << w.toStdString() << " in\n" << doc.pageText(0).toStdString();
+        }
     }
 }

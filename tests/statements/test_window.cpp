@@ -5,6 +5,7 @@
 #include "reportengine/report.h"
 #include "desktop/reportlaunch.h"
 #include "statements/windows/frmrevenuereport.h"
+#include "support/captions.h"
 #include "support/failing.h"
 
 #include <QApplication>
@@ -94,4 +95,23 @@ TEST_F(RevenueWindow, AFailedRunShowsTheErrorAndHidesTheBar)
 TEST_F(RevenueWindow, OpensByName)
 {
     EXPECT_TRUE(windows::isInstalled("frmRevenueReport"));
+}
+
+// The window's captions as one table: its four choices, its labels and its
+// buttons, with the progress text shown while a run lasts.
+TEST_F(RevenueWindow, TheWindowCarriesItsCaptions)
+{
+    auto& w = form<frmRevenueReport>();
+    hotel::test::expectCaptions(&w, {{"", "Revenue Reports"},
+                                     {"OptRevenueStatement", "Revenue Statement"},
+                                     {"OptServiceCharge", "Service Charge"},
+                                     {"OptGovtVAT", "Govt. VAT"},
+                                     {"OptNightAudit", "Daily Sales + Service +VAT"},
+                                     {"cmdShow", "&Show"},
+                                     {"cmdClose", "C&lose"},
+                                     {"Label3", "Processing  Data  Please  Wait.............."},
+                                     {"Label1", "Revenue Statement"},
+                                     {"Label2", "Month to Date :"}});
+    EXPECT_TRUE(w.OptRevenueStatement->isChecked());
+    EXPECT_EQ(w.DTPdate->displayFormat(), "dd-MMM-yyyy");
 }

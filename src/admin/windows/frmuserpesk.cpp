@@ -239,6 +239,8 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
             const QString frameName = isReports ? QStringLiteral("FrameReportsMenu%1").arg(t + 1) : m.frame;
             auto* top = new QCheckBox(caption(isReports ? QStringLiteral("Reports Menu - %1").arg(t + 1) : m.topCaption), parent);
             top->setObjectName(topName);
+            if (!m.menuCaption.isEmpty())
+                top->setToolTip(QStringLiteral("The rights of the main window's \"%1\" menu").arg(m.menuCaption));
             auto* frame = new QGroupBox(QStringLiteral("Sub Menu"), parent);
             frame->setObjectName(frameName);
             auto* fl = new QVBoxLayout(frame);
@@ -364,7 +366,9 @@ void frmUserPesk::Form_Load()
     // take as many columns as the width shows.
     fitRights(m_moduleRights, 0, true);
     resize(2000, 2000);
-    dtpJdate->setDate(QDate::currentDate());
+    // The hotel's day, not the workstation's calendar: the program's dates
+    // are business dates (the calendar only where none is read yet).
+    dtpJdate->setDate(G().BusinessDate.isValid() ? G().BusinessDate : QDate::currentDate());
     LockUserFields();
     cmdNew->setFocus();
 }

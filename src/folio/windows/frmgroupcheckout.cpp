@@ -1,4 +1,5 @@
 #include "frmgroupcheckout.h"
+#include "frmservice.h"
 
 #include "core/dollarrate.h"
 #include "folio/checkout.h"
@@ -224,7 +225,7 @@ void frmGroupCheckout::prcSubRoomGrid(const GroupLookup& g)
             break;
         msfgGroupSubDue->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
         msfgGroupSubDue->setItem(row, 1, new QTableWidgetItem(QString::number(b.room)));
-        msfgGroupSubDue->setItem(row, 2, new QTableWidgetItem(b.balance.toString()));
+        msfgGroupSubDue->setItem(row, 2, new QTableWidgetItem(FormatMoney(b.balance)));
         ++row;
     }
 }
@@ -386,6 +387,9 @@ void frmGroupCheckout::cmdGroupCheckOut_Click()
         ui::msgBox(QStringLiteral("No group room to check-out..."), ui::Icon::Information, kMessage);
         break;
     case GroupCheckOutResult::CheckedOut:
+        // The service entry's check-out tab forgets the rooms that have left.
+        if (auto* service = static_cast<frmservice*>(forms::findInstance(typeid(frmservice))))
+            service->roomsLeft();
         ui::msgBox(QStringLiteral("Checked-out successfully..."), ui::Icon::Information, kMessage);
         break;
     }

@@ -4,10 +4,12 @@
 #include "desktop/formkit.h"
 #include "desktop/ui.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -41,8 +43,30 @@ void frmGroupSubDue::setDues(const QVector<Due>& dues)
     for (int i = 0; i < dues.size() && i < msfgGroupSubDue->rowCount(); ++i) {
         msfgGroupSubDue->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
         msfgGroupSubDue->setItem(i, 1, new QTableWidgetItem(dues[i].room));
-        msfgGroupSubDue->setItem(i, 2, new QTableWidgetItem(dues[i].amount));
+        auto* amount = new QTableWidgetItem(dues[i].amount);
+        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        msfgGroupSubDue->setItem(i, 2, amount);
     }
+    // Every room and amount shown whole ("8602.50", not "8602.5"), and the
+    // list as wide as its columns.
+    QHeaderView* h = msfgGroupSubDue->horizontalHeader();
+    const QFontMetrics fm(msfgGroupSubDue->font());
+    const int margin = 2 * msfgGroupSubDue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, msfgGroupSubDue)
+        + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 4;
+    int total = 2 * msfgGroupSubDue->frameWidth()
+        + msfgGroupSubDue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, msfgGroupSubDue);
+    for (int c = 0; c < msfgGroupSubDue->columnCount(); ++c) {
+        int w = QFontMetrics(h->font()).horizontalAdvance(msfgGroupSubDue->horizontalHeaderItem(c)
+                                                              ? msfgGroupSubDue->horizontalHeaderItem(c)->text()
+                                                              : QString());
+        w = qMax(w, fm.horizontalAdvance(c == 2 ? QStringLiteral("99999999.99") : QStringLiteral("9999")));
+        for (int i = 0; i < dues.size() && i < msfgGroupSubDue->rowCount(); ++i)
+            if (const QTableWidgetItem* it = msfgGroupSubDue->item(i, c))
+                w = qMax(w, fm.horizontalAdvance(it->text()));
+        msfgGroupSubDue->setColumnWidth(c, w + margin);
+        total += w + margin;
+    }
+    msfgGroupSubDue->setMinimumWidth(total);
 }
 
 void frmGroupSubDue::showModal(const QVector<Due>& dues)

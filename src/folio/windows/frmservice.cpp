@@ -6,6 +6,7 @@
 #include "core/sitesettings.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -105,6 +106,12 @@ void frmservice::buildUi()
     Text10->setAlignment(Qt::AlignCenter);
     g->addWidget(label("Date"), r, 3);
     g->addWidget(Text10, r++, 4);
+    lblDateMoved = new QLabel(posting);
+    lblDateMoved->setObjectName(QStringLiteral("lblDateMoved"));
+    lblDateMoved->setWordWrap(true);
+    lblDateMoved->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    lblDateMoved->setVisible(false);
+    g->addWidget(lblDateMoved, r++, 0, 1, 6);
     Text9 = box(posting);
     g->addWidget(label("S.Name"), r, 0);
     g->addWidget(Text9, r, 1, 1, 2);
@@ -460,6 +467,19 @@ void frmservice::readBusinessDate()
     const QDate d = rs.isEmpty() ? QDate() : rs.date("SDATE");
     if (!d.isValid())
         return;  // keep the date last read
+    // A day closed at another desk while an entry is typed here moves the
+    // entry to the new day: the save is right to take it, and the clerk is
+    // told so while the entry stays open.
+    const QDate shown = QDate::fromString(Text10->text().trimmed(), shortDateFormat());
+    if (shown.isValid() && shown != d && entryStarted()) {
+        const QString note = QStringLiteral("The day %1 was closed at another desk: this entry now counts on %2.")
+                                 .arg(LongDate(shown), LongDate(d));
+        lblDateMoved->setText(note);
+        lblDateMoved->setVisible(true);
+        ui::statusNote(note);
+    } else if (lblDateMoved->isVisible() && !entryStarted()) {
+        lblDateMoved->setVisible(false);
+    }
     Text10->setText(ShortDate(d));
     G().BusinessDate = d;
     Label14->setText(QStringLiteral("Current Date : ") + LongDate(d));
@@ -471,6 +491,12 @@ void frmservice::readBusinessDate()
         if (auto* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1")); bar && bar->actions().size() >= 40)
             bar->actions().at(39)->setText(LongDate(d));
     }
+}
+
+// An entry is being typed: a room or an amount in the posting boxes.
+bool frmservice::entryStarted() const
+{
+    return !Text2->text().trimmed().isEmpty() || !Text11->text().trimmed().isEmpty();
 }
 
 void frmservice::readRates(bool intoEntry)

@@ -83,6 +83,10 @@ public:
     // ---- tab 2, check-out and day close
     QLineEdit *Text29, *txtrrr, *Text33, *Text36, *Text1;
     QLabel* Label14;
+    // Shown while an entry typed before another desk closed the day is still
+    // open: it now counts on the new business date.
+    QLabel* lblDateMoved = nullptr;
+    bool entryStarted() const;
     QPushButton *cmdDiscount, *Command15, *cmdadjust, *cmdCheckOut, *cmdHold, *cmdCheckoutMaster;
     QPushButton *cmdRoomCharge, *cmdclose1, *Command14, *Command13;
     QRadioButton* optCounterMaster;
@@ -181,6 +185,10 @@ public:
     // picker is shown and the check-out waits for cmdCheckoutMaster.
     bool offerNewMasterRoom(int room);
     void cmdCheckoutMaster_Click();
+    // Another window checked rooms out (the group check-out): the tab keeps
+    // no note of sub rooms that have left, and no lit Check Out for a room
+    // no longer in house.
+    void roomsLeft();
     void finishCheckOut(const folio::CheckOutResult& r, int room);
     // The closed folio's bill after a check-out or a hold, once its
     // transaction has ended: the duplicate bill window takes the registration

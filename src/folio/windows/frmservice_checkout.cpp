@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 
 namespace hotel {
@@ -320,6 +321,56 @@ void frmservice::cmdHold_Click()
     cmdHold->setEnabled(false);
     txtrrr->clear();
     printFinalBill(r.rcard, false);
+}
+
+void frmservice::roomsLeft()
+{
+    // One read for the listed rooms and the room of the box together.
+    QList<int> rooms;
+    for (int i = 0; i < lstSubroom->count(); ++i)
+        rooms << lstSubroom->item(i)->text().toInt();
+    const std::optional<qint64> typed = entry::wholeIn(txtrrr->text().trimmed(), 1, entry::kLargestRoomNo);
+    if (typed)
+        rooms << int(*typed);
+    if (rooms.isEmpty())
+        return;
+    QSet<int> inHouse;
+    QStringList marks;
+    QVariantList values;
+    for (int r : rooms) {
+        marks << QStringLiteral("?");
+        values << r;
+    }
+    RecordSet rs = db().query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND roomno IN (%1)")
+                                  .arg(marks.join(QLatin1Char(','))),
+                              values);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        inHouse.insert(int(variantNumber(rs.value(QStringLiteral("roomno")))));
+    QStringList still;
+    for (int i = lstSubroom->count() - 1; i >= 0; --i) {
+        if (inHouse.contains(lstSubroom->item(i)->text().toInt()))
+            still.prepend(lstSubroom->item(i)->text());
+        else
+            delete lstSubroom->takeItem(i);
+    }
+    if (still.isEmpty()) {
+        lblSubroom->clear();
+        lblSubroom->setVisible(false);
+        lstSubroom->setVisible(false);
+    } else if (lblSubroom->isVisible()) {
+        lblSubroom->setText(still.size() == 1
+                                ? QStringLiteral("Room %1 of this group is still in house: it is checked out in the "
+                                                 "group window (Group Function, \"Group Check-Out\").")
+                                      .arg(still.first())
+                                : QStringLiteral("Rooms %1 of this group are still in house: they are checked out in "
+                                                 "the group window (Group Function, \"Group Check-Out\").")
+                                      .arg(still.join(QStringLiteral(", "))));
+    }
+    if (typed && !inHouse.contains(int(*typed))) {
+        txtrrr->clear();
+        cmdCheckOut->setEnabled(false);
+        cmdHold->setEnabled(false);
+    }
 }
 
 void frmservice::cmdHoldRePre_Click() { windows::open(QStringLiteral("frmHoldBillReceive")); }

@@ -181,6 +181,8 @@ void frmservice::cmdSave_Click()
     if (!r.receiptNo.isEmpty())
         printReceipt(r.receiptNo);
     v.AdjustMode = false;
+    // The entry the note spoke of is saved, on the day it named.
+    lblDateMoved->setVisible(false);
     ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Cofirmation"));
     lblAdvanceRM->setText(QStringLiteral("0"));
     cmdSave->setEnabled(false);

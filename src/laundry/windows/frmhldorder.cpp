@@ -300,6 +300,7 @@ void frmHLDOrder::bindLines()
     config.requiredTrimmed = true;
     config.pickedLineToEdit = false;
     config.moneyText = [](const Money& m) { return FormatMoney(m); };
+    config.pickedRate = laundry::itemRate;
     config.gridColumns = laundry::gridColumns();
     config.saveLine = [this] {
         using O = pos::LineOutcome;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace hotel {
@@ -160,8 +161,15 @@ void OutletMenuWindow::enableEntry(bool on)
 void OutletMenuWindow::refreshGrid(const QString& kitchen)
 {
     m_model->setRecords(menuGrid(db(), m_outlet, kitchen));
-    for (int c = 0; c < m_model->columnCount() && c < int(std::size(kWidths)); ++c)
+    int whole = 2 * DataGrid1->frameWidth() + DataGrid1->verticalHeader()->sizeHint().width()
+        + DataGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DataGrid1);
+    for (int c = 0; c < m_model->columnCount() && c < int(std::size(kWidths)); ++c) {
         textfit::columnWidth(DataGrid1, c, kWidths[c] / 15);
+        whole += DataGrid1->columnWidth(c);
+    }
+    // The list beside the boxes shows its columns whole (the item name, the
+    // third, was cut): the window grows to give it their width.
+    DataGrid1->setMinimumWidth(whole);
 }
 
 int OutletMenuWindow::gridRows() const { return m_model->rowCount(); }

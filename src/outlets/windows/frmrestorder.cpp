@@ -21,6 +21,7 @@
 #include "core/rows.h"
 #include "desktop/ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
@@ -175,18 +176,29 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     int c = 0;
     for (const auto& [caption, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
              {"Table/Room", txtTableNo}, {"Terminal", txtOrderTime}, {"Waiter Id", txtWaiterNo}, {"PAX", txtPAX},
-             {"Bill No.", txtOrderBillNo}, {"KOT No.", txtOrderKotNo}}) {
+             {"Bill No.", txtOrderBillNo}}) {
         head->addWidget(new QLabel(QString::fromLatin1(caption), tab), 0, c);
         head->addWidget(w, 1, c++);
     }
+    // The KOT number is the line's own (one bill, several kitchen orders), and
+    // leaving it saves the line: it stands at the end of the line's boxes,
+    // where the Enter and Tab keys take the clerk after the remark.
     auto* items = new QGridLayout;
     c = 0;
     for (const auto& [caption, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
              {"Item Code", txtItemCode}, {"Item Name", txtOrderItemName}, {"Quantity", txtOredrQty},
-             {"Unit Price", txtOrderRate}, {"Total Price", txtOrderTotalPrice}, {"Remarks", cboRemarks}}) {
+             {"Unit Price", txtOrderRate}, {"Total Price", txtOrderTotalPrice}, {"Remarks", cboRemarks},
+             {"KOT No.", txtOrderKotNo}}) {
         items->addWidget(new QLabel(QString::fromLatin1(caption), tab), 0, c);
         items->addWidget(w, 1, c++);
     }
+    // Tab follows Enter's path through a line: quantity, remark, KOT number
+    // (whose leaving saves the line), then the price boxes an open price needs.
+    QWidget* tabPath[] = {txtTableNo, txtOrderTime, txtWaiterNo, txtPAX, txtOrderBillNo, txtItemCode,
+                          txtOrderItemName, txtOredrQty, cboRemarks, txtOrderKotNo, txtOrderRate,
+                          txtOrderTotalPrice, ListMenuRestaurant, lstVwService};
+    for (std::size_t i = 1; i < std::size(tabPath); ++i)
+        QWidget::setTabOrder(tabPath[i - 1], tabPath[i]);
     auto* lists = new QHBoxLayout;
     lists->addWidget(ListMenuRestaurant, 1);
     lists->addWidget(lstVwService, 3);
@@ -241,8 +253,12 @@ void OrderWindow::buildOrderTab(QWidget* tab)
             cboRemarks->setFocus();
         }
     }, formkit::asField);
-    formkit::onLeave(txtOredrQty, guard(&OrderWindow::txtOredrQty_LostFocus), formkit::asField);
+    formkit::onLeave(txtOredrQty, [this] {
+        txtOredrQty_LostFocus();
+        saveLineLeftForTheNextItem();
+    }, formkit::asField);
     formkit::onEnter(cboRemarks, [this] { txtOrderKotNo->setFocus(); }, formkit::asField);
+    formkit::onLeave(cboRemarks, [this] { saveLineLeftForTheNextItem(); }, formkit::asField);
     formkit::onEnter(txtOrderRate, [this] { txtOrderKotNo->setFocus(); }, formkit::asField);
     formkit::onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); }, formkit::asField);
     formkit::onLeave(txtOrderKotNo, guard(&OrderWindow::txtOrderKotNo_LostFocus), formkit::asField);
@@ -750,6 +766,25 @@ void OrderWindow::txtOredrQty_LostFocus()
         txtOrderKotNo->setText(QString::number(nextBillProposal(db(), m_outlet)));
 }
 
+void OrderWindow::saveLineLeftForTheNextItem()
+{
+    // A line whose item and quantity are in (its KOT number proposed) is
+    // complete. A clerk who goes from its quantity or remark to the next item
+    // (the item boxes, the menu list, the order list) without passing the KOT
+    // box has it saved as leaving that box saves it, rather than the next
+    // item taking its boxes over and the line dropped with no word.
+    const QWidget* now = QApplication::focusWidget();
+    const bool nextItem = now == txtItemCode || now == txtOrderItemName || now == ListMenuRestaurant
+        || now == lstVwService || (now && lstVwService->isAncestorOf(now));
+    if (!nextItem || cmdItemEdit->isEnabled() || txtItemCode->text().trimmed().isEmpty()
+        || txtOrderKotNo->text().trimmed().isEmpty())
+        return;
+    const std::optional<Money> q = txtOredrQty->text().trimmed().isEmpty() ? std::nullopt : entry::typedPeek(txtOredrQty);
+    if (!q || q->isZero())
+        return;
+    txtOrderKotNo_LostFocus();
+}
+
 void OrderWindow::resetItemBoxes()
 {
     for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
@@ -971,6 +1006,16 @@ void OrderWindow::cmdItemcancel_Click()
 
 void OrderWindow::cmdSavetable_Click()
 {
+    // An item typed and never saved (its KOT box was not left: the waiter
+    // picked after it, a click straight to K.O.T) is saved first, as leaving
+    // that box does; a refusal names what it lacks ("Insert the (Waiter
+    // No)...!!!") and the tickets wait, rather than the item being dropped.
+    const bool itemTyped = !txtItemCode->text().trimmed().isEmpty() || !txtOrderItemName->text().trimmed().isEmpty();
+    if (itemTyped && !cmdItemEdit->isEnabled()) {
+        txtOrderKotNo_LostFocus();
+        if (!txtItemCode->text().trimmed().isEmpty() || !txtOrderItemName->text().trimmed().isEmpty())
+            return;
+    }
     if (txtTableNo->text().isEmpty() || txtOrderBillNo->text().isEmpty() || cboCourse1->currentText().isEmpty())
         return;
     const ClerkContext clerk = clerkContext();

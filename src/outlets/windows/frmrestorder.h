@@ -163,6 +163,7 @@ private:
     void FlxDisplayItem(qint64 bill);
     void fillLines(QTreeWidget* list, const RecordSet& rs);
     void resetItemBoxes();
+    void saveLineLeftForTheNextItem();
     void lockHeader();
     void Clear();
     void prcPayModeSetup();

@@ -14,6 +14,8 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/statusnote.h"
+#include "pos/paymodes.h"
 #include "desktop/ui.h"
 #include "desktop/textfit.h"
 #include "outlets/billstate.h"
@@ -230,7 +232,9 @@ void OrderWindow::buildBillTab(QWidget* tab)
         auto* g = new QGridLayout;
         int c = 0;
         for (const auto& [caption, w] : cells) {
-            g->addWidget(new QLabel(caption, tab), 0, c);
+            auto* label = new QLabel(caption, tab);
+            label->setBuddy(w);
+            g->addWidget(label, 0, c);
             g->addWidget(w, 1, c++);
         }
         return g;
@@ -243,7 +247,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
     v->addWidget(lstVwItem);
     v->addLayout(grid({{"Food Dis. %", txtFoodDis}, {"Bevg. Dis. %", txtBeverageDis}, {"Discount Amount", txtPeskDis},
                        {m_outlet.bills.tipsLabel, txtTips}, {"Service %", txtService}, {"VAT %", txtVAT}}));
-    v->addLayout(grid({{"Total", txtTotalPrice}, {"Discount %", txtDiscount}, {"Discount Amount", txtDisamount},
+    v->addLayout(grid({{m_outlet.bills.totalLabel, txtTotalPrice}, {"Discount %", txtDiscount}, {"Discount Amount", txtDisamount},
                        {"Net Amount", txtnet}, {"Amount", txtAmount}, {"Balance", txtBalance}}));
     v->addLayout(grid({{"Pay Mode ", cboPay}, {"", Label3}, {"", cbocharge}, {"Room", cboRoomNo},
                        {"Company", cboCompany}, {"Remarks", txtRestCancel}}));
@@ -287,7 +291,12 @@ void OrderWindow::wireBillTab()
         }
     }, formkit::asField);
     formkit::onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress), formkit::asField);
-    onSignal(cboPay, &QComboBox::activated, this, [this] { cmdSave->setEnabled(false); });
+    onSignal(cboPay, &QComboBox::activated, this, [this] {
+        cmdSave->setEnabled(false);
+        ui::statusNote(pos::kBillReceiveWaits);
+    });
+    cboPay->setToolTip(pos::kPayModeWaits);
+    cmdSave->setToolTip(pos::kBillReceiveWaits);
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
@@ -465,6 +474,10 @@ void OrderWindow::cmdOk_Click()
         const bool yes = ui::msgBox(QStringLiteral("Do you like to select a room ? "), ui::Icon::Question, kMessage,
                                     ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
         (yes ? static_cast<QWidget*>(cboRoomNo) : txtGuestName)->setFocus();
+        // Yes opens the list of rooms in house at once: the focus alone
+        // showed the clerk nothing to pick from.
+        if (yes)
+            cboRoomNo->showPopup();
     } else {
         txtGuestName->setFocus();
     }

@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/textfit.h"
+#include "desktop/statusnote.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 #include "pos/orderdesk.h"
@@ -142,6 +143,13 @@ void DeskOrderWindow::wireHandlers()
     onClick(cmdRef, this, &DeskOrderWindow::cmdRef_Click);
     onClick(cmdClose, this, &DeskOrderWindow::cmdClose_Click);
     onEnter(cboPay, [this] { cboPay_KeyPress(); });
+    // Picked with the mouse, the mode waits for Enter: the status line says so.
+    onSignal(cboPay, &QComboBox::activated, this, [this] {
+        if (!cmdSave->isEnabled())
+            ui::statusNote(pos::kBillReceiveWaits);
+    });
+    cboPay->setToolTip(pos::kPayModeWaits);
+    cmdSave->setToolTip(pos::kBillReceiveWaits);
     onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
     if (config.ordersCancel)
         onClick(cmdCanceltable, this, &DeskOrderWindow::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
@@ -542,6 +550,13 @@ void DeskOrderWindow::ListMenuTarvi_DblClick()
     txtOredrQty->setFocus();
     if (config.pickTakesOne)
         txtOredrQty->setText(QStringLiteral("1"));
+    if (config.pickedRate) {
+        const std::optional<Money> rate = config.pickedRate(db(), txtItemCode->text());
+        txtOrderRate->setText(rate ? config.moneyText(*rate) : QString());
+        txtOrderTotalPrice->clear();
+        if (rate && !txtOredrQty->text().trimmed().isEmpty())
+            txtOredrQty_LostFocus();
+    }
 }
 
 void DeskOrderWindow::cmdCanceltable_Click()

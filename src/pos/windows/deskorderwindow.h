@@ -93,6 +93,9 @@ struct DeskOrderConfig {
     // a pick puts 1 in the quantity when `pickTakesOne`.
     int listCodeWidth = 5;
     bool pickTakesOne = false;
+    // The rate of a picked menu entry's item, shown with its line total as
+    // soon as it is picked; none: the rate comes with the line's save.
+    std::function<std::optional<Money>(Database&, const QString& code)> pickedRate;
     bool listEnterPicks = true;     // Enter in the menu list picks too (not only a double click)
     bool ordersCancel = true;       // Order Cancel takes a whole bill off (else the button does nothing)
     // A typed item code: the menu entries it begins and its item. None: the

@@ -30,6 +30,9 @@ namespace {
 frmrlistRes::frmrlistRes()
 {
     setWindowTitle(QStringLiteral("List of Vacent Room"));
+    // Beside the booking form, or where it covers the fewest of its boxes:
+    // at the top left it covered the room boxes the list fills.
+    setPlacement(Placement::BesideOpener);
     auto* l = new QVBoxLayout(this);
     List1 = new QListWidget(this);
     TextDetails = new QPlainTextEdit(this);
@@ -46,7 +49,6 @@ frmrlistRes::frmrlistRes()
 
 void frmrlistRes::Form_Load()
 {
-    move(87, 0);
     reload();
 }
 

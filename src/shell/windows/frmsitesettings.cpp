@@ -44,6 +44,10 @@ frmSiteSettings::frmSiteSettings(QWidget* parent) : Form(parent)
     txtConfirm = named(new QLineEdit(this), "txtConfirm");
     txtConfirm->setEchoMode(QLineEdit::Password);
     lstMenuItems = named(new QListWidget(this), "lstMenuItems");
+    // One height per row and the bar moved by pixels: the thumb follows the
+    // rows shown, down to the list's end.
+    lstMenuItems->setUniformItemSizes(true);
+    lstMenuItems->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     cmdSave = named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
     cmdHotelHeader = named(new QPushButton(QStringLiteral("Hotel &Name and Address..."), this), "cmdHotelHeader");
     cmdClose = named(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
@@ -183,11 +187,15 @@ void frmSiteSettings::lstSettings_Click()
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(shown.contains(it.name, Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
         }
+        // The bar's range from the rows just put in, not the empty list's.
+        lstMenuItems->doItemsLayout();
+        lstMenuItems->scrollToTop();
     } else {
         lblValue->setText(QStringLiteral("Value"));
         txtValue->setText(st.value);
-        lblState->setText(st.stored ? QString()
-                                    : s->delivered.isEmpty() ? QStringLiteral("Nothing is stored: the default applies.")
+        lblState->setText(st.stored                  ? QString()
+                          : !s->whenNone.isEmpty()   ? s->whenNone
+                          : s->delivered.isEmpty() ? QStringLiteral("Nothing is stored: the default applies.")
                                                              : QStringLiteral("Nothing is stored: \"%1\" applies.")
                                                                    .arg(s->delivered));
     }
@@ -250,6 +258,12 @@ void frmSiteSettings::cmdSave_Click()
         txtValue->clear();
         txtConfirm->clear();
         m_pending.remove(m_shownKey);
+        txtValue->setFocus();
+        return;
+    case shell::SiteSettingResult::Invalid:
+        ui::msgBox(QStringLiteral("%1 must be %2 ...!!!").arg(refused ? refused->caption : QString(),
+                                                               refused ? refused->validForm : QString()),
+                   ui::Icon::Information, QStringLiteral("Warning"));
         txtValue->setFocus();
         return;
     }
