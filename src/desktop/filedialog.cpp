@@ -1,5 +1,6 @@
 #include "desktop/filedialog.h"
 
+#include "desktop/formkit.h"
 #include "desktop/ui.h"
 
 #include <QAbstractFileIconProvider>
@@ -74,7 +75,7 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(prin
     // Qt's own button would browse with a dialog of its own.
     if (auto* button = findChild<QToolButton*>(QStringLiteral("fileBrowser"))) {
         QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
-        connect(button, &QToolButton::clicked, this, &PrintDialog::browse);
+        onSignal(button, &QToolButton::clicked, this, &PrintDialog::browse);
     }
 }
 
