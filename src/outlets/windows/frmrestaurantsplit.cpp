@@ -296,6 +296,7 @@ void BillSplitWindow::forgetSubTable()
 {
     lblTableNo->clear();
     lblBillNo->clear();
+    m_proposed = 0;
     for (QLabel* l : {lblTable, lblTableNo, lblBill, lblBillNo})
         l->hide();
     cmdTransferToRest->setEnabled(false);
@@ -310,7 +311,8 @@ void BillSplitWindow::msgBillPending_Click(int row)
         return;
     }
     lblTableNo->setText(table);
-    lblBillNo->setText(QString::number(proposedBillNumber(db(), m_outlet)));
+    m_proposed = proposedBillNumber(db(), m_outlet);
+    lblBillNo->setText(QString::number(m_proposed));
     for (QLabel* l : {lblTable, lblTableNo, lblBill, lblBillNo})
         l->show();
     prcShowSubTableLines();
@@ -338,8 +340,7 @@ void BillSplitWindow::cmdTransferToRest_Click()
         ui::msgBox(QStringLiteral("Please, select a sub table ..."), ui::Icon::Information, kWarning);
         return;
     }
-    const TransferResult r =
-        transferSubTable(db(), m_outlet, bill(), lblTableNo->text(), lblBillNo->text().toLongLong());
+    const TransferResult r = transferSubTable(db(), m_outlet, bill(), lblTableNo->text(), m_proposed);
     switch (r.kind) {
     case TransferResult::NoSubTable:
         ui::msgBox(QStringLiteral("Please, select a sub table ..."), ui::Icon::Information, kWarning);

@@ -75,6 +75,7 @@ private:
 
     const outlets::Outlet& m_outlet;
     QString m_askingDesk;
+    qint64 m_proposed = 0;  // the bill number "New Bill No." shows, read when the sub-table was chosen
 };
 
 }  // namespace hotel
