@@ -71,7 +71,7 @@ protected:
 
 // The cashier types 10 % and 15 % and presses Process: the rates count only
 // through their buttons, and Process says so and how, on every desk whose
-// bill takes typed rates; taken the Parts' way, the bill prints them and
+// bill takes typed rates; taken through their buttons, the bill prints them and
 // Process says nothing.
 TEST_F(BillTabWords, ARateTypedAndNotTakenIsToldBeforeProcessOnEveryDeskThatTypesItsRates)
 {

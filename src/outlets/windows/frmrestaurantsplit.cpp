@@ -132,7 +132,7 @@ QString BillSplitWindow::otherDeskText() const
         .arg(m_outlet.id.heading, m_askingDesk);
 }
 
-// A table without an open bill: the Part's message, and where another desk's
+// A table without an open bill: the usual refusal, and where another desk's
 // order window opened the split, why that desk's table is not found here.
 void BillSplitWindow::refuseTable()
 {
