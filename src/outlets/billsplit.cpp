@@ -265,7 +265,7 @@ qint64 proposedBillNumber(Database& db, const Outlet& o)
     return qMax(inUse, drawn) + 1;
 }
 
-TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, const QString& subTable)
+TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, const QString& subTable, qint64 proposed)
 {
     TransferResult r;
     if (subTable.trimmed().isEmpty()) {
@@ -316,11 +316,14 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
             return;
         }
         const qint64 target = m.toBill;
+        // The first sub-table's lines stay on the bill; its audit row still
+        // names the bill number it was offered, as every transfer's does.
+        const qint64 audited = m.toNewBill ? target : (proposed > 0 ? proposed : proposedBillNumber(db, o));
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND %2 AND itemcode IN (SELECT itemcode FROM (%3) AS c)")
                     .arg(required(o.tables).splitTable, work.condition(), codes),
                 Params{bill} + work.params() + codeParams);
         writeAudit(db, required(o.tables).splitAuditDetails, required(o.tables).splitAuditAction + QString::number(bill),
-                   QStringLiteral("New bill#: %1, New Table#: %2").arg(target).arg(subTable));
+                   QStringLiteral("New bill#: %1, New Table#: %2").arg(audited).arg(subTable));
         t.commit();
         r.bill = target;
     });

@@ -85,8 +85,12 @@ struct TransferResult {
 };
 // Transfer: the sub-table's lines onto a new bill (the first sub-table's stay
 // on the bill and only take its table), their working rows removed, and the
-// audit row, in one transaction.
-TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, const QString& subTable);
+// audit row, in one transaction. The audit row's new bill is the number drawn
+// for a sub-table of a bill of its own; for the first sub-table, whose lines
+// keep the bill, it is the number the window proposed when the sub-table was
+// chosen (`proposed`; 0: the number proposed now).
+TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, const QString& subTable,
+                                qint64 proposed = 0);
 
 // Runs inside the transfer after the bill was locked and read again; tests
 // let another workstation in here.

@@ -386,6 +386,15 @@ TEST_F(Hub, SectionsOpenOneAtATimeAndResetTheirOwnPickers)
     f.OptReports_Click();
     EXPECT_TRUE(f.OptRefresh->isChecked());
     EXPECT_FALSE(f.option("OptCSVReport")->isChecked());
+    // The "none" choice is never shown; the focus waits on a report shown,
+    // which it does not choose.
+    EXPECT_TRUE(f.OptRefresh->isHidden());
+    auto* focused = qobject_cast<QRadioButton*>(f.focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_NE(focused, f.OptRefresh);
+    EXPECT_FALSE(focused->text().isEmpty());
+    EXPECT_TRUE(focused->isVisibleTo(f.FrameReports));
+    EXPECT_FALSE(focused->isChecked());
     int open = 0;
     for (QGroupBox* p : {f.FrameFrontOffice, f.FrameRestaurant, f.FrameHouseKeeping, f.FrameMarketing, f.FrameReports,
                          f.FrameAdmin})

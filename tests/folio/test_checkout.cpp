@@ -8,6 +8,7 @@
 #include "folio/guestbill.h"
 #include "folio/holdsettlement.h"
 #include "folio/windows/frmfuplicate.h"
+#include "folio/windows/frmgroupsubdue.h"
 #include "folio/windows/frmnewmasterroom.h"
 #include "core/sitesettings.h"
 
@@ -15,8 +16,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -441,6 +444,106 @@ TEST_F(CheckOutTab, AGroupMastersCheckOutListsTheSubRoomsDuesFirst)
     EXPECT_FALSE(f.lblSubroom->isHidden());
     EXPECT_EQ(f.lblSubroom->text(), "Rooms 102, 103 of this group are still in house: they are checked out in the "
                                     "group window (Group Function, \"Group Check-Out\").");
+}
+
+// A three-room group checked out from the check-out tab as a clerk does it:
+// the dues list names the way on, a room taken from it (Enter or a double
+// click) comes to the posting tab looked up with its due, "Payment Receive"
+// keeps both, the save posts the due, and once the sub rooms owe nothing the
+// master pays its own and checks out. No amount is typed.
+TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutByTheWayTheDuesListNames)
+{
+    addGuestRoom(102);
+    addGuestRoom(103);
+    database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest) VALUES(5, 101, 1)");
+    database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest) VALUES(5, 102, 1), (5, 103, 1)");
+    postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "100"));
+    postToFolio(database(), clerk(), charge(102, "SR002", "TRANS", "8602.50"));
+    postToFolio(database(), clerk(), charge(103, "SR002", "TRANS", "300"));
+    frmservice& f = service();
+
+    // Check Out on the check-out tab: the dues list, its first room chosen.
+    // `take` takes a room as the clerk does, by Enter or by a double click.
+    auto checkOut = [&](const std::function<void(frmGroupSubDue&)>& take) {
+        f.SSTab1->setCurrentIndex(2);
+        enter(f.Text29, "groupout");
+        enter(f.txtrrr, "101");
+        QStringList listed;
+        bool told = false;
+        prompts.onDialog([&](QDialog& d) {
+            auto& dues = dynamic_cast<frmGroupSubDue&>(d);
+            told = !dues.lblHowToPay->isHidden() && dues.lblHowToPay->text().startsWith("Double-click a room");
+            for (int r = 0; r < dues.msfgGroupSubDue->rowCount() && dues.msfgGroupSubDue->item(r, 1); ++r)
+                listed << dues.msfgGroupSubDue->item(r, 1)->text() + QLatin1Char(':')
+                        + dues.msfgGroupSubDue->item(r, 2)->text();
+            EXPECT_EQ(dues.msfgGroupSubDue->currentRow(), 0);
+            take(dues);
+            return dues.result();
+        });
+        f.cmdCheckOut->click();
+        EXPECT_TRUE(told);
+        return listed;
+    };
+    auto pressEnter = [](frmGroupSubDue& dues) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dues.msfgGroupSubDue, &k);
+    };
+    auto doubleClick = [](frmGroupSubDue& dues) {
+        dues.show();
+        QTableWidget* grid = dues.msfgGroupSubDue;
+        QWidget* port = grid->viewport();
+        const QPointF at = grid->visualItemRect(grid->item(0, 1)).center();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, at, port->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+        }
+    };
+    // The posting tab as the room came to it, then "Payment Receive" clicked,
+    // the payment dialog confirmed and the entry saved.
+    auto pay = [&](const QString& room, const QString& due) {
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+        EXPECT_EQ(f.Text2->text(), room);
+        EXPECT_EQ(f.Text11->text(), due);
+        EXPECT_FALSE(f.Text3->toPlainText().trimmed().isEmpty());
+        // No choice shows: the "none" choice is checked and hidden.
+        EXPECT_TRUE(f.Option25->isChecked());
+        EXPECT_TRUE(f.Option25->isHidden());
+        EXPECT_EQ(f.focusTarget(), f.Option8);
+        answerPayment([](frmpament&) {});
+        f.Option8->click();
+        EXPECT_TRUE(f.Option8->isChecked());
+        EXPECT_EQ(f.Text2->text(), room);
+        EXPECT_EQ(f.Text11->text(), due);
+        prompts.clear();
+        f.cmdSave->click();
+        EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+        EXPECT_TRUE(roomBalance(database(), room.toInt()).balance().isZero()) << qPrintable(room);
+    };
+
+    EXPECT_EQ(checkOut(pressEnter), (QStringList{"102:8602.50", "103:300.00"}));
+    EXPECT_FALSE(f.cmdCheckOut->isEnabled());  // until the password is entered again
+    pay("102", "8602.50");
+    EXPECT_EQ(checkOut(doubleClick), QStringList{"103:300.00"});
+    pay("103", "300.00");
+
+    // The sub rooms owe nothing: the master's own balance is handed over.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.SSTab1->setCurrentIndex(2);
+    enter(f.Text29, "groupout");
+    enter(f.txtrrr, "101");
+    f.cmdCheckOut->click();
+    EXPECT_TRUE(prompts.texts().contains("Your payment not recived to room no: 101")) << qPrintable(prompts.texts().join('|'));
+    pay("101", "100.00");
+    f.SSTab1->setCurrentIndex(2);
+    enter(f.Text29, "groupout");
+    enter(f.txtrrr, "101");
+    f.cmdCheckOut->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Guest = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SP004'"), 3);
 }
 
 // A group made at check-in (the rooms of one reservation carry its number)

@@ -454,6 +454,7 @@ TEST_F(ServiceForm, OtherWindowsHandARoomToEachTab)
     EXPECT_EQ(f.Text11->text(), "2500");
     // A balance handed over to be paid comes with its room looked up.
     EXPECT_FALSE(f.Text3->toPlainText().isEmpty());
+    EXPECT_EQ(f.focusTarget(), f.Option8);  // on to the pay kind
     // A room alone is looked up at Enter or on leaving the box.
     f.handOver(0, "101");
     EXPECT_EQ(f.Text2->text(), "101");

@@ -11,6 +11,7 @@
 #include "outlets/windows/frmrestppaymode.h"
 #include "statements/ledgercontrol.h"
 #include "statements/windows/frmrevenuereport.h"
+#include "reportlauncher/windows/frmparameter.h"
 #include "outlets/outletkeys.h"
 
 #include <QComboBox>
@@ -122,4 +123,42 @@ TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndSaysWhichD
     f.OptServiceCharge->setChecked(true);
     f.cmdShow->click();
     EXPECT_EQ(head("Bakery"), Money::fromTaka(100));
+}
+
+// The F & B Revenue Summary keeps its three rows (the restaurant, the bar,
+// the banquets): a bill of fine dining, the pool bar or the bakery counts in
+// none, and the printed summary names every desk it leaves out.
+TEST_F(DeskRevenue, TheFoodAndBeverageSummaryNamesTheDesksItLeavesOut)
+{
+    for (const char* key : {"restaurant", "bar", "bakery", "finedining", "poolbar"})
+        settleAt(outletOf(QString::fromLatin1(key)));
+
+    // As the night audit's "F & B Revenue Summary" opens the launcher.
+    G().ParamReportNo = 23;
+    const QDate day(2024, 3, 30);
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"dates", QVariantMap{{"date1", day}, {"date2", day}}}}));
+    frmparameter& f = form<frmparameter>();
+    prompts.clear();
+    f.cmdpreview->click();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(report::lastRequest().templateName, "rptFNBAlloutlet.rpt");
+    const QStringList lines = report::lastDocument().text().split(QLatin1Char('\n'));
+    auto lineOf = [&](const QString& start) {
+        for (const QString& l : lines)
+            if (l.simplified().startsWith(start))
+                return l.simplified();
+        return QString();
+    };
+    // The restaurant's bill and the bar's, 1000 each before their rates.
+    EXPECT_TRUE(lineOf("VELK SIZZLER").startsWith("VELK SIZZLER 1 1,000.00 0.00 1,000.00")) << qPrintable(lineOf("VELK SIZZLER"));
+    EXPECT_TRUE(lineOf("VELK LOUNGE").startsWith("VELK LOUNGE 1 1,000.00 0.00 1,000.00")) << qPrintable(lineOf("VELK LOUNGE"));
+    EXPECT_TRUE(lineOf("BANQUET").startsWith("BANQUET 0 0.00")) << qPrintable(lineOf("BANQUET"));
+    EXPECT_TRUE(lineOf("Total").startsWith("Total 2 2,000.00 0.00 2,000.00")) << qPrintable(lineOf("Total"));
+    const QString text = report::lastDocument().text().simplified();
+    EXPECT_TRUE(text.contains("Not counted: the bills of fine dining, the pool bar and the bakery, which no row of this "
+                              "summary reads."))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains("Nor the bills of the laundry, the minibar, the SPA and the gift shop: its only rows "
+                              "are the restaurant's, the bar's and the banquets'."))
+        << qPrintable(text);
 }

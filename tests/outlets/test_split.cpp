@@ -119,6 +119,13 @@ TEST_F(BillSplit, TableFiveSplitsIntoSubTablesOneKeepingTheBillOneOnANewBill)
     EXPECT_EQ(gridTables(f), (QStringList{"5", "5.1", "5.2"}));
     EXPECT_EQ(f.msgBillPending->item(rowOf(f, "5.2"), 1)->text(), "110.00");
 
+    // Chosen, each sub-table shows the number a bill of its own would get,
+    // and the clerk is told which keeps the home bill.
+    f.msgBillPending_Click(rowOf(f, "5.1"));
+    EXPECT_EQ(f.lblBillNo->text(), "134");
+    EXPECT_EQ(ui::lastStatusNote(), "Table 5.1 stays on the home bill # 120; only 5.2 and later get bills of their own.");
+    f.msgBillPending_Click(rowOf(f, "5.2"));
+    EXPECT_EQ(ui::lastStatusNote(), "Table 5.2 gets a bill of its own.");
     transfer(f, "5.1");
     EXPECT_EQ(prompts.lastText(), "The bill is seperated successfully ...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 120 AND tableno = '5.1' AND itemcode = 'F0002'"), 2);
@@ -134,7 +141,8 @@ TEST_F(BillSplit, TableFiveSplitsIntoSubTablesOneKeepingTheBillOneOnANewBill)
     ASSERT_EQ(audit.rowCount(), 2);
     EXPECT_EQ(audit.text(0), "Restaurant Bill Split");
     EXPECT_EQ(audit.text(1), "Seperate a (Zemira) bill# : 120");
-    EXPECT_EQ(audit.text(2), "New bill#: 120, New Table#: 5.1");
+    // 5.1 keeps bill 120; its row names the number offered when it was chosen.
+    EXPECT_EQ(audit.text(2), "New bill#: 134, New Table#: 5.1");
     audit.moveNext();
     EXPECT_EQ(audit.text(2), "New bill#: 135, New Table#: 5.2");
     // The working rows of the transferred sub-tables are gone.
@@ -156,7 +164,8 @@ TEST_F(BillSplit, ASplitSaysHowItIsTransferredAndCloseAsksBeforeDroppingIt)
     frmRestaurantSplit& g = loadTable("5");
     ui::clearStatusNote();
     split(g, {"F0001"});
-    EXPECT_EQ(ui::lastStatusNote(), frmRestaurantSplit::splitDoneText("5.1"));
+    EXPECT_EQ(ui::lastStatusNote(), "Split to table 5.1: choose it in the grid, then Transfer To Restaurant. Table "
+                                    "5.1 stays on the home bill # 120; 5.2 and later get bills of their own.");
     ASSERT_NE(g.msgBillPending->currentItem(), nullptr);
     EXPECT_EQ(g.msgBillPending->currentItem()->text(), "5.1");
     EXPECT_FALSE(g.cmdTransferToRest->isEnabled());  // until it is chosen

@@ -269,8 +269,10 @@ void frmNightAudit::buildReportOptions(QWidget* body)
         const QString control = o.control;
         onSignal(b, &QRadioButton::clicked, this, [this, control] { ui::guarded([&] { Option_Click(control); }); });
     }
+    // The "none" choice: checked, it takes the choice away from the reports;
+    // it has no caption, so it is never shown.
     OptRefresh = named(new QRadioButton(body), "OptRefresh");
-    OptRefresh->setFixedWidth(20);
+    OptRefresh->setVisible(false);
     m_reports->addButton(OptRefresh);
     body->layout()->addWidget(OptRefresh);
 
@@ -404,9 +406,16 @@ void frmNightAudit::OptMarketing_Click()
 void frmNightAudit::OptReports_Click()
 {
     openSection(FrameReports);
-    // The small option without an action takes the choice away from the reports.
+    // The hidden option without an action takes the choice away from the
+    // reports; the focus goes to the first report shown, which it does not
+    // choose (a report runs when it is clicked).
     OptRefresh->setChecked(true);
-    OptRefresh->setFocus();
+    for (QAbstractButton* b : m_reports->buttons())
+        if (b != OptRefresh && b->parentWidget() != outside(FrameReports) && b->isVisibleTo(FrameReports)
+            && b->isEnabled()) {
+            b->setFocus();
+            break;
+        }
 }
 
 void frmNightAudit::OptAdmin_Click() { openSection(FrameAdmin); }

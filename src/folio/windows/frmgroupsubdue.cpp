@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -22,6 +23,10 @@ frmGroupSubDue::frmGroupSubDue()
     setObjectName(QStringLiteral("frmGroupSubDue"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Dues Room And Amounts"), this));
+    lblHowToPay = new QLabel(howToPayText(), this);
+    lblHowToPay->setObjectName(QStringLiteral("lblHowToPay"));
+    lblHowToPay->setWordWrap(true);
+    v->addWidget(lblHowToPay);
     // One header row and 199 rows for dues; the row number stands in column 0.
     msfgGroupSubDue = new QTableWidget(199, 3, this);
     msfgGroupSubDue->setHorizontalHeaderLabels({QString(), QStringLiteral("Room No."), QStringLiteral("Due")});
@@ -34,6 +39,8 @@ frmGroupSubDue::frmGroupSubDue()
     v->addWidget(cmdClose);
     onSignal(msfgGroupSubDue, &QTableWidget::cellDoubleClicked, this,
             [this] { ui::guarded([&] { msfgGroupSubDue_DblClick(); }); });
+    // Enter on a room takes it as the double click does.
+    formkit::onEnter(msfgGroupSubDue, [this] { msfgGroupSubDue_DblClick(); });
     onSignal(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
@@ -69,10 +76,22 @@ void frmGroupSubDue::setDues(const QVector<Due>& dues)
     msfgGroupSubDue->setMinimumWidth(total);
 }
 
+// The list names the way on: Ok alone only greys Check Out.
+QString frmGroupSubDue::howToPayText()
+{
+    return QStringLiteral("Double-click a room (or choose it and press Enter) to take it and its due to the Posting "
+                          "tab, where \"Payment Receive\" and Save settle it. Check Out waits meanwhile: once the dues "
+                          "are paid, enter the password again on the \"Check Out / Day Close\" tab.");
+}
+
 void frmGroupSubDue::showModal(const QVector<Due>& dues)
 {
     frmGroupSubDue dlg;
     dlg.setDues(dues);
+    // The first room chosen on entry, for Enter to take it.
+    if (!dues.isEmpty())
+        dlg.msfgGroupSubDue->setCurrentCell(0, 1);
+    dlg.msfgGroupSubDue->setFocus();
     ui::execDialog(dlg);
 }
 
@@ -85,19 +104,24 @@ void frmGroupSubDue::msfgGroupSubDue_DblClick()
         const QTableWidgetItem* item = row >= 0 ? msfgGroupSubDue->item(row, c) : nullptr;
         return item ? item->text() : QString();
     };
+    if (cell(1).trimmed().isEmpty())
+        return;  // a row without a room takes nothing
     frmservice* s = serviceForm();
     if (s) {
-        s->Text2->setText(cell(1));
-        s->Text11->setText(cell(2));
         s->cmdCheckoutMaster->setEnabled(false);
         s->cmdCheckOut->setEnabled(false);
+        // The room comes looked up, as Enter in the room box would look it
+        // up, with its due: the pay kind chosen next finds its guest and
+        // keeps both, where it would empty an entry of no guest.
+        s->handOver(0, cell(1), cell(2));
         s->cmdSave->setEnabled(true);
-        s->SSTab1->setCurrentIndex(0);
         s->Text2->setEnabled(true);
     }
     accept();
+    // The focus the hand-over chose (the pay kind), given back once the list
+    // is gone.
     if (s)
-        s->focusTo(s->Text2);
+        s->focusTo(s->focusTarget());
 }
 
 void frmGroupSubDue::cmdOk_Click()

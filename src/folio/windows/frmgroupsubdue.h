@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -31,6 +32,8 @@ public:
 
     QTableWidget* msfgGroupSubDue;  // 200 rows, the first fixed as the header
     QPushButton *cmdOk, *cmdClose;
+    QLabel* lblHowToPay;            // how a due is paid and when Check Out comes back
+    static QString howToPayText();
 };
 
 }  // namespace hotel

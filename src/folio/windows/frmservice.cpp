@@ -156,9 +156,11 @@ void frmservice::buildUi()
         f4->addWidget(b, n / 4, n % 4);
         ++n;
     }
+    // The "none" choice: checked, it takes the choice away from the charges;
+    // it has no caption, so it is never shown.
     Option25 = new QRadioButton(Frame4);
     Option25->setObjectName(QStringLiteral("Option25"));
-    Option25->setFixedSize(17, 17);
+    Option25->setVisible(false);
     f4->addWidget(Option25, n / 4, n % 4);
     ++n;
     cmdSegregation = new QPushButton(QStringLiteral("Amount Segregation"), Frame4);
@@ -581,6 +583,9 @@ void frmservice::handOver(int tab, const QString& room, const QString& amount)
             Text11->setText(amount);
             // A new posting of its own: not under the last posting's bill.
             txtbill->clear();
+            // On to the pay kind: the room and its due are in place.
+            if (Option8->isEnabled() && !Text3->toPlainText().isEmpty())
+                focusTo(Option8);
         }
     } else if (tab == 1) {
         Text17->setText(room);

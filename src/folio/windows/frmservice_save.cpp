@@ -187,7 +187,9 @@ void frmservice::cmdSave_Click()
     lblAdvanceRM->setText(QStringLiteral("0"));
     cmdSave->setEnabled(false);
     Command6->setEnabled(true);
-    focusTo(Option25);
+    // No charge chosen (the hidden "none" choice); the focus goes on to
+    // "&More" when it is enabled, else stays on "&New".
+    focusTo(Command6);
     selectOption(Option25);
 }
 

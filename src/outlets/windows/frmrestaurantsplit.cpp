@@ -73,6 +73,9 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     lblVirtualKeyboard = new QLabel(QStringLiteral("Virtual Keyboard "), this);
     lblCalculator->hide();
     lblVirtualKeyboard->hide();
+    lblOtherDesk = label("lblOtherDesk", QString());
+    lblOtherDesk->setWordWrap(true);
+    lblOtherDesk->hide();
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Table No :"), this));
@@ -89,6 +92,7 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
         buttons->addWidget(b);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading(required(outlet.tables).splitHeading, this));
+    outer->addWidget(lblOtherDesk);
     outer->addLayout(top);
     outer->addLayout(middle);
     outer->addLayout(buttons);
@@ -111,6 +115,33 @@ void BillSplitWindow::Form_Load()
     cmdTransferToRest->setEnabled(false);
     for (QLabel* l : {lblTable, lblTableNo, lblBill, lblBillNo})
         l->hide();
+}
+
+void BillSplitWindow::prepare(const QVariantMap& how)
+{
+    m_askingDesk = how.value(QString::fromLatin1(kAskingDesk)).toString().trimmed();
+    lblOtherDesk->setText(otherDeskText());
+    lblOtherDesk->setVisible(!m_askingDesk.isEmpty());
+}
+
+QString BillSplitWindow::otherDeskText() const
+{
+    if (m_askingDesk.isEmpty())
+        return QString();
+    return QStringLiteral("The split works on the %1's tables only: the %2 bills are not split here.")
+        .arg(m_outlet.id.heading, m_askingDesk);
+}
+
+// A table without an open bill: the usual refusal, and where another desk's
+// order window opened the split, why that desk's table is not found here.
+void BillSplitWindow::refuseTable()
+{
+    cmdSeperate->setEnabled(false);
+    cmdTransferToRest->setEnabled(false);
+    QString text = QStringLiteral("Invalid table # ") + txtTableNo->text() + QStringLiteral(" ...!!!");
+    if (!m_askingDesk.isEmpty())
+        text += QStringLiteral("\n\n") + otherDeskText();
+    ui::msgBox(text, ui::Icon::Information, kWarning);
 }
 
 // The bill number typed to split, read whole: "12abc" finds no bill, never bill 12.
@@ -139,10 +170,7 @@ void BillSplitWindow::txtTableNo_KeyPress()
     txtTableNo->setText(text.toUpper());
     const TableBill t = findTableBill(db(), m_outlet, txtTableNo->text());
     if (!t.found) {
-        cmdSeperate->setEnabled(false);
-        cmdTransferToRest->setEnabled(false);
-        ui::msgBox(QStringLiteral("Invalid table # ") + txtTableNo->text() + QStringLiteral(" ...!!!"),
-                   ui::Icon::Information, kWarning);
+        refuseTable();
         return;
     }
     loadBill(t.bill, true);
@@ -154,10 +182,7 @@ void BillSplitWindow::cmdQtyOk_Click()
         return;
     const TableBill t = findTableBillByTable(db(), m_outlet, txtTableNo->text());
     if (!t.found) {
-        cmdSeperate->setEnabled(false);
-        cmdTransferToRest->setEnabled(false);
-        ui::msgBox(QStringLiteral("Invalid table # ") + txtTableNo->text() + QStringLiteral(" ...!!!"),
-                   ui::Icon::Information, kWarning);
+        refuseTable();
         return;
     }
     loadBill(t.bill, true);
@@ -235,8 +260,7 @@ void BillSplitWindow::cmdSeperate_Click()
         return;
     const SplitResult r = splitItems(db(), m_outlet, bill(), codes);
     if (r.kind == SplitResult::NotANumber) {
-        ui::msgBox(QStringLiteral("Invalid table # ") + txtTableNo->text() + QStringLiteral(" ...!!!"),
-                   ui::Icon::Information, kWarning);
+        refuseTable();
         return;
     }
     prcShowOpenLines();
@@ -254,16 +278,25 @@ void BillSplitWindow::cmdSeperate_Click()
     ui::statusNote(splitDoneText(r.subTable));
 }
 
-QString BillSplitWindow::splitDoneText(const QString& subTable)
+// The first sub-table of a table keeps the bill's number (its lines only
+// take the sub-table); every later one is given a bill of its own. The "New
+// Bill No." the grid's choice shows is the number a bill of its own would get.
+QString BillSplitWindow::splitDoneText(const QString& subTable) const
 {
-    return QStringLiteral("Split to table %1: choose it in the grid, then Transfer To Restaurant gives it its bill.")
-        .arg(subTable);
+    const qsizetype dot = subTable.indexOf(QLatin1Char('.'));
+    const QString home = dot < 0 ? subTable : subTable.left(dot);
+    QString transfer = required(m_outlet.tables).splitTransferCaption;
+    transfer.remove(QLatin1Char('&'));
+    return QStringLiteral("Split to table %1: choose it in the grid, then %2. Table %3.1 stays on the home bill "
+                          "# %4; %3.2 and later get bills of their own.")
+        .arg(subTable, transfer, home, QString::number(bill()));
 }
 
 void BillSplitWindow::forgetSubTable()
 {
     lblTableNo->clear();
     lblBillNo->clear();
+    m_proposed = 0;
     for (QLabel* l : {lblTable, lblTableNo, lblBill, lblBillNo})
         l->hide();
     cmdTransferToRest->setEnabled(false);
@@ -278,11 +311,23 @@ void BillSplitWindow::msgBillPending_Click(int row)
         return;
     }
     lblTableNo->setText(table);
-    lblBillNo->setText(QString::number(proposedBillNumber(db(), m_outlet)));
+    m_proposed = proposedBillNumber(db(), m_outlet);
+    lblBillNo->setText(QString::number(m_proposed));
     for (QLabel* l : {lblTable, lblTableNo, lblBill, lblBillNo})
         l->show();
     prcShowSubTableLines();
     cmdTransferToRest->setEnabled(true);
+    ui::statusNote(chosenSubTableText(table));
+}
+
+// "New Bill No." shows the number a bill of its own would get, also for the
+// first sub-table, whose lines stay on the home bill: the choice says which.
+QString BillSplitWindow::chosenSubTableText(const QString& table) const
+{
+    if (isFirstSubTable(table))
+        return QStringLiteral("Table %1 stays on the home bill # %2; only %3.2 and later get bills of their own.")
+            .arg(table, QString::number(bill()), table.left(table.size() - 2));
+    return QStringLiteral("Table %1 gets a bill of its own.").arg(table);
 }
 
 void BillSplitWindow::cmdTransferToRest_Click()
@@ -295,7 +340,7 @@ void BillSplitWindow::cmdTransferToRest_Click()
         ui::msgBox(QStringLiteral("Please, select a sub table ..."), ui::Icon::Information, kWarning);
         return;
     }
-    const TransferResult r = transferSubTable(db(), m_outlet, bill(), lblTableNo->text());
+    const TransferResult r = transferSubTable(db(), m_outlet, bill(), lblTableNo->text(), m_proposed);
     switch (r.kind) {
     case TransferResult::NoSubTable:
         ui::msgBox(QStringLiteral("Please, select a sub table ..."), ui::Icon::Information, kWarning);
@@ -318,8 +363,12 @@ void BillSplitWindow::cmdNew_Click()
 {
     forms::storeInstance(typeid(*this), nullptr);
     const QString name = required(m_outlet.tables).splitWindow;
+    // Started again for the desk that asked, it keeps that desk's word.
+    QVariantMap how;
+    if (!m_askingDesk.isEmpty())
+        how.insert(QString::fromLatin1(kAskingDesk), m_askingDesk);
     Unload();
-    windows::open(name);
+    windows::open(name, how);
 }
 
 // Close with a split not yet transferred asks first: the split lives only in

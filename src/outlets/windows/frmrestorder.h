@@ -129,6 +129,7 @@ public:
     void cmdService_Click();
     void cmdVAT_Click();
     void cmdBillPrintDont_Click();
+    QString untakenRatesText() const;  // the rates typed and not taken, said before Process
     void cmdpreview_Click();
     void cmdBillPrint_Click();
     void cboPay_KeyPress();           // Enter, and leaving the box: prcPayModeSetup
