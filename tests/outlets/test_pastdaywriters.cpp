@@ -16,7 +16,9 @@
 #include "frontoffice/checkin.h"
 #include "giftshop/giftshop.h"
 #include "laundry/laundrydesk.h"
+#include "outlets/orderentry.h"
 #include "outlets/outlet.h"
+#include "pos/orderbook.h"
 #include "pos/paymodes.h"
 #include "pos/rebill.h"
 #include "pos/settlement.h"
@@ -517,4 +519,70 @@ TEST_F(PastDayWriters, ABillOfAnEarlierDayIsSettledToARoomOnItsOwnDayAtEveryDesk
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDate <> ?", {kToday}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE date <> ?", {kToday}), 0);
+}
+
+// The first line of a new bill, on a workstation still showing the closed
+// day, at the outlets' order window and at the order book of each counter
+// desk: refused with the closed day's words, and no bill is started; on the
+// day held the same line starts its bill.
+TEST_F(PastDayWriters, AnOrderLineThatStartsABillOnAStaleWorkstationIsRefused)
+{
+    const auto outletLine = [&](Database& db, const ClerkContext& c) {
+        outlets::OrderLine l;
+        l.table = outlets::parseTableRef(QStringLiteral("9"));
+        l.waiter = QStringLiteral("RAHIM");
+        l.pax = QStringLiteral("2");
+        l.orderType = QStringLiteral("RESTAURANT(LUNCH)");
+        l.itemCode = QStringLiteral("F0001");
+        l.itemName = QStringLiteral("Chicken Curry");
+        l.quantity = QStringLiteral("1");
+        l.unitPrice = QStringLiteral("600");
+        l.total = QStringLiteral("600");
+        l.kotNo = QStringLiteral("12");
+        l.entryTime = QStringLiteral("12:00:00");
+        return outlets::saveOrderLine(db, outlets::mainRestaurant(), l, c).kind == outlets::OrderLineResult::Saved;
+    };
+    const auto bookLine = [](const pos::Desk& d) {
+        return [&d](Database& db, const ClerkContext& c) {
+            pos::LineToSave l;
+            l.table = QStringLiteral("9");
+            l.itemCode = QStringLiteral("T0009");
+            l.values.set("itemcode", "T0009")
+                .set("itemname", "Test item")
+                .set("quentity", Money::fromTaka(1))
+                .set("unitprice", Money::fromTaka(100))
+                .set("totalprice", Money::fromTaka(100))
+                .set("date", c.businessDate)
+                .set("tableno", "9")
+                .set("roomno", 0)
+                .set("waiterno", d.orders.linesWaiter.isEmpty() ? QStringLiteral("W1") : d.orders.linesWaiter)
+                .set("time", "TEST")
+                .set("closer", "N")
+                .set("paid", "N")
+                .set("cancel", "N")
+                .set("staffno", d.orders.staffNo)
+                .set("foodtype", d.bills.pricedTypes.value(0));
+            return pos::saveLine(db, d, l, c).kind == pos::LineSaved::Added;
+        };
+    };
+    const std::pair<const pos::Desk*, std::function<bool(Database&, const ClerkContext&)>> desks[] = {
+        {&restaurant(), std::function<bool(Database&, const ClerkContext&)>(outletLine)},
+        {&spa::spaDesk(), bookLine(spa::spaDesk())},
+        {&giftshop::giftShopDesk(), bookLine(giftshop::giftShopDesk())},
+        {&laundry::laundryDesk(), bookLine(laundry::laundryDesk())},
+    };
+    for (const auto& [desk, save] : desks) {
+        SCOPED_TRACE(desk->id.key.toStdString());
+        const QString lines = desk->orders.linesTable;
+        const int before = count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(lines));
+        try {
+            save(database(), on(kClosed));
+            ADD_FAILURE() << "a bill started on the closed day";
+        } catch (const DayClosedError& e) {
+            EXPECT_EQ(e.message(), "The day 29-Mar-2024 is closed; the business date is 30-Mar-2024.");
+        }
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(lines)), before);
+        EXPECT_TRUE(save(database(), on(kToday)));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE date = ?").arg(lines), {kToday}), 1);
+    }
 }
