@@ -489,6 +489,18 @@ TEST_F(PastDayWriters, TheBackDateRightIsHeldToTheDateTheSaveRead)
         }
     }
     EXPECT_EQ(everything(), before);
+    // The main restaurant's rebill alone has the "Back Date" search; every
+    // other desk's rebill or bill update lists the business date's bills.
+    QStringList backDated;
+    std::vector<const pos::Desk*> desks;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        desks.push_back(&o);
+    for (const pos::Desk* d : {&spa::spaDesk(), &giftshop::giftShopDesk(), &laundry::laundryDesk()})
+        desks.push_back(d);
+    for (const pos::Desk* d : desks)
+        if (d->rebill && d->rebill->backDate)
+            backDated << d->id.key;
+    EXPECT_EQ(backDated, QStringList{QStringLiteral("restaurant")});
 }
 
 // A bill ordered on a day since closed and kept open past the close, settled
