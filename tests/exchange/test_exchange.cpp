@@ -18,6 +18,7 @@
 #include "support/testdb.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
