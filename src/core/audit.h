@@ -14,8 +14,11 @@ QString timeOfDay();
 
 // Writes one row: next fldId, the window's title (details), the action, the
 // business date, the time of day, the user id and the detail text. Runs inside
-// the caller's transaction when there is one. Returns the id written. The
-// audit trail's one writer: every subsystem records through it.
+// the caller's transaction when there is one, on the clerk's date (the date
+// the save held); outside one it is dated by the business date as it stands
+// when it is written, whatever day the workstation still shows. Returns the
+// id written. The audit trail's one writer: every subsystem records through
+// it.
 qint64 writeAudit(Database& db, const ClerkContext& clerk, const QString& details, const QString& action,
                   const QString& what);
 // The same in the context of this run (clerkContext()).

@@ -61,6 +61,13 @@ ClerkContext clerkForSave(Database& db, const ClerkContext& clerk)
     return c;
 }
 
+QList<PastDayRight> everyPastDayRight()
+{
+    return {PastDayRight::AdvancesMoved,     PastDayRight::Rebill,           PastDayRight::ServiceModify,
+            PastDayRight::OlderServiceUpdate, PastDayRight::FrontOfficeRebill, PastDayRight::EarlierBillToRoom,
+            PastDayRight::OlderExchangeEntry};
+}
+
 QString pastDayRightName(PastDayRight why)
 {
     switch (why) {
@@ -69,12 +76,43 @@ QString pastDayRightName(PastDayRight why)
     case PastDayRight::ServiceModify: return QStringLiteral("the service modify");
     case PastDayRight::OlderServiceUpdate: return QStringLiteral("the older service update");
     case PastDayRight::FrontOfficeRebill: return QStringLiteral("the front-office rebill");
+    case PastDayRight::EarlierBillToRoom: return QStringLiteral("a bill of an earlier day settled to a room");
+    case PastDayRight::OlderExchangeEntry: return QStringLiteral("the older exchange entry");
     }
     return {};
 }
 
-PastDayWrite::PastDayWrite(Database& db, PastDayRight why) : m_permit(db, QLatin1String(schema::kPastDayPermit)), m_why(why)
+QStringList pastDayTables(PastDayRight why)
 {
+    switch (why) {
+    case PastDayRight::AdvancesMoved:
+    case PastDayRight::Rebill:
+    case PastDayRight::ServiceModify:
+    case PastDayRight::OlderServiceUpdate:
+    case PastDayRight::FrontOfficeRebill:
+    case PastDayRight::EarlierBillToRoom: return {QStringLiteral("s1")};
+    case PastDayRight::OlderExchangeEntry: return {QStringLiteral("CurrencyEntry")};
+    }
+    return {};
+}
+
+PastDayWrite::PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& day)
+    : PastDayWrite(db, held, why, day, day)
+{
+}
+
+PastDayWrite::PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& from,
+                           const QDate& to)
+    : m_why(why)
+{
+    const QDate& today = held.dateFor(db);
+    if (!from.isValid() || !to.isValid() || from > to || from >= today)
+        return;
+    m_from = from;
+    m_to = qMin(to, today.addDays(-1));
+    const QString days = m_from.toString(Qt::ISODate) + QLatin1Char(' ') + m_to.toString(Qt::ISODate);
+    for (const QString& table : pastDayTables(why))
+        m_permits.emplace_back(new Database::Permit(db, schema::pastDayPermit(table), days));
 }
 
 }  // namespace hotel

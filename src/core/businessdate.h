@@ -19,7 +19,11 @@
 #include "core/db.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 namespace hotel {
 
@@ -86,29 +90,51 @@ ClerkContext clerkForSave(Database& db, const ClerkContext& clerk);
 
 // The writers let write a row dated a day already closed, or move a row into
 // one, each for what its own task is: the database refuses every other such
-// row (schema::installGuards, Column::businessDay) on every connection.
+// row (schema::installGuards, Column::businessDay) on every connection, and
+// these only for the tables their task writes (pastDayTables) on the days it
+// names (the bill's own date, the line's own date), never their audit row.
 enum class PastDayRight {
     AdvancesMoved,       // a booking's advances posted to the stay on the days they were taken
-    Rebill,              // a desk's bill written again on its own date (the "Back Date" rebill, the bill update)
-    ServiceModify,       // a folio line of an earlier day changed in place
-    OlderServiceUpdate,  // the older service update form
-    FrontOfficeRebill,   // a payment line of the day given a new pay mode
+    Rebill,              // a desk's settled bill written again on its own date (the "Back Date" rebill)
+    ServiceModify,       // a folio line dated by the service modify before the business date (the date right)
+    OlderServiceUpdate,  // the same at the older service update form
+    FrontOfficeRebill,   // the older front-office rebill's transfer to a room, on the payment line's own date
+    EarlierBillToRoom,   // a desk's bill of an earlier day settled to a room, posted on the bill's own date
+    OlderExchangeEntry,  // the older exchange entry, on the day its date picker gives
 };
-// "the reverse check-in", ... for the error log and the tests.
+// Every right, for the tests that walk them.
+QList<PastDayRight> everyPastDayRight();
+// "the service modify", ... for the error log and the tests.
 QString pastDayRightName(PastDayRight why);
+// The tables whose rows of a closed day the right's writer may write: of
+// the tables with business days, each right writes only the folio lines
+// (s1) on a past day, the older exchange entry only its exchange row
+// (CurrencyEntry); its audit row, receipts and the rest are dated by the
+// business date it held.
+QStringList pastDayTables(PastDayRight why);
 
-// Open while such a writer sends its statements, in its save's transaction:
-// the rows it writes on a closed day pass the database's refusal.
+// Open while such a writer sends its statements, in the save that held the
+// business date: the rows of its tables (pastDayTables) dated from `from` to
+// `to`, days before the date held, pass the database's refusal; every other
+// row of a closed day is refused as at any save. Days from the date held on
+// need no permit, and none is opened for them. std::logic_error when `held`
+// is not this save's.
 class PastDayWrite {
 public:
-    PastDayWrite(Database& db, PastDayRight why);
+    PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& day);
+    PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& from, const QDate& to);
     PastDayWrite(const PastDayWrite&) = delete;
     PastDayWrite& operator=(const PastDayWrite&) = delete;
     PastDayRight right() const { return m_why; }
+    // Whether a permit was opened, and for which days.
+    bool open() const { return !m_permits.empty(); }
+    QDate from() const { return m_from; }
+    QDate to() const { return m_to; }
 
 private:
-    Database::Permit m_permit;
+    std::vector<std::unique_ptr<Database::Permit>> m_permits;
     PastDayRight m_why;
+    QDate m_from, m_to;
 };
 
 }  // namespace hotel

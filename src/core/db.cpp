@@ -317,6 +317,37 @@ QString Dialect::permitHeldSql(const QString& what) const
                ? QStringLiteral("EXISTS (SELECT 1 FROM tblWritePermit WHERE fldWhat = '%1')").arg(what)
                : QStringLiteral("COALESCE(current_setting('hotel.permit_%1', true), '') = 'on'").arg(what);
 }
+// SQLite's row of a dated permit is its name, a blank and its span; the
+// trigger reads the span back by position.
+QString Dialect::grantPermitSql(const QString& what, const QString& days) const
+{
+    return m_backend == Backend::SQLite
+               ? QStringLiteral("INSERT INTO tblWritePermit(fldWhat) VALUES('%1 %2')").arg(what, days)
+               : QStringLiteral("SELECT set_config('hotel.permit_%1', '%2', true)").arg(what, days);
+}
+QString Dialect::revokePermitSql(const QString& what, const QString& days) const
+{
+    return m_backend == Backend::SQLite
+               ? QStringLiteral("DELETE FROM tblWritePermit WHERE fldWhat = '%1 %2'").arg(what, days)
+               : QStringLiteral("SELECT set_config('hotel.permit_%1', '', true)").arg(what);
+}
+QString Dialect::datedPermitHeldSql(const QString& what, const QString& dateSql) const
+{
+    if (m_backend == Backend::SQLite) {
+        const int at = int(what.size()) + 2;  // the span's first character
+        return QStringLiteral("EXISTS (SELECT 1 FROM tblWritePermit WHERE substr(fldWhat, 1, %1) = '%2 ' "
+                              "AND date(%3) BETWEEN substr(fldWhat, %4, 10) AND substr(fldWhat, %5, 10))")
+            .arg(at - 1)
+            .arg(what, dateSql)
+            .arg(at)
+            .arg(at + 11);
+    }
+    // No permit (never set, or taken back: empty) is no span: NULL, not held.
+    const QString setting = QStringLiteral("current_setting('hotel.permit_%1', true)").arg(what);
+    return QStringLiteral("COALESCE(CAST(%1 AS date) BETWEEN CAST(NULLIF(split_part(%2, ' ', 1), '') AS date) "
+                          "AND CAST(NULLIF(split_part(%2, ' ', 2), '') AS date), false)")
+        .arg(dateSql, setting);
+}
 QString Dialect::largeAggregateSql() const
 {
     // The planner's misjudged count of groups also makes the groups the
@@ -1138,17 +1169,31 @@ Database::WriterScope::~WriterScope()
     m_db.closePermit(m_table);
 }
 
-Database::Permit::Permit(Database& db, QString what) : m_db(db), m_what(std::move(what)) { m_db.openPermit(m_what); }
+Database::Permit::Permit(Database& db, QString what, QString days) : m_db(db), m_what(std::move(what))
+{
+    m_db.openPermit(m_what, days);
+}
 
 Database::Permit::~Permit() { m_db.closePermit(m_what); }
 
-void Database::openPermit(const QString& what)
+void Database::openPermit(const QString& what, const QString& days)
 {
     if (m_depth == 0)
         throw std::logic_error(
             QStringLiteral("The permit '%1' is held only in a save's transaction").arg(what).toStdString());
-    if (m_permits[what]++ == 0)
-        exec(m_dialect.grantPermitSql(what));
+    const auto open = m_permits.find(what);
+    if (open != m_permits.end() && open->second > 0) {
+        // A permit holds one span: a second writer inside the first may not
+        // widen it.
+        if (m_permitDays[what] != days)
+            throw std::logic_error(
+                QStringLiteral("The permit '%1' is already open for other days").arg(what).toStdString());
+        ++open->second;
+        return;
+    }
+    exec(days.isEmpty() ? m_dialect.grantPermitSql(what) : m_dialect.grantPermitSql(what, days));
+    m_permits[what] = 1;
+    m_permitDays[what] = days;
 }
 
 void Database::closePermit(const QString& what)
@@ -1159,11 +1204,13 @@ void Database::closePermit(const QString& what)
     if (--open->second > 0)
         return;
     m_permits.erase(open);
+    const QString days = m_permitDays[what];
+    m_permitDays.erase(what);
     // A doomed or lost transaction takes the permit with it as it rolls back.
     if (m_depth == 0 || m_rollbackOnly || m_lost)
         return;
     try {
-        exec(m_dialect.revokePermitSql(what));
+        exec(days.isEmpty() ? m_dialect.revokePermitSql(what) : m_dialect.revokePermitSql(what, days));
     } catch (const std::exception&) {
         // The failure dooms the transaction (runStatement), which then takes
         // the permit back as it rolls back.
@@ -1232,6 +1279,7 @@ void Database::endPermits(bool committing)
 {
     if (!m_permits.empty()) {
         m_permits.clear();
+        m_permitDays.clear();
         if (committing && m_settings.backend == Backend::SQLite)
             exec(QStringLiteral("DELETE FROM tblWritePermit"));
     }
@@ -1755,8 +1803,10 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
             reconnect();
             attempt(false);
         }
-    } catch (const DbError& caught) {
-        DbError e = namedFailure(m_settings, caught).value_or(caught);
+    } catch (DbError& caught) {
+        // The failure itself, of its own type, unless it is one named anew.
+        std::optional<DbError> named = namedFailure(m_settings, caught);
+        DbError& e = named ? *named : caught;
         if (e.kind() == DbErrorKind::ConnectionLost) {
             m_lost = true;
             dropPrepared();
@@ -1770,7 +1820,9 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
             m_rollbackOnly = true;
         }
         throwGuardRefusal(e, sql);
-        throw e;
+        if (named)
+            throw *named;
+        throw;
     }
     return delivered;
 }

@@ -171,6 +171,13 @@ public:
     QString grantPermitSql(const QString& what) const;
     QString revokePermitSql(const QString& what) const;
     QString permitHeldSql(const QString& what) const;
+    // A permit that holds a span of days ("yyyy-MM-dd yyyy-MM-dd", the first
+    // and the last): given and taken back as above with that span, and held
+    // for a row whose day `dateSql` (an expression of the trigger's row) lies
+    // in it.
+    QString grantPermitSql(const QString& what, const QString& days) const;
+    QString revokePermitSql(const QString& what, const QString& days) const;
+    QString datedPermitHeldSql(const QString& what, const QString& dateSql) const;
     // Run at the start of a transaction whose statements group a year of
     // lines with a hundred sums and tests: no compilation of the expressions
     // for one run (PostgreSQL's JIT spent about as long compiling such a
@@ -562,7 +569,9 @@ public:
         friend class WriterScope;
         friend class hotel::PastDayWrite;
         friend void schema::upgrade(Database& db);
-        Permit(Database& db, QString what);
+        // `days`: the span a dated permit holds (Dialect::datedPermitHeldSql);
+        // empty for a plain one.
+        Permit(Database& db, QString what, QString days = {});
         Database& m_db;
         QString m_what;
     };
@@ -587,7 +596,7 @@ private:
     void dropPrepared();
     RecordSet runStatement(const QString& sql, const Params& params, int* rowsAffected);
     void refuseUnwrittenChange(const QString& sql) const;
-    void openPermit(const QString& what);
+    void openPermit(const QString& what, const QString& days = {});
     void closePermit(const QString& what);
     void endPermits(bool committing);
     void seedPermits(bool inTransaction);
@@ -604,6 +613,7 @@ private:
     int m_depth = 0;
     std::unordered_map<QString, int> m_writers;  // open WriterScopes by table (lower case)
     std::unordered_map<QString, int> m_permits;  // open permits by name, in the open transaction
+    std::unordered_map<QString, QString> m_permitDays;  // the span each open dated permit holds
     quint64 m_transactionSerial = 0;
     bool m_rollbackOnly = false;     // the outermost commit must roll back instead
     QString m_failure;               // why: the first failed statement, for the commit's error

@@ -236,6 +236,8 @@ constexpr const char* kNoDateBefore = "1901-01-01";
 
 }  // namespace
 
+QString pastDayPermit(const QString& table) { return QLatin1String(kPastDayPermit) + QLatin1Char('_') + table.toLower(); }
+
 QStringList businessDayColumns()
 {
     QStringList out;
@@ -271,6 +273,8 @@ QStringList guardSql(const Dialect& d)
     const QString dayPermit = d.permitHeldSql(QLatin1String(kPastDayPermit));
     for (const auto& [table, columns] : g.dayColumns) {
         const QString t = table.toLower();
+        // A writer's permit lets this table's rows of its own days pass, and no other.
+        auto ownDays = [&](const QString& c) { return d.datedPermitHeldSql(pastDayPermit(t), QStringLiteral("NEW.") + c); };
         if (lite) {
             // A date before 1901 is the tables' "no date"; date() reads a
             // stored date or date and time alike.
@@ -280,8 +284,8 @@ QStringList guardSql(const Dialect& d)
             };
             QStringList inserted, moved;
             for (const QString& c : columns) {
-                inserted << closed(c);
-                moved << QStringLiteral("(NEW.%1 IS NOT OLD.%1 AND %2)").arg(c, closed(c));
+                inserted << QStringLiteral("(%1 AND NOT %2)").arg(closed(c), ownDays(c));
+                moved << QStringLiteral("(NEW.%1 IS NOT OLD.%1 AND %2 AND NOT %3)").arg(c, closed(c), ownDays(c));
             }
             const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kClosedDayRefusal));
             out << QStringLiteral("CREATE TRIGGER trg_guard_day_%1_ins BEFORE INSERT ON %2 WHEN (%3) AND NOT %4")
@@ -293,9 +297,10 @@ QStringList guardSql(const Dialect& d)
         } else {
             QStringList inserted, moved;
             for (const QString& c : columns) {
-                inserted << QStringLiteral("(NEW.%1 >= DATE '%2' AND NEW.%1 < d)").arg(c, QLatin1String(kNoDateBefore));
-                moved << QStringLiteral("(NEW.%1 IS DISTINCT FROM OLD.%1 AND NEW.%1 >= DATE '%2' AND NEW.%1 < d)")
-                             .arg(c, QLatin1String(kNoDateBefore));
+                inserted << QStringLiteral("(NEW.%1 >= DATE '%2' AND NEW.%1 < d AND NOT %3)")
+                                .arg(c, QLatin1String(kNoDateBefore), ownDays(c));
+                moved << QStringLiteral("(NEW.%1 IS DISTINCT FROM OLD.%1 AND NEW.%1 >= DATE '%2' AND NEW.%1 < d AND NOT %3)")
+                             .arg(c, QLatin1String(kNoDateBefore), ownDays(c));
             }
             out << QStringLiteral(
                        "CREATE OR REPLACE FUNCTION fn_guard_day_%1() RETURNS trigger LANGUAGE plpgsql AS $$ "

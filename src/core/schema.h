@@ -144,8 +144,12 @@ QStringList oneWriterTables();
 // The texts the guards' refusals carry, which the database layer turns into
 // the program's own errors (DayClosedError, the one-writer refusal).
 inline constexpr const char* kClosedDayRefusal = "hotel guard: a row dated a closed day";
-// The permit a writer let write a past day holds (PastDayWrite).
+// The permit past every day guard, which only the schema's upgrade and the
+// test fixtures' seeding hold.
 inline constexpr const char* kPastDayPermit = "pastday";
+// The permit a writer let write a past day holds for one table, with the
+// days it may write there (PastDayWrite): "pastday_s1".
+QString pastDayPermit(const QString& table);
 inline constexpr const char* kOneWriterRefusal = "hotel guard: these rows change only through their one writer";
 
 // The version a module has reached on this database (0: none).

@@ -3,6 +3,7 @@
 #include "exchangevalues.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 
 namespace hotel::exchange {
@@ -93,12 +94,13 @@ SlipSaveResult saveSlip(Database& db, const SlipData& d)
 
     db.retrying([&] {
         Transaction t(db);
+        const HeldBusinessDate today = businessDateForSave(db, d.date);
         QString slipNo = d.slipNo.trimmed();
         if (slipNo.isEmpty())
             slipNo = slipNumberText(db.nextNumber(kSeries, kLargest));
         if (hook())
             hook()();
-        Params v = {slipNo,           d.date,
+        Params v = {slipNo,           today.date(),
                     d.time,           d.guestName.trimmed(),
                     *room,            d.regNo.trimmed(),
                     d.country.trimmed(), d.passport.trimmed(),
@@ -129,7 +131,7 @@ QString olderEntryWhat(Money rate, Money taka)
     return QStringLiteral("Rate= ") + plainNumber(rate) + QStringLiteral(", Total = ") + plainNumber(taka);
 }
 
-OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d)
+OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d, const ClerkContext& clerk)
 {
     OlderEntryResult r;
     if (d.currencyCode.isEmpty()) {
@@ -160,6 +162,9 @@ OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d)
     const std::optional<Money> rate = values[0], amount = values[1], taka = values[2];
     db.retrying([&] {
         Transaction t(db);
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
+        // The exchange on the day the clerk picked, an earlier one too.
+        const PastDayWrite pickedDay(db, today, PastDayRight::OlderExchangeEntry, d.date);
         const QString slipNo = slipNumberText(db.nextNumber(kSeries, kLargest));
         // The report totals by description, so the row carries the code's.
         const QString description =
@@ -172,7 +177,7 @@ OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d)
                 {slipNo, d.date, d.time, *room, d.regNo.trimmed(),
                  description.isEmpty() ? d.currencyCode.trimmed() : description, amount->toSql(), rate->toSql(),
                  taka->toSql(), taka->toSql(), d.remarks.trimmed(), d.entryBy});
-        writeAudit(db, QStringLiteral("Foreign Currency Form"), olderEntryAction(d.currencyCode, *amount),
+        writeAudit(db, clerk, QStringLiteral("Foreign Currency Form"), olderEntryAction(d.currencyCode, *amount),
                    olderEntryWhat(*rate, *taka));
         t.commit();
         r.slipNo = slipNo;

@@ -9,6 +9,7 @@
 // inside that save's transaction, so two workstations never share one; the
 // rows that More adds to the slip carry the number drawn then.
 
+#include "core/context.h"
 #include "core/db.h"
 #include "core/money.h"
 
@@ -67,8 +68,10 @@ struct SlipSaveResult {
 };
 
 // Checks the slip as the form does (texts untrimmed against empty), then in
-// one transaction draws the number if the slip has none and inserts the row.
-// Retried whole when it loses a deadlock.
+// one transaction holds the business date (`date`, the day the form showed:
+// a day closed since is refused, DayClosedError), draws the number if the
+// slip has none and inserts the row dated by the date held. Retried whole
+// when it loses a deadlock.
 SlipSaveResult saveSlip(Database& db, const SlipData& d);
 
 // Runs between drawing the slip number and the insert, inside the save's
@@ -99,8 +102,13 @@ struct OlderEntryResult {
 
 // One row of its own slip number: CurName1 the description of the code (so
 // the report counts it), Rate1, Foreign1, BanglaTaka1 = TotalTaka, room,
-// registration number, remarks, user; and the audit row, in one transaction.
-OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d);
+// registration number, remarks, user; and the audit row, in one transaction
+// that holds the business date first (the clerk's: a day closed since is
+// refused, DayClosedError). The row is dated by the form's date picker,
+// which the clerk sets to the day the exchange was made, an earlier one
+// too: on this form that date is the clerk's, and passes the day guard; the
+// audit row is the business date's.
+OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d, const ClerkContext& clerk);
 
 // The audit texts of an older entry.
 QString olderEntryAction(const QString& code, Money amount);

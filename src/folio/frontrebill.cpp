@@ -92,8 +92,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
     db.retrying([&] {
         out = RebillResult{};
         Transaction t(db);
-        // A line rebilled under the back-date right is posted again on its own day.
-        const PastDayWrite ownDate(db, PastDayRight::FrontOfficeRebill);
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
         static const Columns kLine(QStringLiteral("s1"), {"date", "billno", "roomno", "credit", "name", "payment", "Sname"});
         const RecordSet line = db.query(kLine.select("FROM s1 WHERE itemid = ?"), {in.itemid});
         if (line.isEmpty()) {
@@ -101,10 +100,16 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             return;
         }
         const QDate date = line.date("date");
-        if (style.backDateNeedsRight && !in.backDateRight && date < clerk.businessDate) {
+        // A line of an earlier day only at the older form, with the
+        // back-date right; the day's rebill lists the business date's lines.
+        if (date < today.date() && !(style.backDateNeedsRight && in.backDateRight)) {
             out.kind = RebillResult::BackDate;
             return;
         }
+        // Such a line is rebilled on its own day: its transfer to a room
+        // posts the receiving folio's line on it; the audit row is the
+        // business date's.
+        const PastDayWrite ownDate(db, today, PastDayRight::FrontOfficeRebill, date);
         const QString billno = line.text("billno").trimmed();
         const int room = int(line.integer("roomno"));
         const Money amount = line.money("credit");

@@ -51,6 +51,8 @@ struct RebillStyle {
     QString cardSet, companyWithheldSet;
     bool otherRoomOnly = false;   // "RT" to another room than the line's own
     bool roomReadWhole = false;   // the typed room whole, not its first four characters
+    // A line of a day before the business date is rebilled with the user's
+    // back-date right (the older form); false: the business date's lines only.
     bool backDateNeedsRight = false;
     // The card rows name the scheme's card (its delivered name) as card and in
     // the commission text, the chosen account's row carries the account's name

@@ -76,11 +76,14 @@ std::optional<Amounts> amountsOf(const LineCorrection& c, QString* bad, bool wit
     return a;
 }
 
-bool backDated(const ClerkContext& clerk, const LineCorrection& c, const Stored& s)
+// A line of a day before the business date, or one the correction dates
+// before it, needs the back-date right: the date the save held, not the day
+// the workstation shows.
+bool backDated(const HeldBusinessDate& today, const LineCorrection& c, const Stored& s)
 {
     if (c.backDateRight)
         return false;
-    return s.date < clerk.businessDate || (c.date.isValid() && c.date < clerk.businessDate);
+    return s.date < today.date() || (c.date.isValid() && c.date < today.date());
 }
 
 QString auditWhat(const LineCorrection& c, bool leadingBlank)
@@ -105,7 +108,7 @@ struct Checked {
     Amounts amounts;
 };
 
-Checked check(Database& db, const ClerkContext& clerk, const LineCorrection& c, bool amounts, bool withCredit)
+Checked check(Database& db, const HeldBusinessDate& today, const LineCorrection& c, bool amounts, bool withCredit)
 {
     Checked k;
     // The service modify's line must still be open: the rooms held (the
@@ -135,7 +138,7 @@ Checked check(Database& db, const ClerkContext& clerk, const LineCorrection& c, 
         k.stored.reset();
         return k;
     }
-    if (backDated(clerk, c, *k.stored)) {
+    if (backDated(today, c, *k.stored)) {
         k.refusal.kind = CorrectionResult::BackDate;
         k.stored.reset();
         return k;
@@ -297,15 +300,18 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
-        // A line of an earlier day is corrected on its own date, which the
-        // correction may set to one before the business date (the date right).
-        const PastDayWrite ownDate(db, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate);
-        Checked k = check(db, clerk, c, true, true);
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
+        Checked k = check(db, today, c, true, true);
         if (!k.stored) {
             r = k.refusal;
             return;
         }
         const Stored& s = *k.stored;
+        // With the date right the line may be dated a day before the
+        // business date: the line alone is written on it, the log and the
+        // audit row on the business date.
+        const PastDayWrite lineDate(db, today, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate,
+                                    c.date);
         const QString dmy = QStringLiteral("dd-MMM-yyyy");
         writeEditLog(db,
                      QStringLiteral("date, time, SerDate, itemid, roomno, ammount, credit, service, tax, sname, "
@@ -338,7 +344,8 @@ CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineC
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
-        Checked k = check(db, clerk, c, false, false);
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
+        Checked k = check(db, today, c, false, false);
         if (!k.stored) {
             r = k.refusal;
             return;
@@ -370,14 +377,15 @@ CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const Lin
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
-        // A line of an earlier day is corrected on its own date, which the
-        // correction may set to one before the business date (the date right).
-        const PastDayWrite ownDate(db, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate);
-        Checked k = check(db, clerk, c, true, false);
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
+        Checked k = check(db, today, c, true, false);
         if (!k.stored) {
             r = k.refusal;
             return;
         }
+        // The re-coded line on the date the correction gives it, as the update.
+        const PastDayWrite lineDate(db, today, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate,
+                                    c.date);
         changeLines(db, *k.line,
                     QStringLiteral("roomno = ?, billno = ?, ammount = ?, service = ?, tax = ?, date = ?, "
                                    "trbillno = ?, Sname = ?, scode = ?, TRno = ?"),

@@ -200,7 +200,7 @@ CheckInResult saveSingleCheckIn(Database& db, const ClerkContext& clerk, const C
     db.retrying([&] {
         r = CheckInResult();
         Transaction t(db);
-        const QDate day = businessDateForSave(db, clerk.businessDate);
+        const HeldBusinessDate day = businessDateForSave(db, clerk.businessDate);
         holdRooms(db, {d.roomNo});
         if (isDirty(readRooms(db, {d.roomNo}).value(d.roomNo))) {
             r.kind = CheckInResult::DirtyRoom;
@@ -232,7 +232,7 @@ CheckInResult saveSingleCheckIn(Database& db, const ClerkContext& clerk, const C
         if (!isWalkIn(d.reservationNo)) {
             if (reserved) {
                 takeOverReservedRooms(db, {d.regProof.trimmed()});
-                moveAdvances(db, clerk, d.regProof, rcard, d.roomNo, d.guestName);
+                moveAdvances(db, day, clerk, d.regProof, rcard, d.roomNo, d.guestName);
             }
             markFolioNumber(db, d.reservationNo, d.roomNo, rcard);
         }
@@ -275,7 +275,7 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
     db.retrying([&] {
         r = CheckInResult();
         Transaction t(db);
-        const QDate day = businessDateForSave(db, clerk.businessDate);
+        const HeldBusinessDate day = businessDateForSave(db, clerk.businessDate);
         holdRooms(db, rooms);
         const QHash<int, RoomRow> roomRows = readRooms(db, rooms);
         if (isDirty(roomRows.value(d.roomNo))) {
@@ -388,7 +388,7 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
         if (masterNew)
             markFolioNumber(db, d.reservationNo, d.roomNo, masterCard);
         takeOverReservedRooms(db, arrived);
-        moveAdvances(db, clerk, advances, d.guestName);
+        moveAdvances(db, day, clerk, advances, d.guestName);
         // The master room gets no chart marks; each other room of the group does.
         writeChartMarks(db, marks, d.roomType, d.checkIn, d.nights);
         t.commit();

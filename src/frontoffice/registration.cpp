@@ -184,14 +184,14 @@ void clearChartMarks(Database& db, const QString& rcard, int room, const QDate& 
     reservations::clearChartMarks(db, stayMark(rcard), room, from, nights);
 }
 
-int moveAdvances(Database& db, const ClerkContext& clerk, const QString& regProof, const QString& rcard, int room,
-                 const QString& guestName)
+int moveAdvances(Database& db, const HeldBusinessDate& today, const ClerkContext& clerk, const QString& regProof,
+                 const QString& rcard, int room, const QString& guestName)
 {
-    return moveAdvances(db, clerk, QVector<AdvanceTarget>{{regProof, rcard, room}}, guestName);
+    return moveAdvances(db, today, clerk, QVector<AdvanceTarget>{{regProof, rcard, room}}, guestName);
 }
 
-int moveAdvances(Database& db, const ClerkContext& clerk, const QVector<AdvanceTarget>& targets,
-                 const QString& guestName)
+int moveAdvances(Database& db, const HeldBusinessDate& today, const ClerkContext& clerk,
+                 const QVector<AdvanceTarget>& targets, const QString& guestName)
 {
     QVector<AdvanceTarget> to;
     QStringList seen;
@@ -218,7 +218,9 @@ int moveAdvances(Database& db, const ClerkContext& clerk, const QVector<AdvanceT
                                           "GROUP BY RegProof HAVING SUM(amount) > 0")
                                .arg(in);
     const QString open = QStringLiteral("a.transfer = 0 AND a.refund = 0 AND a.RegProof IN (%1)").arg(moving);
-    const int lines = int(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM r1 a WHERE ") + open, proofs)));
+    const RecordSet moved =
+        db.query(QStringLiteral("SELECT COUNT(*) AS n, MIN(a.date) AS first FROM r1 a WHERE ") + open, proofs);
+    const int lines = int(moved.number("n"));
     if (lines == 0) {
         t.commit();
         return 0;
@@ -241,8 +243,9 @@ int moveAdvances(Database& db, const ClerkContext& clerk, const QVector<AdvanceT
         *c += QStringLiteral(" END");
     Params select{first};
     select << orderP << cardP << roomP << guestName << clerk.shiftId;
-    // Each advance goes on the folio on the day it was taken.
-    const PastDayWrite ownDays(db, PastDayRight::AdvancesMoved);
+    // Each advance goes on the folio on the day it was taken: the days from
+    // the first advance's to the business date's.
+    const PastDayWrite ownDays(db, today, PastDayRight::AdvancesMoved, moved.date("first"), today.date());
     folio::postLinesFrom(
         db,
         {{QStringLiteral("itemid"),

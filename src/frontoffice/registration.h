@@ -6,6 +6,7 @@
 // Each takes the connection and plain values; they run inside the caller's
 // transaction when there is one, and in one of their own otherwise.
 
+#include "core/businessdate.h"
 #include "core/context.h"
 #include "core/db.h"
 #include "core/rows.h"
@@ -107,11 +108,12 @@ void writeChartMarks(Database& db, const QVector<RoomMark>& marks, const QString
 void clearChartMarks(Database& db, const QString& rcard, int room, const QDate& from, int nights);
 
 // Moves the open advances of a reserved room onto the stay's folio, each as one
-// "Advance Payment" credit line in the clerk's shift, and marks the
-// reservation's advances moved. Exactly once: all lines and the marks, or
-// nothing. Returns the lines written.
-int moveAdvances(Database& db, const ClerkContext& clerk, const QString& regProof, const QString& rcard, int room,
-                 const QString& guestName);
+// "Advance Payment" credit line in the clerk's shift on the day it was taken,
+// and marks the reservation's advances moved. Exactly once: all lines and the
+// marks, or nothing. Returns the lines written. Part of a check-in, in the
+// save that held the business date (`today`).
+int moveAdvances(Database& db, const HeldBusinessDate& today, const ClerkContext& clerk, const QString& regProof,
+                 const QString& rcard, int room, const QString& guestName);
 // The same for the reserved rooms of a group, each onto its own stay's folio,
 // in a constant number of statements; lines are numbered in the order of
 // `targets`, then of the advances.
@@ -120,8 +122,8 @@ struct AdvanceTarget {
     QString rcard;
     int room = 0;
 };
-int moveAdvances(Database& db, const ClerkContext& clerk, const QVector<AdvanceTarget>& targets,
-                 const QString& guestName);
+int moveAdvances(Database& db, const HeldBusinessDate& today, const ClerkContext& clerk,
+                 const QVector<AdvanceTarget>& targets, const QString& guestName);
 
 // ---- the vacant-room list's booked test
 

@@ -205,6 +205,8 @@ Outlet describeFineDining()
     required(o.rebill).routingCaller = QStringLiteral("RebillR");
     required(o.rebill).bankParticularAccounts.clear();
     required(o.rebill).backdateButton.clear();
+    // Its rebill lists the business date's settled bills only: no earlier day.
+    required(o.rebill).backDate = false;
     required(o.rebill).postingSuffix = QStringLiteral("_Fribo Bar");  // the company row "Rebill Posting_Fribo Bar" too
     required(o.rebill).commissionCity = QStringLiteral("Fribo Bar");
     required(o.rebill).ownRowNamesCard = true;

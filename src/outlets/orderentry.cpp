@@ -1,6 +1,7 @@
 #include "orderentry.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/rows.h"
 #include "pos/billguard.h"
 #include "pos/roomposting.h"
@@ -263,6 +264,12 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
     db.retrying([&] {
         r = OrderLineResult{};
         Transaction t(db);
+        // A line that starts a bill starts it on the business date as it
+        // stands: a workstation still showing a day since closed starts no
+        // bill of that day (one kept open past its close is settled on its
+        // own date).
+        if (l.bill <= 0)
+            businessDateForSave(db, clerk.businessDate);
         // The bill held by the guard: a line for a bill that another
         // workstation settled meanwhile would stay open for good (marked
         // paid by nothing, holding the day close), so it is refused.

@@ -4,6 +4,7 @@
 #include "settlement.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 
 #include <QTime>
 
@@ -47,6 +48,12 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
         r = LineSaved{};
         LineToSave line = in;
         Transaction t(db);
+        // A line that starts a bill starts it on the business date as it
+        // stands: a workstation still showing a day since closed starts no
+        // bill of that day (one kept open past its close is settled on its
+        // own date).
+        if (in.bill <= 0)
+            businessDateForSave(db, clerk.businessDate);
         if (steps.priced && !steps.priced(line)) {
             r.kind = LineSaved::Refused;
             return;

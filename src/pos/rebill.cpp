@@ -67,6 +67,7 @@ struct Rebilling {
     // ---- the settled bill as held
     RebillCodes codes;
     QString oldKotMain, kotMain;  // the old row's KOT list, and the one the new row takes
+    QDate settledDay;             // the settled row's own date, as stored
     // ---- what the new postings need, read before anything is removed
     QString acNo;                 // the account of a rebill to an account or a card
     Money rate;                   //   and its commission
@@ -146,13 +147,14 @@ bool holdSettledBill(Rebilling& x)
         x.db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {x.route.room});
     if (x.db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ?").arg(settled), {x.in.bill}) == 0)
         return x.refuse(RebillResult::NoBill);
-    const RecordSet old = x.db.query(QStringLiteral("SELECT scode, KotMain, "
+    const RecordSet old = x.db.query(QStringLiteral("SELECT scode, KotMain, date, "
                                                     "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?) AS received "
                                                     "FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1")
                                          .arg(settled),
                                      {x.in.bill, x.in.bill});
     x.codes = rebillCodes(x.d, x.part, x.route.rule, x.in.waiter, old.text("scode"));
     x.oldKotMain = old.text("KotMain");
+    x.settledDay = old.date("date");
     x.kotMain = x.part.kotMainIsBill ? QString::number(x.in.bill) : x.oldKotMain;
     const Money whole = rebillNet(old.money("received"));
     if (x.in.amount > whole) {
@@ -438,14 +440,29 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     }
     db.retrying([&] {
         r = RebillResult{};
-        Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         Transaction t(db);
-        // A rebill writes its rows again on the settled bill's own date,
-        // which may be a closed day (the "Back Date" rebill, a back office's
-        // bill update): its folio posting removed by that date and posted
-        // again, its ledger rows and its bill's header.
-        const PastDayWrite ownDate(db, PastDayRight::Rebill);
-        if (!holdSettledBill(x) || !readWhatIsPosted(x) || !findFolioLine(x))
+        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
+        // A rebill writes its rows again on the settled bill's own date. A
+        // day before the business date is the "Back Date" rebill's alone,
+        // for a user with the back-date right: every other desk lists the
+        // business date's bills only, and a bill of a closed day is not
+        // theirs to change.
+        const auto earlierRefused = [&](const QDate& day) {
+            return day.isValid() && day < today.date() && !(x.part.backDate && in.backDateRight);
+        };
+        if (earlierRefused(in.billDate))
+            throw DayClosedError(in.billDate, today);
+        if (!holdSettledBill(x))
+            return;
+        if (earlierRefused(x.settledDay))
+            throw DayClosedError(x.settledDay, today);
+        // The folio posting of a room rebill on the bill's own date, as the
+        // settled row holds it; the audit row on the business date.
+        std::optional<PastDayWrite> ownDate;
+        if (x.settledDay == in.billDate)
+            ownDate.emplace(db, today, PastDayRight::Rebill, in.billDate);
+        if (!readWhatIsPosted(x) || !findFolioLine(x))
             return;
         removeEarlier(x);
         writeRebilledRows(x);

@@ -41,6 +41,7 @@ struct Rebill {
     QString payMode;        // cboPay
     QString chargeTo;       // cbocharge, untrimmed
     QString folioTitle;     // the folio line's text of a room posting (the desk's)
+    bool backDateRight = false;  // the user's back-date right: a bill of an earlier day, at a desk that rebills one
 };
 
 struct RebillResult {
@@ -78,6 +79,12 @@ Money rebillNet(Money received);
 // place: the bill would stand settled with nothing received.
 std::optional<RebillResult::Kind> rebillAmountRefusal(Money amount, bool zeroAllowed);
 
+// The business date is held first: a workstation still showing a day since
+// closed is refused (DayClosedError) with nothing written. A bill of an
+// earlier day is rebilled only at a desk that rebills one (RebillPart::
+// backDate) by a user with the back-date right, and refused as of a closed
+// day otherwise; its folio line is posted on its own date, its audit row on
+// the business date.
 RebillResult rebillBill(Database& db, const Desk& d, const Rebill& r, const ClerkContext& clerk);
 
 // The window of the back office's bill updates (the laundry's, the SPA's and

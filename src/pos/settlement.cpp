@@ -224,6 +224,7 @@ struct HeldBill {
     bool header = false;          // the bill has its header
     Money headCost, headService, headTax;
     Money food, beverage, whole;  // the held lines' totals of the desk's two priced types, and of all
+    QDate day;                    // the bill's own date: its held lines'
     RoomStay stay;                // a room transfer: the room's stay in house
     QString kotList;              // the bill's KOT list
 };
@@ -357,7 +358,7 @@ bool readHeldBill(Run& x)
                        "%5 AS priced, %6 AS headcost, %7 AS headservice, %8 AS headtax, "
                        "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS food, "
                        "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage, "
-                       "COALESCE(SUM(totalprice), 0) AS whole "
+                       "COALESCE(SUM(totalprice), 0) AS whole, MIN(date) AS billday "
                        "FROM %1 WHERE %2 AND cancel = 'N'")
             .arg(d.orders.linesTable, h.lines, d.bills.settledTable, d.bills.headerTable,
                  header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
@@ -389,6 +390,7 @@ bool readHeldBill(Run& x)
     h.food = sums.money("food");
     h.beverage = sums.money("beverage");
     h.whole = sums.money("whole");
+    h.day = sums.date("billday");
     if (x.route.toRoom)
         h.stay = roomStayOf(sums);
     if (!d.bills.receivedInParts && h.settled)
@@ -768,6 +770,11 @@ bool postToRoom(Run& x)
     if (d.postings.folioOrderNo)
         c.orderNo = s.kotNo.trimmed();
     const Row line = roomChargeLine(h.stay, c, x.clerk);
+    // A bill of an earlier day (kept open past its day's close) is posted
+    // on its own date, as its lines hold it, and only its folio lines are.
+    std::optional<PastDayWrite> billDate;
+    if (h.day == s.date)
+        billDate.emplace(x.db, *x.day, PastDayRight::EarlierBillToRoom, s.date);
     folio::postLine(x.db, line);
     if (s.tips > Money()) {
         Row tips = line;

@@ -25,21 +25,22 @@ bool shortNameTakenBy(Database& db, const QString& name, qint64 exceptVid)
     return db.exists(QStringLiteral("SELECT 1 FROM MKTVendors WHERE FullName = ? AND VID <> ?"), {name, exceptVid});
 }
 
-// After a save the database refused: a register or short name another
-// workstation saved meanwhile is the same refusal as one found by the test;
-// anything else goes on to the caller.
+// After a save the database refused (called in the handler that caught it):
+// a register or short name another workstation saved meanwhile is the same
+// refusal as one found by the test; anything else goes on to the caller as
+// the exception it is (a closed day's refusal stays a DayClosedError).
 CompanyResult duplicateAfterFailure(Database& db, const DbError& e, const QString& reg, const QString& shortName,
                                     qint64 exceptVid)
 {
     if (e.kind() != DbErrorKind::Other)
-        throw e;
+        throw;
     CompanyResult r;
     if (regNameTaken(db, reg, exceptVid))
         r.kind = CompanyResult::DuplicateRegName;
     else if (shortNameTakenBy(db, shortName, exceptVid))
         r.kind = CompanyResult::DuplicateShortName;
     else
-        throw e;
+        throw;
     return r;
 }
 

@@ -18,6 +18,7 @@
 #include "support/testdb.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -267,7 +268,7 @@ TEST_F(Exchange, AnAmountOrRateThatIsNoNumberOfTheRangeIsRefusedNamingTheBox)
     o.rate = "84.25";
     o.amount = "12abc";
     o.taka = "0";
-    const exchange::OlderEntryResult older = exchange::saveOlderEntry(database(), o);
+    const exchange::OlderEntryResult older = exchange::saveOlderEntry(database(), o, clerkContext());
     EXPECT_EQ(older.kind, exchange::OlderEntryResult::BadNumber);
     EXPECT_EQ(older.refusal, "Amount $ must be a number from 0 to 999999999999 ...!!!");
     const exchange::CurrencySaveResult rate =
@@ -349,7 +350,10 @@ TEST_F(Exchange, TheReportTotalsEveryLineOfTheRangeInOneStatement)
     exchange::saveSlip(database(), d);
     exchange::SlipData outside = slip("Pound", "7", "104");
     outside.date = QDate(2024, 3, 16);
+    // Saved on its own day, the next one.
+    setBusinessDate(outside.date);
     exchange::saveSlip(database(), outside);
+    setBusinessDate(QDate(2024, 3, 15));
     exchange::saveSlip(database(), slip("Some Other Money", "1", "1"));
 
     const QVector<exchange::CategoryTotal> t = exchange::categoryTotals(database(), QDate(2024, 3, 1), QDate(2024, 3, 15));
@@ -426,6 +430,66 @@ TEST_F(Exchange, TheOlderEntryStoresNamedColumnsOfItsOwnSlipAndAnAuditRow)
     EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Foreign Currency Form'").toString(),
               "Change USD, Amount= 100");
     EXPECT_FALSE(f.cmdSave->isEnabled());
+}
+
+// A slip saved on a workstation still showing a day that another one has
+// closed is refused with the closed day's words and stores nothing; the
+// workstation moves on to the open day, and the next save stores the slip
+// dated by it.
+TEST_F(Exchange, ASlipOnAClosedDayIsRefusedAndTheNextSaveDatesItByTheOpenDay)
+{
+    frmCurrencyToday& f = form<frmCurrencyToday>();
+    f.cmdNew_Click();
+    f.txtGuestName->setPlainText("JOHN SMITH");
+    f.cboCountrName->setEditText("UNITED KINGDOM");
+    f.cboCurrencyName[0]->setCurrentIndex(f.cboCurrencyName[0]->findText("USD Below $100"));
+    f.cboCurrencyName_Click(1);
+    f.txtFoAmount[0]->setText("100");
+    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2024, 3, 16)});
+    prompts.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(prompts.texts().join("|").toStdString(), "The day 15-Mar-2024 is closed; the business date is 16-Mar-2024.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_EQ(G().BusinessDate, QDate(2024, 3, 16));
+    prompts.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(prompts.texts().join("|").toStdString(), "Record has been saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry WHERE Date = ?", {QDate(2024, 3, 16)}), 1);
+}
+
+// The older entry stores the exchange on the day its date picker gives,
+// the clerk's own choice, an earlier day already closed too; its audit row
+// is the business date's. On a workstation still showing a closed day it is
+// refused with that day's words and stores nothing.
+TEST_F(Exchange, TheOlderEntryStoresThePickedDayAndItsAuditRowOnTheBusinessDate)
+{
+    const QDate earlier(2024, 3, 10);
+    frmForeignCurrency& f = form<frmForeignCurrency>();
+    f.cmdNew_Click();
+    f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+    f.txtCurrencyRate->setText("84.25");
+    f.txtAmount->setText("100");
+    f.txtRemarks->setText("NILL");
+    f.DTPdate->setDate(earlier);
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry WHERE Date = ?", {earlier}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Foreign Currency Form' AND fldDate = ?",
+                    {QDate(2024, 3, 15)}),
+              1);
+
+    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2024, 3, 16)});
+    f.cmdNew_Click();
+    f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+    f.txtCurrencyRate->setText("84.25");
+    f.txtAmount->setText("50");
+    f.txtRemarks->setText("NILL");
+    prompts.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(prompts.texts().join("|").toStdString(), "The day 15-Mar-2024 is closed; the business date is 16-Mar-2024.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 1);
 }
 
 // The older entry's room box is read whole: "305abc" is no room 305 in house.

@@ -183,36 +183,104 @@ TEST_F(DbGuards, NoRowIsWrittenIntoAClosedDayInAnyTableWithBusinessDays)
     }
 }
 
-// A writer let write a past day does so while its permit is open, in its
-// own transaction only: the permit is gone for every later statement and
-// for every other connection, committed or rolled back.
-TEST_F(DbGuards, APastDayPermitLastsWhileItsWriterIsOpenInItsTransaction)
+// A writer let write a past day does so only in the save that held the
+// business date, only for its own tables (every business-day table tried,
+// for every right) and only on the days it names, while its permit is open:
+// its audit row, another table and another closed day are refused as at any
+// save, and the permit is gone for every later statement and for every
+// other connection, committed or rolled back.
+TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
 {
-    const auto insert = [&](int n) {
-        return std::pair<QString, Params>{
-            QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(?, 'past', ?)"), {n, closed}};
-    };
+    const QDate earlier = closed.addDays(-3);
     asAtAWorkstation();
-    EXPECT_THROW(PastDayWrite(database(), PastDayRight::ServiceModify), std::logic_error);  // no transaction
+    EXPECT_THROW(businessDateForSave(database(), today), std::logic_error);  // no transaction
+    const QStringList dated = schema::businessDayColumns();
+    int n = 500;
+    // One insert in a save of its own, which holds the date and opens the
+    // right's permit for the closed day: whether the database took it.
+    const auto takes = [&](PastDayRight why, const QString& table, const QString& column, const QDate& day) {
+        Transaction t(database());
+        const HeldBusinessDate held = businessDateForSave(database(), today);
+        const PastDayWrite w(database(), held, why, closed);
+        EXPECT_TRUE(w.open());
+        const auto [sql, values] = insertOf(table, column, day, ++n);
+        try {
+            database().exec(sql, params(values));
+            return true;
+        } catch (const DayClosedError&) {
+            return false;
+        }  // rolled back: nothing stays
+    };
+    for (const PastDayRight why : everyPastDayRight()) {
+        SCOPED_TRACE(pastDayRightName(why).toStdString());
+        const QStringList own = pastDayTables(why);
+        ASSERT_FALSE(own.isEmpty());
+        EXPECT_FALSE(own.contains("tblAudit", Qt::CaseInsensitive));
+        for (const QString& tc : dated) {
+            SCOPED_TRACE(tc.toStdString());
+            const QString table = tc.section('.', 0, 0), column = tc.section('.', 1);
+            const bool ours = own.contains(table, Qt::CaseInsensitive);
+            EXPECT_EQ(takes(why, table, column, closed), ours);
+            if (ours) {
+                EXPECT_FALSE(takes(why, table, column, earlier)) << "another closed day";
+            }
+        }
+    }
+    // Each right's own table takes its day, and the audit row of the same
+    // save does not.
     {
         Transaction t(database());
+        const HeldBusinessDate held = businessDateForSave(database(), today);
         {
-            const PastDayWrite w(database(), PastDayRight::ServiceModify);
-            database().exec(insert(1).first, insert(1).second);
+            const PastDayWrite w(database(), held, PastDayRight::ServiceModify, closed);
+            const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
+            database().exec(line, params(lineValues));
+            const auto [audit, auditValues] = insertOf("tblAudit", "fldDate", closed, ++n);
+            EXPECT_THROW(database().exec(audit, params(auditValues)), DayClosedError);
         }
-        EXPECT_THROW(database().exec(insert(2).first, insert(2).second), DayClosedError);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE date = ?", {closed}), 0);  // rolled back with its save
+    {
+        Transaction t(database());
+        const HeldBusinessDate held = businessDateForSave(database(), today);
+        {
+            const PastDayWrite w(database(), held, PastDayRight::ServiceModify, closed);
+            const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
+            database().exec(line, params(lineValues));
+        }
+        // Its scope closed, the permit is gone.
+        const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
+        EXPECT_THROW(database().exec(line, params(lineValues)), DayClosedError);
     }
     {
         Transaction t(database());
-        const PastDayWrite w(database(), PastDayRight::Rebill);
-        database().exec(insert(3).first, insert(3).second);
+        const HeldBusinessDate held = businessDateForSave(database(), today);
+        // The business date and later need no permit: none is opened.
+        EXPECT_FALSE(PastDayWrite(database(), held, PastDayRight::Rebill, today).open());
+        const PastDayWrite w(database(), held, PastDayRight::Rebill, earlier, today.addDays(5));
+        EXPECT_EQ(w.from(), earlier);
+        EXPECT_EQ(w.to(), closed);
+        const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
+        database().exec(line, params(lineValues));
         t.commit();  // the writer still open: its permit ends with the commit
     }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE date = ?", {closed}), 1);
     PlainConnection plain(settings());
-    EXPECT_TRUE(plain.run(QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(4, 'past', ?)"), {closed})
-                    .contains(QLatin1String(schema::kClosedDayRefusal)));
-    EXPECT_THROW(database().exec(insert(5).first, insert(5).second), DayClosedError);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'past'"), 1);  // 3; 1 rolled back
+    const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
+    EXPECT_TRUE(plain.run(line, lineValues).contains(QLatin1String(schema::kClosedDayRefusal)));
+    EXPECT_THROW(database().exec(line, params(lineValues)), DayClosedError);
+    // A date held for one save does not open a permit in the next.
+    std::optional<HeldBusinessDate> kept;
+    {
+        Transaction t(database());
+        kept = businessDateForSave(database(), today);
+        t.commit();
+    }
+    {
+        Transaction t(database());
+        EXPECT_THROW(PastDayWrite(database(), *kept, PastDayRight::Rebill, closed), std::logic_error);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE date = ?", {closed}), 1);
     if (database().backend() == Backend::SQLite) {
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblWritePermit"), 0);
     }

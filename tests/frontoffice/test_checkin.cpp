@@ -616,7 +616,11 @@ TEST_F(CheckIn, AdvancesMoveOnceWhenTwoWorkstationsTakeOneReservationOverAtOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE transfer = 1 AND close = 1"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
     // Without a reservation nothing is moved or marked.
-    EXPECT_EQ(moveAdvances(database(), clerk(), "", "202403300003", 306, "MR. C D"), 0);
+    {
+        Transaction t(database());
+        const HeldBusinessDate today = businessDateForSave(database(), clerk().businessDate);
+        EXPECT_EQ(moveAdvances(database(), today, clerk(), "", "202403300003", 306, "MR. C D"), 0);
+    }
 }
 
 // The clerk's form still shows a reservation that another desk has checked in

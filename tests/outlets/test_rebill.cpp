@@ -66,6 +66,8 @@ protected:
         r.discountText = "0";
         r.payMode = payMode;
         r.chargeTo = chargeTo;
+        // A bill of the 29th: the "Back Date" rebill, by a user with the right.
+        r.backDateRight = true;
         return r;
     }
     RebillResult run(const Rebill& r) { return rebillBill(database(), restaurant(), r, clerk()); }

@@ -1,9 +1,11 @@
 #include "salesfixture.h"
 
+#include "core/businessdate.h"
 #include "sales/companies.h"
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace hotel;
@@ -208,6 +210,32 @@ TEST_F(Companies, TwoWorkstationsSavingOneRegisterNameGiveOneCompany)
     EXPECT_EQ(companyMessage(loser, "ACME 2"), "This company already exists...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendors"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 1);
+}
+
+// Another workstation has closed the day this one still shows: the save and
+// the update are refused with the closed day's own refusal (which moves the
+// workstation on to the open day), not a database error, and write nothing.
+TEST_F(Companies, ASaveOrUpdateOnAClosedDayIsRefusedAsTheClosedDay)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2024, 3, 16)});
+    const std::pair<const char*, std::function<CompanyResult()>> saves[] = {
+        {"a new company", [&] { return saveCompany(database(), filled("OTHER LIMITED", "OTHER"), "RAHIM"); }},
+        {"an update", [&] { return updateCompany(database(), vid, filled("ACME LIMITED", "ACME BD"), "RAHIM"); }},
+    };
+    for (const auto& [what, save] : saves) {
+        SCOPED_TRACE(what);
+        try {
+            save();
+            ADD_FAILURE() << "saved on a closed day";
+        } catch (const DayClosedError& e) {
+            // The open day, which the workstation moves on to.
+            EXPECT_EQ(e.businessDate(), QDate(2024, 3, 16));
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendors"), 1);
+    EXPECT_EQ(text("SELECT FullName FROM MKTVendors WHERE VID = ?", {vid}), "ACME");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }
 
 TEST_F(Companies, ARenameFollowsTheStaysFromTheStoredNameAndTouchesNoOther)

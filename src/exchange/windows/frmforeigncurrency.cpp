@@ -230,7 +230,7 @@ void frmForeignCurrency::cmdSave_Click()
         else
             cmdClose->setFocus();
     };
-    const exchange::OlderEntryResult r = exchange::saveOlderEntry(db(), d);
+    const exchange::OlderEntryResult r = exchange::saveOlderEntry(db(), d, clerkContext());
     switch (r.kind) {
     case K::CurrencyEmpty: ask(QStringLiteral("Please select the currency name...!!!"), cboCurrencyName); return;
     case K::AmountEmpty: ask(QStringLiteral("Please insert the amount...!!!"), txtAmount); return;

@@ -411,6 +411,7 @@ void RebillWindow::cmdSave_Click()
     Rebill r;
     r.bill = Text5->text().toLongLong();
     r.billDate = QDate::fromString(Text4->text(), QStringLiteral("MM/dd/yyyy"));
+    r.backDateRight = G().BackDateRight != 0;
     r.table = Text3->text();
     r.room = int(entry::shownWhole(Text2));
     r.orderType = Text6->text();
