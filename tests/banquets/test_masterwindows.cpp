@@ -11,6 +11,8 @@
 #include "desktop/reportlaunch.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -198,4 +200,28 @@ TEST_F(MasterWindowTest, AHallChargeOrPersonsThatIsNoNumberIsRefusedNamingItsBox
     EXPECT_EQ(prompts.lastText(), "The record have been saved successfully");
     EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemtype = 'HALL ROOM' AND exCode = 'HI0001'"),
               Money::fromTaka(5000));
+}
+
+// The set menu window's captions: the window, its heading and labels, the
+// frame and headings of its grid, and its buttons.
+TEST_F(MasterWindowTest, TheSetMenuWindowShowsItsCaptions)
+{
+    frmNewFunManu& m = hotel::test::openForm<frmNewFunManu>();
+    EXPECT_EQ(m.windowTitle(), "Set Menu");
+    QStringList labels;
+    for (const QLabel* l : m.findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* text : {"Set Menu Entry", "Hall Name", "Manu Number", "Item Name", "Item Type", "Select Manu",
+                             "Total Price"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(m.FrameLines->title(), "Set Manu Information");
+    EXPECT_TRUE(m.FrameLines->isAncestorOf(m.msfGridMultiBooking));
+    QStringList columns;
+    for (int i = 0; i < m.msfGridMultiBooking->columnCount(); ++i)
+        columns << m.msfGridMultiBooking->horizontalHeaderItem(i)->text();
+    EXPECT_EQ(columns, (QStringList{"Sl No.", "Hall Name", "Menu Number", "Item Name", "Type"}));
+    QStringList buttons;
+    for (const QPushButton* b : {m.cmdadd, m.cmdUpdate, m.cmdManuEdit, m.cmdpreview, m.cmdRefresh, m.cmdClose})
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"&Save", "&Update", "&Manu Edit", "&Preview", "&Refresh", "&Close"}));
 }

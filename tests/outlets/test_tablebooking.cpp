@@ -4,6 +4,7 @@
 // form as a cashier drives it, the advance picker and the advance report.
 
 #include "orderfixture.h"
+#include "outletkeys.h"
 
 #include "outlets/tablebooking.h"
 #include "support/failing.h"
@@ -15,10 +16,13 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <array>
+#include <map>
 #include <thread>
 
 using namespace hotel;
 using namespace hotel::outlets;
+using hotel::test::outletOf;
 
 namespace {
 
@@ -373,6 +377,39 @@ TEST_F(TableBookings, ThePickerHandsTheAdvanceToTheOrderWindow)
     picker.lstBooking_KeyPress(Qt::Key_Return);
     EXPECT_EQ(order.lblAdvId->text(), QString::number(id));
     EXPECT_EQ(order.lblAdvance->text(), "1000");
+}
+
+// Every outlet's advance report names its own outlet under each option: a
+// copied description that kept another outlet's name fails here, and a new
+// outlet fails until its titles are written into the table.
+TEST_F(TableBookings, EveryOutletsAdvanceReportNamesItsOwnOutlet)
+{
+    const std::map<QString, std::array<const char*, 3>> titles = {
+        {"restaurant", {"Restaurant All Advance", "Restaurant Balance Advance", "Restaurant Refund Advance"}},
+        {"bar", {"Bar All Advance (Tolvex Bar)", "Bar Balance Advance (Tolvex Bar)", "Bar Refund Advance (Tolvex Bar)"}},
+        {"bakery", {"Bakery All Advance", "Bakery Balance Advance", "Bakery Refund Advance"}},
+        {"finedining",
+         {"Restaurant (Velmor) All Advance", "Restaurant (Velmor) Balance Advance", "Restaurant (Velmor) Refund Advance"}},
+        // the pool bar's advances are the restaurant's book
+        {"poolbar", {"Restaurant All Advance", "Restaurant Balance Advance", "Restaurant Refund Advance"}},
+    };
+    const AdvanceReportKind kinds[] = {AdvanceReportKind::All, AdvanceReportKind::Balance, AdvanceReportKind::Refund};
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        const auto expected = titles.find(o.id.key);
+        ASSERT_NE(expected, titles.end()) << "no advance titles for " << o.id.key.toStdString();
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto r = advanceReport(o, kinds[k], QDate(2025, 1, 1), QDate(2025, 1, 31));
+            ASSERT_TRUE(r) << o.id.key.toStdString();
+            EXPECT_EQ(report::formulaValue(r->formulas, "forOutletName"), expected->second[k])
+                << o.id.key.toStdString();
+        }
+    }
+    const auto bar = advanceReport(outletOf("bar"), AdvanceReportKind::All, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->templateName, "rptRestCollection_KAdv.rpt");
+    EXPECT_TRUE(bar->selection.contains("FROM vwRestaurantCollection_K WHERE SL = 2")) << bar->selection.toStdString();
 }
 
 TEST_F(TableBookings, TheAdvanceReportOfEachOption)
