@@ -225,3 +225,40 @@ TEST_F(MasterWindowTest, TheSetMenuWindowShowsItsCaptions)
         buttons << b->text();
     EXPECT_EQ(buttons, (QStringList{"&Save", "&Update", "&Manu Edit", "&Preview", "&Refresh", "&Close"}));
 }
+
+// The hall and menu master's captions: the window and its heading, each
+// section's heading and labels (each box under its label, top to bottom),
+// the section buttons and the action buttons.
+TEST_F(MasterWindowTest, TheHallAndMenuMasterShowsItsCaptions)
+{
+    frmHallMenuType& h = hotel::test::openForm<frmHallMenuType>();
+    EXPECT_EQ(h.windowTitle(), "Company Information Entry");
+    QStringList top;
+    for (const QLabel* l : h.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        top << l->text();
+    EXPECT_TRUE(top.contains("Hall Name, Menu Name, Menu Type Entry")) << top.join(" | ").toStdString();
+    const struct {
+        QFrame* frame;
+        QStringList labels;
+    } sections[] = {
+        {h.FrameHallEntry,
+         {"Hall Name Entry Form", "Hall ID", "Hall Name", "Hall Details", "Hall Charge", "Number of Person", "Remarks"}},
+        {h.FrameMenuName, {"Menu Name Entry Form", "Menu ID", "Menu Name", "Menu Details", "Remarks"}},
+        {h.FrameType, {"Type Name Entry Form", "Type ID", "Type Name", "Type Details", "Remarks"}},
+    };
+    for (const auto& s : sections) {
+        QStringList labels;
+        for (const QLabel* l : s.frame->findChildren<QLabel*>())
+            labels << l->text();
+        EXPECT_EQ(labels, s.labels) << s.frame->objectName().toStdString();
+    }
+    EXPECT_EQ(h.hallBoxes.size(), 6);
+    EXPECT_EQ(h.menuBoxes.size(), 4);
+    EXPECT_EQ(h.typeBoxes.size(), 4);
+    QStringList buttons;
+    for (const QPushButton* b : {h.cmdHallEntry, h.cmdMenuEntry, h.cmdMenuType, h.cmdNew, h.cmdSave, h.cmdEdit,
+                                 h.cmdModify, h.cmdCancel, h.cmdComList, h.cmdExit})
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"Hall Entry", "Menu Entry", "Menu Type Entry", "New", "Save", "Update", "Modify",
+                                    "Cancel", "Report", "Exit"}));
+}

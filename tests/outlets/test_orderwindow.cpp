@@ -641,6 +641,11 @@ TEST_F(OrderWindowTest, TheWindowShowsItsCaptions)
     EXPECT_EQ(remarks, (QStringList{"Well Done", "Medium To Well", "Medium", "Rare", "Medium Rare", "Blue",
                                     "Very Well Done", "No Spicy", "More Spicy", "Less Spicy", "No Garlic"}));
     EXPECT_TRUE(w.cboRemarks->isEditable());
+    QStringList modes;
+    for (int i = 0; i < w.cboPay->count(); ++i)
+        modes << w.cboPay->itemText(i);
+    EXPECT_EQ(modes, (QStringList{"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque",
+                                  "Complimentary", "Staff Sales", "House Use", "Void", "Multi Payment"}));
     EXPECT_EQ(w.FrameOpenCode->title(), "Open Code");
     EXPECT_EQ(w.fremMultiPayment->title(), "Multi Payment");
     EXPECT_EQ(w.FrameMemberId->title(), "Member ID :");
