@@ -664,3 +664,20 @@ TEST_F(OrderWindowTest, TheWindowShowsItsCaptions)
     EXPECT_EQ(bill, (QStringList{"&Process", "&Ser.", "&VAT", "Don't Add", "&Bill Preview", "Bill &Print",
                                  "&Bill Receive", "&Advance", "&Bill Split", "&Membership", "&Refresh", "Cl&ose"}));
 }
+
+// The preview's challan: "Challan # " and the count of bill numbers this
+// window has taken, the blank kept when it has taken none (a bill entered
+// elsewhere and recalled here).
+TEST_F(OrderWindowTest, ThePreviewsChallanCountsTheBillNumbersTheWindowTook)
+{
+    ASSERT_EQ(save(line("7", "F0001", "1", "500", 0)).kind, OrderLineResult::Saved);
+    auto& w = form<frmRestOrder>();
+    recallAndPreview(w, "7", "0", "0", "0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan # ");
+
+    w.Pesk->setCurrentIndex(0);
+    openTable(w, "5");
+    order(w, "F0002", "1");
+    recallAndPreview(w, "5", "0", "0", "0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan # 1");
+}
