@@ -51,6 +51,7 @@ pos::Desk describeGiftShop()
     d.postings.folioCode = QStringLiteral("JSS03");
     d.postings.postedTitle = giftShopWord();
     d.postings.receiptPrefix = QStringLiteral("S");
+    d.postings.receiptBankIsChargeTo = true;
     d.postings.cityName = QStringLiteral("Gift Shop");
     d.postings.payModes = giftShopPayModes();
     d.postings.auditReceive = QStringLiteral("Gift Shop Bill Receive");

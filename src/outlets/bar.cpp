@@ -252,6 +252,7 @@ Outlet describeBar()
     required(o.bookings).reportOutlet = 3;
     required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection_K");
     required(o.bookings).reportTemplate = QStringLiteral("rptRestCollection_KAdv.rpt");
+    required(o.bookings).reportName = QStringLiteral("Bar");
     required(o.bookings).reportSuffix = QStringLiteral(" (Tolvex Bar)");
 
     // ---- the rebill: the business date's bills, seven modes, a fixed

@@ -238,6 +238,10 @@ struct Postings {
     QString folioCode;              // s1.scode of a room posting: "SBA01"
     QString postedTitle;            // the folio line's text: "Restaurant Bill"
     QString receiptPrefix;          // money receipts' prefix: "R"; empty: the desk issues none
+    bool receiptBankIsChargeTo = false;  // the receipt's BankName is the charge-to box's text under every
+                                    //   mode (the gift shop: a room's bill paid in full in cash names
+                                    //   the room); else only a mode with a charge-to names it, and a
+                                    //   cash receipt leaves it empty, whatever the hidden box held
     QString cityName;               // the ledger texts' desk word: "Restaurant"
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
     QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)

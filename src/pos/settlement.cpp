@@ -800,7 +800,7 @@ void writeMoneyReceipt(Run& x)
     m.company = x.s.company;
     m.onAccountOf = x.s.guestName;
     m.payMode = x.s.payMode;
-    m.bankName = mode.chargeTo == ChargeTo::None ? QString() : x.route.chargeTo;
+    m.bankName = mode.chargeTo == ChargeTo::None && !x.d.postings.receiptBankIsChargeTo ? QString() : x.route.chargeTo;
     x.r.receiptNo = writeReceipt(x.db, x.d, m, x.clerk, *x.day);
 }
 

@@ -11,6 +11,8 @@
 #include "desktop/reportlaunch.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -198,4 +200,65 @@ TEST_F(MasterWindowTest, AHallChargeOrPersonsThatIsNoNumberIsRefusedNamingItsBox
     EXPECT_EQ(prompts.lastText(), "The record have been saved successfully");
     EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemtype = 'HALL ROOM' AND exCode = 'HI0001'"),
               Money::fromTaka(5000));
+}
+
+// The set menu window's captions: the window, its heading and labels, the
+// frame and headings of its grid, and its buttons.
+TEST_F(MasterWindowTest, TheSetMenuWindowShowsItsCaptions)
+{
+    frmNewFunManu& m = hotel::test::openForm<frmNewFunManu>();
+    EXPECT_EQ(m.windowTitle(), "Set Menu");
+    QStringList labels;
+    for (const QLabel* l : m.findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* text : {"Set Menu Entry", "Hall Name", "Manu Number", "Item Name", "Item Type", "Select Manu",
+                             "Total Price"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(m.FrameLines->title(), "Set Manu Information");
+    EXPECT_TRUE(m.FrameLines->isAncestorOf(m.msfGridMultiBooking));
+    QStringList columns;
+    for (int i = 0; i < m.msfGridMultiBooking->columnCount(); ++i)
+        columns << m.msfGridMultiBooking->horizontalHeaderItem(i)->text();
+    EXPECT_EQ(columns, (QStringList{"Sl No.", "Hall Name", "Menu Number", "Item Name", "Type"}));
+    QStringList buttons;
+    for (const QPushButton* b : {m.cmdadd, m.cmdUpdate, m.cmdManuEdit, m.cmdpreview, m.cmdRefresh, m.cmdClose})
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"&Save", "&Update", "&Manu Edit", "&Preview", "&Refresh", "&Close"}));
+}
+
+// The hall and menu master's captions: the window and its heading, each
+// section's heading and labels (each box under its label, top to bottom),
+// the section buttons and the action buttons.
+TEST_F(MasterWindowTest, TheHallAndMenuMasterShowsItsCaptions)
+{
+    frmHallMenuType& h = hotel::test::openForm<frmHallMenuType>();
+    EXPECT_EQ(h.windowTitle(), "Company Information Entry");
+    QStringList top;
+    for (const QLabel* l : h.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        top << l->text();
+    EXPECT_TRUE(top.contains("Hall Name, Menu Name, Menu Type Entry")) << top.join(" | ").toStdString();
+    const struct {
+        QFrame* frame;
+        QStringList labels;
+    } sections[] = {
+        {h.FrameHallEntry,
+         {"Hall Name Entry Form", "Hall ID", "Hall Name", "Hall Details", "Hall Charge", "Number of Person", "Remarks"}},
+        {h.FrameMenuName, {"Menu Name Entry Form", "Menu ID", "Menu Name", "Menu Details", "Remarks"}},
+        {h.FrameType, {"Type Name Entry Form", "Type ID", "Type Name", "Type Details", "Remarks"}},
+    };
+    for (const auto& s : sections) {
+        QStringList labels;
+        for (const QLabel* l : s.frame->findChildren<QLabel*>())
+            labels << l->text();
+        EXPECT_EQ(labels, s.labels) << s.frame->objectName().toStdString();
+    }
+    EXPECT_EQ(h.hallBoxes.size(), 6);
+    EXPECT_EQ(h.menuBoxes.size(), 4);
+    EXPECT_EQ(h.typeBoxes.size(), 4);
+    QStringList buttons;
+    for (const QPushButton* b : {h.cmdHallEntry, h.cmdMenuEntry, h.cmdMenuType, h.cmdNew, h.cmdSave, h.cmdEdit,
+                                 h.cmdModify, h.cmdCancel, h.cmdComList, h.cmdExit})
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"Hall Entry", "Menu Entry", "Menu Type Entry", "New", "Save", "Update", "Modify",
+                                    "Cancel", "Report", "Exit"}));
 }

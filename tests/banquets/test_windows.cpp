@@ -344,3 +344,49 @@ TEST_F(BanquetWindowTest, EveryBoxOfTheSheetIsShownInACellOfItsOwn)
         EXPECT_GE(grid->indexOf(sheet.txt[i]), 0) << i;
     }
 }
+
+// The captions of both items windows, the reservation's and the registered
+// function's: the window, its heading, the labels, the list's column heading,
+// the grid's caption and column headings, and the buttons.
+TEST_F(BanquetWindowTest, TheItemsWindowsShowTheirCaptions)
+{
+    struct Case {
+        FunctionItemsWindow* w;
+        const char* heading;
+        const char* listHeading;
+        const char* numberLabel;
+        const char* firstColumn;
+        const char* slotLabel;
+        const char* hallLabel;
+    };
+    const Case cases[] = {
+        {&hotel::test::openForm<frmfundetail>(), "Function(Reservation) Order Details", "Booking No.", "Booking No:",
+         "Booking NO", "Order Time:", "Hall Name:"},
+        {&hotel::test::openForm<frmfundtldtl>(), "Function Service Entry Form (Registration)", "Registration #",
+         "Function No:", "Function NO", "Time:", "Hall Name: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        EXPECT_EQ(c.w->windowTitle(), "Function Sheet Detail");
+        QStringList labels;
+        for (const QLabel* l : c.w->findChildren<QLabel*>())
+            labels << l->text();
+        for (const char* text : {c.heading, c.numberLabel, c.slotLabel, "Service Time:", "Item Type:", "Item Name:",
+                                 "Unit Price:", "Person / order:", "Total Amount:", c.hallLabel, "Date:"})
+            EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
+        EXPECT_EQ(c.w->ListViewBookingNoHeading->text(), c.listHeading);
+        EXPECT_TRUE(c.w->ListViewBookingNoHeading->isVisible());
+        EXPECT_EQ(c.w->DataGrid1Caption->text(), "Function Order Details");
+        EXPECT_TRUE(c.w->DataGrid1Caption->isVisible());
+        QStringList columns;
+        for (int i = 0; i < c.w->DataGrid1->columnCount(); ++i)
+            columns << c.w->DataGrid1->horizontalHeaderItem(i)->text();
+        EXPECT_EQ(columns, (QStringList{c.firstColumn, "Item Type", "Item Name", "Unit Price", "Person", "Shifts",
+                                        "Total", "SL", "Time", "Service Time"}));
+        QStringList buttons;
+        for (const QPushButton* b : {c.w->cmdNew, c.w->cmdSave, c.w->cmdMore, c.w->cmdEdit, c.w->cmdCancel,
+                                     c.w->Cmddelete, c.w->cmdClose})
+            buttons << b->text();
+        EXPECT_EQ(buttons, (QStringList{"&New", "&Save", "&More", "Edit", "&Refresh", "&Item Delete", "&Close"}));
+    }
+}

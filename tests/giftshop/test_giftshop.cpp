@@ -108,6 +108,33 @@ TEST_F(GiftShopSale, ARoomsSaleBillsAtTheStaysRatesAndIsPostedOnceToItsFolio)
     EXPECT_EQ(b.text("scode"), "RT001");
 }
 
+// A room's bill paid in full in cash: the charge-to box holds the room, and
+// the receipt names it as the company and as the bank, with the guests as
+// what it is on account of; the bill is not posted to the folio.
+TEST_F(GiftShopSale, ARoomsBillPaidInCashNamesTheRoomOnItsReceipt)
+{
+    inHouse(101, false, 10, 15);
+    ASSERT_EQ(line("101", "GS001", 1).kind, LineResult::Added);
+    const Processed p = process("101");
+    const SettlementResult r = settleBill(database(), settlement(p, "Cash", 759, "101"), clerk());
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    const RecordSet m = database().query("SELECT * FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {r.receiptNo});
+    ASSERT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(r.receiptNo, "S202403300001");
+    EXPECT_EQ(m.text("fldCompany"), "101");
+    EXPECT_EQ(m.text("BankName"), "101");
+    EXPECT_EQ(m.text("OnAccountOf"), "MR.  JOHN  SMITH");
+    EXPECT_EQ(m.text("PayMode"), "Cash");
+    EXPECT_EQ(m.money("Taka"), tk(759));
+    EXPECT_EQ(m.text("TakaInWord"), "Seven Hundred Fifty Nine Taka Only.");
+    EXPECT_EQ(m.text("fldGuestName"), "");
+    EXPECT_EQ(m.text("Roomno"), "");
+    EXPECT_EQ(m.text("Rcard"), "");
+    EXPECT_EQ(m.date("CheckDate"), QDate(1900, 1, 1));
+    EXPECT_EQ(rows("s1", "scode = 'JSS03'"), 0);
+    EXPECT_EQ(database().query("SELECT chargeto FROM billGF").text("chargeto"), "0");
+}
+
 // A bill whose VAT has poisa (275 + 41.25) totals 316 to the whole Taka,
 // the figure the bill shows and the room transfer takes; the folio is
 // charged the same 316, its VAT as the bill has it and the net taking the

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QDateEdit>
+#include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
@@ -450,4 +451,71 @@ TEST_F(GiftShopForm, ABillReceivedInPartRefusesAnEditAndAProcessBelowWhatWasRece
     f.cmdSave_Click();
     EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billGF"), Money::fromTaka(1208));
     EXPECT_EQ(rows("salesGF", "paid = 'Y'"), 2);
+}
+
+// The order page's captions, and the order grid's headings at each step:
+// the opening's, New Entry's, the stored lines', Item Edit's and Item
+// Cancel's (the hidden columns as their column names).
+TEST_F(GiftShopForm, TheOrderPageShowsItsCaptionsAndTheGridsHeadingsOfEachStep)
+{
+    frmGFOrder& f = opened();
+    QStringList labels;
+    for (const QLabel* l : f.Pesk->widget(0)->findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* text : {"Room No.", "Staff Id", "Service", "Item Code", "Item Name", "Quantity", "Rate",
+                             "Total Price", "Service Type", "Bill No.", "Order No.", "Gift Shop"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(f.Pesk->tabText(1), "Guest Bill Receive");
+    EXPECT_EQ(f.OptionHK->text(), "Mini Bar Menu");
+    EXPECT_EQ(f.OptionMN->text(), "Mini Bar Menu");
+    QStringList buttons;
+    for (const QPushButton* b : {f.cmdNewtable, f.cmdSavetable, f.cmdUpdate, f.cmdItemEdit, f.cmdItemcancel,
+                                 f.cmdCanceltable, f.cmdExit, f.cmdRef2})
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"&New Entry", "&Close Order", "&Continue Order", "&Item Edit", "Item &Cancel",
+                                    "&Order Cancel", "C&lose", "&Refresh"}));
+    EXPECT_EQ(f.msgBillPending->horizontalHeaderItem(0)->text(), "Room");
+    EXPECT_EQ(f.msgBillPending->horizontalHeaderItem(1)->text(), "Amount");
+
+    auto headings = [&f] {
+        QStringList out;
+        for (int i = 0; i < 14; ++i)
+            out << f.DataGrid1->horizontalHeaderItem(i)->text();
+        return out;
+    };
+    const QStringList hidden = {"closer", "date", "time", "itemcode"};
+    EXPECT_EQ(headings(), QStringList({"Room", "Bill No", "Order No", "Code", "Item Name", "Qty.", "Unit Price",
+                                       "Total Price", "Service", "Staff Id"}) + hidden);
+    f.cmdNewtable_Click();
+    EXPECT_EQ(headings(), QStringList({"Table", "Sl No", "Bill No", "Code", "Service Name", "Qty.", "Unit Price",
+                                       "Total Price", "Service", "Staff"}) + hidden);
+    sell(f, "W1", {{"GS001", "1"}, {"GS002", "1"}});
+    ASSERT_EQ(rows("salesGF"), 2);
+    const QStringList stored = QStringList({"Room", "Bill No", "Order No", "Code", "Item Name", "Qty.", "Unit Price",
+                                            "Total Price", "Service", "Staff Id"}) + hidden;
+    EXPECT_EQ(headings(), stored);
+    for (QTableWidget* g : {f.DataGrid1, f.DataGrid2})
+        EXPECT_EQ(g->horizontalHeaderItem(0)->text(), "Room");
+
+    f.DataGrid1_Click(0);
+    f.txtOredrQty->setText("2");
+    f.txtOredrQty_LostFocus();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to edit this item...???"
+    f.cmdItemEdit_Click();
+    ASSERT_EQ(database().scalarMoney("SELECT SUM(quentity) FROM salesGF"), Money::fromTaka(3));
+    EXPECT_EQ(headings(), QStringList({"Table", "Sl No", "Bill No", "Code", "Item Name", "Qty.", "Unit Price",
+                                       "Total Price", "Waiter", "PAX"}) + hidden);
+    f.DataGrid1_Click(0);
+    f.cmdItemcancel_Click();
+    ASSERT_EQ(rows("salesGF"), 1);
+    EXPECT_EQ(headings(), QStringList({"Table", "SL No", "Bill No", "Code", "Item Name", "Qty.", "Unit Price",
+                                       "Total Price", "Waiter", "PAX"}) + hidden);
+    EXPECT_EQ(f.DataGrid2->horizontalHeaderItem(1)->text(), "SL No");
+
+    // The bill's one line left is not deleted.
+    f.DataGrid1_Click(0);
+    prompts.clear();
+    f.cmdItemcancel_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Single item can not be deleted...!!!"});
+    EXPECT_EQ(rows("salesGF"), 1);
 }

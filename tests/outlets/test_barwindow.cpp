@@ -274,7 +274,7 @@ TEST_F(BarWindowTest, TheAdvanceReportOfOutletThreeIsTheBars)
     w.cmdview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptRestCollection_KAdv.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forOutletName"),
-              "Restaurant Refund Advance (Tolvex Bar)");
+              "Bar Refund Advance (Tolvex Bar)");
 }
 
 TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)

@@ -127,6 +127,10 @@ TEST_F(RebillWindows, EachConfigurationIsItsDescriptionsData)
         EXPECT_EQ(w->windowTitle(), c.caption);
         EXPECT_EQ(w->DataGrid1->horizontalHeaderItem(2)->text(), c.billColumn);
         EXPECT_EQ(w->DataGrid1->horizontalHeaderItem(4)->text(), c.waiterColumn);
+        QStringList headings;
+        for (int i = 0; i < w->DataGrid1->columnCount(); ++i)
+            headings << w->DataGrid1->horizontalHeaderItem(i)->text();
+        EXPECT_EQ(headings, (QStringList{"Table", "Date", c.billColumn, "Time", c.waiterColumn, "Total Price", "ROOM"}));
         EXPECT_EQ(entries(w->cboPay), c.payModes);
         EXPECT_EQ(!w->DTPdate->isHidden(), c.datesShown);
         EXPECT_EQ(w->Text10->text(), "03/30/2024");

@@ -355,3 +355,38 @@ TEST_F(BuffetMenus, TypedBoxesRefuseWhatIsNoNumberNamingTheBox)
         EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblBuffetMain").toInt(), 0);
     }
 }
+
+// The buffet form's captions: the window, the labels, the grid's heads, the
+// options, the search parameters and the buttons, as it opens.
+TEST_F(BuffetMenus, TheWindowShowsItsCaptions)
+{
+    frmBuffetMenu& f = window();
+    EXPECT_EQ(f.windowTitle(), "Buffet Menu");
+    QStringList labels;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* text : {"Item Name", "Item code", "Quantity", "Unit Price", "Total Price", "Menu Name",
+                             "Menu Price", "Discount (%)", "Select the parameter"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
+    QStringList heads;
+    for (int c = 0; c < f.flgBuffet->columnCount(); ++c)
+        heads << f.flgBuffet->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(heads, (QStringList{"Item Code", "Item Name", "Quantity", "Unit Price", "Total Price"}));
+    EXPECT_EQ(f.OptBuffet->text(), "Buffet Menu");
+    EXPECT_EQ(f.OptPackage->text(), "Package Menu");
+    EXPECT_TRUE(f.OptBuffet->isChecked());
+    EXPECT_EQ(f.cboParameter->count(), 2);
+    EXPECT_EQ(f.cboParameter->itemText(0), "Item Code");
+    EXPECT_EQ(f.cboParameter->itemText(1), "Item Name");
+    EXPECT_FALSE(f.cboParameter->isEditable());
+    EXPECT_FALSE(f.lstBuffet->isEnabled());
+    QStringList buttons;
+    for (const QPushButton* b : {f.cmdNew, f.cmdSave, f.cmdModify, f.cmdUpdate, f.cmdClose, f.cmdItemDelete,
+                                 f.cmdMenuDelete, f.cmdDrop, f.cmdItemEdit})
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"&New", "&Save", "&Modify", "&Update All", "&Close", "Item &Delete", "&Menu Delete",
+                                    "&Drop Item", "&Quantity Edit"}));
+    EXPECT_FALSE(f.cmdItemEdit->isEnabled());
+    EXPECT_TRUE(f.lblCalculator->isHidden());
+    EXPECT_TRUE(f.lblVirtualKeyboard->isHidden());
+}

@@ -18,6 +18,7 @@
 #include "accounts/accountmaster.h"
 #include "accounts/cityposting.h"
 #include "core/helpers.h"
+#include "folio/moneyreceipt.h"
 #include "core/rows.h"
 #include "pos/paymodes.h"
 #include "pos/rebill.h"
@@ -292,6 +293,59 @@ TEST_P(EveryDesk, ACardSettlementAndACardPartWriteTheRowsOfTheDesksRouting)
                       0);
         }
     }
+}
+
+// The money receipt of every mode that writes one, column by column: a card
+// names its account as the bank; a cash receipt names no bank, except at the
+// gift shop, whose cash receipt names the charge-to box's text again (the
+// bill's room, when a room's bill was paid in full).
+TEST_P(EveryDesk, EveryReceiptWritesItsColumns)
+{
+    const QString key = GetParam();
+    const bool outlet = key != QLatin1String("spa") && key != QLatin1String("giftshop")
+        && key != QLatin1String("housekeeping");
+    const QStringList expectedModes = outlet ? QStringList{"Cash", "Credit Card"}
+        : key == QLatin1String("giftshop")   ? QStringList{"Cash"}
+        : key == QLatin1String("spa")        ? QStringList{"Credit Card"}
+                                             : QStringList{};
+    QStringList modes;
+    qint64 bill = 800;
+    for (const pos::PayModeRule& rule : desk().postings.payModes) {
+        if (!rule.receipt || !rule.listed)
+            continue;
+        modes << rule.mode;
+        SCOPED_TRACE(rule.mode.toStdString());
+        const bool card = rule.ledger == pos::Ledger::Card;
+        const Money price = Money::fromTaka(1250);
+        openBill(++bill, price);
+        pos::Settlement s = settlement(bill, price, rule.mode);
+        s.chargeTo = card ? QStringLiteral("CARD HA0118") : QStringLiteral("101");
+        s.company = QStringLiteral("ACME LTD");
+        s.guestName = QStringLiteral("Mr. O'Hara");
+        const pos::SettlementResult r = settle(s);
+        ASSERT_EQ(r.kind, pos::SettlementResult::Settled);
+        const RecordSet m = database().query("SELECT * FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {r.receiptNo});
+        ASSERT_EQ(m.rowCount(), 1);
+        EXPECT_TRUE(r.receiptNo.startsWith(desk().postings.receiptPrefix + QStringLiteral("20240330")))
+            << r.receiptNo.toStdString();
+        EXPECT_EQ(m.date("date"), kDay);
+        EXPECT_EQ(m.text("fldGuestName"), "");
+        EXPECT_EQ(m.text("fldCompany"), "ACME LTD");
+        EXPECT_EQ(m.text("Roomno"), "");
+        EXPECT_EQ(m.text("Rcard"), "");
+        EXPECT_EQ(m.money("Taka"), price);
+        EXPECT_EQ(m.text("TakaInWord"), folio::receiptWords(price));
+        EXPECT_TRUE(m.text("TakaInWord").endsWith(" Taka Only."));
+        EXPECT_EQ(m.text("OnAccountOf"), "Mr. O'Hara");
+        EXPECT_EQ(m.text("PayMode"), rule.mode);
+        const QString bank = card ? QStringLiteral("CARD HA0118")
+            : key == QLatin1String("giftshop") ? QStringLiteral("101")
+                                               : QString();
+        EXPECT_EQ(m.text("BankName"), bank);
+        EXPECT_EQ(m.date("CheckDate"), QDate(1900, 1, 1));
+        EXPECT_EQ(m.text("UserId"), "CASHIER");
+    }
+    EXPECT_EQ(modes, expectedModes);
 }
 
 // A new database holds none of the card accounts above: the card the

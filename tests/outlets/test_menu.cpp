@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -266,4 +267,61 @@ TEST_F(MenuMaster, TheListBesideTheFormShowsItsColumnsWhole)
     const QString name = grid->model()->index(0, 2).data().toString();
     EXPECT_LE(grid->fontMetrics().horizontalAdvance(name), h->sectionSize(2)) << name.toStdString();
     EXPECT_LE(f.window()->width(), 1366);
+}
+
+// The menu master's captions: the labels, the fixed lists, the grid's
+// columns, the buttons, and the hidden ones (the stock buttons and the
+// desktop tools' labels).
+TEST_F(MenuMaster, TheWindowShowsItsCaptions)
+{
+    addItem("R0001", "Pad Thai", 250);
+    frmRestMenu& f = window();
+    QStringList labels;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* text : {"Outlet Nmae", "Type", "Item Name", "Unit Price", "Item Type", "Service Type",
+                             "Item Id (5 Digit)", "Search By Service Type"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
+    auto items = [](const QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    };
+    const struct {
+        QComboBox* box;
+        QStringList items;
+        bool typed;
+    } lists[] = {
+        {f.cboOutlet, {"Restaurant"}, false},
+        {f.cboType, {"FOOD", "BEVERAGE"}, false},
+        {f.txtKitchenType,
+         {"Thai", "Chinese", "Continental", "Japanese", "Korean", "Bangladeshi", "Indian", "Hard Drink", "Soft Drink",
+          "Others"},
+         true},
+        {f.cboSerType, {"Restaurant", "Room Service", "Bar-B-Q", "Coffee Shop", "Cocktail", "Buffet Menu", "Others"}, true},
+    };
+    for (const auto& l : lists) {
+        EXPECT_EQ(items(l.box), l.items) << l.box->objectName().toStdString();
+        EXPECT_EQ(l.box->isEditable(), l.typed) << l.box->objectName().toStdString();
+    }
+    QStringList columns;
+    for (int c = 0; c < f.DataGrid1->model()->columnCount(); ++c)
+        columns << f.DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(columns, (QStringList{"Outlet Name", "Type", "Item Name", "Unit Price", "Item Type", "Service Type",
+                                    "Item Id"}));
+    QStringList buttons;
+    for (const QPushButton* b : {f.cmdNewEntry, f.cmdEditEntry, f.Cmddelete, f.cmdUpdate, f.cmdClose, f.cmdprint})
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"&New", "&Save", "&Delete", "&Update", "&Close", "&Menu Print"}));
+    QStringList hidden;
+    for (const QPushButton* b : f.inventoryButtons) {
+        hidden << b->text();
+        EXPECT_TRUE(b->isHidden());
+    }
+    EXPECT_EQ(hidden, (QStringList{"&Opening Stock", "&Material Receive"}));
+    EXPECT_EQ(f.lblCalculator->text(), "Virtual Calculator");
+    EXPECT_EQ(f.lblVirtualKeyboard->text(), "Virtual Keyboard ");
+    EXPECT_TRUE(f.lblCalculator->isHidden());
+    EXPECT_TRUE(f.lblVirtualKeyboard->isHidden());
 }

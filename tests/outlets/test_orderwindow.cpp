@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -656,4 +658,95 @@ TEST_F(OrderWindowTest, AQuantityOrPriceTheBoxCannotReadIsRefusedAndMarked)
         EXPECT_TRUE(entry::isMarkedRefused(box));
         EXPECT_EQ(box->text(), QString::fromLatin1(QString::fromLatin1(refused) == "txtUnitPrice2" ? price : qty));
     }
+}
+
+// The order window's captions: the window and its tabs, the labels of both
+// tabs, the lists' headings, the remarks offered, the frames and every
+// button (the course buttons and the open code's Ok among them).
+TEST_F(OrderWindowTest, TheWindowShowsItsCaptions)
+{
+    auto& w = form<frmRestOrder>();
+    EXPECT_EQ(w.windowTitle(), "Restaurant Order Entry _|_ Restaurant...");
+    EXPECT_EQ(w.Pesk->tabText(0), "Guest  Order Entry");
+    EXPECT_EQ(w.Pesk->tabText(1), "Guest Bill Receive");
+    const struct {
+        int tab;
+        std::vector<const char*> labels;
+    } tabs[] = {
+        {0, {"Restaurant", "Table/Room", "Terminal", "Waiter Id", "PAX", "Bill No.", "KOT No.", "Item Code", "Item Name",
+             "Quantity", "Unit Price", "Total Price", "Remarks"}},
+        {1, {"Restaurant", "Table No.", "PAX", "Waiter", "Bill No.", "KOT No.", "Guest Name ", "Discount Amount",
+             "Net Amount", "Food Dis. %", "Bevg. Dis. %", "Restaurant Tips (BDT)", "Pay Mode ", "Charge To "}},
+    };
+    for (const auto& t : tabs) {
+        QStringList labels;
+        for (const QLabel* l : w.Pesk->widget(t.tab)->findChildren<QLabel*>())
+            labels << l->text();
+        for (const char* text : t.labels)
+            EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << t.tab << ": " << text;
+    }
+    QStringList outside;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (!w.Pesk->isAncestorOf(l))
+            outside << l->text();
+    EXPECT_TRUE(outside.contains("Bill Pending")) << outside.join(" | ").toStdString();
+    EXPECT_EQ(w.msgBillPending->horizontalHeaderItem(0)->text(), "Table #");
+    EXPECT_EQ(w.msgBillPending->horizontalHeaderItem(1)->text(), "Amount");
+
+    auto headings = [](const QTreeWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->columnCount(); ++i)
+            out << list->headerItem()->text(i);
+        return out;
+    };
+    EXPECT_EQ(headings(w.lstVwService), (QStringList{"Code", "Item Name", "Qty.", "U. Price", "T. Price", "Table #", "PAX",
+                                                     "KOT #", "Date", "Time", "Waiter", "Terminal", "User Id", "...",
+                                                     "...", "..."}));
+    EXPECT_EQ(headings(w.lstVwItem), (QStringList{"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #",
+                                                  "PAX", "KOT #", "Date", "Time", "Waiter", "Terminal", "User Id"}));
+    QStringList remarks;
+    for (int i = 0; i < w.cboRemarks->count(); ++i)
+        remarks << w.cboRemarks->itemText(i);
+    EXPECT_EQ(remarks, (QStringList{"Well Done", "Medium To Well", "Medium", "Rare", "Medium Rare", "Blue",
+                                    "Very Well Done", "No Spicy", "More Spicy", "Less Spicy", "No Garlic"}));
+    EXPECT_TRUE(w.cboRemarks->isEditable());
+    QStringList modes;
+    for (int i = 0; i < w.cboPay->count(); ++i)
+        modes << w.cboPay->itemText(i);
+    EXPECT_EQ(modes, (QStringList{"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque",
+                                  "Complimentary", "Staff Sales", "House Use", "Void", "Multi Payment"}));
+    EXPECT_EQ(w.FrameOpenCode->title(), "Open Code");
+    EXPECT_EQ(w.fremMultiPayment->title(), "Multi Payment");
+    EXPECT_EQ(w.FrameMemberId->title(), "Member ID :");
+
+    QStringList order;
+    for (const QPushButton* b : {w.cmdNewtable, w.cmdSavetable, w.cmdCourseFire, w.cmdCourseUpdate, w.cmdUpdate,
+                                 w.cmdItemEdit, w.cmdItemcancel, w.cmdCanceltable, w.cmdOpenCode, w.cmdRef2, w.cmdExit,
+                                 w.cmdOK2})
+        order << b->text();
+    EXPECT_EQ(order, (QStringList{"&New", "&K.O.T", "Course Fire", "Course Edit", "&Continue", "&Item Edit",
+                                  "Item &Cancel", "&Change", "Open Code", "&Refresh", "C&lose", "&Ok"}));
+    QStringList bill;
+    for (const QPushButton* b : {w.cmdOk, w.cmdService, w.cmdVAT, w.cmdBillPrintDont, w.cmdpreview, w.cmdBillPrint,
+                                 w.cmdSave, w.cmdAdvance, w.cmdBillSeperator, w.cmdMembershipID, w.cmdRef, w.cmdClose})
+        bill << b->text();
+    EXPECT_EQ(bill, (QStringList{"&Process", "&Ser.", "&VAT", "Don't Add", "&Bill Preview", "Bill &Print",
+                                 "&Bill Receive", "&Advance", "&Bill Split", "&Membership", "&Refresh", "Cl&ose"}));
+}
+
+// The preview's challan: "Challan # " and the count of bill numbers this
+// window has taken, the blank kept when it has taken none (a bill entered
+// elsewhere and recalled here).
+TEST_F(OrderWindowTest, ThePreviewsChallanCountsTheBillNumbersTheWindowTook)
+{
+    ASSERT_EQ(save(line("7", "F0001", "1", "500", 0)).kind, OrderLineResult::Saved);
+    auto& w = form<frmRestOrder>();
+    recallAndPreview(w, "7", "0", "0", "0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan # ");
+
+    w.Pesk->setCurrentIndex(0);
+    openTable(w, "5");
+    order(w, "F0002", "1");
+    recallAndPreview(w, "5", "0", "0", "0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan # 1");
 }

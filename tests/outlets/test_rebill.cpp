@@ -218,10 +218,15 @@ TEST_F(Rebilling, TheFormLoadsABillOfAnEarlierDayAndRebillsItToARoom)
     EXPECT_EQ(w.DataGrid1->rowCount(), 0);
     w.DTPdate->setDate(QDate(2024, 3, 29));
     ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    // The total shows before the room, and each is taken from its own column.
+    EXPECT_EQ(w.DataGrid1->item(0, 5)->text(), "1234");
+    EXPECT_EQ(w.DataGrid1->item(0, 6)->text(), "0");
     prompts.answer(ui::Answer::Ok);
     w.DataGrid1_Click(0);
     EXPECT_EQ(prompts.lastText(), "Bill already received, do you want update...???");
     EXPECT_EQ(w.Text5->text(), "57");
+    EXPECT_EQ(w.Text2->text(), "0");
+    EXPECT_EQ(w.txtTotalPrice->text(), "1234");
     EXPECT_EQ(w.txtnet->text(), "1234");
     EXPECT_FALSE(w.DataGrid1->isEnabled());
     w.txtAmount->setText("1500");

@@ -6,8 +6,12 @@
 
 #include "outlets/restreport.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <typeindex>
 
 using namespace hotel;
@@ -141,4 +145,61 @@ TEST_F(RestReports, TheFormsButtonsAndLastDate)
     EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 1);
     w.cmdRestAdvance_Click();
     EXPECT_TRUE(forms::findInstance(std::type_index(typeid(frmRestAdvance))));
+}
+
+// The restaurant report form's captions: the window and its headings, the
+// labels, the lists as they open, the pay-mode set's options with their
+// tips, and the buttons (the rebill one hidden).
+TEST_F(RestReports, TheFormShowsItsCaptions)
+{
+    auto& w = form<frmRestReport>();
+    EXPECT_EQ(w.windowTitle(), "Restaurant Reports _|_ Restaurant...");
+    QStringList labels;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* text :
+         {"RESTAURANT REPORT", "SUMMARY REPORT", "Date Between", "TO", "Reporting Date :", "Bill Number :"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
+    const struct {
+        QComboBox* box;
+        QStringList items;
+    } lists[] = {
+        {w.cboTime, {"BREAKFAST", "LUNCH", "DINNER", "SNACKS"}},
+        {w.txtWaiterNo, {"ALL", "RESTAURANT", "ROOM SERVICE", "OUTSIDE CATERING", "BUFFET SALES"}},
+        {w.cboFoodBeverage, {"ALL", "FOOD", "BEVERAGE"}},
+    };
+    for (const auto& l : lists) {
+        QStringList items;
+        for (int i = 0; i < l.box->count(); ++i)
+            items << l.box->itemText(i);
+        EXPECT_EQ(items, l.items) << l.box->objectName().toStdString();
+        EXPECT_EQ(l.box->currentIndex(), 0) << l.box->objectName().toStdString();
+    }
+    EXPECT_FALSE(w.cboKType->isEnabled());
+    const struct {
+        QRadioButton* option;
+        const char *caption, *tip;
+    } options[] = {
+        {w.OptItemWiseRev, "Reve.", "VOID"},         {w.OptItemWiseCompl, "Compl", "COMPLEMENTARY"},
+        {w.OptItemWiseHU, "HU", "HOUSE USE"},        {w.OptItemWiseVoid, "Void", "VOID"},
+        {w.OptItemWiseAll, "", ""},
+    };
+    for (const auto& o : options) {
+        EXPECT_EQ(o.option->text(), o.caption) << o.option->objectName().toStdString();
+        EXPECT_EQ(o.option->toolTip(), o.tip) << o.option->objectName().toStdString();
+    }
+    EXPECT_TRUE(w.OptItemWiseRev->isChecked());
+    QStringList buttons;
+    for (const QPushButton* b : {w.cmdLastDate, w.cmdShow, w.cmdGuestList, w.cmdRestAdvance, w.cmdAdvanceReport,
+                                 w.cmdMoneyReceipt, w.cmdReBill, w.cmdRefresh, w.cmdClose})
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"&Last Date", "&Duplicate Bill", "&Breakfast List", "Advance", "&Advance Report",
+                                    "&Money Receipt", "&Re Bill Posting", "&Refresh", "&Close"}));
+    EXPECT_TRUE(w.cmdReBill->isHidden());
+    for (const char* name : {"lblCalculator", "lblVirtualKeyboard"}) {
+        const auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_TRUE(l->isHidden()) << name;
+    }
+    EXPECT_EQ(w.findChild<QLabel*>("lblVirtualKeyboard")->text(), "Virtual Keyboard ");
 }

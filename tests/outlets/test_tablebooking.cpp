@@ -4,6 +4,7 @@
 // form as a cashier drives it, the advance picker and the advance report.
 
 #include "orderfixture.h"
+#include "outletkeys.h"
 
 #include "outlets/tablebooking.h"
 #include "support/failing.h"
@@ -15,10 +16,13 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <array>
+#include <map>
 #include <thread>
 
 using namespace hotel;
 using namespace hotel::outlets;
+using hotel::test::outletOf;
 
 namespace {
 
@@ -375,6 +379,39 @@ TEST_F(TableBookings, ThePickerHandsTheAdvanceToTheOrderWindow)
     EXPECT_EQ(order.lblAdvance->text(), "1000");
 }
 
+// Every outlet's advance report names its own outlet under each option: a
+// copied description that kept another outlet's name fails here, and a new
+// outlet fails until its titles are written into the table.
+TEST_F(TableBookings, EveryOutletsAdvanceReportNamesItsOwnOutlet)
+{
+    const std::map<QString, std::array<const char*, 3>> titles = {
+        {"restaurant", {"Restaurant All Advance", "Restaurant Balance Advance", "Restaurant Refund Advance"}},
+        {"bar", {"Bar All Advance (Tolvex Bar)", "Bar Balance Advance (Tolvex Bar)", "Bar Refund Advance (Tolvex Bar)"}},
+        {"bakery", {"Bakery All Advance", "Bakery Balance Advance", "Bakery Refund Advance"}},
+        {"finedining",
+         {"Restaurant (Velmor) All Advance", "Restaurant (Velmor) Balance Advance", "Restaurant (Velmor) Refund Advance"}},
+        // the pool bar's advances are the restaurant's book
+        {"poolbar", {"Restaurant All Advance", "Restaurant Balance Advance", "Restaurant Refund Advance"}},
+    };
+    const AdvanceReportKind kinds[] = {AdvanceReportKind::All, AdvanceReportKind::Balance, AdvanceReportKind::Refund};
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        const auto expected = titles.find(o.id.key);
+        ASSERT_NE(expected, titles.end()) << "no advance titles for " << o.id.key.toStdString();
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto r = advanceReport(o, kinds[k], QDate(2025, 1, 1), QDate(2025, 1, 31));
+            ASSERT_TRUE(r) << o.id.key.toStdString();
+            EXPECT_EQ(report::formulaValue(r->formulas, "forOutletName"), expected->second[k])
+                << o.id.key.toStdString();
+        }
+    }
+    const auto bar = advanceReport(outletOf("bar"), AdvanceReportKind::All, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->templateName, "rptRestCollection_KAdv.rpt");
+    EXPECT_TRUE(bar->selection.contains("FROM vwRestaurantCollection_K WHERE SL = 2")) << bar->selection.toStdString();
+}
+
 TEST_F(TableBookings, TheAdvanceReportOfEachOption)
 {
     const struct {
@@ -464,4 +501,68 @@ TEST_F(TableBookings, TheAdvanceReportFormPrintsItsOpenersOutletOrSaysItHasNone)
     w.cmdview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptRestCollectionAdv.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forOutletName"), "Restaurant Refund Advance");
+}
+
+// The booking form's and the advance report form's captions, and what the
+// booking form holds open or shut when it opens.
+TEST_F(TableBookings, TheBookingAndReportFormsShowTheirCaptions)
+{
+    auto labelsOf = [](const QWidget& w) {
+        QStringList out;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            out << l->text();
+        return out;
+    };
+    auto& w = form<frmRestAdvance>();
+    EXPECT_EQ(w.windowTitle(), "Restaurant Advance _|_ Restaurant...");
+    const QStringList labels = labelsOf(w);
+    for (const char* text : {"Restaurant Advance Payment Form", "Today", "Booking Date", "Table Number",
+                             "Start To End Time", "Host/Guest Name", "Company Name", "Advance Payment",
+                             "Mode of Payment", "Charge to", "Details", "Remarks", "List of Restaurant Table Booking"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
+    QStringList modes;
+    for (int i = 0; i < w.cboPay->count(); ++i)
+        modes << w.cboPay->itemText(i);
+    EXPECT_EQ(modes, (QStringList{"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"}));
+    EXPECT_FALSE(w.cboPay->isEditable());
+    EXPECT_EQ(w.OptTentative->text(), "Tentative");
+    EXPECT_EQ(w.OptConfirm->text(), "Confirm");
+    EXPECT_TRUE(w.OptTentative->isChecked());
+    EXPECT_EQ(w.dtpToday->displayFormat(), "dd-MMM-yyyy");
+    EXPECT_EQ(w.dtpBookingDate->displayFormat(), "dd-MMM-yyyy");
+    EXPECT_FALSE(w.cbocharge->isVisibleTo(&w));
+    EXPECT_FALSE(w.lblCharge->isVisibleTo(&w));
+    EXPECT_FALSE(w.lstBooking->isEnabled());
+    const struct {
+        QPushButton* button;
+        const char* caption;
+        bool enabled;
+    } buttons[] = {
+        {w.cmdNew, "&New", true},
+        {w.cmdSave, "&Save", false},
+        {w.cmdModify, "&Modify", true},
+        {w.cmdUpdate, "&Update", false},
+        {w.cmdBookingCancel, "&Booking Cancel", false},
+        {w.cmdAdvanceRefund, "Advance &Refund", false},
+        {w.cmdpreview, "&Preview", true},
+        {w.cmdClose, "&Close", true},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(b.button->text(), b.caption);
+        EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.caption;
+    }
+
+    auto& r = form<frmRestAdvanceReport>();
+    EXPECT_EQ(r.windowTitle(), "Advance Payment Report");
+    const QStringList reportLabels = labelsOf(r);
+    for (const char* text : {"Outlet Advance Report", "TO"})
+        EXPECT_TRUE(reportLabels.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(r.OptAllAdvance->text(), "All Advance Report");
+    EXPECT_EQ(r.OptBalanceAdvance->text(), "All Balance Advance");
+    EXPECT_EQ(r.OptRefundAdvance->text(), "All Refund Advance");
+    EXPECT_TRUE(r.OptAllAdvance->isChecked());
+    EXPECT_EQ(r.cmdview->text(), "&Preview");
+    EXPECT_EQ(r.cmdClose->text(), "&Close");
+    EXPECT_EQ(r.d1->displayFormat(), "dd-MMM-yyyy");
+    EXPECT_EQ(r.d2->displayFormat(), "dd-MMM-yyyy");
 }

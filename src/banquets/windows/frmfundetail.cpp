@@ -61,6 +61,10 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     lblsl->setVisible(false);
     Label3->setVisible(false);
     ListViewBookingNo = make<QListWidget>(this, "ListViewBookingNo");
+    ListViewBookingNoHeading = make<QLabel>(this, "ListViewBookingNoHeading",
+                                            book.registration ? QStringLiteral("Registration #")
+                                                              : QStringLiteral("Booking No."));
+    DataGrid1Caption = make<QLabel>(this, "DataGrid1Caption", QStringLiteral("Function Order Details"));
     DataGrid1 = formkit::grid(this, "DataGrid1",
                              {book.registration ? QStringLiteral("Function NO") : QStringLiteral("Booking NO"),
                               QStringLiteral("Item Type"), QStringLiteral("Item Name"), QStringLiteral("Unit Price"),
@@ -75,7 +79,7 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
         {"Unit Price:", Text1[1]},
         {"Person / order:", Text1[2]},
         {"Total Amount:", Text1[3]},
-        {"Hall Name:", cboHallName},
+        {book.registration ? "Hall Name: " : "Hall Name:", cboHallName},
         {"Date:", Label1_13},
         {"Time:", Label1_12}};
     int row = 1;
@@ -83,7 +87,9 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
         g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
         g->addWidget(w, row++, 1);
     }
-    g->addWidget(ListViewBookingNo, 1, 2, row - 1, 2);
+    g->addWidget(ListViewBookingNoHeading, 1, 2, 1, 2);
+    g->addWidget(ListViewBookingNo, 2, 2, row - 2, 2);
+    g->addWidget(DataGrid1Caption, row++, 0, 1, 4);
     g->addWidget(DataGrid1, row++, 0, 1, 4);
     cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("&New"));
     cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));

@@ -29,7 +29,9 @@ public:
     QComboBox *cbodtime, *cboItemType, *cboItemName, *cboHallName;
     QLabel *Label1_13, *Label1_12, *lblsl, *Label3;
     QListWidget* ListViewBookingNo;
+    QLabel* ListViewBookingNoHeading;  // the list's one column heading
     QTableWidget* DataGrid1;
+    QLabel* DataGrid1Caption;          // the grid's caption
     QPushButton *cmdNew, *cmdSave, *cmdMore, *cmdEdit, *Cmddelete, *cmdCancel, *cmdClose;
 
     QString hallCodeShown() const { return m_hallCode; }

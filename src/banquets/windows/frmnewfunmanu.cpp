@@ -10,10 +10,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace hotel {
 
@@ -45,7 +47,10 @@ frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
         g->addWidget(new QLabel(QString::fromLatin1(caption), this), 1, c);
         g->addWidget(w, 2, c++);
     }
-    g->addWidget(msfGridMultiBooking, 3, 0, 1, 4);
+    FrameLines = make<QGroupBox>(this, "FrameLines");
+    FrameLines->setTitle(QStringLiteral("Set Manu Information"));
+    (new QVBoxLayout(FrameLines))->addWidget(msfGridMultiBooking);
+    g->addWidget(FrameLines, 3, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Select Manu"), this), 4, 0);
     g->addWidget(cboHallManuName, 4, 1);
     g->addWidget(new QLabel(QStringLiteral("Total Price"), this), 4, 2);

@@ -6,6 +6,7 @@
 #include "desktop/forms.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,7 @@ public:
 
     QComboBox *cboHallName, *cboManuName, *cboItemName, *cboType, *cboHallManuName;
     QTableWidget* msfGridMultiBooking;
+    QGroupBox* FrameLines;  // the grid's frame
     QLineEdit* txtTotalPrice;
     QLabel* lblUser;
     QPushButton *cmdadd, *cmdUpdate, *cmdManuEdit, *cmdpreview, *cmdRefresh, *cmdClose;

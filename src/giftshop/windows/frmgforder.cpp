@@ -37,6 +37,16 @@ const QStringList kOpenCaptions = {"Room",    "Bill No",  "Order No", "Code", "I
                                    "Service", "Staff Id", "closer",   "date", "time",      "itemcode", "LineId"};
 const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price", "Total Price",
                                   "Service", "Staff", "closer",  "date", "time",         "itemcode", "LineId"};
+// After an item edit or cancel the open lines show under headings of their
+// own, the cancel's "SL No" against the edit's "Sl No".
+const QStringList kEditCaptions = {"Table",  "Sl No", "Bill No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
+                                   "Waiter", "PAX",   "closer",  "date", "time",      "itemcode", "LineId"};
+QStringList cancelCaptions()
+{
+    QStringList c = kEditCaptions;
+    c[1] = QStringLiteral("SL No");
+    return c;
+}
 constexpr int kLineIdColumn = 14;
 
 // The staff id of a line, read by its kind: "12abc" is refused naming the box.
@@ -58,6 +68,8 @@ DeskOrderConfig giftShopConfig()
     DeskOrderConfig t;
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
     t.gridCaptions = kOpenCaptions;
+    t.editCaptions = kEditCaptions;
+    t.cancelCaptions = cancelCaptions();
     t.chargeToCaption = QStringLiteral("Charge To ");
     t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
     t.billChanged = QStringLiteral("The bill has changed: process it again...!!!");

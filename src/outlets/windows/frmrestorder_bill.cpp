@@ -653,7 +653,9 @@ void OrderWindow::recordBill(bool print)
     rec.advanceId = entry::shownWhole(lblAdvId);
     rec.advance = entry::shownMoney(lblAdvance);
     rec.serVatMode = m_serVatMode;
-    rec.challan = (QStringLiteral("Challan # ") + (m_challanCounter ? QString::number(m_challanCounter) : QString())).trimmed();
+    // The counter reads as nothing until this window has taken a bill
+    // number; the blank after "#" stays either way.
+    rec.challan = QStringLiteral("Challan # ") + (m_challanCounter ? QString::number(m_challanCounter) : QString());
     rec.print = print;
     rec.built = m_built;
     RecordedBill out;

@@ -49,6 +49,12 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     OptItemWiseHU = option("OptItemWiseHU", "HU");
     OptItemWiseVoid = option("OptItemWiseVoid", "Void");
     OptItemWiseAll = option("OptItemWiseAll", "");
+    // The tips name the pay modes each short caption stands for; the
+    // revenue option carries the void one's tip too.
+    OptItemWiseRev->setToolTip(QStringLiteral("VOID"));
+    OptItemWiseVoid->setToolTip(QStringLiteral("VOID"));
+    OptItemWiseHU->setToolTip(QStringLiteral("HOUSE USE"));
+    OptItemWiseCompl->setToolTip(QStringLiteral("COMPLEMENTARY"));
     txtDuplicate = formkit::line(this, "txtDuplicate");
     cmdLastDate = button("cmdLastDate", QStringLiteral("&Last Date"));
     cmdShow = button("cmdShow", QStringLiteral("&Duplicate Bill"));
@@ -98,6 +104,11 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     g->addWidget(payModes, row++, 0, 1, 4);
     g->addWidget(options, row++, 0, 1, 4);
     g->addWidget(formkit::label(this, "Label1", QStringLiteral("SUMMARY REPORT")), row++, 0, 1, 4);
+    // The desktop tools' labels are kept on the form, hidden: nothing shows
+    // them, so no outside program is ever started from here.
+    for (const auto& [name, caption] : {std::pair{"lblCalculator", "Virtual Calculator"},
+                                        std::pair{"lblVirtualKeyboard", "Virtual Keyboard "}})
+        formkit::label(this, name, QString::fromLatin1(caption))->hide();
     g->addWidget(new QLabel(QStringLiteral("Bill Number :"), this), row, 0);
     g->addWidget(txtDuplicate, row, 1);
     g->addWidget(cmdShow, row++, 2);

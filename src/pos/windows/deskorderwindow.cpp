@@ -220,11 +220,11 @@ void DeskOrderWindow::zeroRow(QTableWidget* g)
         g->setItem(0, c, new QTableWidgetItem(QStringLiteral("0")));
 }
 
-void DeskOrderWindow::showLines(const RecordSet& rs)
+void DeskOrderWindow::showLines(const RecordSet& rs, const QStringList& captions)
 {
     for (QTableWidget* g : {DataGrid1, DataGrid2}) {
         formkit::fillGrid(g, rs);
-        g->setHorizontalHeaderLabels(config.gridCaptions);
+        g->setHorizontalHeaderLabels(captions.isEmpty() ? config.gridCaptions : captions);
         setWidths(g);
     }
 }
@@ -718,7 +718,7 @@ void DeskOrderWindow::cmdItemEdit_Click()
     e->lineId = pickedLine;
     if (!answerLine(changeOutcome(pos::editLine(db(), desk, *e, clerkContext()), config.editAnswers)))
         return;
-    showLines(openLines(txtTableNo->text()));
+    showLines(openLines(txtTableNo->text()), config.editCaptions);
     cmdItemEdit->setEnabled(false);
     cmdItemcancel->setEnabled(false);
     if (config.editEnablesGrid)
@@ -743,7 +743,7 @@ void DeskOrderWindow::cmdItemcancel_Click()
     if (!answerLine(changeOutcome(c, config.cancelAnswers)))
         return;
     DataGrid1->setEnabled(true);
-    showLines(openLines(txtTableNo->text().trimmed()));
+    showLines(openLines(txtTableNo->text().trimmed()), config.cancelCaptions);
     cmdItemcancel->setEnabled(false);
     cmdItemEdit->setEnabled(false);
     pickedLine = 0;

@@ -62,6 +62,8 @@ struct DeskItem {
 struct DeskOrderConfig {
     QStringList pendingCaptions;    // msgBillPending's columns: "Room", "Amount"
     QStringList gridCaptions;       // the open-line grids' columns, the line's id last
+    QStringList editCaptions;       // the same grids' columns after an item edit; empty: gridCaptions
+    QStringList cancelCaptions;     // ... and after an item cancel; empty: gridCaptions
     QString chargeToCaption;        // Label3: "Charge To "
     QString totalPriceName = QStringLiteral("txtTotalPrice");  // the bill's total box, by its control name
     QString lineBreak = QStringLiteral("\n");                  // within a message
@@ -263,7 +265,9 @@ protected:
                           const std::vector<std::pair<const char*, QWidget*>>& fields);
 
     // Both open-line grids: the lines, or the one row of zeros; the widths.
-    void showLines(const RecordSet& rs);
+    // The open lines in both grids, under the given headings (none: the
+    // grids' own).
+    void showLines(const RecordSet& rs, const QStringList& captions = {});
     void zeroLines();
     static void zeroRow(QTableWidget* g);
     static void setWidths(QTableWidget* g);

@@ -21,8 +21,12 @@ namespace hotel {
 using namespace pos;
 
 namespace {
-const char* kColumns[] = {"Table", "Date", "Bill No", "Time", "Waiter", "ROOM", "Total Price"};
-const int kWidths[] = {40, 67, 53, 100, 67, 53, 67};
+// The list's columns as shown, each with the settled bill's column it
+// shows: the total before the room, whatever order the query gives them.
+const char* kColumns[] = {"Table", "Date", "Bill No", "Time", "Waiter", "Total Price", "ROOM"};
+const char* kFields[] = {"tableno", "date", "kotno", "time", "waiterno", "totalprice", "Roomno"};
+const int kWidths[] = {40, 67, 53, 100, 67, 67, 53};
+const int kTotalColumn = 5, kRoomColumn = 6;
 }  // namespace
 
 RebillWindow::RebillWindow(const pos::Desk& outlet, Save save) : m_outlet(outlet), m_save(std::move(save))
@@ -182,9 +186,9 @@ void RebillWindow::cmdSearch_Click()
     DataGrid1->setRowCount(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r)
         for (int c = 0; c < 7; ++c) {
-            const QVariant v = rs.at(r, c);
+            const QVariant v = rs.at(r, QString::fromLatin1(kFields[c]));
             const QString text = c == 1 ? v.toDate().toString(QStringLiteral("MM/dd/yyyy"))
-                : c == 6                ? Money::fromSql(v).toString()
+                : c == kTotalColumn     ? Money::fromSql(v).toString()
                                         : variantText(v);
             DataGrid1->setItem(r, c, new QTableWidgetItem(text));
         }
@@ -214,13 +218,13 @@ void RebillWindow::DataGrid1_Click(int row)
     Text5->setText(cell(2));
     Text6->setText(cell(3));
     Text7->setText(cell(4));
-    Text2->setText(cell(5));
+    Text2->setText(cell(kRoomColumn));
     const RebillLoad l = loadRebill(db(), m_outlet, Text5->text().toLongLong());
     lblPayStyle->setText(l.earlierPayMode);
     if (l.headerTotal == l.billAmount)
         ui::msgBox(QStringLiteral("Bill already received, do you want update...???"), ui::Icon::Information,
                    QStringLiteral("Bill Update"));
-    txtTotalPrice->setText(cell(6));
+    txtTotalPrice->setText(cell(kTotalColumn));
     // A bill without its header stops here, where the desk's pick needs it.
     if (!l.header && required(m_outlet.rebill).pickNeedsHeader)
         return;
