@@ -14,7 +14,8 @@
 // added at every round trip to the database (default 2: 1 ms each way, a
 // hotel's LAN; 0 leaves them out), and their first save after the program
 // starts each in a process of its own (the benchmark starts itself with
-// --first-save and the row's name). --trace prints every statement sent, each
+// --first-save and the row's name; on PostgreSQL once more through the
+// benchmark's own delaying relay, --relayed). --trace prints every statement sent, each
 // after the milliseconds since the one before it was sent. --memory measures
 // instead what each print and each desk window holds as it is made again and
 // again, each in a process of its own (--memory-of and the row's name).
@@ -721,8 +722,16 @@ int main(int argc, char** argv)
     shell::registerAll();
     ui::ScriptedPrompter prompts;
     ui::setPrompter(&prompts);
-    if (!firstSave.isEmpty())
-        return firstSaveHere(settings, size, firstSave, roundTripMs, prompts, warmed);
+    // A process of one first save says why it failed (a connection refused,
+    // the server's connections all taken), where its parent sees only the exit.
+    if (!firstSave.isEmpty()) {
+        try {
+            return firstSaveHere(settings, size, firstSave, roundTripMs, prompts, warmed);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the first save of %s: %s\n", qPrintable(firstSave), e.what());
+            return 1;
+        }
+    }
     if (!memoryOf.isEmpty())
         return memoryHere(settings, size, memoryOf);
     g_firstSaveArgs = {QStringLiteral("--no-generate"), QStringLiteral("--rooms"), QString::number(size.rooms),
