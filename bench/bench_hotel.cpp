@@ -14,7 +14,8 @@
 // added at every round trip to the database (default 2: 1 ms each way, a
 // hotel's LAN; 0 leaves them out), and their first save after the program
 // starts each in a process of its own (the benchmark starts itself with
-// --first-save and the row's name). --trace prints every statement sent, each
+// --first-save and the row's name; on PostgreSQL once more through the
+// benchmark's own delaying relay, --relayed). --trace prints every statement sent, each
 // after the milliseconds since the one before it was sent. --memory measures
 // instead what each print and each desk window holds as it is made again and
 // again, each in a process of its own (--memory-of and the row's name).
@@ -24,6 +25,7 @@
 #include "desks.h"
 #include "hotelgen.h"
 #include "ops.h"
+#include "proxy.h"
 
 #include "core/db.h"
 #include "desktop/forms.h"
@@ -45,6 +47,7 @@
 #include <QFile>
 #include <QEventLoop>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -99,6 +102,9 @@ struct RoundTrips {
     qint64 count = 0;
     bool trace = false;
     double delayMs = 0;
+    // Through the benchmark's relay, which delays what is sent: only the
+    // save's own begin and commit, which are not, wait here.
+    bool relayed = false;
     QElapsedTimer sinceLast;
     // The file's quick check: the time from its statement to the next.
     QElapsedTimer checkStarted;
@@ -117,7 +123,7 @@ struct RoundTrips {
             std::printf("    %8.2f  %s\n", since, qPrintable(sql.simplified().left(240)));
             sinceLast.start();
         }
-        if (delayMs > 0)
+        if (delayMs > 0 && (!relayed || trips == 2))
             wait(trips * delayMs);
     }
     void endCheck()
@@ -331,16 +337,29 @@ QStringList g_firstSaveArgs;
 // new connection, whose first use of each table and statement no earlier
 // row of the benchmark has made. The median, with the round trips the save
 // made.
-Timed firstSaveInNewProcesses(const Operation& o, int runs, bool warmed = true)
+// `relayPort` other than 0: the process reaches the server only through the
+// benchmark's relay on that port, which delays every packet itself; the
+// process delays only the save's own begin and commit, which the rolled-back
+// run does not send.
+Timed firstSaveInNewProcesses(const Operation& o, int runs, bool warmed = true, int relayPort = 0)
 {
     std::vector<double> times;
     qint64 roundTrips = 0;
+    QStringList args = g_firstSaveArgs;
+    if (relayPort)
+        args << QStringLiteral("--relayed");
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (relayPort) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOTEL_TEST_PG_HOST"), QStringLiteral("127.0.0.1"));
+            env.insert(QStringLiteral("HOTEL_TEST_PG_PORT"), QString::number(relayPort));
+            child.setProcessEnvironment(env);
+        }
         child.start(QCoreApplication::applicationFilePath(),
-                    QStringList(g_firstSaveArgs) << (warmed ? QStringLiteral("--first-save") : QStringLiteral("--first-save-cold"))
-                                                 << o.name);
+                    QStringList(args) << (warmed ? QStringLiteral("--first-save") : QStringLiteral("--first-save-cold"))
+                                      << o.name);
         if (!child.waitForFinished(120000) || child.exitCode() != 0)
             throw DbError(QStringLiteral("the first save of %1 failed in its own process").arg(o.name));
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
@@ -601,6 +620,13 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
                                     [&](const Operation& o) { return o.lan && picked(o.name, only); });
     if (anyLan)
         commitDeskItems(db);
+    // On PostgreSQL the first saves run once more through the benchmark's
+    // relay, half the round trip held each way, so that what the driver
+    // sends on a new connection's first use (its start-up, its prepares)
+    // waits as the statements do.
+    std::unique_ptr<DelayingProxy> relay;
+    if (anyLan && db.backend() == Backend::PostgreSQL)
+        relay = std::make_unique<DelayingProxy>(db.settings().host, db.settings().port, roundTripMs / 2);
     for (const Operation& o : operationTable()) {
         if (!o.lan || !picked(o.name, only))
             continue;
@@ -615,6 +641,11 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
             const Timed floor = measure(db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
             printRow(o.name + QStringLiteral(", first, unwarmed"), cold.roundTrips, cold.ms, floor.ms, {});
             printRow(o.name + QStringLiteral(", first"), first.roundTrips, first.ms, floor.ms, QStringLiteral("under 100 ms"));
+            if (relay) {
+                const Timed relayed = firstSaveInNewProcesses(o, runs, true, relay->port());
+                printRow(o.name + QStringLiteral(", first, relayed"), relayed.roundTrips, relayed.ms, floor.ms,
+                         QStringLiteral("under 100 ms"));
+            }
             printRow(o.name, run.roundTrips, run.ms, floor.ms, QStringLiteral("under 100 ms"));
         } catch (const std::exception& e) {
             std::printf("| %-36s | failed: %s\n", qPrintable(o.name), e.what());
@@ -670,6 +701,8 @@ int main(int argc, char** argv)
             firstSave = args[++i];
             warmed = a == "--first-save";
         }
+        else if (a == "--relayed")
+            g_roundTrips.relayed = true;
         else if (a == "--trace")
             g_roundTrips.trace = true;
         else if (a == "--memory")
@@ -689,8 +722,16 @@ int main(int argc, char** argv)
     shell::registerAll();
     ui::ScriptedPrompter prompts;
     ui::setPrompter(&prompts);
-    if (!firstSave.isEmpty())
-        return firstSaveHere(settings, size, firstSave, roundTripMs, prompts, warmed);
+    // A process of one first save says why it failed (a connection refused,
+    // the server's connections all taken), where its parent sees only the exit.
+    if (!firstSave.isEmpty()) {
+        try {
+            return firstSaveHere(settings, size, firstSave, roundTripMs, prompts, warmed);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the first save of %s: %s\n", qPrintable(firstSave), e.what());
+            return 1;
+        }
+    }
     if (!memoryOf.isEmpty())
         return memoryHere(settings, size, memoryOf);
     g_firstSaveArgs = {QStringLiteral("--no-generate"), QStringLiteral("--rooms"), QString::number(size.rooms),

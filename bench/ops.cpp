@@ -42,6 +42,7 @@
 #include "shell/windows/guestlists.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDateEdit>
 #include <QMap>
 
@@ -93,6 +94,36 @@ QString countedPayWord(const char* column, const char* also, int bit)
                           "'entertainment'%2) THEN %3 ELSE 0 END")
         .arg(QLatin1String(column), QLatin1String(also))
         .arg(bit);
+}
+
+// What a clerk waits for after a report's launch: the events delivered, as
+// the event loop delivers them, until every preview open shows its first
+// page painted with the whole count ("Page 1 of N"): the page paints, its
+// paint asks for the count, the count is taken and the page painted again.
+void untilCounted()
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QApplication::processEvents();
+        bool counted = true;
+        for (const report::frmReportPreview* p : report::openPreviews())
+            counted = counted && !p->countToCome();
+        if (counted)
+            break;
+        if (waited.elapsed() > 120000)
+            throw DbError(QStringLiteral("a preview's count was not taken in two minutes"));
+    }
+    // The page drawn again with its count.
+    QApplication::processEvents();
+}
+
+// What a print lays out: every page of every report open, the last page's
+// number its count, as the printer takes them one after the other.
+void everyPageLaidOut()
+{
+    for (report::frmReportPreview* p : report::openPreviews())
+        p->report().pageCount();
 }
 
 // What the event loop does before a window shows, and between a clerk's
@@ -1457,6 +1488,26 @@ const std::vector<Operation>& operationTable()
         {"availability chart, a year", screen, true, {}, &O::availabilityYear, &O::availabilityYearFloor},
         {"banquet function bill", lan, true, {}, &O::functionBill, &O::functionBillFloor, true, "frmFunBillPrint"},
     };
+    // Each report twice: as the clerk waits for it (from the launch until
+    // its first page shows with the whole count, the events delivered
+    // meanwhile) and as a print, every page laid out. Both against the floor,
+    // which reads every row the report prints.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].goal != print)
+            continue;
+        const std::function<void(Operations&)> run = rows[i].run;
+        rows[i].run = [run](Operations& o) {
+            run(o);
+            untilCounted();
+        };
+        Operation printed = rows[i];
+        printed.name += QStringLiteral(", print");
+        printed.run = [run](Operations& o) {
+            run(o);
+            everyPageLaidOut();
+        };
+        rows.insert(rows.begin() + std::ptrdiff_t(++i), std::move(printed));
+    }
     // Every desk that sells, each of its usual pay modes.
     for (Operation& desk : deskOperations())
         rows.push_back(std::move(desk));

@@ -622,6 +622,26 @@ std::vector<Step> orderLineTables(const QString& salesTable, const QString& spli
     return steps;
 }
 
+// The revenue statements' indexes of an outlet's bills: the settled bills
+// of a period with what the statements test and sum of each (its code, its
+// pay word, its amounts) and its number, with the rest of what the bills'
+// views give of a bill (SQLite reads every column of a view's rows where
+// the view is a union), and each bill's header, tips and
+// live lines by its number with the columns the statements take of them.
+// A year's statement then reads the indexes alone, not a row of the tables
+// for each bill and each line.
+std::vector<Step> revenueIndexes(const Outlet& o)
+{
+    return {
+        QStringLiteral("CREATE INDEX ix_%1_revenue ON %1 (date, scode, paymode, totalprice, amount, kotno, time, "
+                       "disamount, Roomno)")
+            .arg(o.bills.settledTable),
+        QStringLiteral("CREATE INDEX ix_%1_revenue ON %1 (kotno, service, tax, PAX)").arg(o.bills.headerTable),
+        QStringLiteral("CREATE INDEX ix_%1_tips ON %1 (kotno, Tips)").arg(o.bills.discountTable),
+        QStringLiteral("CREATE INDEX ix_%1_revenue ON %1 (kotno, cancel, foodtype, totalprice)").arg(o.orders.linesTable),
+    };
+}
+
 // The open bill of a table or a room, found and ordered by an index of
 // the unpaid lines alone: the lines a table has ever had grow with every
 // day the outlet trades, its open lines do not.
@@ -749,12 +769,17 @@ void registerOutletSchema()
     std::vector<Step> v11 = {Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                                        "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
                                         unrouted)};
+    // The revenue statements' indexes of the outlets installed so far (an
+    // outlet installed later adds revenueIndexes(it) to its own version).
+    std::vector<Step> v12;
+    for (const char* key : {"restaurant", "bakery", "bar", "finedining", "poolbar"})
+        append(v12, revenueIndexes(*outletOfKey(QString::fromLatin1(key))));
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
                            Version{7, std::move(v7)}, Version{8, std::move(v8)},
                            Version{9, std::move(v9)}, Version{10, std::move(v10)},
-                           Version{11, std::move(v11)}}});
+                           Version{11, std::move(v11)}, Version{12, std::move(v12)}}});
 }
 
 }  // namespace hotel::outlets

@@ -60,7 +60,17 @@ void registerReportsSchema()
         outlets::salesViewSql(outlets::SalesView::Tips, restaurant.tipsView),
         "CREATE INDEX ix_tblfunbill_date ON tblfunbill (date)",
     };
-    registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}, Version{2, std::move(v2)}}});
+    // The folio lines of a period with every column the statements test
+    // (the code, the void mark, the room, the guest type, the pay word, the
+    // text) and sum (the amount, the credit, the service charge, the VAT):
+    // a year's statement reads this index alone, where it read a row of the
+    // table for each line the date index found.
+    std::vector<Step> v3 = {
+        "CREATE INDEX ix_s1_revenue ON s1 (date, scode, Bfast, roomno, gtype, payment, ammount, credit, service, tax, "
+        "Sname)",
+    };
+    registerModule(Module{QStringLiteral("statements"),
+                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
 }
 
 }  // namespace hotel::reports

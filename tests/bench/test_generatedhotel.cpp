@@ -8,6 +8,12 @@
 
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "pos/paymodes.h"
+#include "statements/fnbrevenue.h"
+#include "statements/headengine.h"
+#include "statements/ledgercontrol.h"
+#include "statements/revenueheads.h"
+#include "statements/revenuestatement.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
@@ -125,6 +131,208 @@ TEST_F(GeneratedHotel, TheGeneratorGivesTheSameHotelForTheSameSeed)
     // Every room in house has one stay in house.
     EXPECT_EQ(test::rowCount(database(), "rlist", "gust = 1"), qint64(hotel.inHouseRooms.size()));
     EXPECT_EQ(test::rowCount(database(), "Master", "gust = 1"), qint64(hotel.inHouseRooms.size()));
+}
+
+namespace {
+
+// What one source of a statement gives over a span, worked out row by row
+// in the program from every row of its relation in the span: each condition
+// a source names tested on the row's own values as the statements describe
+// it (letter case ignored; a NULL pay word counts where the source says so,
+// a NULL text, type, hall or credit type never), the figures summed.
+struct RowSums {
+    Money figure, service, tax, tips;
+    qint64 rows = 0;
+    double persons = 0;
+};
+
+// A column of the row, or the sum of the columns "a + b" names, or a number
+// written as itself ("0").
+Money rowMoney(const RecordSet& rs, int r, const QString& expr)
+{
+    Money sum;
+    for (const QString& part : expr.split(QLatin1Char('+'))) {
+        const QString name = part.trimmed();
+        bool number = false;
+        name.toDouble(&number);
+        if (number)
+            sum += Money::fromSql(name);
+        else
+            sum += rs.moneyAt(r, name);
+    }
+    return sum;
+}
+
+bool likeOf(const QString& text, const QString& pattern)
+{
+    QString re;
+    for (const QChar c : pattern)
+        re += c == QLatin1Char('%') ? QStringLiteral(".*") : c == QLatin1Char('_') ? QStringLiteral(".")
+                                                                                   : QRegularExpression::escape(c);
+    return QRegularExpression(QRegularExpression::anchoredPattern(re), QRegularExpression::CaseInsensitiveOption)
+        .match(text)
+        .hasMatch();
+}
+
+RowSums rowByRow(Database& db, const reports::Source& s, const QDate& from, const QDate& to, bool positiveOnly = false)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT * FROM %1 WHERE date >= ? AND date <= ?").arg(s.relation),
+                                  {from, to});
+    // A column the relation lacks reads as NULL: no condition names one.
+    const auto value = [&](int r, const QString& column) {
+        return rs.columnIndex(column) >= 0 ? rs.at(r, column) : QVariant();
+    };
+    const auto lower = [&](int r, const QString& column) { return variantText(value(r, column)).toLower(); };
+    const auto in = [](const QString& v, const QStringList& list) {
+        for (const QString& item : list)
+            if (item.compare(v, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    RowSums out;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        if (!s.codes.isEmpty() && (value(r, QStringLiteral("scode")).isNull() || !in(lower(r, QStringLiteral("scode")), s.codes)))
+            continue;
+        if (s.notVoided && !value(r, QStringLiteral("Bfast")).isNull() && lower(r, QStringLiteral("Bfast")) == QLatin1String("y"))
+            continue;
+        if (s.payWords) {
+            const QVariant pay = value(r, s.payColumn);
+            const QStringList words = pos::freePayWords() + s.payWordsAlso;
+            if (pay.isNull() ? !s.payNullCounts : in(variantText(pay), words))
+                continue;
+        }
+        if (!s.foodType.isEmpty()
+            && (value(r, QStringLiteral("FoodType")).isNull() || lower(r, QStringLiteral("FoodType")) != s.foodType.toLower()))
+            continue;
+        if (!s.roomsLeftOut.isEmpty() && !value(r, QStringLiteral("roomno")).isNull()
+            && in(QString::number(qint64(variantNumber(value(r, QStringLiteral("roomno"))))), s.roomsLeftOut))
+            continue;
+        const bool typed = !value(r, QStringLiteral("itemtype")).isNull();
+        if (!s.itemTypes.isEmpty() && (!typed || !in(lower(r, QStringLiteral("itemtype")), s.itemTypes)))
+            continue;
+        if (!s.itemTypesLeftOut.isEmpty() && (!typed || in(lower(r, QStringLiteral("itemtype")), s.itemTypesLeftOut)))
+            continue;
+        if (!s.hall.isEmpty() && (value(r, QStringLiteral("BanCon")).isNull() || lower(r, QStringLiteral("BanCon")) != s.hall.toLower()))
+            continue;
+        if (!s.textNotLike.isEmpty()
+            && (value(r, QStringLiteral("Sname")).isNull() || likeOf(variantText(value(r, QStringLiteral("Sname"))), s.textNotLike)))
+            continue;
+        if (s.settledAsPaid
+            && (value(r, QStringLiteral("credittype")).isNull()
+                || in(variantText(value(r, QStringLiteral("credittype"))), {QStringLiteral("Complimentary"), QStringLiteral("VOID")})))
+            continue;
+        if (!s.guestTypesLeftOut.isEmpty()
+            && (value(r, QStringLiteral("gtype")).isNull() || in(variantText(value(r, QStringLiteral("gtype"))), s.guestTypesLeftOut)))
+            continue;
+        const Money figure = rowMoney(rs, r, s.figure);
+        if (positiveOnly && !(figure > Money()))
+            continue;
+        out.figure += figure;
+        if (!s.serviceColumn.isEmpty())
+            out.service += rowMoney(rs, r, s.serviceColumn);
+        if (!s.taxColumn.isEmpty())
+            out.tax += rowMoney(rs, r, s.taxColumn);
+        if (!s.tipsColumn.isEmpty())
+            out.tips += rowMoney(rs, r, s.tipsColumn);
+        if (rs.columnIndex(QStringLiteral("person")) >= 0)
+            out.persons += variantNumber(value(r, QStringLiteral("person")));
+        ++out.rows;
+    }
+    return out;
+}
+
+// A head's figures over its three periods, row by row, signed as the head is.
+reports::HeadFigures headRowByRow(Database& db, const reports::Head& h, const reports::Periods& p)
+{
+    reports::HeadFigures f;
+    f.head = &h;
+    const QDate starts[] = {p.day, p.monthStart, p.yearStart};
+    for (int period = 0; period < 3; ++period) {
+        reports::Figures& x = f.period[period];
+        for (const reports::Source& s : h.sources) {
+            const RowSums sums = rowByRow(db, s, starts[period], p.day, period == 0 && s.positiveToday);
+            x.amount += sums.figure;
+            x.service += sums.service;
+            x.tax += sums.tax;
+            x.total += sums.figure + sums.service + sums.tax;
+            x.cover += h.cover == reports::Cover::Persons ? sums.persons : h.cover == reports::Cover::Lines ? double(sums.rows) : 0;
+        }
+        if (h.sign == reports::Sign::Negated)
+            x.amount = -x.amount, x.total = -x.total, x.service = -x.service, x.tax = -x.tax;
+    }
+    return f;
+}
+
+void expectSameFigures(const reports::HeadFigures& got, const reports::HeadFigures& want, int periods)
+{
+    SCOPED_TRACE(got.head->name.toStdString());
+    for (int period = 0; period < periods; ++period) {
+        SCOPED_TRACE(period);
+        const reports::Figures &g = got.period[period], &w = want.period[period];
+        EXPECT_EQ(g.amount, w.amount) << g.amount.toSql().toString().toStdString() << " against "
+                                      << w.amount.toSql().toString().toStdString();
+        EXPECT_EQ(g.service, w.service);
+        EXPECT_EQ(g.tax, w.tax);
+        EXPECT_EQ(g.total, w.total);
+        EXPECT_DOUBLE_EQ(g.cover, w.cover);
+    }
+}
+
+}  // namespace
+
+// The year's statements read their sums from indexes of the dates and the
+// summed columns, not from the lines one by one; the figures are those of
+// every line of the year taken row by row: the revenue statement's heads for
+// the day, the month and the year, the control sheet's for the day and the
+// month, and every source of the F & B revenue over the year.
+TEST_F(GeneratedHotel, TheYearsStatementsGiveTheFiguresOfTheirLinesTakenRowByRow)
+{
+    build(6, 365);
+    const QDate day = G().BusinessDate.addDays(-1);
+    {
+        SCOPED_TRACE("revenue statement");
+        const reports::RevenueStatement s = reports::runRevenueStatement(database(), day, int(hotel.rooms.size()));
+        ASSERT_EQ(s.heads.size(), reports::revenueStatementHeads().size());
+        bool some = false;
+        for (const reports::HeadFigures& f : s.heads) {
+            const reports::HeadFigures want = headRowByRow(database(), *f.head, s.periods);
+            some = some || !want.period[2].amount.isZero();
+            expectSameFigures(f, want, 3);
+        }
+        EXPECT_TRUE(some);
+    }
+    {
+        SCOPED_TRACE("control sheet");
+        const reports::LedgerControl c = reports::runLedgerControl(database(), day);
+        ASSERT_EQ(c.heads.size(), reports::ledgerControlHeads().size());
+        const reports::Periods p{day, c.monthFirst, c.monthFirst};
+        for (const reports::HeadFigures& f : c.heads)
+            expectSameFigures(f, headRowByRow(database(), *f.head, p), 2);
+    }
+    {
+        SCOPED_TRACE("F & B revenue");
+        const reports::DateSpan year{day.addYears(-1).addDays(1), day};
+        std::vector<const reports::Source*> all;
+        for (const reports::FnbHead& h : reports::fnbRevenueHeads())
+            for (const auto* list : {&h.sales, &h.adjustments, &h.food, &h.beverage})
+                for (const reports::Source& s : *list)
+                    all.push_back(&s);
+        const auto sums = reports::sumSources(database(), all, {year});
+        ASSERT_EQ(sums.size(), all.size());
+        qint64 rows = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(all[i]->relation.toStdString() + " " + all[i]->codes.join(',').toStdString());
+            const RowSums want = rowByRow(database(), *all[i], year.from, year.to);
+            const reports::SourceSums& got = sums[i][0];
+            EXPECT_EQ(got.figure, want.figure);
+            EXPECT_EQ(got.service, want.service);
+            EXPECT_EQ(got.tax, want.tax);
+            EXPECT_EQ(got.tips, want.tips);
+            EXPECT_EQ(got.rows, want.rows);
+            rows += want.rows;
+        }
+        EXPECT_GT(rows, 1000);
+    }
 }
 
 // Each row's floor is plain SQL the benchmark alone runs: it must run on

@@ -24,6 +24,7 @@
 #include "outlets/outlet.h"
 #include "spa/spa.h"
 #include "spa/spadesk.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -555,4 +556,112 @@ TEST_F(SavePlans, TheDayCloseReadsNoHistoryTableWhole)
     // there, as they were for its later statements.
     EXPECT_GT(explainEach(heard, historyTables(), partialIndexes(), true), 20);
     t.reset();
+}
+
+// The year's statements (the revenue statement, the F & B revenue of a year
+// and the control sheet) sum a year of folio lines and outlet bills: each
+// reads them through an index that holds the date and every column it tests
+// and sums, never a row of the table for each line or bill (a year of the
+// restaurant's bill lines read a row at a time took seconds). A head that
+// tests or sums a column the index lacks fails here.
+TEST_F(SavePlans, TheYearsStatementsReadTheLinesAndBillsFromTheIndexesOfTheirSums)
+{
+    const bench::GeneratedHotel hotel = smallHotel();
+    // The tables the small hotel has rows in: an empty one is read alike
+    // whichever way the plan takes.
+    QSet<QString> summed{QStringLiteral("s1")};
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        for (const QString& name : {o.orders.linesTable, o.bills.headerTable, o.bills.discountTable, o.bills.settledTable})
+            if (test::rowCount(database(), name) > 0)
+                summed << name.toLower();
+    Operations ops(database(), hotel);
+    QStringList names;
+    for (const Operation& o : operationTable()) {
+        if (o.name != QLatin1String("revenue statement, day to year") && o.name != QLatin1String("F & B revenue of a year")
+            && o.name != QLatin1String("guest ledger control sheet"))
+            continue;
+        SCOPED_TRACE(o.name.toStdString());
+        names << o.name;
+        std::vector<Statement> heard;
+        database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
+        EXPECT_NO_THROW(o.run(ops));
+        database().setStatementObserver({});
+        report::closePreviews();
+        const bool postgres = database().backend() == Backend::PostgreSQL;
+        // PostgreSQL's plan with the table's own reads priced out (a plain
+        // scan, a bitmap of the heap's pages): where an index holds what the
+        // statement takes of a table, an index-only read is the cheapest
+        // left once the tables are vacuumed, as a running server keeps them
+        // (its index-only reads then skip the heap).
+        if (postgres)
+            for (const QString& table : summed)
+                database().exec(QStringLiteral("VACUUM (ANALYZE) ") + table);
+        auto t = std::make_unique<Transaction>(database());
+        if (postgres)
+            for (const char* setting : {"plan_cache_mode = force_generic_plan", "enable_seqscan = off",
+                                        "enable_bitmapscan = off"})
+                database().exec(QStringLiteral("SET LOCAL ") + QLatin1String(setting));
+        int reads = 0;
+        QSet<QString> seen;
+        for (const Statement& s : heard) {
+            const QString head = s.sql.trimmed().left(8).toUpper();
+            if (seen.contains(s.sql) || (!head.startsWith(QLatin1String("SELECT")) && !head.startsWith(QLatin1String("WITH"))))
+                continue;
+            seen << s.sql;
+            // SQLite's plan names a view's tables by the view's own aliases,
+            // and the statement's own common tables by their names.
+            // A union's arms give one alias to each outlet's table.
+            const QHash<QString, QString> tables = tablesByName(s.sql);
+            QHash<QString, QSet<QString>> named;
+            for (auto it = tables.cbegin(); it != tables.cend(); ++it)
+                named[it.key()] << it.value();
+            if (!postgres)
+                for (const QString& name : QStringList(tables.values())) {
+                    const QString view = variantText(database().scalar(
+                        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND LOWER(name) = ?"), {name}));
+                    static const QRegularExpression arm(QStringLiteral("\\bUNION ALL\\b"), QRegularExpression::CaseInsensitiveOption);
+                    for (const QString& part : view.split(arm)) {
+                        const QHash<QString, QString> own = tablesByName(part);
+                        for (auto it = own.cbegin(); it != own.cend(); ++it)
+                            named[it.key()] << it.value();
+                    }
+                }
+            static const QRegularExpression common(QStringLiteral("(?:\\bWITH|,)\\s*([A-Za-z_][A-Za-z0-9_]*)\\s+AS\\s+"
+                                                                  "(?:MATERIALIZED\\s+)?\\("),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            QSet<QString> commonTables;
+            for (auto it = common.globalMatch(s.sql); it.hasNext();)
+                commonTables << it.next().captured(1).toLower();
+            const QStringList plan = planOf(s);
+            static const QRegularExpression sqliteRead(QStringLiteral("^(?:SCAN|SEARCH) (\\S+)"));
+            static const QRegularExpression pgRead(QStringLiteral("(Seq Scan|Index Only Scan|Index Scan|Bitmap Heap Scan)"
+                                                                  "(?: Backward)?(?: using \\S+)? on (\\S+)"));
+            for (const QString& line : plan) {
+                const QRegularExpressionMatch m = (postgres ? pgRead : sqliteRead).match(line);
+                if (!m.hasMatch())
+                    continue;
+                const QString name = m.captured(postgres ? 2 : 1).toLower();
+                // A common table's own scan (a view's table may share its name).
+                if (commonTables.contains(name) && !line.contains(QLatin1String(" USING ")))
+                    continue;
+                if (!named.value(name, {name}).intersects(summed))
+                    continue;
+                ++reads;
+                // SQLite, which keeps no statistics here, takes a bill's one
+                // header or tips row by its key's own index before a covering
+                // one of the same key: a lookup of one row by the bill's
+                // number, not a read of the table's rows by date.
+                static const QRegularExpression byKey(QStringLiteral(" USING INDEX sqlite_autoindex_\\S+ \\(kotno=\\?\\)"));
+                const bool fromIndex = postgres ? m.captured(1) == QLatin1String("Index Only Scan")
+                                                : line.contains(QLatin1String(" USING COVERING INDEX "))
+                                                      || line.contains(byKey);
+                EXPECT_TRUE(fromIndex) << line.trimmed().toStdString() << "\n  " << s.sql.simplified().toStdString()
+                                       << "\n  " << plan.join(QStringLiteral("\n  ")).toStdString();
+            }
+        }
+        EXPECT_GT(reads, 2);
+        t.reset();  // rolled back, the settings with it
+        prepareProgramValues(database(), hotel);
+    }
+    EXPECT_EQ(names.size(), 3) << names.join(", ").toStdString();
 }

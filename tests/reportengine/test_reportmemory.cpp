@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #ifdef __GLIBC__
 #include <cstdlib>
 #include <malloc.h>
@@ -41,7 +44,7 @@ qint64 bytesInUse()
 
 }  // namespace
 
-TEST(ReportMemory, PrintingAReportAHundredTimesHoldsNoMoreThanPrintingItOnce)
+TEST(ReportMemory, PrintingAReportHundredsOfTimesHoldsNoMoreThanPrintingItOnce)
 {
 #ifndef __GLIBC__
     GTEST_SKIP() << "the allocator's figures are read from glibc";
@@ -85,14 +88,40 @@ TEST(ReportMemory, PrintingAReportAHundredTimesHoldsNoMoreThanPrintingItOnce)
     // and measures).
     const int pages = print();
     ASSERT_GE(pages, 5);
-    const qint64 once = bytesInUse();
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(print(), pages);
-    const qint64 hundred = bytesInUse();
-    // 200 blocks a print lost 64 bytes or more each: near three megabytes in
-    // a hundred prints. What the two readings may still differ by is under
-    // a kilobyte, once: it does not grow over the hundreds that follow.
-    EXPECT_LE(hundred - once, 4 * 1024) << "in use after one print: " << once << " bytes, after a hundred more: "
-                                         << hundred;
+    // Then rounds of prints, the memory in use read after each. A leak keeps
+    // its blocks at every print, so every round grows by the same amount:
+    // one block of 64 bytes lost a print is 4 kilobytes a round (each block
+    // with its header), one lost by each of the 200 detail blocks 640. What
+    // moves between processes is the first round: the prints after the
+    // first still fill what they keep, by a few hundred bytes to a few
+    // kilobytes, more or less in each process (with the hash seed and the
+    // addresses fixed as well), and the reading after a hundred prints
+    // differed from the one after the first by 4.5 kilobytes in a parallel
+    // run. The rounds after it grow by 0 to 32 bytes. So the test takes the
+    // middle round's growth, which that first step does not reach, and the
+    // growth of all the rounds together, under a byte a detail block a
+    // print.
+    constexpr int rounds = 8, printsPerRound = 50;
+    std::vector<qint64> readings{bytesInUse()};
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < printsPerRound; ++i)
+            ASSERT_EQ(print(), pages);
+        readings.push_back(bytesInUse());
+    }
+    std::vector<qint64> growth;
+    QString shown;
+    for (size_t i = 1; i < readings.size(); ++i) {
+        growth.push_back(readings[i] - readings[i - 1]);
+        shown += QStringLiteral(" %1").arg(growth.back());
+    }
+    std::sort(growth.begin(), growth.end());
+    const qint64 middle = growth[growth.size() / 2];
+    // Under one block of 64 bytes a print in the middle round, and under a
+    // byte a detail block a print over the four hundred prints.
+    EXPECT_LE(middle, qint64(printsPerRound) * 64 - 1) << "growth of each round of " << printsPerRound
+                                                      << " prints:" << shown.toStdString();
+    EXPECT_LE(readings.back() - readings.front(), qint64(rounds) * printsPerRound * 200 - 1)
+        << "in use after one print: " << readings.front() << " bytes, after " << rounds * printsPerRound
+        << " more: " << readings.back() << "; growth of each round:" << shown.toStdString();
 #endif
 }
