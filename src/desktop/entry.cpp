@@ -610,12 +610,66 @@ namespace {
 
 // The palette a refused field had before it was marked.
 constexpr const char* kRefusedPalette = "hotelRefusedPalette";
+const QColor kRefusedColour(255, 221, 221);
+// The roles the mark colours: a box's or a list's text ground (Base), and
+// the face of a list the clerk picks from (Button), which a style paints in
+// place of its ground.
+constexpr QPalette::ColorRole kMarkedRoles[] = {QPalette::Base, QPalette::Button};
+
+QPalette markedPalette(QPalette p)
+{
+    for (QPalette::ColorRole role : kMarkedRoles)
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, role, kRefusedColour);
+    return p;
+}
+
+// Keeps the mark on its field while it lasts. A window colours a box when it
+// takes the focus and again when it loses it (grey, then white): the first
+// field of a refusal gets the focus at once, and that colour would hide its
+// mark. A colour set on a marked field is kept for the field's return instead,
+// and the mark stays.
+class MarkKeeper : public QObject {
+public:
+    explicit MarkKeeper(QWidget* w) : QObject(w), m_w(w) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_w || e->type() != QEvent::PaletteChange || m_applying)
+            return false;
+        QPalette before = m_w->property(kRefusedPalette).value<QPalette>();
+        const QPalette now = m_w->palette();
+        for (QPalette::ColorRole role : kMarkedRoles)
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                if (now.color(group, role) != kRefusedColour)
+                    before.setColor(group, role, now.color(group, role));
+        m_w->setProperty(kRefusedPalette, QVariant::fromValue(before));
+        apply();
+        return false;
+    }
+    void apply()
+    {
+        m_applying = true;
+        m_w->setPalette(markedPalette(m_w->palette()));
+        m_applying = false;
+    }
+
+private:
+    QWidget* m_w;
+    bool m_applying = false;
+};
+
+constexpr const char* kMarkKeeper = "hotelRefusedKeeper";
 
 void unmarkRefused(QWidget* w)
 {
     const QVariant before = w->property(kRefusedPalette);
     if (!before.isValid())
         return;
+    if (auto* keeper = w->property(kMarkKeeper).value<QObject*>()) {
+        w->removeEventFilter(keeper);
+        keeper->deleteLater();
+    }
+    w->setProperty(kMarkKeeper, QVariant());
     w->setPalette(before.value<QPalette>());
     w->setProperty(kRefusedPalette, QVariant());
 }
@@ -624,12 +678,25 @@ void unmarkRefused(QWidget* w)
 
 bool isMarkedRefused(const QWidget* w) { return w && w->property(kRefusedPalette).isValid(); }
 
+QColor refusedColour() { return kRefusedColour; }
+
+void pickedInto(QWidget* w)
+{
+    if (w)
+        unmarkRefused(w);
+}
+
 void focusField(QWidget* w)
 {
     if (!w)
         return;
     markField(w);
     w->setFocus(Qt::OtherFocusReason);
+    // The frame of the focused field, which a style draws around a list or a
+    // button only once the keyboard has moved the focus: the program moved it
+    // to where the clerk types next.
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    w->update();
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->selectAll();
     else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
@@ -642,21 +709,24 @@ void markField(QWidget* w)
         return;
     // Marked until the clerk changes it: the cursor alone is easily missed
     // in a long form. A colour, not a frame, so that nothing moves.
-    if (!isMarkedRefused(w)) {
-        w->setProperty(kRefusedPalette, QVariant::fromValue(w->palette()));
-        QPalette marked = w->palette();
-        marked.setColor(QPalette::Base, QColor(255, 221, 221));
-        w->setPalette(marked);
-        const auto unmark = [w] { unmarkRefused(w); };
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            onSignal(e, &QLineEdit::textEdited, w, unmark, Qt::SingleShotConnection);
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            onSignal(c, &QComboBox::currentTextChanged, w, unmark, Qt::SingleShotConnection);
-        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-            onSignal(p, &QPlainTextEdit::textChanged, w, unmark, Qt::SingleShotConnection);
-        else
-            unmarkRefused(w);  // nothing tells when it is mended: not marked
-    }
+    if (isMarkedRefused(w))
+        return;
+    const auto unmark = [w] { unmarkRefused(w); };
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        onSignal(e, &QLineEdit::textEdited, w, unmark, Qt::SingleShotConnection);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        onSignal(c, &QComboBox::currentTextChanged, w, unmark, Qt::SingleShotConnection);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        onSignal(p, &QPlainTextEdit::textChanged, w, unmark, Qt::SingleShotConnection);
+    else if (auto* x = qobject_cast<QTextEdit*>(w))
+        onSignal(x, &QTextEdit::textChanged, w, unmark, Qt::SingleShotConnection);
+    else
+        return;  // nothing tells when it is mended: not marked
+    w->setProperty(kRefusedPalette, QVariant::fromValue(w->palette()));
+    auto* keeper = new MarkKeeper(w);
+    w->setProperty(kMarkKeeper, QVariant::fromValue(static_cast<QObject*>(keeper)));
+    keeper->apply();
+    w->installEventFilter(keeper);
 }
 
 QWidget* firstEmpty(const QList<QWidget*>& fields)

@@ -201,13 +201,20 @@ using UntypedReadHook = std::function<void(const QLineEdit* box, const char* rea
 void setUntypedReadHook(UntypedReadHook hook);
 
 // A refusal's field: the focus goes to it, a box's text selected, so that the
-// clerk types the missing value in place, and it is marked (its background
-// coloured) until the clerk changes it.
+// clerk types the missing value in place, with the focus frame drawn around
+// it (a list too), and it is marked (its background coloured) until the
+// clerk changes it.
 void focusField(QWidget* w);
 // The mark alone, the focus left where it is: each further field of a refusal
 // that names no field ("Data is not Full"), so that every empty one shows.
 void markField(QWidget* w);
 bool isMarkedRefused(const QWidget* w);
+// A marked field a picker filled for the clerk (the booking's room box takes
+// its room only from the vacant-room list): mended, as if he had typed it.
+void pickedInto(QWidget* w);
+// The mark's colour (pink: 255,221,221), on a box's ground and on the face of
+// a list; it stays while the field has the focus.
+QColor refusedColour();
 // The first of `fields` (in the window's entry order) whose text is empty: a
 // line box, the text of a combo box, a plain text box; nullptr when none.
 QWidget* firstEmpty(const QList<QWidget*>& fields);

@@ -87,6 +87,8 @@ std::function<void()>& beforeSettlementCommitHook()
 
 bool inWholePoisa(Money v) { return v.roundToPoisa() == v; }
 
+QString noRoomChosenText() { return QStringLiteral("Please select the room the bill goes to...!!!"); }
+
 Money receivedTotal(const Settlement& s)
 {
     Money total = s.cash;
@@ -260,8 +262,9 @@ struct Run {
 
 // What the input alone refuses, before any statement: no pay mode of the
 // desk's table, a discount without its reason, an amount of 0 or less or one
-// (received, a part, the tips) not in whole poisa, a room transfer without a
-// room's number, a ledger mode without a charge-to. What it lets through
+// (received, a part, the tips) not in whole poisa, a room transfer with no
+// room chosen (NoRoom) or with a charge-to that is no room's number, a
+// ledger mode without a charge-to. What it lets through
 // leaves its route in `route`.
 std::optional<SettlementResult::Kind> refuseEarly(const Desk& d, const Settlement& s, Route& route)
 {
@@ -288,7 +291,11 @@ std::optional<SettlementResult::Kind> refuseEarly(const Desk& d, const Settlemen
             route.mode = toRoom;
     // A desk that posts to no folio has no room transfer to run.
     route.toRoom = route.mode->folioLine && d.postings.postsToFolio;
-    // A room transfer names a room in house or nothing at all.
+    // A room transfer names a room in house. With no room chosen the cashier
+    // is told to choose one: the not-in-house words would tell him that the
+    // guest he meant had left.
+    if (route.toRoom && route.chargeTo.isEmpty())
+        return SettlementResult::NoRoom;
     if (route.toRoom && !isRoomNumber(route.chargeTo, &route.room))
         return SettlementResult::RoomNotInHouse;
     if (route.mode->chargeTo == ChargeTo::Account && route.chargeTo.isEmpty())

@@ -103,6 +103,7 @@ struct SettlementResult {
         NoChargeTo,       // empty charge-to for a ledger mode
         UnknownAccount,   // "This Company Name Is Not Exsist." / "Please Put the Right Company Name.."
         RoomNotInHouse,   // "This Room no. is not Exsist or Checked Out."
+        NoRoom,           // a room transfer with no room chosen: "Please select the room the bill goes to...!!!"
         NoPosting,        // "Room charge not allow ...!!!"
         AmountsDiffer,    // "Payable amount and receive amount are not same ...!!!"
         NoCompany,        // "Please select a company...!!!"
@@ -133,6 +134,10 @@ bool inWholePoisa(Money v);
 Money receivedTotal(const Settlement& s);
 
 SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, const ClerkContext& clerk);
+
+// What every desk's window tells the cashier of a room transfer with no room
+// chosen (NoRoom), the rebill's words for the same.
+QString noRoomChosenText();
 
 // Whether the charge-to of a pay mode is acceptable before the save: a room
 // in house for a number where the rule takes one, an account of ca_list for

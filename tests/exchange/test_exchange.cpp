@@ -17,8 +17,10 @@
 #include "exchange/windows/frmrlistexchange.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -399,6 +401,84 @@ TEST_F(Exchange, TheReportFormHandsTheTotalsAndHoldsLastDateUnderSingle)
     EXPECT_EQ(formula("forTitle"), "From : 15-Mar-2024 To 15-Mar-2024");
     // Currency Wise finds the slip by its second line.
     EXPECT_EQ(report::lastDocument().text().count("JOHN SMITH"), 1);
+}
+
+// The older entry works out Total BDT at every key the clerk types into the
+// rate or the amount. A figure whose product is past what Total BDT takes
+// shows no product and no message while he types (it showed a failure box
+// at every key); leaving the box refuses it naming Total BDT and its bound,
+// the box left keeps the focus, marked, and the save refuses it too. A figure
+// past its own box's bound is refused by that box's reader at the save.
+TEST_F(Exchange, AFigureWhoseTakaIsPastTotalBdtsBoundIsRefusedNamingItNotAtEveryKey)
+{
+    const QString total = QStringLiteral("Total BDT (Tk.) must be a number from 0 to 999999999999 ...!!!");
+    struct Case {
+        const char* what;
+        bool rate;          // typed into Currency Rate, else into Amount $
+        const char* typed;
+        const char* other;  // the other box
+        QString onLeave;    // what leaving the box says; empty: nothing
+        QString onSave;
+    } cases[] = {
+        {"a rate past its bound", true, "99999999999999", "100", {},
+         "Currency Rate (Tk.) must be a number from 0 to 999999999999.99 ...!!!"},
+        {"a rate whose Taka is past", true, "99999999999", "100", total, total},
+        {"an amount past its bound", false, "99999999999999", "84.25", {},
+         "Amount $ must be a number from 0 to 999999999999.99 ...!!!"},
+        {"the largest amount", false, "999999999999.99", "84.25", total, total},
+        {"one past the largest", false, "1000000000000.00", "84.25", {},
+         "Amount $ must be a number from 0 to 999999999999.99 ...!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+        QApplication::setActiveWindow(f.window());
+        f.cmdNew_Click();
+        f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+        QLineEdit* box = c.rate ? f.txtCurrencyRate : f.txtAmount;
+        QLineEdit* other = c.rate ? f.txtAmount : f.txtCurrencyRate;
+        other->setText(QString::fromLatin1(c.other));
+        box->clear();
+        box->setFocus();
+        QApplication::processEvents();
+        prompts.clear();
+        for (QChar ch : QString::fromLatin1(c.typed)) {
+            QKeyEvent key(QEvent::KeyPress, ch == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + (ch.unicode() - '0'),
+                          Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &key);
+        }
+        EXPECT_EQ(box->text(), c.typed);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        EXPECT_TRUE(f.txtBDT->text().isEmpty()) << f.txtBDT->text().toStdString();
+        // Left for the room box, as Enter in the amount leaves it.
+        f.txtRoomNo->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), c.onLeave.isEmpty() ? QStringList() : QStringList{c.onLeave})
+            << prompts.texts().join(" | ").toStdString();
+        if (!c.onLeave.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_TRUE(entry::isMarkedRefused(box));
+        }
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{c.onSave}) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(box->text(), c.typed);
+        forms::unloadAll();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+
+    // The largest product Total BDT takes is shown and saved.
+    frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+    f.cmdNew_Click();
+    f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+    f.txtCurrencyRate->setText("2");
+    f.txtAmount->setText("499999999999.5");
+    EXPECT_EQ(f.txtBDT->text(), "999999999999");
+    f.txtRemarks->setText("NILL");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"One record is saved...!!!"}) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT TotalTaka FROM CurrencyEntry")).toString(), "999999999999");
 }
 
 TEST_F(Exchange, TheOlderEntryStoresNamedColumnsOfItsOwnSlipAndAnAuditRow)

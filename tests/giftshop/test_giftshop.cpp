@@ -436,7 +436,7 @@ TEST_F(GiftShopSale, CreditOrRoomTransferWithNothingPickedOrAnUnknownCompanyWrit
     EXPECT_EQ(settleBill(database(), settlement(p, "Credit", total, "NOBODY"), clerk()).kind,
               SettlementResult::UnknownAccount);
     EXPECT_EQ(settleBill(database(), settlement(p, "Room Transfer", total, ""), clerk()).kind,
-              SettlementResult::RoomNotInHouse);
+              SettlementResult::NoRoom);
     EXPECT_EQ(rows("billGF"), 0);
     EXPECT_EQ(rows("city"), 0);
 }

@@ -113,7 +113,7 @@ TEST_F(Receiving, AnUnknownCompanyRefusesAndAnEmptyPayModeAsks)
               SettlementResult::UnknownAccount);
     EXPECT_EQ(settleBill(database(), settlement(b, p, "", "ACME LTD"), clerk()).kind, SettlementResult::NoPayMode);
     EXPECT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", ""), clerk()).kind,
-              SettlementResult::RoomNotInHouse);
+              SettlementResult::NoRoom);
     EXPECT_EQ(written(), before);
 }
 

@@ -131,6 +131,61 @@ TEST_F(Desk, ALaundryOrderProcessedExpressedAndReceivedToTheRoom)
     EXPECT_TRUE(formkit::cell(f.msgBillPending, 0, 0).isEmpty());
 }
 
+// After Express and its reprint the amount offers the order's room: Pay
+// Mode "Room Transfer", Charge To the room. Enter in Pay Mode opens Bill
+// Receive, and leaving Pay Mode lists the rooms again: the room the cashier
+// sees stays chosen, and Bill Receive posts the bill to it (it said the
+// guest in house had left). A room the new list does not hold is not shown;
+// with no room chosen Bill Receive says a room must be chosen.
+TEST_F(Desk, TheRoomChargeToShowsIsTheRoomTheBillGoesTo)
+{
+    frmHLDOrder& f = opened();
+    QApplication::setActiveWindow(f.window());
+    take(f, "101", {{"LG001", "2"}});
+    price(f, "101", "0");
+    f.cmdExpress_Click();
+    // The reprint's preview closed, the order window is in front again.
+    report::closePreviews();
+    QApplication::setActiveWindow(f.window());
+    // Enter in the amount, which leaves it: the room offered.
+    f.txtAmount->setFocus();
+    QApplication::processEvents();
+    QKeyEvent inAmount(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.txtAmount, &inAmount);
+    QApplication::processEvents();
+    ASSERT_EQ(f.cboPay->currentText(), "Room Transfer");
+    ASSERT_EQ(f.cbocharge->currentText(), "101");
+    // Enter in Pay Mode, as the cashier presses it.
+    f.cboPay->setFocus();
+    QApplication::processEvents();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.cboPay, &enter);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_EQ(f.cbocharge->currentText(), "101");
+    EXPECT_EQ(f.lblgName->text(), "MR.  JOHN  SMITH");
+
+    // Credit lists the companies: the room is not among them, nor shown.
+    f.cboPay->setCurrentText("Credit");
+    f.cboPay_LostFocus();
+    EXPECT_TRUE(f.cbocharge->currentText().isEmpty());
+    // Back to Room Transfer, nothing chosen: Bill Receive asks for a room.
+    f.cboPay->setCurrentText("Room Transfer");
+    f.cboPay_LostFocus();
+    EXPECT_TRUE(f.cbocharge->currentText().isEmpty());
+    prompts.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Please select the room the bill goes to...!!!"});
+    EXPECT_EQ(f.focusWidget(), f.cbocharge);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("101"));
+    prompts.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 101");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
+}
+
 TEST_F(Desk, AnotherOrderReceivedToACompany)
 {
     frmHLDOrder& f = opened();

@@ -15,6 +15,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QImage>
+#include <QPixmap>
 #include <atomic>
 #include <thread>
 
@@ -357,6 +359,107 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     EXPECT_FALSE(entry::isMarkedRefused(f.txtPhone));
     EXPECT_EQ(f.txtPhone->palette().color(QPalette::Base), before);
     EXPECT_TRUE(entry::isMarkedRefused(f.txtRemarks));  // until it is typed into too
+}
+
+// The pixels of a widget as it is drawn that are the mark's pink, or near it
+// (a list's face is drawn as a shaded button of its colour).
+static int pinkPixels(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.red() - c.green() > 18 && c.red() - c.blue() > 18 && qAbs(c.green() - c.blue()) < 12)
+                ++n;
+        }
+    return n;
+}
+
+// Each box and list the save requires, left empty alone on a booking that is
+// otherwise whole (the Company Name list as New leaves it, with nothing
+// picked), is named as the clerk sees it: the refusal, the field pink while it
+// has the focus, which the window gives it with the focus frame drawn, and
+// no other field marked. The form is the active window, so its fields turn
+// grey and white as the focus comes and goes, as at the desk.
+TEST_F(Save, EachRequiredFieldLeftEmptyAloneIsMarkedAndFocusedWithItsFrame)
+{
+    addRoom(101);
+    ASSERT_TRUE(windows::open("frmhotel1"));
+    frmhotel1& f = form<frmhotel1>();
+    f.resize(1312, 700);
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    struct Case {
+        const char* what;
+        QWidget* field;
+    };
+    const Case cases[] = {
+        {"first name", f.txtFName},      {"last name", f.txtLName},     {"flight", f.txtFlt},
+        {"nights", f.txtNo_Night},       {"discount %", f.txtEtd},      {"passport", f.txtPassport},
+        {"e-mail", f.txtAddress},        {"cell number", f.txtPhone},   {"remarks", f.txtRemarks},
+        {"room rent", f.txtRate},        {"room", f.txtRoomNo},         {"adults", f.txtAdult},
+        {"contact person", f.txtCaller}, {"company name", f.txtCompany}, {"country", f.cboNational},
+        {"paymode", f.cboBilling},       {"room type", f.cboRType},
+    };
+    QList<QWidget*> all;
+    for (const Case& c : cases)
+        all << c.field;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newBooking(101, QDate(2024, 4, 2), 2);
+        QApplication::setActiveWindow(f.window());  // the room's picker, closed, had it
+        QApplication::processEvents();
+        for (QWidget* w : all)
+            ASSERT_FALSE(entry::isMarkedRefused(w)) << "left marked by the case before";
+        if (auto* e = qobject_cast<QLineEdit*>(c.field))
+            e->clear();
+        else if (auto* list = qobject_cast<QComboBox*>(c.field); list->isEditable())
+            list->setEditText(QString());
+        else
+            list->setCurrentIndex(-1);  // as New leaves it
+        const int pinkBefore = pinkPixels(c.field);
+        f.cmdSave->setFocus();  // the clerk pressed Save
+        QApplication::processEvents();
+        prompts.clear();
+        f.cmdSave_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{"Data is not Full.\nPlease Fill the Empty Field..."});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+        EXPECT_EQ(QApplication::focusWidget(), c.field->focusProxy() ? c.field->focusProxy() : c.field);
+        EXPECT_TRUE(entry::isMarkedRefused(c.field));
+        for (QWidget* w : all) {
+            if (w != c.field) {
+                EXPECT_FALSE(entry::isMarkedRefused(w)) << w->objectName().toStdString();
+            }
+        }
+        // Pink as drawn, though the window turned it grey as it took the focus.
+        EXPECT_GT(pinkPixels(c.field), pinkBefore + 40);
+        // The frame: the style draws it for a focused field once the focus
+        // was moved by the keyboard, as the program moved it here.
+        EXPECT_TRUE(c.field->hasFocus());
+        EXPECT_TRUE(c.field->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+        // Mended by the clerk, the field is no longer marked and turns white
+        // once he leaves it. The room box takes its room from the vacant-room
+        // list only (it is read-only while it has the focus).
+        if (c.field == f.txtRoomNo) {
+            pickRoom(f, 101);
+            EXPECT_EQ(f.txtRoomNo->text(), "101");
+        } else if (auto* e = qobject_cast<QLineEdit*>(c.field)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+            QApplication::sendEvent(e, &key);
+        } else {
+            auto* list = qobject_cast<QComboBox*>(c.field);
+            if (list->isEditable())
+                list->setEditText(QStringLiteral("X"));
+            else
+                list->setCurrentIndex(0);
+        }
+        EXPECT_FALSE(entry::isMarkedRefused(c.field));
+        f.cmdSave->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(pinkPixels(c.field), 0);
+    }
 }
 
 // A private guest's booking ("N/A", no company of the sales master) keeps

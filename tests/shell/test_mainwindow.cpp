@@ -5,6 +5,7 @@
 #include "reservations/windows/frmhotel1.h"
 #include "desktop/animate.h"
 #include "desktop/forms.h"
+#include "desktop/reportpreview.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "support/testdb.h"
@@ -18,6 +19,15 @@
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QTimer>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QSet>
+
+// The key path of the window system (exported by Qt Gui): the shortcut
+// override to the focus widget, then the shortcut map. True when a shortcut
+// took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -425,6 +435,117 @@ TEST_F(MainWindow, EveryMenuAndItemHasAnAccessLetterItsSiblingsDoNotShare)
     // The letters the walk met: Alt+G opened General, and Gift Shop's M nothing.
     EXPECT_EQ(accessLetter(m.action("mnuGiftShop")->text()), QLatin1Char('I'));
     EXPECT_EQ(accessLetter(m.action("mnuMenuEntry")->text()), QLatin1Char('M'));
+}
+
+// Alt and a letter as the clerk presses it in the active window: to the
+// focus widget, through the shortcut map first.
+static void pressAlt(QWidget* main, QChar letter)
+{
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+    const int key = Qt::Key_A + (letter.toUpper().unicode() - 'A');
+    const QString text(letter.toLower());
+    if (!qt_sendShortcutOverrideEvent(to, 0, key, Qt::AltModifier, text)) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, text);
+        QApplication::sendEvent(to, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::AltModifier, text);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : main, &release);
+    QApplication::processEvents();
+}
+
+// Every menu the menu bar shows opens by its letter whatever window is in
+// front of the area: the room chart the login opened ("&Close" shares C with
+// "&City Ledger"), and every registered window opened over it as a menu
+// opens it, whose buttons, tabs and labels may take any letter; a letter
+// only a hidden menu has opens nothing. A control keeps a letter no shown
+// menu has: the chart's "&Message" still takes M.
+TEST_F(MainWindow, EveryShownMenuOpensByItsLetterWhicheverWindowIsInFront)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::setActiveWindow(&m);
+    QApplication::processEvents();
+    ASSERT_TRUE(m.roomChartLoaded());
+    QList<QAction*> shown;
+    QList<QAction*> hidden;
+    for (QAction* a : m.menuBar()->actions())
+        (a->isVisible() ? shown : hidden) << a;
+    ASSERT_GT(shown.size(), 8);
+    ASSERT_FALSE(hidden.isEmpty());
+    QStringList faults;
+    // Each shown menu's letter, pressed in the window in front, opens it and
+    // no other; the window is still in front once the menu is closed.
+    auto pressEach = [&](const QString& where) {
+        QMdiSubWindow* front = m.mdiArea()->activeSubWindow();
+        for (QAction* top : shown) {
+            pressAlt(&m, accessLetter(top->text()));
+            QMenu* open = nullptr;
+            for (QAction* a : m.menuBar()->actions())
+                if (a->menu()->isVisible())
+                    open = a->menu();
+            if (open != top->menu())
+                faults << QStringLiteral("%1: Alt+%2 opened %3").arg(where, QString(accessLetter(top->text())),
+                                                                  open ? open->title() : QStringLiteral("nothing"));
+            if (open)
+                open->hide();
+            QApplication::processEvents();
+            if (m.mdiArea()->activeSubWindow() != front)
+                faults << QStringLiteral("%1: Alt+%2 left another window in front").arg(where, QString(accessLetter(top->text())));
+        }
+        for (QAction* top : hidden) {
+            pressAlt(&m, accessLetter(top->text()));
+            if (top->menu()->isVisible()) {
+                faults << QStringLiteral("%1: Alt+%2 opened the hidden %3").arg(where, QString(accessLetter(top->text())), top->text());
+                top->menu()->hide();
+            }
+        }
+    };
+
+    auto* chart = forms::findInstance(typeid(frmroomcntl));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(m.mdiArea()->activeSubWindow()->widget(), chart);
+    pressEach(QStringLiteral("the room chart"));
+
+    const QWidgetList before = QApplication::allWidgets();
+    const QSet<QWidget*> kept(before.begin(), before.end());
+    int walked = 0;
+    for (const QString& name : windows::registeredNames()) {
+        if (name == QLatin1String("frmroomcntl"))
+            continue;
+        windows::open(name);
+        QApplication::processEvents();
+        QMdiSubWindow* front = m.mdiArea()->activeSubWindow();
+        // A window of its own (a picker, a dialog) takes the letters itself.
+        if (front && front->widget() != chart && QApplication::activeWindow() == &m) {
+            ++walked;
+            pressEach(name);
+        }
+        report::closePreviews();
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = qobject_cast<Form*>(w); f && !kept.contains(w))
+                f->Unload();
+        QApplication::processEvents();
+        prompts.clear();
+        QApplication::setActiveWindow(&m);
+    }
+    EXPECT_GT(walked, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    // A button's letter that no shown menu has is the button's: Alt+N is
+    // Foreign Currency Entry's "&New", which starts an entry.
+    ASSERT_TRUE(windows::open(QStringLiteral("frmForeignCurrency")));
+    QApplication::processEvents();
+    auto* exchange = m.mdiArea()->activeSubWindow()->widget();
+    auto* cmdNew = exchange->findChild<QPushButton*>(QStringLiteral("cmdNew"));
+    ASSERT_NE(cmdNew, nullptr);
+    ASSERT_TRUE(cmdNew->isEnabled());
+    pressAlt(&m, QLatin1Char('N'));
+    QElapsedTimer t;
+    t.start();
+    while (cmdNew->isEnabled() && t.elapsed() < 1000)  // the button's click is animated
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(cmdNew->isEnabled());
 }
 
 TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)

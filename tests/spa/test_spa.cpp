@@ -599,7 +599,7 @@ TEST_F(SpaTest, ChargeToMustBeAListedAccountOrARoomInHouse)
         {"Credit Card", "ACME LTD", pos::SettlementResult::UnknownAccount},
         {"Credit Card", "", pos::SettlementResult::NoChargeTo},
         {"Room Transfer", "999", pos::SettlementResult::RoomNotInHouse},
-        {"Room Transfer", "", pos::SettlementResult::RoomNotInHouse},
+        {"Room Transfer", "", pos::SettlementResult::NoRoom},
         {"", "", pos::SettlementResult::NoPayMode},
     };
     for (const Case& c : cases)

@@ -16,8 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTime>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace hotel {
 
@@ -79,7 +82,8 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     onSignal(cboCurrencyName, &QComboBox::activated, this, guardedCall(this, &frmForeignCurrency::cboCurrencyName_Click));
     onSignal(txtAmount, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
     onSignal(txtCurrencyRate, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
-    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
+    formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
+    formkit::onLeave(txtCurrencyRate, [this] { txtCurrencyRate_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtRoomNo, [this] { txtRoomNo_LostFocus(); });
     formkit::onLeave(txtRemarks, [this] { txtRemarks_LostFocus(); });
     for (QWidget* w : std::initializer_list<QWidget*>{DTPdate, txtAmount})
@@ -137,20 +141,68 @@ void frmForeignCurrency::cboCurrencyName_Click()
     txtAmount->setFocus();
 }
 
+std::optional<Money> frmForeignCurrency::takaShown() const
+{
+    const std::optional<Money> amount = entry::typedPeek(txtAmount), rate = entry::typedPeek(txtCurrencyRate);
+    if (!amount || !rate)
+        return std::nullopt;
+    // The bound the entry's save holds Total BDT to.
+    const NumberRange total = exchange::amountRange();
+    try {
+        const Money taka = exchange::takaOf(*amount, *rate);
+        if (taka >= total.min && taka <= total.max)
+            return taka;
+    } catch (const std::overflow_error&) {
+        // past any amount: no product either
+    }
+    return std::nullopt;
+}
+
 void frmForeignCurrency::recomputeTaka()
 {
     // An amount or a rate that cannot be read yet shows no product (the save
-    // refuses its box), never the product of a 0 read in its place.
-    const std::optional<Money> amount = entry::typedPeek(txtAmount), rate = entry::typedPeek(txtCurrencyRate);
-    txtBDT->setText(amount && rate ? exchange::plainNumber(exchange::takaOf(*amount, *rate)) : QString());
+    // refuses its box), never the product of a 0 read in its place; nor does
+    // a product past Total BDT's bound, which the clerk is told of once he
+    // leaves the box (no message at every key he types).
+    const std::optional<Money> taka = takaShown();
+    txtBDT->setText(taka ? exchange::plainNumber(*taka) : QString());
+}
+
+bool frmForeignCurrency::takaRefused(QLineEdit* typed, bool atSave)
+{
+    if (!entry::typedPeek(txtAmount) || !entry::typedPeek(txtCurrencyRate) || takaShown())
+        return false;
+    // Said once: the focus given back to a box makes the other one left
+    // (the save's refusal puts it on the amount from the rate), and a box
+    // left again with the same figures is still marked: said again only by
+    // the save.
+    const QString figures = txtAmount->text() + QLatin1Char('|') + txtCurrencyRate->text();
+    if (refusingTaka || (!atSave && figures == refusedFigures))
+        return true;
+    refusedFigures = figures;
+    const QScopedValueRollback once(refusingTaka, true);
+    ui::msgBox(numberRefusal(entry::typedBox(txtBDT)->name, exchange::amountRange()), ui::Icon::Information,
+               QStringLiteral("Message"));
+    entry::focusField(typed);
+    return true;
 }
 
 void frmForeignCurrency::txtAmount_LostFocus()
 {
-    if (txtAmount->text().isEmpty())
+    if (txtAmount->text().isEmpty()) {
         txtAmount->setText(QStringLiteral("0.00"));
-    else
-        recomputeTaka();
+        return;
+    }
+    recomputeTaka();
+    takaRefused(txtAmount);
+}
+
+// A figure past the box's own bound is refused by its reader at the save,
+// naming the box; one within it, by the product it makes, once it is left.
+void frmForeignCurrency::txtCurrencyRate_LostFocus()
+{
+    recomputeTaka();
+    takaRefused(txtCurrencyRate);
 }
 
 void frmForeignCurrency::txtRoomNo_Enter()
@@ -205,6 +257,10 @@ void frmForeignCurrency::cmdSave_Click()
         return;
     const std::optional<Money> rate = entry::typedValue(txtCurrencyRate);
     if (!rate)
+        return;
+    // Total BDT is the product's box, left empty for a product past its
+    // bound: the save refuses that product, never stores 0 Taka for it.
+    if (amount && takaRefused(txtAmount, true))
         return;
     const std::optional<Money> taka = entry::typedValue(txtBDT);
     if (!taka)

@@ -4,7 +4,10 @@
 // slip number (exchange::saveOlderEntry) with an audit row. Enter in the
 // empty room box opens the occupied-room picker, which hands the room back.
 
+#include "core/money.h"
 #include "desktop/forms.h"
+
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -41,10 +44,22 @@ public:
     void cmdClose_Click();
     void cboCurrencyName_Click();
     void recomputeTaka();
+    // The Taka of the amount at the rate, when both boxes read and the
+    // product lies within Total BDT's bound; nullopt otherwise.
+    std::optional<Money> takaShown() const;
+    // Whether the amount and the rate, each within its own bound, make more
+    // Taka than Total BDT takes: then it says so, naming that box and its
+    // bound, and gives the focus back to `typed`, the box the clerk left.
+    bool takaRefused(QLineEdit* typed, bool atSave = false);
     void txtAmount_LostFocus();
+    void txtCurrencyRate_LostFocus();
     void txtRoomNo_Enter();
     void txtRoomNo_LostFocus();
     void txtRemarks_LostFocus();
+
+private:
+    bool refusingTaka = false;  // while its refusal is shown
+    QString refusedFigures;     // the amount and rate it was last shown for
 };
 
 }  // namespace hotel

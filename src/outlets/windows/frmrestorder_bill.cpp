@@ -923,6 +923,7 @@ void OrderWindow::cmdSave_Click()
     case SettlementResult::UnknownAccount:
         return say("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..", "COMPANY NAME", cbocharge);
     case SettlementResult::RoomNotInHouse: return say("This Room no. is not Exsist or Checked Out.", "EMPTY", cbocharge);
+    case SettlementResult::NoRoom: return say(pos::noRoomChosenText(), kWarning, cbocharge);
     case SettlementResult::NoPosting: return say("Room charge not allow ...!!!", "No Posting", nullptr);
     case SettlementResult::AmountsDiffer:
         return say("Payable amount and receive amount are not same ...!!!", kMessage, txtCash);

@@ -405,12 +405,20 @@ void DeskOrderWindow::takePayMode(QWidget* reasonFrame, QWidget* reason)
     if (!rule)
         return;
     Database& d = db();
+    // The list the mode takes its charge-to from. A charge-to already picked
+    // that the list holds stays picked (the order's room the amount offered,
+    // a pick made before the pay mode was left again): the box shows only
+    // what the bill will take, and what it shows the bill takes. Any other
+    // starts with nothing picked.
     auto offer = [&](const QStringList& items) {
+        const QString picked = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
         cbocharge->show();
         Label3->show();
         cbocharge->clear();
         cbocharge->addItems(items);
-        cbocharge->setCurrentIndex(-1);
+        cbocharge->setCurrentIndex(picked.isEmpty() ? -1 : int(items.indexOf(picked)));
+        if (cbocharge->currentIndex() >= 0)
+            cbocharge_Click();
     };
     if (rule->freeOfServiceVat) {
         dropServiceAndVat();
@@ -983,6 +991,9 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
         return false;
     case K::RoomNotInHouse:
         say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
+        return false;
+    case K::NoRoom:
+        say(pos::noRoomChosenText(), kWarning, cbocharge);
         return false;
     case K::NoPosting:
         say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));

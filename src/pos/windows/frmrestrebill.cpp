@@ -3,6 +3,7 @@
 #include "desktop/entry.h"
 #include "pos/chargeto.h"
 #include "pos/rebillreads.h"
+#include "pos/settlement.h"
 #include "desktop/formkit.h"
 #include "desktop/textfit.h"
 #include "core/globals.h"
@@ -452,7 +453,7 @@ void RebillWindow::cmdSave_Click()
                    ui::Icon::Information, QStringLiteral("Message"));
         return txtAmount->setFocus();
     case RebillResult::NoRoom:
-        ui::msgBox(QStringLiteral("Please select the room the bill goes to...!!!"), ui::Icon::Information,
+        ui::msgBox(pos::noRoomChosenText(), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
         return cbocharge->setFocus();
     case RebillResult::NoHeader:

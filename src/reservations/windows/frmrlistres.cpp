@@ -95,6 +95,7 @@ void frmrlistRes::prcTakeRoom()
     const int room = List1->currentItem() ? roomOfLine(List1->currentItem()->text()) : 0;
     if (room == 0) {
         f.txtRoomNo->setText(QStringLiteral("0"));
+        entry::pickedInto(f.txtRoomNo);
         Unload();
         f.txtNoOfRoom->setEnabled(true);
         f.txtNoOfRoom->setFocus();
@@ -104,6 +105,7 @@ void frmrlistRes::prcTakeRoom()
     const QString own = f.cmdEdit->isHidden() ? frmhotel1::tag(f.txtregno) : QString();
     if (!roomClashes(db(), room, f.cboRType->currentText(), f.DTPicker1->date(), f.txtDep_date->date(), own)) {
         f.txtRoomNo->setText(QString::number(room));
+        entry::pickedInto(f.txtRoomNo);
         f.txtNoOfRoom->setFocus();
     } else if (ui::msgBox(QStringLiteral("The Room ") + QString::number(room)
                               + QStringLiteral(" is booked for the date, do you want to show detail...???"),
@@ -152,6 +154,7 @@ void frmrlistResSub::List1_DblClick()
     frmhotel1& f = form<frmhotel1>();
     const int room = List1->currentItem() ? roomOfLine(List1->currentItem()->text()) : 0;
     f.txtRoomNo->setText(QString::number(room));
+    entry::pickedInto(f.txtRoomNo);
     QPalette p = f.txtRoomNo->palette();
     p.setColor(QPalette::Base, Qt::white);
     f.txtRoomNo->setPalette(p);

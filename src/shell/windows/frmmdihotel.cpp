@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -275,6 +276,60 @@ double wholeRounded(const QString& s) { return RoundHalfEven(LeadingNumber(s), 0
 // one grants nothing.
 double wholeNumber(const QString& s) { return Money::parse(s).value_or(Money()).toDouble(); }
 
+// A window in the area may give one of its controls the letter of a menu
+// ("&Close" on the room chart, "&City Ledger" on the menu bar). Both live in
+// the main window, so Alt+C is ambiguous there: the shortcut map hands it to
+// one of them marked so, and a button marked so only takes the focus, which
+// left the menu closed and the button unpressed. The menu bar takes every
+// letter of a menu it shows, whatever window is in front; a control keeps a
+// letter no shown menu has. A letter only a hidden menu has opens nothing
+// from the bar (a hidden menu would pop up at no place of the bar).
+class MenuLetters : public QObject {
+public:
+    explicit MenuLetters(QMainWindow* main) : QObject(main), m_main(main) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Shortcut)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->window() != m_main)
+            return false;
+        auto* se = static_cast<QShortcutEvent*>(e);
+        QMenuBar* bar = m_main->menuBar();
+        QAction* top = shownMenu(bar, se->key());
+        if (w == bar)
+            return !top;  // the bar opens a shown menu itself
+        if (!top || !se->isAmbiguous())
+            return false;
+        open(bar, top);
+        return true;
+    }
+
+private:
+    static QAction* shownMenu(QMenuBar* bar, const QKeySequence& key)
+    {
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && a->isEnabled() && a->menu() && QKeySequence::mnemonic(a->text()) == key)
+                return a;
+        return nullptr;
+    }
+    // As the bar opens a menu by its letter: the menu down, its first item
+    // lit, so that Enter or the arrows go on from there.
+    static void open(QMenuBar* bar, QAction* top)
+    {
+        bar->setActiveAction(top);
+        QMenu* menu = top->menu();
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+                menu->setActiveAction(a);
+                break;
+            }
+    }
+
+    QMainWindow* m_main;
+};
+
 }  // namespace
 
 void SysTray::setIntray(bool in)
@@ -302,6 +357,7 @@ frmMDIHotel::frmMDIHotel()
     ui::setStatusLine([this](const QString& text) { statusBar()->showMessage(text, 15000); });
     buildMenus();
     buildToolbar();
+    qApp->installEventFilter(new MenuLetters(this));
     Timer1 = new QTimer(this);
     Timer1->setInterval(10000);
     onSignal(Timer1, &QTimer::timeout, this, &frmMDIHotel::Timer1_Timer);

@@ -1,0 +1,115 @@
+// A room transfer at every desk that can put a bill on a room's folio (every
+// desk description of the one settlement, as a column): with no room chosen
+// the cashier is told to choose one, never that the guest has left; a
+// charge-to that is no room, or a room with nobody in house, keeps the
+// not-in-house refusal; a room in house passes both, and nothing is written
+// by a refusal.
+
+#include "core/globals.h"
+#include "giftshop/giftshop.h"
+#include "laundry/laundrydesk.h"
+#include "outlets/outlet.h"
+#include "pos/paymodes.h"
+#include "pos/settlement.h"
+#include "spa/spadesk.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace hotel;
+using pos::SettlementResult;
+
+namespace {
+
+// Every desk description the settlement runs on.
+std::vector<const pos::Desk*> everyDesk()
+{
+    std::vector<const pos::Desk*> out;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        out.push_back(&o);
+    out.push_back(&spa::spaDesk());
+    out.push_back(&giftshop::giftShopDesk());
+    out.push_back(&laundry::laundryDesk());
+    return out;
+}
+
+}  // namespace
+
+class RoomTransfer : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        setBusinessDate(QDate(2024, 3, 30));
+        test::addRoom(database(), {.no = 101});
+        test::addRoom(database(), {.no = 102});  // nobody in house
+        test::StaySpec s;
+        s.room = 101;
+        test::addStay(database(), s);
+    }
+    ClerkContext clerk() const
+    {
+        ClerkContext c;
+        c.businessDate = QDate(2024, 3, 30);
+        c.userId = QStringLiteral("CASHIER");
+        c.shiftId = 1;
+        c.workstation = QStringLiteral("desk-1");
+        return c;
+    }
+    // Rows a refusal may not have written.
+    QString written()
+    {
+        QStringList counts;
+        for (const char* t : {"s1", "city", "tblAudit"})
+            counts << QString::number(database().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toInt());
+        return counts.join(QLatin1Char('/'));
+    }
+};
+
+TEST_F(RoomTransfer, EveryDeskAsksForARoomWhenNoneIsChosenAndSaysARoomNotInHouseIsNot)
+{
+    int desks = 0;
+    for (const pos::Desk* d : everyDesk()) {
+        SCOPED_TRACE(d->id.key.toStdString());
+        const pos::PayModeRule* room = pos::roomRule(*d);
+        if (!d->postings.postsToFolio || !room)
+            continue;
+        ++desks;
+        struct Case {
+            const char* chargeTo;
+            std::function<bool(SettlementResult::Kind)> holds;
+            const char* what;
+        };
+        const Case cases[] = {
+            {"", [](SettlementResult::Kind k) { return k == SettlementResult::NoRoom; }, "no room chosen"},
+            {"   ", [](SettlementResult::Kind k) { return k == SettlementResult::NoRoom; }, "blanks"},
+            {"102", [](SettlementResult::Kind k) { return k == SettlementResult::RoomNotInHouse; }, "a vacant room"},
+            {"4321", [](SettlementResult::Kind k) { return k == SettlementResult::RoomNotInHouse; }, "no such room"},
+            {"ACME LTD", [](SettlementResult::Kind k) { return k == SettlementResult::RoomNotInHouse; }, "a company"},
+            // A room in house passes the room's checks (this bill has no line).
+            {"101",
+             [](SettlementResult::Kind k) {
+                 return k != SettlementResult::NoRoom && k != SettlementResult::RoomNotInHouse;
+             },
+             "a room in house"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            pos::Settlement s;
+            s.bill = 1;
+            s.payMode = room->mode;
+            s.chargeTo = QString::fromLatin1(c.chargeTo);
+            s.amount = Money::fromTaka(100);
+            s.date = QDate(2024, 3, 30);
+            const QString before = written();
+            const SettlementResult r = pos::settleBill(database(), *d, s, clerk());
+            EXPECT_TRUE(c.holds(r.kind)) << "got kind " << int(r.kind);
+            EXPECT_EQ(written(), before);
+        }
+    }
+    EXPECT_GE(desks, 6);
+    EXPECT_EQ(pos::noRoomChosenText(), "Please select the room the bill goes to...!!!");
+}
