@@ -11,9 +11,17 @@ QString timeOfDay() { return QLocale::c().toString(QTime::currentTime(), QString
 
 namespace {
 
+std::function<void(const QString&, const QString&)>& unheldAuditHook()
+{
+    static std::function<void(const QString&, const QString&)> hook;
+    return hook;
+}
+
 qint64 insertAudit(Database& db, const QDate& businessDate, const QString& details, const QString& action,
                    const QString& what, const QString& user)
 {
+    if (db.inTransaction() && !db.businessDateHeld() && unheldAuditHook())
+        unheldAuditHook()(details, action);
     // The number drawn and the row written in one statement where the
     // database takes both at once: a save's audit row costs it one round
     // trip.
@@ -25,6 +33,8 @@ qint64 insertAudit(Database& db, const QDate& businessDate, const QString& detai
 }
 
 }  // namespace
+
+void setUnheldAuditHook(std::function<void(const QString&, const QString&)> hook) { unheldAuditHook() = std::move(hook); }
 
 qint64 writeAudit(Database& db, const ClerkContext& clerk, const QString& details, const QString& action,
                   const QString& what)

@@ -92,6 +92,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
     db.retrying([&] {
         out = RebillResult{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // A line rebilled under the back-date right is posted again on its own day.
         const PastDayWrite ownDate(db, PastDayRight::FrontOfficeRebill);
         static const Columns kLine(QStringLiteral("s1"), {"date", "billno", "roomno", "credit", "name", "payment", "Sname"});

@@ -297,6 +297,7 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // A line of an earlier day is corrected on its own date, which the
         // correction may set to one before the business date (the date right).
         const PastDayWrite ownDate(db, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate);
@@ -338,6 +339,7 @@ CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineC
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         Checked k = check(db, clerk, c, false, false);
         if (!k.stored) {
             r = k.refusal;
@@ -370,6 +372,7 @@ CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const Lin
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // A line of an earlier day is corrected on its own date, which the
         // correction may set to one before the business date (the date right).
         const PastDayWrite ownDate(db, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate);

@@ -440,6 +440,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         r = RebillResult{};
         Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // A rebill writes its rows again on the settled bill's own date,
         // which may be a closed day (the "Back Date" rebill, a back office's
         // bill update): its folio posting removed by that date and posted

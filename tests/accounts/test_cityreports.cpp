@@ -27,9 +27,9 @@ QString formula(const report::ReportRequest& r, const char* n) { return report::
 
 class CityReports : public AccountsTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AccountsTest::SetUp();
+        AccountsTest::prepare();
         report::useReportDatabase(&database());
     }
     void TearDown() override

@@ -51,9 +51,9 @@ using namespace hotel::test;
 
 class AccountWindows : public AccountsTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AccountsTest::SetUp();
+        AccountsTest::prepare();
         report::useReportDatabase(&database());
         report::setPrintHandler([](const report::ReportDocument&) { return true; });
         registerAccountsWindows();

@@ -27,9 +27,9 @@ using namespace hotel::admin;
 
 class Upkeep : public AdminTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AdminTest::SetUp();
+        AdminTest::prepare();
         writeSetting(database(), setting::backupFolder, m_dir.filePath("backup"));
         writeSetting(database(), setting::purgeBackupFolder, m_dir.filePath("purge"));
         writeSetting(database(), setting::policeFolder, m_dir.filePath("csv"));
@@ -286,7 +286,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     // export is refused, naming the setting, and writes no file.
     writeSetting(database(), setting::policeCode, "");
     frmTestPesk& g = form<frmTestPesk>();
-    prompts.expectError();  // the refusal is told as the export's failure
+    prompts.expectError("the hotel's code with the police is not set");  // the refusal is told as the export's failure
     g.cmdExecute_Click();
     EXPECT_EQ(prompts.lastText(), "The CSV report could not be created: the hotel's code with the police is not set: set "
                                   "\"Hotel code with the police\" in the Admin window's \"Site Settings\" first");

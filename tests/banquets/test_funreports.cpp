@@ -18,9 +18,9 @@ using namespace hotel::banquets;
 
 class FunReportTest : public BillTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        BillTest::SetUp();
+        BillTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override

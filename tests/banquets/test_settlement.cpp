@@ -13,9 +13,9 @@ using namespace hotel::banquets;
 
 class SettlementTest : public BillTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        BillTest::SetUp();
+        BillTest::prepare();
         addAccount("HA0114", "BKASH MERCHANT", QVariant());
         addFunction(20, {{"FOOD", "LUNCH", 10000}});
         addBill(20, 10000, 0, 0, 10000);

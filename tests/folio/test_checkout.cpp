@@ -54,9 +54,9 @@ TEST(BillWords, SpellsTheTotalAsTheBillsHaveAlwaysPrintedIt)
 
 class CheckOut : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(101);
         test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
     }
@@ -111,7 +111,7 @@ TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         chargeAndPay(c.paid);
         const CheckOutResult r = checkOutRoom(database(), clerk(), 101);
         ASSERT_EQ(r.kind, CheckOutResult::Owing);
@@ -123,7 +123,7 @@ TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettl
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 1"), 0);
     }
-    database().exec("DELETE FROM s1");
+    seed("DELETE FROM s1");
     EXPECT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::NoLines);
 }
 
@@ -246,7 +246,7 @@ TEST_F(CheckOut, ASettledOrOverpaidFolioIsNotHeld)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         chargeAndPay(c.paid);
         const CheckOutResult r = holdRoomBill(database(), clerk(), 101);
         EXPECT_EQ(r.kind, CheckOutResult::NothingToHold);
@@ -258,7 +258,7 @@ TEST_F(CheckOut, ASettledOrOverpaidFolioIsNotHeld)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold a guest bill'"), 0);
     }
     // A poisa still owed is held, and can be received.
-    database().exec("DELETE FROM s1");
+    seed("DELETE FROM s1");
     chargeAndPay("1264.99");
     const CheckOutResult held = holdRoomBill(database(), clerk(), 101);
     ASSERT_EQ(held.kind, CheckOutResult::Held);
@@ -294,7 +294,7 @@ TEST_F(CheckOut, TheBalanceTextRoundsToTheWholeTakaAndNamesCompanyCredit)
     database().exec("UPDATE s1 SET scode = 'SP007', payment = 'Com', credit = 1500");
     const ItemisedBill b = fillGuestBill(database(), {rcardOf(101)});
     EXPECT_EQ(b.balanceText, "Company Credit: 1500 /=");
-    database().exec("DELETE FROM s1");
+    seed("DELETE FROM s1");
     const ItemisedBill none = fillGuestBill(database(), {rcardOf(101)});
     EXPECT_EQ(none.balanceText, ".00");
     EXPECT_EQ(none.words, "Zero Value");
@@ -336,7 +336,7 @@ TEST_F(CheckOut, TheBillFillsItsLinesInAFixedNumberOfStatements)
     test::expectSameStatementCount(
         database(),
         [&](int n) {
-            database().exec("DELETE FROM s1");
+            seed("DELETE FROM s1");
             for (int i = 0; i < n; ++i)
                 ASSERT_EQ(post(charge(101, "SR002", "TRANS", "10")).kind, PostingResult::Saved);
         },
@@ -571,9 +571,9 @@ TEST_F(CheckOutTab, TheHoldOfASettledFolioSendsTheCashierToTheCheckOut)
 
 class HoldReceive : public CheckOut {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        CheckOut::SetUp();
+        CheckOut::prepare();
         database().exec("UPDATE s1 SET close = 1");
         ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
         ASSERT_EQ(holdRoomBill(database(), clerk(), 101).kind, CheckOutResult::Held);
@@ -684,9 +684,9 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
 
 class GroupCheckOut : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         for (int room : {201, 202, 203}) {
             test::StayRow s;
             s.group = 77;

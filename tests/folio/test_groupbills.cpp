@@ -14,9 +14,9 @@ using namespace hotel::folio;
 
 class GroupBills : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         for (int room : {201, 202, 203, 204}) {
             test::StayRow s;
             s.group = 77;

@@ -23,9 +23,9 @@ using namespace hotel::folio;
 
 class GroupWindow : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         for (int room : {201, 202, 203}) {
             test::StayRow s;
             s.group = 77;
@@ -103,7 +103,7 @@ TEST_F(GroupWindow, TheSingleCheckoutIsOfferedWhenTheWholeTakaBalanceIsZero)
                  {"1.00", "Group Balance: 1", Money::fromTaka(1), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owed);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         post(201, c.owed);
         frmGroupCheckout& w = lookUp(QStringLiteral("201"));
         EXPECT_EQ(w.lblRoomBalance->text(), QString::fromLatin1(c.shown));

@@ -28,9 +28,9 @@ namespace {
 
 class SplitWindowTest : public ServiceFormTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ServiceFormTest::SetUp();
+        ServiceFormTest::prepare();
         addGuestRoom(305);
         for (const char* amount : {"1000", "500", "250"})
             ASSERT_EQ(postToFolio(database(), clerk(), charge(305, "SR002", "TRANS", amount)).kind, PostingResult::Saved);

@@ -19,9 +19,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class FrontOfficeTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         addUser("CLERK", "secret", "User", {{"pp", "1"}});
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 1;

@@ -433,7 +433,7 @@ TEST_F(EditStay, UpdateCarriesTheRentIntoTheActiveGroupRowsOnly)
 
 TEST_F(EditStay, AnUpdateThatFailsPartWayWritesNothing)
 {
-    prompts.expectError();  // the failure this test provokes
+    prompts.expectError("tblDataEditReport");  // the failure this test provokes
     addRoom(101);
     const QString rcard = checkedIn(101);
     frmhotel2& f = loadForEdit(101);

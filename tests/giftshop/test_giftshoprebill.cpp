@@ -14,9 +14,9 @@ namespace {
 
 class GiftShopRebill : public GiftShopTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        GiftShopTest::SetUp();
+        GiftShopTest::prepare();
         inHouse(101);
         database().exec("INSERT INTO billGF(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
                         "discount, paid, disamount, time, scode, userid, kotmain, CancelReason) VALUES('A1', 0, '0', ?, 57, "

@@ -39,9 +39,9 @@ struct Line {
 
 class HKReports : public LaundryTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        LaundryTest::SetUp();
+        LaundryTest::prepare();
         settled(1, "LAUNDRY", "Cash", {{"LG001", "Shirt", 2, 100}, {"LG002", "Trouser", 1, 120, "Y"}});
         settled(2, "LAUNDRY", "Credit Card", {{"LL001", "Saree", 1, 200}});
         settled(3, "MINI BAR", "Room Transfer", {{"MB001", "Water", 2, 50}});

@@ -21,9 +21,9 @@ class NightAuditTest : public hotel::test::DbTest {
 protected:
     const QDate day{2026, 12, 17};
 
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         addUser("CLERK", "secret", "User");
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 2;

@@ -20,9 +20,9 @@ class HubReports : public NightAuditTest {
 protected:
     HubReportInputs in;
 
-    void SetUp() override
+    void prepare() override
     {
-        NightAuditTest::SetUp();
+        NightAuditTest::prepare();
         report::useReportDatabase(&database());
         in.restFrom = d1;
         in.restTo = d2;

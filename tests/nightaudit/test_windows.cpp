@@ -36,9 +36,9 @@ class Windows : public NightAuditTest {
 protected:
     QTemporaryDir backups;
 
-    void SetUp() override
+    void prepare() override
     {
-        NightAuditTest::SetUp();
+        NightAuditTest::prepare();
         report::useReportDatabase(&database());
         admin::writeSetting(database(), admin::setting::backupFolder, backups.path());
     }
@@ -371,9 +371,9 @@ namespace {
 
 class ShiftClose : public Windows {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        Windows::SetUp();
+        Windows::prepare();
         G().UserDepartment = QStringLiteral("Front Office");
     }
     int shiftOf(int dept) { return count("SELECT fldShiftId FROM tblDepartment WHERE fldDeptId = ?", {dept}); }

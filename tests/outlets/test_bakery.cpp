@@ -27,9 +27,9 @@ using hotel::test::outletOf;
 
 class Bakery : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
         addItem("K0002", "Pastry Box", 734.5, "Continental", "FOOD", "Bakery");
         addItem("K0003", "Coffee", 120, "Soft Drink", "BEVERAGE", "Bakery");

@@ -84,9 +84,9 @@ protected:
         billWrites.stop();
         DbTest::TearDown();
     }
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(kDay);
@@ -517,9 +517,9 @@ protected:
         billWrites.stop();
         DbTest::TearDown();
     }
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(kDay);

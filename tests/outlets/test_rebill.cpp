@@ -25,9 +25,9 @@ namespace {
 
 class Rebilling : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         inHouse(101);
         database().exec("UPDATE ca_list SET CA_ADJUST = 2.5 WHERE CA_NO = 'HA0125'");
         // Bill 57, settled in cash at 1234 on the 29th.

@@ -25,9 +25,9 @@ protected:
     Collection() : ReportDeskTest(business) {}
     LauncherInput in;
 
-    void SetUp() override
+    void prepare() override
     {
-        ReportDeskTest::SetUp();
+        ReportDeskTest::prepare();
         in.business = business;
         in.date1 = from;
         in.date2 = to;

@@ -18,9 +18,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class ReservationTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         addUser("CLERK", "secret", "User", {{"pp", "1"}});
         database().exec("UPDATE tblUser SET user_name = 'Rina Akter', designation = 'Front Desk Officer' "
                         "WHERE user_id = 'CLERK'");

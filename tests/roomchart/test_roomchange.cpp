@@ -27,9 +27,9 @@ using namespace hotel::roomchart;
 
 class RoomChange : public ChartTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ChartTest::SetUp();
+        ChartTest::prepare();
         addRoom(101, "DELUXE", 50, 4000);
         addRoom(205, "SUITE", 100, 8000);
         addRoom(206, "DELUXE", 50, 4000, "Vacant Dust");

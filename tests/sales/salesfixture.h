@@ -14,9 +14,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class SalesTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         addUser("RAHIM", "pw", "User", {{"menu_BC", "123"}, {"Mm", "0"}});
         login("RAHIM", "pw");

@@ -14,9 +14,9 @@ using hotel::test::DbTest;
 
 class GuestLists : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 12, 19));
         report::useReportDatabase(&database());
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));

@@ -20,9 +20,9 @@ namespace {
 
 class SpaRebill : public SpaTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        SpaTest::SetUp();
+        SpaTest::prepare();
         seed();
     }
 

@@ -22,9 +22,9 @@ using namespace hotel;
 namespace {
 
 struct FnbWindows : ReportsTest {
-    void SetUp() override
+    void prepare() override
     {
-        ReportsTest::SetUp();
+        ReportsTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         setBusinessDate(day);
     }
@@ -84,7 +84,7 @@ TEST_F(FnbWindows, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblFNBRev", "1 = 1");
     frmRevenueFNB& f = form<frmRevenueFNB>();
     f.cmdShow->click();
-    prompts.expectError();
+    prompts.expectError("disk full");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(f.ProgressBar1->isHidden());
