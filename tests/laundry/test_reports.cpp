@@ -56,6 +56,7 @@ protected:
 
     void addLine(qint64 bill, const Line& l, const QString& kind, const QDate& date, const QString& paid)
     {
+        const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO salesHK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
                         "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, person, foodtype, "
                         "kitchen, LineId) VALUES(?, ?, ?, ?, ?, ?, ?, '101', 0, ?, 'LAUNDRY', ?, ?, ?, 2, 'Y', '7', 12, "

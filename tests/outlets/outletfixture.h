@@ -51,6 +51,7 @@ protected:
     void addLine(qint64 bill, const QString& table, const QString& item, double qty, double price, int room = 0,
                  const QString& waiter = "W1")
     {
+        const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO sales(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
                         "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, entrytime, KotMain, Flug) "
                         "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'RESTAURANT', 'N', 'N', 'N', 3, 'N', ?, '12', 0)",

@@ -88,6 +88,7 @@ protected:
     void addAdvance(qint64 itemid, const QString& key, double amount, int refund = 0,
                     const QString& paytype = QStringLiteral("Cash"), const QString& remarks = QStringLiteral("MR-17"))
     {
+        const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, "
                         "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
                         "VALUES(?,?,?,?,?,'CASHIER','10:00:00 AM',0,0,'FO',?,?,1,?,?,'')",

@@ -358,7 +358,7 @@ TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEn
     prompts.answer(ui::Answer::No);
     EXPECT_NO_THROW(m.Toolbar1_ButtonClick(38));
     EXPECT_EQ(ended, 0);
-    prompts.expectError("tblAudit");
+    prompts.expectError("the database refused it");
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown()[1].title, "Error...");
     database().exec("ALTER TABLE tblAuditGone RENAME TO tblAudit");
