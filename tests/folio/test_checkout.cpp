@@ -289,9 +289,9 @@ TEST_F(CheckOut, TheBalanceTextRoundsToTheWholeTakaAndNamesCompanyCredit)
 {
     ASSERT_EQ(post(charge(101, "SR002", "TRANS", "1234.56")).kind, PostingResult::Saved);
     EXPECT_EQ(fillGuestBill(database(), {rcardOf(101)}).balanceText, "1235.00");
-    database().exec("UPDATE s1 SET ammount = 0, credit = 20.4");
+    seed("UPDATE s1 SET ammount = 0, credit = 20.4");
     EXPECT_EQ(fillGuestBill(database(), {rcardOf(101)}).balanceText, "-20.00");
-    database().exec("UPDATE s1 SET scode = 'SP007', payment = 'Com', credit = 1500");
+    seed("UPDATE s1 SET scode = 'SP007', payment = 'Com', credit = 1500");
     const ItemisedBill b = fillGuestBill(database(), {rcardOf(101)});
     EXPECT_EQ(b.balanceText, "Company Credit: 1500 /=");
     seed("DELETE FROM s1");
@@ -574,7 +574,7 @@ protected:
     void prepare() override
     {
         CheckOut::prepare();
-        database().exec("UPDATE s1 SET close = 1");
+        seed("UPDATE s1 SET close = 1");
         ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
         ASSERT_EQ(holdRoomBill(database(), clerk(), 101).kind, CheckOutResult::Held);
     }
@@ -709,7 +709,7 @@ TEST_F(GroupCheckOut, TheGroupLeavesTogetherOnlyWhenItsWholeTakaBalanceIsZero)
     ASSERT_EQ(postToFolio(database(), clerk(), charge(201, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
-        database().exec("DELETE FROM s1 WHERE scode = 'SP004'");
+        seed("DELETE FROM s1 WHERE scode = 'SP004'");
         ASSERT_EQ(postToFolio(database(), clerk(), pay(202, "Cash", "SP004", c.paid)).kind, PostingResult::Saved);
         EXPECT_EQ(checkOutGroup(database(), clerk(), 77).kind, c.kind);
     }

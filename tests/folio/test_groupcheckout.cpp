@@ -71,7 +71,7 @@ TEST_F(GroupWindow, TheLookupShowsTheOtherRoomsAndTheWholeGroupsBalance)
     gone.group = 77;
     addGuestRoom(204, gone);
     post(204, "400");
-    database().exec("UPDATE s1 SET close = 1 WHERE roomno = 204");
+    seed("UPDATE s1 SET close = 1 WHERE roomno = 204");
     database().exec("UPDATE Master SET gust = 0 WHERE roomno = 204");
 
     frmGroupCheckout& w = lookUp(QStringLiteral("0201"));

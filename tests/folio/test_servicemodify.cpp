@@ -168,7 +168,7 @@ TEST_F(ServiceModifyTest, AnUpdateAfterTheRoomWasCheckedOutElsewhereSaysTheLines
     EXPECT_EQ(shownMessages().value(0), refusal);
     EXPECT_EQ(count("SELECT cto FROM s1 WHERE roomno = 124"), 0);
 
-    database().exec("UPDATE s1 SET close = 0 WHERE roomno = 124");
+    seed("UPDATE s1 SET close = 0 WHERE roomno = 124");
     database().exec("UPDATE Master SET gust = 1 WHERE roomno = 124");
     database().exec("UPDATE rlist SET gust = 1 WHERE Room_No = 124");
     prompts.clear();
