@@ -67,7 +67,7 @@ protected:
               int close = 0, const QString& credit = QStringLiteral("0"), QDate date = {})
     {
         const qint64 id = qint64(hotel::variantNumber(database().scalar("SELECT COALESCE(MAX(itemid), 0) + 1 FROM s1")));
-        database().exec("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, Bfast, close, scode, "
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, Bfast, close, scode, "
                         "service, tax) VALUES(?, ?, ?, ?, 'By hand', ?, ?, ?, ?, ?, 0, 0)",
                         {id, date.isValid() ? date : day, rcardOf(room), room, amount, credit, bfast, close, scode});
     }

@@ -267,7 +267,7 @@ protected:
         guestRoom(101);
         line(101, "SR001", "5000");
         hotel::test::endStay(database(), 101);
-        database().exec("UPDATE s1 SET close = 1 WHERE billno = ?", {rcardOf(101)});
+        seed("UPDATE s1 SET close = 1 WHERE billno = ?", {rcardOf(101)});
         database().exec("INSERT INTO user2(UserId, reg) VALUES('CASHIER', ?)", {rcardOf(101)});
     }
 };

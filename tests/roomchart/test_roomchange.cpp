@@ -400,7 +400,7 @@ TEST_F(VacantDirty, TheRoomIsReleasedOnlyWhenNothingIsOwed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         database().exec("UPDATE Master SET gust = 1");
         database().exec("UPDATE MasterSub SET gust = 1");
         database().exec("UPDATE rlist SET gust = 1, status = 'WALK-IN' WHERE Room_No = 101");
