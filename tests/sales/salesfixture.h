@@ -83,6 +83,7 @@ protected:
     // A stay of a company in Master, MasterSub and the guest history.
     void addStay(const QString& rcard, const QString& company)
     {
+        const hotel::test::FixtureRows rows(database());
         for (const char* t : {"Master", "MasterSub"})
             database().exec(QString("INSERT INTO %1(rcard, nameco, roomno, gust) VALUES(?, ?, 101, 1)").arg(t),
                             {rcard, company});
