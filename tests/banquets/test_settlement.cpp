@@ -211,10 +211,10 @@ TEST_F(SettlementTest, DeleteRemovesTheReceiptsAndWhatTheyPosted)
     ASSERT_EQ(settle(20, "7000", "ROOM CREDIT", "101").kind, SettlementResult::Saved);
     EXPECT_TRUE(hasSettlement(database(), "20"));
 
-    database().exec("UPDATE s1 SET close = 1 WHERE paid_out = 20");
+    seed("UPDATE s1 SET close = 1 WHERE paid_out = 20");
     EXPECT_EQ(deleteSettlement(database(), "20", ctx).kind, SettlementDeleteResult::FolioClosed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 2);
-    database().exec("UPDATE s1 SET close = 0 WHERE paid_out = 20");
+    seed("UPDATE s1 SET close = 0 WHERE paid_out = 20");
 
     const SettlementDeleteResult d = deleteSettlement(database(), "20", ctx);
     ASSERT_EQ(d.kind, SettlementDeleteResult::Deleted);

@@ -46,7 +46,7 @@ protected:
                         "VALUES('HA0200', 'ACME LTD', '57', 'CHARGE', 1000, 0, ?, 'TABLE ADVANCE', 'RESTAURANT')",
                         {kBillDate});
         test::addFolioLine(database(), {.room = 101, .scode = "RT", .date = kBillDate});
-        database().exec("UPDATE s1 SET sel = 57, paid_out = 1, trbillno = '57' WHERE scode = 'RT'");
+        seed("UPDATE s1 SET sel = 57, paid_out = 1, trbillno = '57' WHERE scode = 'RT'");
     }
 
     Rebill rebill(const QString& payMode, const QString& chargeTo, const char* amount = "1234")

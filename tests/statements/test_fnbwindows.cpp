@@ -113,7 +113,7 @@ TEST_F(FnbWindows, TheSingleItemFormOffersTheServicesAndPrintsTheChosenOne)
     line({.scode = "SR001", .ammount = 400, .room = 102});
     line({.scode = "SN001", .ammount = 300, .room = 103});
     line({.scode = "SL002", .ammount = 25});
-    database().exec("UPDATE s1 SET Sname = 'Half Day Charge' WHERE ammount = 400");
+    seed("UPDATE s1 SET Sname = 'Half Day Charge' WHERE ammount = 400");
     frmItemWise& f = form<frmItemWise>();
     EXPECT_EQ(f.cboItemName->count(), 24);
     EXPECT_EQ(f.cboItemName->currentIndex(), -1);
