@@ -302,14 +302,13 @@ const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", 
 void clearHotel(Database& db)
 {
     // The folio lines change only through their writer; the bench empties
-    // them whole, as a fixture does, as one statement of its own, first.
-    Database::setFixtureSeeding(db, true);
-    db.exec(QStringLiteral("DELETE FROM s1"));
-    Database::setFixtureSeeding(db, false);
+    // them whole, as a fixture does, through the permits held in this
+    // transaction alone: a throw takes them back with the rollback, and
+    // none is committed into the file for other connections to see.
     Transaction t(db);
+    const Database::FixturePermits permits(db);
     for (const char* table : kHotelTables)
-        if (qstrcmp(table, "s1") != 0)
-            db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     t.commit();
 }
 

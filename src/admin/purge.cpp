@@ -1,6 +1,7 @@
 #include "purge.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "folio/foliolines.h"
 
@@ -182,8 +183,10 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
         Transaction t(db);
         r.kind = PurgeResult::Purged;
         r.rowsDeleted = 0;
-        // The open day is never purged: the date must lie before it.
-        const QDate business = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+        // The open day is never purged: the date must lie before it, as
+        // held against a close (and the day of the audit row).
+        const ClerkContext clerk = clerkForSave(db, clerkContext());
+        const QDate business = clerk.businessDate;
         if (!business.isValid() || purgeDate >= business) {
             r.kind = PurgeResult::NotBeforeBusinessDate;
             return;
@@ -192,7 +195,7 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
         for (const Planned& p : plan)
             r.rowsDeleted += p.table == QLatin1String("s1") ? folio::purgeClosedLines(db, purgeDate)
                                                             : db.exec(p.sql, p.params);
-        writeAudit(db, QStringLiteral("Data Delete Form"), QStringLiteral("Data Delete"),
+        writeAudit(db, clerk, QStringLiteral("Data Delete Form"), QStringLiteral("Data Delete"),
                    QStringLiteral("Delete Up To : ") + ShortDate(purgeDate));
         t.commit();
     });

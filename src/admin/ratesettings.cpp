@@ -1,6 +1,7 @@
 #include "ratesettings.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 
 #include <QLocale>
@@ -91,6 +92,9 @@ RateSaveResult saveDollarRate(Database& db, const RateTexts& t, const QString& u
     db.retrying([&] {
         r = RateSaveResult();
         Transaction tr(db);
+        // The day of the history and audit rows, held before any other lock.
+        ClerkContext clerk = clerkContext();
+        clerk.businessDate = businessDateForSave(db, businessDate);
         if (db.exec(QStringLiteral("UPDATE srt2 SET rate = ?"), {c.rate.toSql()}) == 0) {
             r.kind = RateSaveResult::RowMissing;
             return;
@@ -101,7 +105,7 @@ RateSaveResult saveDollarRate(Database& db, const RateTexts& t, const QString& u
         r.roomsRepriced = db.exec(QStringLiteral("UPDATE rlist SET Rent_taka = COALESCE(Drate, 0) * ?, "
                                                  "Rent2 = COALESCE(Drate2, 0) * ?, Rent3 = COALESCE(Drate3, 0) * ?"),
                                   {c.rate.toSql(), c.rate.toSql(), c.rate.toSql()});
-        writeAudit(db, kAuditDetails, QStringLiteral("Change the rate of  $"),
+        writeAudit(db, clerk, kAuditDetails, QStringLiteral("Change the rate of  $"),
                    QStringLiteral("$=Tk. ") + t.rate.trimmed());
         tr.commit();
     });
@@ -115,6 +119,8 @@ RateSaveResult saveFrontOfficeRates(Database& db, const RateTexts& t, const QStr
         return refused(f);
     RateSaveResult r;
     Transaction tr(db);
+    ClerkContext clerk = clerkContext();
+    clerk.businessDate = businessDateForSave(db, businessDate);
     if (db.exec(QStringLiteral("UPDATE srt2 SET rate = ?, service = ?, tax = ?"),
                 {c.rate.toSql(), c.service.toSql(), c.tax.toSql()})
         == 0) {
@@ -122,7 +128,7 @@ RateSaveResult saveFrontOfficeRates(Database& db, const RateTexts& t, const QStr
         return r;
     }
     writeHistory(db, c, QStringLiteral("Service/VAT"), userId, businessDate);
-    writeAudit(db, kAuditDetails, QStringLiteral("Frontoffice Service & Tax"),
+    writeAudit(db, clerk, kAuditDetails, QStringLiteral("Frontoffice Service & Tax"),
                QStringLiteral("Service = ") + t.service.trimmed() + QStringLiteral(", Tax = ") + t.tax.trimmed());
     tr.commit();
     return r;
@@ -137,11 +143,12 @@ RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t)
         return refused(RateField::RestaurantTax);
     RateSaveResult r;
     Transaction tr(db);
+    const ClerkContext clerk = clerkForSave(db, clerkContext());  // the audit row's day, first
     if (db.exec(QStringLiteral("UPDATE tblSetp SET service = ?, tax = ?"), {service.toSql(), tax.toSql()}) == 0) {
         r.kind = RateSaveResult::RowMissing;
         return r;
     }
-    writeAudit(db, kAuditDetails, QStringLiteral("Restaueant Service & Tax"),
+    writeAudit(db, clerk, kAuditDetails, QStringLiteral("Restaueant Service & Tax"),
                QStringLiteral("Service = ") + t.service.trimmed() + QStringLiteral(", Tax = ") + t.tax.trimmed());
     tr.commit();
     return r;

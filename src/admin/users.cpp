@@ -1,6 +1,7 @@
 #include "users.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/password.h"
 #include "core/rows.h"
 
@@ -96,6 +97,7 @@ UserSaveResult saveUser(Database& db, const UserSaveData& d)
     }
     db.retrying([&] {
         Transaction t(db);
+        const ClerkContext clerk = clerkForSave(db, clerkContext());  // the audit row's day, first
         lockUsers(db);
         r.kind = editing ? UserSaveResult::Updated : UserSaveResult::Created;
         if (!isAdministrator(db, d.actingUser)) {
@@ -162,7 +164,7 @@ UserSaveResult saveUser(Database& db, const UserSaveData& d)
             for (const char* table : kRightsTables)
                 db.exec(QStringLiteral("DELETE FROM %1 WHERE UserId = ?").arg(QLatin1String(table)), {id});
         }
-        writeAudit(db, QStringLiteral("User Management Form"), userAuditAction(), userAuditWhat(id));
+        writeAudit(db, clerk, QStringLiteral("User Management Form"), userAuditAction(), userAuditWhat(id));
         t.commit();
     });
     return r;

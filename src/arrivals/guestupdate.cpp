@@ -1,5 +1,7 @@
 #include "guestupdate.h"
 
+#include "core/businessdate.h"
+
 #include "frontoffice/registration.h"
 
 #include <functional>
@@ -61,6 +63,7 @@ CorrectionResult correct(Database& db, const ClerkContext& clerk, const GuestCor
     db.retrying([&] {
         r = CorrectionResult{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {c.roomNo});
         if (!write()) {
             r.kind = CorrectionResult::Gone;

@@ -1,5 +1,7 @@
 #include "sharingguest.h"
 
+#include "core/businessdate.h"
+
 #include "frontoffice/registration.h"
 
 namespace hotel::arrivals {
@@ -58,6 +60,7 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
     db.retrying([&] {
         r = SharingGuestResult{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // The room first, as every save takes it, then the stay's row: a
         // second workstation adding a guest to the same room waits here and
         // then counts this one too.

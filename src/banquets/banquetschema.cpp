@@ -135,7 +135,15 @@ void registerBanquetSchema()
                             t("scode", 5), zero(i("refund")), d("refDate"), t("refUserId", 20),
                             notNull(t("fldOrigin", 12))},
                            {QStringLiteral("advid")});
+    // The day the advance was taken and the day it was refunded, each
+    // stamped by its own save; an advance is written not refunded, with
+    // the refund date of 01/01/1990.
     advances = businessDays(advances, {QStringLiteral("date")});
+    advances = businessDays(advances, {QStringLiteral("refDate")}, QDate(1990, 1, 1));
+    // The day the booking was made and the day the function was registered;
+    // the registration's booking date is the booking's own, copied.
+    reservations = businessDays(reservations, {QStringLiteral("bookingdate")});
+    registrations = businessDays(registrations, {QStringLiteral("date")});
 
     Table menu = table(QStringLiteral("tblfunmenu"),
                        {notNull(t("itemcode", 10)), t("itemname", 200), zero(m("rate")), t("itemtype", 50),

@@ -2,6 +2,7 @@
 
 #include "accounts/accountsettings.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/rows.h"
 #include "frontoffice/registration.h"
@@ -98,6 +99,8 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
     db.retrying([&] {
         out = RegistrationResult();
         Transaction t(db);
+        // The registration's day under the day close's lock, taken first.
+        businessDateForSave(db, ctx.businessDate);
         if (r.bookingNo != 0) {
             // The booking's lock first: a second workstation registering the
             // same booking waits here and then finds it registered.

@@ -106,8 +106,11 @@ ReservationResult saveReservation(Database& db, const Reservation& r, const Cler
     ReservationResult out = result(ReservationResult::Saved);
     db.retrying([&] {
         Transaction t(db);
+        // The booking is dated the business date under the day close's
+        // lock, taken first.
+        const HeldBusinessDate day = businessDateForSave(db, ctx.businessDate);
         // The booking's number is drawn in its row's own insert.
-        Row row{{QStringLiteral("bookingdate"), r.bookingDate.isValid() ? r.bookingDate : ctx.businessDate},
+        Row row{{QStringLiteral("bookingdate"), r.bookingDate.isValid() ? r.bookingDate : day.dateFor(db)},
                 {QStringLiteral("userid"), ctx.userId},
                 {QStringLiteral("ar"), 0},
                 {QStringLiteral("bCancel"), QStringLiteral("Y")},

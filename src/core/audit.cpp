@@ -12,6 +12,12 @@ QString timeOfDay() { return QLocale::c().toString(QTime::currentTime(), QString
 
 namespace {
 
+std::function<void(const QString&, const QString&)>& unheldAuditHook()
+{
+    static std::function<void(const QString&, const QString&)> hook;
+    return hook;
+}
+
 qint64 insertRow(Database& db, const QDate& businessDate, const QString& details, const QString& action,
                  const QString& what, const QString& user)
 {
@@ -29,8 +35,11 @@ qint64 insertAudit(Database& db, const QDate& businessDate, const QString& detai
                    const QString& what, const QString& user)
 {
     // Inside a save: its day, which the save held.
-    if (db.inTransaction())
+    if (db.inTransaction()) {
+        if (!db.businessDateHeld() && unheldAuditHook())
+            unheldAuditHook()(details, action);
         return insertRow(db, businessDate, details, action, what, user);
+    }
     // Outside one (a log-out, a preview, a print already made): the business
     // date as it stands when the row is written, read under the close's lock
     // in the row's own transaction. The day the workstation remembers may be
@@ -47,6 +56,8 @@ qint64 insertAudit(Database& db, const QDate& businessDate, const QString& detai
 }
 
 }  // namespace
+
+void setUnheldAuditHook(std::function<void(const QString&, const QString&)> hook) { unheldAuditHook() = std::move(hook); }
 
 qint64 writeAudit(Database& db, const ClerkContext& clerk, const QString& details, const QString& action,
                   const QString& what)

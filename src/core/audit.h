@@ -6,6 +6,7 @@
 #include "core/db.h"
 
 #include <QString>
+#include <functional>
 
 namespace hotel {
 
@@ -27,5 +28,13 @@ qint64 writeAudit(Database& db, const QString& details, const QString& action, c
 // was typed, since nobody is logged in.
 qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what,
                   const QString& user);
+
+// A save's audit row is dated the business date the save held first
+// (businessDateForSave, before any other lock): one written in a transaction
+// that did not hold it is told to this hook (the tests fail on it). The
+// database refuses it all the same if its day is closed, and on PostgreSQL
+// turns it back while a close runs; the hook finds the saver that would
+// otherwise be refused with no hold of its own.
+void setUnheldAuditHook(std::function<void(const QString& details, const QString& action)> hook);
 
 }  // namespace hotel

@@ -44,6 +44,7 @@ HeldBusinessDate businessDateHeld(Database& db, const QDate& shownDay, const QVa
         throw DbError(QStringLiteral("The business date is missing: tblDate holds no date"));
     if (current != shownDay)
         throw DayClosedError(shownDay, current);
+    db.markBusinessDateHeld();
     return HeldBusinessDate(current, db);
 }
 

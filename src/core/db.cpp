@@ -855,6 +855,16 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
     return result;
 }
 
+// Every permit the guards know, by the name a writer holds it under.
+static QStringList permitNames()
+{
+    QStringList names = schema::oneWriterTables();
+    for (QString& n : names)
+        n = n.toLower();
+    names << QLatin1String(schema::kPastDayPermit);
+    return names;
+}
+
 // What every connection is told once it is open, and again after it was
 // opened anew.
 void Database::applySession()
@@ -882,6 +892,19 @@ void Database::applySession()
             return;
         }
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
+        // A permit row lives only inside the transaction that holds it; one
+        // found committed (a writer cut off between its statements by a
+        // fault of the file) would let every connection past the guards, so
+        // a connection that opens takes it away. A test's fixture seeding
+        // keeps its own rows there on purpose.
+        if (!g_fixtureSeeding) {
+            QSqlQuery q(raw());
+            if (q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tblWritePermit'")) && q.next()
+                && q.exec(QStringLiteral("SELECT 1 FROM tblWritePermit LIMIT 1")) && q.next()) {
+                q.finish();
+                execute(QStringLiteral("DELETE FROM tblWritePermit"), {}, nullptr);
+            }
+        }
         return;
     }
     // One round trip. A transaction names its isolation level itself; the
@@ -894,6 +917,12 @@ void Database::applySession()
         calls << QStringLiteral("set_config('search_path', ?, false)");
         values << m_settings.schema + QStringLiteral(", public");
     }
+    // No permit is held when a connection opens, whatever the server, the
+    // database or the role was told to start sessions with
+    // (ALTER ... SET hotel.permit_...): every permit the guards read is
+    // emptied for the session, in the same round trip.
+    for (const QString& n : permitNames())
+        calls << QStringLiteral("set_config('hotel.permit_%1', '', false)").arg(n);
     execute(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")), values, nullptr);
     if (g_fixtureSeeding)
         seedPermits(false);
@@ -1219,15 +1248,18 @@ void Database::closePermit(const QString& what)
 
 bool Database::fixtureSeeding() { return g_fixtureSeeding.load(); }
 
-// Every permit the guards know, by the name a writer holds it under.
-static QStringList permitNames()
+Database::FixturePermits::FixturePermits(Database& db) : m_db(db), m_names(permitNames())
 {
-    QStringList names = schema::oneWriterTables();
-    for (QString& n : names)
-        n = n.toLower();
-    names << QLatin1String(schema::kPastDayPermit);
-    return names;
+    for (const QString& n : m_names)
+        m_db.openPermit(n);
 }
+
+Database::FixturePermits::~FixturePermits()
+{
+    for (const QString& n : m_names)
+        m_db.closePermit(n);
+}
+
 
 // PostgreSQL: every permit set to `value`, for the transaction or the session.
 static QString permitSettingsSql(const QString& value, bool local)

@@ -430,6 +430,10 @@ public:
     // value held for one save (a business date read under the close's lock)
     // can tell it is used in that same save and not in a later one.
     quint64 transactionSerial() const { return m_transactionSerial; }
+    // Whether the open transaction read the business date under the close's
+    // lock (businessDateForSave), and the mark it makes when it does.
+    bool businessDateHeld() const { return m_depth > 0 && m_dateHeldIn == m_transactionSerial; }
+    void markBusinessDateHeld() { m_dateHeldIn = m_transactionSerial; }
 
     // A lost PostgreSQL connection is opened again by the next statement run
     // outside a transaction, which is then sent once more (with the schema
@@ -552,6 +556,22 @@ public:
     // outside a transaction; PostgreSQL: settings of each connection).
     static void setFixtureSeeding(Database& db, bool on);
     static bool fixtureSeeding();
+    // Test fixtures and the benchmark only: every permit the guards know,
+    // held in the open transaction while the scope is open, as the schema's
+    // upgrade holds them (a fixture that empties the folio lines, or writes
+    // rows of earlier days in a test's own transaction). Like every permit
+    // it ends with its transaction: nothing of it is committed.
+    class FixturePermits {
+    public:
+        explicit FixturePermits(Database& db);
+        ~FixturePermits();
+        FixturePermits(const FixturePermits&) = delete;
+        FixturePermits& operator=(const FixturePermits&) = delete;
+
+    private:
+        Database& m_db;
+        QStringList m_names;
+    };
 
     // A way past one of the database's own refusals (schema::installGuards):
     // the writer's permit, given in the open transaction while the scope is
@@ -615,6 +635,7 @@ private:
     std::unordered_map<QString, int> m_permits;  // open permits by name, in the open transaction
     std::unordered_map<QString, QString> m_permitDays;  // the span each open dated permit holds
     quint64 m_transactionSerial = 0;
+    quint64 m_dateHeldIn = 0;  // the transaction (serial) that held the business date
     bool m_rollbackOnly = false;     // the outermost commit must roll back instead
     QString m_failure;               // why: the first failed statement, for the commit's error
     DbErrorKind m_failureKind = DbErrorKind::Other;

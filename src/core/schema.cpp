@@ -8,7 +8,7 @@
 
 namespace hotel::schema {
 
-static Column col(const QString& name, Type t, int len = 0) { return Column{name, t, len, false, {}}; }
+static Column col(const QString& name, Type t, int len = 0) { return Column{name, t, len, false, {}, false, {}}; }
 Column text(const QString& name, int length) { return col(name, Type::Text, length); }
 Column integer(const QString& name) { return col(name, Type::Integer); }
 Column bigint(const QString& name) { return col(name, Type::BigInt); }
@@ -30,13 +30,16 @@ Table table(const QString& name, std::vector<Column> columns, QStringList primar
     return Table{name, std::move(columns), std::move(primaryKey), false};
 }
 
-Table businessDays(Table t, const QStringList& columns)
+Table businessDays(Table t, const QStringList& columns) { return businessDays(std::move(t), columns, QDate()); }
+
+Table businessDays(Table t, const QStringList& columns, const QDate& notYet)
 {
     for (const QString& name : columns) {
         bool found = false;
         for (Column& c : t.columns)
             if (c.name.compare(name, Qt::CaseInsensitive) == 0) {
                 c.businessDay = true;
+                c.notYet = notYet;
                 found = true;
             }
         if (!found)
@@ -265,12 +268,20 @@ QStringList oneWriterTables()
 // permit is held (Dialect::permitHeldSql): on PostgreSQL a function per
 // table; on SQLite a trigger per table and event (its triggers read main
 // tables only, so the permit is a row of tblWritePermit).
-QStringList guardSql(const Dialect& d)
+QStringList guardSql(const Dialect& d, const QString& dateSchema)
 {
     const Guarded g = guarded();
     QStringList out;
     const bool lite = d.backend() == Backend::SQLite;
     const QString dayPermit = d.permitHeldSql(QLatin1String(kPastDayPermit));
+    // A column's "not yet" date, as a condition of `form` (%1 the column,
+    // %2 the date) after AND; nothing for a column that has none.
+    const auto notYet = [](const QString& table, const QString& column, const QString& form) {
+        for (const Column& c : declaredColumns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0 && c.notYet.isValid())
+                return QStringLiteral(" AND ") + form.arg(column, c.notYet.toString(Qt::ISODate));
+        return QString();
+    };
     for (const auto& [table, columns] : g.dayColumns) {
         const QString t = table.toLower();
         // A writer's permit lets this table's rows of its own days pass, and no other.
@@ -278,9 +289,9 @@ QStringList guardSql(const Dialect& d)
         if (lite) {
             // A date before 1901 is the tables' "no date"; date() reads a
             // stored date or date and time alike.
-            auto closed = [](const QString& c) {
-                return QStringLiteral("(date(NEW.%1) >= '%2' AND date(NEW.%1) < (SELECT date(SDATE) FROM tblDate))")
-                    .arg(c, QLatin1String(kNoDateBefore));
+            auto closed = [&notYet, &table](const QString& c) {
+                return QStringLiteral("(date(NEW.%1) >= '%2' AND date(NEW.%1) < (SELECT date(SDATE) FROM tblDate)%3)")
+                    .arg(c, QLatin1String(kNoDateBefore), notYet(table, c, QStringLiteral("date(NEW.%1) <> '%2'")));
             };
             QStringList inserted, moved;
             for (const QString& c : columns) {
@@ -297,23 +308,43 @@ QStringList guardSql(const Dialect& d)
         } else {
             QStringList inserted, moved;
             for (const QString& c : columns) {
-                inserted << QStringLiteral("(NEW.%1 >= DATE '%2' AND NEW.%1 < d AND NOT %3)")
-                                .arg(c, QLatin1String(kNoDateBefore), ownDays(c));
-                moved << QStringLiteral("(NEW.%1 IS DISTINCT FROM OLD.%1 AND NEW.%1 >= DATE '%2' AND NEW.%1 < d AND NOT %3)")
-                             .arg(c, QLatin1String(kNoDateBefore), ownDays(c));
+                const QString passed = notYet(table, c, QStringLiteral("NEW.%1 <> DATE '%2'"));
+                inserted << QStringLiteral("(NEW.%1 >= DATE '%2' AND NEW.%1 < d%3 AND NOT %4)")
+                                .arg(c, QLatin1String(kNoDateBefore), passed, ownDays(c));
+                moved << QStringLiteral("(NEW.%1 IS DISTINCT FROM OLD.%1 AND NEW.%1 >= DATE '%2' AND NEW.%1 < d%3 AND NOT %4)")
+                             .arg(c, QLatin1String(kNoDateBefore), passed, ownDays(c));
             }
+            // The date is read under the close's lock, as businessDateForSave
+            // reads it, so that a row sent while a close runs waits for it
+            // and meets the day it leaves. It waits only in a transaction
+            // that holds no row yet (no transaction id): the close takes the
+            // date before any other lock, so such a transaction holds nothing
+            // the close could wait for. One that does (a saver that wrote a
+            // row before its first dated one) is turned back at once, as a
+            // lost race the save repeats from its start, rather than close a
+            // circle of waits with the close. A save that held the date first
+            // finds its own lock and does not wait at all. The table is named
+            // with its schema: a temporary table of that name, which the
+            // search path would put first, does not stand in for it.
+            const QString dateTable = dateSchema.isEmpty()
+                ? QStringLiteral("tblDate")
+                : QLatin1Char('"') + QString(dateSchema).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QStringLiteral("\".tblDate");
             out << QStringLiteral(
                        "CREATE OR REPLACE FUNCTION fn_guard_day_%1() RETURNS trigger LANGUAGE plpgsql AS $$ "
                        "DECLARE d date; BEGIN "
                        "IF %2 THEN RETURN NEW; END IF; "
-                       "SELECT SDATE INTO d FROM tblDate LIMIT 1; "
+                       "SELECT SDATE INTO d FROM %6 LIMIT 1 FOR SHARE SKIP LOCKED; "
+                       "IF NOT FOUND AND EXISTS (SELECT 1 FROM %6) THEN "
+                       "IF pg_current_xact_id_if_assigned() IS NOT NULL THEN "
+                       "RAISE EXCEPTION '%7' USING ERRCODE = 'serialization_failure'; END IF; "
+                       "SELECT SDATE INTO d FROM %6 LIMIT 1 FOR SHARE; END IF; "
                        "IF d IS NULL THEN RETURN NEW; END IF; "
                        "IF TG_OP = 'INSERT' THEN "
                        "IF %3 THEN RAISE EXCEPTION '%5; business date %', d; END IF; "
                        "ELSIF %4 THEN RAISE EXCEPTION '%5; business date %', d; END IF; "
                        "RETURN NEW; END $$")
                        .arg(t, dayPermit, inserted.join(QStringLiteral(" OR ")), moved.join(QStringLiteral(" OR ")),
-                            QLatin1String(kClosedDayRefusal));
+                            QLatin1String(kClosedDayRefusal), dateTable, QLatin1String(kDayClosingRefusal));
             out << QStringLiteral("CREATE TRIGGER trg_guard_day_%1 BEFORE INSERT OR UPDATE OF %2 ON %3 FOR EACH ROW "
                                   "EXECUTE FUNCTION fn_guard_day_%1()")
                        .arg(t, columns.join(QStringLiteral(", ")), table);
@@ -374,16 +405,89 @@ static int guardsFingerprint(const QStringList& sql)
     return int(qFromBigEndian<quint32>(d.constData()) & 0x7fffffffu);
 }
 
-// The guards are made again only when what they are made of changed: a
+// What the guards' statements make, by name: each trigger with the table it
+// is on, each PostgreSQL function with its body, as the database shows them
+// back (SQLite keeps a trigger's statement as it was sent).
+struct GuardObjects {
+    QHash<QString, QString> triggers;   // name -> table (PostgreSQL) or statement (SQLite)
+    QHash<QString, QString> functions;  // name -> body (PostgreSQL)
+};
+
+static GuardObjects expectedGuards(const QStringList& sql, Backend backend)
+{
+    GuardObjects g;
+    for (const QString& s : sql) {
+        const QStringList words = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (s.startsWith(QLatin1String("CREATE TRIGGER "))) {
+            const QString name = words.value(2).toLower();
+            if (backend == Backend::SQLite) {
+                g.triggers.insert(name, s);
+            } else {
+                const int on = int(words.indexOf(QStringLiteral("ON")));
+                g.triggers.insert(name, words.value(on + 1).toLower());
+            }
+        } else if (const QLatin1String made("CREATE OR REPLACE FUNCTION "); s.startsWith(made)) {
+            const QString name = s.mid(made.size()).section(QLatin1Char('('), 0, 0).toLower();
+            const int from = int(s.indexOf(QLatin1String("$$"))) + 2;
+            g.functions.insert(name, s.mid(from, s.lastIndexOf(QLatin1String("$$")) - from));
+        }
+    }
+    return g;
+}
+
+// The guards as the database holds them now: only a trigger that fires
+// counts (PostgreSQL's disabled or replica-only ones do not).
+static GuardObjects installedGuards(Database& db)
+{
+    GuardObjects g;
+    if (db.backend() == Backend::SQLite) {
+        const RecordSet rs = db.query(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'trg_guard_%'"));
+        for (int r = 0; r < rs.rowCount(); ++r)
+            g.triggers.insert(variantText(rs.at(r, QStringLiteral("name"))).toLower(), variantText(rs.at(r, QStringLiteral("sql"))));
+        return g;
+    }
+    const RecordSet rs = db.query(QStringLiteral(
+        "SELECT 't' AS kind, t.tgname::text AS name, c.relname::text AS what FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+        "WHERE c.relnamespace = to_regnamespace(current_schema()) AND t.tgname LIKE 'trg_guard_%' "
+        "AND t.tgenabled IN ('O', 'A') "
+        "UNION ALL SELECT 'f', p.proname::text, p.prosrc FROM pg_proc p "
+        "WHERE p.pronamespace = to_regnamespace(current_schema()) AND p.proname LIKE 'fn_guard_%'"));
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QString name = variantText(rs.at(r, QStringLiteral("name"))).toLower();
+        const QString what = variantText(rs.at(r, QStringLiteral("what")));
+        if (variantText(rs.at(r, QStringLiteral("kind"))) == QLatin1String("t"))
+            g.triggers.insert(name, what.toLower());
+        else
+            g.functions.insert(name, what);
+    }
+    return g;
+}
+
+// The guards are made again when what they are made of changed (a
 // fingerprint of their statements is recorded as the version of the
-// pseudo-module "guards" (a program that knows no such module passes it).
+// pseudo-module "guards"; a program that knows no such module passes it),
+// and when one of them is no longer there as made: a trigger dropped or
+// disabled, or a function given another body, is put back at the next start.
 void installGuards(Database& db)
 {
-    const QStringList sql = guardSql(db.dialect());
+    const QString schema = db.backend() == Backend::PostgreSQL
+        ? variantText(db.scalar(QStringLiteral("SELECT current_schema()")))
+        : QString();
+    const QStringList sql = guardSql(db.dialect(), schema);
     const int fingerprint = guardsFingerprint(sql);
     const QVariant have = db.scalar(QStringLiteral("SELECT fldVersion FROM tblSchemaVersion WHERE fldModule = 'guards'"));
-    if (!have.isNull() && int(variantNumber(have)) == fingerprint)
-        return;
+    if (!have.isNull() && int(variantNumber(have)) == fingerprint) {
+        const GuardObjects want = expectedGuards(sql, db.backend());
+        const GuardObjects is = installedGuards(db);
+        bool whole = is.triggers.size() == want.triggers.size() && is.functions.size() >= want.functions.size();
+        for (auto it = want.triggers.cbegin(); whole && it != want.triggers.cend(); ++it)
+            whole = is.triggers.value(it.key()) == it.value();
+        for (auto it = want.functions.cbegin(); whole && it != want.functions.cend(); ++it)
+            whole = is.functions.value(it.key()) == it.value();
+        if (whole)
+            return;
+    }
     if (db.backend() == Backend::SQLite) {
         const RecordSet old = db.query(
             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'trg_guard_%'"));

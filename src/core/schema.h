@@ -7,6 +7,8 @@
 
 #include "core/db.h"
 
+#include <QDate>
+
 #include <functional>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct Column {
     // closed (installGuards). Not a date the clerk chooses (an arrival, a
     // birth date). A date before 1901 is the tables' "no date" and passes.
     bool businessDay = false;
+    // A business day whose rows are written first with this date standing
+    // for "not yet" (a refund date before the refund): the guard passes it
+    // as it passes "no date".
+    QDate notYet;
 };
 
 // Column helpers, so that definitions read like the tables they describe.
@@ -61,6 +67,8 @@ Table oneWriter(Table t);
 // The table with these of its columns as its business days; a name it does
 // not have is a logic error.
 Table businessDays(Table t, const QStringList& columns);
+// The same for columns written first with `notYet` (Column::notYet).
+Table businessDays(Table t, const QStringList& columns, const QDate& notYet);
 
 // The CREATE TABLE statement of a table on a dialect.
 QString createSql(const Table& t, const Dialect& d);
@@ -135,8 +143,10 @@ void upgrade(Database& db);
 // (Database::WriterScope, PastDayWrite in businessdate.h), which lasts while
 // its scope is open in its transaction.
 void installGuards(Database& db);
-// The statements installGuards sends on a dialect, in order (for tests).
-QStringList guardSql(const Dialect& d);
+// The statements installGuards sends on a dialect, in order (for tests);
+// on PostgreSQL the day guards read the business date of `dateSchema`'s
+// tblDate (the schema the tables live in; empty: by the search path).
+QStringList guardSql(const Dialect& d, const QString& dateSchema = {});
 // The tables and columns the business-day guard covers, as "table.column",
 // and the tables with one writer.
 QStringList businessDayColumns();
@@ -150,6 +160,9 @@ inline constexpr const char* kPastDayPermit = "pastday";
 // The permit a writer let write a past day holds for one table, with the
 // days it may write there (PastDayWrite): "pastday_s1".
 QString pastDayPermit(const QString& table);
+// PostgreSQL: a dated row sent while a close holds the date, by a
+// transaction that already holds rows of its own (a lost race, repeated).
+inline constexpr const char* kDayClosingRefusal = "hotel guard: the day is being closed";
 inline constexpr const char* kOneWriterRefusal = "hotel guard: these rows change only through their one writer";
 
 // The version a module has reached on this database (0: none).

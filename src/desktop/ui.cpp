@@ -19,6 +19,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <stdexcept>
@@ -307,22 +308,43 @@ QStringList ScriptedPrompter::texts() const
     return l;
 }
 
+QVector<ScriptedPrompter::Shown>& ScriptedPrompter::errorsOfAll()
+{
+    static QVector<Shown> errors;
+    return errors;
+}
+
+QStringList& ScriptedPrompter::errorsExpectedOfAll()
+{
+    static QStringList expected;
+    return expected;
+}
+
 void ScriptedPrompter::record(const Shown& s)
 {
     m_shown.push_back(s);
     if (openTransactionCount() > 0)
         m_duringTransaction.push_back(s);
     if (s.kind == QLatin1String("message") && s.title == QLatin1String("Error..."))
-        m_errors.push_back(s);
+        errorsOfAll().push_back(s);
 }
 
-QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeUnexpectedErrors()
+QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeUnexpectedErrors(QStringList* notShown)
 {
     QVector<Shown> out;
-    if (m_errors.size() > m_errorsExpected)
-        out = m_errors.mid(m_errorsExpected);
-    m_errors.clear();
-    m_errorsExpected = 0;
+    QStringList expected = errorsExpectedOfAll();
+    for (const Shown& s : errorsOfAll()) {
+        const auto said = std::find_if(expected.begin(), expected.end(),
+                                       [&](const QString& text) { return s.text.contains(text); });
+        if (said == expected.end())
+            out.push_back(s);
+        else
+            expected.erase(said);
+    }
+    if (notShown)
+        *notShown = expected;
+    errorsOfAll().clear();
+    errorsExpectedOfAll().clear();
     return out;
 }
 

@@ -93,12 +93,22 @@ public:
     QVector<Shown> takeShownDuringTransaction();
 
     // A failure box ("Error...": what a guarded handler stopped) is part of
-    // the script only when the test says it comes: each call lets one more
-    // through. The boxes beyond that, since the last take, with the count of
-    // those let through reset; clear() keeps both.
-    void expectError(int count = 1) { m_errorsExpected += count; }
-    int errorsExpected() const { return m_errorsExpected; }
-    QVector<Shown> takeUnexpectedErrors();
+    // the script only when the test says it comes, naming what it says:
+    // each call lets through one box whose text holds `text`. The boxes
+    // that none let through, since the last take, and the texts expected
+    // that no box said (notShown); both are then reset, and clear() keeps
+    // them. The boxes and the texts are those of every scripted prompter of
+    // the process: a test that answers through a prompter of its own for a
+    // while still fails on a failure box it did not script.
+    void expectError(const QString& text) { errorsExpectedOfAll() << text; }
+    int errorsExpected() const { return int(errorsExpectedOfAll().size()); }
+    QVector<Shown> takeUnexpectedErrors(QStringList* notShown = nullptr);
+    // A test's start: no box or text of an earlier one counts.
+    static void forgetErrors()
+    {
+        errorsOfAll().clear();
+        errorsExpectedOfAll().clear();
+    }
 
     // Unscripted, a message box answers with its default button, an input box
     // as cancelled and a dialog as rejected.
@@ -112,8 +122,8 @@ private:
 
     QVector<Shown> m_shown;
     QVector<Shown> m_duringTransaction;
-    QVector<Shown> m_errors;
-    int m_errorsExpected = 0;
+    static QVector<Shown>& errorsOfAll();
+    static QStringList& errorsExpectedOfAll();
     std::deque<Answer> m_answers;
     std::deque<QString> m_inputs;
     std::deque<std::function<int(QDialog&)>> m_dialogs;

@@ -2,6 +2,7 @@
 
 #include "accounts/cityposting.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "foliolines.h"
 
 namespace hotel::folio {
@@ -64,16 +65,17 @@ int restoreCityRows(Database& db, qint64 itemid)
     return int(rows.size());
 }
 
-// One action on the line: one transaction that holds the line open first; a
-// line gone meanwhile, or closed with its folio, is reported and nothing is
-// written.
+// One action on the line: one transaction that holds the business date its
+// audit row is dated by, then the line open; a line gone meanwhile, or
+// closed with its folio, is reported and nothing is written.
 template <class F>
-LineVoidResult onLine(Database& db, qint64 itemid, F body)
+LineVoidResult onLine(Database& db, const ClerkContext& clerk, qint64 itemid, F body)
 {
     LineVoidResult r;
     db.retrying([&] {
         r = LineVoidResult{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);
         const HeldLines line = holdOpenLines(db, {itemid});
         if (!line.allOpen()) {
             if (db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE itemid = ?"), {itemid}))
@@ -93,7 +95,7 @@ QString lineVoidTitle() { return QStringLiteral("Void/UndoVoid/Remarks"); }
 
 LineVoidResult voidLine(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    return onLine(db, l.itemid, [&](const HeldLines& line) {
+    return onLine(db, clerk, l.itemid, [&](const HeldLines& line) {
         setMark(db, line, clerk, l, QStringLiteral("Y"));
         db.exec(QStringLiteral("INSERT INTO S1VoidCity(S1Id, %1, fldOrder) SELECT S1Id, %1, ItemId FROM city "
                                "WHERE S1Id = ? AND SourceKind IN (?, ?, ?)")
@@ -107,7 +109,7 @@ LineVoidResult voidLine(Database& db, const ClerkContext& clerk, const LineVoid&
 
 LineVoidResult undoVoidLine(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    return onLine(db, l.itemid, [&](const HeldLines& line) {
+    return onLine(db, clerk, l.itemid, [&](const HeldLines& line) {
         setMark(db, line, clerk, l, QStringLiteral("N"));
         const int restored = restoreCityRows(db, l.itemid);
         writeAudit(db, clerk, lineVoidTitle(), QStringLiteral("Undo Void a Service"), auditDetail(l));
@@ -117,7 +119,7 @@ LineVoidResult undoVoidLine(Database& db, const ClerkContext& clerk, const LineV
 
 LineVoidResult saveLineRemarks(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
-    return onLine(db, l.itemid, [&](const HeldLines& line) {
+    return onLine(db, clerk, l.itemid, [&](const HeldLines& line) {
         changeLines(db, line, QStringLiteral("MgRemarks = ?, GstRemarks = ?"), {l.managementRemarks, l.guestRemarks});
         db.exec(QStringLiteral("UPDATE S1Split SET MgRemarks = ?, GstRemarks = ? WHERE itemid = ?"),
                 {l.managementRemarks, l.guestRemarks, l.itemid});

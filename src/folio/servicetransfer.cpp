@@ -3,6 +3,7 @@
 #include "foliobalance.h"
 #include "foliolines.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/rows.h"
 
 namespace hotel::folio {
@@ -40,6 +41,7 @@ TransferResult saveServiceTransfer(Database& db, const ClerkContext& clerk, cons
     db.retrying([&] {
         r = TransferResult();
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // Every listed line read again under the lock: a line another
         // workstation checked out (or removed) since the listing refuses the
         // whole update, so a closed bill never moves between its guest and

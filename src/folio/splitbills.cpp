@@ -4,6 +4,7 @@
 #include "groupbills.h"
 #include "splitfolio.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/numconversion.h"
 #include "core/money.h"
@@ -121,13 +122,14 @@ QString roomBillWords(const Money& total)
 // One transaction: the stay that heads the bill is read, then `make` fills
 // the lines, the request and the audit row. Without the stay nothing is
 // written.
-BillPrint printForStay(Database& db, const QString& where, const QVariant& key,
+BillPrint printForStay(Database& db, const ClerkContext& clerk, const QString& where, const QVariant& key,
                        const std::function<void(const BillStay&, BillPrint&)>& make)
 {
     BillPrint out;
     db.retrying([&] {
         out = BillPrint{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         const BillStay stay = readStay(db, where, key);
         if (!stay.found)
             return;
@@ -143,7 +145,7 @@ BillPrint printForStay(Database& db, const QString& where, const QVariant& key,
 BillPrint roomBill(Database& db, const ClerkContext& clerk, const RoomBillInput& in, const GuestBillInput* guest)
 {
     const QString inHouse = QStringLiteral("gust = 1 AND roomno = ?");
-    return printForStay(db, inHouse, in.room, [&](const BillStay& stay, BillPrint& out) {
+    return printForStay(db, clerk, inHouse, in.room, [&](const BillStay& stay, BillPrint& out) {
         BillLineSet set;
         set.openOnly = true;
         set.zeroLines = true;
@@ -241,7 +243,7 @@ BillPrint splitBillPrint(Database& db, const ClerkContext& clerk, const SplitBil
         none.kind = BillPrint::NoSplitBill;
         return none;
     }
-    return printForStay(db, QStringLiteral("rcard = ?"), rcard, [&](const BillStay& stay, BillPrint& out) {
+    return printForStay(db, clerk, QStringLiteral("rcard = ?"), rcard, [&](const BillStay& stay, BillPrint& out) {
         BillLineSet set;
         set.rcard = rcard;
         set.splitBill = billNo;

@@ -1,6 +1,7 @@
 #include "splitfolio.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/rows.h"
 #include "core/schema.h"
 
@@ -147,6 +148,7 @@ SplitResult serviceSplit(Database& db, const ClerkContext& clerk, const SplitFol
     db.retrying([&] {
         r = SplitResult{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // Only the ticked lines still in this workstation's work table and of
         // this registration move; a line another desk split meanwhile is gone
         // from here, so it can never land in two split bills.
@@ -191,6 +193,7 @@ SplitResult giveBack(Database& db, const ClerkContext& clerk, const SplitFolio& 
     db.retrying([&] {
         r = SplitResult{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         const QString picked = QStringLiteral("billno = ? AND fldNewBill = ? AND itemid IN (%1)")
                                    .arg(placeholders(unticked.size()));
         Params p{rcard, billNo};

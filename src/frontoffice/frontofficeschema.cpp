@@ -342,6 +342,9 @@ void registerFrontOfficeSchema()
     previousGuest = businessDays(previousGuest, {QStringLiteral("SDATE")});
     reseSub = businessDays(reseSub, {QStringLiteral("entry"), QStringLiteral("CanDate")});
     r1 = businessDays(r1, {QStringLiteral("date")});
+    // The refund's day, stamped by the refund; an advance is written not
+    // refunded, with the refund date of 01/01/1990.
+    r1 = businessDays(r1, {QStringLiteral("refDate")}, QDate(1990, 1, 1));
     s1 = oneWriter(businessDays(s1, {QStringLiteral("date")}));
 
     registerModule(Module{

@@ -1,5 +1,7 @@
 #include "stayedit.h"
 
+#include "core/businessdate.h"
+
 #include "registration.h"
 #include "core/rows.h"
 
@@ -63,6 +65,7 @@ StayEditResult updateStay(Database& db, const ClerkContext& clerk, const StayEdi
     db.retrying([&] {
         r = StayEditResult();
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // The room first, as every save takes it: a cancel of this stay, which
         // holds the room and then writes the stay, waits here instead of
         // dead-locking with this update.

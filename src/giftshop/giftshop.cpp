@@ -6,6 +6,7 @@
 #include "accounts/accountsettings.h"
 #include "admin/purge.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/rows.h"
 #include "pos/billguard.h"
 #include "pos/billlines.h"
@@ -435,6 +436,7 @@ OkResult priceBill(Database& db, const BillHead& h, Money foodPct, Money beverag
         r = OkResult::Done;
         p = since;
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before the bill
         // The bill held by the guard before Ok writes its printable lines.
         const pos::HeldBill held = pos::guardBill(db, giftShopDesk(), h.bill);
         if (!held) {

@@ -11,6 +11,7 @@
 #include "accounts/accountsettings.h"
 #include "folio/outletbills.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/rows.h"
 
 #include <QTime>
@@ -478,6 +479,7 @@ Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money be
         r = Processed();
         Pricing work = p;
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before the bill
         const pos::HeldBill guarded = pos::guardBill(db, laundryDesk(), bill);
         if (!guarded) {
             r.kind = Processed::NoBill;
@@ -522,6 +524,7 @@ bool expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkCont
     bool below = false;
     db.retrying([&] {
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before the bill
         const pos::HeldBill held = pos::guardReprice(db, laundryDesk(), h.bill, p.state.BillGrandTotal);
         below = !held;
         if (below)

@@ -203,6 +203,7 @@ RentCharges rentCharges(Money rent, Money servicePct, Money vatPct)
 QDate lockBusinessDate(Database& db)
 {
     db.exec(QStringLiteral("UPDATE tblDate SET SDATE = SDATE"));
+    db.markBusinessDateHeld();
     return db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
 }
 

@@ -1,5 +1,7 @@
 #include "shiftclose.h"
 
+#include "core/businessdate.h"
+
 #include "core/audit.h"
 #include "core/helpers.h"
 #include "core/password.h"
@@ -42,6 +44,7 @@ ShiftCloseResult closeShift(Database& db, const ClerkContext& clerk, const Shift
     db.retrying([&] {
         r = ShiftCloseResult();
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         if (db.exec(QStringLiteral("UPDATE tblDepartment SET fldShiftId = ? WHERE fldDeptId = ? AND fldShiftId = ?"),
                     {next, d.departmentId, d.shownShift})
             != 1)

@@ -5,6 +5,7 @@
 #include "outletschema.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/rows.h"
 
@@ -280,8 +281,10 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
     db.retrying([&] {
         r = TransferResult{};
         Transaction t(db);
-        // The bill held by its guard first: another workstation moving or
-        // settling it waits here; then read again what this one showed.
+        // The audit row's day held first, then the bill by its guard:
+        // another workstation moving or settling it waits here; then read
+        // again what this one showed.
+        const ClerkContext clerk = clerkForSave(db, clerkContext());
         if (pos::guardBill(db, o, bill).refusal == pos::BillRefusal::Settled) {
             r.kind = TransferResult::BillChanged;
             return;
@@ -322,7 +325,7 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND %2 AND itemcode IN (SELECT itemcode FROM (%3) AS c)")
                     .arg(required(o.tables).splitTable, work.condition(), codes),
                 Params{bill} + work.params() + codeParams);
-        writeAudit(db, required(o.tables).splitAuditDetails, required(o.tables).splitAuditAction + QString::number(bill),
+        writeAudit(db, clerk, required(o.tables).splitAuditDetails, required(o.tables).splitAuditAction + QString::number(bill),
                    QStringLiteral("New bill#: %1, New Table#: %2").arg(audited).arg(subTable));
         t.commit();
         r.bill = target;

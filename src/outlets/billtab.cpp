@@ -1,6 +1,7 @@
 #include "billtab.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/rows.h"
 #include "pos/billguard.h"
 #include "pos/roomposting.h"
@@ -271,6 +272,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     db.retrying([&] {
         out.kind = RecordedBill::Done;
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // A bill received meanwhile at another workstation keeps its header,
         // discount row and printed lines as they were received.
         if (const pos::HeldBill held = pos::guardBill(db, o, in.head.bill); !held) {

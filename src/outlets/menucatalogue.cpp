@@ -1,6 +1,7 @@
 #include "menucatalogue.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/money.h"
 
 namespace hotel::outlets {
@@ -111,6 +112,7 @@ MenuResult updateMenuItem(Database& db, const MenuItem& item)
     db.retrying([&] {
         r = MenuResult{};
         Transaction t(db);
+        const ClerkContext clerk = clerkForSave(db, clerkContext());  // the audit row's day, first
         const int n = db.exec(QStringLiteral("UPDATE Menu SET repname = ?, price = ?, kitchen = ?, serType = ?, "
                                              "outlet = ?, foodtype = ? WHERE repid = ?"),
                               {item.name.trimmed(), price->toSql(), item.kitchen.trimmed(), item.serviceType.trimmed(),
@@ -119,7 +121,7 @@ MenuResult updateMenuItem(Database& db, const MenuItem& item)
             r.kind = MenuResult::NotFound;
             return;
         }
-        writeAudit(db, kAuditDetails, QStringLiteral("Update a Item"), auditWhat(item));
+        writeAudit(db, clerk, kAuditDetails, QStringLiteral("Update a Item"), auditWhat(item));
         t.commit();
         r.stored = item;
     });
@@ -137,11 +139,12 @@ MenuResult deleteMenuItem(Database& db, const MenuItem& item)
     db.retrying([&] {
         r = MenuResult{};
         Transaction t(db);
+        const ClerkContext clerk = clerkForSave(db, clerkContext());  // the audit row's day, first
         if (db.exec(QStringLiteral("DELETE FROM Menu WHERE repid = ?"), {id}) == 0) {
             r.kind = MenuResult::NotFound;
             return;
         }
-        writeAudit(db, kAuditDetails, QStringLiteral("Delete a Item"), auditWhat(item));
+        writeAudit(db, clerk, kAuditDetails, QStringLiteral("Delete a Item"), auditWhat(item));
         t.commit();
         r.stored = item;
     });

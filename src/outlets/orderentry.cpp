@@ -484,7 +484,7 @@ LineChangeResult::Kind refusalOf(pos::BillRefusal why)
 // by the guard (`change` fills what it does to the bill from the line as
 // read), the line read again under the hold, then `write` (which returns
 // the refusal, or Changed after writing).
-LineChangeResult changeHeldLine(Database& db, const Outlet& o, qint64 lineId,
+LineChangeResult changeHeldLine(Database& db, const Outlet& o, const ClerkContext& clerk, qint64 lineId,
                                 const std::function<void(const HeldLine&, pos::BillChange&)>& change,
                                 const std::function<LineChangeResult::Kind(const HeldLine&, const pos::HeldBill&)>& write)
 {
@@ -492,6 +492,8 @@ LineChangeResult changeHeldLine(Database& db, const Outlet& o, qint64 lineId,
     db.retrying([&] {
         r = LineChangeResult{};
         Transaction t(db);
+        // The day its audit and item-log rows are dated by, before the bill.
+        businessDateForSave(db, clerk.businessDate);
         const HeldLine before = readLine(db, o, lineId);
         if (!before.found) {
             r.kind = LineChangeResult::NoLine;
@@ -537,7 +539,7 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
         return r;
     }
     return changeHeldLine(
-        db, o, c.lineId,
+        db, o, clerk, c.lineId,
         [&](const HeldLine& h, pos::BillChange& change) {
             change.lines = {{*qty, *price, *total}};
             change.totalWas = h.total;
@@ -565,7 +567,7 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
     if (c.lineId <= 0)
         return LineChangeResult{LineChangeResult::NoLine};
     return changeHeldLine(
-        db, o, c.lineId,
+        db, o, clerk, c.lineId,
         [&](const HeldLine& h, pos::BillChange& change) {
             // The whole bill held: two workstations each cancelling one of
             // its last two lines leave one. The line's row stays (Flug 3),
@@ -747,6 +749,7 @@ LinesMarked setCourse(Database& db, const Outlet& o, const QVector<qint64>& line
     db.retrying([&] {
         r = LinesMarked::Marked;
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         if (!lineIds.isEmpty()) {
             // The bills of the ticked lines (the list shows a table's open
             // lines, which one bill holds as a rule), each held by its guard
@@ -901,6 +904,7 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
     db.retrying([&] {
         r = TableChangeResult{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the item log's day, before any other lock
         if (target.kind == TableRef::Room) {
             r.room = target.room;
             db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {target.room});
@@ -948,6 +952,7 @@ TableChangeResult transferTable(Database& db, const Outlet& o, const TableTransf
     db.retrying([&] {
         r = TableChangeResult{};
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the item log's day, before any other lock
         // The lines join this bill where it stands, read from its own open
         // lines: a room bill's room (table "0"), a table's none. The window's
         // values count only for a bill with no open line.

@@ -3,6 +3,7 @@
 #include "itemlog.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/money.h"
 #include "core/rows.h"
 
@@ -202,6 +203,8 @@ ItemSave addItem(Database& db, const ItemCatalogue& c, CatalogueItem& item, cons
     ItemSave r = ItemSave::Done;
     db.retrying([&] {
         Transaction t(db);
+        if (c.trail != CatalogueTrail::None)
+            businessDateForSave(db, clerk.businessDate);  // the trail row's day, before any other lock
         QString id;
         r = checkItemId(db, c, item.id, &id);
         if (r != ItemSave::Done)
@@ -241,6 +244,8 @@ ItemSave updateItem(Database& db, const ItemCatalogue& c, const CatalogueItem& i
     db.retrying([&] {
         r = ItemSave::Done;
         Transaction t(db);
+        if (c.trail != CatalogueTrail::None)
+            businessDateForSave(db, clerk.businessDate);  // the trail row's day, before any other lock
         if (db.exec(QStringLiteral("UPDATE %1 SET %2%3").arg(c.table, set, whereText(target)), values + target.params) == 0) {
             r = ItemSave::NotFound;
             return;
@@ -271,6 +276,8 @@ ItemSave deleteItem(Database& db, const ItemCatalogue& c, const CatalogueItem& i
     db.retrying([&] {
         r = ItemSave::Done;
         Transaction t(db);
+        if (c.trail != CatalogueTrail::None)
+            businessDateForSave(db, clerk.businessDate);  // the trail row's day, before any other lock
         // An open bill names its lines' items by code: deleting one would
         // leave lines no catalogue row prices or groups.
         if (!c.openBillLines.isEmpty()

@@ -171,6 +171,8 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
     db.retrying([&] {
         r = LineChange::Done;
         Transaction t(db);
+        if (!d.orders.auditItemEdit.isEmpty())
+            businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // The line as it stands (its bill is held by the guard below, which
         // reads it again under the hold).
         const RecordSet rs = db.query(QStringLiteral("SELECT kotno, quentity, unitprice, totalprice, person, paid, closer, "

@@ -4,6 +4,7 @@
 
 #include "accounts/accountsettings.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 
 namespace hotel::pos {
 
@@ -48,6 +49,8 @@ OrderCancel cancelOrder(Database& db, const Desk& d, qint64 bill, const OrderCan
     db.retrying([&] {
         r = OrderCancel::Done;
         Transaction t(db);
+        if (!d.orders.auditOrderCancel.isEmpty())
+            businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // The bill held by its guard; one that took money, in full or in
         // part, is settled for this cancel.
         const HeldBill held = guardBill(db, d, bill);

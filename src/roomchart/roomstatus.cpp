@@ -2,6 +2,7 @@
 
 #include "chartstate.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 
 namespace hotel::roomchart {
@@ -25,6 +26,7 @@ RoomStatusResult saveRoomStatus(Database& db, const ClerkContext& clerk, const R
         return r;
     const int room = roomNumberOf(e.roomText);
     Transaction t(db);
+    businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
     // Hold the room: a check-in on another workstation waits, then finds it set.
     if (db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room}) == 0) {
         r.kind = RoomStatusResult::NotARoom;

@@ -1,5 +1,7 @@
 #include "companies.h"
 
+#include "core/businessdate.h"
+
 #include "salesaudit.h"
 #include "core/helpers.h"
 #include "core/money.h"
@@ -174,6 +176,7 @@ CompanyResult saveCompany(Database& db, const CompanyFields& c, const QString& u
         db.retrying([&] {
             r = CompanyResult{};
             Transaction t(db);
+            businessDateForSave(db, clerkContext().businessDate);  // the audit row's day, before any other lock
             if (regNameTaken(db, reg, 0)) {
                 r.kind = CompanyResult::DuplicateRegName;
                 return;
@@ -218,6 +221,7 @@ CompanyResult updateCompany(Database& db, qint64 vid, const CompanyFields& c, co
             r = CompanyResult{};
             r.vid = vid;
             Transaction t(db);
+            businessDateForSave(db, clerkContext().businessDate);  // the audit row's day, before any other lock
             if (!holdCompany(db, vid)) {
                 r.kind = CompanyResult::Vanished;
                 return;
@@ -344,6 +348,7 @@ OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, c
     db.retrying([&] {
         r = OverrideResult{};
         Transaction t(db);
+        businessDateForSave(db, clerkContext().businessDate);  // the audit row's day, before any other lock
         if (!holdCompany(db, vid)) {
             r.kind = OverrideResult::Vanished;
             return;

@@ -1,5 +1,7 @@
 #include "contacts.h"
 
+#include "core/businessdate.h"
+
 #include "companies.h"
 #include "salesaudit.h"
 
@@ -32,6 +34,7 @@ ContactResult saveContact(Database& db, const ContactFields& c, const QString& r
     db.retrying([&] {
         r = ContactResult{};
         Transaction t(db);
+        businessDateForSave(db, clerkContext().businessDate);  // the audit row's day, before any other lock
         if (db.exists(QStringLiteral("SELECT 1 FROM MKTVendorsContactPerson WHERE Mobile = ?"), {c.mobile.trimmed()})) {
             r.kind = ContactResult::DuplicateMobile;
             return;
@@ -64,6 +67,7 @@ ContactResult updateContact(Database& db, qint64 id, const ContactFields& c, con
         r = ContactResult{};
         r.id = id;
         Transaction t(db);
+        businessDateForSave(db, clerkContext().businessDate);  // the audit row's day, before any other lock
         // The contact row first: a second workstation changing it waits here.
         if (db.exec(QStringLiteral("UPDATE MKTVendorsContactPerson SET VID = VID WHERE ID = ?"), {id}) == 0) {
             r.kind = ContactResult::Vanished;

@@ -1,5 +1,7 @@
 #include "offers.h"
 
+#include "core/businessdate.h"
+
 #include "companies.h"
 #include "salesaudit.h"
 #include "core/helpers.h"
@@ -189,6 +191,7 @@ OfferResult saveOffer(Database& db, const QString& shortName, const OfferFields&
         db.retrying([&] {
             r = OfferResult{};
             Transaction t(db);
+            businessDateForSave(db, clerkContext().businessDate);  // the audit row's day, before any other lock
             if (typeTaken(db, vid, type, 0)) {
                 r.kind = OfferResult::DuplicateType;
                 return;
@@ -234,6 +237,7 @@ OfferResult updateOffer(Database& db, qint64 disId, const OfferFields& f, const 
             r = OfferResult{};
             r.id = disId;
             Transaction t(db);
+            businessDateForSave(db, clerkContext().businessDate);  // the audit row's day, before any other lock
             if (db.exec(QStringLiteral("UPDATE MKTDiscount SET VID = VID WHERE DisID = ?"), {disId}) == 0) {
                 r.kind = OfferResult::Vanished;
                 return;

@@ -2,6 +2,7 @@
 
 #include "admin/rights.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/password.h"
 
 namespace hotel::shell {
@@ -56,6 +57,8 @@ FirstStartResult createInstallation(Database& db, const FirstStartData& d)
             return;
         }
         db.exec(QStringLiteral("INSERT INTO tblDate(SDATE) VALUES(?)"), {d.businessDate});
+        // The date just made is the one this save's audit row holds.
+        businessDateForSave(db, d.businessDate);
         Params row{d.userId, hash, QStringLiteral("Administrator"), QStringLiteral("1"), name,
                    QStringLiteral("Administrator"), QStringLiteral("Front Office"), d.businessDate};
         QStringList marks(row.size(), QStringLiteral("?"));

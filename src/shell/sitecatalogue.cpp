@@ -5,6 +5,7 @@
 #include "admin/policeexport.h"
 #include "admin/rights.h"
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/password.h"
 #include "core/sitesettings.h"
 #include "folio/checkout.h"
@@ -178,6 +179,7 @@ SiteSettingResult saveSiteSettings(Database& db, const ClerkContext& clerk, cons
     }
     r.key.clear();
     Transaction t(db);
+    businessDateForSave(db, clerk.businessDate);  // the audit rows' day, before any other lock
     if (!admin::mayGrant(db, clerk.userId)) {
         r.kind = SiteSettingResult::NotAllowed;
         return r;

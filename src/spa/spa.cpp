@@ -529,6 +529,7 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
     db.retrying([&] {
         out.kind = Processed::Done;
         Transaction t(db);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before the bill
         const pos::HeldBill bill = pos::guardBill(db, spaDesk(), in.head.bill);
         if (!bill) {
             out.kind = Processed::BillChanged;

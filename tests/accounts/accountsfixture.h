@@ -19,9 +19,9 @@ inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toSt
 
 class AccountsTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 2;

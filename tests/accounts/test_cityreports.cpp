@@ -27,9 +27,9 @@ QString formula(const report::ReportRequest& r, const char* n) { return report::
 
 class CityReports : public AccountsTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AccountsTest::SetUp();
+        AccountsTest::prepare();
         report::useReportDatabase(&database());
     }
     void TearDown() override
@@ -142,7 +142,7 @@ TEST_F(CityReports, TheCashSummaryKeepsItsPoisa)
                                                   std::tuple{"SR003", "Cash", 0.0, 5.5},
                                                   std::tuple{"SP005", "Cash", 0.0, 7.25}}) {
         const qint64 id = addFolioLine(database(), {.scode = code, .ammount = ammount, .credit = credit, .date = d2});
-        database().exec("UPDATE s1 SET payment = ? WHERE itemid = ?", {QString::fromLatin1(payment), id});
+        seed("UPDATE s1 SET payment = ? WHERE itemid = ?", {QString::fromLatin1(payment), id});
     }
     const report::ReportRequest r = cashSummaryReport(database(), d1, d2);
     EXPECT_EQ(formula(r, "forCash"), "1,23,456.40");

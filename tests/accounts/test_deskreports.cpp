@@ -37,7 +37,7 @@ TEST_F(DeskReports, TheHouseAccountShowsTodayOnlyWithABalanceAndIsNeverCounted)
     } cases[] = {{0.30, 1}, {-0.40, 1}, {12.00, 2}, {0.5, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.house);
-        database().exec("DELETE FROM s1 WHERE roomno = 2000");
+        seed("DELETE FROM s1 WHERE roomno = 2000");
         addFolioLine(database(), {.room = 2000, .ammount = c.house, .billno = "2024033" "02000"});
         GuestLedgerChoice g;
         g.businessDate = day;
@@ -138,10 +138,10 @@ TEST_F(DeskReports, AClosedDayListsItsSnapshotWithOneNameRowPerGuest)
 {
     const QDate closed = day.addDays(-1);
     for (auto [room, balance] : {std::pair{204, 1500.0}, std::pair{2000, 0.0}})
-        database().exec("INSERT INTO tblGuestLedger(sDate, roomno, rcard, nameco, balance) VALUES(?, ?, ?, 'ACME', ?)",
+        seed("INSERT INTO tblGuestLedger(sDate, roomno, rcard, nameco, balance) VALUES(?, ?, ?, 'ACME', ?)",
                         {closed, room, QStringLiteral("R%1").arg(room), Money::fromDouble(balance).toSql()});
     for (const char* first : {"JOHN", "JANE"})
-        database().exec("INSERT INTO PreviousGuest(SDATE, roomno, gname2, fname, lname) VALUES(?, 204, 'MR.', ?, 'SMITH')",
+        seed("INSERT INTO PreviousGuest(SDATE, roomno, gname2, fname, lname) VALUES(?, 204, 'MR.', ?, 'SMITH')",
                         {closed, QString::fromLatin1(first)});
     GuestLedgerChoice g;
     g.day = LedgerDay::Previous;

@@ -30,7 +30,7 @@ protected:
         const qint64 id = addFolioLine(database(), {.room = room, .scode = QString::fromLatin1(scode), .ammount = ammount,
                                                    .credit = credit, .bfast = QString::fromLatin1(bfast),
                                                    .sname = QStringLiteral("Line"), .date = date});
-        database().exec("UPDATE s1 SET payment = ?, userid = ?, fldShiftId = ?, time = ?, trbillno = ? WHERE itemid = ?",
+        seed("UPDATE s1 SET payment = ?, userid = ?, fldShiftId = ?, time = ?, trbillno = ? WHERE itemid = ?",
                         {QString::fromLatin1(payment), QString::fromLatin1(user), shift,
                          QStringLiteral("17/12/2026 10:15:30 AM"), QStringLiteral("V1"), id});
         return id;
@@ -38,6 +38,7 @@ protected:
     void advance(qint64 id, const char* scode, double amount, const char* user = "CLERK", int refund = 0,
                  QDate refDate = QDate(1990, 1, 1), QDate date = QDate(2026, 12, 17))
     {
+        const test::FixtureRows rows(database());
         database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, "
                         "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
                         "VALUES(?,?,?,?,?,?,?,0,0,?,?,?,3,?,?,'')",
@@ -230,7 +231,7 @@ TEST_F(FrontCash, TheTimeWindowComparesTimesOfDayAndSparesChequesAndAdvances)
     double want = 0;
     for (const Case& c : cases) {
         const qint64 id = line(c.scode, c.payment, c.credit);
-        database().exec("UPDATE s1 SET time = ? WHERE itemid = ?", {QString::fromLatin1(c.time), id});
+        seed("UPDATE s1 SET time = ? WHERE itemid = ?", {QString::fromLatin1(c.time), id});
         if (c.listed)
             want += c.credit;
     }

@@ -51,9 +51,9 @@ using namespace hotel::test;
 
 class AccountWindows : public AccountsTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AccountsTest::SetUp();
+        AccountsTest::prepare();
         report::useReportDatabase(&database());
         report::setPrintHandler([](const report::ReportDocument&) { return true; });
         registerAccountsWindows();
@@ -264,7 +264,7 @@ TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheG
     addUser("CLERK", "pw", "Cashier");
     const QDate day(2026, 12, 17);
     const qint64 id = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day});
-    database().exec("UPDATE s1 SET payment = 'Cash', userid = 'CLERK', fldShiftId = 1 WHERE itemid = ?", {id});
+    seed("UPDATE s1 SET payment = 'Cash', userid = 'CLERK', fldShiftId = 1 WHERE itemid = ?", {id});
     frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
     EXPECT_FALSE(f.cmdprint->isEnabled());
     EXPECT_EQ(f.cboUser->currentText(), "All User");
@@ -282,7 +282,7 @@ TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheG
     EXPECT_EQ(report::lastRequest().templateName, "rptFrontOfficeCash.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
 
-    database().exec("DELETE FROM s1");
+    seed("DELETE FROM s1");
     f.cmdShow_Click();
     EXPECT_EQ(f.FlxGrid1->rowCount(), 0);
     EXPECT_EQ(f.Text2->text(), "0");
@@ -433,7 +433,7 @@ TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOp
     database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 1)");
     const qint64 today = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day});
     const qint64 before = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 300, .date = day.addDays(-1)});
-    database().exec("UPDATE s1 SET payment = 'Cash', time = '10:00:00 AM' WHERE itemid IN (?, ?)", {today, before});
+    seed("UPDATE s1 SET payment = 'Cash', time = '10:00:00 AM' WHERE itemid IN (?, ?)", {today, before});
 
     // The label opens it with nothing preset: the level still holds.
     windows::open(QStringLiteral("frmfrontoffice"));

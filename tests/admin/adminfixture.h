@@ -24,9 +24,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class AdminTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         addUser("BOSS", "pw", "Administrator");
         login("BOSS");
         setBusinessDate(QDate(2024, 3, 15));

@@ -22,9 +22,9 @@ static const QString kRefused = QStringLiteral("Sorry, you have no permission to
 
 class Hub : public AdminTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AdminTest::SetUp();
+        AdminTest::prepare();
         standIn(pendingTargets());
     }
     // The windows the hub opens that no subsystem has installed yet, and

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -27,9 +28,9 @@ using namespace hotel::admin;
 
 class Upkeep : public AdminTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AdminTest::SetUp();
+        AdminTest::prepare();
         writeSetting(database(), setting::backupFolder, m_dir.filePath("backup"));
         writeSetting(database(), setting::purgeBackupFolder, m_dir.filePath("purge"));
         writeSetting(database(), setting::policeFolder, m_dir.filePath("csv"));
@@ -90,6 +91,7 @@ TEST_F(Upkeep, BackupNamesAndASecondBackupOfTheDayBesideTheFirst)
 
 TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
 {
+    std::optional<hotel::test::FixtureRows> rows(std::in_place, database());  // the days before the purge, as they stood
     message(QDate(2024, 3, 1));
     message(QDate(2024, 3, 10));
     database().exec("INSERT INTO r1(itemid, date, close, transfer) VALUES(1, '2024-03-01', 1, 1)");
@@ -104,6 +106,7 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     // the cash sheet: it goes with the settlements of its day.
     database().exec("INSERT INTO tblfunreceiveremoved(date, functionno, amount, fldRemovedOn) "
                     "VALUES('2024-03-01', 41, 4000, '2024-03-02'), ('2024-03-10', 42, 900, '2024-03-11')");
+    rows.reset();
 
     frmDeleteAllData& f = form<frmDeleteAllData>();
     f.DT1->setDate(QDate(2024, 3, 5));
@@ -196,7 +199,7 @@ static QVector<QStringList> readCsv(const QString& text)
 TEST_F(Upkeep, ThePoliceExportIsReadableByItsOwnerOnly)
 {
     const QDate day(2024, 3, 14);
-    database().exec("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No) "
+    seed("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No) "
                     "VALUES(?, 305, 'JOHN', 'DOE', 'UNITED KINGDOM', 'P1')",
                     {day});
     const mode_t old = ::umask(022);
@@ -276,7 +279,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
 {
     const QDate day(2024, 3, 14);
     auto guest = [&](int room, const QVariant& nat, const QString& fname, const QString& occupation) {
-        database().exec("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, MFC, birth, "
+        seed("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, MFC, birth, "
                         "occuption, doar, dod, nameco, rcard) VALUES(?, ?, ?, 'DOE', ?, 'P1', 'M', ?, ?, ?, ?, 'ACME, Inc', 'R')",
                         {day, room, fname, nat, QDate(1980, 2, 1), occupation, QDate(2024, 3, 10), QDate(2024, 3, 20)});
     };
@@ -322,7 +325,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     // export is refused, naming the setting, and writes no file.
     writeSetting(database(), setting::policeCode, "");
     frmTestPesk& g = form<frmTestPesk>();
-    prompts.expectError();  // the refusal is told as the export's failure
+    prompts.expectError("the hotel's code with the police is not set");  // the refusal is told as the export's failure
     g.cmdExecute_Click();
     EXPECT_EQ(prompts.lastText(), "The CSV report could not be created: the hotel's code with the police is not set: set "
                                   "\"Hotel code with the police\" in the Admin window's \"Site Settings\" first");

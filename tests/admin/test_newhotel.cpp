@@ -29,9 +29,9 @@ using namespace hotel;
 
 class NewHotel : public AdminTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AdminTest::SetUp();
+        AdminTest::prepare();
         setAnimationDelays(false);
         report::useReportDatabase(&database());
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));

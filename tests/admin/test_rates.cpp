@@ -12,9 +12,9 @@ using namespace hotel;
 
 class Rates : public AdminTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        AdminTest::SetUp();
+        AdminTest::prepare();
         database().exec("UPDATE srt2 SET service = 10, tax = 15, rate = 80");
         database().exec("UPDATE tblSetp SET service = 5, tax = 7.5");
     }
@@ -240,7 +240,7 @@ TEST_F(Rates, ARateUpdateFailingHalfWayLeavesEveryRentAsItWas)
     frmtaka& f = window();
     f.Text1->setText("84.5");
     f.cmdUpdate->click();
-    prompts.expectError();
+    prompts.expectError("Nothing was saved");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(prompts.lastText().contains("Nothing was saved"));

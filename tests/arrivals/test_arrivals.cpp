@@ -15,9 +15,9 @@ namespace {
 
 class Arrivals : public RegistrationFormTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FrontOfficeTest::SetUp();
+        FrontOfficeTest::prepare();
         G().ProfileId = 0;
         database().exec("INSERT INTO tblCountry(Nat) VALUES('BRITISH')");
         database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('A1', 'AGENT ONE')");

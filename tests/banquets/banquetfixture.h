@@ -32,9 +32,9 @@ protected:
         billWrites.stop();
         DbTest::TearDown();
     }
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 2;

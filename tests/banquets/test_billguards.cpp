@@ -21,9 +21,9 @@ using namespace hotel::banquets;
 
 class BillGuardTest : public BillTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        BillTest::SetUp();
+        BillTest::prepare();
         addFunction(20, {{"FOOD", "LUNCH", 10000}});
         addBill(20, 10000, 0, 0, 10000);
     }

@@ -25,9 +25,9 @@ using namespace hotel::banquets;
 
 class BillWindowTest : public BillTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        BillTest::SetUp();
+        BillTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         database().exec("DELETE FROM srt2");
         database().exec("INSERT INTO srt2(service, tax, rate) VALUES(10, 15, 117)");

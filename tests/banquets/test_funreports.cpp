@@ -18,9 +18,9 @@ using namespace hotel::banquets;
 
 class FunReportTest : public BillTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        BillTest::SetUp();
+        BillTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override
@@ -31,6 +31,7 @@ protected:
     }
     void addAdvance(qint64 booking, double amount, const char* scode, int refund, const QDate& d)
     {
+        const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, time, "
                         "close, transfer, scode, refund, fldOrigin) VALUES(?,?,?,?,?,?,'CLERK','10:00',0,0,?,?,?)",
                         {++lastAdvance, d, booking, Money::fromDouble(amount).toSql(), QStringLiteral("Cash"),

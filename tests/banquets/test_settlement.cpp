@@ -13,9 +13,9 @@ using namespace hotel::banquets;
 
 class SettlementTest : public BillTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        BillTest::SetUp();
+        BillTest::prepare();
         addAccount("HA0114", "BKASH MERCHANT", QVariant());
         addFunction(20, {{"FOOD", "LUNCH", 10000}});
         addBill(20, 10000, 0, 0, 10000);
@@ -251,10 +251,10 @@ TEST_F(SettlementTest, DeleteRemovesTheReceiptsAndWhatTheyPosted)
     ASSERT_EQ(settle(20, "7000", "ROOM CREDIT", "101").kind, SettlementResult::Saved);
     EXPECT_TRUE(hasSettlement(database(), "20"));
 
-    database().exec("UPDATE s1 SET close = 1 WHERE paid_out = 20");
+    seed("UPDATE s1 SET close = 1 WHERE paid_out = 20");
     EXPECT_EQ(deleteSettlement(database(), "20", ctx).kind, SettlementDeleteResult::FolioClosed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 2);
-    database().exec("UPDATE s1 SET close = 0 WHERE paid_out = 20");
+    seed("UPDATE s1 SET close = 0 WHERE paid_out = 20");
 
     const SettlementDeleteResult d = deleteSettlement(database(), "20", ctx);
     ASSERT_EQ(d.kind, SettlementDeleteResult::Deleted);

@@ -34,9 +34,9 @@ using namespace hotel::banquets;
 
 class BanquetWindowTest : public BanquetTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        BanquetTest::SetUp();
+        BanquetTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override

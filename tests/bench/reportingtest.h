@@ -12,9 +12,9 @@ namespace hotel::test {
 
 class ReportingTest : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         report::useReportDatabase(&database());
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         report::setPrintHandler([](const report::ReportDocument&) { return true; });

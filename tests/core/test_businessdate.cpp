@@ -21,9 +21,9 @@ namespace {
 class BusinessDate : public test::DbTest {
 protected:
     const QDate day{2026, 12, 18};
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(day);
     }
     QDate stored() { return variantDate(database().scalar("SELECT SDATE FROM tblDate")); }

@@ -14,9 +14,9 @@ namespace {
 
 class RowByRow : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         Database& d = database();
         d.exec("CREATE TABLE tStream (n INTEGER, label " + d.dialect().textType() + ", day " + d.dialect().dateType()
                + ", amount " + d.dialect().moneyType() + ")");

@@ -52,7 +52,6 @@ protected:
 
 TEST_F(DiskFull, ASaveOnAFullDiskSaysSoAndWritesNothing)
 {
-    prompts.expectError(2);  // the failures this test provokes
     if (database().backend() != Backend::SQLite)
         GTEST_SKIP() << "the shared server's disk is not ours to fill";
     const QString path = QFileInfo(settings().sqlitePath).absoluteFilePath();
@@ -63,6 +62,7 @@ TEST_F(DiskFull, ASaveOnAFullDiskSaysSoAndWritesNothing)
         // The connection may not grow the file: as a full disk does.
         database().scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
         prompts.clear();
+        prompts.expectError(QStringLiteral(" is full: nothing was saved."));
         save(multiRow);
         EXPECT_EQ(prompts.texts(), QStringList{"The disk holding " + path
                                                + " is full: nothing was saved. Free space on it, then save again."});

@@ -65,7 +65,7 @@ TEST_F(ErrorLogUi, EachEventIsOneLineWithTimeWorkstationAndUser)
 
 TEST_F(ErrorLogUi, AHandlerThatFailsUnexpectedlyIsLoggedAndTheUserSeesItsMessage)
 {
-    prompts.expectError();  // the failure this test provokes
+    prompts.expectError("The user could not be saved.\n\nNot enough memory to hash the password");  // the failure this test provokes
     TempErrorLog log;
     EXPECT_FALSE(ui::guarded([] { throw std::runtime_error("Not enough memory to hash the password"); },
                              QStringLiteral("The user could not be saved")));

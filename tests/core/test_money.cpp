@@ -490,9 +490,9 @@ TEST(Money, ADoubleAtTheEdgeMeansTheDecimalItWasWrittenFrom)
 
 class MoneyColumn : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         // Six places on PostgreSQL; SQLite's NUMERIC keeps a whole value as an
         // INTEGER and any other as a REAL.
         const QString type = database().backend() == Backend::PostgreSQL ? QStringLiteral("NUMERIC(19,6)")

@@ -13,9 +13,9 @@ using hotel::test::DbTest;
 
 class Prepared : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         Database& d = database();
         d.exec("CREATE TABLE tprep (k INTEGER PRIMARY KEY, name " + d.dialect().textType() + ", amount "
                + d.dialect().moneyType() + ")");

@@ -4,6 +4,7 @@
 // what they promise by column name, and a printed text differing from its
 // reference fails and leaves the new text for review.
 
+#include "core/businessdate.h"
 #include "core/db.h"
 #include "core/password.h"
 #include "core/rows.h"
@@ -22,9 +23,9 @@ using hotel::test::expectSameStatementCount;
 
 class TestTools : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         Database& d = database();
         d.exec(schema::createSql(schema::workTable("tblWorkLines", {schema::integer("fldNo"), schema::text("fldText")}),
                                  d.dialect()));
@@ -112,6 +113,48 @@ TEST_F(TestTools, TheTestAfterFindsTheRoomsOfTheOneBeforeGone)
 {
     EXPECT_EQ(test::rowCount(database(), "rlist"), 0);
     test::addRoom(database(), {});
+}
+
+namespace {
+// A fixture that writes a row of a closed day as it stood, in its set-up.
+class SeedingEnds : public TestTools {
+protected:
+    const QDate today{2026, 12, 17};
+    void prepare() override
+    {
+        TestTools::prepare();
+        setBusinessDate(today);
+        audit(1);
+    }
+    void audit(qint64 id)
+    {
+        database().exec("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(?, 'as it stood', ?)",
+                        {id, today.addDays(-1)});
+    }
+};
+}  // namespace
+
+// The fixture's rows of earlier days are written as they stood; from the
+// body on, a statement meets the database's refusals as at a workstation,
+// unless the body says it writes as a fixture does.
+TEST_F(SeedingEnds, FixtureSeedingEndsWhenTheTestsBodyStarts)
+{
+    EXPECT_FALSE(Database::fixtureSeeding());
+    EXPECT_EQ(test::rowCount(database(), "tblAudit", "fldId = 1"), 1);
+    EXPECT_THROW(audit(2), DayClosedError);
+    {
+        const test::FixtureRows rows(database());
+        audit(3);
+        {
+            const test::FixtureRows inner(database());
+        }
+        audit(4);  // the outer one decides
+    }
+    EXPECT_FALSE(Database::fixtureSeeding());
+    EXPECT_THROW(audit(5), DayClosedError);
+    seed("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(6, 'as it stood', ?)", {today.addDays(-1)});
+    EXPECT_THROW(audit(7), DayClosedError);
+    EXPECT_EQ(test::rowCount(database(), "tblAudit"), 4);
 }
 
 TEST_F(TestTools, BuildersWriteTheirRowsByColumnName)

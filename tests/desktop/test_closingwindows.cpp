@@ -146,9 +146,9 @@ QWidget* gross() { return form<frmServiceUpdateNew>().txtGross; }
 
 class ClosingProgramWindow : public DbTest, public ::testing::WithParamInterface<std::tuple<RefusedBox, Going>> {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 3, 2));
         addUser("admin", "pw", "Administrator", {});
         G().UserId = QStringLiteral("ADMIN");

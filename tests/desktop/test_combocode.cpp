@@ -10,9 +10,9 @@ using hotel::test::DbTest;
 
 class ComboCode : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         Database& d = database();
         d.exec("CREATE TABLE tcodes (code " + d.dialect().textType() + ", name " + d.dialect().textType() + ", x "
                + d.dialect().textType() + ", y " + d.dialect().textType() + ")");

@@ -63,7 +63,8 @@ TEST_F(Connections, AHandlerTakesTheArgumentsItDeclaresAndItsFailureIsStoppedAtI
     EXPECT_EQ(w.ran, QStringList({"1", "none", "y", "sender's"}));
     EXPECT_TRUE(prompts.shown().isEmpty());
 
-    prompts.expectError(2);
+    prompts.expectError("no such entry");
+    prompts.expectError("The line could not be priced");
     emit combo->activated(2);
     box->setText(QStringLiteral("x"));
     EXPECT_EQ(ui::failuresStopped(), stopped + 2);

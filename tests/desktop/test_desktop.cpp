@@ -68,7 +68,7 @@ TEST_F(Desktop, OpeningAWindowByNameShowsAFailedLoadAndOpensItNextTime)
     failNextLoad = true;
     failingLoads = 0;
     EXPECT_FALSE(windows::open("frmFailsOnce"));
-    prompts.expectError();
+    prompts.expectError("The window could not be opened: the connection to the database was lost.");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_EQ(prompts.lastText(), "The window could not be opened: the connection to the database was lost.");
@@ -127,6 +127,45 @@ TEST_F(Desktop, ScriptedPrompterAnswersAndRecords)
     EXPECT_EQ(prompts.unusedAnswers(), 0);
 }
 
+// A failure box is part of the script only as the text the test names; the
+// boxes of a prompter a test sets for a while count with the fixture's, and
+// a named box that never came is told as well.
+TEST_F(Desktop, AFailureBoxIsScriptedByWhatItSaysOnEveryPrompter)
+{
+    struct Case {
+        const char* what;
+        QStringList expected;  // the texts the test names
+        QStringList shown;     // the failure boxes shown
+        QStringList unexpected;
+        QStringList notShown;
+    };
+    const Case cases[] = {
+        {"named and shown", {"out of paper"}, {"The bill could not be printed: out of paper"}, {}, {}},
+        {"shown, another named", {"no such room"}, {"The bill could not be printed: out of paper"},
+         {"The bill could not be printed: out of paper"}, {"no such room"}},
+        {"named once, shown twice", {"out of paper"}, {"out of paper", "out of paper"}, {"out of paper"}, {}},
+        {"named, none shown", {"out of paper"}, {}, {}, {"out of paper"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& text : c.expected)
+            prompts.expectError(text);
+        // A prompter of the test's own for the boxes.
+        ui::ScriptedPrompter own;
+        ui::setPrompter(&own);
+        for (const QString& text : c.shown)
+            ui::msgBox(text, ui::Icon::Critical, QStringLiteral("Error..."));
+        ui::setPrompter(&prompts);
+        QStringList notShown;
+        QStringList unexpected;
+        for (const ui::ScriptedPrompter::Shown& s : prompts.takeUnexpectedErrors(&notShown))
+            unexpected << s.text;
+        EXPECT_EQ(unexpected, c.unexpected);
+        EXPECT_EQ(notShown, c.notShown);
+        EXPECT_EQ(prompts.errorsExpected(), 0);
+    }
+}
+
 TEST_F(Desktop, AnUnscriptedBoxAnswersWithItsDefaultButton)
 {
     struct Case {
@@ -182,7 +221,7 @@ TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
                 throw e;
             },
             c.action));
-        prompts.expectError();
+        prompts.expectError(c.expected);
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.lastTitle(), "Error...");
         EXPECT_EQ(prompts.lastText(), c.expected);
@@ -191,7 +230,7 @@ TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
         EXPECT_TRUE(prompts.shown()[0].detail.contains("duplicate key"));
     }
     prompts.clear();
-    prompts.expectError();
+    prompts.expectError("The printer is out of paper");
     EXPECT_FALSE(ui::guarded([] { throw std::runtime_error("The printer is out of paper"); }, "The bill could not be printed"));
     EXPECT_EQ(prompts.lastText(), "The bill could not be printed.\n\nThe printer is out of paper");
     EXPECT_TRUE(ui::guarded([] {}));

@@ -52,7 +52,7 @@ TEST_F(FormKit, EnterRunsTheHandlerOnBothEnterKeysAndAFailureIsShown)
     fail = true;
     press(box, Qt::Key_Return);
     EXPECT_EQ(entered, 3);
-    prompts.expectError();
+    prompts.expectError("The printer is out of paper");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_EQ(box->text(), "a");
@@ -88,7 +88,7 @@ TEST_F(FormKit, LeaveAndFocusHandlersRunGuardedAndPassTheEventOn)
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box, &out);
     EXPECT_EQ(ran, QStringList({"in", "out"}));
-    prompts.expectError();
+    prompts.expectError("the connection to the database was lost");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
 
@@ -223,7 +223,7 @@ TEST_F(FormKit, OneLeaveAtATimeInAWindow)
         sendFocus(txtAmount, QEvent::FocusOut, Qt::TabFocusReason);
         EXPECT_EQ(ran, c.ran);
     }
-    prompts.expectError();
+    prompts.expectError("No such room");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
 }

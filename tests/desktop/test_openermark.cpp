@@ -121,9 +121,9 @@ TEST_F(OpenerMark, EveryWayPastTheOpenerIsRefusedWhenItRuns)
     test::TempErrorLog log;
     int logged = 0;
     // Each refusal tells the clerk in an "Error..." box.
-    prompts.expectError(int(std::size(cases)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
+        prompts.expectError(QStringLiteral("could not be opened"));
         refusals.clear();
         c.run();
         ASSERT_EQ(refusals.size(), 1);
@@ -150,7 +150,7 @@ TEST_F(OpenerMark, EveryWayPastTheOpenerIsRefusedWhenItRuns)
 
 TEST_F(OpenerMark, ThroughTheOpenerEachShowsAndStaysShownAfterwards)
 {
-    prompts.expectError(1);  // each refusal's box
+    prompts.expectError("could not be opened");  // the refusal's box
     ASSERT_TRUE(windows::open(QStringLiteral("frmMarkProbe")));
     EXPECT_TRUE(probeShown());
     // The window the opener opened may be brought up again by any path.
@@ -175,7 +175,8 @@ TEST_F(OpenerMark, ThroughTheOpenerEachShowsAndStaysShownAfterwards)
 // registered window show with it.
 TEST_F(OpenerMark, AWindowTheOpenerOpenedReloadsAsAFreshInstance)
 {
-    prompts.expectError(3);  // each refusal's box
+    for (int i = 0; i < 3; ++i)  // each refusal's box
+        prompts.expectError("could not be opened");
     reloadForm<frmMarkProbe>();
     EXPECT_EQ(refusals.size(), 1);
     EXPECT_FALSE(probeShown());
@@ -208,7 +209,7 @@ TEST_F(OpenerMark, AWindowTheOpenerOpenedReloadsAsAFreshInstance)
 // not named is learned at the first opening, and the name is told.
 TEST_F(OpenerMark, AWindowOfATemplateClassIsRefusedFromTheStartWhenNamed)
 {
-    prompts.expectError(1);  // each refusal's box
+    prompts.expectError("could not be opened");  // the refusal's box
     windows::registerWindow(QStringLiteral("frmMarkNamed"), [] { showForm<MarkFromTemplate<1>>(); });
     windows::nameWindowClass<MarkFromTemplate<1>>(QStringLiteral("frmMarkNamed"));
     windows::registerWindow(QStringLiteral("frmMarkLearned"), [] { showForm<MarkFromTemplate<2>>(); });

@@ -32,9 +32,9 @@ using namespace hotel;
 
 class Exchange : public test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2024, 3, 15));
         G().UserId = QStringLiteral("CASHIER1");
         report::useReportDatabase(&database());

@@ -22,9 +22,9 @@ inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toSt
 
 class FolioTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         hotel::folio::resetPostingValues();
         addUser("CLERK", "secret", "User");
         hotel::G().UserId = QStringLiteral("CLERK");

@@ -17,9 +17,9 @@
 
 class ServiceFormTest : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(101);
         hotel::test::StayRow other;
         other.fname = "ANNA";

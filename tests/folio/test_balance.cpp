@@ -70,7 +70,7 @@ TEST_F(Balance, FollowsTheLinesOfEachKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         c.lines(*this);
         EXPECT_EQ(roomBalance(database(), 101).balance().toString(), c.balance);
         EXPECT_EQ(stayBalance(database(), rcardOf(101)).balance().toString(), c.balance);

@@ -57,9 +57,9 @@ TEST(BillWords, SpellsTheTotalAsTheBillsHaveAlwaysPrintedIt)
 
 class CheckOut : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(101);
         test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
     }
@@ -114,7 +114,7 @@ TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         chargeAndPay(c.paid);
         const CheckOutResult r = checkOutRoom(database(), clerk(), 101);
         ASSERT_EQ(r.kind, CheckOutResult::Owing);
@@ -126,7 +126,7 @@ TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettl
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 1"), 0);
     }
-    database().exec("DELETE FROM s1");
+    seed("DELETE FROM s1");
     EXPECT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::NoLines);
 }
 
@@ -249,7 +249,7 @@ TEST_F(CheckOut, ASettledOrOverpaidFolioIsNotHeld)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         chargeAndPay(c.paid);
         const CheckOutResult r = holdRoomBill(database(), clerk(), 101);
         EXPECT_EQ(r.kind, CheckOutResult::NothingToHold);
@@ -261,7 +261,7 @@ TEST_F(CheckOut, ASettledOrOverpaidFolioIsNotHeld)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold a guest bill'"), 0);
     }
     // A poisa still owed is held, and can be received.
-    database().exec("DELETE FROM s1");
+    seed("DELETE FROM s1");
     chargeAndPay("1264.99");
     const CheckOutResult held = holdRoomBill(database(), clerk(), 101);
     ASSERT_EQ(held.kind, CheckOutResult::Held);
@@ -292,12 +292,12 @@ TEST_F(CheckOut, TheBalanceTextRoundsToTheWholeTakaAndNamesCompanyCredit)
 {
     ASSERT_EQ(post(charge(101, "SR002", "TRANS", "1234.56")).kind, PostingResult::Saved);
     EXPECT_EQ(fillGuestBill(database(), {rcardOf(101)}).balanceText, "1235.00");
-    database().exec("UPDATE s1 SET ammount = 0, credit = 20.4");
+    seed("UPDATE s1 SET ammount = 0, credit = 20.4");
     EXPECT_EQ(fillGuestBill(database(), {rcardOf(101)}).balanceText, "-20.00");
-    database().exec("UPDATE s1 SET scode = 'SP007', payment = 'Com', credit = 1500");
+    seed("UPDATE s1 SET scode = 'SP007', payment = 'Com', credit = 1500");
     const ItemisedBill b = fillGuestBill(database(), {rcardOf(101)});
     EXPECT_EQ(b.balanceText, "Company Credit: 1500 /=");
-    database().exec("DELETE FROM s1");
+    seed("DELETE FROM s1");
     const ItemisedBill none = fillGuestBill(database(), {rcardOf(101)});
     EXPECT_EQ(none.balanceText, ".00");
     EXPECT_EQ(none.words, "Zero Value");
@@ -339,7 +339,7 @@ TEST_F(CheckOut, TheBillFillsItsLinesInAFixedNumberOfStatements)
     test::expectSameStatementCount(
         database(),
         [&](int n) {
-            database().exec("DELETE FROM s1");
+            seed("DELETE FROM s1");
             for (int i = 0; i < n; ++i)
                 ASSERT_EQ(post(charge(101, "SR002", "TRANS", "10")).kind, PostingResult::Saved);
         },
@@ -674,10 +674,10 @@ TEST_F(CheckOutTab, TheHoldOfASettledFolioSendsTheCashierToTheCheckOut)
 
 class HoldReceive : public CheckOut {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        CheckOut::SetUp();
-        database().exec("UPDATE s1 SET close = 1");
+        CheckOut::prepare();
+        seed("UPDATE s1 SET close = 1");
         ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
         ASSERT_EQ(holdRoomBill(database(), clerk(), 101).kind, CheckOutResult::Held);
     }
@@ -787,9 +787,9 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
 
 class GroupCheckOut : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         for (int room : {201, 202, 203}) {
             test::StayRow s;
             s.group = 77;
@@ -812,7 +812,7 @@ TEST_F(GroupCheckOut, TheGroupLeavesTogetherOnlyWhenItsWholeTakaBalanceIsZero)
     ASSERT_EQ(postToFolio(database(), clerk(), charge(201, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
-        database().exec("DELETE FROM s1 WHERE scode = 'SP004'");
+        seed("DELETE FROM s1 WHERE scode = 'SP004'");
         ASSERT_EQ(postToFolio(database(), clerk(), pay(202, "Cash", "SP004", c.paid)).kind, PostingResult::Saved);
         EXPECT_EQ(checkOutGroup(database(), clerk(), 77).kind, c.kind);
     }

@@ -8,6 +8,7 @@
 #include "accounts/desk/advance.h"
 #include "accounts/desk/cashierentry.h"
 #include "banquets/advances.h"
+#include "banquets/registration.h"
 #include "banquets/reservation.h"
 #include "reservations/booking.h"
 #include "outlets/outlet.h"
@@ -15,8 +16,11 @@
 #include "folio/checkout.h"
 #include "folio/groupbills.h"
 #include "folio/holdsettlement.h"
+#include "folio/linevoid.h"
+#include "folio/servicetransfer.h"
 #include "folio/splitfolio.h"
 #include "folio/splitpayment.h"
+#include "nightaudit/shiftclose.h"
 #include "support/dayclosing.h"
 
 #include <deque>
@@ -86,6 +90,39 @@ protected:
         b.service = QStringLiteral("10");
         b.vat = QStringLiteral("15");
         return b;
+    }
+    static banquets::Reservation functionBooking(const QDate& on)
+    {
+        banquets::Reservation r;
+        r.bookingDate = on;
+        r.functionDate = QDate(2027, 1, 10);
+        r.functionTime = QStringLiteral("18:00:00");
+        r.shift = QStringLiteral("DINNER");
+        r.event = QStringLiteral("MARRIAGE");
+        r.minPersons = r.maxPersons = r.setupFor = QStringLiteral("100");
+        r.functionType = r.contactPerson = r.inCharge = r.otherInstructions = QStringLiteral("N/A");
+        r.bookedBy = QStringLiteral("MR. RAHMAN");
+        r.payMode = QStringLiteral("SELF");
+        r.functionMode = QStringLiteral("CONFIRM");
+        r.companyName = r.companyAddress = r.companyPhone = r.hotelContact = QStringLiteral("N/A");
+        r.setupInstruction = r.notice = QStringLiteral("N/A");
+        r.days = QStringLiteral("1");
+        r.endTime = QStringLiteral("23:00:00");
+        return r;
+    }
+    static banquets::Registration functionRegistration(const QDate& on)
+    {
+        banquets::Registration r;
+        r.date = on;
+        r.functionDate = QDate(2027, 1, 10);
+        r.days = QStringLiteral("1");
+        r.functionType = QStringLiteral("N/A");
+        r.shift = QStringLiteral("DINNER");
+        r.shiftCount = QStringLiteral("0");
+        r.persons = QStringLiteral("100");
+        r.host = QStringLiteral("MR. RAHMAN");
+        r.companyName = QStringLiteral("N/A");
+        return r;
     }
     void addFunctionBooking(qint64 no)
     {
@@ -253,6 +290,57 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
         {"a room booking", [&] { test::addRoom(database(), 361, QStringLiteral("DELUXE")); },
          [&](Database& db, const ClerkContext& c) { reservations::saveBooking(db, c, roomBooking(361)); },
          "SELECT COUNT(*) FROM reseSub WHERE roomno = 361 AND entry = ?"},
+        // The saves whose only dated row is their audit row.
+        {"a line void",
+         [&] {
+             addGuestRoom(371);
+             posted(charge(371, "SR002", "TRANS", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) {
+             const qint64 line = db.scalar("SELECT itemid FROM s1 WHERE roomno = 371").toLongLong();
+             voidLine(db, c, LineVoid{line, rcardOf(371), {}, {}});
+         },
+         "SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Void a Service' AND fldDate = ?"},
+        {"a service transfer",
+         [&] {
+             addGuestRoom(372);
+             posted(charge(372, "SR002", "TRANS", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) {
+             const qint64 line = db.scalar("SELECT itemid FROM s1 WHERE roomno = 372").toLongLong();
+             saveServiceTransfer(db, c, QStringLiteral("372"), {line}, {});
+         },
+         "SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Service Transfer Company/Guest' AND fldDate = ?"},
+        {"a split of the folio",
+         [&] {
+             addGuestRoom(373);
+             posted(charge(373, "SR002", "TRANS", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) {
+             split::fillByRoom(db, 373, rcardOf(373));
+             const qint64 line = db.scalar("SELECT itemid FROM s1 WHERE roomno = 373").toLongLong();
+             split::serviceSplit(db, c, {373, rcardOf(373)}, {line});
+         },
+         "SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Split-Create, room# : 373%' AND fldDate = ?"},
+        {"a shift close", [] {},
+         [&](Database& db, const ClerkContext& c) {
+             nightaudit::ShiftCloseData d;
+             d.departmentId = 1;
+             d.shownShift = db.scalar("SELECT fldShiftId FROM tblDepartment WHERE fldDeptId = 1").toInt();
+             d.typed = QStringLiteral("secret");
+             nightaudit::closeShift(db, c, d);
+         },
+         "SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Shift Close Form' AND fldDate = ?"},
+        // The function booking and the function's registration, each dated
+        // by its save.
+        {"a function booking", [] {},
+         [&](Database& db, const ClerkContext& c) { banquets::saveReservation(db, functionBooking(c.businessDate), c); },
+         "SELECT COUNT(*) FROM tblfunmaster WHERE bookingdate = ?"},
+        {"a function registration", [] {},
+         [&](Database& db, const ClerkContext& c) {
+             banquets::registerFunction(db, functionRegistration(c.businessDate), c);
+         },
+         "SELECT COUNT(*) FROM tblfun_mst_mst WHERE date = ?"},
     };
     // Every desk that takes table bookings: the booking's advance with its
     // ledger debit, and its refund.
@@ -304,8 +392,12 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
     const QDate next = day.addDays(1);
     for (const Case& c : all) {
         SCOPED_TRACE(c.what);
-        setBusinessDate(day);
-        c.setUp();
+        {
+            // The rows each case stands on, written as a fixture writes them.
+            const test::FixtureRows rows(database());
+            setBusinessDate(day);
+            c.setUp();
+        }
         const ClerkContext kept = on(day);
         const test::SaveDuringClose r =
             test::saveWhileTheDayCloses(database(), settings(), day, [&](Database& db) { c.save(db, kept); });

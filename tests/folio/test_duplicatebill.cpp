@@ -18,9 +18,9 @@ using namespace hotel::folio;
 
 class DuplicateBillTest : public ServiceFormTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ServiceFormTest::SetUp();
+        ServiceFormTest::prepare();
         test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
         database().exec("INSERT INTO MasterSub(date, roomno, gust, rcard, gname2, fname, lname, nat, NewRegNo) "
                         "VALUES(?, 101, 1, ?, 'MRS.', 'JANE', 'SMITH', 'BRITISH', ?)",
@@ -134,7 +134,7 @@ TEST_F(DuplicateBillTest, TheGuestCompanyAndTotalBillsTakeTheirOwnLines)
 {
     ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "3000")).kind, PostingResult::Saved);
     ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
-    database().exec("UPDATE s1 SET cto = 1 WHERE ammount = 1500");
+    seed("UPDATE s1 SET cto = 1 WHERE ammount = 1500");
     ASSERT_EQ(postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "4500")).kind, PostingResult::Saved);
     ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
     // Two more guests: the bill names the first three of four.

@@ -90,7 +90,7 @@ TEST_F(FolioBalanceTest, EachKindOfLineCountsWhereItBelongs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         add(charge(800, 80, 120));
         for (const Line& l : c.lines)
             add(l);
@@ -152,7 +152,7 @@ TEST_F(FolioBalanceTest, TheCheckInCancelsWorkedCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         for (const Line& l : c.lines)
             add(l);
         const folio::FolioBalance b = folio::roomBalance(database(), 101);

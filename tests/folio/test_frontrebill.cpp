@@ -17,9 +17,9 @@ namespace {
 
 class FrontRebillTest : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(305);
         addGuestRoom(204);
         ASSERT_EQ(postToFolio(database(), clerk(), pay(305, "Cash", "SP004", "4000")).kind, PostingResult::Saved);

@@ -14,9 +14,9 @@ using namespace hotel::folio;
 
 class GroupBills : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         for (int room : {201, 202, 203, 204}) {
             test::StayRow s;
             s.group = 77;
@@ -129,12 +129,12 @@ TEST_F(GroupBills, TheGroupBillListsEveryRegistrationsLinesButTheTransfers)
     post(201, "1000");
     post(202, "234.56");
     post(203, "200", "SR003");  // a refund: printed as a charge, left out of the total
-    database().exec("UPDATE s1 SET scode = 'SN001', date = ? WHERE roomno = 201", {QDate(2026, 12, 16)});
+    seed("UPDATE s1 SET scode = 'SN001', date = ? WHERE roomno = 201", {QDate(2026, 12, 16)});
     distributeGroupPayment(database(), clerk(), 201);
     // A departed stay of the group still counts.
     database().exec("UPDATE Master SET gust = 0 WHERE roomno = 204");
     post(201, "0.01");  // a charge posted on the master after the distribution
-    database().exec("UPDATE s1 SET roomno = 204, billno = ?, close = 1 WHERE ammount = 0.01", {rcardOf(204)});
+    seed("UPDATE s1 SET roomno = 204, billno = ?, close = 1 WHERE ammount = 0.01", {rcardOf(204)});
 
     GroupBillHeader h;
     h.roomText = QStringLiteral("201");
@@ -159,7 +159,7 @@ TEST_F(GroupBills, TheGroupBillListsEveryRegistrationsLinesButTheTransfers)
 TEST_F(GroupBills, TheGroupBillShowsCompanyCreditBesideTheWholeBalance)
 {
     post(201, "3500.40");
-    database().exec("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, "
+    seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, "
                     "service, tax, Bfast) VALUES(9001, ?, ?, 202, 'Company', 0, 2000, 'SP007', 'Com', 0, 0, 0, 'N')",
                     {QDate(2026, 12, 17), rcardOf(202)});
     GroupBillHeader h{QStringLiteral("201"), rcardOf(201), 77, *Money::parse("84.5"), QStringLiteral("CLERK")};
@@ -200,7 +200,7 @@ TEST_F(GroupBills, TheSummaryBillSumsTheGroupsChargesAndCredits)
     post(203, "512.6");
     post(203, "500", "SR003");
     payCash(201, "4000");
-    database().exec("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, close, service, "
+    seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, close, service, "
                     "tax, Bfast) VALUES(9001, ?, ?, 202, 'Discount', 0, 250.5, 'D0001', 0, 0, 0, 'N')",
                     {QDate(2026, 12, 17), rcardOf(202)});
     listGroupRegistrations(database(), rcardOf(201), 77);

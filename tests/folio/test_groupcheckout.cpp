@@ -24,9 +24,9 @@ using namespace hotel::folio;
 
 class GroupWindow : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         for (int room : {201, 202, 203}) {
             test::StayRow s;
             s.group = 77;
@@ -72,7 +72,7 @@ TEST_F(GroupWindow, TheLookupShowsTheOtherRoomsAndTheWholeGroupsBalance)
     gone.group = 77;
     addGuestRoom(204, gone);
     post(204, "400");
-    database().exec("UPDATE s1 SET close = 1 WHERE roomno = 204");
+    seed("UPDATE s1 SET close = 1 WHERE roomno = 204");
     database().exec("UPDATE Master SET gust = 0 WHERE roomno = 204");
 
     frmGroupCheckout& w = lookUp(QStringLiteral("0201"));
@@ -104,7 +104,7 @@ TEST_F(GroupWindow, TheSingleCheckoutIsOfferedWhenTheWholeTakaBalanceIsZero)
                  {"1.00", "Group Balance: 1", Money::fromTaka(1), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owed);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         post(201, c.owed);
         frmGroupCheckout& w = lookUp(QStringLiteral("201"));
         EXPECT_EQ(w.lblRoomBalance->text(), QString::fromLatin1(c.shown));

@@ -20,9 +20,9 @@ using namespace hotel::folio;
 
 class GroupFolio : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         for (int f : {500, 300, 400})
             database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(?, '0', '0', 0)", {f});
     }

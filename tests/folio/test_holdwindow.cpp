@@ -18,9 +18,9 @@ using namespace hotel::folio;
 
 class HoldWindow : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(102);
         test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
         ASSERT_EQ(postToFolio(database(), clerk(), charge(102, "SR002", "TRANS", "1500")).kind, PostingResult::Saved);
@@ -109,9 +109,9 @@ TEST_F(HoldWindow, AnAmountPastThePoisaIsRefusedNamingTheBox)
 
 class AdjustmentPickerTest : public HoldWindow {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        HoldWindow::SetUp();
+        HoldWindow::prepare();
         database().exec("DELETE FROM tblservice_Code");
         database().exec("INSERT INTO tblservice_Code(Scode, Sname, Flug) VALUES('STAFF DISCOUNT', 'D0002', 2), "
                         "('MANAGER DISCOUNT FOR LONG STAYING GUESTS', 'D0001', 1), ('LAUNDRY', 'SL003', 0)");

@@ -177,7 +177,7 @@ TEST_F(LineCorrectionTest, AnAmountChangesInWholePoisaAndOneTheLineHoldsMayStay)
     EXPECT_EQ(s.money("service"), M("120.055"));
     EXPECT_EQ(s.money("tax"), M("198.09075"));
 
-    database().exec("UPDATE s1 SET ammount = ? WHERE itemid = ?", {M("1234.56745").toSql(), id});
+    seed("UPDATE s1 SET ammount = ? WHERE itemid = ?", {M("1234.56745").toSql(), id});
     c.amount = QStringLiteral("1234.56745");
     c.trbillno = QStringLiteral("B-9");
     EXPECT_EQ(updateLine(database(), clerk(), c).kind, CorrectionResult::Saved);

@@ -19,9 +19,9 @@ namespace {
 
 class RebillBackWindowTest : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(305);
         ASSERT_EQ(postToFolio(database(), clerk(), pay(305, "Cash", "SP004", "1000")).kind, PostingResult::Saved);
         m_old = cashPaymentOfTheTenth(305);

@@ -27,9 +27,9 @@ protected:
 
     // Room 124 in house with a charge of 1000 (on the guest bill) settled by
     // a cash payment of 1000: balanced, so its check-out goes through.
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(124);
         reopen();
     }
@@ -102,6 +102,7 @@ protected:
     // through.
     void reopen()
     {
+        const test::FixtureRows rows(database());
         for (const char* t : {"s1", "S1Edit", "tblAudit", "user2"})
             database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         test::FolioLineSpec l;

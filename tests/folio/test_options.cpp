@@ -119,7 +119,7 @@ TEST_F(Options, ASecondRoomRentOfTheDayIsRefusedAndLeavesNoChargeChosen)
     EXPECT_EQ(prompts.lastText(), "Please select a service then save ... !!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 1);
     // A voided or closed rent does not count; adjusting ignores the check.
-    database().exec("UPDATE s1 SET Bfast = 'Y'");
+    seed("UPDATE s1 SET Bfast = 'Y'");
     prompts.clear();
     answerRoomRent(0);
     choose(f, "Option9");

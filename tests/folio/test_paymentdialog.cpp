@@ -19,9 +19,9 @@ using namespace hotel::folio;
 
 class PaymentDialog : public ServiceFormTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ServiceFormTest::SetUp();
+        ServiceFormTest::prepare();
         addAccount("HA0019", "JCB CREDIT CARD (PBL)");
         addAccount("HA0135", "VISA CREDIT CARD (BRAC)", 2.5);
         addAccount("HA0115", "VISA CREDIT CARD (SCB)");  // a card type and a mobile-banking account

@@ -14,9 +14,9 @@ using namespace hotel::folio;
 
 class Posting : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(101);
         test::StayRow other;
         other.fname = "ANNA";

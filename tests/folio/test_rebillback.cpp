@@ -14,9 +14,9 @@ namespace {
 
 class RebillBackTest : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(305);
         addGuestRoom(204);
         addGuestRoom(1234);
@@ -62,7 +62,7 @@ TEST_F(RebillBackTest, ACardTakesTheFixedRateAndTheSchemesCardName)
     EXPECT_EQ(l.text("Sname"), "Charge to BRAC MASTER");
 
     // 1234 on the amex card: 3.50 %, whatever CA_ADJUST holds.
-    database().exec("UPDATE s1 SET credit = 1234 WHERE itemid = ?", {m_line});
+    seed("UPDATE s1 SET credit = 1234 WHERE itemid = ?", {m_line});
     ASSERT_EQ(rebill("Card", "AMEX CARD").kind, RebillResult::Saved);
     EXPECT_EQ(money("SELECT CR FROM city WHERE CR_Type = 'ADJUSTMENT'"), M("43.19"));
     EXPECT_EQ(database().scalar("SELECT PERTICULAR FROM city WHERE CR_Type = 'ADJUSTMENT'").toString(),

@@ -219,7 +219,7 @@ TEST_F(Save, AnAmountTypedWithItsThousandsGroupedIsPostedWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         frmservice& f = lookUp(101);
         const bool payment = QLatin1String(c.option) == QLatin1String("Option8");
         if (payment)

@@ -19,9 +19,9 @@ namespace {
 
 class ServiceModifyTest : public ServiceFormTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ServiceFormTest::SetUp();
+        ServiceFormTest::prepare();
         addGuestRoom(300);
         addGuestRoom(124);
         ASSERT_EQ(postToFolio(database(), clerk(), charge(124, "SR002", "TRANS", "1000", "100", "165")).kind,
@@ -121,7 +121,7 @@ TEST_F(ServiceModifyTest, UpdateWritesTheRoomChosenFromTheListNotTextTypedOverIt
 
 TEST_F(ServiceModifyTest, TheServiceTransferMovesTheListedLinesByItemOnly)
 {
-    database().exec("UPDATE s1 SET cto = 1 WHERE roomno = 124");
+    seed("UPDATE s1 SET cto = 1 WHERE roomno = 124");
     frmServiceUpdate& w = form<frmServiceUpdate>();
     w.txtRoom->setText(QStringLiteral("124"));
     w.txtRoom_KeyDown();
@@ -168,7 +168,7 @@ TEST_F(ServiceModifyTest, AnUpdateAfterTheRoomWasCheckedOutElsewhereSaysTheLines
     EXPECT_EQ(shownMessages().value(0), refusal);
     EXPECT_EQ(count("SELECT cto FROM s1 WHERE roomno = 124"), 0);
 
-    database().exec("UPDATE s1 SET close = 0 WHERE roomno = 124");
+    seed("UPDATE s1 SET close = 0 WHERE roomno = 124");
     database().exec("UPDATE Master SET gust = 1 WHERE roomno = 124");
     database().exec("UPDATE rlist SET gust = 1 WHERE Room_No = 124");
     prompts.clear();

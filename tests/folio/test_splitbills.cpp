@@ -19,9 +19,9 @@ const QString kCard = QStringLiteral("202612150305");
 
 class SplitBillsTest : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(305);
         database().exec("UPDATE Master SET rate = 44.5, person = 2, room = 'DELUXE', TravelAgency = 0 "
                         "WHERE roomno = 305");
@@ -41,7 +41,7 @@ protected:
         l.sname = QString::fromLatin1(sname);
         l.date = QDate(2026, 12, 17);
         const qint64 id = test::addFolioLine(database(), l);
-        database().exec("UPDATE s1 SET cto = ? WHERE itemid = ?", {cto, id});
+        seed("UPDATE s1 SET cto = ? WHERE itemid = ?", {cto, id});
         return id;
     }
     // This workstation's bill rows: "Sname amount service tax credit balance".
@@ -98,8 +98,8 @@ TEST_F(SplitBillsTest, TheCompanyBillListsTheRoomsOpenCompanyLinesWithTheirFigur
     line("D0001", 0, 100, 10, 16.5, 1, "Discount");
     line("SR001", 1000, 0, 0, 0, 1, "Day Use");
     line("SR002", 300, 0, 0, 0, 0, "Guest's own");                    // guest bill
-    database().exec("UPDATE s1 SET Bfast = 'Y' WHERE itemid = ?", {line("SR002", 400)});   // voided
-    database().exec("UPDATE s1 SET close = 1 WHERE itemid = ?", {line("SR002", 500)});    // closed
+    seed("UPDATE s1 SET Bfast = 'Y' WHERE itemid = ?", {line("SR002", 400)});   // voided
+    seed("UPDATE s1 SET close = 1 WHERE itemid = ?", {line("SR002", 500)});    // closed
 
     const split::BillPrint p = company();
     ASSERT_EQ(p.kind, split::BillPrint::Ready);
@@ -152,7 +152,7 @@ TEST_F(SplitBillsTest, TheCompanyBillsRefundIsTakenOverTheLinesItLists)
     l.scode = QStringLiteral("SR003");
     l.ammount = 250;
     l.date = QDate(2026, 12, 17);
-    database().exec("UPDATE s1 SET cto = 1 WHERE itemid = ?", {test::addFolioLine(database(), l)});
+    seed("UPDATE s1 SET cto = 1 WHERE itemid = ?", {test::addFolioLine(database(), l)});
     line("SR002", 1000);
     line("SR003", 70, 0, 0, 0, 0);  // a guest-bill refund is not this bill's
     const split::BillPrint p = company();
@@ -170,10 +170,10 @@ TEST_F(SplitBillsTest, CompanyCreditReplacesTheBalanceUnlessItIsACheque)
     } cases[] = {{"City Bank", "Company Credit: 1,000 /=", "500"}, {"Cheque", "2,500.00", "1,500"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payment);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         line("SR002", 4000);
         line("SP004", 0, 500);
-        database().exec("UPDATE s1 SET payment = ? WHERE itemid = ?", {QString::fromLatin1(c.payment),
+        seed("UPDATE s1 SET payment = ? WHERE itemid = ?", {QString::fromLatin1(c.payment),
                                                                        line("SP007", 0, 1000)});
         const split::BillPrint p = company();
         EXPECT_EQ(formula(p, "forBalanceAmount"), QString::fromLatin1(c.balance));
@@ -196,7 +196,7 @@ TEST_F(SplitBillsTest, ACompanyBillWithoutLinesPrintsZerosAndANoShowPrintsTheNig
               QDate(2026, 12, 16));
     EXPECT_EQ(formula(p, "forNoOfNight"), "0");
     EXPECT_EQ(formula(p, "forTakaInWord"), "Forty");
-    database().exec("UPDATE s1 SET ammount = 0.4 WHERE itemid = ?", {noShow});
+    seed("UPDATE s1 SET ammount = 0.4 WHERE itemid = ?", {noShow});
     EXPECT_EQ(formula(company(), "forTakaInWord"), "Zero/Minus");
 }
 
@@ -235,7 +235,7 @@ TEST_F(SplitBillsTest, TheGuestBillPrintsExactlyTheTickedOpenLines)
     const qint64 cash = line("SP004", 0, 2000, 0, 0, 0, "Cash");
     line("SR002", 777, 0, 0, 0, 0);                          // not ticked
     const qint64 closed = line("SR002", 50, 0, 0, 0, 0);
-    database().exec("UPDATE s1 SET close = 1 WHERE itemid = ?", {closed});
+    seed("UPDATE s1 SET close = 1 WHERE itemid = ?", {closed});
 
     const split::BillPrint p = guest({a, b, c, cash, closed});
     EXPECT_EQ(rows(), QStringList({"Line 1000.00 100.00 165.00 0.00 1265.00", "Line 1000.00 100.00 165.00 0.00 2530.00",

@@ -209,7 +209,7 @@ TEST_F(SplitFolioTest, VoidThenUndoRestoresExactlyTheCityRowsTheVoidRemoved)
             .rows();
     };
     const auto before = ledger();
-    database().exec("UPDATE s1 SET trbillno = '77' WHERE itemid = ?", {pay});
+    seed("UPDATE s1 SET trbillno = '77' WHERE itemid = ?", {pay});
 
     LineVoid v{pay, kCard, QStringLiteral("wrong card"), QStringLiteral("O'Brien")};
     LineVoidResult r = voidLine(database(), clerk(), v);

@@ -13,9 +13,9 @@ namespace {
 
 class SplitPaymentTest : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         addGuestRoom(305);
         addGuestRoom(204);
         test::StayRow blocked;

@@ -28,9 +28,9 @@ namespace {
 
 class SplitWindowTest : public ServiceFormTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ServiceFormTest::SetUp();
+        ServiceFormTest::prepare();
         addGuestRoom(305);
         for (const char* amount : {"1000", "500", "250"})
             ASSERT_EQ(postToFolio(database(), clerk(), charge(305, "SR002", "TRANS", amount)).kind, PostingResult::Saved);
@@ -105,7 +105,7 @@ TEST_F(SplitWindowTest, TheDoubleClickOpensTheVoidDialogForItsLineOnceTheChecksP
 
 TEST_F(SplitWindowTest, ABackDatedLineNeedsTheRight)
 {
-    database().exec("UPDATE s1 SET date = ? WHERE roomno = 305", {QDate(2026, 12, 16)});
+    seed("UPDATE s1 SET date = ? WHERE roomno = 305", {QDate(2026, 12, 16)});
     G().BackDateRight = 0;
     frmServiceSplit& w = load();
     w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
@@ -171,7 +171,7 @@ TEST_F(SplitWindowTest, TheBillButtonsPreviewTheCompanyAndTheGuestBillOfTheRoom)
     empty.cmdOk_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE '% Bill Preview'"), 0);
 
-    database().exec("UPDATE s1 SET cto = 1 WHERE roomno = 305 AND ammount = 500");
+    seed("UPDATE s1 SET cto = 1 WHERE roomno = 305 AND ammount = 500");
     frmServiceSplit& w = load();
     w.cmdCompanyBill_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillBalance.rpt");

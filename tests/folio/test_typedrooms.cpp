@@ -24,9 +24,9 @@ namespace {
 
 class TypedRooms : public FolioTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        FolioTest::SetUp();
+        FolioTest::prepare();
         for (int room : {201, 202, 203}) {
             test::StayRow s;
             s.group = 77;
@@ -36,7 +36,7 @@ protected:
         addGuestRoom(124);
         ASSERT_EQ(postToFolio(database(), clerk(), charge(124, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
         ASSERT_EQ(postToFolio(database(), clerk(), pay(124, "Cash", "SP004", "400")).kind, PostingResult::Saved);
-        database().exec("UPDATE s1 SET cto = 1 WHERE roomno = 124 AND scode = 'SR002'");
+        seed("UPDATE s1 SET cto = 1 WHERE roomno = 124 AND scode = 'SR002'");
         database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(300, '0', '0', 0)");
         database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(400, '00001234', '0', 1)");
     }

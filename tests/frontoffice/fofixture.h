@@ -19,9 +19,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class FrontOfficeTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         addUser("CLERK", "secret", "User", {{"pp", "1"}});
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 1;
@@ -68,6 +68,7 @@ protected:
     void addAdvance(qint64 itemid, const QString& proof, double amount, const QString& paytype, const QString& scode,
                     int refund = 0, int transfer = 0)
     {
+        const hotel::test::FixtureRows rows(database());
         hotel::insertRow(database(), QStringLiteral("r1"),
                          hotel::Row{{QStringLiteral("itemid"), itemid},
                                     {QStringLiteral("date"), QDate(2024, 3, 20)},

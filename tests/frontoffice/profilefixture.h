@@ -13,6 +13,7 @@ protected:
     // for one stay, with the columns given.
     void addStayRows(const QString& rcard, const QVariantMap& columns, const QString& newRegNo = {})
     {
+        const hotel::test::FixtureRows rows(database());
         for (const char* t : {"Master", "MasterSub", "PreviousGuest"}) {
             QVariantMap c = columns;
             c.insert("rcard", rcard);

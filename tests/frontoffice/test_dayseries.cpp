@@ -174,7 +174,10 @@ TEST_F(DaySeries, EverySeriesEndsAtTheDaysLastSerialAndRefusesTheNext)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.series);
-        c.inUse(kLastDaySerial - 1);
+        {
+            const test::FixtureRows rows(database());
+            c.inUse(kLastDaySerial - 1);
+        }
         EXPECT_EQ(c.draw().value_or("(none)"), c.key + "9999");
         const int rows = count(c.rows);
         EXPECT_EQ(c.draw().value_or("(none)"), "(none)");

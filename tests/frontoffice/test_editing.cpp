@@ -433,7 +433,7 @@ TEST_F(EditStay, UpdateCarriesTheRentIntoTheActiveGroupRowsOnly)
 
 TEST_F(EditStay, AnUpdateThatFailsPartWayWritesNothing)
 {
-    prompts.expectError();  // the failure this test provokes
+    prompts.expectError("the database refused it");  // the failure this test provokes
     addRoom(101);
     const QString rcard = checkedIn(101);
     frmhotel2& f = loadForEdit(101);
@@ -581,7 +581,7 @@ protected:
     {
         const qint64 id = count("SELECT COALESCE(MAX(itemid), 0) FROM s1") + 1;
         const QString card = database().scalar("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?", {room}).toString();
-        database().exec("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
+        seed("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
                         "VALUES(?, ?, ?, ?, ?, ?, 0, 0, ?, ?)",
                         {id, QDate(2024, 3, 30), card, room, amount, credit, close,
                          credit != 0 ? QStringLiteral("SP004") : QStringLiteral("SR001")});
@@ -631,7 +631,7 @@ TEST_F(CancelCheckIn, ItClosesEveryOpenLineOfTheRoomItBalanced)
     folioLine(305, 500, 0);  // the charge, on the stay's card
     // A cash credit of 500 in room 305 under another bill number.
     const qint64 id = count("SELECT COALESCE(MAX(itemid), 0) FROM s1") + 1;
-    database().exec("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
+    seed("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
                     "VALUES(?, ?, '202403290004', 305, 0, 500, 0, 0, 0, 'SP004')",
                     {id, QDate(2024, 3, 30)});
     folioLine(306, 700, 0);  // another room's open line stays open
@@ -666,7 +666,7 @@ TEST_F(CancelCheckIn, AnOpenBalanceOrAWrongLoginIdChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         if (c.charge || c.credit) {
             folioLine(101, c.charge, 0);
             folioLine(101, 0, c.credit);
@@ -751,7 +751,7 @@ TEST_F(CancelCheckIn, ACancelFromAStaleFormLeavesTheRoomsNextStayAlone)
         SCOPED_TRACE(c.name);
         database().exec("DELETE FROM Master WHERE lname = 'YOUNG'");
         database().exec("DELETE FROM MasterSub WHERE lname = 'YOUNG'");
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         database().exec("UPDATE Master SET gust = 1, CheckOutBy = 'N/A' WHERE rcard = ?", {x});
         database().exec("UPDATE MasterSub SET gust = 1 WHERE rcard = ?", {x});
         database().exec("UPDATE rlist SET gust = 1, status = 'WALK-IN' WHERE Room_No = 101");

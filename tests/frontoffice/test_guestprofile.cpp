@@ -186,7 +186,7 @@ TEST_F(GuestProfileWindow, AFailedUpdateIsReportedAndThePageKeepsItsEntries)
     f.cboCompany->setEditText("BROKEN");
     prompts.clear();
     f.cmdUpdate_Click();
-    prompts.expectError();
+    prompts.expectError("The profile could not be updated");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown().last().title, "Error...");
     EXPECT_TRUE(prompts.lastText().startsWith("The profile could not be updated"));
@@ -248,7 +248,7 @@ TEST_F(GuestProfileWindow, AFailedSaveIsReportedAndThePageKeepsItsEntries)
     test::failWhen(database(), "INSERT", "tblProfileActivityGST", "NEW.fldSL = 2");
     prompts.clear();
     f.cmdSave_Click();
-    prompts.expectError();
+    prompts.expectError("The profile could not be saved");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown().last().title, "Error...");
     EXPECT_TRUE(prompts.lastText().startsWith("The profile could not be saved"));

@@ -18,9 +18,9 @@ using namespace hotel::frontoffice;
 
 class PastGuest : public ProfileTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ProfileTest::SetUp();
+        ProfileTest::prepare();
         guest("000000000001", "202106170001", {{"lname", "SMITH"}, {"fname", "ANNA"}, {"roomno", 305},
                                                 {"doar", QDate(2021, 6, 17)}, {"dod", QDate(2021, 6, 19)},
                                                 {"nameco", "ACME LTD"}, {"nat", "BRITISH"}, {"mobile", "01711"},

@@ -63,9 +63,9 @@ protected:
         return {rs.money("ammount"), rs.money("service"), rs.money("tax")};
     }
 
-    void SetUp() override
+    void prepare() override
     {
-        GiftShopTest::SetUp();
+        GiftShopTest::prepare();
         inHouse(101, false, 10, 15);
         addItem("GS005", "Copper Lamp", 500);  // 500 + 50 + 82.50 = 632.50: the bill charges 633
     }

@@ -14,9 +14,9 @@ namespace {
 
 class GiftShopRebill : public GiftShopTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        GiftShopTest::SetUp();
+        GiftShopTest::prepare();
         inHouse(101);
         database().exec("INSERT INTO billGF(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
                         "discount, paid, disamount, time, scode, userid, kotmain, CancelReason) VALUES('A1', 0, '0', ?, 57, "
@@ -29,7 +29,7 @@ protected:
                         "VALUES('HA0200', 'ACME LTD', '57', 'CHARGE', 500, 0, ?, 'FOOD', 'BILL', 'SPA')",
                         {kDay});
         test::addFolioLine(database(), {.room = 101, .scode = "JSS04", .ammount = 500, .date = kDay});
-        database().exec("UPDATE s1 SET sel = 57, trbillno = '57', paid_out = 9 WHERE scode = 'JSS04'");
+        seed("UPDATE s1 SET sel = 57, trbillno = '57', paid_out = 9 WHERE scode = 'JSS04'");
     }
 
     pos::Rebill rebill(const QString& mode, const QString& chargeTo, const char* amount = "1150")
@@ -125,7 +125,7 @@ TEST_F(GiftShopRebill, EachRefusalComesBeforeAnythingIsRemoved)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.chargeTo);
-        database().exec("UPDATE s1 SET close = ? WHERE scode = 'JSS03'", {c.closeLine ? 1 : 0});
+        seed("UPDATE s1 SET close = ? WHERE scode = 'JSS03'", {c.closeLine ? 1 : 0});
         EXPECT_EQ(run(rebill(c.mode, c.chargeTo)).kind, c.kind);
         EXPECT_EQ(rows("billGF", "kotno = 57 AND scode = 'RT001' AND chargeto = '101'"), 1);
         EXPECT_EQ(rows("s1", "scode = 'JSS03' AND sel = 57"), 1);

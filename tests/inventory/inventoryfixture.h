@@ -18,9 +18,9 @@ namespace hotel::test {
 
 class Inventory : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2024, 3, 15));
         G().UserId = QStringLiteral("BARMAN");
         report::useReportDatabase(&database());

@@ -19,9 +19,9 @@ namespace {
 
 class StockReports : public Inventory {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        Inventory::SetUp();
+        Inventory::prepare();
         openWhisky();
         ASSERT_EQ(saveReceiveLine(database(), {0, "WHISKY", "2", "1650", "NIL"}, ctx()).kind, ReceiveResult::Saved);
         database().exec("INSERT INTO Menu(repid, repname) VALUES('C0001', 'WHISKY SOUR')");

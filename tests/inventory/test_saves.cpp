@@ -156,9 +156,9 @@ TEST_F(Inventory, ReceiptOfAnItemWithoutLedgerRowOrRecipeQuantityIsRefused)
 
 class Recipes : public Inventory {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        Inventory::SetUp();
+        Inventory::prepare();
         database().exec("INSERT INTO Menu(repid, repname) VALUES('C0001', 'MOJITO'), ('C0002', 'SOUR')");
         OpeningEntry e{"BAR", "RUM", "R001", "BOTTLE", "9375", "1", "ML", "750", "1", "NIL"};  // 12.5 a ml
         ASSERT_EQ(saveOpening(database(), e, ctx()).kind, OpeningResult::Saved);

@@ -21,9 +21,9 @@ class LaundryTest : public hotel::test::DbTest {
 protected:
     // Every write to a desk's bill passes its guard (support/billwatch.h).
     hotel::test::BillWriteWatch billWrites;
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         hotel::G().UserId = QStringLiteral("HKEEPER");
         setBusinessDate(QDate(2024, 3, 30));

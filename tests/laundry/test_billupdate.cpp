@@ -134,7 +134,7 @@ TEST_F(BillUpdating, OnlyThisBillsRowsGoNotAnotherOutletsBillOfTheSameNumber)
     other.outlet = "RESTAURANT";
     accounts::post(database(), {other});
     test::addFolioLine(database(), {.room = 101, .ammount = 57});
-    database().exec("UPDATE s1 SET sel = ?, paid_out = 1, date = ? WHERE paid_out IS NULL OR paid_out = 0",
+    seed("UPDATE s1 SET sel = ?, paid_out = 1, date = ? WHERE paid_out IS NULL OR paid_out = 0",
                     {b, QDate(2024, 3, 30)});
 
     ASSERT_EQ(updateBill(database(), update(b, "House Use"), clerk()).kind, BillUpdateResult::Updated);
@@ -174,7 +174,7 @@ TEST_F(BillUpdating, RefusalsComeBeforeAnythingIsRemoved)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
     database().exec("UPDATE tblDiscountHK SET kotno = -kotno");
     // A posting the folio has settled meanwhile stays, and so does the bill.
-    database().exec("UPDATE s1 SET close = 1 WHERE paid_out = 6");
+    seed("UPDATE s1 SET close = 1 WHERE paid_out = 6");
     EXPECT_EQ(updateBill(database(), update(b, "Void"), clerk()).kind, BillUpdateResult::FolioLineClosed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE paymode = 'Room Transfer'"), 1);
 }

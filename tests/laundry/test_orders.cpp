@@ -197,7 +197,7 @@ TEST_F(OrderLines, PricingProcessAndReceiptCostTheSameStatementsForAnyNumberOfLi
     auto build = [&](int n) {
         database().exec("DELETE FROM salesHK");
         database().exec("DELETE FROM billHK");
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         b = 900 + n;
         for (int k = 0; k < n; ++k)
             database().exec("INSERT INTO salesHK(kotno, LineId, itemcode, itemname, quentity, unitprice, totalprice, paid, "

@@ -39,9 +39,9 @@ struct Line {
 
 class HKReports : public LaundryTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        LaundryTest::SetUp();
+        LaundryTest::prepare();
         settled(1, "LAUNDRY", "Cash", {{"LG001", "Shirt", 2, 100}, {"LG002", "Trouser", 1, 120, "Y"}});
         settled(2, "LAUNDRY", "Credit Card", {{"LL001", "Saree", 1, 200}});
         settled(3, "MINI BAR", "Room Transfer", {{"MB001", "Water", 2, 50}});
@@ -56,6 +56,7 @@ protected:
 
     void addLine(qint64 bill, const Line& l, const QString& kind, const QDate& date, const QString& paid)
     {
+        const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO salesHK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
                         "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, person, foodtype, "
                         "kitchen, LineId) VALUES(?, ?, ?, ?, ?, ?, ?, '101', 0, ?, 'LAUNDRY', ?, ?, ?, 2, 'Y', '7', 12, "

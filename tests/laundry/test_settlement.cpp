@@ -81,7 +81,7 @@ TEST_F(Receiving, TheWholeTakaDiscountOnTheFolioLineRoundsHalfToEven)
 {
     addItem("LX001", "Coat", 100, "GENTS", "LAUNDRY");
     for (const auto& [pct, st] : std::vector<std::pair<const char*, int>>{{"12.5", 12}, {"13.5", 14}}) {
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         const qint64 b = addLine(database(), order("101", "LX001", "1"), clerk()).bill;
         const Pricing p = processed(b, pct);
         ASSERT_EQ(settleBill(database(), settlement(b, p, "Room Transfer", "101"), clerk()).kind,

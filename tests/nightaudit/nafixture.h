@@ -21,9 +21,9 @@ class NightAuditTest : public hotel::test::DbTest {
 protected:
     const QDate day{2026, 12, 17};
 
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         addUser("CLERK", "secret", "User");
         hotel::G().UserId = QStringLiteral("CLERK");
         hotel::G().ShiftId = 2;
@@ -67,7 +67,7 @@ protected:
               int close = 0, const QString& credit = QStringLiteral("0"), QDate date = {})
     {
         const qint64 id = qint64(hotel::variantNumber(database().scalar("SELECT COALESCE(MAX(itemid), 0) + 1 FROM s1")));
-        database().exec("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, Bfast, close, scode, "
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, Bfast, close, scode, "
                         "service, tax) VALUES(?, ?, ?, ?, 'By hand', ?, ?, ?, ?, ?, 0, 0)",
                         {id, date.isValid() ? date : day, rcardOf(room), room, amount, credit, bfast, close, scode});
     }

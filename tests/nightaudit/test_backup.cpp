@@ -25,9 +25,9 @@ class Backup : public NightAuditTest {
 protected:
     QTemporaryDir dir;
 
-    void SetUp() override
+    void prepare() override
     {
-        NightAuditTest::SetUp();
+        NightAuditTest::prepare();
         admin::writeSetting(database(), admin::setting::backupFolder, dir.path());
         for (int room = 101; room <= 105; ++room) {
             guestRoom(room);

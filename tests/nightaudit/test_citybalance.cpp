@@ -14,9 +14,9 @@ namespace {
 
 class CityBalance : public NightAuditTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        NightAuditTest::SetUp();
+        NightAuditTest::prepare();
         for (const char* no : {"HA0201", "HA0202", "HA0203"})
             database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES(?, ?, 'COMPANY')",
                             {no, QStringLiteral("Company ") + QString::fromLatin1(no)});

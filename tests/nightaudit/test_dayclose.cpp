@@ -127,7 +127,7 @@ TEST_F(DayClose, CashEntryCheckOfEachClose)
          " Today cash entry payment receive is pending... Tk. 1.01"},
     };
     for (const Case& c : cases) {
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         line(4000, "SR006", c.charge);
         line(4000, "SP004", "0", "N", 0, c.paid);
         const DayCloseRefusal r = checkDayClose(database(), day, c.who);
@@ -400,7 +400,7 @@ TEST_F(DayClose, TheLedgerBalanceCountsEachKindOfOpenLineOfTheStaysInHouse)
     }
     // A line without a code counts nothing.
     line(101, QString(), QStringLiteral("50"));
-    database().exec("UPDATE s1 SET scode = NULL WHERE scode = ''");
+    seed("UPDATE s1 SET scode = NULL WHERE scode = ''");
     const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money());
     ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
     // The rent the close charged is open on its rooms too, room 102's for

@@ -20,9 +20,9 @@ class HubReports : public NightAuditTest {
 protected:
     HubReportInputs in;
 
-    void SetUp() override
+    void prepare() override
     {
-        NightAuditTest::SetUp();
+        NightAuditTest::prepare();
         report::useReportDatabase(&database());
         in.restFrom = d1;
         in.restTo = d2;
@@ -104,6 +104,7 @@ protected:
     // Two companies' stays on closed days: ACME two nights of one stay, BETA one.
     void closedStays()
     {
+        const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO MKTVendors(FullName, ComOwner) VALUES('ACME', 'RAHIM'), ('BETA', 'KARIM')");
         const struct {
             QDate sdate;

@@ -23,7 +23,7 @@ protected:
         line(101, "SR002", "100", "Y");
         hotel::test::endStay(database(), 101);
         database().exec("UPDATE Master SET CheckOutBy = 'CASHIER', dod = ? WHERE rcard = ?", {day, rcardOf(101)});
-        database().exec("UPDATE s1 SET close = 1 WHERE billno = ?", {rcardOf(101)});
+        seed("UPDATE s1 SET close = 1 WHERE billno = ?", {rcardOf(101)});
         database().exec("INSERT INTO user2(UserId, reg) VALUES('CASHIER', ?)", {rcardOf(101)});
     }
     int count(const char* sql, const Params& p = {})

@@ -141,7 +141,7 @@ TEST_F(RoomRent, TheChargedTestOfEachRun)
     };
     for (const Case& c : cases) {
         for (bool nightAudit : {false, true}) {
-            database().exec("DELETE FROM s1");
+            seed("DELETE FROM s1");
             database().exec("DELETE FROM Master");
             database().exec("DELETE FROM MasterSub");
             database().exec("DELETE FROM rlist");
@@ -185,6 +185,7 @@ TEST_F(RoomRent, GroupTransfersLeaveEverySubFolioEven)
         guestRoom(103, s);
         group(101, {102, 103});
         Transaction tr(database());
+        lockBusinessDate(database());  // as every run holds the day first
         const RentPosting p = postRoomRent(database(), clerkContext(), day, who, Money::fromTaka(110));
         tr.commit();
         EXPECT_EQ(p.rooms, 3);
@@ -269,7 +270,7 @@ TEST_F(RoomRent, TheRunSendsAsManyStatementsForManyRoomsAsForFew)
     hotel::test::expectSameStatementCount(
         database(),
         [&](int n) {
-            database().exec("DELETE FROM s1");
+            seed("DELETE FROM s1");
             for (; built < n; ++built) {
                 guestRoom(200 + 2 * built);
                 guestRoom(201 + 2 * built);
@@ -317,6 +318,7 @@ TEST_F(RoomRent, EveryRunRoundsTheRentAsTheRuleDoesAtAnyAmount)
         guestRoom(150);
         group(150, subs);
         Transaction tr(database());
+        lockBusinessDate(database());  // as every run holds the day first
         const RentPosting p = postRoomRent(database(), clerkContext(), day, who, Money::fromTaka(110));
         tr.commit();
         EXPECT_EQ(p.rooms, int(std::size(cases)) + 1);

@@ -36,9 +36,9 @@ class Windows : public NightAuditTest {
 protected:
     QTemporaryDir backups;
 
-    void SetUp() override
+    void prepare() override
     {
-        NightAuditTest::SetUp();
+        NightAuditTest::prepare();
         report::useReportDatabase(&database());
         admin::writeSetting(database(), admin::setting::backupFolder, backups.path());
     }
@@ -267,7 +267,7 @@ protected:
         guestRoom(101);
         line(101, "SR001", "5000");
         hotel::test::endStay(database(), 101);
-        database().exec("UPDATE s1 SET close = 1 WHERE billno = ?", {rcardOf(101)});
+        seed("UPDATE s1 SET close = 1 WHERE billno = ?", {rcardOf(101)});
         database().exec("INSERT INTO user2(UserId, reg) VALUES('CASHIER', ?)", {rcardOf(101)});
     }
 };
@@ -371,9 +371,9 @@ namespace {
 
 class ShiftClose : public Windows {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        Windows::SetUp();
+        Windows::prepare();
         G().UserDepartment = QStringLiteral("Front Office");
     }
     int shiftOf(int dept) { return count("SELECT fldShiftId FROM tblDepartment WHERE fldDeptId = ?", {dept}); }

@@ -14,9 +14,9 @@
 
 class OrderTest : public OutletTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OutletTest::SetUp();
+        OutletTest::prepare();
         hotel::Database& db = database();
         db.exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
         addItem("F0001", "Chicken Curry", 600);

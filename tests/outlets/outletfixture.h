@@ -19,9 +19,9 @@ class OutletTest : public hotel::test::DbTest {
 protected:
     // Every write to a desk's bill passes its guard (support/billwatch.h).
     hotel::test::BillWriteWatch billWrites;
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         hotel::G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));
@@ -51,6 +51,7 @@ protected:
     void addLine(qint64 bill, const QString& table, const QString& item, double qty, double price, int room = 0,
                  const QString& waiter = "W1")
     {
+        const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO sales(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
                         "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, entrytime, KotMain, Flug) "
                         "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'RESTAURANT', 'N', 'N', 'N', 3, 'N', ?, '12', 0)",

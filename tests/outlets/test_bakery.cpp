@@ -27,9 +27,9 @@ using hotel::test::outletOf;
 
 class Bakery : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
         addItem("K0002", "Pastry Box", 734.5, "Continental", "FOOD", "Bakery");
         addItem("K0003", "Coffee", 120, "Soft Drink", "BEVERAGE", "Bakery");
@@ -269,7 +269,7 @@ TEST_F(Bakery, ARoomOrderGoesToTheFolioAsABakeryBillAndIsRebilledToCash)
     // The main restaurant's bill of the same number and day on the same room stays.
     const qint64 bill = workedBill("R204");
     test::addFolioLine(database(), {.room = 204, .scode = "SBA01", .date = QDate(2024, 3, 30)});
-    database().exec("UPDATE s1 SET sel = ?, paid_out = 1, trbillno = ? WHERE scode = 'SBA01'", {bill, QString::number(bill)});
+    seed("UPDATE s1 SET sel = ?, paid_out = 1, trbillno = ? WHERE scode = 'SBA01'", {bill, QString::number(bill)});
     Settlement s = printed(parseTableRef("R204"));
     s.payMode = "Room Transfer";
     s.chargeTo = "204";

@@ -47,9 +47,9 @@ W* openedWindow(const QString& name)
 
 class BarWindowTest : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         addItem("K0001", "Whisky Sour", 350, "Hard Drink", "BEVERAGE", "BAR", "BAR");
         addItem("K0002", "Mojito", 250, "Cocktail", "BEVERAGE", "BAR", "BAR");
         addItem("K0003", "Chicken Fry", 400, "Restaurant", "FOOD", "BAR", "BAR");

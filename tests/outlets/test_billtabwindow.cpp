@@ -32,9 +32,9 @@ using hotel::test::outletOf;
 
 class BillTab : public OrderTest, public ::testing::WithParamInterface<QString> {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         report::setPrintHandler([](const report::ReportDocument&) { return true; });
     }
     void TearDown() override

@@ -86,9 +86,9 @@ protected:
         billWrites.stop();
         DbTest::TearDown();
     }
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));
@@ -245,9 +245,9 @@ QMdiSubWindow* opened()
 
 class RebillWindowPlaces : public RebillWindows {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        RebillWindows::SetUp();
+        RebillWindows::prepare();
         area.resize(1366, 668);
         area.show();
         forms::setMdiArea(&area);

@@ -20,9 +20,9 @@ using namespace hotel::outlets;
 
 class BuffetMenus : public OutletTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OutletTest::SetUp();
+        OutletTest::prepare();
         addItem("F0001", "Fried Rice", 100);
         addItem("F0002", "Soup", 50);
         addItem("B0001", "Cola", 40, "Soft Drink", "BEVERAGE");

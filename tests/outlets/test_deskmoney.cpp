@@ -85,9 +85,9 @@ protected:
         billWrites.stop();
         DbTest::TearDown();
     }
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(kDay);
@@ -571,9 +571,9 @@ protected:
         billWrites.stop();
         DbTest::TearDown();
     }
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(kDay);

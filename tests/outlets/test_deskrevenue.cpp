@@ -32,9 +32,9 @@ using hotel::test::outletOf;
 
 class DeskRevenue : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         report::setPrintHandler([](const report::ReportDocument&) { return true; });
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         setBusinessDate(QDate(2024, 3, 30));

@@ -144,9 +144,9 @@ bool isLeftAlone(const QAbstractButton* b)
 
 class PressEveryAction : public OutletTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OutletTest::SetUp();
+        OutletTest::prepare();
         report::setPrintHandler([](const report::ReportDocument&) { return true; });
         database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
     }

@@ -33,9 +33,9 @@ const Outlet& fineDining()
 
 class FineDining : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         addItem("V0001", "Lobster Thermidor", 900, "Continental", "FOOD", "Velmor", "Fine Dine");
     }
 

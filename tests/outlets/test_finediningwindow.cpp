@@ -54,9 +54,9 @@ W* openWindow(const QString& name)
 
 class FineDiningWindow : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         report::setPrintHandler([this](const report::ReportDocument& d) {
             printed << d.templateName;
             return true;

@@ -46,9 +46,9 @@ const std::map<QString, FireTemplates>& fireTemplates()
 
 class FirePanel : public OrderTest, public ::testing::WithParamInterface<QString> {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         addItem("O0001", "Pizza", 300, "Continental", "FOOD", "Orrisa");
         addItem("E0001", "Water", 20, "Soft Drink", "BEVERAGE", "");
     }

@@ -38,9 +38,9 @@ QStringList itemsOf(const QComboBox* box)
 
 class NewCardAccount : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         // The order fixture's own card: a new database has none.
         database().exec("DELETE FROM ca_list WHERE CA_LEDGER = 'CREDIT CARD' AND CA_NO NOT IN (SELECT AccountNo FROM "
                         "CityAccountSettings WHERE SetName IN ('CardSchemeAccounts', 'BankCardAccounts'))");

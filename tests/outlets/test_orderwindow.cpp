@@ -35,9 +35,9 @@ using namespace hotel::outlets;
 
 class OrderWindowTest : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         report::setPrintHandler([this](const report::ReportDocument& d) {
             printed << d.templateName;
             return true;

@@ -130,7 +130,7 @@ TEST_F(EventHandlers, AnExceptionIsStoppedAtTheHandlerNeverInQtsCode)
     w->show();
     const int atNotify = ui::Application::stoppedFailures();
     const int stopped = ui::failuresStopped();
-    prompts.expectError();
+    prompts.expectError("Money: amount out of range");
     typeInto(box, QStringLiteral("123"));
     EXPECT_EQ(ui::failuresStopped(), stopped + 1);
     EXPECT_EQ(ui::Application::stoppedFailures(), atNotify) << "the exception crossed Qt's code to the application object";
@@ -165,7 +165,7 @@ TEST_F(EventHandlers, TheApplicationObjectStopsAnEventHandlerThatThrows)
     ThrowsOnEvent o;
     const int atNotify = ui::Application::stoppedFailures();
     failures.stoppedAtNotifyExpected = 1;
-    prompts.expectError();
+    prompts.expectError("an event handler failed");
     QEvent e(ThrowsOnEvent::type());
     EXPECT_NO_THROW(QCoreApplication::sendEvent(&o, &e));
     EXPECT_EQ(ui::Application::stoppedFailures(), atNotify + 1);

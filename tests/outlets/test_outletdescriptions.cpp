@@ -251,9 +251,9 @@ TEST_F(OutletDescriptions, EveryDescriptionNamesDeclaredTablesAndViewsAndFillsTh
 // the test's database, and both taken out again after it.
 class SecondOutlet : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         addOutletForTest(testDesk());
         m_installed = true;
         schema::registerModule(schema::Module{QStringLiteral("testdesk"), {schema::Version{1, outletSteps(desk())}}});

@@ -31,9 +31,9 @@ struct Expected {
 
 class OutletReportTemplates : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         // Bill 1 the main restaurant's, bill 2 the outlet's, both settled in cash.
         settle(restaurant(), 1, d1, "SBA01");
         in.from = d1;

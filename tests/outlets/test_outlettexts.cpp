@@ -33,9 +33,9 @@ QString orderTypeOf(const QString& key)
 
 class OutletTexts : public OrderTest, public ::testing::WithParamInterface<QString> {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) "
                         "VALUES('HA0117', 'CITY BANK CHEQUE', 'BANK', NULL)");
     }

@@ -30,9 +30,9 @@ const Outlet& poolBar()
 
 class PoolBar : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         Database& db = database();
         addItem("Q0001", "Mojito", 450, "Hard Drink", "BEVERAGE", "Qird", "Bar");
         addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");

@@ -24,9 +24,9 @@ const QDate d1(2024, 3, 1), d2(2024, 3, 2);
 
 class PoolBarReports : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         in.from = d1;
         in.to = d2;
         in.day = d1;

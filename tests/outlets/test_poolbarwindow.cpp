@@ -47,9 +47,9 @@ const Outlet& poolBar()
 
 class PoolBarWindow : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         addItem("Q0001", "Mojito", 625, "Hard Drink", "BEVERAGE", "Qird", "Bar");
         database().exec("UPDATE srt2 SET service = 0, tax = 0");
         database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0126', 'EBL VISA', "

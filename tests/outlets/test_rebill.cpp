@@ -25,9 +25,9 @@ namespace {
 
 class Rebilling : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         inHouse(101);
         database().exec("UPDATE ca_list SET CA_ADJUST = 2.5 WHERE CA_NO = 'HA0125'");
         // Bill 57, settled in cash at 1234 on the 29th.
@@ -46,7 +46,7 @@ protected:
                         "VALUES('HA0200', 'ACME LTD', '57', 'CHARGE', 1000, 0, ?, 'TABLE ADVANCE', 'RESTAURANT')",
                         {kBillDate});
         test::addFolioLine(database(), {.room = 101, .scode = "RT", .date = kBillDate});
-        database().exec("UPDATE s1 SET sel = 57, paid_out = 1, trbillno = '57' WHERE scode = 'RT'");
+        seed("UPDATE s1 SET sel = 57, paid_out = 1, trbillno = '57' WHERE scode = 'RT'");
     }
 
     Rebill rebill(const QString& payMode, const QString& chargeTo, const char* amount = "1234")

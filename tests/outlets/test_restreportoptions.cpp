@@ -28,9 +28,9 @@ struct Line {
 
 class RestReportOptions : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         addItem("C0001", "Chef's Special", 100, "Continental");
         database().exec("UPDATE Menu SET itemcost = 250 WHERE repid = 'F0001'");
         // bill, date, pay mode, service code, lines, discount, service, VAT

@@ -20,9 +20,9 @@ protected:
         billWrites.stop();
         DbTest::TearDown();
     }
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         test::addRoom(database(), {.no = 101});
         test::addRoom(database(), {.no = 102});

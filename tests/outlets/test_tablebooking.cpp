@@ -28,9 +28,9 @@ namespace {
 
 class TableBookings : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         for (const auto& [no, name, ledger] : std::vector<std::tuple<QString, QString, QString>>{
                  {"HA0131", "CITY AMEX", "CREDIT CARD"},
                  {"HA0136", "CITY VISA", "CREDIT CARD"},

@@ -32,9 +32,9 @@ class TypedBoxes : public test::DbTest, public ::testing::WithParamInterface<QSt
 protected:
     // Every write to a desk's bill passes its guard (support/billwatch.h).
     hotel::test::BillWriteWatch billWrites;
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));

@@ -32,9 +32,9 @@ protected:
         billWrites.stop();
         DbTest::TearDown();
     }
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         G().UserId = QStringLiteral("MANAGER");
         setBusinessDate(QDate(2024, 3, 30));

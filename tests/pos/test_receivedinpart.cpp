@@ -374,9 +374,9 @@ protected:
     }
     std::unique_ptr<Driver> d = driverOf(GetParam());
 
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(QDate(2024, 3, 30));

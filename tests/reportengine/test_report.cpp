@@ -41,9 +41,9 @@ namespace {
 // A folder of templates written by the test, made the engine's Reports folder.
 class ReportTest : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setReportsFolder(m_folder.path());
         Database& d = database();
         using namespace schema;
@@ -266,7 +266,6 @@ TEST_F(ReportTest, PdfCarriesTheSameText)
 
 TEST_F(ReportTest, FailuresAreShownNamingTheFileAndTheProgramGoesOn)
 {
-    prompts.expectError();  // the failure this test provokes
     struct Case {
         const char* what;
         std::function<void(ReportTest&)> prepare;
@@ -299,7 +298,7 @@ TEST_F(ReportTest, FailuresAreShownNamingTheFileAndTheProgramGoesOn)
         r.templateName = "rptRooms.rpt";
         r.selection = QString(c.what) == "selection refused" ? "SELECT * FROM tNoSuchTable" : "SELECT * FROM tRptRoom";
         EXPECT_FALSE(run(r));
-        prompts.expectError();
+        prompts.expectError(c.expected);
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.shown()[0].title, "Error...");
         EXPECT_TRUE(prompts.lastText().contains(c.expected)) << prompts.lastText().toStdString();
@@ -316,6 +315,7 @@ TEST_F(ReportTest, FailuresAreShownNamingTheFileAndTheProgramGoesOn)
     prompts.clear();
     ReportRequest r;
     r.templateName = "../../etc/passwd";
+    prompts.expectError("is not the name of a report template");
     EXPECT_FALSE(run(r));
     EXPECT_TRUE(prompts.lastText().contains("is not the name of a report template"));
 }
@@ -828,7 +828,7 @@ TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
     frmReportPreview* p = openPreviews().first();
     prompts.clear();
     p->cmdLast_Click();
-    prompts.expectError();
+    prompts.expectError("nested too deep");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, "Error...");
     EXPECT_TRUE(prompts.lastText().contains("nested too deep")) << prompts.lastText().toStdString();

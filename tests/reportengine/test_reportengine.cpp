@@ -41,9 +41,9 @@ namespace {
 
 class EngineTest : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setReportsFolder(m_folder.path());
         Database& d = database();
         using namespace schema;
@@ -571,7 +571,6 @@ band report-footer
 
 TEST_F(EngineTest, BadExpressionsFailTheTemplateWithFileLineAndColumn)
 {
-    prompts.expectError(6);  // the failures this test provokes
     struct Case {
         const char* text;
         const char* where;
@@ -592,6 +591,7 @@ TEST_F(EngineTest, BadExpressionsFailTheTemplateWithFileLineAndColumn)
         r.templateName = "rptBad.rpt";
         r.selection = "SELECT * FROM tRptBill";
         r.destination = Destination::None;
+        prompts.expectError(QString::fromUtf8(c.where));
         EXPECT_FALSE(run(r));
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.lastText(),
@@ -704,7 +704,7 @@ band page-footer
 
 TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
 {
-    prompts.expectError();  // the failure this test provokes
+    prompts.expectError("x.csv cannot be written");  // the failure this test provokes
     write("rptBill.rpt", kBill);
     // A bill's header, as the preview shows it above the lines.
     write("rptBillDated.rpt", QString(kBill)
@@ -1233,7 +1233,7 @@ TEST_F(EngineTest, PreviewExportsWhatItShows)
     // A workbook that cannot be written is said, and the preview stays.
     prompts.clear();
     EXPECT_FALSE(p->saveAsWorkbook(out.filePath("no/such/folder/x.xlsx")));
-    prompts.expectError();
+    prompts.expectError("x.xlsx");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, "Error...");
     EXPECT_EQ(openPreviews().size(), 1);

@@ -306,9 +306,9 @@ namespace {
 
 class StreamedExport : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setReportsFolder(m_folder.path());
         useReportDatabase(&database());
         Database& d = database();

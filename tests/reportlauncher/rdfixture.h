@@ -16,9 +16,9 @@ protected:
     explicit ReportDeskTest(const QDate& day) : day(day) {}
     const QDate day;
 
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(day);
         hotel::G().BusinessDate = day;
         hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));

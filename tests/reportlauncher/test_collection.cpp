@@ -25,9 +25,9 @@ protected:
     Collection() : ReportDeskTest(business) {}
     LauncherInput in;
 
-    void SetUp() override
+    void prepare() override
     {
-        ReportDeskTest::SetUp();
+        ReportDeskTest::prepare();
         in.business = business;
         in.date1 = from;
         in.date2 = to;
@@ -37,7 +37,7 @@ protected:
                  const char* payment = "N")
     {
         const qint64 id = folioLine(scode, room, amount, credit, bfast, date);
-        database().exec("UPDATE s1 SET payment = ? WHERE itemid = ?", {payment, id});
+        seed("UPDATE s1 SET payment = ? WHERE itemid = ?", {payment, id});
         return id;
     }
     void ledger(const char* acNo, const char* acName, double dr, double cr, const char* crType, const char* type,
@@ -320,7 +320,7 @@ TEST_F(FnbSummary, TheSummaryAndTheCollectionSendAsManyStatementsForFourHundredB
             [&](int size) {
                 database().exec("DELETE FROM sales");
                 database().exec("DELETE FROM bill1");
-                database().exec("DELETE FROM s1");
+                seed("DELETE FROM s1");
                 for (int i = 0; i < size; ++i) {
                     bill(from.addDays(i % 3), "Cash", {{"FOOD", 100}}, 0, 10, 15, 0);
                     folio(i % 2 ? "SP004" : "SR003", 101 + i, 50, 50, to, "N", "Cash");

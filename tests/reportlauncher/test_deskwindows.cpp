@@ -68,7 +68,7 @@ TEST_F(DeskWindows, TheFullDailyCollectionWithTheAnyDatesRightPrintsThePickersRa
 
 TEST_F(DeskWindows, AFailingSummaryIsShownAndTheLauncherStaysUsable)
 {
-    prompts.expectError();  // the failure this test provokes
+    prompts.expectError("disk full");  // the failure this test provokes
     frmparameter& f = form<frmparameter>();
     G().ParamReportNo = 23;
     test::failWhen(database(), "INSERT", "tblFNBAlloutlet", "NEW.fldId = 2");

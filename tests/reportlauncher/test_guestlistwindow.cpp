@@ -31,9 +31,9 @@ class GuestListWindow : public ReportDeskTest {
 protected:
     GuestListWindow() : ReportDeskTest(business) {}
 
-    void SetUp() override
+    void prepare() override
     {
-        ReportDeskTest::SetUp();
+        ReportDeskTest::prepare();
         database().exec("UPDATE srt2 SET rate = 84.5");
         for (const char* c : {"ACME LIMITED", "GLOBEX"})
             database().exec("INSERT INTO MKTVendors(IDName, FullName) VALUES(?, ?)", {c, c});

@@ -35,7 +35,7 @@ protected:
         l.date = date;
         l.sname = QStringLiteral("L-") + l.scode;
         const qint64 id = test::addFolioLine(database(), l);
-        database().exec("UPDATE s1 SET paid_out = ?, sel = ?, userid = 'CLERK' WHERE itemid = ?", {outlet, 9000 + id, id});
+        seed("UPDATE s1 SET paid_out = ?, sel = ?, userid = 'CLERK' WHERE itemid = ?", {outlet, 9000 + id, id});
         return id;
     }
 
@@ -188,7 +188,7 @@ TEST_F(ItemWise, TheRebuildSendsAsManyStatementsForAWeekOfTwentyRoomsAsForAMonth
     const qint64 n = test::expectSameStatementCount(
         database(),
         [&](int size) {
-            database().exec("DELETE FROM s1");
+            seed("DELETE FROM s1");
             for (int room = 0; room < size; ++room)
                 for (int d = 0; d < 3; ++d)
                     line(d == 2 ? "DR001" : "SR001", 101 + room, 100, 0, 0, "N", day.addDays(-d));

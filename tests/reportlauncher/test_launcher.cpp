@@ -20,9 +20,9 @@ protected:
     Launcher() : ReportDeskTest(business) {}
     LauncherInput in;
 
-    void SetUp() override
+    void prepare() override
     {
-        ReportDeskTest::SetUp();
+        ReportDeskTest::prepare();
         database().exec("UPDATE srt2 SET rate = 84.5");
         in.business = business;
         in.date1 = QDate(2024, 2, 27);

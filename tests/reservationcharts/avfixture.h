@@ -19,9 +19,9 @@ protected:
     explicit AvailabilityTest(const QDate& day = QDate(2024, 3, 1)) : day(day) {}
     const QDate day;
 
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(day);
         hotel::G().BusinessDate = day;
         hotel::G().RoomCount = 60;

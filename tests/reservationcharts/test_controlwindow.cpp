@@ -27,9 +27,9 @@ using namespace hotel;
 
 class ControlWindow : public ControlTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ControlTest::SetUp();
+        ControlTest::prepare();
         smallHotel();
     }
     // The chart as its menu item opens it (a save starts it over, shown again).
@@ -359,7 +359,7 @@ TEST_F(ControlWindow, AFailingSaveIsShownKeepsTheGridAndStoresNothing)
     clickInto(f, 3, 5);
     typeEnter(f, "b");
     f.cmdadd->click();
-    prompts.expectError();
+    prompts.expectError("The chart could not be saved");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(prompts.lastText().startsWith("The chart could not be saved")) << qPrintable(prompts.lastText());

@@ -18,9 +18,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class ReservationTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         addUser("CLERK", "secret", "User", {{"pp", "1"}});
         database().exec("UPDATE tblUser SET user_name = 'Rina Akter', designation = 'Front Desk Officer' "
                         "WHERE user_id = 'CLERK'");
@@ -88,6 +88,7 @@ protected:
     void addAdvance(qint64 itemid, const QString& key, double amount, int refund = 0,
                     const QString& paytype = QStringLiteral("Cash"), const QString& remarks = QStringLiteral("MR-17"))
     {
+        const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, "
                         "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
                         "VALUES(?,?,?,?,?,'CASHIER','10:00:00 AM',0,0,'FO',?,?,1,?,?,'')",

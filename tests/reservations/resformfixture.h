@@ -18,9 +18,9 @@ class ReservationFormTest : public ReservationTest {
 protected:
     // What the form prints goes nowhere (the window fixture closes the
     // previews and drops the handler after each test).
-    void SetUp() override
+    void prepare() override
     {
-        ReservationTest::SetUp();
+        ReservationTest::prepare();
         hotel::report::setPrintHandler([](const hotel::report::ReportDocument&) { return true; });
     }
 

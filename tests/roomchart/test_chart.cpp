@@ -23,9 +23,9 @@ using namespace hotel::roomchart;
 
 class RoomChart : public ChartTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ChartTest::SetUp();
+        ChartTest::prepare();
         G().UserPassword = QStringLiteral("secret");
     }
     void TearDown() override

@@ -170,9 +170,9 @@ TEST_F(ChartGrids, DeparturesListGuestsInHouseThenGuestsGone)
 
 class InHouseSearch : public ChartGrids {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ChartGrids::SetUp();
+        ChartGrids::prepare();
         for (int room : {101, 102, 110, 4000})
             addRoom(room);
         addRoom(120, "PREMIUM ROOM-E");
@@ -290,9 +290,9 @@ TEST_F(InHouseSearch, ASearchThatFindsNothingSaysSoAndBringsBackTheFullList)
 
 class ArrivalTakeOver : public ChartGrids {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ChartGrids::SetUp();
+        ChartGrids::prepare();
         addRoom(101, "DELUXE", 62.5, 5000);
         addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
         addReservation(1, 1, 101, QDate(2024, 3, 30), QDate(2024, 4, 2), 50);

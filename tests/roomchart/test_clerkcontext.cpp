@@ -12,9 +12,9 @@ using namespace hotel::roomchart;
 
 class ChartContext : public ChartTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ChartTest::SetUp();
+        ChartTest::prepare();
         addRoom(101, "DELUXE", 50, 4000);
         addRoom(102, "DELUXE", 50, 4000);
         addRoom(205, "SUITE", 100, 8000);

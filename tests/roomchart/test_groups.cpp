@@ -17,9 +17,9 @@ using namespace hotel::roomchart;
 
 class Groups : public ChartTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ChartTest::SetUp();
+        ChartTest::prepare();
         for (int room : {101, 102, 103, 104, 105}) {
             addRoom(room);
             Stay s = stayIn(room);

@@ -27,9 +27,9 @@ using namespace hotel::roomchart;
 
 class RoomChange : public ChartTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ChartTest::SetUp();
+        ChartTest::prepare();
         addRoom(101, "DELUXE", 50, 4000);
         addRoom(205, "SUITE", 100, 8000);
         addRoom(206, "DELUXE", 50, 4000, "Vacant Dust");
@@ -400,7 +400,7 @@ TEST_F(VacantDirty, TheRoomIsReleasedOnlyWhenNothingIsOwed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        database().exec("DELETE FROM s1");
+        seed("DELETE FROM s1");
         database().exec("UPDATE Master SET gust = 1");
         database().exec("UPDATE MasterSub SET gust = 1");
         database().exec("UPDATE rlist SET gust = 1, status = 'WALK-IN' WHERE Room_No = 101");

@@ -9,9 +9,9 @@
 
 class RoomTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
     }
 
     void setDollarRate(double rate) { database().exec("UPDATE srt2 SET rate = ?", {rate}); }

@@ -17,9 +17,9 @@ using ui::Icon;
 
 class RoomEntry : public RoomTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        RoomTest::SetUp();
+        RoomTest::prepare();
         G().UserId = QStringLiteral("CLERK");
         setDollarRate(85);
         addType("DELUXE", 100, "DLX", 120);

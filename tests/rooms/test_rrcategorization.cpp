@@ -15,9 +15,9 @@ using hotel::test::DbTest;
 
 class RRCategorization : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 3, 3));
         report::useReportDatabase(&database());
         // The templates of the source tree: tests/rooms/ -> Reports/.

@@ -14,9 +14,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class SalesTest : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         addUser("RAHIM", "pw", "User", {{"menu_BC", "123"}, {"Mm", "0"}});
         login("RAHIM", "pw");
@@ -83,6 +83,7 @@ protected:
     // A stay of a company in Master, MasterSub and the guest history.
     void addStay(const QString& rcard, const QString& company)
     {
+        const hotel::test::FixtureRows rows(database());
         for (const char* t : {"Master", "MasterSub"})
             database().exec(QString("INSERT INTO %1(rcard, nameco, roomno, gust) VALUES(?, ?, 101, 1)").arg(t),
                             {rcard, company});

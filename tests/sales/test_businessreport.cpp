@@ -23,9 +23,9 @@ namespace {
 
 class BusinessReport : public SalesTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        SalesTest::SetUp();
+        SalesTest::prepare();
         report::useReportDatabase(&database());
         report::setHotelHeader(database(), {"HOTEL SAMPLE", "ROAD 1", "DHAKA", "0123", "desk@hotel.test", ""});
         // RAHIM (the fixture's) and KARIM sell; NOSALES does not.

@@ -11,9 +11,9 @@ using namespace hotel::sales;
 
 class SalesReports : public SalesTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        SalesTest::SetUp();
+        SalesTest::prepare();
         report::useReportDatabase(&database());
         const qint64 acme = addCompany("O'HARA LIMITED", "O'HARA");
         addContact(acme, "KAMAL", "CEO", "1");

@@ -24,9 +24,9 @@ using ui::Answer;
 
 class CallWindows : public SalesTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        SalesTest::SetUp();
+        SalesTest::prepare();
         report::useReportDatabase(&database());
         m_acme = addCompany("ACME LIMITED", "ACME", "RAHIM", "1212");
         addContact(m_acme, "ZAHID", "CFO", "1");

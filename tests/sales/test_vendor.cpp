@@ -20,9 +20,9 @@ using ui::Icon;
 
 class Vendor : public SalesTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        SalesTest::SetUp();
+        SalesTest::prepare();
         addUser("KARIM", "secret", "User", {{"menu_BC", "1"}});
         report::useReportDatabase(&database());
     }

@@ -38,9 +38,9 @@ inline void bringForward(QWidget* w)
 
 class AreaTest : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 3, 2));
         addUser("admin", "pw", "Administrator", {});
         G().UserId = QStringLiteral("ADMIN");

@@ -14,9 +14,9 @@ using hotel::test::DbTest;
 
 class GuestLists : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 12, 19));
         report::useReportDatabase(&database());
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
@@ -126,18 +126,18 @@ TEST_F(GuestLists, LateStaysAreListedOncePerLineAndKeptPerWorkstation)
     stay("202612180002", 2000, 1, "BANGLADESH");
     stay("202612170003", 103, 1, "BRITISH", 0, 0, "COMPLIMENTARY");
     const QString s1 = "INSERT INTO s1 (itemid, date, billno, roomno, Sname, scode, print) VALUES (?,?,?,?,?,?,?)";
-    database().exec(s1, {1, QDate(2026, 12, 19), "202612180001", 101, "Day Late", "SR001", 2});
-    database().exec(s1, {2, QDate(2026, 12, 19), "202612180001", 101, "Day Late", "SR001", 2});
-    database().exec(s1, {3, QDate(2026, 12, 19), "202612180002", 2000, "Day Late", "SR001", 1});
-    database().exec(s1, {4, QDate(2026, 12, 18), "202612180001", 101, "Room Rent", "SR001", 2});
-    database().exec(s1, {5, QDate(2026, 12, 18), "202612170003", 103, "Room Rent", "SR001", 1});
+    seed(s1, {1, QDate(2026, 12, 19), "202612180001", 101, "Day Late", "SR001", 2});
+    seed(s1, {2, QDate(2026, 12, 19), "202612180001", 101, "Day Late", "SR001", 2});
+    seed(s1, {3, QDate(2026, 12, 19), "202612180002", 2000, "Day Late", "SR001", 1});
+    seed(s1, {4, QDate(2026, 12, 18), "202612180001", 101, "Room Rent", "SR001", 2});
+    seed(s1, {5, QDate(2026, 12, 18), "202612170003", 103, "Room Rent", "SR001", 1});
     // A late-day line counts whatever its code; a room line only on the day
     // before; neither a line of another day nor another service.
-    database().exec(s1, {6, QDate(2026, 12, 18), "202612170003", 103, "Day Late", "SR009", 3});
-    database().exec(s1, {7, QDate(2026, 12, 19), "202612170003", 103, "Room Rent", "SR001", 1});
-    database().exec(s1, {8, QDate(2026, 12, 17), "202612170003", 103, "Day Late", "SR001", 1});
-    database().exec(s1, {9, QDate(2026, 12, 17), "202612170003", 103, "Room Rent", "SR001", 1});
-    database().exec(s1, {10, QDate(2026, 12, 18), "202612170003", 103, "Laundry", "LA001", 5});
+    seed(s1, {6, QDate(2026, 12, 18), "202612170003", 103, "Day Late", "SR009", 3});
+    seed(s1, {7, QDate(2026, 12, 19), "202612170003", 103, "Room Rent", "SR001", 1});
+    seed(s1, {8, QDate(2026, 12, 17), "202612170003", 103, "Day Late", "SR001", 1});
+    seed(s1, {9, QDate(2026, 12, 17), "202612170003", 103, "Room Rent", "SR001", 1});
+    seed(s1, {10, QDate(2026, 12, 18), "202612170003", 103, "Laundry", "LA001", 5});
     database().exec("INSERT INTO PreviousGuest (SDATE, roomno, person) VALUES (?,?,?)", {QDate(2026, 12, 18), 101, 2});
 
     // Another workstation's rows of the work table stay as they are.
@@ -168,13 +168,13 @@ TEST_F(GuestLists, TheLateStayListIsBuiltInStatementsThatDoNotGrowWithTheStays)
     qint64 statements[2] = {};
     int item = 0;
     for (int size : {2, 12}) {
-        database().exec("DELETE FROM s1");
-        database().exec("DELETE FROM Master");
-        database().exec("DELETE FROM MasterSub");
+        seed("DELETE FROM s1");
+        seed("DELETE FROM Master");
+        seed("DELETE FROM MasterSub");
         for (int i = 0; i < size; ++i) {
             const QString rcard = QString("2026121800%1").arg(i, 2, 10, QChar('0'));
             stay(rcard, 101 + i, 1, "BANGLADESH");
-            database().exec(s1, {++item, QDate(2026, 12, 19), rcard, 101 + i, "Day Late", "SR001", 1});
+            seed(s1, {++item, QDate(2026, 12, 19), rcard, 101 + i, "Day Late", "SR001", 1});
         }
         database().resetStatementCount();
         guestlists::RebuildDayLateGuestList();

@@ -18,9 +18,9 @@ using hotel::test::DbTest;
 
 class Login : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setAnimationDelays(false);
         setBusinessDate(QDate(2026, 12, 17));
     }
@@ -201,7 +201,7 @@ TEST_F(Login, ADatabaseFailureDuringTheLoginIsShownAndTheWindowStays)
     f.txtPwd->setText("s3cret");
     f.cmdOk->click();
     QCoreApplication::processEvents();
-    prompts.expectError();
+    prompts.expectError("The operation could not be completed: ");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(prompts.lastText().startsWith("The operation could not be completed: ")) << prompts.lastText().toStdString();

@@ -34,9 +34,9 @@ using hotel::test::DbTest;
 
 class MainWindow : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setAnimationDelays(false);
         setBusinessDate(QDate(2026, 12, 17));
     }
@@ -345,7 +345,8 @@ TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
 
 TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEnd)
 {
-    prompts.expectError(3);  // the failures this test provokes
+    for (int i = 0; i < 3; ++i)  // the failures this test provokes
+        prompts.expectError("The window could not be opened: the server did not answer in time.");
     frmMDIHotel& m = loadWith({}, "Administrator");
     int tries = 0;
     windows::registerWindow("frmhotel1", [&] {
@@ -367,7 +368,7 @@ TEST_F(MainWindow, AWindowThatFailsToOpenFromAMenuOrTheToolbarIsAMessageNotTheEn
     prompts.answer(ui::Answer::No);
     EXPECT_NO_THROW(m.Toolbar1_ButtonClick(38));
     EXPECT_EQ(ended, 0);
-    prompts.expectError();
+    prompts.expectError("the database refused it");
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown()[1].title, "Error...");
     database().exec("ALTER TABLE tblAuditGone RENAME TO tblAudit");

@@ -24,9 +24,9 @@ const QString kNoServiceEntry = QStringLiteral("Sorry, you have no permission to
 
 class Rights : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setAnimationDelays(false);
         setBusinessDate(QDate(2026, 12, 17));
         test::addRoom(database(), {.no = 101, .type = QStringLiteral("DELUXE")});

@@ -52,6 +52,7 @@ TEST_F(SiteCatalogue, EverySettingANewHotelStoresIsListed)
 
 TEST_F(SiteCatalogue, AWordIsStoredHashedAndOnlyByWhoMayAdminister)
 {
+    setBusinessDate(QDate(2026, 12, 17));  // the day the saves hold
     addUser("boss", "pw", "Administrator");
     addUser("clerk", "pw", "User");
     const QString before = siteSetting(database(), "DayCloseCode");

@@ -33,9 +33,9 @@ using hotel::test::DbTest;
 
 class SiteSettings : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 12, 17));
         addUser("boss", "pw", "Administrator");
         G().UserId = QStringLiteral("BOSS");

@@ -54,9 +54,9 @@ public:
 
 class WindowPlaces : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 3, 2));
         addUser("admin", "pw", "Administrator", {});
         G().UserId = QStringLiteral("ADMIN");

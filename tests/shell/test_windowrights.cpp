@@ -45,9 +45,9 @@ const QHash<QString, QString> kEveryMenuRight = {
 
 class WindowRights : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setAnimationDelays(false);
         setBusinessDate(QDate(2026, 12, 17));
         test::addRoom(database(), {.no = 101, .type = QStringLiteral("DELUXE")});

@@ -372,9 +372,9 @@ std::vector<const pos::Desk*> desksWithMultiPayment()
 
 class WindowSizes : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 3, 2));
         addUser("admin", "pw", "Administrator", {});
         G().UserId = QStringLiteral("ADMIN");

@@ -18,9 +18,9 @@ class SpaTest : public hotel::test::DbTest {
 protected:
     // Every write to a desk's bill passes its guard (support/billwatch.h).
     hotel::test::BillWriteWatch billWrites;
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         billWrites.start(database());
         hotel::G().UserId = QStringLiteral("SPADESK");
         setBusinessDate(QDate(2024, 3, 30));

@@ -20,9 +20,9 @@ namespace {
 
 class SpaRebill : public SpaTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        SpaTest::SetUp();
+        SpaTest::prepare();
         seed();
     }
 
@@ -41,11 +41,11 @@ protected:
         // The SPA's own rows of the bill: a ledger row and the settlement's folio line.
         cityRow("SPA", "HA0200");
         test::addFolioLine(database(), {.room = 305, .scode = "JSS04", .ammount = 1000, .date = kDay});
-        database().exec("UPDATE s1 SET sel = 57, trbillno = '57', paid_out = 9 WHERE scode = 'JSS04'");
+        hotel::test::DatabaseTest::seed("UPDATE s1 SET sel = 57, trbillno = '57', paid_out = 9 WHERE scode = 'JSS04'");
         // Another outlet's bill 57 of the same day: its ledger row and its folio line.
         cityRow("RESTAURANT", "HA0201");
         test::addFolioLine(database(), {.room = 305, .scode = "SBA01", .ammount = 700, .date = kDay});
-        database().exec("UPDATE s1 SET sel = 57, trbillno = '57', paid_out = 1 WHERE scode = 'SBA01'");
+        hotel::test::DatabaseTest::seed("UPDATE s1 SET sel = 57, trbillno = '57', paid_out = 1 WHERE scode = 'SBA01'");
     }
 
     void cityRow(const char* outlet, const char* account)
@@ -191,7 +191,7 @@ TEST_F(SpaRebill, EachRefusalComesBeforeAnythingIsRemoved)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.chargeTo);
-        database().exec("UPDATE s1 SET close = ? WHERE scode = 'JSS04'", {c.closeLine ? 1 : 0});
+        hotel::test::DatabaseTest::seed("UPDATE s1 SET close = ? WHERE scode = 'JSS04'", {c.closeLine ? 1 : 0});
         EXPECT_EQ(run(rebill(c.mode, c.chargeTo)).kind, c.kind);
         EXPECT_EQ(count("SELECT COUNT(*) FROM billSPA WHERE kotno = 57 AND scode = 'JSS04' AND paymode = 'Cash'"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA'"), 1);

@@ -14,9 +14,9 @@ class SpaReports : public SpaTest {
 protected:
     // Six settled bills of the business date, one per pay mode, each written
     // as the settlement leaves it (a settled row, a header, its lines).
-    void SetUp() override
+    void prepare() override
     {
-        SpaTest::SetUp();
+        SpaTest::prepare();
         const char* modes[] = {"Cash", "Credit Card", "Complimentary", "Void", "Room Transfer", "House Use"};
         qint64 no = 1;
         for (const char* mode : modes) {

@@ -276,10 +276,10 @@ TEST_F(FnbRevenue, AFailureMidRunLeavesNoRows)
 // Covers past a 16-bit count are stored as counted.
 TEST_F(FnbRevenue, FortyThousandCoversFit)
 {
-    database().exec("INSERT INTO s1 (itemid, date, roomno, ammount, credit, service, tax, scode, payment, Bfast) "
+    seed("INSERT INTO s1 (itemid, date, roomno, ammount, credit, service, tax, scode, payment, Bfast) "
                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
                     "SELECT i, NULL, 101, 1, 0, 0, 0, 'JSS13', 'N', 'N' FROM n");
-    database().exec("UPDATE s1 SET date = ? WHERE scode = 'JSS13'", {day});
+    seed("UPDATE s1 SET date = ? WHERE scode = 'JSS13'", {day});
     run();
     EXPECT_EQ(variantNumber(database().scalar("SELECT fldCover FROM tblFNBRev WHERE fldHead = 'Fitness Center'")),
               40000);
@@ -319,7 +319,7 @@ TEST_F(FnbRevenue, TheSingleItemSelections)
     line({.scode = "SR001", .ammount = 700, .bfast = "Y"});
     line({.scode = "SR001", .ammount = 90, .date = day.addDays(1)});
     line({.scode = "SN001", .ammount = 300});
-    database().exec("UPDATE s1 SET Sname = 'Half Day Charge' WHERE ammount = 500");
+    seed("UPDATE s1 SET Sname = 'Half Day Charge' WHERE ammount = 500");
     auto rows = [&](const report::ReportRequest& r) { return database().query(r.selection, r.params).rowCount(); };
     EXPECT_EQ(rows(itemWiseRequest("SR001", "Room Rent", first, day)), 2);
     EXPECT_EQ(rows(itemWiseRequest("SR001", "Room Rent", day, day)), 1);

@@ -23,9 +23,9 @@ using namespace hotel;
 namespace {
 
 struct FnbWindows : ReportsTest {
-    void SetUp() override
+    void prepare() override
     {
-        ReportsTest::SetUp();
+        ReportsTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         setBusinessDate(day);
     }
@@ -107,7 +107,7 @@ TEST_F(FnbWindows, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblFNBRev", "1 = 1");
     frmRevenueFNB& f = form<frmRevenueFNB>();
     f.cmdShow->click();
-    prompts.expectError();
+    prompts.expectError("disk full");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(f.ProgressBar1->isHidden());
@@ -136,7 +136,7 @@ TEST_F(FnbWindows, TheSingleItemFormOffersTheServicesAndPrintsTheChosenOne)
     line({.scode = "SR001", .ammount = 400, .room = 102});
     line({.scode = "SN001", .ammount = 300, .room = 103});
     line({.scode = "SL002", .ammount = 25});
-    database().exec("UPDATE s1 SET Sname = 'Half Day Charge' WHERE ammount = 400");
+    seed("UPDATE s1 SET Sname = 'Half Day Charge' WHERE ammount = 400");
     frmItemWise& f = form<frmItemWise>();
     EXPECT_EQ(f.cboItemName->count(), 24);
     EXPECT_EQ(f.cboItemName->currentIndex(), -1);

@@ -15,9 +15,9 @@ using namespace hotel;
 
 class HotelName : public test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     }
     void TearDown() override

@@ -20,9 +20,9 @@ using namespace hotel::reports;
 namespace {
 
 struct LedgerControlTest : ReportsTest {
-    void SetUp() override
+    void prepare() override
     {
-        ReportsTest::SetUp();
+        ReportsTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         report::useReportDatabase(&database());
         database().exec("UPDATE srt2 SET service = 10, tax = 15, rate = 85");

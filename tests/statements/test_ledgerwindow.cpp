@@ -20,9 +20,9 @@ using namespace hotel;
 namespace {
 
 struct GuestLedgerWindow : ReportsTest {
-    void SetUp() override
+    void prepare() override
     {
-        ReportsTest::SetUp();
+        ReportsTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         setBusinessDate(day);
         database().exec("UPDATE srt2 SET service = 10, tax = 15, rate = 80");
@@ -91,7 +91,7 @@ TEST_F(GuestLedgerWindow, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblGuestLedgerControl", "1 = 1");
     frmSalesReport& f = form<frmSalesReport>();
     f.cmdShow->click();
-    prompts.expectError();
+    prompts.expectError("disk full");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(f.ProgressBar1->isHidden());

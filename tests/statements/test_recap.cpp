@@ -21,9 +21,9 @@ using namespace hotel;
 namespace {
 
 struct RecapMenu : ReportsTest {
-    void SetUp() override
+    void prepare() override
     {
-        ReportsTest::SetUp();
+        ReportsTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         setBusinessDate(day);
         G().RoomCount = 60;

@@ -12,9 +12,9 @@ using namespace hotel::reports;
 namespace {
 
 struct Statements : ReportsTest {
-    void SetUp() override
+    void prepare() override
     {
-        ReportsTest::SetUp();
+        ReportsTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         report::useReportDatabase(&database());
     }

@@ -20,9 +20,9 @@ using namespace hotel;
 namespace {
 
 struct RevenueWindow : ReportsTest {
-    void SetUp() override
+    void prepare() override
     {
-        ReportsTest::SetUp();
+        ReportsTest::prepare();
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         setBusinessDate(day);
         database().exec("UPDATE srt2 SET rate = 80");
@@ -83,7 +83,7 @@ TEST_F(RevenueWindow, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblAdminRev", "1 = 1");
     frmRevenueReport& f = form<frmRevenueReport>();
     f.cmdShow->click();
-    prompts.expectError();
+    prompts.expectError("disk full");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
     EXPECT_TRUE(f.ProgressBar1->isHidden());

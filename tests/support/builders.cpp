@@ -1,4 +1,5 @@
 #include "builders.h"
+#include "fixturerows.h"
 
 #include "core/money.h"
 #include "core/rows.h"
@@ -18,6 +19,7 @@ qint64 rowCount(Database& db, const QString& table, const QString& where, const 
 
 void addRoom(Database& db, const RoomSpec& r)
 {
+    const FixtureRows rows(db);
     insertRow(db, QStringLiteral("rlist"),
               Row{{QStringLiteral("Room_No"), r.no},
                   {QStringLiteral("Room_Type"), r.type},
@@ -35,6 +37,7 @@ void addRoom(Database& db, const RoomSpec& r)
 
 QString addStay(Database& db, const StaySpec& s)
 {
+    const FixtureRows rows(db);
     const QString rcard = s.rcard.isEmpty() ? QStringLiteral("2024033%1").arg(s.room, 5, 10, QLatin1Char('0')) : s.rcard;
     const int nights = int(s.arrival.daysTo(s.departure));
     Row stay{{QStringLiteral("date"), s.arrival},
@@ -80,6 +83,7 @@ QString addStay(Database& db, const StaySpec& s)
 
 QString addReservation(Database& db, const ReservationSpec& r)
 {
+    const FixtureRows rows(db);
     const QString proof =
         QStringLiteral("%1-%2").arg(r.regno, 8, 10, QLatin1Char('0')).arg(r.counter, 2, 10, QLatin1Char('0'));
     insertRow(db, QStringLiteral("reseSub"),
@@ -109,6 +113,7 @@ QString addReservation(Database& db, const ReservationSpec& r)
 
 qint64 addFolioLine(Database& db, const FolioLineSpec& l)
 {
+    const FixtureRows rows(db);
     const qint64 id = qint64(variantNumber(db.scalar(QStringLiteral("SELECT COALESCE(MAX(itemid), 0) + 1 FROM s1"))));
     insertRow(db, QStringLiteral("s1"),
               Row{{QStringLiteral("itemid"), id},

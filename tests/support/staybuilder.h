@@ -5,6 +5,7 @@
 
 #include "core/db.h"
 #include "rooms/roomrecords.h"
+#include "support/fixturerows.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,7 @@ namespace hotel::test {
 // A room of the room master with its routing rows (every group to the guest bill).
 inline void addRoom(Database& db, int no, const QString& type = QStringLiteral("DELUXE"), int occupied = 0)
 {
+    const FixtureRows rows(db);
     db.exec("INSERT INTO rlist(Room_No, Room_Type, Drate, extra, Rent_taka, gust, fldMark, status) "
             "VALUES(?, ?, 62.5, 0, 5000, ?, 0, 'Ok')",
             {no, type, occupied});
@@ -41,6 +43,7 @@ struct StayRow {
 // marked occupied.
 inline void addStay(Database& db, int room, const StayRow& s)
 {
+    const FixtureRows rows(db);
     db.exec("INSERT INTO Master(date, roomno, gust, rcard, gname2, fname, lname, Passport_No, nat, nameco, gtype, "
             "taka, service, tax, NoPost, DD, doar) VALUES(?,?,1,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
             {s.arrival, room, s.rcard, s.title, s.fname, s.lname, s.passport, s.nat, s.company, s.guestType, s.rent,
@@ -56,6 +59,7 @@ inline void addStay(Database& db, int room, const StayRow& s)
 inline void addGuest(Database& db, int room, const QString& rcard, const QString& title, const QString& fname,
                      const QString& lname, const QString& passport, const QString& guestNo)
 {
+    const FixtureRows rows(db);
     db.exec("INSERT INTO MasterSub(roomno, gust, rcard, gname2, fname, lname, Passport_No, NewRegNo) "
             "VALUES(?,1,?,?,?,?,?,?)",
             {room, rcard, title, fname, lname, passport, guestNo});
@@ -64,6 +68,7 @@ inline void addGuest(Database& db, int room, const QString& rcard, const QString
 // The stay leaves the room (as a check-out leaves its rows).
 inline void endStay(Database& db, int room)
 {
+    const FixtureRows rows(db);
     db.exec("UPDATE Master SET gust = 0 WHERE roomno = ? AND gust = 1", {room});
     db.exec("UPDATE MasterSub SET gust = 0 WHERE roomno = ? AND gust = 1", {room});
     db.exec("UPDATE rlist SET gust = 0 WHERE Room_No = ?", {room});

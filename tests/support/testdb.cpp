@@ -1,5 +1,6 @@
 #include "testdb.h"
 
+#include "core/audit.h"
 #include "core/password.h"
 #include "reportengine/report.h"
 #include "core/schema.h"
@@ -160,12 +161,21 @@ void DatabaseTest::SetUp()
         m_db->exec(QStringLiteral("PRAGMA synchronous=OFF"));
     if (upgrade)
         schema::upgrade(*m_db);
-    // A fixture writes the rows of earlier days as they stood; every save a
-    // test runs is held to the database's own refusals (Database::
-    // setFixtureSeeding). A test of the refusals themselves turns this off.
+    G().DbConnection = m_db.get();
+    // Every save dates its audit row by the business date it held first:
+    // one that did not is found wherever a test runs it.
+    m_unheldAudits.clear();
+    setUnheldAuditHook([this](const QString& details, const QString& action) {
+        m_unheldAudits << details + QStringLiteral(": ") + action;
+    });
+    // A fixture writes the rows of earlier days as they stood; from the
+    // test's body on, every statement is held to the database's own
+    // refusals (Database::setFixtureSeeding).
     if (preparedSchema())
         Database::setFixtureSeeding(*m_db, true);
-    G().DbConnection = m_db.get();
+    prepare();
+    if (preparedSchema())
+        Database::setFixtureSeeding(*m_db, false);
 }
 
 void DatabaseTest::TearDown()
@@ -174,6 +184,11 @@ void DatabaseTest::TearDown()
     report::useReportDatabase(nullptr);
     report::closeReportDatabase();
     G().DbConnection = nullptr;
+    setUnheldAuditHook(nullptr);
+    for (const QString& a : m_unheldAudits)
+        ADD_FAILURE() << "An audit row was written in a save that did not hold the business date first "
+                         "(businessDateForSave): \"" << a.toStdString() << "\"";
+    m_unheldAudits.clear();
     if (m_db)
         Database::setFixtureSeeding(*m_db, false);
     if (m_db && m_settings.backend == Backend::PostgreSQL && !m_ownDatabase) {

@@ -17,6 +17,7 @@
 
 #include "core/db.h"
 #include "core/globals.h"
+#include "support/fixturerows.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -29,13 +30,30 @@ Backend backendUnderTest();
 
 class DatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override;
+    // The database, then the fixture's own rows (prepare), then the test's
+    // body. The fixture's rows are written as they stood, rows of earlier
+    // days included (Database::setFixtureSeeding); when prepare() returns the
+    // seeding ends, so that every statement of the body, in a save or not,
+    // meets the database as a workstation does. A body that writes rows of
+    // its own as a fixture would opens FixtureRows (fixturerows.h) around
+    // them, as the builders do.
+    void SetUp() final;
     void TearDown() override;
+    // A fixture's own set-up, each calling its base's first.
+    virtual void prepare() {}
     // A fixture that answers false gets an empty database: no table, no
     // recorded version (an upgrade test loads its own).
     virtual bool preparedSchema() const { return true; }
 
     Database& database() { return *m_db; }
+    // A statement of the body's own that sets rows up as a fixture does
+    // (the folio lines emptied between cases, a line given a state no save
+    // gives it): sent under FixtureRows, outside any save.
+    int seed(const QString& sql, const Params& p = {})
+    {
+        const FixtureRows rows(*m_db);
+        return m_db->exec(sql, p);
+    }
     // Another workstation on the same database.
     std::unique_ptr<Database> connectAgain();
     const ConnectionSettings& settings() const { return m_settings; }
@@ -52,6 +70,7 @@ private:
     std::unique_ptr<Database> m_db;
     std::unique_ptr<QTemporaryDir> m_dir;
     bool m_ownDatabase = false;  // PostgreSQL: a database of this test's own, dropped after it
+    QStringList m_unheldAudits;  // audit rows of saves that did not hold the business date first
 };
 
 // Drops the run's PostgreSQL template and closes the connection that creates
@@ -73,7 +92,7 @@ qint64 expectSameStatementCount(Database& db, const std::function<void(int size)
 #include "support/windowtest.h"
 #else
 namespace hotel::test {
-// A class, not an alias: fixtures built on it name it (DbTest::SetUp()).
+// A class, not an alias: fixtures built on it name it (DbTest::prepare()).
 class DbTest : public DatabaseTest {};
 }  // namespace hotel::test
 #endif

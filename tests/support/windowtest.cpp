@@ -83,6 +83,7 @@ void FailureWatch::start()
     m_failures = ui::failuresStopped();
     m_atNotify = ui::Application::stoppedFailures();
     stoppedAtNotifyExpected = 0;
+    ui::ScriptedPrompter::forgetErrors();
     auto log = std::make_shared<TempErrorLog>();
     m_unexpectedLines = [raw = log.get()] { return raw->linesOf(QStringLiteral("unexpected exception")); };
     m_log = log;
@@ -91,9 +92,13 @@ void FailureWatch::start()
 void FailureWatch::check(ui::ScriptedPrompter& prompts)
 {
     const int expected = prompts.errorsExpected();
-    for (const auto& s : prompts.takeUnexpectedErrors())
-        ADD_FAILURE() << "An error box the test did not script (prompts.expectError()): \"" << s.text.toStdString()
+    QStringList notShown;
+    for (const auto& s : prompts.takeUnexpectedErrors(&notShown))
+        ADD_FAILURE() << "An error box the test did not script (prompts.expectError(text)): \"" << s.text.toStdString()
                       << "\"" << (s.detail.isEmpty() ? std::string() : " (" + s.detail.toStdString() + ")");
+    for (const QString& text : notShown)
+        ADD_FAILURE() << "An error box the test scripted was not shown (prompts.expectError(text)): \""
+                      << text.toStdString() << "\"";
     const int stopped = ui::failuresStopped() - m_failures;
     if (stopped > expected)
         ADD_FAILURE() << stopped << " failures were stopped by a guard, " << expected << " scripted";
@@ -121,10 +126,10 @@ static QStringList moduleNames()
     return names;
 }
 
-void DbTest::SetUp()
+void DbTest::prepare()
 {
     // The database comes from registerSchemas() alone, as in a logic test.
-    DatabaseTest::SetUp();
+    DatabaseTest::prepare();
     ui::setPrompter(&prompts);
     failures.start();
     listenForUntypedReads();

@@ -39,12 +39,13 @@ T& openForm()
 }
 
 // What a window test may not leave unseen: a failure a guard stopped. Any
-// "Error..." box the test did not script (prompts.expectError()), any
-// failure a handler's guard or the application object stopped beyond those,
-// any exception that reached the application object at all (it crossed Qt's
-// own code: the handler was connected past onSignal) and any unexpected-
-// exception line in the error log (on, into a folder of the test's own)
-// fails the test, naming what was shown.
+// "Error..." box the test did not script (prompts.expectError(text)), any
+// scripted one that was not shown, any failure a handler's guard or the
+// application object stopped beyond those, any exception that reached the
+// application object at all (it crossed Qt's own code: the handler was
+// connected past onSignal) and any unexpected-exception line in the error
+// log (on, into a folder of the test's own) fails the test, naming what was
+// shown.
 class FailureWatch {
 public:
     void start();
@@ -61,7 +62,7 @@ private:
 
 class DbTest : public DatabaseTest {
 protected:
-    void SetUp() override;
+    void prepare() override;
     void TearDown() override;
 
     ui::ScriptedPrompter prompts;

@@ -447,9 +447,9 @@ public:
 
 class WindowSweep : public DbTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setBusinessDate(QDate(2026, 3, 2));
         addUser("admin", "pw", "Administrator", {});
         G().UserId = QStringLiteral("ADMIN");

@@ -1,5 +1,7 @@
 #include "ledgeredit.h"
 
+#include "core/businessdate.h"
+
 #include "accounts/cityposting.h"
 #include "cashierentry.h"
 #include "core/audit.h"
@@ -95,6 +97,8 @@ LedgerEditResult changeLedgerRow(Database& db, const LedgerRowEdit& e)
     LedgerEditResult r;
     db.retrying([&] {
         Transaction t(db);
+        // The audit row's day, held before any other lock.
+        const ClerkContext clerk = clerkForSave(db, clerkContext());
         const QString no = accountNoOf(db, e.accountName);
         if (no.isEmpty()) {
             r = {LedgerEditResult::UnknownAccount};
@@ -108,7 +112,7 @@ LedgerEditResult changeLedgerRow(Database& db, const LedgerRowEdit& e)
             r = {LedgerEditResult::Vanished};
             return;
         }
-        writeAudit(db, kLedgerAuditTitle, auditAction("Update a City", e), auditWhat(e));
+        writeAudit(db, clerk, kLedgerAuditTitle, auditAction("Update a City", e), auditWhat(e));
         t.commit();
         r = {LedgerEditResult::Done};
     });
@@ -120,6 +124,7 @@ LedgerEditResult deleteLedgerRow(Database& db, const LedgerRowEdit& e)
     LedgerEditResult r;
     db.retrying([&] {
         Transaction t(db);
+        const ClerkContext clerk = clerkForSave(db, clerkContext());
         if (const auto refused = refusal(db, e)) {
             r = {*refused};
             return;
@@ -128,7 +133,7 @@ LedgerEditResult deleteLedgerRow(Database& db, const LedgerRowEdit& e)
             r = {LedgerEditResult::Vanished};
             return;
         }
-        writeAudit(db, kLedgerAuditTitle, auditAction("Delete a City", e), auditWhat(e));
+        writeAudit(db, clerk, kLedgerAuditTitle, auditAction("Delete a City", e), auditWhat(e));
         t.commit();
         r = {LedgerEditResult::Done};
     });

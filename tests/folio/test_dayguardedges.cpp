@@ -1,0 +1,452 @@
+// The day guards at their edges: every dated column of the schema is either
+// a business day the database guards or a date the clerk chooses, named
+// with its reason; the guards come back when one was dropped or disabled;
+// a temporary table of the business date's name does not stand in for it;
+// no connection opens holding a permit; and a dated row sent while a close
+// holds the date waits for the close and is then refused.
+
+#include "foliofixture.h"
+#include "core/audit.h"
+#include "core/businessdate.h"
+#include "core/schema.h"
+#include "support/dayclosing.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <map>
+
+using namespace hotel;
+
+namespace {
+
+class DayGuardEdges : public FolioTest {
+protected:
+    const QDate today{2026, 12, 17};  // the folio fixture's business date
+    const QDate closed{2026, 12, 16};
+    // An audit row dated `day` under a number of the test's own, without a
+    // draw from the number series.
+    void insertAuditRow(Database& db, qint64 id, const QDate& day)
+    {
+        db.exec("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(?, 'edge', ?)", {id, day});
+    }
+    bool refusedOnTheClosedDay(Database& db, qint64 id)
+    {
+        try {
+            insertAuditRow(db, id, closed);
+        } catch (const DayClosedError&) {
+            return true;
+        }
+        return false;
+    }
+    // A plain connection of the driver on the test's database: no program
+    // session settings, permits or checks.
+    QString plainRun(const QString& sql)
+    {
+        const QString name = QUuid::createUuid().toString();
+        QString error;
+        {
+            const ConnectionSettings& s = settings();
+            QSqlDatabase db = QSqlDatabase::addDatabase(
+                s.backend == Backend::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+            if (s.backend == Backend::SQLite) {
+                db.setDatabaseName(s.sqlitePath);
+            } else {
+                db.setHostName(s.host);
+                db.setPort(s.port);
+                db.setDatabaseName(s.database);
+                db.setUserName(s.user);
+                db.setPassword(s.password);
+                if (!s.schema.isEmpty())
+                    db.setConnectOptions(QStringLiteral("options=-csearch_path=%1").arg(s.schema));
+            }
+            if (!db.open())
+                error = db.lastError().text();
+            else {
+                QSqlQuery q(db);
+                if (!q.exec(sql))
+                    error = q.lastError().text();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return error;
+    }
+};
+
+}  // namespace
+
+// Every date and date-and-time column the registered modules declare is a
+// business day the database refuses on a closed day, or a date of the
+// clerk's choosing (or one copied from another row), listed here with why
+// it is not guarded. A column added to any table later fails this test
+// until it is one or the other.
+TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
+{
+    // Why a dated column is not a business day the database guards: a date
+    // the clerk chooses, one a row copies from another, one a guarded row of
+    // the same save stands for, or not a day of the hotel's books at all.
+    const char* const kTheDate = "the business date itself, which only the day's close moves on";
+    const char* const kGuest = "a guest's, a stay's or a booking's own date as the clerk enters it (arrival, departure, "
+                               "birth, passport and visa dates)";
+    const char* const kTyped = "a date the clerk types (a cheque's, a card's expiry, a visit's, a joining date)";
+    const char* const kPeriod = "the first or last day of a period the clerk sets (a room out of order, a discount, "
+                                "an opening stock)";
+    const char* const kBookedFor = "the day a function or a table is booked for, which the clerk chooses";
+    const char* const kStore = "a store's receipt or issue date as the storekeeper enters it";
+    const char* const kEntered = "when a master row was entered, not a day of the books";
+    const char* const kWork = "a report's or a chart's work rows, made again for the days each run asks for";
+    const char* const kNights = "a night of a stay, a booking or a function, from its first day to its last";
+    const char* const kNote = "a note's or a sales call's own date, not a day of the books";
+    const char* const kCopied = "copied from the row it mirrors (a stay, a folio line, a bill, a receipt), whose own "
+                                "date was stamped and guarded as that row was written";
+    const char* const kWithGuarded = "written only inside a save that also writes a guarded row of the same day (its "
+                                     "audit row, its folio line or its receipt), which the database refuses on a "
+                                     "closed day, and the whole save with it";
+    const char* const kHeld = "written only by a save that holds the business date first, refused on a workstation "
+                              "still showing a closed day";
+    const char* const kBillDay = "an outlet's or a function's bill day: a bill of an earlier day stays open past the "
+                                 "close, and its lines, discounts and splits take its own date";
+    const char* const kLedger = "a ledger row dated by the bill or line it carries, one of an earlier day settled "
+                                "after the close included; the posting service writes it with that row";
+    const std::map<QString, const char*> chosen = {
+        {"tbldate.sdate", kTheDate},
+        {"tbluser.joining_date", kTyped},
+        {"paradate.fdate", kWork},
+        {"paradate.ldate", kWork},
+        {"paradate4.firstdate", kWork},
+        {"paradate4.seconddate", kWork},
+        {"paradate4.thirddate", kWork},
+        {"tblpeskdate.firstdate", kWork},
+        {"tblpeskdate.seconddate", kWork},
+        {"params.currdate", kWork},
+        {"params.fdate", kWork},
+        {"rlist.createdat", kEntered},
+        {"rlist.durfrom", kPeriod},
+        {"rlist.durto", kPeriod},
+        {"master.dpi", kGuest},
+        {"master.birth", kGuest},
+        {"master.doar", kGuest},
+        {"master.dod", kGuest},
+        {"master.entry", kGuest},
+        {"master.visaissuedate", kGuest},
+        {"mastersub.date", kCopied},
+        {"mastersub.dpi", kGuest},
+        {"mastersub.birth", kGuest},
+        {"mastersub.doar", kGuest},
+        {"mastersub.dod", kGuest},
+        {"mastersub.entry", kGuest},
+        {"mastersub.visaissuedate", kGuest},
+        {"previousguest.date", kCopied},
+        {"previousguest.dpi", kGuest},
+        {"previousguest.birth", kGuest},
+        {"previousguest.doar", kGuest},
+        {"previousguest.dod", kGuest},
+        {"previousguest.entry", kGuest},
+        {"previousguest.visaissuedate", kGuest},
+        {"tblroomcontrolpesk.date", kNights},
+        {"tbldataeditsub.flddate", kWithGuarded},
+        {"tbldataeditreport.flddate", kWithGuarded},
+        {"tblmessage.date", kNote},
+        {"resesub.arrival_date", kGuest},
+        {"resesub.departure_date", kGuest},
+        {"tblroomcontroltarn.date", kNights},
+        {"groupmaster.cdate", kGuest},
+        {"groupdetails.dcdate", kGuest},
+        {"tblprofilepersonalinfo.flddob", kGuest},
+        {"tblprofilepersonalinfo.fldpped", kGuest},
+        {"tblprofilepersonalinfo.fldcced", kGuest},
+        {"tbldaylongrecord.flddateofbooking", kGuest},
+        {"tbldaylongrecord.fldcheckindate", kGuest},
+        {"tbldaylongrecord.fldcheckoutdate", kGuest},
+        {"tbldaylongmain.flddateofbooking", kGuest},
+        {"tbldaylongmain.fldcheckindate", kGuest},
+        {"tbldaylongmain.fldcheckoutdate", kGuest},
+        {"srt3.date", kWithGuarded},
+        {"mktdiscount.fromdate", kPeriod},
+        {"mktdiscount.todate", kPeriod},
+        {"city.date", kLedger},
+        {"tblmoneyreceipt.checkdate", kTyped},
+        {"hold.checkindate", kGuest},
+        {"hold.doar", kGuest},
+        {"hold.dod", kGuest},
+        {"tblguestbill.date", kCopied},
+        {"duplicate.date", kCopied},
+        {"s1split.date", kCopied},
+        {"s1splitrecord.date", kCopied},
+        {"s1voidcity.date", kCopied},
+        {"tblmact.vdate", kTyped},
+        {"tblmact.nvdate", kTyped},
+        {"tblmactreservation.arrivaldate", kGuest},
+        {"tblmactreservation.departuredate", kGuest},
+        {"tblmactreservation.entrydate", kNote},
+        {"tblmactbanquetleads.entrydate", kNote},
+        {"tblmactcomments.entrydate", kNote},
+        {"tblmactofferletters.entrydate", kNote},
+        {"tblmactguestentertainment.entrydate", kNote},
+        {"tblmactotheractivities.entrydate", kNote},
+        {"citycollection.date", kLedger},
+        {"citycollection.cheqdate", kTyped},
+        {"citycollection.receiptdate", kLedger},
+        {"citycollection.expdate", kTyped},
+        {"front_cash.date", kWork},
+        {"citydemo.date", kWork},
+        {"messageglobal.frontdate", kNote},
+        {"messageglobal.hkdate", kNote},
+        {"messageglobal.fnbdate", kNote},
+        {"tblroomchange.date", kWithGuarded},
+        {"tblroomstatusdurty.dateofarrival", kWork},
+        {"tblroomstatusdurty.dateofdeparture", kWork},
+        {"sales.date", kBillDay},
+        {"salesseperator.date", kBillDay},
+        {"tbluserreport.flddate", kHeld},
+        {"tbldiscount.date", kBillDay},
+        {"bill1.date", kBillDay},
+        {"salessub.date", kBillDay},
+        {"tblbuffetlink.flddate", kBillDay},
+        {"tblrestaurantadvance.fldbookingdate", kBookedFor},
+        {"salesb.date", kBillDay},
+        {"salesseperatorb.date", kBillDay},
+        {"tbldiscountb.date", kBillDay},
+        {"billb.date", kBillDay},
+        {"salessubb.date", kBillDay},
+        {"tblbuffetlinkb.flddate", kBillDay},
+        {"tblrestaurantadvanceb.fldbookingdate", kBookedFor},
+        {"salesk.date", kBillDay},
+        {"tbldiscountk.date", kBillDay},
+        {"billk.date", kBillDay},
+        {"salessubk.date", kBillDay},
+        {"tblrestaurantadvancek.fldbookingdate", kBookedFor},
+        {"salesr.date", kBillDay},
+        {"tbldiscountr.date", kBillDay},
+        {"billr.date", kBillDay},
+        {"salessubr.date", kBillDay},
+        {"tblbuffetlinkr.flddate", kBillDay},
+        {"saless.date", kBillDay},
+        {"salesseperators.date", kBillDay},
+        {"tbldiscounts.date", kBillDay},
+        {"bills.date", kBillDay},
+        {"salessubs.date", kBillDay},
+        {"tblstock_opening.open_date", kPeriod},
+        {"tblstock_tran.tran_date", kStore},
+        {"tblgeneral_goods_stock_opening.open_date", kPeriod},
+        {"tblgen_store_tran.tran_date", kStore},
+        {"tblgoods_issue.tdate", kStore},
+        {"tblfunmaster.fundate", kBookedFor},
+        {"tblfunmaster.enddate", kBookedFor},
+        {"tblfundetail.date", kBillDay},
+        {"tblfun_mst_mst.functiondate", kBookedFor},
+        {"tblfun_mst_mst.functionenddate", kBookedFor},
+        {"tblfun_mst_mst.bookingdate", kCopied},
+        {"tblfun_dtl_dtl.date", kBillDay},
+        {"tblfunbill.date", kWithGuarded},
+        {"tblfuncontrol.fundate", kNights},
+        {"tblfun_foodbill.date", kWork},
+        {"tblfun_cash.date", kWork},
+        {"tblfunreceiveremoved.date", kCopied},
+        {"tblfunreceiveremoved.fldremovedon", kWithGuarded},
+        {"saleshk.date", kBillDay},
+        {"tbldiscounthk.date", kBillDay},
+        {"salessubhk.date", kBillDay},
+        {"billhk.date", kBillDay},
+        {"tblstatus.durfrom", kPeriod},
+        {"tblstatus.durto", kPeriod},
+        {"previusmaster.date", kCopied},
+        {"previusmaster.dpi", kGuest},
+        {"previusmaster.birth", kGuest},
+        {"previusmaster.doar", kGuest},
+        {"previusmaster.dod", kGuest},
+        {"previusmaster.entry", kGuest},
+        {"previusmaster.visaissuedate", kGuest},
+        {"tblguestledger.doar", kCopied},
+        {"tblguestledger.dod", kCopied},
+        {"tblroomcontroltarn_back.date", kNights},
+        {"salesspa.date", kBillDay},
+        {"tbldiscountspa.date", kBillDay},
+        {"billspa.date", kBillDay},
+        {"salessubspa.date", kBillDay},
+        {"salesgf.date", kBillDay},
+        {"salessubgf.date", kBillDay},
+        {"tbldiscountgf.date", kBillDay},
+        {"billgf.date", kBillDay},
+        {"itemwisereport.date", kWork},
+        {"tblroomcontrolout.date", kWork},
+        {"tblroomcontrol.date", kWork},
+        {"tblroomcontrolferrow.date", kWork},
+        {"tblroomcontrolnew.date", kWork},
+        {"tblguestlistpesk.doar", kWork},
+        {"tblguestlistpesk.dod", kWork},
+    };
+    std::map<QString, bool> seen;
+    for (const schema::Module& m : schema::modules())
+        for (const schema::Version& v : m.versions)
+            for (const schema::Step& s : v.steps) {
+                if (!s.isTable || seen.count(s.table.name.toLower()))
+                    continue;
+                seen[s.table.name.toLower()] = true;
+                for (const schema::Column& c : schema::declaredColumns(s.table.name)) {
+                    if (c.type != schema::Type::Date && c.type != schema::Type::DateTime)
+                        continue;
+                    const QString key = (s.table.name + QLatin1Char('.') + c.name).toLower();
+                    const auto listed = chosen.find(key);
+                    if (c.businessDay) {
+                        EXPECT_TRUE(listed == chosen.end())
+                            << key.toStdString() << " is a business day and listed as a date the clerk chooses";
+                    } else {
+                        EXPECT_TRUE(listed != chosen.end())
+                            << key.toStdString()
+                            << " is neither declared a business day nor listed with its reason as a date the clerk "
+                               "chooses";
+                    }
+                }
+            }
+    // Nothing listed that the schema does not have.
+    const QStringList dated = schema::businessDayColumns();
+    for (const auto& [key, why] : chosen) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_TRUE(seen.count(key.section('.', 0, 0))) << "no such table";
+        bool found = false;
+        for (const schema::Column& c : schema::declaredColumns(key.section('.', 0, 0)))
+            found = found || c.name.compare(key.section('.', 1), Qt::CaseInsensitive) == 0;
+        EXPECT_TRUE(found) << "no such column";
+        EXPECT_GT(qstrlen(why), 10u) << "a reason";
+    }
+    // The saves of the function bookings and registrations stamp their day.
+    for (const char* c : {"tblfunmaster.bookingdate", "tblfun_mst_mst.date", "r1.refDate", "tblfunadvance.refDate"})
+        EXPECT_TRUE(dated.contains(QString::fromLatin1(c), Qt::CaseInsensitive)) << c;
+}
+
+// A guard trigger dropped, disabled or given another body is put back by
+// the next start, though the guards' fingerprint is the one recorded.
+TEST_F(DayGuardEdges, AGuardDroppedOrDisabledIsPutBackAtTheNextStart)
+{
+    const bool lite = database().backend() == Backend::SQLite;
+    ASSERT_TRUE(refusedOnTheClosedDay(database(), 1));
+    QStringList tamperings;
+    if (lite) {
+        tamperings << "DROP TRIGGER trg_guard_day_tblaudit_ins";
+    } else {
+        tamperings << "DROP TRIGGER trg_guard_day_tblaudit ON tblAudit"
+                   << "ALTER TABLE tblAudit DISABLE TRIGGER trg_guard_day_tblaudit"
+                   << "ALTER TABLE tblAudit ENABLE REPLICA TRIGGER trg_guard_day_tblaudit"
+                   << "CREATE OR REPLACE FUNCTION fn_guard_day_tblaudit() RETURNS trigger LANGUAGE plpgsql AS "
+                      "$$ BEGIN RETURN NEW; END $$";
+    }
+    qint64 id = 10;
+    for (const QString& sql : tamperings) {
+        SCOPED_TRACE(sql.toStdString());
+        database().exec(sql);
+        EXPECT_FALSE(refusedOnTheClosedDay(database(), ++id)) << "the tampering took";
+        database().exec("DELETE FROM tblAudit WHERE fldDate = ?", {closed});
+        schema::upgrade(database());
+        EXPECT_TRUE(refusedOnTheClosedDay(database(), ++id));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDate = ?", {closed}), 0);
+    }
+    // A whole set of guards makes none again.
+    int made = 0;
+    database().setStatementObserver([&](const QString& sql, const Params&) {
+        made += sql.startsWith(QLatin1String("CREATE TRIGGER")) ? 1 : 0;
+    });
+    schema::upgrade(database());
+    database().setStatementObserver(nullptr);
+    EXPECT_EQ(made, 0);
+}
+
+// PostgreSQL looks in a connection's temporary tables first: one named
+// tblDate, holding a date long past, does not make the closed day open.
+TEST_F(DayGuardEdges, ATemporaryTableOfTheBusinessDatesNameDoesNotStandInForIt)
+{
+    if (database().backend() != Backend::PostgreSQL)
+        GTEST_SKIP() << "a SQLite trigger reads the tables of its own database only";
+    database().exec("CREATE TEMPORARY TABLE tblDate (SDATE DATE)");
+    database().exec("INSERT INTO tblDate(SDATE) VALUES('2001-01-01')");
+    EXPECT_TRUE(refusedOnTheClosedDay(database(), 1));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDate = ?", {closed}), 0);
+    database().exec("DROP TABLE pg_temp.tblDate");
+}
+
+// No connection opens with a permit: not one the server gives every
+// session it starts (PostgreSQL: a setting given at the session's start,
+// as a role's, a database's or the client's own options give it), nor a
+// permit row found committed in the file (SQLite).
+TEST_F(DayGuardEdges, NoConnectionOpensHoldingAPermit)
+{
+    const bool lite = database().backend() == Backend::SQLite;
+    if (lite) {
+        ASSERT_EQ(plainRun("INSERT INTO tblWritePermit(fldWhat) VALUES('pastday')"), QString());
+        ASSERT_EQ(count("SELECT COUNT(*) FROM tblWritePermit"), 1);
+    } else {
+        qputenv("PGOPTIONS", "-c hotel.permit_pastday=on");
+        // A plain connection told so passes the guard: the setting took.
+        ASSERT_EQ(plainRun("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(900, 'edge', '2026-12-16')"), QString());
+        database().exec("DELETE FROM tblAudit WHERE fldId = 900");
+    }
+    {
+        auto other = connectAgain();
+        if (!lite)
+            qunsetenv("PGOPTIONS");
+        EXPECT_TRUE(refusedOnTheClosedDay(*other, 1));
+        Transaction t(*other);
+        EXPECT_TRUE(refusedOnTheClosedDay(*other, 2));
+    }
+    if (!lite)
+        qunsetenv("PGOPTIONS");
+    if (lite) {
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblWritePermit"), 0);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDate = ?", {closed}), 0);
+}
+
+// A dated row sent while a close holds the date, by a save that did not
+// hold it first: it waits for the close and is then refused, with the
+// closed day's words, and nothing of it stays. On PostgreSQL a transaction
+// that already wrote a row of its own is turned back at once as a lost race
+// instead of waiting, so that it cannot hold a row the close waits for.
+TEST_F(DayGuardEdges, AGuardedInsertWhileACloseHoldsTheDateWaitsAndIsThenRefused)
+{
+    const QDate next = today.addDays(1);
+    const test::SaveDuringClose waited = test::saveWhileTheDayCloses(database(), settings(), today, [&](Database& db) {
+        Transaction t(db);
+        insertAuditRow(db, 501, today);
+        t.commit();
+    });
+    EXPECT_TRUE(waited.failure.empty()) << waited.failure;
+    EXPECT_TRUE(waited.waited);
+    EXPECT_TRUE(waited.refused);
+    EXPECT_EQ(waited.businessDate, next);
+    EXPECT_EQ(waited.message, "A row of this save is dated a day that is already closed; the business date is "
+                              "18-Dec-2026. Nothing was saved.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldId = 501"), 0);
+
+    // On the new day, a row of the closed one written outside a save waits
+    // and is refused too.
+    setBusinessDate(next);
+    const test::SaveDuringClose alone = test::saveWhileTheDayCloses(
+        database(), settings(), next, [&](Database& db) { insertAuditRow(db, 502, next); });
+    EXPECT_TRUE(alone.waited);
+    EXPECT_TRUE(alone.refused) << alone.failure;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldId = 502"), 0);
+
+    if (database().backend() != Backend::PostgreSQL)
+        return;  // SQLite's save waited at its start, for the close's write lock
+    const QDate after = next.addDays(1);
+    setBusinessDate(after);
+    DbErrorKind kind = DbErrorKind::Other;
+    const test::SaveDuringClose raced = test::saveWhileTheDayCloses(database(), settings(), after, [&](Database& db) {
+        Transaction t(db);
+        db.exec("INSERT INTO tblNumber(fldKey, fldLast) VALUES('edge', 1)");
+        try {
+            insertAuditRow(db, 503, after);
+        } catch (const DbError& e) {
+            kind = e.kind();
+            throw;
+        }
+        t.commit();
+    });
+    EXPECT_FALSE(raced.waited);
+    EXPECT_FALSE(raced.refused);
+    EXPECT_EQ(kind, DbErrorKind::Retryable) << raced.failure;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNumber WHERE fldKey = 'edge'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldId = 503"), 0);
+}

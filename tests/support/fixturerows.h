@@ -1,0 +1,35 @@
+#pragma once
+// Rows the tests' support writes as a fixture does (the builders, a test's
+// own rows of earlier days): while a FixtureRows is open, a statement sent
+// outside a transaction passes the database's own refusals
+// (Database::setFixtureSeeding); inside a transaction, as in every save, they
+// hold. A test's body runs with the seeding ended (DatabaseTest::SetUp), so
+// that the program's statements meet the database as at a workstation; the
+// builders open one around their own rows, and a body writing rows of its
+// own that way opens one around them. Nested, the outer one decides.
+
+#include "core/db.h"
+
+namespace hotel::test {
+
+class FixtureRows {
+public:
+    explicit FixtureRows(Database& db) : m_db(db), m_was(Database::fixtureSeeding())
+    {
+        if (!m_was)
+            Database::setFixtureSeeding(m_db, true);
+    }
+    ~FixtureRows()
+    {
+        if (!m_was)
+            Database::setFixtureSeeding(m_db, false);
+    }
+    FixtureRows(const FixtureRows&) = delete;
+    FixtureRows& operator=(const FixtureRows&) = delete;
+
+private:
+    Database& m_db;
+    bool m_was;
+};
+
+}  // namespace hotel::test
