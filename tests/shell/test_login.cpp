@@ -5,6 +5,7 @@
 #include "desktop/animate.h"
 #include "desktop/forms.h"
 #include "core/password.h"
+#include "support/captions.h"
 #include "support/templog.h"
 #include "support/testdb.h"
 
@@ -231,4 +232,16 @@ TEST_F(Login, TheErrorLogHoldsARefusedLoginAndAFailedStatementButNoPassword)
     EXPECT_TRUE(failed[0].contains("| SQL: ") && failed[0].contains("from tbluser where user_id = ?")) << failed[0].toStdString();
     for (const char* secret : {"s3cret", "wrong-guess"})
         EXPECT_FALSE(log.all().contains(secret)) << secret;
+}
+
+TEST_F(Login, TheLoginWindowsCaptions)
+{
+    const QStringList wrong = hotel::test::wrongCaptions(hotel::test::openForm<frmLoginServiceIP>(), {
+        {"", "Login Screen "},
+        {"=", "Login ID"},
+        {"=", "Password"},
+        {"cmdOk", "&OK"},
+        {"cmdCancel", "&Cancel"},
+    });
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }

@@ -35,6 +35,11 @@ frmLoginServiceIP::frmLoginServiceIP()
     txtPwd->setMaxLength(20);
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    // Named so that a window test finds each control by the name it is known by.
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtPwd->setObjectName(QStringLiteral("txtPwd"));
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* title = new QLabel(QStringLiteral("Hotel Operations"), this);
     QFont f = title->font();
