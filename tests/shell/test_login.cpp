@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QStyle>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -244,4 +245,8 @@ TEST_F(Login, TheLoginWindowsCaptions)
         {"cmdCancel", "&Cancel"},
     });
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+    // The password shows a star for every typed character.
+    const QLineEdit* pwd = hotel::test::openForm<frmLoginServiceIP>().txtPwd;
+    EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), int('*'));
 }
