@@ -150,6 +150,7 @@ TEST_F(ServiceModifyTest, AnUpdateAfterTheRoomWasCheckedOutElsewhereSaysTheLines
     const qint64 id = count("SELECT itemid FROM s1 WHERE roomno = 124");
     auto checkOutElsewhere = [this] {
         auto other = connectAgain();
+        const test::FixtureRows rows(*other);  // the other desk's check-out, as a fixture writes it
         other->exec("UPDATE s1 SET close = 1 WHERE roomno = 124");
         test::endStay(*other, 124);
     };

@@ -548,7 +548,7 @@ TEST_F(CheckIn, AFailureWhileMovingAdvancesLeavesNothingMovedAndNothingSaved)
     answerModeOfPayment(false);
     f.Option1->setChecked(true);
     f.Option1_Click();
-    prompts.expectError("disk full");
+    prompts.expectError("the database refused it");
     EXPECT_FALSE(ui::guarded([&] { f.cmdSave_Click(); }));
     EXPECT_EQ(prompts.shown().last().title, "Error...");
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);

@@ -2,6 +2,7 @@
 
 #include "desktop/entry.h"
 #include "frontoffice/registration.h"
+#include "support/captions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -782,4 +783,48 @@ TEST_F(RegistrationForm, RateFrameReadsItsBoxesWholeOrRefusesThem)
     // A text on its way to a number changes nothing.
     f.txtDollar->setText("1,0");
     EXPECT_EQ(f.txtBanglaTaka->text(), "80000");
+}
+
+TEST_F(RegistrationForm, TheFormsCaptions)
+{
+    const QStringList wrong = hotel::test::wrongCaptions(form<frmhotel2>(), {
+        {"", "Registration Form"},
+        {"=", "Male/ Female"},
+        {"=", "Status"},
+        {"=", "PAX"},
+        {"=", "Drop, Time, Flt"},
+        {"=", "Mobile No."},
+        {"=", "E-mail"},
+        {"=", "Company Name"},
+        {"=", "Business Source"},
+        {"=", "Company"},
+        {"=", "Reg. Card"},
+        {"chkNoPost", "No Post"},
+        {"chkTravelAgency", "Travel Agency"},
+        {"Option1", "Mode of Payments"},
+        {"Option2", "Registration List"},
+        {"cmdNew", "&New"},
+        {"cmdCancel", "&Cancel"},
+        {"cmdExit", "&Close"},
+        {"cmdEdit", "Searc&h"},
+        {"cmdReservation", "&Reservation"},
+        {"cmdNoShow", "&No Show"},
+        {"cmdchange", "RM. &Change"},
+        {"cmdGuestInfo", "Sharing"},
+        {"cmdRoomRantModify", "Rate Modify"},
+        {"cmdSave", "&Check In"},
+        {"cmdUpdate", "&Update"},
+        {"cmdRegistration", "Reg. Report"},
+        {"cmdCheckInCancle", "-C-X-L-D-"},
+        // the rate-modify panel: its caption 55 blanks and then its name
+        {"FrameRoomRateModify", "                                                       Room Rant Modify"},
+        {"=", "Dollar ($)"},
+        {"=", "Taka"},
+        {"=", "Discount"},
+        {"=", "Service"},
+        {"=", "VAT"},
+        {"cmdOK", "Ok"},
+        {"cmdSec", "Seg."},
+    });
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }

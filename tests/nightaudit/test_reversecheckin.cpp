@@ -87,7 +87,7 @@ TEST_F(Reverse, TheClickChecksAgain)
     for (const Case& c : cases) {
         for (const char* t : {"DELETE FROM s1", "DELETE FROM Master", "DELETE FROM MasterSub", "DELETE FROM rlist",
                               "DELETE FROM Cto1", "DELETE FROM user2"})
-            database().exec(t);
+            seed(QString::fromLatin1(t));
         checkedOut();
         c.meanwhile();
         EXPECT_EQ(reverseCheckIn(database(), clerkContext(), c.typed).kind, c.want) << c.what;

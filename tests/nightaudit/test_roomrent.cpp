@@ -149,6 +149,7 @@ TEST_F(RoomRent, TheChargedTestOfEachRun)
             guestRoom(101);
             line(101, c.scode, "100", c.bfast, c.close, "0", day.addDays(c.dayOffset));
             Transaction t(database());
+            lockBusinessDate(database());  // as every run holds the day first
             const RentPosting p = postRoomRent(database(), clerkContext(), day,
                                                nightAudit ? RentRunner::NightAuditClose : RentRunner::Button, Money());
             t.commit();
@@ -164,6 +165,7 @@ TEST_F(RoomRent, ExtraFolioNumbersAreChargedByTheServiceEntryCloseOnly)
     database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(101, '1', ?, 1)", {rcardOf(101)});
     EXPECT_EQ(runRoomRent(database(), clerkContext(), Money()).kind, RentButtonResult::NothingToCharge);
     Transaction t(database());
+    lockBusinessDate(database());  // as every run holds the day first
     EXPECT_EQ(postRoomRent(database(), clerkContext(), day, RentRunner::NightAuditClose, Money()).rooms, 0);
     EXPECT_EQ(postRoomRent(database(), clerkContext(), day, RentRunner::ServiceEntryClose, Money()).rooms, 1);
     t.commit();
@@ -176,7 +178,7 @@ TEST_F(RoomRent, GroupTransfersLeaveEverySubFolioEven)
     for (RentRunner who : {RentRunner::Button, RentRunner::ServiceEntryClose, RentRunner::NightAuditClose}) {
         for (const char* t : {"DELETE FROM s1", "DELETE FROM Master", "DELETE FROM MasterSub", "DELETE FROM rlist",
                               "DELETE FROM Cto1", "DELETE FROM GroupMaster", "DELETE FROM GroupDetails"})
-            database().exec(t);
+            seed(QString::fromLatin1(t));
         hotel::test::StayRow s;
         s.rent = "3500";
         guestRoom(101, s);
@@ -304,7 +306,7 @@ TEST_F(RoomRent, EveryRunRoundsTheRentAsTheRuleDoesAtAnyAmount)
     for (RentRunner who : {RentRunner::Button, RentRunner::ServiceEntryClose, RentRunner::NightAuditClose}) {
         for (const char* t : {"DELETE FROM s1", "DELETE FROM Master", "DELETE FROM MasterSub", "DELETE FROM rlist",
                               "DELETE FROM Cto1", "DELETE FROM GroupMaster", "DELETE FROM GroupDetails"})
-            database().exec(t);
+            seed(QString::fromLatin1(t));
         database().exec("UPDATE srt2 SET service = ?, tax = ?", {houseService.toSql(), houseVat.toSql()});
         QList<int> subs;
         for (const Case& c : cases) {

@@ -212,9 +212,8 @@ void browseTheDatabasesFolder(ui::ScriptedPrompter& prompts, frmReportPreview& p
 
 class DatabaseFolder : public hotel::test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
         if (backendUnderTest() != Backend::SQLite)
             return;
         database().exec("CREATE TABLE saves (who TEXT, n INTEGER)");
@@ -309,7 +308,7 @@ TEST_F(DatabaseFolder, NoReportIsWrittenOverTheDatabaseOrItsSideFiles)
         SCOPED_TRACE(writer++);
         for (const QString& f : {path(), path() + "-wal", path() + "-shm", path() + "-journal"}) {
             SCOPED_TRACE(f.toStdString());
-            prompts.expectError();
+            prompts.expectError("is the hotel's database or one of its working files");
             EXPECT_FALSE(write(f));
             EXPECT_EQ(prompts.lastText(), "The file " + f + " is the hotel's database or one of its working files: "
                                                             "a report is never written over it. Choose another name.");
@@ -485,7 +484,7 @@ TEST_F(FolderWorkstation, Workstation)
                 say("= saved");
             } else {
                 // The refusal is what this workstation is asked to show.
-                prompts.expectError();
+                prompts.expectError("was changed or removed by another program");
                 say("= " + (int(prompts.shown().size()) > shownBefore ? prompts.lastText().toUtf8() : QByteArray("refused")));
             }
         } else if (command == "count" && words.size() == 2) {

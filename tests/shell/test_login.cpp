@@ -5,6 +5,7 @@
 #include "desktop/animate.h"
 #include "desktop/forms.h"
 #include "core/password.h"
+#include "support/captions.h"
 #include "support/templog.h"
 #include "support/testdb.h"
 
@@ -12,6 +13,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QStyle>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -231,4 +233,20 @@ TEST_F(Login, TheErrorLogHoldsARefusedLoginAndAFailedStatementButNoPassword)
     EXPECT_TRUE(failed[0].contains("| SQL: ") && failed[0].contains("from tbluser where user_id = ?")) << failed[0].toStdString();
     for (const char* secret : {"s3cret", "wrong-guess"})
         EXPECT_FALSE(log.all().contains(secret)) << secret;
+}
+
+TEST_F(Login, TheLoginWindowsCaptions)
+{
+    const QStringList wrong = hotel::test::wrongCaptions(hotel::test::openForm<frmLoginServiceIP>(), {
+        {"", "Login Screen "},
+        {"=", "Login ID"},
+        {"=", "Password"},
+        {"cmdOk", "&OK"},
+        {"cmdCancel", "&Cancel"},
+    });
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+    // The password shows a star for every typed character.
+    const QLineEdit* pwd = hotel::test::openForm<frmLoginServiceIP>().txtPwd;
+    EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), int('*'));
 }

@@ -549,6 +549,116 @@ TEST_F(MainWindow, EveryShownMenuOpensByItsLetterWhicheverWindowIsInFront)
     EXPECT_FALSE(cmdNew->isEnabled());
 }
 
+// A menu's or item's caption as read, its access letter set aside ("&&" is
+// one ampersand shown).
+static QString plainCaption(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption;
+}
+
+// Every menu, item and toolbar button by its caption as the staff read it.
+// The menus' access letters are held by the test above (two siblings never
+// share one), so a menu's caption is compared without its letter.
+TEST_F(MainWindow, TheMenusItemsAndToolbarCaptions)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    struct Row {
+        const char* name;
+        const char* caption;
+    };
+    const Row table[] = {
+        {"mnuGeneral", "&General"}, {"mnuFrontdesk", "&Front Office"}, {"mnuGiftShop", "&Gift Shop"},
+        {"mnuSalesAndMarketing", "Sales && Marketing"}, {"mnuHouseKeeping", "&House Keeping"},
+        {"mnuResSF", "&Restaurant"}, {"mnuBarOption", "&Bakery"}, {"mnuRoomService", "Fine dine"},
+        {"mnuDorvoHan", "&Tolvex Bar"}, {"mnuSPA", "&SPA Service"}, {"mnuPeloraBar", "Bar"}, {"mnuhall", "Banquet"},
+        {"mnuAccounts", "&City Ledger"}, {"mnuAdminsetup", "Admin&Setup"}, {"mnuFReports", "Reports "},
+        {"mnuChangePW", "Change Password"}, {"mnuUser_Management", "User Management"}, {"mnuExit", "Exit"},
+        {"mnuReservation", "Reservation"}, {"mnuRegistration", "Registration"},
+        {"mnuItemGroupUpdate", "Group Guest Update"}, {"mnuRoomstatus", "Room Status View"},
+        {"mnuService_Entry", "Service Entry"}, {"mnuRoom_Controll", "Reservation Control"},
+        {"mnuPaymode", "Service Transfer"}, {"mnuCompanyEntry", "Company Entry"},
+        {"mnuReferenceEntry", "Business Source List"}, {"mnuForeignExchange", "Foreign Exchange"},
+        {"mnuReservationControl", "Room Control Chart"}, {"mnuGuestProfile", "Guest Profile"},
+        {"mnuCompany_Entry", "Company Marketing"}, {"mnuRefreceBy", "Refrence By"},
+        {"mnuMarketingActivities", "Sales Activities"}, {"mnuRoom_Status", "Room Status Entry"},
+        {"mnustat", "Room Status Report"}, {"mnuHKOrderEntry", "H.Keeping Order Entry"},
+        {"mnuHKMenuEntry", "H.Keeping Menu Entry"}, {"mnuHKReport", "H.Keeping Reports"}, {"mnuSOE", "Order Entry"},
+        {"mnuCMenu", "Menu Entry"}, {"mnuSBR", "Buffet Menu"}, {"mnuSR", "Reports"},
+        {"mnuOrderEntryDorvo", "Order Entry"}, {"mnuMenuEntryDorvo", "Menu Entry"}, {"mnuReportsDorvo", "Reports"},
+        {"mnuInventory", "Inventory"}, {"mnuSPAOrder", "SPA Order"}, {"mnuSPAMenu", "SPA Menu"},
+        {"mnuSPAReport", "SPA Report"}, {"mnuhallres", "Function Order"}, {"mnuFunctionReports", "Function Reports"},
+        {"mnufunregs", "Function Registration"}, {"mnufunserventry", "Function Service Entry"},
+        {"mnufunbill", "Function Bill Print"}, {"mnufunbillrec", "Function Bill Receive"},
+        {"mnuDuplicateBillPrint", "Duplicate Bill Print"}, {"mnufunitemwise", "Item Wise Function Report"},
+        {"mnufuncash", "Function Cash"}, {"mnuFunctionAdvanceReport", "Function Advance Report"},
+        {"mnuCredit_Entry", "Debit/Credit Entry"}, {"mnuItemComEntry", "Company Entry"},
+        {"mnuDeleteCityLedger", "Modify City/Guest Ledger"}, {"mnuAccount_Report", "City Ledger Report"},
+        {"mnuABWOR", "Advance Reservation"}, {"mnuEntryDateWisw", "Posting Date Wise"},
+        {"mnuBookingCancel", "Reservation Cancel"}, {"mnuABWR", "Expected Arrival"},
+        {"mnuPickupList", "Pickup List (Reservation)"}, {"mnuDropListRes", "Drop List (Reservation)"},
+        {"mnuNoShowReport", "No Show Report"}, {"mnuGuestdep", "Expected Departure List"},
+        {"mnuCheckinlist", "Check In List"}, {"mnuCheckoutlist", "Check Out List"}, {"mnuDropList", "Drop List"},
+        {"mnuDGL", "Daily Guest List"}, {"mnuBirthDayReports", "Birth Day Reports"},
+        {"mnuGustledger", "Guest Ledger"}, {"mnuSingleItemReport", "Single Item Report"},
+        {"mnuRoomRevenue", "Room Revenue"}, {"mnuFrontofficecash", "Front Office Collection"},
+        {"mnuSbReport", "Police Report"}, {"mnuLocalPoliceReport", "Local Police Report"},
+        {"mnuotherdgl", "Previous Daily Guest Lists"}, {"mnuForeignExchangeReport", "Foreign Exchange Report"},
+        {"mnuAuditReport", "User Report"}, {"mnuUserReportDetails", "User Report Details"},
+        {"mnuGFOrderEntry", "Order Entry"}, {"mnuMenuEntry", "Menu Entry"}, {"mnuGFReports", "Reports"},
+        {"mnuBOE", "Order Entry"}, {"mnuBBP", "Menu Entry"}, {"mnuBME", "Buffet Menu"}, {"mnuBR", "Reports"},
+        {"mnuRRoderEntry", "Order Entry"}, {"mnuRMenuEntry", "Menu Entry"}, {"mnuRReports", "Reports"},
+        {"mnuBarOrder", "Order Entry"}, {"mnuBarMenu", "Menu Entry"}, {"mnuBarReport", "Report"},
+        {"mnuLogoff", "Log Off"}, {"mnuSalesReservation", "Sales Reservation"},
+        {"mnuSalesBanquetLeads", "Sales Banquet Leads"}, {"mnuOffersLeads", "Sales Offer Leads"},
+        {"mnuGuestEntertainment", "Sales Guest Entertainment"}, {"mnuOtherActivities", "Sales Other Activities"},
+        {"mnuCommentsObservations", "Comments or Observations"}, {"mnuMarketingReport", "All Sales Report"},
+        {"mnuBuffetMenuDorvo", "Buffet Menu"}, {"mnuHallMenuType", "Hall, Menu, Type Entry"},
+        {"mnuChequeCCCollection", "Cheque/C.C Collection"}, {"mnuCityTransaction", "City Transaction"},
+        {"mnuWaiterEntry2", "Waiter Entry"}, {"mnuPromotionSetup", "Promotion Setup"},
+        {"mnuForeignCurrency", "Foreign Currency"}, {"mnuAdminReport", "&Admin Report"},
+        {"mnuRevenueReport", "Revenue Report"}, {"mnuFNBRevenue", "FNB Revenue"},
+        {"mnuAdminPassword", "Admin Password"}, {"mnuDailyCheckinWise", "Daily Checkin Wise"},
+        {"mnuDGLWR", "Daily Guest List Without Rate"}, {"mnuItemwiserevenue", "Item Wise Revenue (FO)"},
+        {"mnuRoomwiserev", "Room Wise Revenue"}, {"mnuDailyCollection", "Daily Collection"},
+        {"mnuCashentryreport", "Daily Sales Statement"}, {"mnuMisReport", "MIS Report"},
+        {"mnurecap", "Recapitulation Report"}, {"mnuMonthlySalesReport", "Guest Ledger Control"},
+        {"mnuOpeningStock", "Opening Stock"}, {"mnuMaterialReceive", "Material Receive"},
+        {"mnuRecipeEntry", "Recipe Entry"}, {"mnuInventoryReport", "Inventory Report"},
+        {"mnuAdvanceFunction", "Function Reservation List"}, {"mnuExpecteToday", "Expected Today"},
+        {"mnuBookingWiseFunction", "Reservation Wise Function"},
+        {"mnuBookingCaocelReport", "Reservation Cancel Report"}, {"mnuNightAuditReport", "Admin"},
+        {"mnuGroupGuestList", "Group Guest List"},
+    };
+    QStringList wrong;
+    for (const Row& r : table) {
+        const QAction* a = m.action(QString::fromLatin1(r.name));
+        if (!a)
+            wrong << QStringLiteral("%1 is missing").arg(QString::fromLatin1(r.name));
+        else if (plainCaption(a->text()) != plainCaption(QString::fromUtf8(r.caption)))
+            wrong << QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(QString::fromLatin1(r.name), a->text(),
+                                                                     QString::fromUtf8(r.caption));
+    }
+    // The toolbar's buttons as written, access letters and all.
+    const struct {
+        int n;
+        const char* caption;
+    } buttons[] = {
+        {2, "Reser&vation"}, {4, "R&egistration"}, {6, "R&oom Status"}, {8, "Rese. &Control"},
+        {10, "&Service Entry"}, {12, "Rest. Order"}, {14, "Rest. Menu"}, {16, "Rest. Report"},
+        {18, "Bar Order"}, {20, "Bar Menu"}, {22, "Bar Report"}, {24, "H.K. Order"},
+        {26, "H.K. Menu"}, {28, "H.K. Report"}, {30, "SPA Order"}, {32, "SPA Menu"},
+        {34, "SPA Report"}, {36, "Daylong"}, {38, "E&xit"},
+    };
+    for (const auto& b : buttons)
+        if (m.buttonCaption(b.n) != QString::fromUtf8(b.caption))
+            wrong << QStringLiteral("button %1 shows \"%2\", not \"%3\"")
+                         .arg(QString::number(b.n), m.buttonCaption(b.n), QString::fromUtf8(b.caption));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MainWindow, LoginAcceptsTheUserAndRecordsIt)
 {
     addUser("Clerk", "s'ecret", "User", {{"mnuDailyGst", "1"}});

@@ -1,7 +1,9 @@
 #include "core/password.h"
 #include "reportengine/reportschema.h"
+#include "shell/windows/frmcon.h"
 #include "shell/windows/frmfirststart.h"
 #include "shell/windows/startup.h"
+#include "support/captions.h"
 #include "support/testdb.h"
 
 #include <QDateEdit>
@@ -314,4 +316,19 @@ TEST_F(StartSequence, ADamagedDatabaseFileIsNamedWithWhereItsBackupsAre)
     shell::Connected other;
     other.failure = "The business date is missing";
     EXPECT_TRUE(shell::startFailureMessage(other, s, "/x/hotel.ini").endsWith("Settings: /x/hotel.ini"));
+}
+
+TEST_F(Startup, TheConnectingWindowsCaptionsBeforeAndWhileItWaits)
+{
+    frmCon f;
+    const QStringList before = hotel::test::wrongCaptions(f, {
+        {"", "Connectiong"},
+        {"Label1", "Connection Status"},
+    });
+    EXPECT_TRUE(before.isEmpty()) << before.join("\n").toStdString();
+    f.setWaiting();
+    const QStringList waiting = hotel::test::wrongCaptions(f, {
+        {"Label1", "Please wait while connecting to server and database......"},
+    });
+    EXPECT_TRUE(waiting.isEmpty()) << waiting.join("\n").toStdString();
 }

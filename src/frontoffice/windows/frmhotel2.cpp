@@ -400,6 +400,16 @@ void frmhotel2::buildUi()
     cmdRegistration = button("Reg. Report");
     cmdExit = button("&Close");
     outer->addLayout(buttons);
+    // Named so that a window test finds each control by the name it is known by.
+    for (const auto& [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {cmdNew, "cmdNew"}, {cmdSave, "cmdSave"}, {cmdUpdate, "cmdUpdate"},
+             {cmdCancel, "cmdCancel"}, {cmdEdit, "cmdEdit"}, {cmdchange, "cmdchange"},
+             {cmdReservation, "cmdReservation"}, {cmdNoShow, "cmdNoShow"}, {cmdRegistration, "cmdRegistration"},
+             {cmdExit, "cmdExit"}, {cmdGuestInfo, "cmdGuestInfo"}, {cmdCheckInCancle, "cmdCheckInCancle"},
+             {cmdRoomRantModify, "cmdRoomRantModify"}, {cmdOK, "cmdOK"}, {cmdSec, "cmdSec"},
+             {Option1, "Option1"}, {Option2, "Option2"}, {chkNoPost, "chkNoPost"},
+             {chkTravelAgency, "chkTravelAgency"}})
+        w->setObjectName(QString::fromLatin1(name));
 
     TimerTime = new QTimer(this);
     TimerTime->setInterval(100);

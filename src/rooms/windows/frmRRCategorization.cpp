@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <utility>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,6 +40,10 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
     entry::exactMoneyBox(txtRate2, QStringLiteral("Rate Between (to)"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
     cmdpreview = new QPushButton(QStringLiteral("&Preview"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+
+    // Named so that a window test finds each control by the name it is known by.
+    for (const auto& [w, name] : {std::pair<QWidget*, const char*>{date1st, "date1st"}, std::pair<QWidget*, const char*>{date2nd, "date2nd"}, std::pair<QWidget*, const char*>{txtRate1, "txtRate1"}, std::pair<QWidget*, const char*>{txtRate2, "txtRate2"}, std::pair<QWidget*, const char*>{cmdpreview, "cmdpreview"}, std::pair<QWidget*, const char*>{cmdClose, "cmdClose"}})
+        w->setObjectName(QString::fromLatin1(name));
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Date Between"), this), 0, 0);

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <utility>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,6 +73,10 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     // The rate report sits with the rooms and rates it reports on.
     cmdRateReport = new QPushButton(QStringLiteral("Room Rate &Categorization"), this);
     cmdRateReport->setObjectName(QStringLiteral("cmdRateReport"));
+
+    // Named so that a window test finds each control by the name it is known by.
+    for (const auto& [w, name] : {std::pair<QWidget*, const char*>{cmdNew, "cmdNew"}, std::pair<QWidget*, const char*>{cmdSave, "cmdSave"}, std::pair<QWidget*, const char*>{cmdEdit, "cmdEdit"}, std::pair<QWidget*, const char*>{cmdUpdate, "cmdUpdate"}, std::pair<QWidget*, const char*>{Cmddelete, "Cmddelete"}, std::pair<QWidget*, const char*>{cmdcancle, "cmdcancle"}, std::pair<QWidget*, const char*>{cmdClose, "cmdClose"}, std::pair<QWidget*, const char*>{cmdRoomType, "cmdRoomType"}})
+        w->setObjectName(QString::fromLatin1(name));
     cmdUpdate->setEnabled(false);
     Cmddelete->setEnabled(false);
 

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <utility>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,6 +69,10 @@ frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
     cmdUpdate = new QPushButton(QStringLiteral("&Update"), this);
     cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+
+    // Named so that a window test finds each control by the name it is known by.
+    for (const auto& [w, name] : {std::pair<QWidget*, const char*>{cmdNew, "cmdNew"}, std::pair<QWidget*, const char*>{cmdSave, "cmdSave"}, std::pair<QWidget*, const char*>{cmedit, "cmedit"}, std::pair<QWidget*, const char*>{cmdUpdate, "cmdUpdate"}, std::pair<QWidget*, const char*>{cmdRefresh, "cmdRefresh"}, std::pair<QWidget*, const char*>{cmdClose, "cmdClose"}})
+        w->setObjectName(QString::fromLatin1(name));
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Room Type"), this), 0, 0);

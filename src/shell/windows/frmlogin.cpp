@@ -32,9 +32,16 @@ frmLoginServiceIP::frmLoginServiceIP()
     txtUserID->setMaxLength(20);
     txtPwd = new QLineEdit(this);
     txtPwd->setEchoMode(QLineEdit::Password);
+    // A star for each typed character, whatever the platform's own mark.
+    txtPwd->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     txtPwd->setMaxLength(20);
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    // Named so that a window test finds each control by the name it is known by.
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtPwd->setObjectName(QStringLiteral("txtPwd"));
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* title = new QLabel(QStringLiteral("Hotel Operations"), this);
     QFont f = title->font();
