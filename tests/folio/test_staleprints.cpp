@@ -16,9 +16,9 @@ namespace {
 
 class StalePrints : public ServiceFormTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ServiceFormTest::SetUp();
+        ServiceFormTest::prepare();
         test::addRoom(database(), 2000, QStringLiteral("HOUSE"));
     }
     // Another workstation closes the business date: this one still shows it.

@@ -26,9 +26,9 @@ using hotel::test::outletOf;
 
 class BillTabWords : public OrderTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        OrderTest::SetUp();
+        OrderTest::prepare();
         report::setPrintHandler([](const report::ReportDocument&) { return true; });
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         // No rate of the front office or the outlets' setup: every desk's

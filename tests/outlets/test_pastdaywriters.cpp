@@ -83,9 +83,9 @@ QString rightWord(PastDayRight r)
 
 class PastDayWriters : public test::DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(kToday);
         Database& db = database();

@@ -40,9 +40,9 @@ std::vector<const pos::Desk*> everyDesk()
 
 class RoomTransfer : public test::DatabaseTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DatabaseTest::SetUp();
+        DatabaseTest::prepare();
         setBusinessDate(QDate(2024, 3, 30));
         test::addRoom(database(), {.no = 101});
         test::addRoom(database(), {.no = 102});  // nobody in house

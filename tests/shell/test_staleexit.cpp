@@ -18,9 +18,9 @@ namespace {
 
 class StaleExit : public DbTest {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        DbTest::SetUp();
+        DbTest::prepare();
         setAnimationDelays(false);
         setBusinessDate(QDate(2026, 12, 17));
         addUser("clerk", "pw", "Administrator", {});

@@ -18,9 +18,9 @@ using hotel::test::wrongCaptions;
 namespace {
 
 struct StatementCaptions : ReportsTest {
-    void SetUp() override
+    void prepare() override
     {
-        ReportsTest::SetUp();
+        ReportsTest::prepare();
         setBusinessDate(day);
     }
 };
