@@ -71,19 +71,19 @@ TEST_F(Collection, TheRefundTotalRoundsEachSourceAndCountsOnlyRefundsThatStand)
     folio("SR003", 102, 999, 0, to, "Y");          // voided: never paid out
     folio("SR003", 2000, 500, 0, to);              // the house account
     folio("SR003", 103, 700, 0, business);         // after the period
-    database().exec("INSERT INTO r1(itemid, date, billno, amount, refund, refDate) VALUES(1, ?, '00000001', 50.60, 1, ?), "
-                    "(2, ?, '00000002', 80, 0, NULL), (3, ?, '00000003', 40, 1, ?)",
-                    {QDate(2024, 1, 5), to, from, from, business});
+    seed("INSERT INTO r1(itemid, date, billno, amount, refund, refDate) VALUES(1, ?, '00000001', 50.60, 1, ?), "
+         "(2, ?, '00000002', 80, 0, NULL), (3, ?, '00000003', 40, 1, ?)",
+         {QDate(2024, 1, 5), to, from, from, business});
     EXPECT_EQ(refundTotal(database(), from, to), Money::fromTaka(151));
 
     // A refunded table booking counts what was handed back, else its advance;
     // a refunded banquet advance its amount.
-    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldAdvPayment, fldRefund, fldRefundDate, fldRefundAmt) "
-                    "VALUES(1, 1000, 'Y', ?, 300), (2, 400, 'Y', ?, 0), (3, 900, 'N', NULL, 0), (4, 250, 'Y', ?, NULL)",
-                    {from, to, to});
-    database().exec("INSERT INTO tblfunadvance(advid, amount, refund, refDate, fldOrigin) VALUES(1, 2000, 1, ?, 'BOOKING'), "
-                    "(2, 3000, 1, ?, 'BOOKING')",
-                    {to, business});
+    seed("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldAdvPayment, fldRefund, fldRefundDate, fldRefundAmt) "
+         "VALUES(1, 1000, 'Y', ?, 300), (2, 400, 'Y', ?, 0), (3, 900, 'N', NULL, 0), (4, 250, 'Y', ?, NULL)",
+         {from, to, to});
+    seed("INSERT INTO tblfunadvance(advid, amount, refund, refDate, fldOrigin) VALUES(1, 2000, 1, ?, 'BOOKING'), "
+         "(2, 3000, 1, ?, 'BOOKING')",
+         {to, business});
     EXPECT_EQ(refundTotal(database(), from, to), Money::fromTaka(151 + 300 + 400 + 250 + 2000));
     EXPECT_EQ(formula(launch(17), "forRefund"), "3101");
     EXPECT_EQ(formula(launch(20), "forRefund"), "3101.00");
@@ -184,10 +184,10 @@ TEST_F(Collection, TheListsTakeTheirSectionsAndTheExchangeOfThePeriod)
     EXPECT_EQ(ids(launch(20)), (QStringList{n, c, q, m}));  // credit to a company, section 19
 
     // The exchange summary reads this workstation's period.
-    database().exec("INSERT INTO CurrencyEntry(FEId, Date, CurName1, Foreign1, BanglaTaka1, CurName2, Foreign2, "
-                    "BanglaTaka2) VALUES('0000000001', ?, 'USD', 100, 11000, 'EUR', 50, 6000), "
-                    "('0000000002', ?, 'USD', 20, 2200, NULL, NULL, NULL), ('0000000003', ?, 'USD', 5, 550, NULL, NULL, NULL)",
-                    {from, to, business});
+    seed("INSERT INTO CurrencyEntry(FEId, Date, CurName1, Foreign1, BanglaTaka1, CurName2, Foreign2, "
+         "BanglaTaka2) VALUES('0000000001', ?, 'USD', 100, 11000, 'EUR', 50, 6000), "
+         "('0000000002', ?, 'USD', 20, 2200, NULL, NULL, NULL), ('0000000003', ?, 'USD', 5, 550, NULL, NULL, NULL)",
+         {from, to, business});
     const LauncherReport daily = launch(17);
     ASSERT_EQ(daily.request.subReports.size(), 1);
     const report::SubReport& sub = daily.request.subReports.front();

@@ -68,7 +68,9 @@ TEST_F(DeskWindows, TheFullDailyCollectionWithTheAnyDatesRightPrintsThePickersRa
 
 TEST_F(DeskWindows, AFailingSummaryIsShownAndTheLauncherStaysUsable)
 {
-    prompts.expectError("disk full");  // the failure this test provokes
+    // The failure this test provokes, in the box's words (the trigger's own
+    // text is the box's detail).
+    prompts.expectError("the database refused it. Nothing was saved.");
     frmparameter& f = form<frmparameter>();
     G().ParamReportNo = 23;
     test::failWhen(database(), "INSERT", "tblFNBAlloutlet", "NEW.fldId = 2");
@@ -85,9 +87,9 @@ TEST_F(DeskWindows, AFailingSummaryIsShownAndTheLauncherStaysUsable)
 
 TEST_F(DeskWindows, TheProductivityWindowStartsOnTheBusinessDateAndHidesTheFirstDateForTheYear)
 {
-    database().exec("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person, taka) "
-                    "VALUES(?, 101, 'R1', 'ABC', 1, 1, 4000), (?, 102, 'R2', 'XYZ', 1, 1, 6000)",
-                    {business, QDate(2024, 1, 2)});
+    seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person, taka) "
+         "VALUES(?, 101, 'R1', 'ABC', 1, 1, 4000), (?, 102, 'R2', 'XYZ', 1, 1, 6000)",
+         {business, QDate(2024, 1, 2)});
     ASSERT_TRUE(windows::open("frmMarketingReport"));
     frmMarketingReport& f = form<frmMarketingReport>();
     f.show();
@@ -135,11 +137,11 @@ TEST_F(DeskWindows, ThePreviousGuestListsByCompanyListThatCompanyAlone)
     database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
     const QDate day(2024, 2, 28);
     for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
-        database().exec("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
-                        {day, room, company});
-        database().exec("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
-                        "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
-                        {day, room, company});
+        seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
+             {day, room, company});
+        seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
+             "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
+             {day, room, company});
     }
     ASSERT_TRUE(windows::open("frmdglrep"));
     frmdglrep& f = form<frmdglrep>();

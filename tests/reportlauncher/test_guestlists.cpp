@@ -24,12 +24,12 @@ protected:
     void history(const QDate& day, int room, const char* company, const char* nat, int persons, double rent)
     {
         const QString card = QStringLiteral("R%1").arg(room);
-        database().exec("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, nat, gust, person, taka) "
-                        "VALUES(?, ?, ?, ?, ?, 1, ?, ?)",
-                        {day, room, card, company, nat, persons, rent});
-        database().exec("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, nat, gust, person, fname) "
-                        "VALUES(?, ?, ?, ?, ?, 1, ?, 'GUEST')",
-                        {day, room, card, company, nat, persons});
+        seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, nat, gust, person, taka) "
+             "VALUES(?, ?, ?, ?, ?, 1, ?, ?)",
+             {day, room, card, company, nat, persons, rent});
+        seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, nat, gust, person, fname) "
+             "VALUES(?, ?, ?, ?, ?, 1, ?, 'GUEST')",
+             {day, room, card, company, nat, persons});
     }
     QStringList column(const report::ReportRequest& r, const char* name)
     {

@@ -61,9 +61,9 @@ protected:
         r.departure = departure;
         r.first = QString::fromLatin1(guest);
         test::addReservation(database(), r);
-        database().exec("UPDATE reseSub SET Compay_Name = ?, ar = ?, fldCondition = ?, Pickup = ?, dropoff = ?, "
-                        "entry = ? WHERE Regno = ?",
-                        {company, arrived, condition, pickup, drop, entry, regno});
+        seed("UPDATE reseSub SET Compay_Name = ?, ar = ?, fldCondition = ?, Pickup = ?, dropoff = ?, "
+             "entry = ? WHERE Regno = ?",
+             {company, arrived, condition, pickup, drop, entry, regno});
     }
 
     // A stay and its guest row: guest's first name, arrival, departure, in
@@ -79,10 +79,10 @@ protected:
         test::addRoom(database(), room);
         test::addStay(database(), room, s);
         for (const char* t : {"Master", "MasterSub"})
-            database().exec(QStringLiteral("UPDATE %1 SET doar = ?, dod = ?, gust = ?, PickupDrop = ?, rate = ?, "
-                                           "taka = ?, person = 1 WHERE roomno = ?")
-                                .arg(QLatin1String(t)),
-                            {arrival, departure, inHouse, drop, rate, taka, room});
+            seed(QStringLiteral("UPDATE %1 SET doar = ?, dod = ?, gust = ?, PickupDrop = ?, rate = ?, "
+                                "taka = ?, person = 1 WHERE roomno = ?")
+                     .arg(QLatin1String(t)),
+                 {arrival, departure, inHouse, drop, rate, taka, room});
     }
 
     // The first column of the last report's detail rows (as laid out and exported).
@@ -325,7 +325,7 @@ TEST_F(GuestListWindow, EachListPrintsTheRowsOfTheLaunchersReportOfTheSameName)
     stay(101, "FRANK", QDate(2024, 2, 27), tomorrow, 1, "N/A", "YES");
     stay(102, "GRACE", QDate(2024, 2, 28), business, 1);
     stay(103, "HENRY", QDate(2024, 2, 25), QDate(2024, 2, 29), 0, "N/A", "YES");
-    database().exec("UPDATE MasterSub SET doar = ? WHERE roomno = 103", {QDate(2024, 2, 25)});
+    seed("UPDATE MasterSub SET doar = ? WHERE roomno = 103", {QDate(2024, 2, 25)});
 
     struct Case {
         const char* frame;

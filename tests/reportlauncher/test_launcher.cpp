@@ -38,8 +38,8 @@ protected:
         r.arrival = arrival;
         r.departure = arrival.addDays(2);
         test::addReservation(database(), r);
-        database().exec("UPDATE reseSub SET ar = ?, fldCondition = ?, Pickup = ?, entry = ? WHERE Regno = ?",
-                        {arrived, condition, pickup, entry, regno});
+        seed("UPDATE reseSub SET ar = ?, fldCondition = ?, Pickup = ?, entry = ? WHERE Regno = ?",
+             {arrived, condition, pickup, entry, regno});
     }
 
     // A stay in a room, with its first guest row.
@@ -220,16 +220,16 @@ TEST_F(Launcher, TheBirthdayListKeysMonthAndDayAndSortsByDateOfBirth)
 
 TEST_F(Launcher, TheAuditTrailAndExchangeSlipsTakeThePickersBothEnds)
 {
-    database().exec("INSERT INTO tblAudit(fldId, fldDate, fldUser) VALUES(1, ?, 'A'), (2, ?, 'B'), (3, ?, 'C')",
-                    {QDate(2024, 2, 26), QDate(2024, 2, 27), QDate(2024, 2, 29)});
+    seed("INSERT INTO tblAudit(fldId, fldDate, fldUser) VALUES(1, ?, 'A'), (2, ?, 'B'), (3, ?, 'C')",
+         {QDate(2024, 2, 26), QDate(2024, 2, 27), QDate(2024, 2, 29)});
     EXPECT_EQ(rows(11, "fldId"), (QStringList{"2", "3"}));
     const LauncherReport a = launch(11);
     EXPECT_EQ(a.request.templateName, "rptAudit.rpt");
     EXPECT_EQ(report::formulaValue(a.request.formulas, "forFromDate"), "27-Feb-2024");
     EXPECT_EQ(report::formulaValue(a.request.formulas, "forTodate"), "29-Feb-2024");
 
-    database().exec("INSERT INTO CurrencyEntry(FEId, Date) VALUES('0000000002', ?), ('0000000001', ?), ('0000000003', ?)",
-                    {QDate(2024, 2, 28), QDate(2024, 2, 27), QDate(2024, 3, 1)});
+    seed("INSERT INTO CurrencyEntry(FEId, Date) VALUES('0000000002', ?), ('0000000001', ?), ('0000000003', ?)",
+         {QDate(2024, 2, 28), QDate(2024, 2, 27), QDate(2024, 3, 1)});
     EXPECT_EQ(rows(15, "FEId"), (QStringList{"0000000001", "0000000002"}));
 }
 
