@@ -255,10 +255,10 @@ TEST(PoliceLine, FieldsAreWrittenAsTheyAreUnlessTheyWouldShiftTheLayout)
 TEST_F(Upkeep, APoliceLineGivesADateWithoutAValueAsAnEmptyField)
 {
     const QDate day(2024, 3, 14);
-    database().exec("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, birth, doar, dod) "
+    seed("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, birth, doar, dod) "
                     "VALUES(?, 301, 'ANN', 'LEE', 'FRANCE', 'P2', ?, ?, ?)",
                     {day, QDate(1900, 1, 1), QDate(2024, 3, 10), QDate(2024, 3, 20)});
-    database().exec("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, doar, dod) "
+    seed("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, doar, dod) "
                     "VALUES(?, 302, 'BEN', 'LEE', 'FRANCE', 'P3', ?, ?)",
                     {day, QDate(2024, 3, 10), QDate(2024, 3, 20)});
     const PoliceExportResult r = exportPoliceCsv(database(), day, "12345", dir("csv"));

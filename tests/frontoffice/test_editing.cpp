@@ -399,8 +399,8 @@ TEST_F(EditStay, AGroupRoomGetsANewGroupNumberAboveEveryReservationNumber)
     addRoom(102);
     const QString a = checkedIn(101);
     const QString b = checkedIn(102);
-    database().exec("UPDATE Master SET DD = 57 WHERE rcard = ?", {b});
-    database().exec("INSERT INTO PreviousGuest(SDATE, rcard, DD) VALUES(?, ?, 0)", {QDate(2024, 3, 29), a});
+    seed("UPDATE Master SET DD = 57 WHERE rcard = ?", {b});
+    seed("INSERT INTO PreviousGuest(SDATE, rcard, DD) VALUES(?, ?, 0)", {QDate(2024, 3, 29), a});
     frmhotel2& f = loadForEdit(101);
     f.Combo2->setCurrentText("GROUP ROOM");
     f.cmdUpdate_Click();

@@ -173,31 +173,36 @@ TEST_F(DayClose, PendingBillsInTheCloseOrderAndDueDepartures)
 
 TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
 {
-    hotel::test::StayRow s;
-    s.rent = "3500";
-    guestRoom(101, s);
-    guestRoom(102, s);
-    hotel::test::addGuest(database(), 101, rcardOf(101), "MRS.", "JANE", "SMITH", "P2", rcardOf(101) + "2");
-    hotel::test::addRoom(database(), 103);
-    database().exec("UPDATE rlist SET status = 'Complimentary' WHERE Room_No = 102");
-    database().exec("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 1000)", {day.addDays(-1)});
-    database().exec("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES('DELUXE', ?, 1, ?)",
-                    {day, rcardOf(101)});
-    // A stay that arrived and left today: history of its guests, no stay copy.
-    hotel::test::StayRow dayUse;
-    dayUse.rcard = "202612170001";
-    guestRoom(104, dayUse);
-    hotel::test::endStay(database(), 104);
-    database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = 104", {day, day});
-    // Stays that left without a history of the day: a day use of yesterday,
-    // and one that arrived yesterday and left today.
-    const std::pair<int, QDate> leftStays[] = {{105, day.addDays(-1)}, {106, day}};
-    for (const auto& [room, left] : leftStays) {
-        hotel::test::StayRow gone;
-        gone.rcard = QStringLiteral("20261217%1").arg(room, 4, 10, QLatin1Char('0'));
-        guestRoom(room, gone);
-        hotel::test::endStay(database(), room);
-        database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = ?", {day.addDays(-1), left, room});
+    {
+        // The house before the close, as the days before it left it.
+        const hotel::test::FixtureRows rows(database());
+        hotel::test::StayRow s;
+        s.rent = "3500";
+        guestRoom(101, s);
+        guestRoom(102, s);
+        hotel::test::addGuest(database(), 101, rcardOf(101), "MRS.", "JANE", "SMITH", "P2", rcardOf(101) + "2");
+        hotel::test::addRoom(database(), 103);
+        database().exec("UPDATE rlist SET status = 'Complimentary' WHERE Room_No = 102");
+        database().exec("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 1000)",
+                        {day.addDays(-1)});
+        database().exec("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES('DELUXE', ?, 1, ?)",
+                        {day, rcardOf(101)});
+        // A stay that arrived and left today: history of its guests, no stay copy.
+        hotel::test::StayRow dayUse;
+        dayUse.rcard = "202612170001";
+        guestRoom(104, dayUse);
+        hotel::test::endStay(database(), 104);
+        database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = 104", {day, day});
+        // Stays that left without a history of the day: a day use of yesterday,
+        // and one that arrived yesterday and left today.
+        const std::pair<int, QDate> leftStays[] = {{105, day.addDays(-1)}, {106, day}};
+        for (const auto& [room, left] : leftStays) {
+            hotel::test::StayRow gone;
+            gone.rcard = QStringLiteral("20261217%1").arg(room, 4, 10, QLatin1Char('0'));
+            guestRoom(room, gone);
+            hotel::test::endStay(database(), room);
+            database().exec("UPDATE Master SET doar = ?, dod = ? WHERE roomno = ?", {day.addDays(-1), left, room});
+    }
     }
 
     const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));
@@ -360,7 +365,7 @@ TEST_F(DayClose, TheLedgerBalanceCountsEachKindOfOpenLineOfTheStaysInHouse)
     second.rcard = QStringLiteral("202612159102");
     hotel::test::addStay(database(), 102, second);
     hotel::test::addRoom(database(), 103);
-    database().exec("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 1000)", {day.addDays(-1)});
+    seed("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 1000)", {day.addDays(-1)});
     struct Case {
         const char* what;
         hotel::test::FolioLineSpec line;
@@ -508,20 +513,24 @@ TEST_F(DayClose, ASaveThatMovesAStayInOrOutDuringTheCloseWaitsAndIsRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setBusinessDate(day);
-        for (const char* t : {"Master", "MasterSub", "s1", "PreviusMaster", "PreviousGuest", "rlist", "user2",
-                              "tblAcc_Report", "tblstatus", "Cto1"})
-            database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        for (const char* t : {"GroupMaster", "GroupDetails"})
-            database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        guestRoom(101);
-        guestRoom(102);  // balanced: nothing posted, so its cancel would pass
-        group(101, {});  // a master room without sub rooms yet
-        // Room 105: a stay checked out, its folio closed, its room free.
-        guestRoom(105);
-        line(105, "SR002", "100", "N", 1);
-        hotel::test::endStay(database(), 105);
-        database().exec("INSERT INTO user2(UserId, reg) VALUES('CASHIER', ?)", {rcardOf(105)});
+        {
+            // Each case's house, set up again as a fixture writes it.
+            const hotel::test::FixtureRows rows(database());
+            setBusinessDate(day);
+            for (const char* t : {"Master", "MasterSub", "s1", "PreviusMaster", "PreviousGuest", "rlist", "user2",
+                                  "tblAcc_Report", "tblstatus", "Cto1"})
+                database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+            for (const char* t : {"GroupMaster", "GroupDetails"})
+                database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+            guestRoom(101);
+            guestRoom(102);  // balanced: nothing posted, so its cancel would pass
+            group(101, {});  // a master room without sub rooms yet
+            // Room 105: a stay checked out, its folio closed, its room free.
+            guestRoom(105);
+            line(105, "SR002", "100", "N", 1);
+            hotel::test::endStay(database(), 105);
+            database().exec("INSERT INTO user2(UserId, reg) VALUES('CASHIER', ?)", {rcardOf(105)});
+        }
         const ClerkContext clerk = clerkContext();
         const SaveDuringTheClose r =
             saveDuringTheClose(database(), settings(), day, [&](Database& db) { c.save(db, clerk); });

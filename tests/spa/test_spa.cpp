@@ -695,12 +695,12 @@ TEST_F(SpaTest, AFailureAfterTheReceiptKeepsNothing)
 
 TEST_F(SpaTest, TheDaysLastReceiptNumberIsTheLast)
 {
-    database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, 'SD202403299999', 1)", {kDay.addDays(-1)});
-    database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, 'R202403300007', 1)", {kDay});
+    seed("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, 'SD202403299999', 1)", {kDay.addDays(-1)});
+    seed("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, 'R202403300007', 1)", {kDay});
     const qint64 b = bill();
     Priced p = price(b);
     EXPECT_EQ(settleBill(database(), settle(p, "Credit Card", "VISA CITY SPA"), clerk()).receiptNo, "SD202403300001");
-    database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, 'SD202403309999', 1)", {kDay});
+    seed("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, 'SD202403309999', 1)", {kDay});
     const qint64 next = bill({{"F01", "1", "300"}}, "102");
     p = price(next, {}, "102");
     EXPECT_THROW(settleBill(database(), settle(p, "Credit Card", "VISA CITY SPA"), clerk()), std::runtime_error);

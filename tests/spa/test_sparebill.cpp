@@ -26,9 +26,12 @@ protected:
         seed();
     }
 
-    // Bill 57 settled in cash, and another outlet's bill 57 (tables emptied first).
+    // Bill 57 settled in cash, and another outlet's bill 57 (tables emptied
+    // first): rows of the bill's own day, written as a fixture writes them,
+    // also when a case of the body sets them up again.
     void seed()
     {
+        const test::FixtureRows rows(database());
         for (const char* t : {"billSPA", "tblDiscountSPA", "city", "s1", "tblAudit"})
             database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         database().exec("INSERT INTO billSPA(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
