@@ -1250,12 +1250,19 @@ bool Database::fixtureSeeding() { return g_fixtureSeeding.load(); }
 
 Database::FixturePermits::FixturePermits(Database& db) : m_db(db), m_names(permitNames())
 {
+    // Every one-writer table's permit held, the program's own refusal of a
+    // change past a table's writer lets these statements past too, as a
+    // writer's scope does.
     for (const QString& n : m_names)
         m_db.openPermit(n);
+    for (const QString& n : m_names)
+        ++m_db.m_writers[n];
 }
 
 Database::FixturePermits::~FixturePermits()
 {
+    for (const QString& n : m_names)
+        --m_db.m_writers[n];
     for (const QString& n : m_names)
         m_db.closePermit(n);
 }

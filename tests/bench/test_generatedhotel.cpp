@@ -510,20 +510,24 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // holds the bill and reads its state under the hold: one statement
         // each, whatever the bill's lines, so that no workstation prices,
         // prints or adds to a bill another has settled meanwhile. The
-        // outlets read their KOT list with the held bill's sums.
-        {"restaurant, cash at a table", 25, 33, 3},
-        {"outlet order and settlement", 26, 34, 3},
-        {"bakery, to the room", 26, 34, 3},
-        {"fine dining, to the room", 26, 34, 3},
-        {"pool bar, to the room", 26, 34, 3},
+        // outlets read their KOT list with the held bill's sums. Each save
+        // that dates its rows (the order, the print; the gift shop's
+        // Process too) first holds the business date under the close's
+        // lock, one statement of its own; the settlement holds it in its
+        // first statement.
+        {"restaurant, cash at a table", 27, 35, 3},
+        {"outlet order and settlement", 28, 36, 3},
+        {"bakery, to the room", 28, 36, 3},
+        {"fine dining, to the room", 28, 36, 3},
+        {"pool bar, to the room", 28, 36, 3},
         // The desks that receive a bill in parts also hold the price of each
         // Process to what the bill received, read by the Process's own hold
         // (no second hold and read for its price).
-        {"SPA, cash", 23, 31, 2},
-        {"SPA, to the room", 25, 33, 3},
-        {"gift shop, cash", 26, 34, 3},
-        {"gift shop, to the room", 27, 35, 3},
-        {"laundry, to the room", 27, 35, 3},
+        {"SPA, cash", 25, 33, 2},
+        {"SPA, to the room", 27, 35, 3},
+        {"gift shop, cash", 29, 37, 3},
+        {"gift shop, to the room", 30, 38, 3},
+        {"laundry, to the room", 29, 37, 3},
         // The front office's saves number rows too: the check-in its
         // stay's guest row and its audit row (its card is drawn apart, read
         // before the stay is written), the charge its folio line and its
