@@ -887,15 +887,15 @@ void Database::applySession()
                     QThread::msleep(20);
                 }
             }
-            execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
             noteFilesOnDisk(mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0);
-            return;
         }
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
         // A permit row lives only inside the transaction that holds it; one
         // found committed (a writer cut off between its statements by a
         // fault of the file) would let every connection past the guards, so
-        // a connection that opens takes it away. A test's fixture seeding
+        // a connection that opens takes it away, every row whatever its name
+        // (a table's past-day permit with its days included); a file another
+        // workstation shares is where such a row is found at all. A test's fixture seeding
         // keeps its own rows there on purpose.
         if (!g_fixtureSeeding) {
             QSqlQuery q(raw());

@@ -200,7 +200,7 @@ TEST_F(Control, TheTypedLastDateIsCheckedAndTheBusinessDateFieldIsReadOnly)
 
 TEST_F(Control, AFailingViewIsShownAndKeepsTheLastChartTable)
 {
-    prompts.expectError("disk full");  // the failure this test provokes
+    prompts.expectError("the database refused it");  // the box of the failure this test provokes
     nights("DELUXE", d5, 1);
     frmcontrol& f = open();
     f.dtpSecond->setDate(d7);

@@ -189,6 +189,7 @@ public:
     // no note of sub rooms that have left, and no lit Check Out for a room
     // no longer in house.
     void roomsLeft();
+    int listedRoom(int row) const;
     void finishCheckOut(const folio::CheckOutResult& r, int room);
     // The closed folio's bill after a check-out or a hold, once its
     // transaction has ended: the duplicate bill window takes the registration

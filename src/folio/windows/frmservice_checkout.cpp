@@ -323,12 +323,19 @@ void frmservice::cmdHold_Click()
     printFinalBill(r.rcard, false);
 }
 
+// A room of the group's list, which the window filled with whole room
+// numbers, read as a room number is read anywhere (0 for none).
+int frmservice::listedRoom(int row) const
+{
+    return int(entry::wholeIn(lstSubroom->item(row)->text(), 1, entry::kLargestRoomNo).value_or(0));
+}
+
 void frmservice::roomsLeft()
 {
     // One read for the listed rooms and the room of the box together.
     QList<int> rooms;
     for (int i = 0; i < lstSubroom->count(); ++i)
-        rooms << lstSubroom->item(i)->text().toInt();
+        rooms << listedRoom(i);
     const std::optional<qint64> typed = entry::wholeIn(txtrrr->text().trimmed(), 1, entry::kLargestRoomNo);
     if (typed)
         rooms << int(*typed);
@@ -348,7 +355,7 @@ void frmservice::roomsLeft()
         inHouse.insert(int(variantNumber(rs.value(QStringLiteral("roomno")))));
     QStringList still;
     for (int i = lstSubroom->count() - 1; i >= 0; --i) {
-        if (inHouse.contains(lstSubroom->item(i)->text().toInt()))
+        if (inHouse.contains(listedRoom(i)))
             still.prepend(lstSubroom->item(i)->text());
         else
             delete lstSubroom->takeItem(i);
