@@ -385,10 +385,10 @@ TEST_F(RestReportOptions, TheSalesSummaryHandsOverTenWholeTotalsFromOneStatement
 
 TEST_F(RestReportOptions, TheOtherReportsOfThePeriod)
 {
-    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldToday, fldBookingDate, fldTableNo, fldGuestName, "
-                    "fldAdvPayment, fldPayMode) VALUES(1, ?, ?, 'T-4', 'RAHIM', 1000, 'Cash'), "
-                    "(2, ?, ?, 'T-5', 'KARIM', 500, 'Cash')",
-                    {d1, d2, d4, d4});
+    seed("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldToday, fldBookingDate, fldTableNo, fldGuestName, "
+         "fldAdvPayment, fldPayMode) VALUES(1, ?, ?, 'T-4', 'RAHIM', 1000, 'Cash'), "
+         "(2, ?, ?, 'T-5', 'KARIM', 500, 'Cash')",
+         {d1, d2, d4, d4});
     const report::ReportRequest collection = request("Option15");
     EXPECT_EQ(collection.templateName, "rptRestCollection.rpt");
     EXPECT_EQ(report::formulaValue(collection.formulas, "fordate"), "REPORT FROM 01-MAR-2024  TO  03-MAR-2024");

@@ -138,7 +138,7 @@ TEST_F(GuestLists, LateStaysAreListedOncePerLineAndKeptPerWorkstation)
     seed(s1, {8, QDate(2026, 12, 17), "202612170003", 103, "Day Late", "SR001", 1});
     seed(s1, {9, QDate(2026, 12, 17), "202612170003", 103, "Room Rent", "SR001", 1});
     seed(s1, {10, QDate(2026, 12, 18), "202612170003", 103, "Laundry", "LA001", 5});
-    database().exec("INSERT INTO PreviousGuest (SDATE, roomno, person) VALUES (?,?,?)", {QDate(2026, 12, 18), 101, 2});
+    seed("INSERT INTO PreviousGuest (SDATE, roomno, person) VALUES (?,?,?)", {QDate(2026, 12, 18), 101, 2});
 
     // Another workstation's rows of the work table stay as they are.
     auto other = connectAgain();

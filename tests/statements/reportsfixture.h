@@ -5,6 +5,7 @@
 
 #include "core/db.h"
 #include "core/rows.h"
+#include "support/fixturerows.h"
 #include "support/testdb.h"
 
 #include <QDate>
@@ -28,6 +29,7 @@ protected:
     void line(const Line& l)
     {
         hotel::Database& db = database();
+        const hotel::test::FixtureRows rows(db);  // the lines of earlier days too, as a fixture writes them
         const qint64 id = qint64(hotel::variantNumber(db.scalar("SELECT COALESCE(MAX(itemid), 0) + 1 FROM s1")));
         hotel::insertRow(db, "s1",
                          hotel::Row{{"itemid", id},
@@ -49,6 +51,7 @@ protected:
               QDate date = {})
     {
         hotel::Database& db = database();
+        const hotel::test::FixtureRows rows(db);
         const qint64 kot = qint64(hotel::variantNumber(db.scalar("SELECT COALESCE(MAX(kotno), 0) + 1 FROM bill1")));
         const QDate d = date.isValid() ? date : day;
         hotel::insertRow(db, "bill1",
@@ -62,6 +65,7 @@ protected:
               const char* credittype = "CASH", QDate date = {})
     {
         hotel::Database& db = database();
+        const hotel::test::FixtureRows rows(db);
         const qint64 id = qint64(hotel::variantNumber(db.scalar("SELECT COALESCE(MAX(itemid), 0) + 1 FROM tblfun_dtl_dtl")));
         hotel::insertRow(db, "tblfun_dtl_dtl",
                          hotel::Row{{"itemid", id}, {"functionno", 1}, {"itemtype", QString::fromLatin1(type)},

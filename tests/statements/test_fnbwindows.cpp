@@ -107,9 +107,10 @@ TEST_F(FnbWindows, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblFNBRev", "1 = 1");
     frmRevenueFNB& f = form<frmRevenueFNB>();
     f.cmdShow->click();
-    prompts.expectError("disk full");
+    prompts.expectError("the database refused it");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_TRUE(prompts.shown().front().detail.contains("disk full")) << prompts.shown().front().detail.toStdString();
     EXPECT_TRUE(f.ProgressBar1->isHidden());
     EXPECT_TRUE(f.Label3->isHidden());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblFNBRev"), 0);

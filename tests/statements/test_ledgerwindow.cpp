@@ -91,9 +91,10 @@ TEST_F(GuestLedgerWindow, AFailedRunShowsTheErrorAndHidesTheBar)
     test::failWhen(database(), "INSERT", "tblGuestLedgerControl", "1 = 1");
     frmSalesReport& f = form<frmSalesReport>();
     f.cmdShow->click();
-    prompts.expectError("disk full");
+    prompts.expectError("the database refused it");
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_TRUE(prompts.shown().front().detail.contains("disk full")) << prompts.shown().front().detail.toStdString();
     EXPECT_TRUE(f.ProgressBar1->isHidden());
     EXPECT_TRUE(f.Label3->isHidden());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedgerControl"), 0);
