@@ -214,6 +214,7 @@ class DatabaseFolder : public hotel::test::DbTest {
 protected:
     void prepare() override
     {
+        DbTest::prepare();
         if (backendUnderTest() != Backend::SQLite)
             return;
         database().exec("CREATE TABLE saves (who TEXT, n INTEGER)");
