@@ -35,6 +35,18 @@ using namespace folio;
 
 namespace {
 
+// What the check-out tab says of the group's rooms still in house: they are
+// checked out in the group window, not here.
+QString stillInHouseText(const QStringList& rooms)
+{
+    return rooms.size() == 1
+        ? QStringLiteral("Room %1 of this group is still in house: it is checked out in the group window (Group "
+                         "Function, \"Group Check-Out\").")
+              .arg(rooms.first())
+        : QStringLiteral("Rooms %1 of this group are still in house: they are checked out in the group window (Group "
+                         "Function, \"Group Check-Out\").")
+              .arg(rooms.join(QStringLiteral(", ")));
+}
 
 const QString kTitle = QStringLiteral("Check Out");
 
@@ -275,13 +287,7 @@ bool frmservice::groupDuesSettled(int room)
     // The tab checks out the master room alone and closes the group; its
     // other rooms stay in house as stays of their own (and their rent is
     // posted at the day close), so the list says so rather than standing bare.
-    lblSubroom->setText(rooms.size() == 1
-                            ? QStringLiteral("Room %1 of this group is still in house: it is checked out in the group "
-                                             "window (Group Function, \"Group Check-Out\").")
-                                  .arg(rooms.first())
-                            : QStringLiteral("Rooms %1 of this group are still in house: they are checked out in the "
-                                             "group window (Group Function, \"Group Check-Out\").")
-                                  .arg(rooms.join(QStringLiteral(", "))));
+    lblSubroom->setText(stillInHouseText(rooms));
     lblSubroom->setVisible(false);
     if (d.show) {
         QVector<frmGroupSubDue::Due> dues;
@@ -365,13 +371,7 @@ void frmservice::roomsLeft()
         lblSubroom->setVisible(false);
         lstSubroom->setVisible(false);
     } else if (lblSubroom->isVisible()) {
-        lblSubroom->setText(still.size() == 1
-                                ? QStringLiteral("Room %1 of this group is still in house: it is checked out in the "
-                                                 "group window (Group Function, \"Group Check-Out\").")
-                                      .arg(still.first())
-                                : QStringLiteral("Rooms %1 of this group are still in house: they are checked out in "
-                                                 "the group window (Group Function, \"Group Check-Out\").")
-                                      .arg(still.join(QStringLiteral(", "))));
+        lblSubroom->setText(stillInHouseText(still));
     }
     if (typed && !inHouse.contains(int(*typed))) {
         txtrrr->clear();
