@@ -1253,20 +1253,19 @@ Database::FixturePermits::FixturePermits(Database& db) : m_db(db), m_names(permi
     // Every one-writer table's permit held, the program's own refusal of a
     // change past a table's writer lets these statements past too, as a
     // writer's scope does.
-    for (const QString& n : m_names)
+    for (const QString& n : m_names) {
         m_db.openPermit(n);
-    for (const QString& n : m_names)
         ++m_db.m_writers[n];
+    }
 }
 
 Database::FixturePermits::~FixturePermits()
 {
-    for (const QString& n : m_names)
+    for (const QString& n : m_names) {
         --m_db.m_writers[n];
-    for (const QString& n : m_names)
         m_db.closePermit(n);
+    }
 }
-
 
 // PostgreSQL: every permit set to `value`, for the transaction or the session.
 static QString permitSettingsSql(const QString& value, bool local)
