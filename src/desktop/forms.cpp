@@ -545,13 +545,15 @@ protected:
         if (e->type() == QEvent::Hide && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
             const Qt::WindowType type = w->windowType();
-            hiddenWindow = w->isWindow() && w != m_main && (type == Qt::Window || type == Qt::Dialog);
+            // Compared as objects: the main window may itself be in its
+            // destructor here, no longer a main window but a plain widget.
+            hiddenWindow = w->isWindow() && o != m_main.get() && (type == Qt::Window || type == Qt::Dialog);
         }
         if ((closedSub || hiddenWindow) && m_main && !m_pending) {
             m_pending = true;
             QTimer::singleShot(0, this, [this] {
                 m_pending = false;
-                settle(m_main);
+                settle(qobject_cast<QMainWindow*>(m_main.get()));
             });
         }
         return false;
@@ -559,7 +561,7 @@ protected:
 
 private:
     using QObject::QObject;
-    QPointer<QMainWindow> m_main;
+    QPointer<QObject> m_main;  // the main window, held as an object (see eventFilter)
     bool m_pending = false;
 };
 
