@@ -152,6 +152,13 @@ HeadTable serviceVatHeads(bool vat)
         s.itemTypesLeftOut = codes({"BANQUET HALL", "CONFERENCE HALL", "EQUIPEMENT", "PAYMENT"});
         return s;
     };
+    // The adjustments of the outlets, halls and services: posted on any room,
+    // the house account of held bills included (only the room heads leave it out).
+    auto anyRoomAdjustment = [](QStringList list) {
+        Source s = adjustment(std::move(list));
+        s.roomsLeftOut.clear();
+        return s;
+    };
     Source roomCharge = roomLedger(codes({"SR001", "SM003", "SN001"}));
     return HeadTable{
         head(1, 1, "Room Charge", Cover::None, {roomCharge}),
@@ -173,7 +180,8 @@ HeadTable serviceVatHeads(bool vat)
         head(13, 2, vat ? "Conference Room Rent" : "Conference Hall Rent", Cover::Lines,
              {paid(ledger(codes({"JSC01"}))), functionItems(codes({"CONFERENCE HALL"}))}),
         head(14, 2, "Adjustment", Cover::None,
-             {adjustment(codes({"DRS01", "DRS02", "DTA01", "DBQ01", "DCN01", "DC001", "DJS05", "DBR01", "DJC01", "DJS01"}))},
+             {anyRoomAdjustment(
+                 codes({"DRS01", "DRS02", "DTA01", "DBQ01", "DCN01", "DC001", "DJS05", "DBR01", "DJC01", "DJS01"}))},
              Sign::Negated),
         head(15, 3, "Mini-Fridge", Cover::None, {ledger(codes({"SM001"}))}),
         head(16, 3, "Laundry", Cover::None, {ledger(codes({"SL002"}))}),
@@ -185,9 +193,9 @@ HeadTable serviceVatHeads(bool vat)
         head(22, 3, "Transport Charge", Cover::None, {ledger(codes({"SR002"}))}),
         head(23, 3, "Misc. Charge", Cover::None, {ledger(codes({"SM002"}))}),
         // The minibar adjustment is taken off the VAT as off the service
-        // charge, and every SPA adjustment code goes with DP001.
+        // charge, and every telephone adjustment code goes with DP001.
         head(24, 3, "Adjustment", Cover::None,
-             {adjustment(codes({"DL002", "DP001", "DP002", "DP003", "DJS03", "DJS04", "DJS13", "DBC01", "DR002", "DM002",
+             {anyRoomAdjustment(codes({"DL002", "DP001", "DP002", "DP003", "DJS03", "DJS04", "DJS13", "DBC01", "DR002", "DM002",
                                 "DM001"}))},
              Sign::Negated),
     };

@@ -49,7 +49,12 @@ TEST_F(Statements, ServiceChargeAndVatHeads)
     item("PAYMENT", "BAN", 0, 5, 5);              // no head
     item("FOOD", "BAN", 200, 20, 33, "VOID");     // no head
     line({.scode = "DM001", .credit = 40, .service = 4, .tax = 6});    // minibar adjustment: head 24
-    line({.scode = "DP002", .credit = 10, .service = 1, .tax = 1.5});  // SPA adjustment: head 24
+    line({.scode = "DP002", .credit = 10, .service = 1, .tax = 1.5});  // telephone adjustment: head 24
+    // Adjustments on the house account of held bills: the outlets' (head 14)
+    // and the services' (head 24) count, the room heads' (head 2) do not.
+    line({.scode = "DBQ01", .credit = 50, .service = 5, .tax = 8, .room = 2000});
+    line({.scode = "DL002", .credit = 20, .service = 2, .tax = 3, .room = 2000});
+    line({.scode = "DR001", .credit = 90, .service = 9, .tax = 13, .room = 2000});
     line({.scode = "SR001", .ammount = 100, .service = 10, .tax = 16.5, .date = QDate(2024, 3, 1)});
     bill("", 100, 7, 8, 1);                                            // Ball Room: a bill without a code
 
@@ -63,7 +68,9 @@ TEST_F(Statements, ServiceChargeAndVatHeads)
         {12, "Banquet Hall Rent", "fldRevTod", 150, 247.5},
         {7, "Banquet (F & B)", "fldRevTod", 20, 33},
         {9, "Equipments", "fldRevTod", 10, 16.5},
-        {24, "Adjustment", "fldRevTod", -5, -7.5},
+        {24, "Adjustment", "fldRevTod", -7, -10.5},
+        {14, "Adjustment", "fldRevTod", -5, -8},
+        {2, "Adjustment", "fldRevTod", 0, 0},
         {1, "Room Charge", "fldRevTod", 0, 0},
         {1, "Room Charge", "fldRevMtd", 10, 16.5},
         {10, "Ball Room", "fldRevTod", 7, 8},
@@ -101,7 +108,13 @@ TEST_F(Statements, NightAuditFiguresOfTheDay)
     line({.scode = "SR001", .ammount = 500, .room = 103, .gtype = "House Use"});
     bill("SLA01", 1000, 100, 165, 4);
     bill("SLA01", 500, 50, 82.5, 2);
+    // A laundry adjustment parked on the house account counts in head 24.
+    line({.scode = "DL002", .credit = 100, .service = 10, .tax = 16.5, .room = 2000});
     const NightAudit a = runNightAudit(database(), day, 60);
+    EXPECT_DOUBLE_EQ(rev(24, "Adjustment", "fldRevTod"), -126.5);
+    EXPECT_DOUBLE_EQ(rev(24, "Adjustment", "fldRevMtd"), -10);
+    EXPECT_DOUBLE_EQ(rev(24, "Adjustment", "fldRevYtd"), -16.5);
+    EXPECT_DOUBLE_EQ(rev(24, "Adjustment", "fldCoverT"), 0);
     EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevTod"), 2965);  // live lines, extra bed and house use too
     EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevMtd"), 100);
     EXPECT_DOUBLE_EQ(rev(1, "Room Charge", "fldRevYtd"), 165);
