@@ -98,6 +98,9 @@ report::ReportRequest duplicateBillReport(Database& db, const DuplicateBill& in)
     BillLineSet set;
     set.rcard = in.rcard;
     set.cto = in.kind == DuplicateKind::Guest ? 0 : in.kind == DuplicateKind::Company ? 1 : -1;
+    // A night charged at nothing is still a night of the stay: the count
+    // takes the zero room-rent lines the bill does not list.
+    set.zeroLineNights = true;
     const RecordSet stay =
         db.query(QStringLiteral("SELECT discount, CheckOutBy FROM Master WHERE rcard = ?"), {in.rcard.trimmed()});
     ItemisedBill b;
@@ -116,8 +119,11 @@ report::ReportRequest duplicateBillReport(Database& db, const DuplicateBill& in)
     }
     r.formula(QStringLiteral("forAfterDis"), in.kind == DuplicateKind::Guest ? QStringLiteral("Room Rent BDT : ")
                                                                            : QStringLiteral("Room Rent BDT: "));
+    // A bill without a line has no balance to show.
     const bool none = b.lines == 0;
-    if (!none && b.companyCredit.isZero())
+    if (none)
+        r.formula(QStringLiteral("forBalanceAmount"), QString());
+    else if (b.companyCredit.isZero())
         r.formula(QStringLiteral("forBalanceAmount"), FormatMoney(b.finalBalance));
     r.formula(QStringLiteral("forTotalAmount"), none ? QString() : FormatMoney(b.charges));
     // The words spell the net total, the amount the bill asks for.

@@ -162,6 +162,30 @@ TEST_F(DuplicateBillTest, TheGuestCompanyAndTotalBillsTakeTheirOwnLines)
     }
 }
 
+// A bill side without a line shows no figures; a night charged at nothing
+// still counts on the side it is routed to.
+TEST_F(DuplicateBillTest, ABillWithoutLinesShowsNoBalanceAndAZeroNightStillCounts)
+{
+    settle(101, "1200.50");
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "100")).kind, PostingResult::Saved);
+    seed("UPDATE s1 SET scode = 'SR001', Sname = 'ROOM RENT', ammount = 0, service = 0, tax = 0 WHERE ammount = 100");
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+    w.cmdBillMake_Click();
+
+    w.cmdcomp_Click();
+    for (const char* empty : {"forTotalAmount", "forBalanceAmount", "forCredit", "forTotalBill", "forAdjDis",
+                              "forGuestRefund"})
+        EXPECT_EQ(formula(empty), "") << empty;
+    EXPECT_EQ(formula("forTakaInWord"), "Zero Value");
+    EXPECT_EQ(formula("forNoOfNight"), "0");
+
+    w.cmdguest_Click();
+    EXPECT_EQ(formula("forNoOfNight"), "1");
+    EXPECT_EQ(formula("forBalanceAmount"), "0.00");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill WHERE Sname = 'ROOM RENT'"), 0);
+}
+
 TEST_F(DuplicateBillTest, TheGroupSummaryShowsTheStoredDeparture)
 {
     test::StayRow s;
