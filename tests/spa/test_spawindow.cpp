@@ -7,6 +7,7 @@
 #include "desktop/formkit.h"
 #include "desktop/reportlaunch.h"
 #include "spa/windows/frmspaorder.h"
+#include "support/captions.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -327,4 +328,67 @@ TEST_F(SpaWindow, TheDiscountBoxesAreCaptionedWhole)
         }
     captions.sort();
     EXPECT_EQ(captions, QStringList({"Dis % Bevg", "Dis % Food", "Dis % Massage", "Dis % SPA"}));
+}
+
+// The form's captions: its title and tabs, the two tabs' fields, buttons and
+// frames, and the headings of the open-line and pending-bill grids.
+TEST_F(SpaWindow, TheFormCarriesItsCaptions)
+{
+    frmSPAOrder& f = opened();
+    hotel::test::expectCaptions(&f, {{"", "SPA Service"},
+                                     {"txtTableNo", "Guest  Order Entry"},
+                                     {"txtPrTableNo", "Guest Bill Receive"},
+                                     {"txtWaiterNo", "Room / Order No."},
+                                     {"txtWaiterNo", "Staff ID"},
+                                     {"txtPAX", "PAX"},
+                                     {"txtItemCode", "Service Code"},
+                                     {"txtOrderItemName", "Item/ Service"},
+                                     {"txtOredrQty", "Quantity/ Hours"},
+                                     {"txtOrderRate", "Rate"},
+                                     {"txtOrderTotalPrice", "Total Price"},
+                                     {"txtOrderTime", "Time "},
+                                     {"txtOrderBillNo", "Bill No."},
+                                     {"txtOrderKotNo", "Order No."},
+                                     {"cmdNewtable", "&New Entry"},
+                                     {"cmdUpdate", "&Continue Order"},
+                                     {"cmdSavetable", "&Close Order"},
+                                     {"cmdItemEdit", "&Item Edit"},
+                                     {"cmdItemcancel", "Item &Cancel"},
+                                     {"cmdCanceltable", "&Order Cancel"},
+                                     {"cmdRef2", "&Refresh"},
+                                     {"cmdExit", "C&lose"},
+                                     {"txtGuestName", "Guest Name "},
+                                     {"txtFoodDis", "Dis % Food"},
+                                     {"txtBeverageDis", "Dis % Bevg"},
+                                     {"txtRoomDis", "Dis % SPA"},
+                                     {"txtTips", "Tips (BDT)"},
+                                     {"txtTotalPrice", "Total Price "},
+                                     {"txtnet", "Net. Amount "},
+                                     {"txtAmount", "Amount "},
+                                     {"cboPay", "Pay Mode "},
+                                     {"Label3", "Charge To"},
+                                     {"cmdOk", "&Ok"},
+                                     {"cmdRef", "&Refresh"},
+                                     {"cmdClose", "Close"},
+                                     {"cmdMembershipID", "&Membership"},
+                                     {"FrameMemberId", "Member ID :"},
+                                     {"txtMembershipID", "Membership ID :"},
+                                     {"cmdService", "Ser."},
+                                     {"cmdVAT", "VAT"},
+                                     {"cmdDontAdd", "Don't Add"},
+                                     {"cmdBillPrint", "Process"},
+                                     {"cmdSave", "Bill &Receive"},
+                                     {"fremMultiPayment", "Multi Payment"},
+                                     {"msgBillPending", "Bill Pending"},
+                                     {"DataGrid1", "Table"},
+                                     {"DataGrid1", "Bill No"},
+                                     {"DataGrid1", "Order No"},
+                                     {"DataGrid1", "Code"},
+                                     {"DataGrid1", "Item Name"},
+                                     {"DataGrid1", "Qty."},
+                                     {"DataGrid1", "Unit Price"},
+                                     {"DataGrid1", "Staff ID"},
+                                     {"DataGrid1", "PAX"},
+                                     {"msgBillPending", "Room"},
+                                     {"msgBillPending", "C/In Time"}});
 }
