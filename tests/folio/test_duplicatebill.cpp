@@ -5,6 +5,7 @@
 #include "folio/checkout.h"
 #include "folio/duplicatebill.h"
 #include "folio/windows/frmfuplicate.h"
+#include "support/captions.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
 
@@ -210,4 +211,35 @@ TEST_F(DuplicateBillTest, TheGroupSummaryShowsTheStoredDeparture)
     EXPECT_EQ(formula("forRoomNo"), "301");
     EXPECT_EQ(formula("forBalanceAmount"), "0.00");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'Bill Preview (Duplicate) Master Room No. : 301'"), 1);
+}
+
+// The window's captions, and the bill buttons off until a look-up finds a
+// departed registration.
+TEST_F(DuplicateBillTest, TheWindowCarriesItsCaptions)
+{
+    frmfuplicate& w = frmfuplicate::handOver(QString(), false);
+    hotel::test::expectCaptions(&w, {{"", "Duplicate Bill..."},
+                                     {"", "Duplicate Bill"},
+                                     {"", "Please Enter The Reg.No"},
+                                     {"", "Please Enter The Reg.No - 2"},
+                                     {"", "Company Name"},
+                                     {"", "Go"},
+                                     {"", "Guest Bill"},
+                                     {"", "Company Bill"},
+                                     {"", "Total Bill"},
+                                     {"", "Group Bill"},
+                                     {"", "Group Symmary Bill"},
+                                     {"", "C&lose"},
+                                     {"", "DATE"},
+                                     {"", "BILLNO"},
+                                     {"", "ROOMNO"},
+                                     {"", "SNAME"},
+                                     {"", "AMMOUNT"},
+                                     {"", "CREDIT"},
+                                     {"", "SERVICE"},
+                                     {"", "TAX"},
+                                     {"", "CTO"}});
+    for (QPushButton* b : {w.cmdguest, w.cmdcomp, w.cmdTotalBill, w.cmdGroupBill, w.cmdGroupSummary})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(w.cmdGo->isEnabled());
 }

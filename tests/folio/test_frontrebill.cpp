@@ -4,6 +4,7 @@
 #include "foliofixture.h"
 #include "folio/frontrebill.h"
 #include "folio/windows/frmfrontrebill.h"
+#include "support/captions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -108,5 +109,32 @@ TEST_F(FrontRebillTest, TheWindowRebillsTheChosenLineToTheChosenCard)
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {m_line}), 4);
     EXPECT_EQ(w.txtId->text(), "");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+}
+
+// The window's captions, the list's headings and the pay words in order.
+TEST_F(FrontRebillTest, TheWindowCarriesItsCaptions)
+{
+    frmFrontRebill& w = form<frmFrontRebill>();
+    hotel::test::expectCaptions(&w, {{"", "Front Office Rebill ..."},
+                                     {"", "IdNumber"},
+                                     {"", "Date"},
+                                     {"", "Bill No"},
+                                     {"", "Room #"},
+                                     {"", "Payment Details"},
+                                     {"", "Amount"},
+                                     {"", "Pay Mode"},
+                                     {"", "CR. Amount "},
+                                     {"", "Pay Mode "},
+                                     {"", "Charge To "},
+                                     {"", "Enter The Room #"},
+                                     {"", "&Save"},
+                                     {"", "&Refresh"},
+                                     {"", "&Close"}});
+    QStringList words;
+    for (int i = 0; i < w.cboPay->count(); ++i)
+        words << w.cboPay->itemText(i);
+    EXPECT_EQ(words, (QStringList{"Cash", "Card", "Com", "RT", "FC", "M-Banking"}));
+    EXPECT_FALSE(w.cboPay->isEnabled());
     EXPECT_FALSE(w.cmdSave->isEnabled());
 }

@@ -4,10 +4,14 @@
 #include "formfixture.h"
 #include "folio/windows/frmserviceupdate.h"
 #include "folio/windows/frmserviceupdateguest.h"
+#include "support/captions.h"
 
 #include "desktop/entry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -182,4 +186,75 @@ TEST_F(ServiceModifyTest, AnUpdateAfterTheRoomWasCheckedOutElsewhereSaysTheLines
     EXPECT_EQ(shownMessages().value(1), refusal);  // after the question
     EXPECT_EQ(money("SELECT ammount FROM s1 WHERE roomno = 124"), M("1000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM S1Edit"), 0);
+}
+
+// The service transfer window's captions: title, heading, the strip, the
+// list's headings, the two legends and the buttons.
+TEST_F(ServiceModifyTest, TheServiceTransferWindowCarriesItsCaptions)
+{
+    frmServiceUpdate& w = form<frmServiceUpdate>();
+    hotel::test::expectCaptions(&w, {{"", "ServiceEdit"},
+                                     {"", "Service Transfer Form"},
+                                     {"", "EDIT BY :"},
+                                     {"", "Room No"},
+                                     {"", "Date"},
+                                     {"", "To"},
+                                     {"", "Bill No."},
+                                     {"", "Service Name"},
+                                     {"", "Amount"},
+                                     {"", "Credit"},
+                                     {"", "Service"},
+                                     {"", "G.Tax"},
+                                     {"", "Paymode"},
+                                     {"", " = Company Bill"},
+                                     {"", " = Guest Bill"},
+                                     {"", "&Update"},
+                                     {"", "&Cancle"},
+                                     {"", "&Close"}});
+    EXPECT_TRUE(w.Check1->isChecked());
+    EXPECT_FALSE(w.Check2->isChecked());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+}
+
+// The service modify window's captions: title, heading, the search strip,
+// the grid's headings, the edit fields' labels and the buttons.
+TEST_F(ServiceModifyTest, TheServiceModifyWindowCarriesItsCaptions)
+{
+    frmServiceUpdateGuest& w = form<frmServiceUpdateGuest>();
+    hotel::test::expectCaptions(&w, {{"", "Service Update Form"},
+                                     {"", "Service Update"},
+                                     {"", "Room #"},
+                                     {"", "Registration #"},
+                                     {"", "To"},
+                                     {"", "&Show"},
+                                     {"", "PW :"},
+                                     {"", "Date"},
+                                     {"", "Service Name"},
+                                     {"", "Gross"},
+                                     {"", "Amount"},
+                                     {"", "Service"},
+                                     {"", "Tax"},
+                                     {"", "ItemId"},
+                                     {"", "Credit"},
+                                     {"", "BillNo"},
+                                     {"", "B"},
+                                     {"", "Room : "},
+                                     {"", "Date : "},
+                                     {"", "Gross : "},
+                                     {"", "Amount : "},
+                                     {"", "Service :"},
+                                     {"", "VAT : "},
+                                     {"", "Credit : "},
+                                     {"", "Bill # : "},
+                                     {"", "..."},
+                                     {"", "Restaurant : "},
+                                     {"", "&Rest. Edit"},
+                                     {"", "&Delete"},
+                                     {"", "&Update"},
+                                     {"", "&Cancle"},
+                                     {"", "&Close"}});
+    EXPECT_TRUE(w.OptRM->isChecked());
+    EXPECT_FALSE(w.txtRegistration->isEnabled());
+    EXPECT_FALSE(w.DTPicker1->isEnabled());
+    EXPECT_FALSE(w.DTPdateUpdate->isEnabled());
 }
