@@ -196,6 +196,11 @@ TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
     f.txt1[14]->setText("n/a");
     f.txt1_LostFocus(14);
     EXPECT_EQ(f.txt1[14]->text(), "1");
+    // Left empty by the mouse: no night, the departure back on the arrival.
+    f.txt1[14]->clear();
+    f.txt1_LostFocus(14);
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.txt1[14]->text(), "N/A");
     // The check-out date drives the nights, negative when before the check-in.
     f.dtpCheckOutDate->setDate(QDate(2024, 4, 1));
     f.dtpCheckOutDate_LostFocus();
