@@ -54,7 +54,10 @@ StayEditResult updateStay(Database& db, const ClerkContext& clerk, const StayEdi
                {QStringLiteral("remarks"), e.remarks.trimmed()},
                {QStringLiteral("gtype"), e.guestType},
                {QStringLiteral("service"), e.servicePct.toSql()},
-               {QStringLiteral("tax"), e.vatPct.toSql()}};
+               {QStringLiteral("tax"), e.vatPct.toSql()},
+               // The clerk who last changed the stay, as a room change records
+               // it; the check-out writes its own clerk over it.
+               {QStringLiteral("CheckOutBy"), clerk.userId.trimmed()}};
     Row stay = shared;
     stay.set(QStringLiteral("TravelAgency"), e.travelAgency)
         .set(QStringLiteral("RegReference"), e.regReference.trimmed())

@@ -131,8 +131,8 @@ GroupResult saveMasterRoom(Database& db, const ClerkContext& clerk, int room, st
     r.rent = rent ? *rent : stay.rent;
     db.exec(QStringLiteral("INSERT INTO GroupMaster(RoomNo, Guest, CDate, Amount, RegNo) VALUES(?, 1, ?, ?, ?)"),
             {room, stay.date, r.rent.toSql(), stay.rcard});
-    db.exec(QStringLiteral("UPDATE Master SET Taka = ?, gtype = 'GROUP' WHERE roomno = ? AND gust = 1"),
-            {r.rent.toSql(), room});
+    db.exec(QStringLiteral("UPDATE Master SET Taka = ?, gtype = 'GROUP', CheckOutBy = ? WHERE roomno = ? AND gust = 1"),
+            {r.rent.toSql(), clerk.userId.trimmed(), room});
     db.exec(QStringLiteral("UPDATE tblRoomGroup SET fldCondition = 1 WHERE Room_No = ?"), {room});
     r.listed = int(freeRooms(db, room).size());
     writeAudit(db, clerk, groupAuditTitle(), QStringLiteral("Save Master : %1").arg(room),
@@ -186,9 +186,9 @@ GroupResult saveSubRooms(Database& db, const ClerkContext& clerk, int masterRoom
     }
     if (!sorted.isEmpty()) {
         insertSubRows(db, *group, sorted, groupRent);
-        Params p = {groupRent ? groupRent->toSql() : QVariant()};
+        Params p = {groupRent ? groupRent->toSql() : QVariant(), clerk.userId.trimmed()};
         p << roomParams(sorted);
-        db.exec(QStringLiteral("UPDATE Master SET Taka = COALESCE(CAST(? AS NUMERIC), Total)%1 "
+        db.exec(QStringLiteral("UPDATE Master SET Taka = COALESCE(CAST(? AS NUMERIC), Total), CheckOutBy = ?%1 "
                                "WHERE gust = 1 AND roomno IN (%2)")
                     .arg(transferToMaster ? QStringLiteral(", gtype = 'GROUP'") : QString(), marks(sorted.size())),
                 p);

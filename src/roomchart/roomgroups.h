@@ -10,7 +10,8 @@
 // active group). Each save holds the business date first (a workstation
 // still showing a day closed meanwhile is refused, DayClosedError), as the
 // day close's rent counts the groups under it. The sub-room saves are set-based, whatever the number of
-// rooms. In-house stays keep their CheckOutBy.
+// rooms. The stays of a master room and of its sub rooms record the clerk who
+// grouped them in CheckOutBy, as a room change does.
 //
 // Logic only.
 

@@ -274,8 +274,9 @@ TEST_F(EditStay, UpdateRewritesTheStayInOneTransactionAndLogsEveryEnteredField)
     EXPECT_EQ(m.integer(3), 0);  // the close mark is left alone
     EXPECT_EQ(m.date(4), QDate(2024, 4, 3));
     EXPECT_EQ(m.text(5), "COMPLIMENTARY");
-    EXPECT_EQ(m.text(6), "N/A");  // an edit is not a check-out
+    EXPECT_EQ(m.text(6), "CLERK");  // the clerk who changed the stay, on the stay and its guests
     EXPECT_EQ(d.scalar("SELECT person FROM MasterSub WHERE rcard = ?", {rcard}).toInt(), 3);
+    EXPECT_EQ(d.scalar("SELECT CheckOutBy FROM MasterSub WHERE rcard = ?", {rcard}).toString(), "CLERK");
     EXPECT_EQ(d.scalar("SELECT status FROM rlist WHERE Room_No = 101").toString(), "COMPLIMENTARY");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = ?", {rcard}), 4);
     EXPECT_EQ(d.scalar("SELECT fld2 FROM tblRaseControl WHERE fldRoom = 101 AND fldMonth = 4").toString(), "G" + rcard);

@@ -2,6 +2,8 @@
 
 #include "desktop/entry.h"
 #include "frontoffice/registration.h"
+#include "frontoffice/windows/frmgrouproom.h"
+#include "frontoffice/windows/frmreglist.h"
 #include "support/captions.h"
 
 #include <QApplication>
@@ -196,6 +198,11 @@ TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
     f.txt1[14]->setText("n/a");
     f.txt1_LostFocus(14);
     EXPECT_EQ(f.txt1[14]->text(), "1");
+    // Left empty by the mouse: no night, the departure back on the arrival.
+    f.txt1[14]->clear();
+    f.txt1_LostFocus(14);
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.txt1[14]->text(), "N/A");
     // The check-out date drives the nights, negative when before the check-in.
     f.dtpCheckOutDate->setDate(QDate(2024, 4, 1));
     f.dtpCheckOutDate_LostFocus();
@@ -827,4 +834,55 @@ TEST_F(RegistrationForm, TheFormsCaptions)
         {"cmdSec", "Seg."},
     });
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+}
+
+TEST_F(RegistrationForm, TheVacantRoomListsCaptions)
+{
+    hotel::test::expectCaptions(&form<frmrlist>(), {
+        {"", "List of Vacent Room"},
+        {"", "&Ok"},
+        {"", "&Close"},
+    });
+}
+
+TEST_F(RegistrationForm, TheInHouseRegistrationListsCaptions)
+{
+    frmreglist l;
+    hotel::test::expectCaptions(&l, {
+        {"", "Registration List"},
+        {"", "..."},
+        {"", "&Ok"},
+        {"", "&Close"},
+    });
+}
+
+TEST_F(RegistrationForm, TheModeOfPaymentsDialogsCaptions)
+{
+    frmhService s;
+    hotel::test::expectCaptions(&s, {
+        {"", "Service"},
+        {"", "Confirmation On Service Screen"},
+        {"", "Room No."},
+        {"", "Company Bill"},
+        {"", "Guest Bill"},
+        {"", "Acc. Company"},
+        {"", "Acc. Personal"},
+        {"", "&Ok"},
+        {"", "&Cancel"},
+    });
+}
+
+TEST_F(RegistrationForm, TheGroupSheetsCaptions)
+{
+    hotel::test::expectCaptions(&form<frmgrouproom>(), {
+        {"", "Group Room..."},
+        {"", "Group Check-In"},
+        {"", "Master Folio:"},
+        {"", "Room Rate:"},
+        {"", "Set Room Rent"},
+        {"", "Transfer To Master Room Rent"},
+        {"", "Folio #"},
+        {"", "&Ok"},
+        {"", "&Close"},
+    });
 }

@@ -83,6 +83,7 @@ TEST_F(ChartContext, VacantDirtyStatusEntryAndGroupsRecordTheContextsClerkAndDat
     EXPECT_EQ(text("SELECT FrontID FROM rlist WHERE Room_No = 301"), "NIGHT");
 
     ASSERT_EQ(saveMasterRoom(database(), night(), 102, std::nullopt).kind, GroupResult::Saved);
+    EXPECT_EQ(text("SELECT CheckOutBy FROM Master WHERE roomno = 102 AND gust = 1"), "NIGHT");
 
     EXPECT_EQ(auditAuthors(), (QStringList{"NIGHT 2024-03-31", "NIGHT 2024-03-31", "NIGHT 2024-03-31"}));
 }

@@ -65,7 +65,7 @@ TEST_F(Groups, AClerkSavesAMasterRoomAndThreeSubRoomsAtOneRent)
               1);
     EXPECT_EQ(text("SELECT gtype FROM Master WHERE roomno = 101"), "GROUP");
     EXPECT_EQ(count("SELECT taka FROM Master WHERE roomno = 101"), 2500);
-    EXPECT_EQ(text("SELECT CheckOutBy FROM Master WHERE roomno = 101"), "N/A");  // an in-house stay keeps it
+    EXPECT_EQ(text("SELECT CheckOutBy FROM Master WHERE roomno = 101"), "CLERK");  // who grouped it
     EXPECT_EQ(count("SELECT fldCondition FROM tblRoomGroup WHERE Room_No = 101"), 1);
     EXPECT_EQ(row(f.lstViewInHouseGuest, "101"), nullptr);
     EXPECT_EQ(text("SELECT fldWhat FROM tblAudit WHERE fldAction = 'Save Master : 101'"), "Total Sub Room List : 4");
@@ -82,7 +82,8 @@ TEST_F(Groups, AClerkSavesAMasterRoomAndThreeSubRoomsAtOneRent)
               3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno IN (102, 103, 104) AND taka = 1500 AND gtype = 'GROUP'"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No IN (102, 103, 104) AND status = 'GROUP' AND gust = 1"), 3);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE CheckOutBy <> 'N/A'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno IN (101, 102, 103, 104) AND CheckOutBy = 'CLERK'"), 4);
+    EXPECT_EQ(text("SELECT CheckOutBy FROM Master WHERE roomno = 105"), "N/A");  // not grouped
     EXPECT_EQ(text("SELECT fldWhat FROM tblAudit WHERE fldAction = 'Save Sub'"), "Master : 101, Total Sub Room List : 4");
     EXPECT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 1);  // only 105 is free now
     EXPECT_FALSE(f.cmdSub->isEnabled());

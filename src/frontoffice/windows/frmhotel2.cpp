@@ -1170,7 +1170,11 @@ void frmhotel2::txt1_LostFocus(int i)
     else if (textOf(cboPerson).isEmpty())
         setComboText(cboPerson, QStringLiteral("1"));
     // Nights the box cannot read ("12abc", "1.5") are refused naming the
-    // box and left as typed, the departure unmoved.
+    // box and left as typed, the departure unmoved. An empty box is no
+    // night: the departure falls back to the arrival (the box then reads
+    // "N/A" below).
+    if (i == 14 && e->text().isEmpty())
+        dtpCheckOutDate->setDate(dtpCheckInDate->date());
     if (i == 14 && !e->text().isEmpty()) {
         const std::optional<Money> nights = entry::typedPeek(e);
         if (!nights) {

@@ -177,7 +177,7 @@ void frmroomcntl::buildUi()
     Label18->setGeometry(px(150), px(750 - 400), px(1380), px(315));
     Label34 = new QLabel(status);
     Label34->setGeometry(px(1530), px(750 - 400), px(1500), px(315));
-    lblOk = new ClickLabel(QStringLiteral("&Click for Room ready"), status);
+    lblOk = new ClickLabel(captionShown(QStringLiteral("&Click for Room ready")), status);
     lblOk->setGeometry(px(4080), px(630 - 400), px(1935), px(315));
     paint(lblOk, 0x71AAB3, 0x0);
     lblOk->hide();
