@@ -29,6 +29,7 @@
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
 #include "support/builders.h"
+#include "support/captions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -504,6 +505,56 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndA
     EXPECT_EQ(prompts.lastText(), "One record is updated...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 600 AND REF = 'MR-7' AND AC_NO = 'HA0300'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 500 AND REF = '41'"), 1);
+}
+
+TEST_F(AccountWindows, TheOlderLedgerEditorCarriesItsCaptions)
+{
+    CityEntry e;
+    e.acNo = "HA0300";
+    e.acName = "ACME TRADING";
+    e.billNo = "B7";
+    e.ref = "41";
+    e.by = "CHARGE";
+    e.dr = Money::fromTaka(500);
+    e.date = QDate(2026, 12, 17);
+    e.sourceKind = source::cashier();
+    post(database(), {e});
+    G().BusinessDate = QDate(2026, 12, 17);
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', 'User', '34')");
+    windows::open(QStringLiteral("frmDeleteAccLedger"));
+    auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
+    ASSERT_NE(f, nullptr);
+    f->cboCompanyName->setCurrentText("ACME TRADING");
+    f->cboCompanyName_Click();
+    f->cmdGo_Click();
+    ASSERT_EQ(f->DataGrid1->rowCount(), 1);
+    // The list's columns are headed as its query names them.
+    expectCaptions(f, {{"", "Delete Company Ledger"},
+                       {"OptAll", "By Date Range Wise"},
+                       {"OptByCom", "By Company Wise"},
+                       {"lblPW", "Password :"},
+                       {"cmdGo", "&Show"},
+                       {"cmdEdit", "&Edit"},
+                       {"Cmddelete", "&Delete"},
+                       {"cmdClose", "&Close"},
+                       {"lblRef", "Ref No. :"},
+                       {"lblBillNo", "..."},
+                       {"DataGrid1", "Date"},
+                       {"DataGrid1", "Bill_No"},
+                       {"DataGrid1", "Ref"},
+                       {"DataGrid1", "Dr"},
+                       {"DataGrid1", "Cr"},
+                       {"DataGrid1", "AC_Name"}});
+    const QStringList wrong = wrongCaptions(*f, {{"=", "Delete/Update Company Ledger List"},
+                                                 {"date1", "dd-MMM-yyyy"},
+                                                 {"date2", "dd-MMM-yyyy"},
+                                                 {"=", "Company Id"},
+                                                 {"=", "Debit :"},
+                                                 {"=", "Credit :"},
+                                                 {"=", "Account Name :"},
+                                                 {"=", "To"}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
 }
 
 // The card commission of an account is a percentage read whole: "3.5abc" is
