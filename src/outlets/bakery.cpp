@@ -113,6 +113,7 @@ Outlet describeBakery()
     required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplitB");
     required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
     required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
+    required(o.tables).splitAuditAction = QStringLiteral("Seperate a (Orrisa) bill# : ");
 
     // ---- buffets: composed in the main restaurant's buffet menu, linked to the bakery's bills
     required(o.buffets).window.clear();
