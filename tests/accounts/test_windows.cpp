@@ -282,6 +282,7 @@ TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheG
     EXPECT_FALSE(f.cmdprint->isEnabled());
     EXPECT_EQ(report::lastRequest().templateName, "rptFrontOfficeCash.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
+    EXPECT_EQ(report::lastRequest().windowState, report::WindowState::Maximised);
 
     seed("DELETE FROM s1");
     f.cmdShow_Click();
@@ -426,6 +427,43 @@ TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndSwitchesOnTheInsta
     EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
 }
 
+TEST_F(AccountWindows, TheOlderCollectionCarriesItsCaptions)
+{
+    const QDate day(2026, 12, 17);
+    G().BusinessDate = day;
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 2)");
+    addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day});
+    windows::open(QStringLiteral("frmfrontoffice"));
+    auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
+    ASSERT_NE(f, nullptr);
+    f->cmdShow_Click();
+    const QStringList wrong = wrongCaptions(*f, {{"", "Front Office Collection"},
+                                                 {"Label1", "Front Office Collection"},
+                                                 {"OptDateTimeRange", "Date && Time Range"},
+                                                 {"OptDateRange", "Date Range Only"},
+                                                 {"DT1", "dd-MMM-yyyy"},
+                                                 {"DT2", "dd-MMM-yyyy"},
+                                                 {"cmdShow", "&Show"},
+                                                 {"cmdLastDate", "&Last Date"},
+                                                 {"cmdprint", "&Print"},
+                                                 {"cmdClose", "&Close"},
+                                                 {"=", "To"},
+                                                 {"=", "Total Amount "},
+                                                 {"=", "Net Amount "}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
+    expectCaptions(f, {{"FlxGrid1", "Sl No."},
+                       {"FlxGrid1", "Room No."},
+                       {"FlxGrid1", "Bill No."},
+                       {"FlxGrid1", "Description"},
+                       {"FlxGrid1", "Transiant"},
+                       {"FlxGrid1", "City Account"},
+                       {"FlxGrid1", "Others"},
+                       {"FlxGrid1", "Amount"},
+                       {"FlxGrid1", "CheckNo"}});
+    EXPECT_EQ(f->OptDateTimeRange->text().replace("&&", "&"), "Date & Time Range");
+}
+
 TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOpening)
 {
     const QDate day(2026, 12, 17);
@@ -450,6 +488,7 @@ TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOp
     EXPECT_EQ(f->Text2->text(), "700");
     f->cmdprint_Click();
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Front Office Cash");
 
     // Raised to any dates, the next opening reads it again.
     database().exec("UPDATE tbUserPermission SET Permission = 2 WHERE UserId = 'ANNA'");
