@@ -134,6 +134,7 @@ Outlet describeBakery()
     o.bills.membershipLabel = QStringLiteral("Sedra Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::OutletSetup;
     o.bills.decimals = 0;
+    o.bills.wholeSubTotal = true;            // the header's net plus service charge, to the whole Taka too
     o.bills.receivedInParts = false;
     o.bills.chargeToAsTyped = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");

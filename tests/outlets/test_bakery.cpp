@@ -195,6 +195,8 @@ TEST_F(Bakery, ATableAtLunchIsOrderedTicketedPrintedToTheWholeTakaAndSettledInCa
     EXPECT_TRUE(texts.contains("Total after discount ..."));
     EXPECT_FALSE(texts.contains("Summary of Food ..."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountB WHERE kotno = ? AND fldPrint = 1", {bill}), 1);
+    // The header keeps net plus service charge (1354.5) to the whole Taka, halves away from nought.
+    EXPECT_EQ(database().scalarMoney("SELECT stotal FROM tblDiscountB WHERE kotno = ?", {bill}), Money::fromTaka(1355));
 
     Settlement cash = s;
     cash.payMode = "Cash";
