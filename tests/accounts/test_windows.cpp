@@ -568,6 +568,7 @@ TEST_F(AccountWindows, TheOlderLedgerEditorCarriesItsCaptions)
     f->cboCompanyName_Click();
     f->cmdGo_Click();
     ASSERT_EQ(f->DataGrid1->rowCount(), 1);
+    EXPECT_TRUE(f->Text1->styleSheet().contains("lineedit-password-character: 35"));   // "#"
     // The list's columns are headed as its query names them.
     expectCaptions(f, {{"", "Delete Company Ledger"},
                        {"OptAll", "By Date Range Wise"},

@@ -97,6 +97,7 @@ TEST_F(ServiceUpdateNewTest, TheWindowCarriesItsCaptions)
     EXPECT_EQ(w.DTPicker2->displayFormat(), "dd-MMM-yyyy");
     EXPECT_EQ(w.DTPdateUpdate->displayFormat(), "MM/dd/yyyy");
     EXPECT_EQ(w.txtPW->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(w.txtPW->styleSheet().contains("lineedit-password-character: 35"));   // "#"
     // Ten columns on show, the meal periods in their order, none chosen.
     int shown = 0;
     for (int c = 0; c < w.MSFlexGridSearch->columnCount(); ++c)

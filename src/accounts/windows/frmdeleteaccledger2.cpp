@@ -52,6 +52,7 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
     lblPW = make<QLabel>(this, "lblPW", QStringLiteral("Password :"));
     Text1 = make<QLineEdit>(this, "Text1");
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 35;"));   // each character a "#"
     Text1->setToolTip(whereSiteSettingsAreSet());
     cmdGo = make<QPushButton>(this, "cmdGo", QStringLiteral("&Show"));
     DataGrid1 = make<QTableWidget>(this, "DataGrid1");
