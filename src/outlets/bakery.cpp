@@ -113,6 +113,7 @@ Outlet describeBakery()
     required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplitB");
     required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
     required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
+    required(o.tables).splitAuditAction = QStringLiteral("Seperate a (Orrisa) bill# : ");
 
     // ---- buffets: composed in the main restaurant's buffet menu, linked to the bakery's bills
     required(o.buffets).window.clear();
@@ -133,6 +134,7 @@ Outlet describeBakery()
     o.bills.membershipLabel = QStringLiteral("Sedra Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::OutletSetup;
     o.bills.decimals = 0;
+    o.bills.wholeSubTotal = true;            // the header's net plus service charge, to the whole Taka too
     o.bills.receivedInParts = false;
     o.bills.chargeToAsTyped = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");

@@ -29,6 +29,7 @@
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
 #include "support/builders.h"
+#include "support/captions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +282,7 @@ TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheG
     EXPECT_FALSE(f.cmdprint->isEnabled());
     EXPECT_EQ(report::lastRequest().templateName, "rptFrontOfficeCash.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
+    EXPECT_EQ(report::lastRequest().windowState, report::WindowState::Maximised);
 
     seed("DELETE FROM s1");
     f.cmdShow_Click();
@@ -425,6 +427,43 @@ TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndSwitchesOnTheInsta
     EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
 }
 
+TEST_F(AccountWindows, TheOlderCollectionCarriesItsCaptions)
+{
+    const QDate day(2026, 12, 17);
+    G().BusinessDate = day;
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 2)");
+    addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day});
+    windows::open(QStringLiteral("frmfrontoffice"));
+    auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
+    ASSERT_NE(f, nullptr);
+    f->cmdShow_Click();
+    const QStringList wrong = wrongCaptions(*f, {{"", "Front Office Collection"},
+                                                 {"Label1", "Front Office Collection"},
+                                                 {"OptDateTimeRange", "Date && Time Range"},
+                                                 {"OptDateRange", "Date Range Only"},
+                                                 {"DT1", "dd-MMM-yyyy"},
+                                                 {"DT2", "dd-MMM-yyyy"},
+                                                 {"cmdShow", "&Show"},
+                                                 {"cmdLastDate", "&Last Date"},
+                                                 {"cmdprint", "&Print"},
+                                                 {"cmdClose", "&Close"},
+                                                 {"=", "To"},
+                                                 {"=", "Total Amount "},
+                                                 {"=", "Net Amount "}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
+    expectCaptions(f, {{"FlxGrid1", "Sl No."},
+                       {"FlxGrid1", "Room No."},
+                       {"FlxGrid1", "Bill No."},
+                       {"FlxGrid1", "Description"},
+                       {"FlxGrid1", "Transiant"},
+                       {"FlxGrid1", "City Account"},
+                       {"FlxGrid1", "Others"},
+                       {"FlxGrid1", "Amount"},
+                       {"FlxGrid1", "CheckNo"}});
+    EXPECT_EQ(f->OptDateTimeRange->text().replace("&&", "&"), "Date & Time Range");
+}
+
 TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOpening)
 {
     const QDate day(2026, 12, 17);
@@ -449,6 +488,7 @@ TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOp
     EXPECT_EQ(f->Text2->text(), "700");
     f->cmdprint_Click();
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 17-Dec-2026 To 17-Dec-2026");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Front Office Cash");
 
     // Raised to any dates, the next opening reads it again.
     database().exec("UPDATE tbUserPermission SET Permission = 2 WHERE UserId = 'ANNA'");
@@ -504,6 +544,57 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndA
     EXPECT_EQ(prompts.lastText(), "One record is updated...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 600 AND REF = 'MR-7' AND AC_NO = 'HA0300'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 500 AND REF = '41'"), 1);
+}
+
+TEST_F(AccountWindows, TheOlderLedgerEditorCarriesItsCaptions)
+{
+    CityEntry e;
+    e.acNo = "HA0300";
+    e.acName = "ACME TRADING";
+    e.billNo = "B7";
+    e.ref = "41";
+    e.by = "CHARGE";
+    e.dr = Money::fromTaka(500);
+    e.date = QDate(2026, 12, 17);
+    e.sourceKind = source::cashier();
+    post(database(), {e});
+    G().BusinessDate = QDate(2026, 12, 17);
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', 'User', '34')");
+    windows::open(QStringLiteral("frmDeleteAccLedger"));
+    auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
+    ASSERT_NE(f, nullptr);
+    f->cboCompanyName->setCurrentText("ACME TRADING");
+    f->cboCompanyName_Click();
+    f->cmdGo_Click();
+    ASSERT_EQ(f->DataGrid1->rowCount(), 1);
+    EXPECT_TRUE(f->Text1->styleSheet().contains("lineedit-password-character: 35"));   // "#"
+    // The list's columns are headed as its query names them.
+    expectCaptions(f, {{"", "Delete Company Ledger"},
+                       {"OptAll", "By Date Range Wise"},
+                       {"OptByCom", "By Company Wise"},
+                       {"lblPW", "Password :"},
+                       {"cmdGo", "&Show"},
+                       {"cmdEdit", "&Edit"},
+                       {"Cmddelete", "&Delete"},
+                       {"cmdClose", "&Close"},
+                       {"lblRef", "Ref No. :"},
+                       {"lblBillNo", "..."},
+                       {"DataGrid1", "Date"},
+                       {"DataGrid1", "Bill_No"},
+                       {"DataGrid1", "Ref"},
+                       {"DataGrid1", "Dr"},
+                       {"DataGrid1", "Cr"},
+                       {"DataGrid1", "AC_Name"}});
+    const QStringList wrong = wrongCaptions(*f, {{"=", "Delete/Update Company Ledger List"},
+                                                 {"date1", "dd-MMM-yyyy"},
+                                                 {"date2", "dd-MMM-yyyy"},
+                                                 {"=", "Company Id"},
+                                                 {"=", "Debit :"},
+                                                 {"=", "Credit :"},
+                                                 {"=", "Account Name :"},
+                                                 {"=", "To"}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
 }
 
 // The card commission of an account is a percentage read whole: "3.5abc" is

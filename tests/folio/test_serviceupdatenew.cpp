@@ -9,6 +9,7 @@
 #include "folio/linecorrection.h"
 #include "folio/windows/frmserviceupdatenew.h"
 #include "support/builders.h"
+#include "support/captions.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -57,6 +58,56 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ServiceUpdateNewTest, TheWindowCarriesItsCaptions)
+{
+    frmServiceUpdateNew& w = form<frmServiceUpdateNew>();
+    const QStringList wrong = test::wrongCaptions(w, {{"", "Service Update Form"},
+                                                      {"=", "Service Update"},
+                                                      {"=", "Enter the registration #"},
+                                                      {"=", "To"},
+                                                      {"=", "PW :"},
+                                                      {"=", "Gross : "},
+                                                      {"=", "Amount : "},
+                                                      {"=", "Service :"},
+                                                      {"=", "VAT : "},
+                                                      {"=", "Room : "},
+                                                      {"=", "Credit : "},
+                                                      {"=", "Bill # : "},
+                                                      {"=", "Date : "},
+                                                      {"=", "Restaurant : "},
+                                                      {"=", "..."}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+    test::expectCaptions(&w, {{"", "Service Update Form"},
+                              {"", "Room #"},
+                              {"", "Date"},
+                              {"", "Service Name"},
+                              {"", "Gross"},
+                              {"", "Amount"},
+                              {"", "Service"},
+                              {"", "Tax"},
+                              {"", "ItemId"},
+                              {"", "Credit"},
+                              {"", "BillNo"}});
+    for (const auto& [button, text] : std::initializer_list<std::pair<QPushButton*, const char*>>{
+             {w.cmdShow, "&Show"}, {w.cmdRestaurant, "&Rest. Edit"}, {w.cmdSave, "&Update"},
+             {w.Cmddelete, "&Delete"}, {w.cmdNew, "&Cancle"}, {w.cmdClose, "&Close"}})
+        EXPECT_EQ(button->text(), text);
+    EXPECT_EQ(w.DTPicker1->displayFormat(), "dd-MMM-yyyy");
+    EXPECT_EQ(w.DTPicker2->displayFormat(), "dd-MMM-yyyy");
+    EXPECT_EQ(w.DTPdateUpdate->displayFormat(), "MM/dd/yyyy");
+    EXPECT_EQ(w.txtPW->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(w.txtPW->styleSheet().contains("lineedit-password-character: 35"));   // "#"
+    // Ten columns on show, the meal periods in their order, none chosen.
+    int shown = 0;
+    for (int c = 0; c < w.MSFlexGridSearch->columnCount(); ++c)
+        shown += w.MSFlexGridSearch->isColumnHidden(c) ? 0 : 1;
+    EXPECT_EQ(shown, 10);
+    ASSERT_EQ(w.txtDnln->count(), 4);
+    EXPECT_EQ(w.txtDnln->itemText(0), "BREAKFAST");
+    EXPECT_EQ(w.txtDnln->itemText(3), "SNACKS");
+    EXPECT_EQ(w.txtDnln->currentIndex(), -1);
+}
 
 TEST_F(ServiceUpdateNewTest, TheAmountBoxesWorkOutServiceAndVatAndSplitAGrossBack)
 {

@@ -5,10 +5,13 @@
 #include "inventory/windows/frmmaterialopening.h"
 #include "inventory/windows/frmmaterialreceive.h"
 #include "inventory/windows/frmmaterialrecipe.h"
+#include "inventory/windows/frmmaterialinventoryreport.h"
+#include "support/captions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using namespace hotel;
@@ -212,4 +215,76 @@ TEST_F(Inventory, TheFourWindowsOpenByName)
          {"frmMaterialOpening", "frmMaterialReceive", "frmMaterialRecipe", "frmMaterialInventoryReport"})
         EXPECT_TRUE(windows::open(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// ---- each window's captions, one table a window
+
+TEST_F(Inventory, TheOpeningWindowCarriesItsCaptions)
+{
+    auto& f = form<frmMaterialOpening>();
+    const QStringList wrong = hotel::test::wrongCaptions(
+        f, {{"", "Restaurant Material Opening Stock Entry"}, {"=", "Material Opening Stock Entry"},
+            {"=", "Date:"},           {"=", "Section Name"},        {"=", "Item Name:"},
+            {"=", "Item Code:"},      {"=", "Unit:"},               {"=", "Unit Price:"},
+            {"=", "Quantity:"},       {"=", "Recipe Unit:"},        {"=", "Recipe Quantity:"},
+            {"=", "Recipe Unit Price:"}, {"=", "Total Re. Quantity:"}, {"=", "Total Price"},
+            {"=", "Re. Order Label(R.Q)"}, {"=", "Description:"},
+            {"cmdNew", "&New"},       {"cmdEdit", "&Edit"},         {"cmdMore", "&More"},
+            {"cmdSave", "&Save"},     {"cmdUpdate", "&Update"},     {"cmdCancel", "&Cancel"},
+            {"cmdExit", "&Close"},    {"cmdRecipeEntry", "&Recipe Entry"}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+    hotel::test::expectCaptions(&f, {{"FlexGrid", "DATE"}, {"FlexGrid", "SECTION"}, {"FlexGrid", "ITEM CODE"},
+                                     {"FlexGrid", "ITEM NAME"}, {"FlexGrid", "UNIT"}, {"FlexGrid", "UNIT PRICE"},
+                                     {"FlexGrid", "QUANTITY"}, {"FlexGrid", "TOTAL PRICE"},
+                                     {"FlexGrid", "TOTAL R.QUANTITY"}});
+}
+
+TEST_F(Inventory, TheReceiveWindowCarriesItsCaptions)
+{
+    auto& f = form<frmMaterialReceive>();
+    const QStringList wrong = hotel::test::wrongCaptions(
+        f, {{"", "Restaurant Material Receive"}, {"=", "Material Receive Entry"},
+            {"=", "M.R. No."},        {"=", "Date:"},               {"=", "Item Name:"},
+            {"=", "Item Code:"},      {"=", "Section Name"},        {"=", "Quantity:"},
+            {"=", "Unit Price:"},     {"=", "Unit:"},               {"=", "Recipe Unit:"},
+            {"=", "Recipe Quantity:"}, {"=", "Recipe Unit Price:"}, {"=", "Total Re. Quantity:"},
+            {"=", "Total Price"},     {"=", "Description:"},
+            {"cmdNew", "&New"},       {"cmdMore", "&More"},         {"cmdSave", "&Save"},
+            {"cmdUpdate", "&Update"}, {"cmdCancel", "&Cancel"},     {"cmdExit", "&Close"},
+            {"cmdRecipeEntry", "&Recipe Entry"}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+    hotel::test::expectCaptions(&f, {{"FlexGrid", "MR.NO."}, {"FlexGrid", "DATE"}, {"FlexGrid", "ITEM CODE"},
+                                     {"FlexGrid", "ITEM NAME"}, {"FlexGrid", "UNIT"}, {"FlexGrid", "UNIT PRICE"},
+                                     {"FlexGrid", "QUANTITY"}, {"FlexGrid", "TOTAL PRICE"},
+                                     {"FlexGrid", "TOTAL R.QUANTITY"}});
+}
+
+TEST_F(Inventory, TheRecipeWindowCarriesItsCaptions)
+{
+    auto& f = form<frmMaterialRecipe>();
+    const QStringList wrong = hotel::test::wrongCaptions(
+        f, {{"", "Recipe Entry Form"},  {"=", "Cocktail & Shake"}, {"=", "Dish Code"},
+            {"=", "Name Of Dish"},      {"=", "Ingredients List"}, {"=", "Ing. Code"},
+            {"=", "Ing. Name"},         {"=", "Quantity"},         {"=", "Unit"},
+            {"=", "Unit Cost"},         {"=", "Total Cost"},       {"=", "Ingredients List of the"},
+            {"cmdNewEntry", "&Code Entry"}, {"cmdMoreEntry", "&More Entry"}, {"cmdEdit", "&Edit Entry"},
+            {"cmdUpdate", "&Update"},   {"cmdSave", "&Save"},      {"cmdCancel", "&Cancel"},
+            {"cmdExit", "C&lose"}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+    hotel::test::expectCaptions(&f, {{"DataGrid1", "Item Code"}, {"DataGrid1", "Item Name"},
+                                     {"DataGrid2", "Recipe Id"}, {"DataGrid2", "Recipe Name"},
+                                     {"DataGrid2", "Quantity"}, {"DataGrid2", "Unit"},
+                                     {"DataGrid2", "Total Cost"}});
+}
+
+TEST_F(Inventory, TheReportWindowCarriesItsCaptions)
+{
+    auto& f = form<frmMaterialInventoryReport>();
+    const QStringList wrong = hotel::test::wrongCaptions(
+        f, {{"", "Inventory Report"}, {"=", "Material Inventory Report"},
+            {"OptListOfMaterialReport", "List of Material"}, {"OptReceiveReport", "Receive Report"},
+            {"OptIssueReport", "Issue Report"}, {"=", "TO"}, {"d1", "dd-MMM-yyyy"}, {"d2", "dd-MMM-yyyy"},
+            {"cmdview", "&Preview"}, {"cmdClose", "&Close"}});
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+    EXPECT_TRUE(f.OptListOfMaterialReport->isChecked());
 }

@@ -195,6 +195,8 @@ TEST_F(Bakery, ATableAtLunchIsOrderedTicketedPrintedToTheWholeTakaAndSettledInCa
     EXPECT_TRUE(texts.contains("Total after discount ..."));
     EXPECT_FALSE(texts.contains("Summary of Food ..."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountB WHERE kotno = ? AND fldPrint = 1", {bill}), 1);
+    // The header keeps net plus service charge (1354.5) to the whole Taka, halves away from nought.
+    EXPECT_EQ(database().scalarMoney("SELECT stotal FROM tblDiscountB WHERE kotno = ?", {bill}), Money::fromTaka(1355));
 
     Settlement cash = s;
     cash.payMode = "Cash";
@@ -500,6 +502,14 @@ TEST_F(Bakery, TheSplitSeparatesTheBakerysBillOnItsOwnTables)
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '5.1'", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator"), 0);
+    // Each write-back's audit row names the bakery's split and the bill split.
+    RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat FROM tblAudit ORDER BY fldId");
+    ASSERT_EQ(audit.rowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(audit.at(r, "fldDetails").toString(), "Restaurant Bill Split");
+        EXPECT_EQ(audit.at(r, "fldAction").toString(), QStringLiteral("Seperate a (Orrisa) bill# : %1").arg(bill));
+    }
+    EXPECT_EQ(audit.at(1, "fldWhat").toString(), QStringLiteral("New bill#: %1, New Table#: 5.2").arg(bill + 1));
 }
 
 // ---- the rebill

@@ -43,12 +43,16 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
     OptByCom = make<QRadioButton>(this, "OptByCom", QStringLiteral("By Company Wise"));
     date1 = make<QDateEdit>(this, "date1");
     date2 = make<QDateEdit>(this, "date2");
+    if (m_style.older)
+        for (QDateEdit* d : {date1, date2})
+            d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     cboCompanyName = make<QComboBox>(this, "cboCompanyName");
     cboCompanyName->setEditable(true);
     lblComId = make<QLabel>(this, "lblComId");
     lblPW = make<QLabel>(this, "lblPW", QStringLiteral("Password :"));
     Text1 = make<QLineEdit>(this, "Text1");
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 35;"));   // each character a "#"
     Text1->setToolTip(whereSiteSettingsAreSet());
     cmdGo = make<QPushButton>(this, "cmdGo", QStringLiteral("&Show"));
     DataGrid1 = make<QTableWidget>(this, "DataGrid1");
@@ -74,7 +78,13 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
     g->addWidget(heading(QStringLiteral("Delete/Update Company Ledger List"), this), 0, 0, 1, 4);
     g->addWidget(OptAll, 1, 0);
     g->addWidget(date1, 1, 1);
-    g->addWidget(date2, 1, 2);
+    if (m_style.older) {
+        // The older editor reads its range as "<first> To <last>".
+        g->addWidget(new QLabel(QStringLiteral("To"), this), 1, 2);
+        g->addWidget(date2, 1, 3);
+    } else {
+        g->addWidget(date2, 1, 2);
+    }
     g->addWidget(OptByCom, 2, 0);
     g->addWidget(cboCompanyName, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Company Id"), this), 2, 2);
@@ -192,10 +202,14 @@ void frmDeleteAccLedger2::cmdGo_Click()
     const RecordSet rows = OptAll->isChecked()
         ? accounts::ledgerRowsByDate(db(), date1->date(), date2->date())
         : accounts::ledgerRowsOfAccount(db(), cboCompanyName->property(kTag).toString());
-    fillGrid(DataGrid1,
-             {QStringLiteral("DATE"), QStringLiteral("BILL_NO"), (m_style.older ? QStringLiteral("REF") : QStringLiteral("ItemId")),
-              QStringLiteral("DR"), QStringLiteral("CR"), QStringLiteral("AC_NAME")},
-             rows);
+    // Each editor heads its columns with the names its list selects: the
+    // older one spells them as its query does ("Bill_No", "AC_Name").
+    const QStringList headers =
+        m_style.older ? QStringList{QStringLiteral("Date"), QStringLiteral("Bill_No"), QStringLiteral("Ref"),
+                                    QStringLiteral("Dr"), QStringLiteral("Cr"), QStringLiteral("AC_Name")}
+                      : QStringList{QStringLiteral("DATE"), QStringLiteral("BILL_NO"), QStringLiteral("ItemId"),
+                                    QStringLiteral("DR"), QStringLiteral("CR"), QStringLiteral("AC_NAME")};
+    fillGrid(DataGrid1, headers, rows);
     for (int r = 0; r < DataGrid1->rowCount(); ++r) {
         if (QTableWidgetItem* it = DataGrid1->item(r, 0)) {
             it->setText(ShortDate(rows.at(r, "DATE").toDate()));

@@ -23,8 +23,15 @@ frmfrontoffice::frmfrontoffice(QWidget* parent) : frmFrontOfficeNew(parent)
     setObjectName(QStringLiteral("frmfrontoffice"));
     OptDateRange->setText(QStringLiteral("Date Range Only"));
     Label1 = make<QLabel>(this, "Label1", QStringLiteral("Front Office Collection"));
-    if (auto* g = qobject_cast<QGridLayout*>(layout()))
+    if (auto* g = qobject_cast<QGridLayout*>(layout())) {
         g->addWidget(Label1, 8, 0, 1, 4);
+        // Each range reads "<first> To <last>".
+        for (auto [row, last] : {std::pair<int, QWidget*>{0, DT2}, std::pair<int, QWidget*>{1, dtpTime2}}) {
+            g->removeWidget(last);
+            g->addWidget(new QLabel(QStringLiteral("To"), this), row, 2);
+            g->addWidget(last, row, 3);
+        }
+    }
     // No shift or user here: the older collection counts every clerk's.
     for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == QLatin1String("Select The Shift :") || l->text() == QLatin1String("User :"))
@@ -33,6 +40,7 @@ frmfrontoffice::frmfrontoffice(QWidget* parent) : frmFrontOfficeNew(parent)
     cboUser->hide();
     // Its print's adjustments and paid-outs count every line of the period.
     m_printVoided = true;
+    m_previewTitle = QStringLiteral("Front Office Cash");
 }
 
 void frmfrontoffice::Form_Load()

@@ -166,7 +166,9 @@ void frmFrontOfficeNew::FlxDisplay() { fillCollectionGrid(FlxGrid1, accounts::fr
 void frmFrontOfficeNew::cmdprint_Click()
 {
     BusyPointer busy;
-    const report::ReportRequest r = accounts::frontCashReport(db(), m_from, m_to, m_printVoided);
+    report::ReportRequest r = accounts::frontCashReport(db(), m_from, m_to, m_printVoided);
+    if (!m_previewTitle.isEmpty())
+        r.windowTitle = m_previewTitle;
     cmdprint->setEnabled(false);
     launch(r);
 }

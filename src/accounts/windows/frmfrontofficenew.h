@@ -44,6 +44,7 @@ protected:
     // What Show builds: the newer form takes the pickers for an Administrator.
     virtual accounts::FrontCashFilter filter() const;
     bool m_printVoided = false;   // the print's sums count voided lines too
+    QString m_previewTitle;       // the preview window's title; empty: the template's
     QDate m_from, m_to;   // the range of the last build
 };
 

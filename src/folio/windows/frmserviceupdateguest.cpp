@@ -46,6 +46,7 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     cmdShow = new QPushButton(QStringLiteral("&Show"), this);
     txtPW = edit();
     txtPW->setEchoMode(QLineEdit::Password);
+    txtPW->setStyleSheet(QStringLiteral("lineedit-password-character: 35;"));   // each character a "#"
     txtPW->setToolTip(whereSiteSettingsAreSet());
     txtSname = edit();
     txtSname->setReadOnly(true);

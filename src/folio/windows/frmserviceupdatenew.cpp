@@ -33,6 +33,12 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     if (auto* g = qobject_cast<QGridLayout*>(layout()))
         g->addWidget(lblRegistration, 1, 0);
     TextRoomNo->setEnabled(false);
+    // The range as dd-MMM-yyyy, the line's date in the short date form; the
+    // grid's ten columns (the registration column is the newer window's).
+    DTPicker1->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    DTPicker2->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    DTPdateUpdate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    MSFlexGridSearch->setColumnHidden(10, true);
     // The line keeps its room: the box only shows it.
     txtServiceRoom->setEditable(true);
     txtServiceRoom->setEnabled(false);
