@@ -80,6 +80,9 @@ void frmhotel3::wireEntryRules()
         cboRefrenceBy->setFocus();
     }, formkit::asField);
     formkit::onEnter(cboRefrenceBy, [this] {
+        // A pick-only list: only "not given" is put into it, no typed text.
+        if (textOf(cboRefrenceBy).isEmpty())
+            setText(cboRefrenceBy, QStringLiteral("N/A"));
         txt1[9]->setText(QStringLiteral("N/A"));
         Combo3->setFocus();
     }, formkit::asField);
