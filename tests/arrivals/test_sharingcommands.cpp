@@ -275,6 +275,10 @@ TEST_F(SharingCommands, TheEntryFieldsTakeTheirDefaults)
     f.cboGuestInfo_LostFocus();
     EXPECT_EQ(f.cboGuestInfo->currentText(), "0");
     EXPECT_EQ(f.txt1[28]->text(), "N/A");
+    // The country left unchosen shows "N/A", which the entry check refuses.
+    f.Combo1->setCurrentIndex(-1);
+    f.Combo1_LostFocus();
+    EXPECT_EQ(f.Combo1->currentText(), "N/A");
     // Enter in the business-source list with nothing chosen: "N/A".
     f.cboRefrenceBy->setCurrentIndex(-1);
     f.txt1[9]->setText("AGENT");
