@@ -16,6 +16,10 @@ AccountSaveResult refuse(AccountSaveResult::Kind k)
 
 QVariant pctValue(const AccountDetails& d) { return d.adjustPct ? d.adjustPct->toSql() : QVariant(); }
 
+// The largest serial of the "HA" numbers in use.
+const QString kLargestAccountNo =
+    QStringLiteral("SELECT MAX(CAST(SUBSTR(CA_NO, 3) AS INTEGER)) FROM ca_list WHERE SUBSTR(CA_NO, 1, 2) = 'HA'");
+
 // The free numbers of the card set, in number order.
 const QString kFreeCardNumbers = QStringLiteral(
     "SELECT s.AccountNo FROM CityAccountSettings s WHERE s.SetName = 'CardTypeAccounts' "
@@ -91,6 +95,14 @@ QString nextCardAccountNo(Database& db)
     return rs.isEmpty() ? QString() : rs.text("AccountNo");
 }
 
+QString previewAccountNo(Database& db, const QString& ledger)
+{
+    if (isCardLedger(ledger))
+        return nextCardAccountNo(db);
+    const qint64 n = qint64(variantNumber(db.scalar(kLargestAccountNo))) + 1;
+    return n > 9999 ? QString() : QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
 AccountSaveResult createAccount(Database& db, const AccountDetails& d)
 {
     const QString name = d.name.trimmed();
@@ -119,9 +131,7 @@ AccountSaveResult createAccount(Database& db, const AccountDetails& d)
                 return;
             }
         } else {
-            const qint64 n = db.nextNumber(
-                QStringLiteral("ca_list.CA_NO"),
-                QStringLiteral("SELECT MAX(CAST(SUBSTR(CA_NO, 3) AS INTEGER)) FROM ca_list WHERE SUBSTR(CA_NO, 1, 2) = 'HA'"));
+            const qint64 n = db.nextNumber(QStringLiteral("ca_list.CA_NO"), kLargestAccountNo);
             if (n > 9999) {
                 r = refuse(AccountSaveResult::NumbersUsedUp);
                 return;

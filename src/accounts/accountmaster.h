@@ -46,6 +46,11 @@ std::vector<RouteChoice> cardBankChoices(Database& db);
 std::optional<std::pair<QString, QString>> cardRouteOf(Database& db, const QString& accountNo);
 // The number the next card account would take; empty when the card set is spent.
 QString nextCardAccountNo(Database& db);
+// The number a new account of `ledger` would take now, shown while it is
+// entered: the next free card number for a card, else the next "HA" number
+// ("HA0001" on an empty list). Nothing is reserved; the save draws the number
+// it writes under the numbering lock. Empty when no number is left.
+QString previewAccountNo(Database& db, const QString& ledger);
 
 struct AccountSaveResult {
     enum Kind { Saved, NoName, NameTaken, Vanished, NumbersUsedUp, CardNumbersUsedUp, NoCardRoute };

@@ -7,7 +7,9 @@ namespace hotel::arrivals {
 std::optional<EntryRefusal> checkGuestEntry(const QString& nationality, const QString& guestType,
                                             const QString& roomText)
 {
-    if (nationality.isEmpty())
+    // "N/A" is the country list's mark for no nationality chosen: refused as
+    // the registration's check-in refuses it.
+    if (nationality.trimmed().isEmpty() || nationality.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
         return EntryRefusal{EntryRefusal::Nationality, QStringLiteral("Please Chose The Guest Nationality...")};
     if (guestType.isEmpty())
         return EntryRefusal{EntryRefusal::GuestType, QStringLiteral("Please Chose The Guest Type...")};

@@ -18,7 +18,8 @@ struct EntryRefusal {
     Field field;
     QString text;
 };
-// The room is read whole: empty or 0 is "Please Chose The Room...", a text
+// No nationality is an empty country or "N/A". The room is read whole: empty
+// or 0 is "Please Chose The Room...", a text
 // that is no room number from 1 to kLargestRoom is refused naming "Room No".
 inline constexpr int kLargestRoom = 32767;  // the room master's 16-bit numbers
 std::optional<EntryRefusal> checkGuestEntry(const QString& nationality, const QString& guestType,

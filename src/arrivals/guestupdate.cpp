@@ -80,12 +80,17 @@ CorrectionResult correct(Database& db, const ClerkContext& clerk, const GuestCor
 CorrectionResult updateSharingGuest(Database& db, const ClerkContext& clerk, const GuestCorrection& c)
 {
     return correct(db, clerk, c, [&] {
-        const Row guest = pickColumns(c.guest, updateColumns());
+        Row guest = pickColumns(c.guest, updateColumns());
+        // The guest row and the stay's rows carry the clerk who corrected
+        // them last, until the check-out writes who checked them out.
+        const QString by = clerk.userId.trimmed();
+        guest.set(QStringLiteral("CheckOutBy"), by);
         if (updateRows(db, QStringLiteral("MasterSub"), guest, QStringLiteral("NewRegNo = ?"), {c.guestNo.trimmed()}) == 0)
             return false;
         // Every in-house row of the room takes the guest's drop wish and grade.
-        db.exec(QStringLiteral("UPDATE Master SET PickupDrop = ?, fldStatus = ? WHERE gust = 1 AND roomno = ?"),
-                {guest.value(QStringLiteral("PickupDrop")), guest.value(QStringLiteral("fldStatus")), c.roomNo});
+        db.exec(QStringLiteral("UPDATE Master SET PickupDrop = ?, CheckOutBy = ?, fldStatus = ? "
+                               "WHERE gust = 1 AND roomno = ?"),
+                {guest.value(QStringLiteral("PickupDrop")), by, guest.value(QStringLiteral("fldStatus")), c.roomNo});
         return true;
     });
 }

@@ -3,9 +3,11 @@
 // row and gives the stay's in-house rows his drop wish and grade; Room Master
 // writes his particulars onto the stay's row. Each sets the room's status to
 // the guest type and writes its audit row, all in one transaction under the
-// room's lock. Neither touches the stay's room, rates, nights, card number,
-// group number or who checked it out (`CheckOutBy` stays as the check-out
-// wrote it). The form asks first and shows the result after the commit.
+// room's lock. Update also puts the clerk into `CheckOutBy` of the guest row
+// and of the stay's in-house rows (the check-out writes its own user there
+// later); Room Master leaves that column alone. Neither touches the stay's
+// room, rates, nights, card number or group number. The form asks first and
+// shows the result after the commit.
 
 #include "core/context.h"
 #include "core/db.h"

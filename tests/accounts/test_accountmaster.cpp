@@ -31,10 +31,27 @@ TEST_F(AccountMaster, ANewAccountTakesTheNextNumberAndAnOpeningRow)
     EXPECT_EQ(o.text(9), "COMPANY");
     EXPECT_EQ(balance(database(), "HA0141"), Money());
 
+    EXPECT_EQ(previewAccountNo(database(), "COMPANY"), "HA0142");  // what New shows next
+
     d.name = "green travels";
     EXPECT_EQ(createAccount(database(), d).kind, AccountSaveResult::NameTaken);
     d.name = "  ";
     EXPECT_EQ(createAccount(database(), d).kind, AccountSaveResult::NoName);
+}
+
+// The number New shows is the one the save would draw: "HA0001" on an empty
+// list, the next free card number for a card; nothing is reserved.
+TEST_F(AccountMaster, ThePreviewNumberIsTheOneTheSaveDraws)
+{
+    database().exec("DELETE FROM ca_list");
+    EXPECT_EQ(previewAccountNo(database(), "BANK"), "HA0001");
+    EXPECT_EQ(previewAccountNo(database(), "BANK"), "HA0001");
+    EXPECT_EQ(previewAccountNo(database(), " credit card "), nextCardAccountNo(database()));
+    AccountDetails d;
+    d.name = "FIRST BANK";
+    d.ledger = "BANK";
+    EXPECT_EQ(createAccount(database(), d).accountNo, "HA0001");
+    EXPECT_EQ(previewAccountNo(database(), "BANK"), "HA0002");
 }
 
 TEST_F(AccountMaster, ARenameReachesTheRowsAndAVanishedAccountIsReported)

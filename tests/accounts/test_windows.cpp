@@ -5,6 +5,7 @@
 #include "accountsfixture.h"
 
 #include "desktop/entry.h"
+#include "accounts/accountmaster.h"
 #include "accounts/cityposting.h"
 #include "accounts/cityreports.h"
 #include "accounts/windows/accountswindows.h"
@@ -644,4 +645,37 @@ TEST_F(AccountWindows, TheCardListsHoldNoEmptyRow)
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0004', 'UNION PAY CREDIT CARD', 'CREDIT CARD')");
     f.Form_Load();
     EXPECT_GE(f.cboCardScheme->findData(QStringLiteral("HA0004")), 0);
+}
+
+// New shows the number the account will take, from the series of its ledger
+// type, and the save shows the one it wrote; a found account's number is not
+// replaced by a preview.
+TEST_F(AccountWindows, NewShowsTheNumberTheAccountWillTake)
+{
+    frmcompany& f = test::openForm<frmcompany>();
+    f.cboLedgerType->setEditText("COMPANY");
+    f.cmdNew_Click();
+    const QString company = f.Text1->text();
+    EXPECT_TRUE(company.startsWith("HA")) << company.toStdString();
+    EXPECT_EQ(company, accounts::previewAccountNo(database(), "COMPANY"));
+    f.cboLedgerType->setEditText("CREDIT CARD");
+    EXPECT_EQ(f.Text1->text(), accounts::nextCardAccountNo(database()));
+    f.cboLedgerType->setEditText("COMPANY");
+    EXPECT_EQ(f.Text1->text(), company);
+    f.Text2->setText("GREEN TRAVELS");
+    f.Text3->setText("Dhaka");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved...!!!");
+    EXPECT_EQ(f.Text1->text(), company);
+    EXPECT_EQ(variantText(database().scalar("SELECT CA_NAME FROM ca_list WHERE CA_NO = ?", {company})), "GREEN TRAVELS");
+    f.cboLedgerType->setEditText("OTHERS");
+    EXPECT_EQ(f.Text1->text(), company);  // saved: the box keeps the number written
+
+    f.cmdNew_Click();
+    EXPECT_NE(f.Text1->text(), company);
+    prompts.type(company);
+    f.cmdEdit_Click();
+    EXPECT_EQ(f.Text1->text(), company);
+    f.cboLedgerType->setEditText("BANK");
+    EXPECT_EQ(f.Text1->text(), company);  // the found account keeps its number
 }

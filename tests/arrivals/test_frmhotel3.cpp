@@ -76,6 +76,7 @@ TEST_F(SharingGuestForm, TheEntryCheckStopsTheSaveAtTheFirstMissingValue)
         QString nat, type, room, message;
     } cases[] = {
         {"", "WALK-IN", "305", "Please Chose The Guest Nationality..."},
+        {"N/A", "WALK-IN", "305", "Please Chose The Guest Nationality..."},
         {"BANGLADESH", "", "305", "Please Chose The Guest Type..."},
         {"BANGLADESH", "WALK-IN", "0", "Please Chose The Room..."},
     };

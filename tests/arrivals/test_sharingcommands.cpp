@@ -8,7 +8,9 @@
 #include "reportengine/reportlayout.h"
 #include "support/builders.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -81,7 +83,7 @@ TEST_F(SharingCommands, CheckInPrintsTheNewGuestsCardWithHisOwnProfileAndTheVisa
     EXPECT_EQ(formula("forRoomRate"), "");
 }
 
-TEST_F(SharingCommands, UpdateRewritesOnlyTheShownGuestAndLeavesWhoCheckedOutAlone)
+TEST_F(SharingCommands, UpdateRewritesOnlyTheShownGuestAndSignsTheStayWithTheClerk)
 {
     frmhotel3& f = stayWithSecondGuest();
     database().exec("UPDATE MasterSub SET CheckOutBy = 'NIGHT'");
@@ -109,12 +111,13 @@ TEST_F(SharingCommands, UpdateRewritesOnlyTheShownGuestAndLeavesWhoCheckedOutAlo
     EXPECT_EQ(guestColumn("KARIM", "MM"), "12");
     EXPECT_EQ(guestColumn("KARIM", "YYYY"), "1231");
     EXPECT_EQ(guestColumn("KARIM", "gtype"), "COMPLIMENTARY");
-    EXPECT_EQ(guestColumn("KARIM", "CheckOutBy"), "NIGHT");
+    EXPECT_EQ(guestColumn("KARIM", "CheckOutBy"), "CLERK");  // the clerk who corrected it
+    EXPECT_EQ(guestColumn("JOHN", "CheckOutBy"), "NIGHT");  // the other guest's row is not touched
     EXPECT_EQ(guestColumn("JOHN", "lname"), johnBefore);
     RecordSet stay = database().query("SELECT PickupDrop, fldStatus, CheckOutBy, gtype FROM Master WHERE gust = 1");
     EXPECT_EQ(stay.text(0), "YES");
     EXPECT_EQ(stay.text(1), "VIP");
-    EXPECT_EQ(stay.text(2), "NIGHT");
+    EXPECT_EQ(stay.text(2), "CLERK");
     EXPECT_EQ(stay.text(3), "WALK-IN");
     EXPECT_EQ(variantText(database().scalar("SELECT status FROM rlist WHERE Room_No = 305")), "COMPLIMENTARY");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration'"), 1);
@@ -272,6 +275,17 @@ TEST_F(SharingCommands, TheEntryFieldsTakeTheirDefaults)
     f.cboGuestInfo_LostFocus();
     EXPECT_EQ(f.cboGuestInfo->currentText(), "0");
     EXPECT_EQ(f.txt1[28]->text(), "N/A");
+    // The country left unchosen shows "N/A", which the entry check refuses.
+    f.Combo1->setCurrentIndex(-1);
+    f.Combo1_LostFocus();
+    EXPECT_EQ(f.Combo1->currentText(), "N/A");
+    // Enter in the business-source list with nothing chosen: "N/A".
+    f.cboRefrenceBy->setCurrentIndex(-1);
+    f.txt1[9]->setText("AGENT");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.cboRefrenceBy, &enter);
+    EXPECT_EQ(f.cboRefrenceBy->currentText(), "N/A");
+    EXPECT_EQ(f.txt1[9]->text(), "N/A");
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
 
     // An apostrophe empties the whole box; the room is never typed.

@@ -161,6 +161,8 @@ TEST(SharingEntryRules, TheEntryCheckNamesTheFirstMissingValue)
     };
     const std::vector<Case> cases = {
         {"", "", "", EntryRefusal::Nationality},
+        {"N/A", "WALK-IN", "305", EntryRefusal::Nationality},  // the list's "no nationality"
+        {"n/a ", "WALK-IN", "305", EntryRefusal::Nationality},
         {"BANGLADESH", "", "305", EntryRefusal::GuestType},
         {"BANGLADESH", "WALK-IN", "", EntryRefusal::Room},
         {"BANGLADESH", "WALK-IN", "0", EntryRefusal::Room},

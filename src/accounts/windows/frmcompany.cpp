@@ -103,6 +103,7 @@ frmcompany::frmcompany(QWidget* parent) : Form(parent)
 void frmcompany::Form_Load()
 {
     move(0, 0);
+    m_numberPreviewed = false;
     Text1->setReadOnly(true);
     Text4->setText(QStringLiteral("0"));
     cmdSave->setEnabled(false);
@@ -122,6 +123,10 @@ void frmcompany::cboLedgerType_Change()
     const bool card = accounts::isCardLedger(cboLedgerType->currentText());
     cboCardScheme->setEnabled(card);
     cboCardBank->setEnabled(card);
+    // A card and any other account draw from different series: the number
+    // a new entry shows follows its ledger type.
+    if (m_numberPreviewed)
+        Text1->setText(accounts::previewAccountNo(db(), cboLedgerType->currentText()));
 }
 
 QString frmcompany::chosen(QComboBox* box) const
@@ -153,15 +158,17 @@ void frmcompany::cboLedgerType_KeyPress()
 void frmcompany::cmdNew_Click()
 {
     // The number shown is only a preview: the save takes the next free one
-    // under the numbering lock, so two workstations never share a number.
+    // under the numbering lock, so two workstations never share a number,
+    // and shows the one it wrote.
     Text2->clear();
     Text3->clear();
-    Text1->clear();
     cboCardScheme->setCurrentIndex(-1);
     cboCardBank->setCurrentIndex(-1);
-    Text2->setFocus();
     cmdNew->setEnabled(false);
     cmdSave->setEnabled(true);
+    Text1->setText(accounts::previewAccountNo(db(), cboLedgerType->currentText()));
+    m_numberPreviewed = true;
+    Text2->setFocus();
 }
 
 static AccountDetails detailsOf(QLineEdit* name, QLineEdit* address, QComboBox* ledger, QLineEdit* pct,
@@ -212,6 +219,7 @@ void frmcompany::cmdSave_Click()
     const AccountSaveResult r = accounts::createAccount(db(), detailsOf(Text2, Text3, cboLedgerType, Text4, chosen(cboCardScheme), chosen(cboCardBank)));
     switch (r.kind) {
     case AccountSaveResult::Saved:
+        m_numberPreviewed = false;
         Text1->setText(r.accountNo);
         ui::msgBox(QStringLiteral("One record is saved...!!!"), ui::Icon::Information, QStringLiteral("Information"));
         cmdSave->setEnabled(false);
@@ -257,6 +265,7 @@ void frmcompany::cmdEdit_Click()
                 continue;
             return;
         }
+        m_numberPreviewed = false;
         Text1->setText(rs.at(0, "CA_NO").toString());
         Text2->setText(rs.at(0, "CA_NAME").toString());
         Text3->setText(rs.at(0, "CA_ADDRESS").toString());

@@ -56,6 +56,8 @@ private:
     QString chosen(QComboBox* box) const;
     void showRoute(const QString& accountNo);
     void refuseRoute();
+    // The number box shows the preview of a new entry, not an account's number.
+    bool m_numberPreviewed = false;
 };
 
 }  // namespace hotel

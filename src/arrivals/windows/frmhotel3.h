@@ -88,6 +88,7 @@ public:
     void txt1_GotFocus(int i);
     void txt1_LostFocus(int i);
     void Combo1_KeyDown();
+    void Combo1_LostFocus();
     void Combo2_KeyDown();
     void cboCompany_LostFocus();
     void cboRefrenceBy_LostFocus();

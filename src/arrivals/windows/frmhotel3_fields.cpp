@@ -80,6 +80,9 @@ void frmhotel3::wireEntryRules()
         cboRefrenceBy->setFocus();
     }, formkit::asField);
     formkit::onEnter(cboRefrenceBy, [this] {
+        // A pick-only list: only "not given" is put into it, no typed text.
+        if (textOf(cboRefrenceBy).isEmpty())
+            setText(cboRefrenceBy, QStringLiteral("N/A"));
         txt1[9]->setText(QStringLiteral("N/A"));
         Combo3->setFocus();
     }, formkit::asField);
@@ -92,6 +95,7 @@ void frmhotel3::wireEntryRules()
     formkit::onEnter(txtBanglaTaka, [this] { txtBanglaTaka_KeyPress(); }, formkit::asField);
 
     formkit::onLeave(cboTitle, [this] { setText(cboTitle, textOf(cboTitle).isEmpty() ? QStringLiteral("MR.") : textOf(cboTitle).toUpper()); }, formkit::asField);
+    formkit::onLeave(Combo1, [this] { Combo1_LostFocus(); }, formkit::asField);
     formkit::onLeave(Combo4, [this] { notGivenWhenEmpty(Combo4); }, formkit::asField);
     formkit::onLeave(cboMF, [this] { if (textOf(cboMF).isEmpty()) cboMF->setCurrentIndex(0); }, formkit::asField);
     formkit::onLeave(cboGrade, [this] { if (textOf(cboGrade).isEmpty()) cboGrade->setCurrentIndex(0); }, formkit::asField);
@@ -259,6 +263,15 @@ void frmhotel3::Combo1_KeyDown()
         Combo1->setFocus();
     else
         cmdExit->setFocus();
+}
+
+// A country left unchosen shows "N/A", the list's mark for no nationality,
+// which the entry check then refuses as the check-in does. A pick-only list
+// holds only its own entries: nothing typed is put into capitals.
+void frmhotel3::Combo1_LostFocus()
+{
+    if (textOf(Combo1).isEmpty())
+        setText(Combo1, QStringLiteral("N/A"));
 }
 
 void frmhotel3::Combo2_KeyDown()
