@@ -296,6 +296,11 @@ TEST_F(GroupWindow, ASingleRoomLeavesTheGroupAfterTheQuestion)
     w.cmdSingleRMChkOut_Click();
     EXPECT_EQ(prompts.lastText(), "This roomn is checked out from group list...");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND roomno = 202 AND DD = 77"), 1);
+    const RecordSet audit = database().query("SELECT fldDetails, fldWhat FROM tblAudit WHERE fldAction = 'Room Checkout'");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "Service Entry Form");
+    EXPECT_EQ(audit.text("fldWhat"), "Room No. : 202 Card No.: " + rcardOf(202));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Check Out'"), 0);
     EXPECT_EQ(cell(w, 0, 1), "203");
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 
