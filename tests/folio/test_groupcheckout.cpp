@@ -11,6 +11,7 @@
 #include "folio/windows/frmgroupcheckout.h"
 #include "folio/windows/frmservice.h"
 #include "core/globals.h"
+#include "support/captions.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -60,6 +61,18 @@ protected:
         return it ? it->text() : QString();
     }
 };
+
+TEST_F(GroupWindow, TheWindowCarriesItsCaptions)
+{
+    frmGroupCheckout& w = window();
+    test::expectCaptions(&w, {
+        {"", "Group Function"}, {"", "Group Payment Distribution  And Checkout"}, {"", "Room No."},
+        {"", "Group No."}, {"", "Group Room"}, {"", "Sub Room Details"}, {"", "Balance"},
+        {"", "Add New Room"}, {"", "Add To Group"}, {"", "&Remove From Group"}, {"", "Group Payment"},
+        {"", "Payment Distribution"}, {"", "Group Check-Out"}, {"", "&Single Room Checkout"},
+        {"", "Group Bill Old"}, {"", "Group Bill New"}, {"", "C&lose"},
+    });
+}
 
 TEST_F(GroupWindow, TheLookupShowsTheOtherRoomsAndTheWholeGroupsBalance)
 {
