@@ -131,7 +131,7 @@ std::vector<CityEntry> cardSettlementRows(const CityEntry& base, const CardRouti
     CityEntry bank = scheme;
     bank.acNo = r.bank;
     bank.acName = r.bankName;
-    bank.crType = QString();
+    bank.crType = QStringLiteral("");  // an empty text, not no value
 
     CityEntry comm = bank;
     comm.by = QStringLiteral("PAYMENT");

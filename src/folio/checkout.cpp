@@ -123,7 +123,7 @@ void moveGroupToNewMaster(Database& db, int room, const MasterRoomMove& move)
 }
 
 CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, bool hold,
-                            const MasterRoomMove* move = nullptr)
+                            const MasterRoomMove* move = nullptr, bool groupWindow = false)
 {
     Transaction t(db);
     // The business date under its lock first, then the rooms, ascending: a
@@ -220,8 +220,13 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
         if (move)
             moveGroupToNewMaster(db, room, *move);
         releaseStay(db, clerk, room, stay);
-        writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Check Out"),
-                   QStringLiteral(" Room No. : %1").arg(room));
+        // The group window's single check-out names the card that left.
+        if (groupWindow)
+            writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Room Checkout"),
+                       QStringLiteral("Room No. : %1 Card No.: %2").arg(room).arg(stay.rcard));
+        else
+            writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Check Out"),
+                       QStringLiteral(" Room No. : %1").arg(room));
         if (move)
             writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Group Out"),
                        QStringLiteral("Groupmaster Room No. : %1").arg(room));
@@ -294,6 +299,13 @@ CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room)
 {
     CheckOutResult r;
     db.retrying([&] { r = checkOutOnce(db, clerk, room, false); });
+    return r;
+}
+
+CheckOutResult checkOutGroupRoom(Database& db, const ClerkContext& clerk, int room)
+{
+    CheckOutResult r;
+    db.retrying([&] { r = checkOutOnce(db, clerk, room, false, nullptr, true); });
     return r;
 }
 

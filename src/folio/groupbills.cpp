@@ -276,7 +276,8 @@ report::ReportRequest groupBillReport(Database& db, const GroupBillHeader& h)
 
     report::ReportRequest r;
     r.windowTitle = QStringLiteral("Guest Billl");
-    specialBillHeader(db, r, QStringLiteral("gust = 1 AND roomno = ?"), int(LeadingNumber(h.roomText)), -1);
+    // The names and nationalities are those of the room's guests in house.
+    specialBillHeader(db, r, QStringLiteral("gust = 1 AND roomno = ?"), int(LeadingNumber(h.roomText)), 1);
     r.formula(QStringLiteral("forRoomNo"), h.roomText.trimmed());
     r.formula(QStringLiteral("forAfterDis"), QStringLiteral("Room Rent (BDT) :"));
     r.formula(QStringLiteral("forCheckout"), QString());

@@ -196,7 +196,7 @@ std::vector<CityRow> paymentCityRows(const PaymentRowsInput& in)
 
         CityRow bank = base(in.route->bank, in.route->bankName);
         bank.dr = in.amount;
-        bank.crType = QString();
+        bank.crType = QStringLiteral("");  // an empty text, not no value
         bank.card = in.cardAccountName;
         rows.push_back(bank);
 

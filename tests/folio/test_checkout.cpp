@@ -346,13 +346,17 @@ TEST_F(CheckOut, TheBillFillsItsLinesInAFixedNumberOfStatements)
         [&] { fillGuestBill(database(), {rcardOf(101)}); });
 }
 
-TEST_F(CheckOut, AStayWithFourGuestsPrintsTheFirstThreeNames)
+// Up to three guests are named, in their order; a fourth leaves all three
+// name lines empty.
+TEST_F(CheckOut, AStayOfUpToThreeGuestsIsNamedAndOneOfFourIsNot)
 {
     test::addGuest(database(), 101, rcardOf(101), "MRS.", "JANE", "SMITH", "P2", rcardOf(101) + "2");
+    EXPECT_EQ(billGuestNames(database(), rcardOf(101)), (QStringList{"MR.  JOHN  SMITH", "MRS.  JANE  SMITH", ""}));
     test::addGuest(database(), 101, rcardOf(101), "MR.", "TOM", "SMITH", "P3", rcardOf(101) + "3");
+    EXPECT_EQ(billGuestNames(database(), rcardOf(101)),
+              (QStringList{"MR.  JOHN  SMITH", "MRS.  JANE  SMITH", "MR.  TOM  SMITH"}));
     test::addGuest(database(), 101, rcardOf(101), "MS.", "AMY", "SMITH", "P4", rcardOf(101) + "4");
-    const QStringList names = billGuestNames(database(), rcardOf(101));
-    EXPECT_EQ(names, (QStringList{"MR.  JOHN  SMITH", "MRS.  JANE  SMITH", "MR.  TOM  SMITH"}));
+    EXPECT_EQ(billGuestNames(database(), rcardOf(101)), (QStringList{"", "", ""}));
 }
 
 // ---------------------------------------------------------------- the form
@@ -725,6 +729,34 @@ TEST_F(HoldReceive, CashInPartThenByCardOnAMappedAccountFinishesTheBill)
         EXPECT_EQ(city.at(i, 2).toString(), "Credit Card");
         EXPECT_EQ(city.at(i, 3).toLongLong(), r.heldLineNo);
     }
+    // The scheme and bank rows name the card; only the bank row carries an
+    // (empty) adjustment type, the account's own row neither.
+    const RecordSet rows = database().query("SELECT AC_NO, AC_NAME, BY, CR, PERTICULAR, REF, BILL_NO, Card, CR_Type "
+                                            "FROM city ORDER BY AC_NO");
+    struct Want {
+        const char *no, *name;
+        QVariant card, crType;
+    } want[] = {{"HA0002", "MASTER CREDIT CARD", QStringLiteral("CITY MASTER CARD"), QVariant()},
+                {"HA0133", "CITY MASTER CARD", QVariant(), QVariant()},
+                {"HA0138", "CITY BANK LIMITED (CARD)", QStringLiteral("CITY MASTER CARD"), QStringLiteral("")}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(want[i].no);
+        EXPECT_EQ(variantText(rows.at(i, "AC_NO")), want[i].no);
+        EXPECT_EQ(variantText(rows.at(i, "AC_NAME")), want[i].name);
+        EXPECT_EQ(variantText(rows.at(i, "BY")), "CHARGE");
+        EXPECT_EQ(Money::fromSql(rows.at(i, "CR")), Money());
+        EXPECT_EQ(variantText(rows.at(i, "PERTICULAR")), "CITY MASTER CARD");
+        EXPECT_EQ(variantText(rows.at(i, "REF")), "101");
+        EXPECT_EQ(variantText(rows.at(i, "BILL_NO")), rcardOf(101));
+        EXPECT_EQ(rows.at(i, "Card").isNull(), want[i].card.isNull());
+        EXPECT_EQ(variantText(rows.at(i, "Card")), want[i].card.toString());
+        EXPECT_EQ(rows.at(i, "CR_Type").isNull(), want[i].crType.isNull());
+        EXPECT_EQ(variantText(rows.at(i, "CR_Type")), want[i].crType.toString());
+    }
+    // Both folio lines of the card receipt name the account.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE Sname = 'Hold Bill Payment Credit To CITY MASTER CARD' AND "
+                    "scode = 'SP006' AND payment = 'Credit Card' AND credit = 1000"),
+              2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Hold Bill Receive Form'"), 2);
 }
 

@@ -135,6 +135,9 @@ TEST_F(GroupBills, TheGroupBillListsEveryRegistrationsLinesButTheTransfers)
     database().exec("UPDATE Master SET gust = 0 WHERE roomno = 204");
     post(201, "0.01");  // a charge posted on the master after the distribution
     seed("UPDATE s1 SET roomno = 204, billno = ?, close = 1 WHERE ammount = 0.01", {rcardOf(204)});
+    // A sharing guest of the master room who has left is not named.
+    test::addGuest(database(), 201, rcardOf(201), "MRS.", "JANE", "SMITH", "P2", rcardOf(201) + "2");
+    database().exec("UPDATE MasterSub SET gust = 0, nat = 'FRENCH' WHERE fname = 'JANE'");
 
     GroupBillHeader h;
     h.roomText = QStringLiteral("201");
@@ -154,6 +157,9 @@ TEST_F(GroupBills, TheGroupBillListsEveryRegistrationsLinesButTheTransfers)
     EXPECT_EQ(formula(r, "forTakaInWord"), "One Thousand Two Hundred Thirty Four Taka And Fifty Seven Poisa Only");
     EXPECT_EQ(formula(r, "forAfterDisRate"), "5000.00 ++");
     EXPECT_EQ(formula(r, "forRoomNo"), "201");
+    EXPECT_EQ(formula(r, "forGname"), "MR.  JOHN  SMITH");
+    EXPECT_EQ(formula(r, "forGname2"), "");
+    EXPECT_EQ(formula(r, "forNationality").contains("FRENCH"), false);
 }
 
 TEST_F(GroupBills, TheGroupBillShowsCompanyCreditBesideTheWholeBalance)

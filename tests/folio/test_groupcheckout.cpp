@@ -11,6 +11,7 @@
 #include "folio/windows/frmgroupcheckout.h"
 #include "folio/windows/frmservice.h"
 #include "core/globals.h"
+#include "support/captions.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -60,6 +61,18 @@ protected:
         return it ? it->text() : QString();
     }
 };
+
+TEST_F(GroupWindow, TheWindowCarriesItsCaptions)
+{
+    frmGroupCheckout& w = window();
+    test::expectCaptions(&w, {
+        {"", "Group Function"}, {"", "Group Payment Distribution  And Checkout"}, {"", "Room No."},
+        {"", "Group No."}, {"", "Group Room"}, {"", "Sub Room Details"}, {"", "Balance"},
+        {"", "Add New Room"}, {"", "Add To Group"}, {"", "&Remove From Group"}, {"", "Group Payment"},
+        {"", "Payment Distribution"}, {"", "Group Check-Out"}, {"", "&Single Room Checkout"},
+        {"", "Group Bill Old"}, {"", "Group Bill New"}, {"", "C&lose"},
+    });
+}
 
 TEST_F(GroupWindow, TheLookupShowsTheOtherRoomsAndTheWholeGroupsBalance)
 {
@@ -296,6 +309,11 @@ TEST_F(GroupWindow, ASingleRoomLeavesTheGroupAfterTheQuestion)
     w.cmdSingleRMChkOut_Click();
     EXPECT_EQ(prompts.lastText(), "This roomn is checked out from group list...");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND roomno = 202 AND DD = 77"), 1);
+    const RecordSet audit = database().query("SELECT fldDetails, fldWhat FROM tblAudit WHERE fldAction = 'Room Checkout'");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "Service Entry Form");
+    EXPECT_EQ(audit.text("fldWhat"), "Room No. : 202 Card No.: " + rcardOf(202));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Check Out'"), 0);
     EXPECT_EQ(cell(w, 0, 1), "203");
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 

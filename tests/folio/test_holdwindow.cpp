@@ -7,6 +7,7 @@
 #include "folio/foliobalance.h"
 #include "folio/windows/frmadjustment.h"
 #include "folio/windows/frmholdbillreceive.h"
+#include "support/captions.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -44,6 +45,19 @@ protected:
         w.cmdSave_Click();
     }
 };
+
+TEST_F(HoldWindow, TheWindowCarriesItsCaptions)
+{
+    frmHoldBillReceive& w = window();
+    test::expectCaptions(&w, {
+        {"", "Hold Bill Receive........"}, {"", "Bill Receive (Hold)  "},
+        {"", "BillNo"}, {"", "Arrival"}, {"", "Departure"}, {"", "GuestName"}, {"", "Room"},
+        {"", "TotalAmount"}, {"", "HoldAmount"}, {"", "HoldBy"}, {"", "CheckInDate"},
+        {"", "Reg No."}, {"", "Total Amount"}, {"", "Net. Amount "}, {"", "Payable Amount"}, {"", "Balance "},
+        {"", "Discount % "}, {"", "Dis. Amount "}, {"", "Pay Mode "}, {"", "Charge To"},
+        {"", "&Preview"}, {"", "&Save"}, {"", "&Refresh"}, {"", "Hall Charge"},
+    });
+}
 
 TEST_F(HoldWindow, AHeldBillIsReceivedInPartByCashThenInFullByCardAndLeavesTheList)
 {

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -438,6 +439,12 @@ TEST_F(AdminWindow, APrintingEntryAndTheProfileStatisticsPrintWhatTheInputsHold)
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "Report Date 17-Dec-2026");
     EXPECT_TRUE(f.reportLabel("lblCountryNameWise")->isHidden());
     EXPECT_FALSE(f.reportLabel("lblCompanyNameWise")->isHidden());
+    // The business source is the reference chosen until the sales executive is.
+    EXPECT_TRUE(f.OptReference->isChecked());
+    f.OptSalesProperty->setChecked(true);
+    EXPECT_FALSE(f.OptReference->isChecked());
+    f.Report_Click("lblAllReferenceandIndividualReferenceHistoryProductivityReport");
+    EXPECT_EQ(report::lastRequest().templateName, "RefrenceMKT.rpt");
 
     f.dtpYear->setDate(QDate(2023, 3, 15));
     f.cmdPPS_Click();

@@ -219,6 +219,11 @@ void frmNightAudit::buildMarketingInputs(QWidget* body)
     cboMKTReferance = editableList(body, "cboMKTReferance");
     OptReference = named(new QRadioButton(body), "OptReference");
     OptSalesProperty = named(new QRadioButton(body), "OptSalesProperty");
+    // One choice of the two at any time: the business source to begin with.
+    auto* reference = new QButtonGroup(body);
+    reference->addButton(OptReference);
+    reference->addButton(OptSalesProperty);
+    OptReference->setChecked(true);
     dtpYear = datePicker(body, "dtpYear", QStringLiteral("yyyy"));
     grid->addWidget(inert(QStringLiteral("Guest List"), body, true), 0, 0, 1, 4);
     grid->addWidget(dtpGstList, 1, 0);

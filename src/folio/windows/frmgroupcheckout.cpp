@@ -431,7 +431,7 @@ void frmGroupCheckout::cmdSingleRMChkOut_Click()
     cmdSingleRMChkOut->setEnabled(false);
     if (!yes)
         return;
-    const CheckOutResult r = checkOutRoom(db(), clerkContext(), room);
+    const CheckOutResult r = checkOutGroupRoom(db(), clerkContext(), room);
     switch (r.kind) {
     case CheckOutResult::CheckedOut:
         ui::msgBox(QStringLiteral("This roomn is checked out from group list..."), ui::Icon::Information, kMessage);

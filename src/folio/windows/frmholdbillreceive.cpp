@@ -8,6 +8,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/textfit.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -164,6 +165,11 @@ void frmHoldBillReceive::fillGrid()
                 text = FormatMoney(Money::fromSql(v));
             DataGrid1->setItem(i, c, new QTableWidgetItem(text));
         }
+    // The widths of the design, in twips; the check-in date is there only for
+    // the order and stays closed.
+    const int twips[] = {1300, 1100, 1100, 2200, 700, 1200, 1200, 1200, 0};
+    for (int c = 0; c < 9; ++c)
+        textfit::columnWidth(DataGrid1, c, twips[c] / 15);
     DataGrid1->setEnabled(true);
 }
 
