@@ -171,9 +171,10 @@ QStringList billGuestNames(Database& db, const QString& rcard, int guestGust)
                                                  "AND (? < 0 OR gust = ?) ORDER BY NewRegNo"),
                                   {rcard.trimmed(), guestGust, guestGust});
     QStringList names;
-    // The bill has three name lines: a stay of more guests than that prints
-    // none rather than an arbitrary three of them.
-    for (int i = 0; i < rs.rowCount() && rs.rowCount() <= 3; ++i) {
+    // The bill has three name lines: a stay of more guests prints its first
+    // three in their order, never none (a bill of a stay of four would
+    // otherwise name nobody).
+    for (int i = 0; i < rs.rowCount() && names.size() < 3; ++i) {
         const QVariant title = rs.at(i, "gname2"), first = rs.at(i, "fname"), last = rs.at(i, "lname");
         if (title.isNull() || first.isNull() || last.isNull())
             names << QString();

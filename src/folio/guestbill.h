@@ -82,7 +82,7 @@ QString billDateTime(const QVariant& date, const QVariant& time);
 
 // The names of up to three guests of the stay as the bill prints them: title,
 // two blanks, first name, two blanks, last name; empty when one is missing.
-// A stay of more than three guests gives three empty names.
+// A stay of more than three guests gives its first three.
 // guestGust 0 or 1 takes only the departed or the in-house guests.
 QStringList billGuestNames(Database& db, const QString& rcard, int guestGust = -1);
 

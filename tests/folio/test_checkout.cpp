@@ -346,9 +346,9 @@ TEST_F(CheckOut, TheBillFillsItsLinesInAFixedNumberOfStatements)
         [&] { fillGuestBill(database(), {rcardOf(101)}); });
 }
 
-// Up to three guests are named, in their order; a fourth leaves all three
-// name lines empty.
-TEST_F(CheckOut, AStayOfUpToThreeGuestsIsNamedAndOneOfFourIsNot)
+// Up to three guests are named, in their order; a stay of four names its
+// first three.
+TEST_F(CheckOut, AStayOfUpToThreeGuestsIsNamedAndOneOfFourNamesItsFirstThree)
 {
     test::addGuest(database(), 101, rcardOf(101), "MRS.", "JANE", "SMITH", "P2", rcardOf(101) + "2");
     EXPECT_EQ(billGuestNames(database(), rcardOf(101)), (QStringList{"MR.  JOHN  SMITH", "MRS.  JANE  SMITH", ""}));
@@ -356,7 +356,8 @@ TEST_F(CheckOut, AStayOfUpToThreeGuestsIsNamedAndOneOfFourIsNot)
     EXPECT_EQ(billGuestNames(database(), rcardOf(101)),
               (QStringList{"MR.  JOHN  SMITH", "MRS.  JANE  SMITH", "MR.  TOM  SMITH"}));
     test::addGuest(database(), 101, rcardOf(101), "MS.", "AMY", "SMITH", "P4", rcardOf(101) + "4");
-    EXPECT_EQ(billGuestNames(database(), rcardOf(101)), (QStringList{"", "", ""}));
+    EXPECT_EQ(billGuestNames(database(), rcardOf(101)),
+              (QStringList{"MR.  JOHN  SMITH", "MRS.  JANE  SMITH", "MR.  TOM  SMITH"}));
 }
 
 // ---------------------------------------------------------------- the form

@@ -200,11 +200,11 @@ TEST_F(SplitBillsTest, ACompanyBillWithoutLinesPrintsZerosAndANoShowPrintsTheNig
     EXPECT_EQ(formula(company(), "forTakaInWord"), "Zero/Minus");
 }
 
-TEST_F(SplitBillsTest, TheHeadingNamesUpToThreeGuestsAndAnUpgrade)
+TEST_F(SplitBillsTest, TheHeadingNamesTheFirstThreeGuestsAndAnUpgrade)
 {
-    for (const char* n : {"ANN", "BEN"})
+    for (const char* n : {"ANN", "BEN", "CAT"})
         test::addGuest(database(), 305, kCard, "MS.", QString::fromLatin1(n), "LEE", "P1", kCard + n);
-    database().exec("UPDATE MasterSub SET nat = 'BANGLADESHI' WHERE fname = 'BEN'");
+    database().exec("UPDATE MasterSub SET nat = 'BANGLADESHI' WHERE fname = 'CAT'");
     database().exec("UPDATE Master SET upgrade = 1, discount = 10 WHERE roomno = 305");
     line("SR002", 100);
     const split::BillPrint p = company();
@@ -214,11 +214,6 @@ TEST_F(SplitBillsTest, TheHeadingNamesUpToThreeGuestsAndAnUpgrade)
     EXPECT_EQ(formula(p, "forRoomNo"), "305  Upgrade");
     EXPECT_EQ(formula(p, "forDiscount"), "Discount :");
     EXPECT_EQ(formula(p, "forDisPercent"), "10 %");
-    // A fourth guest: the bill's three name lines stay empty.
-    test::addGuest(database(), 305, kCard, "MS.", QStringLiteral("CAT"), "LEE", "P1", kCard + "CAT");
-    const split::BillPrint four = company();
-    for (const char* f : {"forGname", "forGname2", "forGname3"})
-        EXPECT_EQ(formula(four, f), "") << f;
 }
 
 TEST_F(SplitBillsTest, AMissingStayStopsTheBillBeforeAnythingIsWritten)
