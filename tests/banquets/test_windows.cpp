@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -322,7 +323,11 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
 TEST_F(BanquetWindowTest, EveryBoxOfTheSheetIsShownInACellOfItsOwn)
 {
     frmfunction& sheet = hotel::test::openForm<frmfunction>();
-    auto* grid = qobject_cast<QGridLayout*>(sheet.layout());
+    // The fields sit in the sheet's frame "Function Master Information".
+    auto* frame = sheet.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), "Function Master Information");
+    auto* grid = qobject_cast<QGridLayout*>(frame->layout());
     ASSERT_NE(grid, nullptr);
     QHash<QPair<int, int>, QString> taken;
     for (int i = 0; i < grid->count(); ++i) {
