@@ -5,6 +5,7 @@
 #include "banquetfixture.h"
 
 #include "banquets/windows/frmadvpayhall.h"
+#include "banquets/windows/frmfuncontrol.h"
 #include "banquets/windows/frmfundetail.h"
 #include "banquets/windows/frmfunction.h"
 #include "banquets/windows/frmfunlist.h"
@@ -393,5 +394,22 @@ TEST_F(BanquetWindowTest, TheItemsWindowsShowTheirCaptions)
                                      c.w->Cmddelete, c.w->cmdClose})
             buttons << b->text();
         EXPECT_EQ(buttons, (QStringList{"&New", "&Save", "&More", "Edit", "&Refresh", "&Item Delete", "&Close"}));
+    }
+}
+
+// Enter in the chart's hall box and in its two dates moves the focus on as
+// Tab does: hall, first date, last date, Preview.
+TEST_F(BanquetWindowTest, EnterMovesThroughTheChartsHallAndDates)
+{
+    frmFunControl& chart = hotel::test::openForm<frmFunControl>();
+    chart.cboHallName->setFocus();
+    for (QWidget* next : std::initializer_list<QWidget*>{chart.dateFirst, chart.date2, chart.cmdpreview}) {
+        QWidget* at = chart.focusWidget();
+        ASSERT_NE(at, nullptr);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(at, &enter);
+        QWidget* now = chart.focusWidget();
+        EXPECT_TRUE(now == next || (now && now->parentWidget() == next))
+            << (now ? now->objectName().toStdString() : std::string("none"));
     }
 }
