@@ -212,9 +212,14 @@ namespace {
 
 // The stored hash of the id when it is the logged-in user's and the old
 // password matches it; empty otherwise. One hash check at most.
+bool sameUser(const QString& loggedInUser, const QString& typedId)
+{
+    return typedId.trimmed().toUpper() == loggedInUser.trimmed().toUpper();
+}
+
 QString verifiedHash(Database& db, const QString& loggedInUser, const QString& typedId, const QString& oldPassword)
 {
-    if (typedId.trimmed().toUpper() != loggedInUser.trimmed().toUpper())
+    if (!sameUser(loggedInUser, typedId))
         return {};
     const QString stored =
         variantText(db.scalar(QStringLiteral("SELECT password FROM tblUser WHERE user_id = ?"), {typedId.trimmed()}));
@@ -242,7 +247,9 @@ PasswordChangeResult checkPasswordChange(Database& db, const QString& loggedInUs
                                          const QString& confirmation)
 {
     PasswordChangeResult r;
-    if (verifiedHash(db, loggedInUser, typedId, oldPassword).isEmpty())
+    if (!sameUser(loggedInUser, typedId))
+        r.kind = PasswordChangeResult::NotSameUser;
+    else if (verifiedHash(db, loggedInUser, typedId, oldPassword).isEmpty())
         r.kind = PasswordChangeResult::WrongPassword;
     else
         r.kind = newPasswordFault(newPassword, confirmation);
@@ -254,6 +261,10 @@ PasswordChangeResult changePassword(Database& db, const QString& loggedInUser, c
                                     const QString& confirmation)
 {
     PasswordChangeResult r;
+    if (!sameUser(loggedInUser, typedId)) {
+        r.kind = PasswordChangeResult::NotSameUser;
+        return r;
+    }
     const QString stored = verifiedHash(db, loggedInUser, typedId, oldPassword);
     if (stored.isEmpty()) {
         r.kind = PasswordChangeResult::WrongPassword;

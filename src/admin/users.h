@@ -82,7 +82,8 @@ QString userStatus(Database& db, const QString& userId);
 struct PasswordChangeResult {
     enum Kind {
         Changed,
-        WrongPassword,     // no such id, or the old password does not match, or not the logged-in user
+        NotSameUser,       // the id typed is not the logged-in user's (told before any password is checked)
+        WrongPassword,     // no such id, or the old password does not match
         ConfirmMismatch,   // the confirmation differs from the new password
         EmptyPassword,
         TooLong,           // more than 20 characters

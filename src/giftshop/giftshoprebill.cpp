@@ -18,7 +18,6 @@ pos::RebillPart giftShopRebillPart()
     p.backDate = false;
     p.postingText = QStringLiteral("Rebill Posting (Giftshop Module)");
     p.excludedRooms = {2000};
-    p.codeOfNewMode = true;
     p.cardAccountSet.clear();  // no "Credit Card" here
     p.companyExcludedSet = QStringLiteral("GiftShopNonCompanyAccounts");
     pos::windowOfBillUpdate(p);

@@ -332,6 +332,8 @@ void cardRows(const Rebilling& x, RebilledRows& w)
         accounts::CityEntry own = w.base;
         own.acNo = x.acNo;
         own.acName = chargeTo;
+        if (part.accountRefIsRoom)
+            own.ref = in.room;
         if (part.ownRowNamesCard)
             own.perticular = (part.ownRowNameAsChosen ? in.chargeTo : chargeTo) + part.postingSuffix;
         city.push_back(own);
@@ -365,7 +367,11 @@ void writeRebilledRows(Rebilling& x)
         accounts::CityEntry company = w.base;
         company.acNo = x.acNo;
         company.acName = x.route.chargeTo;
-        company.perticular = part.postingText + part.postingSuffix;
+        // A desk without a company posting text leaves the row's PERTICULAR empty.
+        if (!part.postingText.isEmpty())
+            company.perticular = part.postingText + part.postingSuffix;
+        if (part.accountRefIsRoom)
+            company.ref = in.room;
         company.ledgerType = QStringLiteral("Company Credit");
         w.city.push_back(company);
     }

@@ -36,6 +36,7 @@ pos::RebillPart spaRebillPart()
     p.plainPartsZero = true;
     p.routedCardPairOnly = true;
     p.kotMainIsBill = true;
+    p.accountRefIsRoom = true;
     p.cardAccountSet = rebillCardSet();
     p.companyExcludedSet = rebillCompanyExcludedSet();
     pos::windowOfBillUpdate(p);

@@ -364,7 +364,10 @@ TEST_F(Users, APasswordChangeNeedsTheLoggedInUsersIdAndPassword)
     const QString wrong = "Sorry, Wrong password / Id, Please try again ...!!!";
     const std::vector<Case> cases = {
         {"CASHIER1", "bad", "new", "new", {}, {wrong}},
-        {"OTHER", "pw", "new", "new", {}, {wrong}},   // right password, another user: the same refusal
+        // Another user's id is refused whether his password is right or not:
+        // the answer never tells which.
+        {"OTHER", "pw", "new", "new", {}, {"Sorry, Only same user can change the password ...!!!"}},
+        {"OTHER", "bad", "new", "new", {}, {"Sorry, Only same user can change the password ...!!!"}},
         {"CASHIER1", "025", "new", "nwe", {}, {"Sorry, new password and confirm password is not same...!!!"}},
         {"CASHIER1", "025", "", "", {}, {"Empty field can't be stored"}},
         {"CASHIER1", "025", "123456789012345678901", "123456789012345678901", {}, {"Maximum allowed length 20"}},

@@ -5,6 +5,7 @@
 #include "banquetfixture.h"
 
 #include "banquets/windows/frmadvpayhall.h"
+#include "banquets/windows/frmfuncontrol.h"
 #include "banquets/windows/frmfundetail.h"
 #include "banquets/windows/frmfunction.h"
 #include "banquets/windows/frmfunlist.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -322,7 +324,11 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
 TEST_F(BanquetWindowTest, EveryBoxOfTheSheetIsShownInACellOfItsOwn)
 {
     frmfunction& sheet = hotel::test::openForm<frmfunction>();
-    auto* grid = qobject_cast<QGridLayout*>(sheet.layout());
+    // The fields sit in the sheet's frame "Function Master Information".
+    auto* frame = sheet.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), "Function Master Information");
+    auto* grid = qobject_cast<QGridLayout*>(frame->layout());
     ASSERT_NE(grid, nullptr);
     QHash<QPair<int, int>, QString> taken;
     for (int i = 0; i < grid->count(); ++i) {
@@ -388,5 +394,22 @@ TEST_F(BanquetWindowTest, TheItemsWindowsShowTheirCaptions)
                                      c.w->Cmddelete, c.w->cmdClose})
             buttons << b->text();
         EXPECT_EQ(buttons, (QStringList{"&New", "&Save", "&More", "Edit", "&Refresh", "&Item Delete", "&Close"}));
+    }
+}
+
+// Enter in the chart's hall box and in its two dates moves the focus on as
+// Tab does: hall, first date, last date, Preview.
+TEST_F(BanquetWindowTest, EnterMovesThroughTheChartsHallAndDates)
+{
+    frmFunControl& chart = hotel::test::openForm<frmFunControl>();
+    chart.cboHallName->setFocus();
+    for (QWidget* next : std::initializer_list<QWidget*>{chart.dateFirst, chart.date2, chart.cmdpreview}) {
+        QWidget* at = chart.focusWidget();
+        ASSERT_NE(at, nullptr);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(at, &enter);
+        QWidget* now = chart.focusWidget();
+        EXPECT_TRUE(now == next || (now && now->parentWidget() == next))
+            << (now ? now->objectName().toStdString() : std::string("none"));
     }
 }

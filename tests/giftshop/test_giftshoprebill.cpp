@@ -79,7 +79,8 @@ TEST_F(GiftShopRebill, ACashBillGoesToRoom101OnceHoweverOftenItIsRebilled)
     EXPECT_EQ(line.money("service"), *Money::parse("50"));
     const RecordSet bill = database().query("SELECT * FROM billGF WHERE kotno = 57");
     ASSERT_EQ(bill.rowCount(), 1);
-    EXPECT_EQ(bill.text("scode"), "RT001");  // the new mode's code
+    EXPECT_EQ(bill.text("scode"), "RC001");  // the old row's code: the new pay mode does not change it
+    EXPECT_EQ(bill.text("paymode"), "Room Transfer");
     EXPECT_EQ(bill.text("kotmain"), "12");
     EXPECT_EQ(bill.text("chargeto"), "101");
     EXPECT_EQ(bill.text("CancelReason"), "Charge to Room: 101");
@@ -88,7 +89,7 @@ TEST_F(GiftShopRebill, ACashBillGoesToRoom101OnceHoweverOftenItIsRebilled)
     otherOutletUntouched();
 }
 
-TEST_F(GiftShopRebill, ACompanyGetsOneRowAndTheCodeOfCredit)
+TEST_F(GiftShopRebill, ACompanyGetsOneRowAndTheBillKeepsItsCode)
 {
     ASSERT_EQ(run(rebill("Credit", "ACME LTD")).kind, pos::RebillResult::Rebilled);
     const RecordSet city = database().query("SELECT * FROM city WHERE Outlet = 'GIFT SHOP'");
@@ -98,7 +99,7 @@ TEST_F(GiftShopRebill, ACompanyGetsOneRowAndTheCodeOfCredit)
     EXPECT_EQ(city.text("REF"), "12");
     EXPECT_EQ(city.text("LedgerType"), "Company Credit");
     const RecordSet bill = database().query("SELECT * FROM billGF WHERE kotno = 57");
-    EXPECT_EQ(bill.text("scode"), "RM001");
+    EXPECT_EQ(bill.text("scode"), "RC001");
     EXPECT_EQ(bill.text("CancelReason"), "Credit to: ACME LTD");
     // Back to cash: the company row goes, the other outlet's stays.
     ASSERT_EQ(run(rebill("Cash", "ACME LTD")).kind, pos::RebillResult::Rebilled);
@@ -127,7 +128,7 @@ TEST_F(GiftShopRebill, EachRefusalComesBeforeAnythingIsRemoved)
         SCOPED_TRACE(std::string(c.mode) + " " + c.chargeTo);
         seed("UPDATE s1 SET close = ? WHERE scode = 'JSS03'", {c.closeLine ? 1 : 0});
         EXPECT_EQ(run(rebill(c.mode, c.chargeTo)).kind, c.kind);
-        EXPECT_EQ(rows("billGF", "kotno = 57 AND scode = 'RT001' AND chargeto = '101'"), 1);
+        EXPECT_EQ(rows("billGF", "kotno = 57 AND scode = 'RC001' AND chargeto = '101'"), 1);
         EXPECT_EQ(rows("s1", "scode = 'JSS03' AND sel = 57"), 1);
         EXPECT_EQ(rows("tblAudit"), 1);
         otherOutletUntouched();

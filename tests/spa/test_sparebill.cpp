@@ -263,3 +263,27 @@ TEST_F(SpaRebill, ABillWhosePoisaRoundUpIsRebilledAtTheAmountShown)
     EXPECT_EQ(count("SELECT COUNT(*) FROM billSPA WHERE kotno = 57 AND paymode = 'Complimentary' AND amount = 1378.85"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'SPA Bill Edit'"), 1);
 }
+
+// The company's row and an unrouted card's own row carry the bill's room in
+// REF; the company's row has no PERTICULAR of its own. The routed pair keeps
+// the bill number (the first test).
+TEST_F(SpaRebill, AnAccountsOwnRowCarriesTheBillsRoomAsItsReference)
+{
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        const char* row;
+    } cases[] = {
+        {"Credit", "ACME LTD", " | 1000 |  | 101 | "},
+        {"Credit Card", "MASTER HA0118", " | 1000 | MASTER HA0118 _ SPA Service | 101 | MASTER HA0118"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chargeTo);
+        seed();
+        ASSERT_EQ(run(rebill(c.mode, c.chargeTo, "1000")).kind, pos::RebillResult::Rebilled);
+        const QStringList rows = spaCity();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows.front().endsWith(QString::fromLatin1(c.chargeTo) + QString::fromLatin1(c.row)))
+            << rows.front().toStdString();
+    }
+}

@@ -94,6 +94,11 @@ void frmPW::cmdOk_Click()
             ui::msgBox(kWrong, ui::Icon::Information, QStringLiteral("Warning"));
             clearBoxes();
             return true;
+        case K::NotSameUser:
+            ui::msgBox(QStringLiteral("Sorry, Only same user can change the password ...!!!"), ui::Icon::Information,
+                       QStringLiteral("Warning"));
+            clearBoxes();
+            return true;
         case K::ConfirmMismatch:
             ui::msgBox(kNotSame, ui::Icon::Information, QStringLiteral("Warning"));
             txtConfirmpassword->setFocus();

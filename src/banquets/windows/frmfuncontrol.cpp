@@ -3,6 +3,7 @@
 #include "funwin.h"
 
 #include "banquets/prints.h"
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -40,6 +41,9 @@ frmFunControl::frmFunControl(QWidget* parent) : Form(parent)
     g->addWidget(cmdExit, 2, 2);
     onClick(cmdpreview, this, &frmFunControl::cmdpreview_Click, QStringLiteral("The chart could not be printed"));
     onSignal(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    // Enter in the hall box and the two dates moves on as Tab does.
+    for (QWidget* w : std::initializer_list<QWidget*>{cboHallName, dateFirst, date2})
+        entry::enterActsAsTab(w);
 }
 
 void frmFunControl::Form_Load()

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,10 +76,13 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     // Two fields a row, each with a cell of its own: every box the save needs
     // is on the sheet. A label that goes with a field (the shift count, the
     // company code) stands in the last column of the field's row.
-    int row = 1, col = 0;
+    auto* frame = new QGroupBox(QStringLiteral("Function Master Information"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* f = new QGridLayout(frame);
+    int row = 0, col = 0;
     auto put = [&](const char* caption, QWidget* w) {
-        g->addWidget(new QLabel(QString::fromLatin1(caption), this), row, col);
-        g->addWidget(w, row, col + 1);
+        f->addWidget(new QLabel(QString::fromLatin1(caption), frame), row, col);
+        f->addWidget(w, row, col + 1);
         col += 2;
         if (col == 4)
             col = 0, ++row;
@@ -96,13 +100,13 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     put(kCaptions[17], txt[17]);
     put("Shift:", cboshift);
     put("Event:", cboevent);
-    g->addWidget(Label3, row, 3);
+    f->addWidget(Label3, row, 3);
     endRow();
     for (int i : {2, 3, 4, 5, 6, 10})
         put(kCaptions[i], txt[i]);
     endRow();
     put("Company Name:", cbocomname);
-    g->addWidget(lblcomcode, row, 3);
+    f->addWidget(lblcomcode, row, 3);
     endRow();
     for (int i : {11, 12, 7, 8})
         put(kCaptions[i], txt[i]);
@@ -114,8 +118,10 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     put(kCaptions[9], txt[9]);
     put(kCaptions[14], txt[14]);
     endRow();
+    g->addWidget(frame, 1, 0, 2, 4);
     g->addWidget(new QLabel(QStringLiteral("Booking No."), this), 1, 4);
-    g->addWidget(ListViewBookingNo, 2, 4, row - 2, 1);
+    g->addWidget(ListViewBookingNo, 2, 4);
+    row = 2;
 
     cmdNew = make<QPushButton>(this, "cmdNew", QStringLiteral("&New"));
     cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,12 +80,29 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
                  {&txtcomcontper, "txtcomcontper", "Contact Person:"},
                  {&txtshiftcount, "txtshiftcount", ""},
                  {&txtcomcode, "txtcomcode", ""}};
+    // The function's own fields in one frame, whom it is billed to in the
+    // other; the shift count and the company code stand below, uncaptioned.
+    auto* info = new QGroupBox(QStringLiteral("Function Information"), this);
+    info->setObjectName(QStringLiteral("Frame1"));
+    auto* billing = new QGroupBox(QStringLiteral("Billing To"), this);
+    billing->setObjectName(QStringLiteral("Frame2"));
+    auto* fi = new QGridLayout(info);
+    auto* fb = new QGridLayout(billing);
+    int infoRow = 0, billingRow = 0;
     int row = 0;
-    g->addWidget(heading(QStringLiteral("Function Information"), this), row++, 0, 1, 2);
     for (const auto& b : boxes) {
         *b.box = make<QLineEdit>(this, b.name);
-        g->addWidget(new QLabel(QString::fromLatin1(b.caption), this), row, 0);
-        g->addWidget(*b.box, row++, 1);
+        if (*b.caption == '\0') {
+            g->addWidget(*b.box, 2 + row++, 0, 1, 2);
+            continue;
+        }
+        const bool first = infoRow < 8;
+        QGridLayout* f = first ? fi : fb;
+        int& r = first ? infoRow : billingRow;
+        f->addWidget(new QLabel(QString::fromLatin1(b.caption), f->parentWidget()), r, 0);
+        f->addWidget(*b.box, r++, 1);
+        if (b.box == &txthostname)
+            billingRow++;  // the company list's row, after the host
     }
     // The booking a registration takes over is the pick's, never typed.
     txtbookingno->setReadOnly(true);
@@ -93,10 +111,13 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     txtCompany = make<QComboBox>(this, "txtCompany");
     txtCompany->setEditable(true);
     cboHallName = win::hallList(this);
-    g->addWidget(new QLabel(QStringLiteral("Company Name:"), this), row, 0);
-    g->addWidget(txtCompany, row++, 1);
-    g->addWidget(new QLabel(QStringLiteral("Hall Name:"), this), row, 0);
-    g->addWidget(cboHallName, row++, 1);
+    fb->addWidget(new QLabel(QStringLiteral("Company Name:"), billing), 2, 0);
+    fb->addWidget(txtCompany, 2, 1);
+    fb->addWidget(new QLabel(QStringLiteral("Hall Name:"), billing), billingRow, 0);
+    fb->addWidget(cboHallName, billingRow, 1);
+    g->addWidget(info, 0, 0, 1, 2);
+    g->addWidget(billing, 1, 0, 1, 2);
+    row += 2;
     lblDate = make<QLabel>(this, "lblDate", QStringLiteral("Soft Date"));
     lbltime = make<QLabel>(this, "lbltime");
     g->addWidget(new QLabel(QStringLiteral("Date:"), this), row, 0);
