@@ -35,6 +35,10 @@ QVector<ReportOption> bakeryReportOptions(const Outlet& o)
         else if (c == QLatin1String("Option8")) {
             r.templ = QStringLiteral("rptRestItemWiseSlaeNew_B.rpt");
             r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_B_BF.rpt");
+            // The revenue footer's total after discount is what the bills received.
+            for (pos::PayModeSet& s : r.payModeSets)
+                if (s.button == QLatin1String("OptItemWiseRev"))
+                    s.netFromReceived = true;
         } else if (c == QLatin1String("OptionResRevenue"))
             r.templ = QStringLiteral("rptRestaurantRevenueB.rpt");
         else if (c == QLatin1String("OptionRestSales")) {

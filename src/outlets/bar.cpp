@@ -164,6 +164,7 @@ Outlet describeBar()
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
     o.mealWindow = QStringLiteral("frmRestaurantModuleK");  // kept by name; the bar never opens it
     o.mealChooser = false;
+    o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;
     o.courseTools = false;
