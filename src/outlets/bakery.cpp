@@ -26,13 +26,25 @@ QVector<ReportOption> bakeryReportOptions(const Outlet& o)
             r.templ = QStringLiteral("rptRestDateWiseSlae_B.rpt");
         else if (c == QLatin1String("Option15"))
             r.templ = QStringLiteral("rptRestCollection_B.rpt");
+        // The executive meals are listed from the hotel-wide views, with no
+        // outlet condition, as the main restaurant's form lists them.
+        else if (c == QLatin1String("Option13"))
+            r.view = QStringLiteral("vwDailyExeMealsSummary");
+        else if (c == QLatin1String("Option14"))
+            r.view = QStringLiteral("vwDailyExeMealsStatement");
         else if (c == QLatin1String("Option8")) {
             r.templ = QStringLiteral("rptRestItemWiseSlaeNew_B.rpt");
             r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_B_BF.rpt");
+            // The revenue footer's total after discount is what the bills received.
+            for (pos::PayModeSet& s : r.payModeSets)
+                if (s.button == QLatin1String("OptItemWiseRev"))
+                    s.netFromReceived = true;
         } else if (c == QLatin1String("OptionResRevenue"))
             r.templ = QStringLiteral("rptRestaurantRevenueB.rpt");
-        else if (c == QLatin1String("OptionRestSales"))
+        else if (c == QLatin1String("OptionRestSales")) {
             r.templ = QStringLiteral("rptRestaurantSalesSummary_B.rpt");
+            r.caption = QStringLiteral("RESTAURANT SALES SUMMARY");
+        }
         else if (c == QLatin1String("Option16")) {
             r.templ = control;
             for (ReportVariant& v : r.variants)
@@ -77,6 +89,7 @@ Outlet describeBakery()
     required(o.catalogue).window = QStringLiteral("frmRestMenuB");
     required(o.catalogue).caption = QStringLiteral("Restaurant Menu Entry _|_ (Bar-B-Q)");
     required(o.catalogue).serviceTypes = {"Bar-B-Q", "Restaurant", "Room Service", "Coffee Corner", "Buffet Menu", "Others"};
+    required(o.catalogue).defaultServiceType = QStringLiteral("Bar-B-Q");  // Save's pick when none is given: the list's first
     required(o.catalogue).printTitle = QStringLiteral("Bakery Menu");
     required(o.catalogue).shortCode.clear();      // the item lists show the bakery's items with no outlet mark
     required(o.catalogue).excludedOutlet.clear(); // every outlet's items are offered

@@ -164,6 +164,7 @@ Outlet describeBar()
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
     o.mealWindow = QStringLiteral("frmRestaurantModuleK");  // kept by name; the bar never opens it
     o.mealChooser = false;
+    o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;
     o.courseTools = false;
@@ -198,6 +199,10 @@ Outlet describeBar()
         {QStringLiteral("Restaurant"), true, QStringLiteral("rptRest_KOT_3.rpt"), QStringLiteral("Tolvex Bar (Bar Item)")},
         {QStringLiteral("Restaurant"), false, QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("Tolvex Bar")}};
     required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_K_KOT_Fire.rpt");
+    // The hidden fire panel: the "Orrisa" kitchen's lines on the coffee
+    // lounge's first ticket, every other line on its other kitchens' ticket.
+    required(o.kitchen).fire = FireSplit{QStringLiteral("Orrisa"), QStringLiteral("rptRest_KOT_Cof_Sodra.rpt"),
+                                         QStringLiteral("rptRest_KOT_Cof_Kallum.rpt")};
     required(o.kitchen).outletName = QStringLiteral("Tolvex Bar (Bar Item)");
 
     // ---- tables: the table change alone; the bar has no bill split and no buffets

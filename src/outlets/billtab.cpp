@@ -352,10 +352,12 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                        .arg(in.head.room)
                        .arg(in.head.pax)
                        .arg(s.DiscountRate.toString(2), in.serVatMode),
+                   // The amount is the total-price box's figure, the food total,
+                   // as the tab shows it after the print.
                    QStringLiteral("%1, Bill No.: %2, Net Amount: %3 Tk.")
                        .arg(in.head.orderType)
                        .arg(in.head.bill)
-                       .arg(FormatMoney(s.BillNet)));
+                       .arg(FormatMoney(s.FoodGross)));
         t.commit();
     });
 

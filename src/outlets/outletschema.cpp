@@ -129,7 +129,7 @@ std::vector<Column> billLines()
 QString billsRows(const Outlet& o)
 {
     return QStringLiteral("SELECT b.date AS Date, b.paymode, b.kotno AS Kotno, b.totalprice, h.damount, h.service, "
-                          "h.tax, h.ttotal FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno")
+                          "h.tax, h.ttotal, b.amount FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno")
         .arg(o.bills.settledTable, o.bills.headerTable);
 }
 
@@ -774,12 +774,27 @@ void registerOutletSchema()
     std::vector<Step> v12;
     for (const char* key : {"restaurant", "bakery", "bar", "finedining", "poolbar"})
         append(v12, revenueIndexes(*outletOfKey(QString::fromLatin1(key))));
+    // The settled bills' views also give what each bill received (the
+    // amount column last, after the columns the views had).
+    std::vector<Step> v13;
+    {
+        const QVector<const Outlet*> all = installedOutlets();
+        QStringList done;
+        for (const Outlet* o : all) {
+            const QString name = kSalesViews[0].name(*o);
+            if (name.isEmpty() || done.contains(name, Qt::CaseInsensitive))
+                continue;
+            done << name;
+            append(v13, replaceView(name, unionOf(kSalesViews[0], name, all)));
+        }
+    }
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
                            Version{7, std::move(v7)}, Version{8, std::move(v8)},
                            Version{9, std::move(v9)}, Version{10, std::move(v10)},
-                           Version{11, std::move(v11)}, Version{12, std::move(v12)}}});
+                           Version{11, std::move(v11)}, Version{12, std::move(v12)},
+                           Version{13, std::move(v13)}}});
 }
 
 }  // namespace hotel::outlets

@@ -173,11 +173,12 @@ void itemFooter(Database& db, const ReportOption& r, const PayModeSet& set, cons
     const QString grand = set.grandFromBillTotal
         ? QStringLiteral("ttotal")
         : QStringLiteral("COALESCE(totalprice, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
+    const QString net = set.netFromReceived ? QStringLiteral("amount") : QStringLiteral("totalprice");
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(damount), 0), COALESCE(SUM(totalprice), 0), COALESCE(SUM(service), 0), "
+        QStringLiteral("SELECT COALESCE(SUM(damount), 0), COALESCE(SUM(%4), 0), COALESCE(SUM(service), 0), "
                        "COALESCE(SUM(tax), 0), COALESCE(SUM(%1), 0) FROM %2 WHERE paymode IN "
                        "(SELECT paymode FROM tblRestPayMode WHERE %3) AND Date >= ? AND Date <= ?")
-            .arg(grand, r.footerView, WorkTable::column() + QStringLiteral(" = ?")),
+            .arg(grand, r.footerView, WorkTable::column() + QStringLiteral(" = ?"), net),
         {db.workstation(), in.from, in.to});
     const char* names[] = {"forTotDis", "forAftDis", "forService", "forVAT", "forGrandTot"};
     for (int c = 0; c < 5; ++c)

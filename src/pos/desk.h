@@ -74,6 +74,7 @@ struct PayModeSet {
     bool oneItem = false;           // the item list picks one item (its exact text, "ALL" every item)
     bool footer = true;             // the footer totals are handed over
     bool grandFromBillTotal = false;// the footer's grand total sums the bill total column
+    bool netFromReceived = false;   // the footer's total after discount sums what the bills received (amount)
 };
 
 // A total of the sales summary: SUM(expression) over the view's rows of the

@@ -11,6 +11,7 @@
 #include "admin/windows/frmnightaudit.h"
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "support/captions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -133,6 +135,32 @@ TEST_F(BakeryWindows, TheMealChooserGivesTheBakerysCode)
     frmRestaurantModule main(mainRestaurant(), "Bakery");
     main.Option2->click();
     EXPECT_EQ(main.serviceCode(), "");
+}
+
+// The pay-mode dialog's captions, and the ordinary bill standing first and
+// chosen as it opens: OK at once hands back no special mode.
+TEST_F(BakeryWindows, ThePayModeDialogOpensOnTheGuestBillStandingFirst)
+{
+    frmRestpPaymode d(bakery(), "Do you like to print the bill 105 ?", nullptr);
+    test::expectCaptions(&d, {{"", "Message _|_ (Bakery)"},
+                              {"msgBox", "Do you like to print the bill 105 ?"},
+                              {"Option4", "Guest Bill"},
+                              {"Option1", "Complementary"},
+                              {"Option2", "House Use"},
+                              {"Option3", "Entertainment"},
+                              {"Option5", "Staff Sales"},
+                              {"cmdOk", "&Ok"},
+                              {"cmdClose", "&Close"}});
+    EXPECT_TRUE(d.Option4->isChecked());
+    auto* layout = qobject_cast<QVBoxLayout*>(d.layout());
+    ASSERT_TRUE(layout);
+    QStringList order;
+    for (int i = 0; i < layout->count(); ++i)
+        if (auto* o = qobject_cast<QRadioButton*>(layout->itemAt(i)->widget()))
+            order << o->objectName();
+    EXPECT_EQ(order, (QStringList{"Option4", "Option1", "Option2", "Option3", "Option5"}));
+    d.cmdOk->click();
+    EXPECT_EQ(d.chosenMode(), QString());
 }
 
 // Staff Sales puts the staff's half price on the bill only when it is the

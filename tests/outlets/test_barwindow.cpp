@@ -7,7 +7,9 @@
 
 #include "orderfixture.h"
 
+#include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "support/captions.h"
 #include "desktop/reportlaunch.h"
 
 #include <QApplication>
@@ -87,6 +89,24 @@ protected:
 
     QStringList printed;
 };
+
+// The bar's meal chooser, which nothing of the bar opens, keeps its captions;
+// the bar's own order type sets no code, and New still writes the meal.
+TEST_F(BarWindowTest, TheMealChooserNobodyOpensKeepsItsCaptions)
+{
+    frmRestaurantModule chooser(bar(), QStringLiteral("BAR"));
+    test::expectCaptions(&chooser, {{"", "Options"},
+                                    {"Option1", "BREAKFAST"},
+                                    {"Option2", "LUNCH"},
+                                    {"Option3", "DINNER"},
+                                    {"Option4", "SNACKS"},
+                                    {"cmdClose", "&New"}});
+    EXPECT_TRUE(chooser.Option1->isChecked());
+    chooser.Option2->click();
+    chooser.cmdClose->click();
+    EXPECT_EQ(chooser.orderTypeText(), "BAR(LUNCH)");
+    EXPECT_TRUE(chooser.serviceCode().isEmpty());
+}
 
 TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
 {

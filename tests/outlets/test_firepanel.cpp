@@ -36,6 +36,7 @@ const std::map<QString, FireTemplates>& fireTemplates()
 {
     static const std::map<QString, FireTemplates> t = {
         {"bakery", {"rptRest_KOT_Ban_Sodra.rpt", "rptRest_KOT_Ban_Kallum.rpt"}},
+        {"bar", {"rptRest_KOT_Cof_Sodra.rpt", "rptRest_KOT_Cof_Kallum.rpt"}},
         {"finedining", {"rptRest_KOT_Room_Sodra.rpt", "rptRest_KOT_Room_Kallum.rpt"}},
         {"poolbar", {"rptRest_KOT_Vey_Sodra.rpt", "rptRest_KOT_Vey_Kallum.rpt"}},
     };

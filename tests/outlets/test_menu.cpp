@@ -2,6 +2,7 @@
 // and Delete with their audit rows, the grid and the printed menu.
 
 #include "outletfixture.h"
+#include "outletkeys.h"
 #include "desktop/statusnote.h"
 #include "outlets/menucatalogue.h"
 #include "frontoffice/membership.h"
@@ -83,6 +84,12 @@ TEST_F(MenuMaster, SaveFillsTheKitchenAndServiceTypeEachOnItsOwnAndAlwaysWantsTh
         EXPECT_EQ(Money::fromSql(rs.value(3)), Money());
         EXPECT_EQ(rs.text(4), "Restaurant");
     }
+    // Each outlet's Save takes the first of its own service types: the bakery's list begins with "Bar-B-Q".
+    EXPECT_EQ(saveMenuItem(database(), test::outletOf("bakery"), MenuItem{"Bakery", "FOOD", "Bun", "40", "Continental", "", "B0001"})
+                  .kind,
+              MenuResult::Done);
+    EXPECT_EQ(database().scalar("SELECT serType FROM Menu WHERE repid = 'B0001'").toString(), "Bar-B-Q");
+    database().exec("DELETE FROM Menu WHERE repid = 'B0001'");
     EXPECT_EQ(saveMenuItem(database(), restaurant(), item("A0006", "Thai", "Restaurant", "FOOD", "12.5 Tk")).kind,
               MenuResult::NoPrice);
     EXPECT_EQ(saveMenuItem(database(), restaurant(), item("A0006", "Thai", "Restaurant", "FOOD", "")).kind,

@@ -115,8 +115,9 @@ TEST_F(OutletReportTemplates, TheBakerysOptionsOpenItsOwnTemplatesOverItsOwnView
               {"Option10", "rptDtoDRestSalesCharge_B.rpt", "vwRestaurantSales_B"},
               {"Option7", "rptDtoDRestSalesCharge_B.rpt", "vwRestaurantSales_B"},
               {"Option11", "rptRestDateWiseSlae_B.rpt", "vwItemWiseSalesDetails_B"},
-              {"Option13", "rptDailyExeMealsSum.rpt", "vwDailyExeMealsSummary_B"},
-              {"Option14", "rptDailyExeMealsSt.rpt", "vwDailyExeMealsStatement_B"},
+              // the executive meals: the hotel-wide views, no outlet of their own
+              {"Option13", "rptDailyExeMealsSum.rpt", "vwDailyExeMealsSummary"},
+              {"Option14", "rptDailyExeMealsSt.rpt", "vwDailyExeMealsStatement"},
               {"Option15", "rptRestCollection_B.rpt", "vwRestaurantCollection_B"},
               {"Option16", "rptRestControl_B.rpt", "vwAllSalesTips_B"},
               {"Option17", "rptRestControl_B.rpt", "vwAllSalesTips_B"},

@@ -6,6 +6,7 @@
 #include "orderfixture.h"
 
 #include "outlets/restreport.h"
+#include "outlets/outletkeys.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportschema.h"
 
@@ -326,6 +327,36 @@ TEST_F(RestReportOptions, TheTotalItemReportTotalsTheChosenPayModes)
     for (const char* f : {"forTotDis", "forAftDis", "forService", "forVAT", "forGrandTot"})
         EXPECT_EQ(report::formulaValue(empty.formulas, f), "0.00") << f;
     EXPECT_TRUE(rows(empty, {"Name"}).isEmpty());
+}
+
+// The bakery's revenue footer gives as the total after discount what its
+// bills received, its other footers the bills' price after discount.
+TEST_F(RestReportOptions, TheBakerysRevenueFooterTotalsWhatItsBillsReceived)
+{
+    // A cash bill priced 1000 and received 950, and a void bill of 400.
+    for (const auto& [bill, mode, received] : {std::tuple{1, "Cash", 950}, std::tuple{2, "Void", 400}}) {
+        const int price = bill == 1 ? 1000 : 400;
+        database().exec("INSERT INTO billB(tableno, Roomno, date, kotno, totalprice, amount, paymode, scode, time, userid) "
+                        "VALUES('5', 0, ?, ?, ?, ?, ?, 'SLA03', 'Bakery(LUNCH)', 'CASHIER')",
+                        {d1, bill, price, received, QString::fromLatin1(mode)});
+        database().exec("INSERT INTO tblDiscountB(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
+                        "VALUES(?, '5', ?, 0, ?, ?, 0, 0, ?)",
+                        {d1, bill, price, price, price});
+    }
+    const ReportOption* o = reportOption(test::outletOf("bakery"), "Option8");
+    ASSERT_NE(o, nullptr);
+    const struct {
+        const char* button;
+        const char* afterDiscount;
+        const char* grand;
+    } cases[] = {{"OptItemWiseRev", "950.00", "1,000.00"}, {"OptItemWiseVoid", "400.00", "400.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        in.payModeButton = c.button;
+        const report::ReportRequest r = reportRequest(database(), *o, in);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forAftDis"), c.afterDiscount);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forGrandTot"), c.grand);
+    }
 }
 
 TEST_F(RestReportOptions, EachWorkstationReadsItsOwnPeriodAndPayModes)

@@ -32,7 +32,7 @@ TEST_F(RevenueIndexes, ADatabaseMadeBeforeThemGetsThemAtItsNextStart)
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 11 WHERE fldModule = 'outlets'");
     schema::upgrade(d);
     EXPECT_EQ(schema::installedVersion(d, "statements"), 3);
-    EXPECT_EQ(schema::installedVersion(d, "outlets"), 12);
+    EXPECT_EQ(schema::installedVersion(d, "outlets"), 13);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }

@@ -25,8 +25,11 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     for (int i = 0; i < 5; ++i) {
         *options[i] = new QRadioButton(captions[i], this);
         (*options[i])->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        layout->addWidget(*options[i]);
     }
+    // The ordinary bill stands first and is the choice the dialog opens on.
+    for (QRadioButton* o : {Option4, Option1, Option2, Option3, Option5})
+        layout->addWidget(o);
+    Option4->setChecked(true);
     // The choice hands back its pay mode's name, whatever the caption's
     // spelling: the preview and the print record the same value.
     onSignal(Option1, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Complimentary"); });
