@@ -890,6 +890,13 @@ void Database::applySession()
             noteFilesOnDisk(mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0);
         }
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
+        // SQLite keeps 2 MB of the file's pages a connection by default: a
+        // year's statement reads hundreds of thousands of index entries, and
+        // with so small a cache nearly every page goes back to the file as a
+        // system call of its own, and the grouping's sort of those rows
+        // spills to a temporary file. 64 MB a connection, taken only as
+        // pages are read.
+        execute(QStringLiteral("PRAGMA cache_size=-65536"), {}, nullptr);
         // A permit row lives only inside the transaction that holds it; one
         // found committed (a writer cut off between its statements by a
         // fault of the file) would let every connection past the guards, so

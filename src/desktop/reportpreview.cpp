@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <limits>
 
 namespace hotel::report {
@@ -45,7 +46,7 @@ QList<QPointer<QWidget>>& livePreviews()
 }
 }  // namespace
 
-static void frontOnceHandled(frmReportPreview* f);
+static void frontOnceHandled(frmReportPreview* f, bool unlessPrintedAfter = false);
 
 static void bringToFront(frmReportPreview* f)
 {
@@ -89,9 +90,24 @@ static void bringToFront(frmReportPreview* f)
 // The handler that printed usually goes on to put the focus back into its
 // own window (often maximised), which would cover the preview again: once
 // the handler is done, the preview comes forward again.
-static void frontOnceHandled(frmReportPreview* f)
+//
+// A print after it (two reports printed one after the other before the
+// events are delivered) comes forward after it in turn: the earlier preview
+// is not brought forward in between, only to go behind the later one again
+// (each coming forward draws the whole window again).
+static quint64& frontSerial()
 {
-    QTimer::singleShot(0, f, [f] { bringToFront(f); });
+    static quint64 serial = 0;
+    return serial;
+}
+
+static void frontOnceHandled(frmReportPreview* f, bool unlessPrintedAfter)
+{
+    const quint64 serial = unlessPrintedAfter ? ++frontSerial() : 0;
+    QTimer::singleShot(0, f, [f, serial, unlessPrintedAfter] {
+        if (!unlessPrintedAfter || serial == frontSerial())
+            bringToFront(f);
+    });
 }
 
 // The page on the screen: white paper the size of the page at the zoom, the
@@ -138,6 +154,11 @@ frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_repo
     cmdPrevious = button(QStringLiteral("<"), QStringLiteral("cmdPrevious"), &frmReportPreview::cmdPrevious_Click);
     lblPage = new QLabel(this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
+    // Room for the longest label it will show, so that the bar is not laid
+    // out again (and every button beside the label drawn again) each time
+    // the count comes in or the page changes.
+    lblPage->setAlignment(Qt::AlignCenter);
+    lblPage->setMinimumWidth(lblPage->fontMetrics().horizontalAdvance(QStringLiteral("Page 8888 of 8888...")));
     bar->addWidget(lblPage);
     cmdNext = button(QStringLiteral(">"), QStringLiteral("cmdNext"), &frmReportPreview::cmdNext_Click);
     cmdLast = button(QStringLiteral(">|"), QStringLiteral("cmdLast"), &frmReportPreview::cmdLast_Click);
@@ -301,12 +322,34 @@ void frmReportPreview::countRest()
 {
     if (!m_report->countToCome())
         return;
+    // What the count changes on the page shown: the texts that hold it.
+    QVector<QRectF> changed;
+    try {
+        if (const ReportPage* shown = m_report->pageBeforeCount(m_page))
+            changed = countRects(*shown);
+    } catch (const ReportError&) {
+    } catch (const DbError&) {
+    }
     // A later page that cannot be laid out is shown; the label keeps saying
     // the count is to come, and paging on tries again.
     if (!laidOut([&] { m_report->pageCount(); }))
         return;
-    // The page is drawn again with its count; the window keeps its place.
-    refresh();
+    if (changed.isEmpty()) {
+        refresh();
+        return;
+    }
+    // The window keeps its place and the page is drawn again where the
+    // count went in alone: each of those texts' lines across the whole page
+    // (a count longer than the room its text kept may reach past the box),
+    // with a box's height to spare above and below for its glyphs.
+    updateControls();
+    const double mm = pixelsPerMm();
+    for (const QRectF& r : changed) {
+        const int spare = qCeil(r.height() * mm) + 2;
+        const int top = qFloor(r.top() * mm) - spare;
+        const int bottom = qCeil(r.bottom() * mm) + spare;
+        picPage->update(QRect(0, top, picPage->width(), bottom - top));
+    }
 }
 
 void frmReportPreview::cmdPrint_Click()
@@ -611,7 +654,7 @@ static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, Window
     }
     if (state != WindowState::Minimised) {
         bringToFront(f);
-        frontOnceHandled(f);
+        frontOnceHandled(f, true);
     }
     return f;
 }

@@ -2320,9 +2320,20 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     // The layout has cut every text to its box by the advances drawn here, so
-    // no clip is needed.
+    // no clip is needed. A painter clipped to a part of the page (a screen
+    // showing that part, or repainting one line of it) draws only the items
+    // that reach into it: shaping and drawing the others is all lost. A text's
+    // glyphs may stand out of its box above and below (accents, descenders),
+    // so a box is taken a font size larger every way.
+    const bool clipped = painter.hasClipping();
+    const QRectF shown = clipped ? painter.clipBoundingRect() : QRectF();
     for (const ReportItem& it : items) {
         const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
+        if (clipped) {
+            const double reach = it.kind == ReportItem::Text ? it.size * kMmPerPoint * s + 2 : 2;
+            if (!r.adjusted(-reach, -reach, reach, reach).intersects(shown))
+                continue;
+        }
         switch (it.kind) {
         case ReportItem::Text: {
             if (it.text.isEmpty())
@@ -2943,6 +2954,17 @@ void ReportDocument::paintPage(QPainter& painter, int page, double s) const
     if (page < 0 || page >= pages.size())
         return;
     paintItems(painter, pages[page].items, s);
+}
+
+QVector<QRectF> countRects(const ReportPage& page)
+{
+    QVector<QRectF> out;
+    if (!page.countToCome)
+        return out;
+    for (const ReportItem& it : page.items)
+        if (it.kind == ReportItem::Text && it.text.contains(kPageCountMark))
+            out << it.rect;
+    return out;
 }
 
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm)

@@ -225,6 +225,9 @@ private:
 // A page as lines of text (ReportDocument::pageText) and drawn.
 QString pageText(const ReportPage& page, const QMarginsF& margins);
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm);
+// The boxes (in millimetres) of the texts of a page shown before its count
+// that will hold the count: what changes on it once the count is known.
+QVector<QRectF> countRects(const ReportPage& page);
 
 // True when the template can be laid out as its rows come: its groups keep
 // the selection's order, and nothing before its report footer reads a total

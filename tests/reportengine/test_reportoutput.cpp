@@ -163,6 +163,48 @@ TEST(ReportOutput, ThePreviewPaintsNothingPastATextsBox)
     EXPECT_GT(amounts, 10);
 }
 
+// A screen repaints a part of a page (the part a window shows, the line its
+// count went into): what it draws there is what a paint of the whole page
+// draws there, the items that only reach into the part from outside it (a
+// text's descenders, a line's end) included.
+TEST(ReportOutput, APaintClippedToAPartOfThePageDrawsThatPartAsTheWholePageDoes)
+{
+    const ReportDocument doc = laidOut();
+    const double pxPerMm = 4;
+    const QSize size(qRound(doc.pageSize.width() * pxPerMm), qRound(doc.pageSize.height() * pxPerMm));
+    auto painted = [&](const QRect& clip) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        doc.paintPage(p, 0, pxPerMm);
+        return img;
+    };
+    const QImage whole = painted({});
+    // Strips through the middle of texts, a strip one pixel high on a text's
+    // baseline, a box in the middle, one at the page's corner.
+    QVector<QRect> parts;
+    for (const ReportItem& it : doc.pages[0].items)
+        if (it.kind == ReportItem::Text && !it.text.isEmpty() && parts.size() < 6)
+            parts << QRect(0, qRound(it.rect.center().y() * pxPerMm) - 2, size.width(), 4)
+                  << QRect(qRound(it.rect.left() * pxPerMm), qRound(it.rect.bottom() * pxPerMm) - 1, 40, 1);
+    parts << QRect(size.width() / 3, size.height() / 3, size.width() / 3, size.height() / 4) << QRect(0, 0, 60, 60);
+    int inked = 0;
+    for (const QRect& part : parts) {
+        SCOPED_TRACE(QString("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height()).toStdString());
+        const QImage clipped = painted(part);
+        int differ = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x) {
+                differ += clipped.pixel(x, y) != whole.pixel(x, y);
+                inked += qGray(whole.pixel(x, y)) < 128;
+            }
+        EXPECT_EQ(differ, 0);
+    }
+    EXPECT_GT(inked, 100);  // the parts hold ink to compare
+}
+
 TEST(ReportOutput, ThePdfCarriesTheGlyphsItUsesAndTheirCharacters)
 {
     const QString fonts = QStandardPaths::findExecutable("pdffonts");
