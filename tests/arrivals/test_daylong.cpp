@@ -8,6 +8,7 @@
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
 #include "frontoffice/fofixture.h"
+#include "support/captions.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -157,4 +158,46 @@ TEST_F(Daylong, TheIndividualReportCopiesTheBookingIntoThisWorkstationsRows)
     f.OptDateWise->setChecked(true);
     f.OptDateWise_Click();
     EXPECT_TRUE(f.txtDaylongNo->text().isEmpty());
+}
+
+TEST_F(Daylong, TheSheetsCaptions)
+{
+    frmDaylongMain& f = hotel::test::openForm<frmDaylongMain>();
+    hotel::test::expectCaptions(&f, {
+        {"", "Daylong Entry"},
+        {"", "New Profile"},
+        {"", "Booking Information"},
+        {"", "Daylong ID:"},
+        {"", "Date of Booking"},
+        {"", "Type of Visit"},
+        {"", "Check-In Date"},
+        {"", "Check-In Time"},
+        {"", "Check-Out Date"},
+        {"", "Check-Out Time"},
+        {"", "Venue Details"},
+        {"", "No. of Guests"},
+        {"", "Name of Guest"},
+        {"", "Country"},
+        {"", "Passport/NID"},
+        {"", "Company Information"},
+        {"", "Billing to (* or Write) (Cash/Credit Card/ Company Credit)"},
+        {"", "Package Ostri Daylong"},
+        {"", "Rooms"},
+        {"", "Breakfast  Time & Details"},
+        {"", "Lunch  Time & Details"},
+        {"", "Snacks  Time & Details"},
+        {"", "Dinner  Time & Details"},
+        {"", "Payment"},
+        {"", "Others"},
+        {"", "Remarks"},
+        {"", "&New"},
+        {"", "&Save"},
+        {"", "&Update"},
+        {"", "&Refresh"},
+        {"", "&Close"},
+        {"", "&Reporting"},
+    });
+    EXPECT_EQ(f.cboTypeOfVisit->currentText(), "National");
+    EXPECT_EQ(f.dtpDOB->displayFormat(), "dd-MMM-yyyy");
+    EXPECT_EQ(f.tmCheckInTime->displayFormat(), "HH:mm:ss");
 }

@@ -84,8 +84,18 @@ frmDaylongMain::frmDaylongMain()
     add(QStringLiteral("Daylong ID:"), txtDaylongID);
     add(QStringLiteral("Date of Booking"), dtpDOB);
     add(QStringLiteral("Type of Visit"), cboTypeOfVisit);
-    add(QStringLiteral("Check-In Date, Time"), dtpCheckIn, tmCheckInTime);
-    add(QStringLiteral("Check-Out Date, Time"), dtpCheckOut, tmCheckOutTime);
+    // The date and the time of each end carry a label each.
+    auto addTimed = [&](const QString& dateCaption, QDateEdit* date, const QString& timeCaption, QTimeEdit* time) {
+        g->addWidget(new QLabel(dateCaption, FrameMain), row, 0);
+        g->addWidget(date, row, 1);
+        auto* h = new QHBoxLayout;
+        h->addWidget(new QLabel(timeCaption, FrameMain));
+        h->addWidget(time, 1);
+        g->addLayout(h, row, 2);
+        ++row;
+    };
+    addTimed(QStringLiteral("Check-In Date"), dtpCheckIn, QStringLiteral("Check-In Time"), tmCheckInTime);
+    addTimed(QStringLiteral("Check-Out Date"), dtpCheckOut, QStringLiteral("Check-Out Time"), tmCheckOutTime);
     add(QStringLiteral("Venue Details"), txtVenue);
     add(QStringLiteral("No. of Guests"), txtNoOfGuests);
     add(QStringLiteral("Name of Guest"), txtNameOfGuest);
