@@ -3,6 +3,7 @@
 #include "desktop/entry.h"
 #include "frontoffice/registration.h"
 #include "frontoffice/windows/frmgrouproom.h"
+#include "frontoffice/windows/frmgrouproomres.h"
 #include "frontoffice/windows/frmreglist.h"
 #include "support/captions.h"
 
@@ -885,4 +886,19 @@ TEST_F(RegistrationForm, TheGroupSheetsCaptions)
         {"", "&Ok"},
         {"", "&Close"},
     });
+    frmgrouproomRes& res = form<frmgrouproomRes>();
+    hotel::test::expectCaptions(&res, {
+        {"", "Group Room...(From Reservation)"},
+        {"", "Group Check-In"},
+        {"", "Master Folio:"},
+        {"", "Set Room Rent"},
+        {"", "Transfer To Master Room Rent"},
+        {"", "&Ok"},
+        {"", "&Close"},
+    });
+    // The master room's rent is carried, not shown; the group rent only while ticked.
+    EXPECT_TRUE(res.txtMasterRRate->isHidden());
+    EXPECT_TRUE(res.txtGroupRate->isHidden());
+    EXPECT_TRUE(res.chkTransMaster->isChecked());
+    EXPECT_FALSE(res.Check1->isChecked());
 }
