@@ -146,6 +146,7 @@ frmDaylongMain::frmDaylongMain()
 void frmDaylongMain::Form_Load()
 {
     move(0, 0);
+    resize(994, 557);
     prcFillDaylongLists();
 }
 
