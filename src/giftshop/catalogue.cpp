@@ -14,7 +14,7 @@ pos::ItemCatalogue describeGiftShopCatalogue()
     c.order = QStringLiteral("foodtype, repname");
     c.printOrder = QStringLiteral("repid");
     c.idLength = 5;
-    c.idLengthTrimmed = true;
+    c.idLengthTrimmed = false;  // the id as typed: " GS10" has five characters
     c.duplicateBeforeLength = true;
     c.defaultGroup = QStringLiteral("NILL");
     c.trail = pos::CatalogueTrail::ItemLog;

@@ -57,7 +57,11 @@ QStringList soldItemNames(Database& db)
         "WITH RECURSIVE n(itemname) AS (SELECT MIN(itemname) FROM salesGF UNION ALL "
         "SELECT (SELECT MIN(s.itemname) FROM salesGF s WHERE s.itemname > n.itemname) FROM n "
         "WHERE n.itemname IS NOT NULL) SELECT itemname FROM n WHERE itemname IS NOT NULL"));
-    QStringList l{QStringLiteral("ALL")};
+    // With nothing sold yet the list stays empty, without even "ALL".
+    QStringList l;
+    if (rs.isEmpty())
+        return l;
+    l << QStringLiteral("ALL");
     for (int i = 0; i < rs.rowCount(); ++i)
         l << variantText(rs.at(i, "itemname"));
     return l;

@@ -27,7 +27,6 @@ pos::RebillPart billUpdatePart()
     p.gridOrder = QStringLiteral("kotmain");
     p.waiterColumn = QStringLiteral("Service");
     p.excludedRooms = {2000};
-    p.codeOfNewMode = true;
     p.kotMainIsBill = true;
     p.cardAccountSet.clear();
     p.routingCaller = QStringLiteral("Rebill");  // inert: no card is rebilled here

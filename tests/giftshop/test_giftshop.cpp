@@ -489,6 +489,8 @@ TEST_F(GiftShopSale, TheDuplicateBillCarriesTheHeadersFiguresAndFindsTheBillWith
 
 TEST_F(GiftShopSale, EachReportSelectsFromItsSourceOverThePeriodAndTheItemReportsWriteThisWorkstationsRows)
 {
+    // Nothing sold yet: the item list is empty, not even "ALL".
+    EXPECT_TRUE(soldItemNames(database()).isEmpty());
     line("W1", "GS001", 1);
     const Processed p = process("W1");
     ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,

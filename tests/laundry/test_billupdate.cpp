@@ -105,14 +105,16 @@ TEST_F(BillUpdating, ABillWithPoisaIsUpdatedForItsWholeAmountAndItsFolioPaidToNo
     EXPECT_TRUE(folio::roomBalance(database(), 102).balance().isZero());
 }
 
-TEST_F(BillUpdating, AComplimentaryUpdateTakesTheRoomPostingOffAndWritesTheModesCode)
+TEST_F(BillUpdating, AComplimentaryUpdateTakesTheRoomPostingOffAndKeepsTheBillsCode)
 {
     const qint64 b = toRoom();
     ASSERT_EQ(updateBill(database(), update(b, "Complimentary"), clerk()).kind, BillUpdateResult::Updated);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
     const RecordSet bh = database().query("SELECT chargeto, scode, tableno FROM billHK");
     EXPECT_EQ(bh.text("chargeto"), "0");
-    EXPECT_EQ(bh.text("scode"), "RC003");
+    // The new pay mode changes the pay mode only: the code is the old row's.
+    EXPECT_EQ(bh.text("scode"), "RT001");
+    EXPECT_EQ(database().query("SELECT paymode FROM billHK").text(0), "Complimentary");
 }
 
 TEST_F(BillUpdating, OnlyThisBillsRowsGoNotAnotherOutletsBillOfTheSameNumber)
@@ -141,7 +143,7 @@ TEST_F(BillUpdating, OnlyThisBillsRowsGoNotAnotherOutletsBillOfTheSameNumber)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'LAUNDRY'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'RESTAURANT'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 1"), 1);
-    EXPECT_EQ(database().query("SELECT scode FROM billHK").text(0), "RH001");
+    EXPECT_EQ(database().query("SELECT scode FROM billHK").text(0), "RM001");
 }
 
 TEST_F(BillUpdating, RefusalsComeBeforeAnythingIsRemoved)

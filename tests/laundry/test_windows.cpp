@@ -3,6 +3,7 @@
 // to a company; the catalogue window reached from the administrator's entry.
 
 #include "laundryfixture.h"
+#include "support/captions.h"
 #include "support/textshown.h"
 
 #include <QApplication>
@@ -232,6 +233,66 @@ TEST_F(Desk, TheOpenBillListHasRoomForEveryBill)
     frmHLDOrder& f = opened();
     EXPECT_EQ(f.msgBillPending->rowCount(), 120);
     EXPECT_EQ(formkit::cell(f.msgBillPending, 119, 0), "101");
+}
+
+// The form's captions: its title and tabs, the two tabs' fields, buttons and
+// frames, and the headings of the open-line and pending-bill grids.
+TEST_F(Desk, TheFormCarriesItsCaptions)
+{
+    frmHLDOrder& f = opened();
+    hotel::test::expectCaptions(&f, {{"", "Laundry Order"},
+                                     {"txtTableNo", "Guest  Order Entry"},
+                                     {"txtPrTableNo", "Guest Bill Receive"},
+                                     {"txtTableNo", "Room No."},
+                                     {"txtItemCode", "Service Code"},
+                                     {"txtOrderItemName", "Service Name"},
+                                     {"txtOredrQty", "Quantity"},
+                                     {"txtOrderRate", "Rate"},
+                                     {"txtOrderTotalPrice", "Total Price"},
+                                     {"txtOrderBillNo", "Bill No."},
+                                     {"txtOrderKotNo", "Order No."},
+                                     {"txtWaiterNo", "Service"},
+                                     {"txtPAX", "Staff Id"},
+                                     {"txtOrderTime", "Type"},
+                                     {"fraSerType", "Service Type"},
+                                     {"OptionHK", "Laundry Menu"},
+                                     {"OptionMN", "Mini Bar Menu"},
+                                     {"cmdNewtable", "&New Entry"},
+                                     {"cmdSavetable", "&Close Order"},
+                                     {"cmdUpdate", "&Continue Order"},
+                                     {"cmdItemEdit", "&Item Edit"},
+                                     {"cmdItemcancel", "Item &Cancel"},
+                                     {"cmdCanceltable", "&Order Cancel"},
+                                     {"cmdRef2", "&Refresh"},
+                                     {"cmdExit", "C&lose"},
+                                     {"Cmddel", "Delete"},
+                                     {"txtGuestName", "Guest Name "},
+                                     {"txtTotalprice", "Total Price "},
+                                     {"txtnet", "Net. Amount "},
+                                     {"txtAmount", "Amount "},
+                                     {"cboPay", "Pay Mode "},
+                                     {"Label3", "Charge To "},
+                                     {"cmdOk", "&Ok"},
+                                     {"cmdBillPrintDont", "Don't Add"},
+                                     {"cmdService", "&Ser."},
+                                     {"cmdVAT", "&VAT"},
+                                     {"cmdBillPrint", "Process"},
+                                     {"cmdExpress", "&Express"},
+                                     {"cmdSave", "Bill &Receive"},
+                                     {"cmdRef", "&Refresh"},
+                                     {"cmdClose", "Close"},
+                                     {"msgBillPending", "Bill Pending"},
+                                     {"msgBillPending", "Room"},
+                                     {"msgBillPending", "Amount"},
+                                     {"DataGrid1", "Room"},
+                                     {"DataGrid1", "Bill No"},
+                                     {"DataGrid1", "Order No"},
+                                     {"DataGrid1", "Code"},
+                                     {"DataGrid1", "Item Name"},
+                                     {"DataGrid1", "Qty."},
+                                     {"DataGrid1", "Unit Price"},
+                                     {"DataGrid1", "Total Price"},
+                                     {"DataGrid1", "Staff Id"}});
 }
 
 TEST_F(Desk, TheTotalPriceBoxKeepsTheLaundrysControlName)
