@@ -12,6 +12,7 @@
 #include "accounts/windows/frmaccountsreport.h"
 #include "accounts/windows/frmadvpayment.h"
 #include "accounts/windows/frmcitycollection.h"
+#include "accounts/windows/frmcreditentry.h"
 #include "accounts/windows/frmcityguestmodify.h"
 #include "accounts/windows/frmduecardlist.h"
 #include "accounts/windows/frmmoneyreceipt.h"
@@ -178,6 +179,38 @@ TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile
     f.Cmddelete_Click();
     EXPECT_EQ(prompts.lastText(), "This record is no longer in the city ledger; nothing was deleted.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Delete a City%'"), 0);
+}
+
+TEST_F(AccountWindows, TheDebitAndCreditEntryCarriesItsCaptions)
+{
+    const QStringList wrong = wrongCaptions(hotel::test::openForm<frmcreditentry>(), {
+        {"", "Debit/Credit Entry"},
+        {"=", "Ledger Name"}, {"=", "Type of Entry"}, {"=", "Date"}, {"=", "Credit Type"}, {"=", "Card Type"},
+        {"FrameCard", "Card No :"}, {"=", "Bank Name :"}, {"=", "Cheque No. :"}, {"=", "Cheque Date :"},
+        {"=", "Ref. Bill No"}, {"=", "Amount"}, {"=", "Remarks"}, {"Frame2", "Adjustment Type"},
+        {"OptTAX", "TAX"}, {"OptTDS", "TDS"}, {"OptVDS", "AIT"}, {"OptVATCoupon", "VAT"},
+        {"OptMiscellaneous", "Miscellaneous"}, {"OptOverCharged", "Over Charged"}, {"OptDiscount", "Discount"},
+        {"OptCommission", "Commission"},
+        {"cmdNew", "&New"}, {"cmdSave", "&Save"}, {"cmdRefresh", "Re&fresh"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
+}
+
+TEST_F(AccountWindows, TheCollectionFormCarriesItsCaptions)
+{
+    const QStringList wrong = wrongCaptions(hotel::test::openForm<frmCityCollection>(), {
+        {"", "City Collection"},
+        {"=", "Bank Cheque & Credit Card Collection"},
+        {"=", "Ledger No."}, {"=", "Bill No."}, {"=", "Guest Name"}, {"=", "Company Name"},
+        {"=", "On Account Of"}, {"=", "Pay Mode"}, {"=", "Cheque No."}, {"=", "Cheque Date"},
+        {"=", "Received (BDT)"}, {"=", "Bank Name"}, {"=", "Reeceipt Date"}, {"=", "Reeceipt No."},
+        {"=", "Ref. No."}, {"=", "Amount (BDT)"}, {"=", "C.C Commis. (BDT)"}, {"=", "Card Name"},
+        {"=", "Card No."}, {"=", "Exp. Date"}, {"=", "Bad Debit (BDT)"}, {"=", "Adjustment (BDT)"},
+        {"=", "Remarks"}, {"=", "Calculation"}, {"=", "Debit :"}, {"=", "Credit :"},
+        {"=", "Post By :"}, {"=", "Edit By :"},
+        {"cmdRefresh", "&Refresh"}, {"cmdDueList", "&Due List"}, {"cmdUpdate", "&Update"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
 }
 
 TEST_F(AccountWindows, ACaseChosenInTheDueListLoadsIntoTheCollectionForm)
