@@ -1,9 +1,11 @@
 #include "frmcreditentry.h"
 
+#include "ledgerpieces.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
+#include "folio/moneyreceipt.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -305,8 +307,9 @@ void frmcreditentry::cmdSave_Click()
         cmdSave->setEnabled(false);
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
-        ui::msgBox(QStringLiteral("The entry is saved, money receipt %1.").arg(r.receiptNo), ui::Icon::Information,
-                   QStringLiteral("Saved"));
+        // The entry's money receipt goes to its preview once the save has
+        // committed; the locked entry left on screen says it was saved.
+        accounts::pieces::launch(folio::receiptReport(r.receiptNo));
         return;
     case CashierEntryResult::Incomplete:
     case CashierEntryResult::BadEntryType:
