@@ -11,6 +11,7 @@
 #include "accounts/windows/accountswindows.h"
 #include "accounts/windows/frmaccountsreport.h"
 #include "accounts/windows/frmadvpayment.h"
+#include "accounts/windows/frmadvreport.h"
 #include "accounts/windows/frmcitycollection.h"
 #include "accounts/windows/frmcreditentry.h"
 #include "accounts/windows/frmcityguestmodify.h"
@@ -179,6 +180,54 @@ TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile
     f.Cmddelete_Click();
     EXPECT_EQ(prompts.lastText(), "This record is no longer in the city ledger; nothing was deleted.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Delete a City%'"), 0);
+}
+
+TEST_F(AccountWindows, TheCashiersReportAndAdvanceWindowsCarryTheirCaptions)
+{
+    const QStringList advance = wrongCaptions(hotel::test::openForm<frmadvpayment>(), {
+        {"", "Advance Payment (Reservation)"},
+        {"=", "Advance Booking Payment"}, {"=", "Booking No:"}, {"=", "Amount (TK):"}, {"=", "M/R No. :"},
+        {"=", "Cheque No. :"}, {"=", "Bank Name :"}, {"=", "Cheque Date :"},
+        {"optcash", "Cash"}, {"optcredit", "Credit Card"}, {"optcomcredit", "Company Credit"},
+        {"optroomcredit", "Room Credit"}, {"OptBankCheque", "Bank Cheque"}, {"OptbKash", "M-Banking"},
+        {"adv", "Adv"}, {"part", "Part"},
+    });
+    EXPECT_TRUE(advance.isEmpty()) << advance.join("; ").toStdString();
+    const QStringList search = wrongCaptions(hotel::test::openForm<frmMoneyReceipt>(), {
+        {"", "Money Receipt Search ..."},
+        {"OptDate", "By Date"}, {"OptMRNo", "MR No."}, {"OptRegistration", "By Registration"},
+        {"OptReservation", "By Reservation"}, {"DTPdate", "dd-MMM-yyyy"}, {"cmdSearch", "&Search"},
+        {"=", "Taka :"}, {"=", "Received By"}, {"cmdpreview", "&Preview"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(search.isEmpty()) << search.join("; ").toStdString();
+    const QStringList ledger = wrongCaptions(hotel::test::openForm<frmGuestLedger>(), {
+        {"", "Guest Ledger"},
+        {"OptionCurrent", "Current"}, {"OptionPrevious", "Previous"}, {"dtpFirst", "dd-MMM-yyyy"},
+        {"OptionAllGuestLedger", "All guest ledger"}, {"OptionCompanyWise", "Company wise guest ledger"},
+        {"OptRevenueWise", "Revenue wise (High Balance)"}, {"frameCompany", "Select the company name"},
+        {"cmdpreview", "&Preview"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(ledger.isEmpty()) << ledger.join("; ").toStdString();
+    const QStringList report = wrongCaptions(hotel::test::openForm<frmadvreport>(), {
+        {"", "Advance Payment Report"},
+        {"=", "Reservation Advance Report"}, {"d1", "dd-MMM-yyyy"}, {"=", "TO"}, {"d2", "dd-MMM-yyyy"},
+        {"OptAllAdvance", "All Reservation Advance"}, {"OptBalanceAdvance", "All Balance Advance"},
+        {"OptRefundAdvance", "All Refund Advance"}, {"cmdview", "&Preview"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(report.isEmpty()) << report.join("; ").toStdString();
+    const QStringList collection = wrongCaptions(hotel::test::openForm<frmFrontOfficeNew>(), {
+        {"", "Front Office Collection"},
+        {"OptDateRange", "Select The Date"}, {"OptDateTimeRange", "Date && Time Range"},
+        {"=", "Select The Shift :"}, {"=", "User :"}, {"=", "Total Amount "}, {"=", "Net Amount "},
+        {"cmdShow", "&Show"}, {"cmdprint", "&Print"}, {"cmdLastDate", "&Last Date"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(collection.isEmpty()) << collection.join("; ").toStdString();
+    const QStringList launcher = wrongCaptions(hotel::test::openForm<frmCityGuestModify>(), {
+        {"", "Parameter"},
+        {"cmdLaundry", "&City Ledger Modify"}, {"cmdFrontBack", "&Front Office Payment Update Backdate"},
+        {"cmdMinibar", "&Guest Ledger Modify"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(launcher.isEmpty()) << launcher.join("; ").toStdString();
 }
 
 TEST_F(AccountWindows, TheDebitAndCreditEntryCarriesItsCaptions)
