@@ -245,6 +245,23 @@ TEST_F(AccountWindows, TheDebitAndCreditEntryCarriesItsCaptions)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
 }
 
+TEST_F(AccountWindows, ACreditLocksTheEntryDateUntilTheCardTypeIsEnteredAndADebitUnlocksIt)
+{
+    frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+    f.cmdNew_Click();
+    ASSERT_TRUE(f.txtdate->isEnabled());
+    f.cboType->setCurrentIndex(f.cboType->findText("CREDIT"));
+    EXPECT_FALSE(f.txtdate->isEnabled());
+    EXPECT_FALSE(f.cboCR_type->isHidden());
+    f.cboType->setCurrentIndex(f.cboType->findText("DEBIT"));
+    EXPECT_TRUE(f.txtdate->isEnabled());
+    EXPECT_TRUE(f.cboCR_type->isHidden());
+    f.cboType->setCurrentIndex(f.cboType->findText("CREDIT"));
+    ASSERT_FALSE(f.txtdate->isEnabled());
+    f.cboCard_GotFocus();
+    EXPECT_TRUE(f.txtdate->isEnabled());
+}
+
 TEST_F(AccountWindows, TheCollectionFormCarriesItsCaptions)
 {
     const QStringList wrong = wrongCaptions(hotel::test::openForm<frmCityCollection>(), {
