@@ -143,6 +143,21 @@ TEST_F(AccountWindows, AnAdvanceOfNoughtOrPastTheLedgerIsRefusedNamingTheBox)
     EXPECT_EQ(count("SELECT COUNT(*) FROM r1") + count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
 }
 
+TEST_F(AccountWindows, AnAdvanceWithoutABookingIsRefusedBeforeItsAmountIsRead)
+{
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", ""}, {"key", ""}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    for (const char* typed : {"1000", "abc"}) {
+        SCOPED_TRACE(typed);
+        f.txtAmount->setText(typed);
+        f.optcash_Click();
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.lastText(), "Booking No not found");
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1") + count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+}
+
 TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile)
 {
     CityEntry e;
