@@ -8,9 +8,11 @@
 #include "accounts/windows/frmcreditentry.h"
 #include "desktop/entry.h"
 #include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace hotel;
 
@@ -94,8 +96,15 @@ TEST_F(AccountsTest, TheCashiersAmountThatIsNoAmountIsRefusedKeptAndMarkedAndNot
     prompts.clear();
     f.txtAmount_LostFocus();
     EXPECT_TRUE(prompts.lastText().isEmpty()) << prompts.lastText().toStdString();
+    prompts.clear();
     f.cmdSave_Click();
-    EXPECT_TRUE(prompts.lastText().startsWith("The entry is saved")) << prompts.lastText().toStdString();
+    // Saved without a word: the entry is locked and its money receipt printed.
+    EXPECT_TRUE(prompts.lastText().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
+    const QString receiptNo = database().scalar("SELECT fldReceiptNo FROM tblMoneyReceipt").toString();
+    EXPECT_TRUE(receiptNo.startsWith("C")) << receiptNo.toStdString();
+    EXPECT_EQ(report::lastRequest().params, Params{receiptNo});
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT DR FROM city WHERE AC_NO = 'HA0300'")), Money::fromTaka(4500));
     forms::unloadAll();
 }

@@ -11,7 +11,9 @@
 #include "accounts/windows/accountswindows.h"
 #include "accounts/windows/frmaccountsreport.h"
 #include "accounts/windows/frmadvpayment.h"
+#include "accounts/windows/frmadvreport.h"
 #include "accounts/windows/frmcitycollection.h"
+#include "accounts/windows/frmcreditentry.h"
 #include "accounts/windows/frmcityguestmodify.h"
 #include "accounts/windows/frmduecardlist.h"
 #include "accounts/windows/frmmoneyreceipt.h"
@@ -141,6 +143,21 @@ TEST_F(AccountWindows, AnAdvanceOfNoughtOrPastTheLedgerIsRefusedNamingTheBox)
     EXPECT_EQ(count("SELECT COUNT(*) FROM r1") + count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
 }
 
+TEST_F(AccountWindows, AnAdvanceWithoutABookingIsRefusedBeforeItsAmountIsRead)
+{
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", ""}, {"key", ""}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    for (const char* typed : {"1000", "abc"}) {
+        SCOPED_TRACE(typed);
+        f.txtAmount->setText(typed);
+        f.optcash_Click();
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.lastText(), "Booking No not found");
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1") + count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+}
+
 TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile)
 {
     CityEntry e;
@@ -178,6 +195,103 @@ TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile
     f.Cmddelete_Click();
     EXPECT_EQ(prompts.lastText(), "This record is no longer in the city ledger; nothing was deleted.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Delete a City%'"), 0);
+}
+
+TEST_F(AccountWindows, TheCashiersReportAndAdvanceWindowsCarryTheirCaptions)
+{
+    const QStringList advance = wrongCaptions(hotel::test::openForm<frmadvpayment>(), {
+        {"", "Advance Payment (Reservation)"},
+        {"=", "Advance Booking Payment"}, {"=", "Booking No:"}, {"=", "Amount (TK):"}, {"=", "M/R No. :"},
+        {"=", "Cheque No. :"}, {"=", "Bank Name :"}, {"=", "Cheque Date :"},
+        {"optcash", "Cash"}, {"optcredit", "Credit Card"}, {"optcomcredit", "Company Credit"},
+        {"optroomcredit", "Room Credit"}, {"OptBankCheque", "Bank Cheque"}, {"OptbKash", "M-Banking"},
+        {"adv", "Adv"}, {"part", "Part"},
+    });
+    EXPECT_TRUE(advance.isEmpty()) << advance.join("; ").toStdString();
+    const QStringList search = wrongCaptions(hotel::test::openForm<frmMoneyReceipt>(), {
+        {"", "Money Receipt Search ..."},
+        {"OptDate", "By Date"}, {"OptMRNo", "MR No."}, {"OptRegistration", "By Registration"},
+        {"OptReservation", "By Reservation"}, {"DTPdate", "dd-MMM-yyyy"}, {"cmdSearch", "&Search"},
+        {"=", "Taka :"}, {"=", "Received By"}, {"cmdpreview", "&Preview"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(search.isEmpty()) << search.join("; ").toStdString();
+    const QStringList ledger = wrongCaptions(hotel::test::openForm<frmGuestLedger>(), {
+        {"", "Guest Ledger"},
+        {"OptionCurrent", "Current"}, {"OptionPrevious", "Previous"}, {"dtpFirst", "dd-MMM-yyyy"},
+        {"OptionAllGuestLedger", "All guest ledger"}, {"OptionCompanyWise", "Company wise guest ledger"},
+        {"OptRevenueWise", "Revenue wise (High Balance)"}, {"frameCompany", "Select the company name"},
+        {"cmdpreview", "&Preview"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(ledger.isEmpty()) << ledger.join("; ").toStdString();
+    const QStringList report = wrongCaptions(hotel::test::openForm<frmadvreport>(), {
+        {"", "Advance Payment Report"},
+        {"=", "Reservation Advance Report"}, {"d1", "dd-MMM-yyyy"}, {"=", "TO"}, {"d2", "dd-MMM-yyyy"},
+        {"OptAllAdvance", "All Reservation Advance"}, {"OptBalanceAdvance", "All Balance Advance"},
+        {"OptRefundAdvance", "All Refund Advance"}, {"cmdview", "&Preview"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(report.isEmpty()) << report.join("; ").toStdString();
+    const QStringList collection = wrongCaptions(hotel::test::openForm<frmFrontOfficeNew>(), {
+        {"", "Front Office Collection"},
+        {"OptDateRange", "Select The Date"}, {"OptDateTimeRange", "Date && Time Range"},
+        {"=", "Select The Shift :"}, {"=", "User :"}, {"=", "Total Amount "}, {"=", "Net Amount "},
+        {"cmdShow", "&Show"}, {"cmdprint", "&Print"}, {"cmdLastDate", "&Last Date"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(collection.isEmpty()) << collection.join("; ").toStdString();
+    const QStringList launcher = wrongCaptions(hotel::test::openForm<frmCityGuestModify>(), {
+        {"", "Parameter"},
+        {"cmdLaundry", "&City Ledger Modify"}, {"cmdFrontBack", "&Front Office Payment Update Backdate"},
+        {"cmdMinibar", "&Guest Ledger Modify"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(launcher.isEmpty()) << launcher.join("; ").toStdString();
+}
+
+TEST_F(AccountWindows, TheDebitAndCreditEntryCarriesItsCaptions)
+{
+    const QStringList wrong = wrongCaptions(hotel::test::openForm<frmcreditentry>(), {
+        {"", "Debit/Credit Entry"},
+        {"=", "Ledger Name"}, {"=", "Type of Entry"}, {"=", "Date"}, {"=", "Credit Type"}, {"=", "Card Type"},
+        {"FrameCard", "Card No :"}, {"=", "Bank Name :"}, {"=", "Cheque No. :"}, {"=", "Cheque Date :"},
+        {"=", "Ref. Bill No"}, {"=", "Amount"}, {"=", "Remarks"}, {"Frame2", "Adjustment Type"},
+        {"OptTAX", "TAX"}, {"OptTDS", "TDS"}, {"OptVDS", "AIT"}, {"OptVATCoupon", "VAT"},
+        {"OptMiscellaneous", "Miscellaneous"}, {"OptOverCharged", "Over Charged"}, {"OptDiscount", "Discount"},
+        {"OptCommission", "Commission"},
+        {"cmdNew", "&New"}, {"cmdSave", "&Save"}, {"cmdRefresh", "Re&fresh"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
+}
+
+TEST_F(AccountWindows, ACreditLocksTheEntryDateUntilTheCardTypeIsEnteredAndADebitUnlocksIt)
+{
+    frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+    f.cmdNew_Click();
+    ASSERT_TRUE(f.txtdate->isEnabled());
+    f.cboType->setCurrentIndex(f.cboType->findText("CREDIT"));
+    EXPECT_FALSE(f.txtdate->isEnabled());
+    EXPECT_FALSE(f.cboCR_type->isHidden());
+    f.cboType->setCurrentIndex(f.cboType->findText("DEBIT"));
+    EXPECT_TRUE(f.txtdate->isEnabled());
+    EXPECT_TRUE(f.cboCR_type->isHidden());
+    f.cboType->setCurrentIndex(f.cboType->findText("CREDIT"));
+    ASSERT_FALSE(f.txtdate->isEnabled());
+    f.cboCard_GotFocus();
+    EXPECT_TRUE(f.txtdate->isEnabled());
+}
+
+TEST_F(AccountWindows, TheCollectionFormCarriesItsCaptions)
+{
+    const QStringList wrong = wrongCaptions(hotel::test::openForm<frmCityCollection>(), {
+        {"", "City Collection"},
+        {"=", "Bank Cheque & Credit Card Collection"},
+        {"=", "Ledger No."}, {"=", "Bill No."}, {"=", "Guest Name"}, {"=", "Company Name"},
+        {"=", "On Account Of"}, {"=", "Pay Mode"}, {"=", "Cheque No."}, {"=", "Cheque Date"},
+        {"=", "Received (BDT)"}, {"=", "Bank Name"}, {"=", "Reeceipt Date"}, {"=", "Reeceipt No."},
+        {"=", "Ref. No."}, {"=", "Amount (BDT)"}, {"=", "C.C Commis. (BDT)"}, {"=", "Card Name"},
+        {"=", "Card No."}, {"=", "Exp. Date"}, {"=", "Bad Debit (BDT)"}, {"=", "Adjustment (BDT)"},
+        {"=", "Remarks"}, {"=", "Calculation"}, {"=", "Debit :"}, {"=", "Credit :"},
+        {"=", "Post By :"}, {"=", "Edit By :"},
+        {"cmdRefresh", "&Refresh"}, {"cmdDueList", "&Due List"}, {"cmdUpdate", "&Update"}, {"cmdClose", "&Close"},
+    });
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
 }
 
 TEST_F(AccountWindows, ACaseChosenInTheDueListLoadsIntoTheCollectionForm)

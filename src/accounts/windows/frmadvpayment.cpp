@@ -232,7 +232,14 @@ void frmadvpayment::txtrem_KeyPress()
 
 void frmadvpayment::cmdSave_Click()
 {
-    if (!m_chosen || !amountOk())
+    if (!m_chosen)
+        return;
+    // The booking is asked for before the amount.
+    if (Label3->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Booking No not found"), ui::Icon::Information, QStringLiteral("Incomplete data"));
+        return;
+    }
+    if (!amountOk())
         return;
     accounts::AdvanceInput in;
     in.bookingNo = Label3->text();

@@ -92,6 +92,10 @@ frmCityCollection::frmCityCollection(QWidget* parent) : Form(parent)
     lblCredit = make<QLabel>(this, "lblCredit");
     lblPostBy = make<QLabel>(this, "lblPostBy");
     lblEditBy = make<QLabel>(this, "lblEditBy");
+    // The two sums sit under their own heading, on a row of their own.
+    slot += slot % 2;
+    g->addWidget(new QLabel(QStringLiteral("Calculation"), this), 1 + slot / 2, 0);
+    slot += 2;
     place("Debit :", lblDebit);
     place("Credit :", lblCredit);
     place("Post By :", lblPostBy);

@@ -1,9 +1,11 @@
 #include "frmcreditentry.h"
 
+#include "ledgerpieces.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
+#include "folio/moneyreceipt.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -144,6 +146,9 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     onSignal(cboType, &QComboBox::currentTextChanged, this, [this] { cboType_LostFocus(); });
     onSignal(txtAmount, &QLineEdit::editingFinished, this, [this] { txtAmount_LostFocus(); });
     onSignal(cboCard, &QComboBox::activated, this, [this] { FrameCard->show(); });
+    // Entering the card-type box unlocks the date a credit locked; its list
+    // is kept, so that coming back from the drop-down keeps the choice.
+    formkit::onFocus(cboCard, [this] { txtdate->setEnabled(true); });
 }
 
 void frmcreditentry::Form_Load()
@@ -219,18 +224,25 @@ void frmcreditentry::cboType_LostFocus()
         cboCR_type->hide();
         txtdate->setEnabled(true);
     } else {
+        // A credit locks its date until the card-type box is entered.
         txtdate->setEnabled(false);
         Label8->show();
         cboCR_type->show();
         cboCR_type->setEnabled(true);
         // The card types of the ledger account are offered with a credit.
-        cboCard_GotFocus();
+        offerCardTypes();
+        cboCR_type->setFocus();
     }
 }
 
 void frmcreditentry::cboCard_GotFocus()
 {
     txtdate->setEnabled(true);
+    offerCardTypes();
+}
+
+void frmcreditentry::offerCardTypes()
+{
     Label9->show();
     cboCard->show();
     cboCard->setEnabled(true);
@@ -305,8 +317,9 @@ void frmcreditentry::cmdSave_Click()
         cmdSave->setEnabled(false);
         cmdNew->setEnabled(true);
         cmdNew->setFocus();
-        ui::msgBox(QStringLiteral("The entry is saved, money receipt %1.").arg(r.receiptNo), ui::Icon::Information,
-                   QStringLiteral("Saved"));
+        // The entry's money receipt goes to its preview once the save has
+        // committed; the locked entry left on screen says it was saved.
+        accounts::pieces::launch(folio::receiptReport(r.receiptNo));
         return;
     case CashierEntryResult::Incomplete:
     case CashierEntryResult::BadEntryType:
