@@ -248,7 +248,6 @@ Outlet describeBar()
     required(o.bookings).window = QStringLiteral("frmRestAdvanceK");
     required(o.bookings).caption = QStringLiteral("Advance _|_ Tolvex Bar ...");
     required(o.bookings).heading = QStringLiteral("BAR Advance Payment Form");
-    required(o.bookings).listLabel = QStringLiteral("List of Bar Table Booking");
     required(o.bookings).voucher = QStringLiteral("rptRestAdvanceK.rpt");
     required(o.bookings).series = QStringLiteral("BarAdvance");
     required(o.bookings).advanceTable = QStringLiteral("tblRestaurantAdvanceK");
