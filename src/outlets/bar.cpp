@@ -228,6 +228,9 @@ Outlet describeBar()
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
     o.bills.beverageDiscountLabel = QStringLiteral("Discount Beverage % {pct}");
     o.bills.discountOfPayable = true;
+    // The settled bill's automatic print shows the header's room as stored,
+    // 0 for a table bill, as its duplicate does.
+    o.bills.autoPrintRoomZero = true;
 
     // ---- postings: the city ledger only
     o.postings.ledgerOutlet = QStringLiteral("BAR");
