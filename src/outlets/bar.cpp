@@ -228,6 +228,9 @@ Outlet describeBar()
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
     o.bills.beverageDiscountLabel = QStringLiteral("Discount Beverage % {pct}");
     o.bills.discountOfPayable = true;
+    // The settled bill's automatic print shows the header's room as stored,
+    // 0 for a table bill, as its duplicate does.
+    o.bills.autoPrintRoomZero = true;
 
     // ---- postings: the city ledger only
     o.postings.ledgerOutlet = QStringLiteral("BAR");
@@ -248,7 +251,6 @@ Outlet describeBar()
     required(o.bookings).window = QStringLiteral("frmRestAdvanceK");
     required(o.bookings).caption = QStringLiteral("Advance _|_ Tolvex Bar ...");
     required(o.bookings).heading = QStringLiteral("BAR Advance Payment Form");
-    required(o.bookings).listLabel = QStringLiteral("List of Bar Table Booking");
     required(o.bookings).voucher = QStringLiteral("rptRestAdvanceK.rpt");
     required(o.bookings).series = QStringLiteral("BarAdvance");
     required(o.bookings).advanceTable = QStringLiteral("tblRestaurantAdvanceK");

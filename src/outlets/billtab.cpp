@@ -366,6 +366,10 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     const BillState& s = out.state;
     report::ReportRequest& r = out.report;
     selectBillLines(r, o, in.head.bill);
+    // The printed bill shows its VAT with the digit groups; the preview
+    // keeps the plain figure.
+    const QString printedVat = in.print && o.bills.decimals != 0 ? FormatMoneyGrouped(s.BillVatAmt)
+                                                                  : formatBillAmount(o, s.BillVatAmt);
     r.formula("forRestaurentName", out.title)
         .formula("forGuestName", in.guestName)
         .formula("forTotal", formatBillAmount(o, s.BillNet))
@@ -375,7 +379,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         .formula("forKotMain", out.kotList)
         .formula("forRoomService", QStringLiteral("0"))
         .formula("forTotalServiceCharge", formatBillAmount(o, s.BillServiceAmt))
-        .formula("forGovtTax", formatBillAmount(o, s.BillVatAmt))
+        .formula("forGovtTax", printedVat)
         .formula("forChallanNo", in.challan)
         .formula("forPromotion", in.advance.toString())
         .formula("forPayMode", in.specialMode)

@@ -10,6 +10,7 @@
 #include "outlets/menucatalogue.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
+#include "reportengine/reportlayout.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -163,6 +164,8 @@ TEST_F(BarTest, AFoodDiscountOfTenPerCentPricesTheBillAsTheWorkedCase)
     EXPECT_EQ(s.BillGrandTotal, *Money::parse("1214.40"));
     EXPECT_EQ(m_last.title, "Bar Bill");
     EXPECT_EQ(m_last.report.templateName, "rptRestsurent_Pesk_K.rpt");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forTotalServiceCharge"), "96.00");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forGovtTax"), "158.40");
     const RecordSet h = database().query("SELECT ttotal, fldPrint, gtotal, totalcost FROM tblDiscountK WHERE kotno = ?", {bill});
     ASSERT_EQ(h.rowCount(), 1);
     EXPECT_EQ(h.money("ttotal"), *Money::parse("1214.40"));
@@ -185,6 +188,8 @@ TEST_F(BarTest, AVatOfSixDigitsStaysExactToThePoisa)
     ASSERT_GT(bill, 0);
     printed("0", "0", "11.5");
     EXPECT_EQ(m_last.state.BillVatAmt, *Money::parse("123446.68"));
+    // The printed bill groups the VAT's digits.
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forGovtTax"), "1,23,446.68");
 }
 
 TEST_F(BarTest, ACardOnHA0136WritesTheFourRowsOfTheBarsTexts)

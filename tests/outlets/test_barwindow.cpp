@@ -155,6 +155,11 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(FormatMoney(w.bill().BillVatAmt), "158.40");
     EXPECT_EQ(w.txtAmount->text(), "1214.40");
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_K.rpt"}));
+    // The print hands over to the settlement: the pay mode is open, the
+    // print itself shut.
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.cboPay->isEnabled());
+    EXPECT_TRUE(w.cmdAdvance->isEnabled());
 
     EXPECT_EQ(w.cboPay->count(), 7);
     EXPECT_EQ(w.cboPay->findText("Room Transfer"), -1);
@@ -397,4 +402,21 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
     w->cboPay->setCurrentText("House Use");
     w->cboPay_LostFocus();
     EXPECT_TRUE(w->cmdSave->isEnabled());
+}
+
+// The bar's booking window: its own title and heading on the booking form
+// every outlet shares, which keeps the restaurant's list label.
+TEST_F(BarWindowTest, TheBarsBookingWindowKeepsItsCaptions)
+{
+    windows::open(bar().bookings->window);
+    auto* w = openedWindow<QWidget>(bar().bookings->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(test::wrongCaptions(*w, {{"", "Advance _|_ Tolvex Bar ..."},
+                                       {"=", "BAR Advance Payment Form"},
+                                       {"=", "Reservation Status"},
+                                       {"=", "List of Restaurant Table Booking"},
+                                       {"OptTentative", "Tentative"},
+                                       {"OptConfirm", "Confirm"},
+                                       {"cmdAdvanceRefund", "Advance &Refund"}}),
+              QStringList{});
 }

@@ -80,6 +80,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     }
     g->addWidget(lblCharge, row, 0);
     g->addWidget(cbocharge, row++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Reservation Status"), this), row, 0);
     auto* status = new QHBoxLayout;
     status->addWidget(OptTentative);
     status->addWidget(OptConfirm);

@@ -680,14 +680,19 @@ void OrderWindow::recordBill(bool print)
     txtDisamount->setText(out.discountAmount.toString());
     showState();
     report::ReportLaunch(out.report);
-    if (print)
-        prcBillPending();
-    else
-        cmdpreview->setEnabled(false);
     cmdAdvance->setEnabled(true);
     cboPay->setEnabled(true);
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
+    if (print) {
+        // A printed bill moves on to its settlement: the pay mode is next,
+        // and the print stays shut until the service or VAT is decided again.
+        prcBillPending();
+        cmdBillPrint->setEnabled(false);
+        cboPay->setFocus();
+    } else {
+        cmdpreview->setEnabled(false);
+        cmdBillPrint->setEnabled(true);
+        cmdBillPrint->setFocus();
+    }
 }
 
 void OrderWindow::cmdpreview_Click() { recordBill(false); }
