@@ -332,13 +332,21 @@ TEST_F(PreviousDatabase, TheOutletsViewsGiveTheRowsTheyGaveBefore)
     d.exec("INSERT INTO tblStock_Recipe(repid, repname, itemcode, itemname, gquentity) VALUES('R0002', 'Dish 2', 'RC01', "
            "'Rice', 0.25)");
     d.exec("INSERT INTO ParaDate(Fdate, Ldate, fldWorkstation) VALUES('2025-01-01', '2025-01-31', 'desk-1')");
-    const auto rows = [&d](const char* view, const char* order) {
+    // Each row as the columns the view had before the upgrade, by name: a
+    // column a later release adds to a view keeps the rows it gave before.
+    QHash<QString, QStringList> columnsBefore;
+    const auto rows = [&d, &columnsBefore](const char* view, const char* order) {
         QStringList out;
         const RecordSet rs = d.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QLatin1String(view), QLatin1String(order)));
+        const QString key = QString::fromLatin1(view);
+        if (!columnsBefore.contains(key))
+            columnsBefore.insert(key, rs.columns());
         for (const QVariantList& row : rs.rows()) {
             QStringList cells;
-            for (const QVariant& v : row)
-                cells << (v.isNull() ? QStringLiteral("NULL") : variantText(v));
+            for (const QString& column : columnsBefore.value(key)) {
+                const QVariant v = row.value(rs.columnIndex(column));
+                cells << column + QLatin1Char('=') + (v.isNull() ? QStringLiteral("NULL") : variantText(v));
+            }
             out << cells.join(QLatin1Char('|'));
         }
         return out;
