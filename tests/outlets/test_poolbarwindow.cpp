@@ -149,6 +149,39 @@ TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
 }
 
+// A line of a printed pool-bar bill is refused with the bill's words, and
+// nothing is cancelled.
+TEST_F(PoolBarWindow, ALineOfAPrintedBillIsNotCancelled)
+{
+    addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("P3");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("BAR(SNACKS)");
+    w.txtWaiterNo->setEditText("1");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    for (const char* code : {"Q0001", "Q0002"}) {
+        w.txtItemCode->setText(code);
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText("1");
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText("12");
+        w.txtOrderKotNo_LostFocus();
+    }
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P3' AND cancel = 'N'"), 2);
+    database().exec("UPDATE salesS SET billprint = 'Y'");
+    ASSERT_GT(w.lstVwService->topLevelItemCount(), 0);
+    w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
+    w.lstVwService_Click();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdItemcancel_Click();
+    EXPECT_EQ(prompts.lastText(), "Printed bill can not be canceled...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE cancel = 'Y' OR Flug = 3"), 0);
+}
+
 TEST_F(PoolBarWindow, TheBarMenusWindowsAreThePoolBarsOwn)
 {
     for (const char* name : {"frmRestOrderS", "frmRestMenuS", "frmRestReportS", "frmTableChangeS", "frmRestAdvanceS",
