@@ -76,12 +76,16 @@ Outlet describePoolBar()
     o.orders.caption = QStringLiteral("Restaurant Order _|_ Qird");
     o.orders.linesTable = QStringLiteral("salesS");
     o.mealWindow = QStringLiteral("frmRestaurantModuleS");
+    o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
-    // The settlement's code table of the pool bar: "Fribo Bar" takes digit 2
-    // and "Bakery" digit 3 (so "ROOM SERVICE(LUNCH)" is filed under the
-    // default); "BAR(meal)" takes the meal's letter and the restaurant's digit.
-    o.typeDigits = {{"RESTAURANT", '1'}, {"Fribo Bar", '2'}, {"Bakery", '3'}, {"TAKEAWAY", '4'},
-                    {"BANQUET", '5'},    {"CONFERENCE", '6'}, {"BAR", '1'}};
+    // The meal chooser's code table: "Bakery" takes digit 3. The
+    // settlement's own names "Fribo Bar" for digit 2 (so a bill of
+    // "ROOM SERVICE(LUNCH)" is filed under the default). In both, "BAR(meal)"
+    // takes the meal's letter and the restaurant's digit.
+    o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'}, {"TAKEAWAY", '4'},
+                    {"BANQUET", '5'},    {"CONFERENCE", '6'},   {"BAR", '1'}};
+    o.settledTypeDigits = {{"RESTAURANT", '1'}, {"Fribo Bar", '2'}, {"Bakery", '3'}, {"TAKEAWAY", '4'},
+                           {"BANQUET", '5'},    {"CONFERENCE", '6'}, {"BAR", '1'}};
     o.openItems = false;
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
     o.mealChooserModeless = true;

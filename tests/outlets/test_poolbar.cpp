@@ -109,6 +109,11 @@ TEST_F(PoolBar, ItsOrderTypeAndMealGiveTheBillsServiceCode)
         EXPECT_EQ(settledServiceCode(poolBar(), c.text), c.poolBar);
         EXPECT_EQ(settledServiceCode(restaurant(), c.text), c.restaurant);
     }
+    // The meal chooser's table keeps room service at 2 and knows the bakery, not the minibar.
+    EXPECT_EQ(serviceCode(poolBar(), "ROOM SERVICE", "LUNCH"), std::optional<QString>("SLA02"));
+    EXPECT_EQ(serviceCode(poolBar(), "Bakery", "SNACKS"), std::optional<QString>("SSA03"));
+    EXPECT_EQ(serviceCode(poolBar(), "MINIBAR", "LUNCH"), std::nullopt);
+    EXPECT_EQ(serviceCode(poolBar(), "Fribo Bar", "LUNCH"), std::nullopt);
 }
 
 TEST_F(PoolBar, ItsOrdersAreItsOwnLinesAndItsTicketsMarkTheUnsentLinesSent)

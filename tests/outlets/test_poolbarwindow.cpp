@@ -5,6 +5,7 @@
 // master and report form opened from the same menu.
 
 #include "orderfixture.h"
+#include "support/captions.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -147,6 +148,21 @@ TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0025' AND CR = 43.75"), 1);
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_S.rpt"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+}
+
+// The pool bar's meal chooser and its captions; "&New" untouched gives
+// breakfast.
+TEST_F(PoolBarWindow, TheMealChooserShowsItsCaptions)
+{
+    frmRestaurantModule chooser(poolBar(), QStringLiteral("BAR"));
+    test::expectCaptions(&chooser, {{"", "Options"},
+                                    {"Option1", "BREAKFAST"},
+                                    {"Option2", "LUNCH"},
+                                    {"Option3", "DINNER"},
+                                    {"Option4", "SNACKS"},
+                                    {"cmdClose", "&New"}});
+    chooser.cmdClose->click();
+    EXPECT_EQ(chooser.orderTypeText(), "BAR(BREAKFAST)");
 }
 
 // A line of a printed pool-bar bill is refused with the bill's words, and
