@@ -8,14 +8,24 @@ std::optional<QString> serviceCode(const QString& orderType, const QString& meal
     return serviceCode(mainRestaurant(), orderType, meal);
 }
 
-std::optional<QString> serviceCode(const Outlet& o, const QString& orderType, const QString& meal)
+namespace {
+
+std::optional<QString> codeOf(const QVector<QPair<QString, QChar>>& digits, const QString& orderType,
+                              const QString& meal)
 {
     if (mealPeriods().indexOf(meal) < 0)
         return std::nullopt;
-    for (const auto& [type, digit] : o.typeDigits)
+    for (const auto& [type, digit] : digits)
         if (orderType == type)
             return QStringLiteral("S") + meal.at(0) + QStringLiteral("A0") + digit;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> serviceCode(const Outlet& o, const QString& orderType, const QString& meal)
+{
+    return codeOf(o.typeDigits, orderType, meal);
 }
 
 QString orderTypeText(const QString& orderType, const QString& meal)
@@ -36,7 +46,8 @@ QString settledServiceCode(const Outlet& o, const QString& text)
         const int open = text.lastIndexOf(QLatin1Char('('));
         if (open > 0) {
             const std::optional<QString> code =
-                serviceCode(o, text.left(open), text.mid(open + 1, text.size() - open - 2));
+                codeOf(o.settledTypeDigits.isEmpty() ? o.typeDigits : o.settledTypeDigits, text.left(open),
+                       text.mid(open + 1, text.size() - open - 2));
             if (code)
                 return *code;
         }

@@ -33,7 +33,8 @@ std::optional<QString> serviceCode(const QString& orderType, const QString& meal
 // The same by the outlet's own table of order types (Outlet::typeDigits).
 std::optional<QString> serviceCode(const Outlet& o, const QString& orderType, const QString& meal);
 // The code the settlement stores for a bill's order-type text: the pair's
-// code; a buffet bill the outlet's buffet code; anything else its default.
+// code (by Outlet::settledTypeDigits where the outlet has them); a buffet
+// bill the outlet's buffet code; anything else its default.
 QString settledServiceCode(const Outlet& o, const QString& orderTypeText);
 // The order-type text the meal chooser makes: "RESTAURANT(LUNCH)".
 QString orderTypeText(const QString& orderType, const QString& meal);

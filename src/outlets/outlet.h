@@ -119,6 +119,7 @@ struct Outlet : pos::Desk {
     QVector<QPair<QString, QChar>> typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"MINIBAR", '3'},
                                                  {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
                                     // the service-code digit of each order type, for the chooser and the settlement
+    QVector<QPair<QString, QChar>> settledTypeDigits;  // the settlement's own table where it differs; empty: typeDigits
     QString mealCaption = QStringLiteral("Options ");  // the meal chooser's caption
     QString foodSummaryText = QStringLiteral("Summary of Food ...");  // the bill's food total line
     QString multiChequeSet = QStringLiteral("MobileBankingAccounts");  // the multi payment's cheque accounts (CityAccountSettings)

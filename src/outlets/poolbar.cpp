@@ -76,10 +76,18 @@ Outlet describePoolBar()
     o.orders.caption = QStringLiteral("Restaurant Order _|_ Qird");
     o.orders.linesTable = QStringLiteral("salesS");
     o.mealWindow = QStringLiteral("frmRestaurantModuleS");
+    o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
-    // "BAR(meal)" takes the meal's letter and the restaurant's digit.
-    o.typeDigits.append({QStringLiteral("BAR"), QLatin1Char('1')});
+    // The meal chooser's code table: "Bakery" takes digit 3. The
+    // settlement's own names "Fribo Bar" for digit 2 (so a bill of
+    // "ROOM SERVICE(LUNCH)" is filed under the default). In both, "BAR(meal)"
+    // takes the meal's letter and the restaurant's digit.
+    o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'}, {"TAKEAWAY", '4'},
+                    {"BANQUET", '5'},    {"CONFERENCE", '6'},   {"BAR", '1'}};
+    o.settledTypeDigits = {{"RESTAURANT", '1'}, {"Fribo Bar", '2'}, {"Bakery", '3'}, {"TAKEAWAY", '4'},
+                           {"BANQUET", '5'},    {"CONFERENCE", '6'}, {"BAR", '1'}};
     o.openItems = false;
+    o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
     o.mealChooserModeless = true;
     o.pendingRoomLabel = QStringLiteral("R{room}");
     // A picked line's outlet back to its mark in the item lists, as the pool bar delivers them.
@@ -134,10 +142,16 @@ Outlet describePoolBar()
     o.postings.ownRowCardText = true;
     o.postings.tipsText = QStringLiteral("TIPS");
     o.postings.partsChequeNeedsCard = true;
-    // The multi payment's detail names the cash, company and card parts alone.
-    for (pos::PayModeRule& r : o.postings.payModes)
+    // The multi payment's detail names the cash, company and card parts
+    // alone; the charge rows of the account modes (company, M-Banking, bank
+    // cheque, the modes that bring no money) carry no particulars: only the
+    // card rows and the tips rows have a text of their own.
+    for (pos::PayModeRule& r : o.postings.payModes) {
         if (r.ledger == pos::Ledger::Parts)
             r.detail = QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
+        if (r.ledger == pos::Ledger::Account)
+            r.particular.clear();
+    }
     o.postings.postedTitle = QStringLiteral("Qird Bill");
     // Its card-account routing table has no row for HA0118 to HA0121 (nor
     // for the M-Banking accounts HA0114 and HA0115): a card on one of them,

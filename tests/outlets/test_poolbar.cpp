@@ -98,12 +98,22 @@ TEST_F(PoolBar, ItsOrderTypeAndMealGiveTheBillsServiceCode)
         {"BAR(DINNER)", "SDA01", "SBA01"},    {"BAR(SNACKS)", "SSA01", "SBA01"},
         {"BAR", "SBA01", "SBA01"},            {"BAR(TEA)", "SBA01", "SBA01"},
         {"BUFFET MENU", "SBF01", "SBF01"},    {"RESTAURANT(LUNCH)", "SLA01", "SLA01"},
+        // Its own code table names "Fribo Bar" and "Bakery", not the
+        // restaurant's room service and minibar.
+        {"RESTAURANT(SNACKS)", "SSA01", "SSA01"}, {"Fribo Bar(SNACKS)", "SSA02", "SBA01"},
+        {"CONFERENCE(DINNER)", "SDA06", "SDA06"}, {"Bakery(LUNCH)", "SLA03", "SBA01"},
+        {"ROOM SERVICE(LUNCH)", "SBA01", "SLA02"}, {"restaurant(LUNCH)", "SBA01", "SBA01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(settledServiceCode(poolBar(), c.text), c.poolBar);
         EXPECT_EQ(settledServiceCode(restaurant(), c.text), c.restaurant);
     }
+    // The meal chooser's table keeps room service at 2 and knows the bakery, not the minibar.
+    EXPECT_EQ(serviceCode(poolBar(), "ROOM SERVICE", "LUNCH"), std::optional<QString>("SLA02"));
+    EXPECT_EQ(serviceCode(poolBar(), "Bakery", "SNACKS"), std::optional<QString>("SSA03"));
+    EXPECT_EQ(serviceCode(poolBar(), "MINIBAR", "LUNCH"), std::nullopt);
+    EXPECT_EQ(serviceCode(poolBar(), "Fribo Bar", "LUNCH"), std::nullopt);
 }
 
 TEST_F(PoolBar, ItsOrdersAreItsOwnLinesAndItsTicketsMarkTheUnsentLinesSent)
@@ -270,17 +280,20 @@ TEST_F(PoolBar, ACardOnHA0126PostsTheRoutedRowsWithTheQirdWord)
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
 }
 
-TEST_F(PoolBar, TheOtherLedgerModesTakeTheMainRestaurantsTextsWithTheQirdWord)
+TEST_F(PoolBar, TheOtherLedgerModesChargeTheirAccountWithoutParticulars)
 {
-    // The pool bar's own texts were empty for every mode but the card.
+    // Only the card rows and the tips rows carry a text; the company, the
+    // other modes and the modes that bring no money write their charge row
+    // with empty particulars, under their own ledger type.
     const struct {
         const char* mode;
         const char* chargeTo;
-        const char* particular;
+        const char* ledgerType;
     } cases[] = {
-        {"Credit", "ACME LTD", "BAR(SNACKS)_Qird"},
-        {"M-Banking", "BKASH", "BAR(SNACKS)_Qird"},
-        {"Staff Sales", "ACME LTD", "BAR(SNACKS)_Qird Staff Sales"},
+        {"Credit", "ACME LTD", "Company"},
+        {"M-Banking", "BKASH", "Others"},
+        {"Staff Sales", "ACME LTD", "Staff Sales"},
+        {"Complimentary", "ACME LTD", "Complimentary"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -289,10 +302,13 @@ TEST_F(PoolBar, TheOtherLedgerModesTakeTheMainRestaurantsTextsWithTheQirdWord)
         Settlement s = previewed("P3");
         s.payMode = c.mode;
         s.chargeTo = c.chargeTo;
+        s.remark = "owner's guest";
         ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR = ? AND Outlet = 'QIRD'",
-                        {QString::number(bill), QString::fromLatin1(c.particular)}),
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND COALESCE(PERTICULAR, '') = '' "
+                        "AND LedgerType = ? AND Outlet = 'QIRD'",
+                        {QString::number(bill), QString::fromLatin1(c.ledgerType)}),
                   1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
     }
     // A card name without an account is refused and writes nothing.
     const qint64 bill = order("P3", "Q0002", "1", "617").bill;

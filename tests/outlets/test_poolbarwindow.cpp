@@ -5,6 +5,7 @@
 // master and report form opened from the same menu.
 
 #include "orderfixture.h"
+#include "support/captions.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -147,6 +148,54 @@ TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0025' AND CR = 43.75"), 1);
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_S.rpt"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+}
+
+// The pool bar's meal chooser and its captions; "&New" untouched gives
+// breakfast.
+TEST_F(PoolBarWindow, TheMealChooserShowsItsCaptions)
+{
+    frmRestaurantModule chooser(poolBar(), QStringLiteral("BAR"));
+    test::expectCaptions(&chooser, {{"", "Options"},
+                                    {"Option1", "BREAKFAST"},
+                                    {"Option2", "LUNCH"},
+                                    {"Option3", "DINNER"},
+                                    {"Option4", "SNACKS"},
+                                    {"cmdClose", "&New"}});
+    chooser.cmdClose->click();
+    EXPECT_EQ(chooser.orderTypeText(), "BAR(BREAKFAST)");
+}
+
+// A line of a printed pool-bar bill is refused with the bill's words, and
+// nothing is cancelled.
+TEST_F(PoolBarWindow, ALineOfAPrintedBillIsNotCancelled)
+{
+    addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("P3");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("BAR(SNACKS)");
+    w.txtWaiterNo->setEditText("1");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    for (const char* code : {"Q0001", "Q0002"}) {
+        w.txtItemCode->setText(code);
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText("1");
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText("12");
+        w.txtOrderKotNo_LostFocus();
+    }
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P3' AND cancel = 'N'"), 2);
+    database().exec("UPDATE salesS SET billprint = 'Y'");
+    ASSERT_GT(w.lstVwService->topLevelItemCount(), 0);
+    w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
+    w.lstVwService_Click();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdItemcancel_Click();
+    EXPECT_EQ(prompts.lastText(), "Printed bill can not be canceled...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE cancel = 'Y' OR Flug = 3"), 0);
 }
 
 TEST_F(PoolBarWindow, TheBarMenusWindowsAreThePoolBarsOwn)
