@@ -518,7 +518,8 @@ TEST_F(TableBookings, TheBookingAndReportFormsShowTheirCaptions)
     const QStringList labels = labelsOf(w);
     for (const char* text : {"Restaurant Advance Payment Form", "Today", "Booking Date", "Table Number",
                              "Start To End Time", "Host/Guest Name", "Company Name", "Advance Payment",
-                             "Mode of Payment", "Charge to", "Details", "Remarks", "List of Restaurant Table Booking"})
+                             "Mode of Payment", "Charge to", "Reservation Status", "Details", "Remarks",
+                             "List of Restaurant Table Booking"})
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
     QStringList modes;
     for (int i = 0; i < w.cboPay->count(); ++i)
