@@ -201,8 +201,16 @@ Outlet describePoolBar()
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Qird");
     required(o.rebill).routingCaller = QStringLiteral("RebillS");
     required(o.rebill).backdateButton.clear();
-    required(o.rebill).commissionCity = QStringLiteral("Crumbel");
+    // Its commission row's text ends "_X" and names the card account's own
+    // rate, while the amount is the fixed rate of its routing.
+    required(o.rebill).commissionCity = QStringLiteral("X");
+    required(o.rebill).commissionTextRecordedRate = true;
     required(o.rebill).postingSuffix = QStringLiteral("_Crumbel");
+    // The card account's own row: the name as the box holds it, "_Crumbel".
+    required(o.rebill).ownRowNamesCard = true;
+    required(o.rebill).ownRowNameAsChosen = true;
+    // A room rebill's folio line reads "Qird" (a buffet's "BUFFET").
+    required(o.rebill).postedTitle = QStringLiteral("Qird");
     required(o.rebill).backDate = false;
     return o;
 }

@@ -161,6 +161,14 @@ TEST_F(PoolBar, SrtsRatesPriceTheBillToTheWholeTaka)
     EXPECT_EQ(m_last.title, "Qird Bill");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND ttotal = 1561", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount"), 0);
+
+    // net 125 at 10 %: 12.5 -> 13 (a half goes up), and the VAT is 15 % of 138.
+    order("P4", "Q0002", "1", "125");
+    previewed("P4");
+    EXPECT_EQ(m_last.state.BillNet, Money::fromTaka(125));
+    EXPECT_EQ(m_last.state.BillServiceAmt, Money::fromTaka(13));
+    EXPECT_EQ(m_last.state.BillVatAmt, Money::fromTaka(21));
+    EXPECT_EQ(m_last.state.BillGrandTotal, Money::fromTaka(159));
 }
 
 TEST_F(PoolBar, ItsBillLinesWriteThePercentageAfterTheWord)
@@ -410,9 +418,14 @@ TEST_F(PoolBar, ItsRebillTakesTheFixedRateOfItsCallerAndTheCrumbelWordAndRemoves
     ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
     // The room posting the settlement wrote under the bill's own code is gone.
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204 AND paid_out = 5"), 0);
-    // 3.5 % of 1000, not the account's 1.5 %; the commission text ends with the rebill's word.
+    // 3.5 % of 1000, not the account's 1.5 %; the commission text names the
+    // account's own rate and ends "_X".
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND CR = 35 "
-                    "AND PERTICULAR = 'BAR(SNACKS)(Bank Commission 3.50%)_Crumbel'"),
+                    "AND PERTICULAR = 'BAR(SNACKS)(Bank Commission 1.50%)_X'"),
+              1);
+    // The card account's own row: the name as chosen, "_Crumbel", the full amount.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND AC_NO = 'HA0126' AND DR = 1000 "
+                    "AND AC_NAME = 'EBL VISA' AND PERTICULAR = 'EBL VISA_Crumbel' AND Card = 'EBL VISA'"),
               1);
 
     r.payMode = "Credit";
@@ -426,6 +439,14 @@ TEST_F(PoolBar, ItsRebillTakesTheFixedRateOfItsCallerAndTheCrumbelWordAndRemoves
     r.chargeTo = "NO SUCH CARD";
     EXPECT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::UnknownAccount);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ? AND paymode = 'Credit'", {bill}), 1);
+
+    // Back to the room: its folio line reads the pool bar's own name.
+    r.payMode = "Room Transfer";
+    r.chargeTo = "204";
+    ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204 AND paid_out = 5 AND sel = ? AND Sname = 'Qird'",
+                    {bill}),
+              1);
 }
 
 TEST_F(PoolBar, ItsReportsReadItsOwnViewsAndItsInventorySelectsItsOwnItems)
