@@ -83,6 +83,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     auto* status = new QHBoxLayout;
     status->addWidget(OptTentative);
     status->addWidget(OptConfirm);
+    g->addWidget(new QLabel(QStringLiteral("Reservation Status"), this), row, 0);
     g->addLayout(status, row++, 1);
     g->addWidget(new QLabel(required(outlet.bookings).listLabel, this), 1, 2, 1, 2);
     g->addWidget(lstBooking, 2, 2, row - 2, 2);
