@@ -58,6 +58,12 @@ QVector<ReportOption> fineDiningReportOptions(const Outlet& o)
             r.templ = QStringLiteral("rptRestDateWiseSlae_R.rpt");
         else if (c == QLatin1String("Option15"))
             r.templ = QStringLiteral("rptRestCollection_R.rpt");
+        // The executive meals are listed from the hotel-wide views, as on the
+        // other outlets' report windows.
+        else if (c == QLatin1String("Option13"))
+            r.view = QStringLiteral("vwDailyExeMealsSummary");
+        else if (c == QLatin1String("Option14"))
+            r.view = QStringLiteral("vwDailyExeMealsStatement");
         else if (c == QLatin1String("Option8")) {
             r.templ = QStringLiteral("rptRestItemWiseSlaeNew_R.rpt");
             r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_RBF.rpt");
@@ -159,6 +165,7 @@ Outlet describeFineDining()
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
     o.bills.wholeSubTotal = true;
+    o.bills.printedChargesInPoisa = true;
     o.bills.autoPrintRoomZero = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");
@@ -182,7 +189,6 @@ Outlet describeFineDining()
     // ---- the back office
     required(o.reports).window = QStringLiteral("frmRestReportR");
     required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ Velmor");
-    required(o.reports).heading = QStringLiteral("RESTAURANT REPORT (VELMOR)");
     required(o.reports).windowTitle = QStringLiteral("Restaurant Report (Velmor)");
     required(o.reports).outletName = QStringLiteral("Velmor");
     required(o.reports).salesView = QStringLiteral("vwSales_R");
@@ -197,6 +203,8 @@ Outlet describeFineDining()
     required(o.reports).summaryRow = 0;
     required(o.reports).summaryName.clear();
     required(o.reports).hiddenButtons = {QStringLiteral("cmdGuestList"), QStringLiteral("cmdReBill")};
+    required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
+    required(o.reports).waiterListShown = false;
     required(o.reports).advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
     required(o.rebill).window = QStringLiteral("frmRestRebillR");
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
@@ -219,6 +227,7 @@ Outlet describeFineDining()
     required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Velmor");
     required(o.bookings).payModes.clear();
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
+    required(o.bookings).wordsTakaOnly = false;
     required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListR");
     required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Velmor");
     required(o.bookings).reportOutlet = 4;

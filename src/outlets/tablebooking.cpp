@@ -142,7 +142,7 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             .set("fldCompany", b.company.trimmed())
             .set("fldAdvPayment", advance)
             .set("fldStatus", b.status.trimmed())
-            .set("fldMenu", bookingWords(advance))
+            .set("fldMenu", required(o.bookings).wordsTakaOnly ? bookingWords(advance) : wholeTakaWords(advance).trimmed())
             .set("fldRemarks", b.remarks.trimmed())
             .set("fldBillNo", 0)
             .set("fldTotalAmount", 0)

@@ -225,6 +225,8 @@ struct Bills {
     bool discountOfPayable = false; // a typed discount amount is the beverage % of the payable (not the food % of the food total)
     bool autoPrintRoomZero = false; // the settled bill's automatic print shows a stored room 0 as "0" (not empty)
     bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero
+    bool printedChargesInPoisa = false;  // the bill print shows the service charge with two decimals and the
+                                         //   VAT with two decimals, grouped, whatever the desk's rounding
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
                                     //   (the desk's groups are not the two pricedTypes)
     bool chargeToAsTyped = false;   // the settled row keeps the charge-to as the cashier typed it (its
@@ -269,6 +271,9 @@ struct Reports {
     QString window;                 // "frmRestReport"
     QString caption;                // "Restaurant Reports _|_ Restaurant..."
     QString heading;                // "RESTAURANT REPORT"
+    // The report form's order-type list (txtWaiterNo), its fixed items, and whether the form shows it.
+    QStringList waiterChoices{"ALL", "RESTAURANT", "ROOM SERVICE", "OUTSIDE CATERING", "BUFFET SALES"};
+    bool waiterListShown = true;
     QString windowTitle;            // the previews' title: "Restaurant Report"
     QString outletName;             // forOutletName of its sales reports: "Restaurant", "Qird"
     QVector<ReportOption> options;  // in the order the form shows them
@@ -405,6 +410,7 @@ struct TableBookings {
     QString reportName;             // "Restaurant"
     QString reportSuffix;           // after the words: "" (the bar: " (Tolvex Bar)")
     bool refusesBackDate = true;    // a booking date before the business date is refused
+    bool wordsTakaOnly = true;      // a new booking's advance in words ends " Taka Only" (false: the words alone)
 };
 
 struct Desk {

@@ -173,7 +173,8 @@ TEST_F(FineDining, ABillIsPricedInWholeTakaAndItsLinesReadAsItsOwn)
     EXPECT_EQ(s.state.BillGrandTotal, Money::fromTaka(1265));
     EXPECT_EQ(m_last.title, "Velmor Bill");
     EXPECT_EQ(m_last.report.templateName, "rptRestsurent_Pesk_R.rpt");
-    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forTotalServiceCharge"), "100");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forTotalServiceCharge"), "100.00");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forGovtTax"), "165.00");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE kotno = ? AND fldPrint = 1 AND ttotal = 1265", {five}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND billprint = 'Y'", {five}), 3);
     // 333 at 10 %: 33.3 gives 33, its VAT on 366 at 15 % 54.9 gives 55.

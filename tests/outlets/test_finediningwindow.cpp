@@ -5,6 +5,7 @@
 // bill settled to the room as outlet 4.
 
 #include "orderfixture.h"
+#include "support/captions.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -208,6 +209,14 @@ TEST_F(FineDiningWindow, TheReportFormKeepsTheHubsLockAndItsAdvanceReportPrintsT
             w = dynamic_cast<RestReportWindow*>(x);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Restaurant Reports _|_ Velmor");
+    // The outlet's window keeps the restaurant's headings, with no outlet name.
+    test::expectCaptions(w, {{"Label3", "RESTAURANT REPORT"}, {"Label1", "SUMMARY REPORT"}, {"", "Date Between"}});
+    // Its order-type list is its own, and not shown.
+    QStringList types;
+    for (int i = 0; i < w->txtWaiterNo->count(); ++i)
+        types << w->txtWaiterNo->itemText(i);
+    EXPECT_EQ(types, (QStringList{"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"}));
+    EXPECT_FALSE(w->txtWaiterNo->isVisibleTo(w));
     w->cmdRefresh_Click();
     EXPECT_FALSE(w->txtFdate->isEnabled());
     EXPECT_FALSE(w->txtLdate->isEnabled());

@@ -146,8 +146,9 @@ TEST_F(OutletReportTemplates, TheFineDiningOptionsOpenItsOwnTemplatesOverItsOwnV
               {"Option10", "rptDtoDRestSalesCharge_R.rpt", "vwRestaurantSalesR"},
               {"Option7", "rptDtoDRestSalesCharge_R.rpt", "vwRestaurantSalesR"},
               {"Option11", "rptRestDateWiseSlae_R.rpt", "vwItemWiseSalesDetails_R"},
-              {"Option13", "rptDailyExeMealsSum.rpt", "vwDailyExeMealsSummary_R"},
-              {"Option14", "rptDailyExeMealsSt.rpt", "vwDailyExeMealsStatement_R"},
+              // the executive meals: the hotel-wide views, as the other outlets list them
+              {"Option13", "rptDailyExeMealsSum.rpt", "vwDailyExeMealsSummary"},
+              {"Option14", "rptDailyExeMealsSt.rpt", "vwDailyExeMealsStatement"},
               {"Option15", "rptRestCollection_R.rpt", "vwRestaurantCollection_R"},
               {"Option16", "rptRestControl_R.rpt", "vwAllSalesTips_R"},
               {"Option17", "rptRestControl_R.rpt", "vwAllSalesTips_R"},

@@ -93,6 +93,12 @@ TEST_F(TableBookings, ACashBookingIsOneRowWithEveryColumnAndNoLedgerRow)
     EXPECT_EQ(rs.text(15), "ACME LTD");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
     EXPECT_EQ(bookingListLines(database(), restaurant()), QStringList{"000001  30-Mar-2024  T-4"});
+
+    // The fine-dining form takes no pay mode and keeps the words alone.
+    const BookingResult fine = saveBooking(database(), outletOf("finedining"), booking(QString(), {}, "2500"), clerk());
+    ASSERT_EQ(fine.kind, BookingResult::Saved);
+    EXPECT_EQ(database().scalar("SELECT fldMenu FROM tblRestaurantAdvance WHERE fldAdvanceId = ?", {fine.id}).toString(),
+              "Two Thousand Five Hundred");
 }
 
 TEST_F(TableBookings, TheAdvanceIsANumberAndItsWordsRoundHalvesToEven)

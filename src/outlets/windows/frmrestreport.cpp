@@ -40,7 +40,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     txtLdate = date("txtLdate");
     dat1 = date("dat1");
     cboTime = list("cboTime", {"BREAKFAST", "LUNCH", "DINNER", "SNACKS"});
-    txtWaiterNo = list("txtWaiterNo", {"ALL", "RESTAURANT", "ROOM SERVICE", "OUTSIDE CATERING", "BUFFET SALES"});
+    txtWaiterNo = list("txtWaiterNo", required(outlet.reports).waiterChoices);
     cboFoodBeverage = list("cboFoodBeverage", {"ALL", "FOOD", "BEVERAGE"});
     cboKType = list("cboKType", {});
     cboItemName = formkit::combo(this, "cboItemName", true);
@@ -97,6 +97,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     int row = 3;
     for (QComboBox* c : {cboTime, txtWaiterNo, cboFoodBeverage, cboKType, cboItemName})
         g->addWidget(c, row++, 0, 1, 2);
+    txtWaiterNo->setVisible(required(outlet.reports).waiterListShown);
     auto* payModes = new QGroupBox(this);
     auto* p = new QHBoxLayout(payModes);
     for (QRadioButton* o : {OptItemWiseRev, OptItemWiseCompl, OptItemWiseHU, OptItemWiseVoid, OptItemWiseAll})
