@@ -338,10 +338,19 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
             amtCase += QStringLiteral(" WHEN ? THEN ?");
             amtP << x.id << FormatMoney(percent(x.total, pct));
         }
+        // Where every line takes the food percent first, a line neither food
+        // nor beverage keeps it (its amount stays as it was).
+        const bool othersTakeFood = o.bills.otherLinesTakeFoodPercent;
         if (!pctCase.isEmpty()) {
-            set += QStringLiteral(", discount = CASE LineId%1 ELSE discount END, disAmt = CASE LineId%2 ELSE disAmt END")
-                       .arg(pctCase, amtCase);
-            p << pctP << amtP;
+            set += QStringLiteral(", discount = CASE LineId%1 ELSE %3 END, disAmt = CASE LineId%2 ELSE disAmt END")
+                       .arg(pctCase, amtCase, othersTakeFood ? QStringLiteral("?") : QStringLiteral("discount"));
+            p << pctP;
+            if (othersTakeFood)
+                p << in.discounts.food.toString();
+            p << amtP;
+        } else if (othersTakeFood) {
+            set += QStringLiteral(", discount = ?");
+            p << in.discounts.food.toString();
         }
         p << in.head.bill;
         db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE kotno = ?").arg(o.orders.linesTable, set), p);
@@ -389,6 +398,9 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         .formula("forGrandTotal", formatBillAmount(o, s.BillGrandTotal))
         .formula("forDuplicate", QString());
     buffetFormulas(r, buffet);
+    if (o.bills.trimmedPreviewFormulas)
+        for (report::Formula& f : r.formulas)
+            f.value = f.value.trimmed();
     r.destination = in.print ? report::Destination::Printer : report::Destination::Preview;
     r.windowState = report::WindowState::Maximised;
     r.windowTitle = out.title;

@@ -123,6 +123,7 @@ Outlet describeFineDining()
     o.orders.linesServiceVat = false;
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
     o.mealWindow = QStringLiteral("frmRestaurantModuleR");
+    o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("FINE DINE")};
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
@@ -158,8 +159,11 @@ Outlet describeFineDining()
     o.bills.settledTitleOther = QStringLiteral("Velmor Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_R.rpt");
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeR");
-    o.bills.payModeCaption = QStringLiteral("Message _|_ Velmor...");
+    o.bills.payModeCaption = QStringLiteral("Message _|_ Velmor");
     o.bills.totalLabel = QStringLiteral("Total Price ");
+    o.bills.amountLabel = QStringLiteral("Payable ");
+    o.bills.trimmedPreviewFormulas = true;  // a challan of no drawn number reads "Challan #"
+    o.bills.otherLinesTakeFoodPercent = true;
     o.bills.membershipColumn = QStringLiteral("Dis4");
     o.bills.membershipLabel = QStringLiteral("Velmor Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;

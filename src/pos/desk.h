@@ -208,6 +208,9 @@ struct Bills {
     // The label of the bill tab's txtTotalPrice, which shows the food lines'
     // gross (the base a typed discount amount is a share of), not the bill's.
     QString totalLabel = QStringLiteral("Food Total");
+    QString amountLabel = QStringLiteral("Amount");  // the label of txtAmount, what is to be received
+    bool trimmedPreviewFormulas = false;  // the bill preview passes its formula values without outer blanks
+    bool otherLinesTakeFoodPercent = false;  // the preview gives a line of no food or beverage type the food percent
     QString membershipColumn;       // the discount column of tblMembershipInfo the desk grants: "Dis1"
     QString membershipLabel;        // its label in the membership window
     RatesFrom ratesFrom = RatesFrom::Bill;

@@ -14,6 +14,7 @@
 #include "outlets/windows/frmrestadvancelist.h"
 #include "outlets/windows/frmrestreport.h"
 #include "outlets/outletkeys.h"
+#include "support/captions.h"
 
 #include <QApplication>
 #include <typeindex>
@@ -118,11 +119,16 @@ protected:
         w.txtOrderKotNo_LostFocus();
     }
 
-    void recallAndPrint(OrderWindow& w, const QString& table, const QString& ser, const QString& vat)
+    void recallAndPrint(OrderWindow& w, const QString& table, const QString& ser, const QString& vat,
+                        const QString& food = {})
     {
         w.Pesk->setCurrentIndex(1);
         w.txtPrTableNo->setText(table);
         w.txtPrTableNo_KeyPress();
+        if (!food.isEmpty()) {
+            w.txtFoodDis->setText(food);
+            w.txtRestCancel->setText("regular guest");
+        }
         if (w.cboRoomNo->currentText().isEmpty())
             prompts.answer(ui::Answer::No);
         w.cmdOk_Click();
@@ -449,4 +455,161 @@ TEST_F(FineDiningWindow, TheBookingFormsTakeNoPayModeAndTheirListsHandTheAdvance
         EXPECT_EQ(order->lblAdvance->text(), "300");
         EXPECT_FALSE(order->lblAdvId->text().isEmpty());
     }
+}
+
+// The order window's captions on both tabs, as the waiter and the cashier
+// read them.
+TEST_F(FineDiningWindow, TheOrderWindowCarriesItsCaptions)
+{
+    OrderWindow& w = window();
+    test::expectCaptions(&w, {{"", "Restaurant Order _|_ Velmor"},
+                              {"", "Guest  Order Entry"},
+                              {"", "Guest Bill Receive"},
+                              {"", "Bill Pending"},
+                              {"", "Fine dine"},
+                              {"txtTableNo", "Table/Room"},
+                              {"txtOrderTime", "Terminal"},
+                              {"txtWaiterNo", "Waiter Id"},
+                              {"txtPAX", "PAX"},
+                              {"txtItemCode", "Item Code"},
+                              {"txtOrderItemName", "Item Name"},
+                              {"txtOredrQty", "Quantity"},
+                              {"txtOrderRate", "Unit Price"},
+                              {"txtOrderTotalPrice", "Total Price"},
+                              {"txtOrderBillNo", "Bill No."},
+                              {"txtOrderKotNo", "KOT No."},
+                              {"cboRemarks", "Remarks"},
+                              {"cmdNewtable", "&New"},
+                              {"cmdSavetable", "&K.O.T"},
+                              {"cmdUpdate", "&Continue"},
+                              {"cmdItemEdit", "&Item Edit"},
+                              {"cmdItemcancel", "Item &Cancel"},
+                              {"cmdCanceltable", "&Change"},
+                              {"cmdCourseFire", "Course Fire"},
+                              {"cmdCourseUpdate", "Course Edit"},
+                              {"cmdOpenCode", "Open Code"},
+                              {"cmdRef2", "&Refresh"},
+                              {"cmdExit", "C&lose"},
+                              {"chkRoomService", "Room Service"},
+                              {"chkCoffeeShop", "Coffee Shop"},
+                              {"chkSedra", "Sedra"},
+                              {"chkKallumTesp", "Others"},
+                              {"cmdFire", "&Fire"},
+                              {"cmdFireClose", "&Cancel"},
+                              {"txtPrTableNo", "Table No."},
+                              {"txtPrPAX", "PAX"},
+                              {"txtPrWaiter", "Waiter"},
+                              {"txtPrBillno", "Bill No."},
+                              {"txtPrKotNo", "KOT No."},
+                              {"txtGuestName", "Guest Name "},
+                              {"txtTotalPrice", "Total Price "},
+                              {"txtAmount", "Payable "},
+                              {"txtFoodDis", "Food Dis. %"},
+                              {"txtBeverageDis", "Bevg. Dis. %"},
+                              {"txtPeskDis", "Discount Amount"},
+                              {"txtTips", "Restaurant Tips (BDT)"},
+                              {"cboPay", "Pay Mode "},
+                              {"Label3", "Charge To "},
+                              {"cmdService", "&Ser."},
+                              {"cmdVAT", "&VAT"},
+                              {"fremMultiPayment", "Multi Payment"},
+                              {"CheckCash", "Cash"},
+                              {"CheckCompany", "Company Credit"},
+                              {"CheckCard", "Credit Card"},
+                              {"CheckBankCheque", "Bank Cheque"},
+                              {"", "Complementary"},
+                              {"FrameMemberId", "Member ID :"},
+                              {"txtMembershipID", "Membership ID :"},
+                              {"cmdOk", "&Process"},
+                              {"cmdpreview", "&Bill Preview"},
+                              {"cmdBillPrint", "Bill &Print"},
+                              {"cmdBillPrintDont", "Don't Add"},
+                              {"cmdSave", "&Bill Receive"},
+                              {"cmdAdvance", "&Advance"},
+                              {"cmdBillSeperator", "&Bill Split"},
+                              {"cmdMembershipID", "&Membership"},
+                              {"cmdRef", "&Refresh"},
+                              {"cmdClose", "Cl&ose"}});
+    const QStringList pay{"Cash",          "Room Transfer", "Credit",    "Credit Card", "M-Banking",    "Bank Cheque",
+                          "Complimentary", "Staff Sales",   "House Use", "Void",        "Multi Payment"};
+    QStringList shown;
+    for (int i = 0; i < w.cboPay->count(); ++i)
+        shown << w.cboPay->itemText(i);
+    EXPECT_EQ(shown, pay);
+    QStringList courses, remarks;
+    for (int i = 0; i < w.cboCourse1->count(); ++i)
+        courses << w.cboCourse1->itemText(i);
+    EXPECT_EQ(courses, (QStringList{"ALL", "1st Course", "2nd Course", "3rd Course"}));
+    for (int i = 0; i < w.cboRemarks->count(); ++i)
+        remarks << w.cboRemarks->itemText(i);
+    EXPECT_EQ(remarks, (QStringList{"Well Done", "Medium To Well", "Medium", "Rare", "Medium Rare", "Blue",
+                                    "Very Well Done", "No Spicy", "More Spicy", "Less Spicy", "No Garlic"}));
+}
+
+// The bill's printed formulas go without their outer blanks: a bill whose
+// number this window did not draw shows the challan "Challan #" alone.
+TEST_F(FineDiningWindow, TheChallanOfABillTakenElsewhereIsTrimmed)
+{
+    ASSERT_EQ(outlets::saveOrderLine(database(), fd(), line("7", "F0001", "1", "500", 0, "FINE DINE(LUNCH)"), clerk())
+                  .kind,
+              OrderLineResult::Saved);
+    OrderWindow& w = window();
+    recallAndPrint(w, "7", "0", "0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan #");
+
+    w.Pesk->setCurrentIndex(0);
+    openTable(w, "5");
+    order(w, "F0002", "1", "300");
+    recallAndPrint(w, "5", "0", "0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan # 1");
+}
+
+// The printed bill's line discounts: every line first takes the food
+// percent, then a food line its amount of it, a beverage line the beverage
+// percent; a line of neither type keeps the food percent and its amount.
+TEST_F(FineDiningWindow, ALineOfNeitherTypeKeepsTheFoodPercent)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "D0001", "1", "100");
+    database().exec("UPDATE salesR SET foodtype = 'OTHERS', disAmt = 7 WHERE itemcode = 'D0001'");
+    recallAndPrint(w, "5", "0", "0", "10");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE itemcode = 'D0001' AND CAST(discount AS NUMERIC) = 10 "
+                    "AND CAST(disAmt AS NUMERIC) = 7"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE itemcode = 'F0001' AND CAST(discount AS NUMERIC) = 10 "
+                    "AND CAST(disAmt AS NUMERIC) = 60"),
+              1);
+}
+
+// The meal chooser as the waiter sees it on a new fine-dining bill.
+TEST_F(FineDiningWindow, TheMealChooserCarriesItsCaptions)
+{
+    frmRestaurantModule chooser(fd(), QStringLiteral("FINE DINE"));
+    test::expectCaptions(&chooser, {{"", "Options"},
+                                    {"Option1", "BREAKFAST"},
+                                    {"Option2", "LUNCH"},
+                                    {"Option3", "DINNER"},
+                                    {"Option4", "SNACKS"},
+                                    {"lblName", "FINE DINE"},
+                                    {"cmdClose", "&New"}});
+    EXPECT_EQ(chooser.windowTitle(), "Options");
+    EXPECT_TRUE(chooser.Option1->isChecked());
+}
+
+// The pay-mode dialog the preview and the print ask.
+TEST_F(FineDiningWindow, ThePayModeDialogCarriesItsCaptions)
+{
+    frmRestpPaymode dialog(fd(), QStringLiteral("?"), [] {});
+    test::expectCaptions(&dialog, {{"", "Message _|_ Velmor"},
+                                   {"Option1", "Complementary"},
+                                   {"Option2", "House Use"},
+                                   {"Option3", "Entertainment"},
+                                   {"Option4", "Guest Bill"},
+                                   {"Option5", "Staff Sales"},
+                                   {"cmdOk", "&Ok"},
+                                   {"cmdClose", "&Close"}});
+    EXPECT_EQ(dialog.windowTitle(), "Message _|_ Velmor");
+    EXPECT_TRUE(dialog.Option4->isChecked());
 }

@@ -248,7 +248,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
     v->addLayout(grid({{"Food Dis. %", txtFoodDis}, {"Bevg. Dis. %", txtBeverageDis}, {"Discount Amount", txtPeskDis},
                        {m_outlet.bills.tipsLabel, txtTips}, {"Service %", txtService}, {"VAT %", txtVAT}}));
     v->addLayout(grid({{m_outlet.bills.totalLabel, txtTotalPrice}, {"Discount %", txtDiscount}, {"Discount Amount", txtDisamount},
-                       {"Net Amount", txtnet}, {"Amount", txtAmount}, {"Balance", txtBalance}}));
+                       {"Net Amount", txtnet}, {m_outlet.bills.amountLabel, txtAmount}, {"Balance", txtBalance}}));
     v->addLayout(grid({{"Pay Mode ", cboPay}, {"", Label3}, {"", cbocharge}, {"Room", cboRoomNo},
                        {"Company", cboCompany}, {"Remarks", txtRestCancel}}));
     auto* labels = new QHBoxLayout;
