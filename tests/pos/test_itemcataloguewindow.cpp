@@ -73,7 +73,7 @@ struct Desk {
 
 const Desk kDesks[] = {
     {"frmHKMenu", &laundry::laundryCatalogue, "Menu_HK", "", "lt0012", "LT0012", false},
-    {"frmGFMenu", &giftshop::giftShopCatalogue, "Menu", "gs10", " gs400", "GS400", true},
+    {"frmGFMenu", &giftshop::giftShopCatalogue, "Menu", "gs10", "gs400", "GS400", true},
     {"frmSPAMenu", &spa::spaCatalogue, "MenuSPA", "h1", " h1", "H1", false},
 };
 
