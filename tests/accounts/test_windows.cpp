@@ -70,6 +70,20 @@ protected:
         report::useReportDatabase(nullptr);
         AccountsTest::TearDown();
     }
+    // The cashier's charge of 500 to ACME TRADING on the 17th that the
+    // ledger editors' tests work on.
+    static CityEntry acmeCharge()
+    {
+        CityEntry e;
+        e.acNo = "HA0300";
+        e.acName = "ACME TRADING";
+        e.billNo = "B7";
+        e.by = "CHARGE";
+        e.dr = Money::fromTaka(500);
+        e.date = QDate(2026, 12, 17);
+        e.sourceKind = source::cashier();
+        return e;
+    }
 };
 
 TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwards)
@@ -160,14 +174,7 @@ TEST_F(AccountWindows, AnAdvanceWithoutABookingIsRefusedBeforeItsAmountIsRead)
 
 TEST_F(AccountWindows, TheRowEditorUnlocksWithTheCodeAndReportsARowGoneMeanwhile)
 {
-    CityEntry e;
-    e.acNo = "HA0300";
-    e.acName = "ACME TRADING";
-    e.billNo = "B7";
-    e.by = "CHARGE";
-    e.dr = Money::fromTaka(500);
-    e.date = QDate(2026, 12, 17);
-    e.sourceKind = source::cashier();
+    CityEntry e = acmeCharge();
     post(database(), {e});
     frmDeleteAccLedger2& f = hotel::test::openForm<frmDeleteAccLedger2>();
     f.cboCompanyName->setCurrentText("ACME TRADING");
@@ -617,15 +624,8 @@ TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOp
 
 TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndAsksTheCodeAgain)
 {
-    CityEntry e;
-    e.acNo = "HA0300";
-    e.acName = "ACME TRADING";
-    e.billNo = "B7";
+    CityEntry e = acmeCharge();
     e.ref = "41";
-    e.by = "CHARGE";
-    e.dr = Money::fromTaka(500);
-    e.date = QDate(2026, 12, 17);
-    e.sourceKind = source::cashier();
     post(database(), {e, e});
     G().BusinessDate = QDate(2026, 12, 17);
     G().UserId = QStringLiteral("ANNA");
@@ -663,15 +663,8 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndA
 
 TEST_F(AccountWindows, TheOlderLedgerEditorCarriesItsCaptions)
 {
-    CityEntry e;
-    e.acNo = "HA0300";
-    e.acName = "ACME TRADING";
-    e.billNo = "B7";
+    CityEntry e = acmeCharge();
     e.ref = "41";
-    e.by = "CHARGE";
-    e.dr = Money::fromTaka(500);
-    e.date = QDate(2026, 12, 17);
-    e.sourceKind = source::cashier();
     post(database(), {e});
     G().BusinessDate = QDate(2026, 12, 17);
     G().UserId = QStringLiteral("ANNA");
