@@ -440,8 +440,10 @@ private:
 // window's load (its menu gating and room chart), then the save's window
 // opened through the one opener and left half a second with its events
 // delivered (the clerk's first moments at it, before the first line is
-// typed), then the save timed, inside a transaction rolled back after it.
-// Every round trip of the workstation's connection waits the network's
+// typed), then the save timed, inside a transaction rolled back after it
+// (a desk's print or settlement timed alone after the saves before it, made
+// untimed in the same transaction on the same connection, as the clerk made
+// them at the same window). Every round trip of the workstation's connection waits the network's
 // time. Prints "first save: <ms> <round trips>". `warmed` false: the
 // window's warming of its desk's tables left out (the connection is out of
 // the windows' reach while the window waits), to show what it takes off.
@@ -633,6 +635,18 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
         const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
         try {
             const auto reset = [&] { prepareProgramValues(db, hotel); };
+            // A desk's one save (its order line, its print, its settlement),
+            // the first after the program starts, through the relay alone,
+            // against that save's floor.
+            if (o.step) {
+                if (relay) {
+                    const Timed relayed = firstSaveInNewProcesses(o, runs, true, relay->port());
+                    const Timed floor = measure(db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
+                    printRow(o.name + QStringLiteral(", first, relayed"), relayed.roundTrips, relayed.ms, floor.ms,
+                             QStringLiteral("under 100 ms"));
+                }
+                continue;
+            }
             // The first save after the program starts, each in a new process,
             // without the window's warming and with it.
             const Timed cold = firstSaveInNewProcesses(o, runs, false);
@@ -786,7 +800,8 @@ int main(int argc, char** argv)
         measureStartAndLogin(*db, settings, runs);
     Operations ops(*db, hotel);
     for (const Operation& o : operationTable()) {
-        if (!picked(o.name, only))
+        // A desk's saves one at a time are timed over the LAN alone.
+        if (!picked(o.name, only) || o.step)
             continue;
         const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
         try {

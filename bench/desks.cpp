@@ -13,6 +13,8 @@
 #include "spa/spa.h"
 #include "pos/desk.h"
 
+#include <memory>
+
 namespace hotel::bench {
 
 namespace {
@@ -48,201 +50,365 @@ const outlets::Outlet& outletOf(const QString& key)
     throw DbError(QStringLiteral("no outlet %1").arg(key));
 }
 
+// A desk's one-item bill as the clerk makes it, its three saves one at a
+// time: the order line, the print (the bill loaded or recalled, priced and
+// printed), the settlement. Each save keeps what its window keeps for the
+// next (the bill recalled, its pricing).
+class BillSteps {
+public:
+    virtual ~BillSteps() = default;
+    virtual bool orderLine() = 0;
+    virtual bool print() = 0;
+    virtual bool settle() = 0;
+    bool all() { return orderLine() && print() && settle(); }
+    // One of the three: 1 the order line, 2 the print, 3 the settlement.
+    bool step(int which) { return which == 1 ? orderLine() : which == 2 ? print() : settle(); }
+};
+
 // ---------------------------------------------------------------- the SPA
 
-bool spaBill(Database& db, const ClerkContext& clerk, int chargeRoom)
-{
-    using namespace spa;
-    const QString spaRoom = QStringLiteral("101");
-    OrderLine l;
-    l.room = spaRoom;
-    l.orderNo = QStringLiteral("1");
-    l.itemCode = QStringLiteral("S01");
-    l.quantity = Money::fromTaka(1);
-    l.rate = kPrice;
-    l.total = kPrice;
-    l.waiter = QStringLiteral("1");
-    l.pax = 1;
-    l.time = QStringLiteral("10:30");
-    if (addLine(db, l, clerk).kind != LineResult::Added)
-        return false;
+class SpaSteps final : public BillSteps {
+public:
+    SpaSteps(Database& db, const ClerkContext& clerk, int chargeRoom) : m_db(db), m_clerk(clerk), m_room(chargeRoom) {}
+    bool orderLine() override
+    {
+        spa::OrderLine l;
+        l.room = kSpaRoom;
+        l.orderNo = QStringLiteral("1");
+        l.itemCode = QStringLiteral("S01");
+        l.quantity = Money::fromTaka(1);
+        l.rate = kPrice;
+        l.total = kPrice;
+        l.waiter = QStringLiteral("1");
+        l.pax = 1;
+        l.time = QStringLiteral("10:30");
+        return spa::addLine(m_db, l, m_clerk).kind == spa::LineResult::Added;
+    }
     // The bill tab's recall (the window's list of its lines is a screen's
-    // read, left out here as the outlets' is).
-    const Recall r = recallBill(db, spaRoom);
-    if (!r.found)
-        return false;
-    const Pricing p = confirmDiscounts(db, r.head, Discounts{}, clerk);
-    if (p.bill <= 0)
-        return false;
-    ProcessInput in;
-    in.head = r.head;
-    in.servicePct = p.servicePct;
-    in.vatPct = p.vatPct;
-    in.pricing = p;
-    const Processed pr = processBill(db, in, clerk);
-    if (pr.kind != Processed::Done)
-        return false;
-    SettleInput s;
-    s.head = r.head;
-    s.payMode = chargeRoom ? QStringLiteral("Room Transfer") : QStringLiteral("Cash");
-    s.chargeTo = chargeRoom ? QString::number(chargeRoom) : QString();
-    s.amount = pr.state.BillGrandTotal;
-    s.discountAmount = pr.discountAmount;
-    s.kotList = pr.kotList;
-    s.state = pr.state;
-    return settleBill(db, s, clerk).kind == pos::SettlementResult::Settled;
-}
+    // read, left out here as the outlets' is), Ok and Process.
+    bool print() override
+    {
+        using namespace spa;
+        m_recall = recallBill(m_db, kSpaRoom);
+        if (!m_recall.found)
+            return false;
+        const Pricing p = confirmDiscounts(m_db, m_recall.head, Discounts{}, m_clerk);
+        if (p.bill <= 0)
+            return false;
+        ProcessInput in;
+        in.head = m_recall.head;
+        in.servicePct = p.servicePct;
+        in.vatPct = p.vatPct;
+        in.pricing = p;
+        m_processed = processBill(m_db, in, m_clerk);
+        return m_processed.kind == Processed::Done;
+    }
+    bool settle() override
+    {
+        using namespace spa;
+        SettleInput s;
+        s.head = m_recall.head;
+        s.payMode = m_room ? QStringLiteral("Room Transfer") : QStringLiteral("Cash");
+        s.chargeTo = m_room ? QString::number(m_room) : QString();
+        s.amount = m_processed.state.BillGrandTotal;
+        s.discountAmount = m_processed.discountAmount;
+        s.kotList = m_processed.kotList;
+        s.state = m_processed.state;
+        return settleBill(m_db, s, m_clerk).kind == pos::SettlementResult::Settled;
+    }
+
+private:
+    const QString kSpaRoom = QStringLiteral("101");
+    Database& m_db;
+    const ClerkContext m_clerk;
+    const int m_room;
+    spa::Recall m_recall;
+    spa::Processed m_processed;
+};
 
 // ---------------------------------------------------------------- the gift shop
 
-bool giftShopBill(Database& db, const ClerkContext& clerk, int chargeRoom)
-{
-    using namespace giftshop;
-    const QString table = chargeRoom ? QString::number(chargeRoom) : QStringLiteral("W1");
-    OrderLine l;
-    l.table = table;
-    l.orderNo = QStringLiteral("1");
-    l.itemCode = QStringLiteral("G0001");
-    l.quantity = Money::fromTaka(1);
-    l.staffId = 1;
-    l.serviceType = QStringLiteral("GIFT");
-    if (addLine(db, l, clerk).kind != LineResult::Added)
-        return false;
-    const RecalledBill r = recallBill(db, table);
-    if (r.kind != RecalledBill::Loaded)
-        return false;
-    Pricing p;
-    if (okBill(db, r.head, Money(), Money(), p, clerk) != OkResult::Done)
-        return false;
-    ProcessInput in;
-    in.head = r.head;
-    in.servicePct = r.servicePct;
-    in.vatPct = r.vatPct;
-    in.discountText = QStringLiteral("0");
-    if (processBill(db, in, Money(), Money(), p, clerk) != OkResult::Done)
-        return false;
-    Settlement s;
-    s.bill = r.head.bill;
-    s.payMode = chargeRoom ? QStringLiteral("Room Transfer") : QStringLiteral("Cash");
-    s.chargeTo = chargeRoom ? QString::number(chargeRoom) : QString();
-    s.table = r.head.table;
-    s.roomNo = r.head.roomNo;
-    s.date = r.head.date;
-    s.waiter = r.head.waiter;
-    s.kotNo = r.head.kotNo;
-    s.serviceType = r.head.serviceType;
-    s.amount = p.total;
-    s.guestName = r.guests;
-    s.pricing = p;
-    return settleBill(db, s, clerk).kind == SettlementResult::Settled;
-}
+class GiftShopSteps final : public BillSteps {
+public:
+    GiftShopSteps(Database& db, const ClerkContext& clerk, int chargeRoom)
+        : m_db(db), m_clerk(clerk), m_room(chargeRoom), m_table(chargeRoom ? QString::number(chargeRoom) : QStringLiteral("W1"))
+    {
+    }
+    bool orderLine() override
+    {
+        giftshop::OrderLine l;
+        l.table = m_table;
+        l.orderNo = QStringLiteral("1");
+        l.itemCode = QStringLiteral("G0001");
+        l.quantity = Money::fromTaka(1);
+        l.staffId = 1;
+        l.serviceType = QStringLiteral("GIFT");
+        return giftshop::addLine(m_db, l, m_clerk).kind == giftshop::LineResult::Added;
+    }
+    // The bill's recall, Ok and Process.
+    bool print() override
+    {
+        using namespace giftshop;
+        m_recall = recallBill(m_db, m_table);
+        if (m_recall.kind != RecalledBill::Loaded)
+            return false;
+        if (okBill(m_db, m_recall.head, Money(), Money(), m_pricing, m_clerk) != OkResult::Done)
+            return false;
+        ProcessInput in;
+        in.head = m_recall.head;
+        in.servicePct = m_recall.servicePct;
+        in.vatPct = m_recall.vatPct;
+        in.discountText = QStringLiteral("0");
+        return processBill(m_db, in, Money(), Money(), m_pricing, m_clerk) == OkResult::Done;
+    }
+    bool settle() override
+    {
+        using namespace giftshop;
+        const RecalledBill& r = m_recall;
+        Settlement s;
+        s.bill = r.head.bill;
+        s.payMode = m_room ? QStringLiteral("Room Transfer") : QStringLiteral("Cash");
+        s.chargeTo = m_room ? QString::number(m_room) : QString();
+        s.table = r.head.table;
+        s.roomNo = r.head.roomNo;
+        s.date = r.head.date;
+        s.waiter = r.head.waiter;
+        s.kotNo = r.head.kotNo;
+        s.serviceType = r.head.serviceType;
+        s.amount = m_pricing.total;
+        s.guestName = r.guests;
+        s.pricing = m_pricing;
+        return settleBill(m_db, s, m_clerk).kind == SettlementResult::Settled;
+    }
+
+private:
+    Database& m_db;
+    const ClerkContext m_clerk;
+    const int m_room;
+    const QString m_table;
+    giftshop::RecalledBill m_recall;
+    giftshop::Pricing m_pricing;
+};
 
 // ---------------------------------------------------------------- the laundry
 
-bool laundryBill(Database& db, const ClerkContext& clerk, int room)
-{
-    using namespace laundry;
-    const QString text = QString::number(room);
-    OrderLine l;
-    l.room = text;
-    l.orderNo = QStringLiteral("1");
-    l.itemCode = QStringLiteral("L0001");
-    l.quantity = Money::fromTaka(1);
-    l.waiter = laundryWord();
-    l.staffId = 1;
-    l.serviceKind = QStringLiteral("Normal");
-    if (addLine(db, l, clerk).kind != LineResult::Added)
-        return false;
-    const LoadedBill b = loadBill(db, text);
-    if (!b.found)
-        return false;
-    Pricing p;
-    // "&Ok", then "Process", which takes the discount again, prices the bill
-    // and records the header in one save.
-    if (!saveDiscount(db, b.bill, Money(), Money(), p))
-        return false;
-    const auto price = [&](Pricing& q) {
-        q.state.SerPercent = Money::fromTaka(10);
-        q.state.VatPercent = Money::fromTaka(15);
-        computeTotals(q, false);
-        HeaderInput h;
-        h.bill = b.bill;
-        h.date = b.date;
-        h.room = text;
-        h.waiter = b.waiter;
-        h.serviceKind = b.serviceKind;
-        h.roomNo = b.roomNo;
-        h.guestName = b.guests;
-        h.auditAction = QStringLiteral("Room No.: ") + text;
-        h.auditWhat = QStringLiteral("Bill No.: %1").arg(b.bill);
-        return h;
-    };
-    if (processWithDiscount(db, b.bill, Money(), Money(), p, price, clerk).kind != Processed::Done)
-        return false;
-    Settlement s;
-    s.bill = b.bill;
-    s.payMode = QStringLiteral("Room Transfer");
-    s.chargeTo = text;
-    s.table = text;
-    s.roomNo = b.roomNo;
-    s.date = b.date;
-    s.waiter = b.waiter;
-    s.serviceKind = b.serviceKind;
-    s.amount = p.state.BillGrandTotal;
-    s.pricing = p;
-    return settleBill(db, s, clerk).kind == SettlementResult::Settled;
-}
+class LaundrySteps final : public BillSteps {
+public:
+    LaundrySteps(Database& db, const ClerkContext& clerk, int room) : m_db(db), m_clerk(clerk), m_text(QString::number(room)) {}
+    bool orderLine() override
+    {
+        laundry::OrderLine l;
+        l.room = m_text;
+        l.orderNo = QStringLiteral("1");
+        l.itemCode = QStringLiteral("L0001");
+        l.quantity = Money::fromTaka(1);
+        l.waiter = laundry::laundryWord();
+        l.staffId = 1;
+        l.serviceKind = QStringLiteral("Normal");
+        return laundry::addLine(m_db, l, m_clerk).kind == laundry::LineResult::Added;
+    }
+    // The bill's load, "&Ok", then "Process", which takes the discount
+    // again, prices the bill and records the header in one save.
+    bool print() override
+    {
+        using namespace laundry;
+        m_bill = loadBill(m_db, m_text);
+        if (!m_bill.found)
+            return false;
+        if (!saveDiscount(m_db, m_bill.bill, Money(), Money(), m_pricing))
+            return false;
+        const LoadedBill& b = m_bill;
+        const QString text = m_text;
+        const auto price = [&b, text](Pricing& q) {
+            q.state.SerPercent = Money::fromTaka(10);
+            q.state.VatPercent = Money::fromTaka(15);
+            computeTotals(q, false);
+            HeaderInput h;
+            h.bill = b.bill;
+            h.date = b.date;
+            h.room = text;
+            h.waiter = b.waiter;
+            h.serviceKind = b.serviceKind;
+            h.roomNo = b.roomNo;
+            h.guestName = b.guests;
+            h.auditAction = QStringLiteral("Room No.: ") + text;
+            h.auditWhat = QStringLiteral("Bill No.: %1").arg(b.bill);
+            return h;
+        };
+        return processWithDiscount(m_db, b.bill, Money(), Money(), m_pricing, price, m_clerk).kind == Processed::Done;
+    }
+    bool settle() override
+    {
+        using namespace laundry;
+        const LoadedBill& b = m_bill;
+        Settlement s;
+        s.bill = b.bill;
+        s.payMode = QStringLiteral("Room Transfer");
+        s.chargeTo = m_text;
+        s.table = m_text;
+        s.roomNo = b.roomNo;
+        s.date = b.date;
+        s.waiter = b.waiter;
+        s.serviceKind = b.serviceKind;
+        s.amount = m_pricing.state.BillGrandTotal;
+        s.pricing = m_pricing;
+        return settleBill(m_db, s, m_clerk).kind == SettlementResult::Settled;
+    }
+
+private:
+    Database& m_db;
+    const ClerkContext m_clerk;
+    const QString m_text;
+    laundry::LoadedBill m_bill;
+    laundry::Pricing m_pricing;
+};
+
+// ---------------------------------------------------------------- the outlets
+
+class OutletSteps final : public BillSteps {
+public:
+    OutletSteps(Database& db, const ClerkContext& clerk, const outlets::Outlet& o, const QString& typed, int chargeRoom,
+                const Money& price)
+        : m_db(db), m_clerk(clerk), m_outlet(o), m_table(outlets::parseTableRef(typed)), m_room(chargeRoom), m_price(price)
+    {
+    }
+    bool orderLine() override
+    {
+        using namespace outlets;
+        OrderLine l;
+        l.table = m_table;
+        l.waiter = QStringLiteral("SOAK");
+        l.pax = QStringLiteral("1");
+        l.orderType = m_outlet.orderTypes.value(0) == QLatin1String("RESTAURANT") ? QStringLiteral("RESTAURANT(DINNER)")
+                                                                                  : m_outlet.orderTypes.value(0);
+        l.itemCode = QStringLiteral("F0001");
+        l.itemName = QStringLiteral("Dinner");
+        l.quantity = QStringLiteral("1");
+        l.unitPrice = m_price.toString();
+        l.total = m_price.toString();
+        l.kotNo = QStringLiteral("1");
+        l.entryTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        return saveOrderLine(m_db, m_outlet, l, m_clerk).kind == OrderLineResult::Saved;
+    }
+    // The bill loaded, priced and printed.
+    bool print() override
+    {
+        using namespace outlets;
+        m_bill = loadBill(m_db, m_outlet, m_table, m_clerk);
+        if (m_bill.kind != LoadedBill::Loaded)
+            return false;
+        BillRecord rec;
+        rec.head = m_bill.head;
+        rec.discounts = m_bill.discounts;
+        rec.percentages = m_bill.state;
+        rec.guestName = m_bill.guestName;
+        rec.built = m_bill.built;
+        m_priced = recordBill(m_db, m_outlet, rec, m_clerk);
+        return true;
+    }
+    bool settle() override
+    {
+        using namespace outlets;
+        const LoadedBill& b = m_bill;
+        Settlement s;
+        s.bill = b.head.bill;
+        s.table = b.head.table;
+        s.room = b.head.room;
+        s.date = b.head.date;
+        s.waiter = b.head.waiter;
+        s.kotNo = b.head.kotNo;
+        s.orderType = b.head.orderType;
+        s.amount = m_priced.state.BillGrandTotal;
+        s.discountPct = m_priced.state.DiscountRate;
+        s.discountAmount = m_priced.discountAmount;
+        s.kotList = m_priced.kotList;
+        s.state = m_priced.state;
+        s.guestName = b.guestName;
+        s.payMode = m_room ? QStringLiteral("Room Transfer") : QStringLiteral("Cash");
+        s.chargeTo = m_room ? QString::number(m_room) : QString();
+        return settleBill(m_db, m_outlet, s, m_clerk).kind == SettlementResult::Settled;
+    }
+
+private:
+    Database& m_db;
+    const ClerkContext m_clerk;
+    const outlets::Outlet& m_outlet;
+    const outlets::TableRef m_table;
+    const int m_room;
+    const Money m_price;
+    outlets::LoadedBill m_bill;
+    outlets::RecordedBill m_priced;
+};
 
 // ---------------------------------------------------------------- the floors
 
 // The rows a desk's one-item bill writes, each set in one statement: the
-// order line, its discount row, the printable line copied from it, the
-// header, the settled row, the line paid, then the room's folio line or the
-// money receipt (numbered after the day's last), and the audit rows of the
-// print and the settlement. `table` is the bill's table text; `room` the
+// order line; the print's discount row, the printable line copied from the
+// order line, the header and its audit row; the settlement's settled row,
+// the line paid, then the room's folio line or the money receipt (numbered
+// after the day's last), and its audit row. `step` 0 writes them all, as one
+// bill; 1, 2 or 3 only the order line's, the print's or the settlement's,
+// after the program's own saves before it (the order line, or the order line
+// and the print) made the bill. `table` is the bill's table text; `room` the
 // room charged (0: cash), `receipt` whether the cash mode writes one.
-void deskFloor(Database& db, const pos::Desk& d, const QString& table, int room, bool receipt)
+void deskFloor(Database& db, const pos::Desk& d, const QString& table, int room, bool receipt, int step = 0)
 {
+    const bool line = step == 0 || step == 1, print = step == 0 || step == 2, settle = step == 0 || step == 3;
     const QDate day = G().BusinessDate;
     const QString& lines = d.orders.linesTable;
     Transaction t(db);
-    const QString rcard = room ? inHouseCard(db, room) : QString();
-    const qint64 bill = qint64(variantNumber(db.scalar(QStringLiteral("SELECT COALESCE(MAX(kotno), 0) + 1 FROM %1").arg(lines))));
-    db.exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                           "roomno, time, closer, paid, cancel, staffno, LineId) "
-                           "SELECT 'X0001', ?, 'Item', 1, 1200, 1200, ?, ?, 0, 'BENCH', 'N', 'N', 'N', ?, "
-                           "COALESCE(MAX(LineId), 0) + 1 FROM %1")
-                .arg(lines),
-            {bill, day, table, d.orders.staffNo});
-    db.exec(QStringLiteral("INSERT INTO %1(kotno, Food, Beverage) VALUES(?, 0, 0)").arg(d.bills.discountTable), {bill});
-    db.exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno) "
-                           "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno "
-                           "FROM %2 WHERE kotno = ?")
-                .arg(d.bills.linesTable, lines),
-            {bill});
-    db.exec(QStringLiteral("INSERT INTO %1(date, tableno, kotno, totalcost, gtotal, service, tax, ttotal, roomno) "
-                           "VALUES(?, ?, ?, 1200, 1200, 120, 198, 1518, 0)")
-                .arg(d.bills.headerTable),
-            {day, table, bill});
-    db.exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, date, kotno, totalprice, amount, paymode, paid, time, scode) "
-                           "VALUES(?, ?, ?, ?, 1200, 1518, ?, '1', 'BENCH', 'SDA01')")
-                .arg(d.bills.settledTable),
-            {table, room, day, bill, room ? QStringLiteral("Room Transfer") : QStringLiteral("Cash")});
-    db.exec(QStringLiteral("UPDATE %1 SET paid = 'Y', closer = 'Y' WHERE kotno = ?").arg(lines), {bill});
-    if (room) {
-        db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, service, tax, scode, close) "
-                               "SELECT COALESCE(MAX(itemid), 0) + 1, ?, ?, ?, 'Desk', 1200, 120, 198, 'SDA01', 0 "
-                               "FROM s1"),
-                {day, rcard, room});
-    } else if (receipt) {
-        const QString key = d.postings.receiptPrefix + day.toString(QStringLiteral("yyyyMMdd"));
-        db.exec(QStringLiteral("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka, PayMode, UserId) "
-                               "SELECT ?, ? || SUBSTR(CAST(10001 + COALESCE(MAX(CAST(SUBSTR(fldReceiptNo, ?) AS INTEGER)), 0) "
-                               "AS TEXT), 2), 1518, 'Cash', 'FRONT' FROM tblMoneyReceipt "
-                               "WHERE fldReceiptNo BETWEEN ? AND ?"),
-                {day, key, int(key.size()) + 1, key + QStringLiteral("0000"), key + QStringLiteral("9999")});
+    const QString rcard = settle && room ? inHouseCard(db, room) : QString();
+    // A new bill's number after the last; the print and the settlement take
+    // the bill the order line before them opened.
+    const qint64 bill = qint64(variantNumber(
+        db.scalar((line ? QStringLiteral("SELECT COALESCE(MAX(kotno), 0) + 1 FROM %1")
+                        : QStringLiteral("SELECT COALESCE(MAX(kotno), 0) FROM %1"))
+                      .arg(lines))));
+    if (line)
+        db.exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                               "roomno, time, closer, paid, cancel, staffno, LineId) "
+                               "SELECT 'X0001', ?, 'Item', 1, 1200, 1200, ?, ?, 0, 'BENCH', 'N', 'N', 'N', ?, "
+                               "COALESCE(MAX(LineId), 0) + 1 FROM %1")
+                    .arg(lines),
+                {bill, day, table, d.orders.staffNo});
+    if (print) {
+        db.exec(QStringLiteral("INSERT INTO %1(kotno, Food, Beverage) VALUES(?, 0, 0)").arg(d.bills.discountTable), {bill});
+        db.exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno) "
+                               "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno "
+                               "FROM %2 WHERE kotno = ?")
+                    .arg(d.bills.linesTable, lines),
+                {bill});
+        db.exec(QStringLiteral("INSERT INTO %1(date, tableno, kotno, totalcost, gtotal, service, tax, ttotal, roomno) "
+                               "VALUES(?, ?, ?, 1200, 1200, 120, 198, 1518, 0)")
+                    .arg(d.bills.headerTable),
+                {day, table, bill});
+        // The order line the program wrote, marked printed (the whole
+        // bill's floor writes its line as it leaves it).
+        if (!line)
+            db.exec(QStringLiteral("UPDATE %1 SET billprint = 'Y' WHERE kotno = ?").arg(lines), {bill});
     }
-    writeAuditRow(db, d.id.heading, 2);
+    if (settle) {
+        db.exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, date, kotno, totalprice, amount, paymode, paid, time, scode) "
+                               "VALUES(?, ?, ?, ?, 1200, 1518, ?, '1', 'BENCH', 'SDA01')")
+                    .arg(d.bills.settledTable),
+                {table, room, day, bill, room ? QStringLiteral("Room Transfer") : QStringLiteral("Cash")});
+        db.exec(QStringLiteral("UPDATE %1 SET paid = 'Y', closer = 'Y' WHERE kotno = ?").arg(lines), {bill});
+        if (room) {
+            db.exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, service, tax, scode, close) "
+                                   "SELECT COALESCE(MAX(itemid), 0) + 1, ?, ?, ?, 'Desk', 1200, 120, 198, 'SDA01', 0 "
+                                   "FROM s1"),
+                    {day, rcard, room});
+        } else if (receipt) {
+            const QString key = d.postings.receiptPrefix + day.toString(QStringLiteral("yyyyMMdd"));
+            db.exec(QStringLiteral("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka, PayMode, UserId) "
+                                   "SELECT ?, ? || SUBSTR(CAST(10001 + COALESCE(MAX(CAST(SUBSTR(fldReceiptNo, ?) AS INTEGER)), 0) "
+                                   "AS TEXT), 2), 1518, 'Cash', 'FRONT' FROM tblMoneyReceipt "
+                                   "WHERE fldReceiptNo BETWEEN ? AND ?"),
+                    {day, key, int(key.size()) + 1, key + QStringLiteral("0000"), key + QStringLiteral("9999")});
+        }
+    }
+    if (const int audits = (print ? 1 : 0) + (settle ? 1 : 0))
+        writeAuditRow(db, d.id.heading, audits);
     t.commit();
 }
 
@@ -254,49 +420,81 @@ bool cashWritesReceipt(const pos::Desk& d)
 
 void fail(const QString& what) { throw DbError(QStringLiteral("the %1 was not settled").arg(what)); }
 
-// An outlet's bill of one dinner at table 7, paid in cash, or charged to
-// the in-house room the benchmark dines (`toRoom`).
-Operation outletRow(const QString& key, const QString& name, bool toRoom = false)
+using MakeSteps = std::function<std::unique_ptr<BillSteps>(Operations&)>;
+using StepFloor = std::function<void(Operations&, int step)>;
+
+// A desk's rows: its whole bill, then each of the bill's three saves alone
+// (", order line", ", print", ", settlement"), the saves before it made
+// untimed in the same run, as the clerk made them at the same desk.
+void addBillRows(std::vector<Operation>& rows, const QString& name, const QString& window, const MakeSteps& make,
+                 const StepFloor& floor)
 {
-    Operation op;
-    op.name = name;
-    op.goal = QStringLiteral("LAN: under 100 ms");
-    op.writes = true;
-    op.lan = true;
-    op.prepare = [](Operations& ops) { ensureItems(ops.db()); };
-    op.run = [key, name, toRoom](Operations& ops) {
-        if (!outletBill(ops.db(), clerkOf(ops.db()), outletOf(key), QStringLiteral("7"), toRoom ? ops.diningRoom() : 0,
-                        kPrice))
+    Operation whole;
+    whole.name = name;
+    whole.goal = QStringLiteral("LAN: under 100 ms");
+    whole.writes = true;
+    whole.lan = true;
+    whole.prepare = [](Operations& ops) { ensureItems(ops.db()); };
+    whole.run = [make, name](Operations& ops) {
+        if (!make(ops)->all())
             fail(name);
     };
-    op.floor = [key, toRoom](Operations& ops) {
-        const pos::Desk& d = outletOf(key);
-        deskFloor(ops.db(), d, QStringLiteral("7"), toRoom ? ops.diningRoom() : 0, cashWritesReceipt(d));
-    };
-    op.window = outletOf(key).orders.window;
-    return op;
+    whole.floor = [floor](Operations& ops) { floor(ops, 0); };
+    whole.window = window;
+    rows.push_back(whole);
+    static const char* const stepNames[] = {", order line", ", print", ", settlement"};
+    for (int step = 1; step <= 3; ++step) {
+        Operation op = whole;
+        op.name = name + QLatin1String(stepNames[step - 1]);
+        op.step = step;
+        // The bill being made, from the run's preparation to its save.
+        const auto held = std::make_shared<std::unique_ptr<BillSteps>>();
+        op.prepare = [make, held, step, name](Operations& ops) {
+            ensureItems(ops.db());
+            *held = make(ops);
+            for (int before = 1; before < step; ++before)
+                if (!(*held)->step(before))
+                    fail(name);
+        };
+        op.run = [held, step, name](Operations&) {
+            if (!*held || !(*held)->step(step))
+                fail(name);
+        };
+        op.floor = [floor, step](Operations& ops) { floor(ops, step); };
+        rows.push_back(std::move(op));
+    }
 }
 
-Operation deskRow(const QString& name, const pos::Desk& (*desk)(), bool toRoom, const QString& table,
-                  bool (*bill)(Database&, const ClerkContext&, int))
+// An outlet's bill of one dinner at table 7, paid in cash, or charged to
+// the in-house room the benchmark dines (`toRoom`).
+void addOutletRows(std::vector<Operation>& rows, const QString& key, const QString& name, bool toRoom = false)
 {
-    Operation op;
-    op.name = name;
-    op.goal = QStringLiteral("LAN: under 100 ms");
-    op.writes = true;
-    op.lan = true;
-    op.prepare = [](Operations& ops) { ensureItems(ops.db()); };
-    op.run = [=](Operations& ops) {
-        if (!bill(ops.db(), clerkOf(ops.db()), toRoom ? ops.diningRoom() : 0))
-            fail(name);
+    const MakeSteps make = [key, toRoom](Operations& ops) -> std::unique_ptr<BillSteps> {
+        return std::make_unique<OutletSteps>(ops.db(), clerkOf(ops.db()), outletOf(key), QStringLiteral("7"),
+                                             toRoom ? ops.diningRoom() : 0, kPrice);
     };
-    op.floor = [=](Operations& ops) {
+    const StepFloor floor = [key, toRoom](Operations& ops, int step) {
+        const pos::Desk& d = outletOf(key);
+        deskFloor(ops.db(), d, QStringLiteral("7"), toRoom ? ops.diningRoom() : 0, cashWritesReceipt(d), step);
+    };
+    addBillRows(rows, name, outletOf(key).orders.window, make, floor);
+}
+
+// A desk of its own (the SPA, the gift shop, the laundry) on the one point
+// of sale, `Steps` its bill; `table` the bill's table text (empty: the room).
+template <class Steps>
+void addDeskRows(std::vector<Operation>& rows, const QString& name, const pos::Desk& (*desk)(), bool toRoom,
+                 const QString& table)
+{
+    const MakeSteps make = [toRoom](Operations& ops) -> std::unique_ptr<BillSteps> {
+        return std::make_unique<Steps>(ops.db(), clerkOf(ops.db()), toRoom ? ops.diningRoom() : 0);
+    };
+    const StepFloor floor = [desk, toRoom, table](Operations& ops, int step) {
         const pos::Desk& d = desk();
         const int room = toRoom ? ops.diningRoom() : 0;
-        deskFloor(ops.db(), d, table.isEmpty() ? QString::number(room) : table, room, cashWritesReceipt(d));
+        deskFloor(ops.db(), d, table.isEmpty() ? QString::number(room) : table, room, cashWritesReceipt(d), step);
     };
-    op.window = desk().orders.window;
-    return op;
+    addBillRows(rows, name, desk().orders.window, make, floor);
 }
 
 }  // namespace
@@ -304,50 +502,7 @@ Operation deskRow(const QString& name, const pos::Desk& (*desk)(), bool toRoom, 
 bool outletBill(Database& db, const ClerkContext& clerk, const outlets::Outlet& o, const QString& typed, int chargeRoom,
                 const Money& price)
 {
-    using namespace outlets;
-    const TableRef table = parseTableRef(typed);
-    OrderLine l;
-    l.table = table;
-    l.waiter = QStringLiteral("SOAK");
-    l.pax = QStringLiteral("1");
-    l.orderType = o.orderTypes.value(0) == QLatin1String("RESTAURANT") ? QStringLiteral("RESTAURANT(DINNER)")
-                                                                       : o.orderTypes.value(0);
-    l.itemCode = QStringLiteral("F0001");
-    l.itemName = QStringLiteral("Dinner");
-    l.quantity = QStringLiteral("1");
-    l.unitPrice = price.toString();
-    l.total = price.toString();
-    l.kotNo = QStringLiteral("1");
-    l.entryTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    if (saveOrderLine(db, o, l, clerk).kind != OrderLineResult::Saved)
-        return false;
-    const LoadedBill b = loadBill(db, o, table, clerk);
-    if (b.kind != LoadedBill::Loaded)
-        return false;
-    BillRecord rec;
-    rec.head = b.head;
-    rec.discounts = b.discounts;
-    rec.percentages = b.state;
-    rec.guestName = b.guestName;
-    rec.built = b.built;
-    const RecordedBill priced = recordBill(db, o, rec, clerk);
-    Settlement s;
-    s.bill = b.head.bill;
-    s.table = b.head.table;
-    s.room = b.head.room;
-    s.date = b.head.date;
-    s.waiter = b.head.waiter;
-    s.kotNo = b.head.kotNo;
-    s.orderType = b.head.orderType;
-    s.amount = priced.state.BillGrandTotal;
-    s.discountPct = priced.state.DiscountRate;
-    s.discountAmount = priced.discountAmount;
-    s.kotList = priced.kotList;
-    s.state = priced.state;
-    s.guestName = b.guestName;
-    s.payMode = chargeRoom ? QStringLiteral("Room Transfer") : QStringLiteral("Cash");
-    s.chargeTo = chargeRoom ? QString::number(chargeRoom) : QString();
-    return settleBill(db, o, s, clerk).kind == SettlementResult::Settled;
+    return OutletSteps(db, clerk, o, typed, chargeRoom, price).all();
 }
 
 void commitDeskItems(Database& db)
@@ -369,21 +524,21 @@ void removeDeskItems(Database& db)
 
 std::vector<Operation> deskOperations()
 {
-    return {
-        outletRow(QStringLiteral("restaurant"), QStringLiteral("restaurant, cash at a table")),
-        outletRow(QStringLiteral("bar"), QStringLiteral("bar, cash at a table")),
-        outletRow(QStringLiteral("bakery"), QStringLiteral("bakery, cash at a table")),
-        outletRow(QStringLiteral("finedining"), QStringLiteral("fine dining, cash at a table")),
-        outletRow(QStringLiteral("poolbar"), QStringLiteral("pool bar, cash at a table")),
-        outletRow(QStringLiteral("bakery"), QStringLiteral("bakery, to the room"), true),
-        outletRow(QStringLiteral("finedining"), QStringLiteral("fine dining, to the room"), true),
-        outletRow(QStringLiteral("poolbar"), QStringLiteral("pool bar, to the room"), true),
-        deskRow(QStringLiteral("SPA, cash"), &spa::spaDesk, false, QStringLiteral("101"), &spaBill),
-        deskRow(QStringLiteral("SPA, to the room"), &spa::spaDesk, true, QStringLiteral("101"), &spaBill),
-        deskRow(QStringLiteral("gift shop, cash"), &giftshop::giftShopDesk, false, QStringLiteral("W1"), &giftShopBill),
-        deskRow(QStringLiteral("gift shop, to the room"), &giftshop::giftShopDesk, true, {}, &giftShopBill),
-        deskRow(QStringLiteral("laundry, to the room"), &laundry::laundryDesk, true, {}, &laundryBill),
-    };
+    std::vector<Operation> rows;
+    addOutletRows(rows, QStringLiteral("restaurant"), QStringLiteral("restaurant, cash at a table"));
+    addOutletRows(rows, QStringLiteral("bar"), QStringLiteral("bar, cash at a table"));
+    addOutletRows(rows, QStringLiteral("bakery"), QStringLiteral("bakery, cash at a table"));
+    addOutletRows(rows, QStringLiteral("finedining"), QStringLiteral("fine dining, cash at a table"));
+    addOutletRows(rows, QStringLiteral("poolbar"), QStringLiteral("pool bar, cash at a table"));
+    addOutletRows(rows, QStringLiteral("bakery"), QStringLiteral("bakery, to the room"), true);
+    addOutletRows(rows, QStringLiteral("finedining"), QStringLiteral("fine dining, to the room"), true);
+    addOutletRows(rows, QStringLiteral("poolbar"), QStringLiteral("pool bar, to the room"), true);
+    addDeskRows<SpaSteps>(rows, QStringLiteral("SPA, cash"), &spa::spaDesk, false, QStringLiteral("101"));
+    addDeskRows<SpaSteps>(rows, QStringLiteral("SPA, to the room"), &spa::spaDesk, true, QStringLiteral("101"));
+    addDeskRows<GiftShopSteps>(rows, QStringLiteral("gift shop, cash"), &giftshop::giftShopDesk, false, QStringLiteral("W1"));
+    addDeskRows<GiftShopSteps>(rows, QStringLiteral("gift shop, to the room"), &giftshop::giftShopDesk, true, {});
+    addDeskRows<LaundrySteps>(rows, QStringLiteral("laundry, to the room"), &laundry::laundryDesk, true, {});
+    return rows;
 }
 
 }  // namespace hotel::bench

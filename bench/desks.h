@@ -21,7 +21,8 @@ namespace hotel::bench {
 bool outletBill(Database& db, const ClerkContext& clerk, const outlets::Outlet& o, const QString& table, int chargeRoom,
                 const Money& price);
 
-// The desks' rows of the benchmark's table.
+// The desks' rows of the benchmark's table: each desk's whole bill, then
+// each of its three saves alone (the order line, the print, the settlement).
 std::vector<Operation> deskOperations();
 
 // The desks' own items, which each desk's row makes inside its rolled-back

@@ -164,6 +164,10 @@ struct Operation {
     // first save after the program starts is measured in a new process,
     // after the start, the login and this window's open.
     QString window = {};
+    // A desk's bill is three saves: 0 the row times the whole bill; 1, 2 or
+    // 3 it times only its order line, its print or its settlement, the
+    // saves before it made untimed in the same run (its `prepare`).
+    int step = 0;
 };
 
 const std::vector<Operation>& operationTable();
