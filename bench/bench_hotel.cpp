@@ -443,8 +443,8 @@ private:
 // typed), then the save timed, inside a transaction rolled back after it
 // (a desk's print or settlement timed alone after the saves before it, made
 // untimed in the same transaction on the same connection, as the clerk made
-// them at the same window). Every round trip of the workstation's connection waits the network's
-// time. Prints "first save: <ms> <round trips>". `warmed` false: the
+// them at the same window). Every round trip of the workstation's
+// connection waits the network's time. Prints "first save: <ms> <round trips>". `warmed` false: the
 // window's warming of its desk's tables left out (the connection is out of
 // the windows' reach while the window waits), to show what it takes off.
 int firstSaveHere(const ConnectionSettings& settings, const HotelSize& size, const QString& name, double roundTripMs,
