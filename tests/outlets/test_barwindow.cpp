@@ -449,7 +449,7 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
     EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = 7 AND paymode = 'House Use' AND chargeto = '0' "
                     "AND fldComp = 1000 AND fldVoid = 0 AND fldString = 'House Use Sales'"),
               1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = 7"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = '7'"), 0);
 }
 
 // The bar's booking window: its own title and heading on the booking form
