@@ -101,9 +101,10 @@ QVector<ReportOption> barReportOptions(const Outlet& o)
         else if (c == QLatin1String("Option8")) {
             r.templ = QStringLiteral("rptRestItemWiseSlaeNew_K.rpt");
             r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_K_FB.rpt");
-        } else if (c == QLatin1String("OptionRestSales"))
+        } else if (c == QLatin1String("OptionRestSales")) {
+            r.caption = QStringLiteral("RESTAURANT SALES SUMMARY");
             r.templ = QStringLiteral("rptRestaurantSalesSummary_B.rpt");
-        else if (c == QLatin1String("Option16")) {
+        } else if (c == QLatin1String("Option16")) {
             r.templ = control;
             for (ReportVariant& v : r.variants)
                 v.name = QStringLiteral("Date To Date Tolvex Bar Sales (%1)").arg(v.text);
@@ -261,6 +262,10 @@ Outlet describeBar()
     required(o.bookings).reportTemplate = QStringLiteral("rptRestCollection_KAdv.rpt");
     required(o.bookings).reportName = QStringLiteral("Bar");
     required(o.bookings).reportSuffix = QStringLiteral(" (Tolvex Bar)");
+    // The advance in words is the words alone, at the save as at the update;
+    // an earlier booking date is taken as picked.
+    required(o.bookings).wordsTakaOnly = false;
+    required(o.bookings).refusesBackDate = false;
 
     // ---- the rebill: the business date's bills, seven modes, a fixed
     // commission kept as the routing rows of its own caller; no back-date
@@ -275,6 +280,13 @@ Outlet describeBar()
     required(o.rebill).postingSuffix = QStringLiteral("_Bar");
     required(o.rebill).ownRowNamesCard = true;
     required(o.rebill).commissionTextRecordedRate = true;
+    // Its window: Enter in the pay mode readies Save, "House Use" leaves
+    // Charge To and Save as they were, both lists take only their entries,
+    // and choosing an account leaves the earlier pay mode shown.
+    required(o.rebill).payEnterReadiesSave = true;
+    required(o.rebill).chargeToKeptModes = {QStringLiteral("House Use")};
+    required(o.rebill).listsTyped = false;
+    required(o.rebill).chargeToShowsGroupMaster = false;
 
     // ---- the report form and the views of the bar's bills; the executive
     // meals views are the main restaurant's, which every outlet's form reads

@@ -354,6 +354,8 @@ struct RebillPart {
     bool chargeToPicksFirst = true;       // a filled charge-to list takes its first entry and disables Save until it is
                                           //   confirmed; no room in house says so (false: nothing taken, Save kept)
     bool listsTyped = true;               // pay mode and charge-to take typed text (false: drop-down lists only)
+    bool chargeToShowsGroupMaster = true; // an entry chosen in Charge To shows its room's group master in the earlier
+                                          //   pay mode's label (false: the label keeps the earlier pay mode)
     bool pickNeedsHeader = true;          // a bill without its header stops the pick (false: it loads with no discount)
     bool zeroAmount = false;              // an amount of 0 may be rebilled (false: 0 or less refused)
     QStringList roomModes;                // modes that need a room: without one the rebill is refused, not read as a company

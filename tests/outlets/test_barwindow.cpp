@@ -9,6 +9,8 @@
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "outlets/tablebooking.h"
+#include "outlets/windows/frmrestadvance.h"
 #include "support/captions.h"
 #include "desktop/reportlaunch.h"
 
@@ -283,6 +285,33 @@ TEST_F(BarWindowTest, TheReportFormKeepsTheAdministratorsDateLockOverRefresh)
     EXPECT_FALSE(w->txtLdate->isEnabled());
 }
 
+// The bar's report form: its own title and the options' captions, the
+// hidden ones too.
+TEST_F(BarWindowTest, TheBarsReportFormKeepsItsCaptions)
+{
+    windows::open(bar().reports->window);
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(test::wrongCaptions(*w, {{"", "Restaurant Reports _|_Tolvex  Bar ..."},
+                                       {"Option1", "DATE TO DATE All SALES REPORT "},
+                                       {"Option12", "DATE TO DATE REVENUE REPORT"},
+                                       {"Option3", "Date To Date Cash Payment Report"},
+                                       {"Option9", "Date To Date Room Credit Report"},
+                                       {"Option11", "Individual Item Wise Sales Report"},
+                                       {"Option15", "Restaurant Collection Report"},
+                                       {"Option16", "Service Wise Report"},
+                                       {"Option17", "Date To Date Multi Payment Report"},
+                                       {"Option18", "Old Report"},
+                                       {"Option8", "Total Item Wise Sales Report"},
+                                       {"OptionMenuReport", "MENU PRINT"},
+                                       {"OptionRestAll", "Today All Revenue Report"},
+                                       {"OptionRestControl", "Restaurant Control Chart"},
+                                       {"OptItemWiseInventory", "Item Wise Sales And Inventory Report"},
+                                       {"OptionResRevenue", "RESTAURANT ALL  REVENUE  REPORT"},
+                                       {"OptionRestSales", "RESTAURANT SALES SUMMARY"}}),
+              QStringList{});
+}
+
 TEST_F(BarWindowTest, TheBarsWindowsLeftThePendingList)
 {
     for (const QString& name : {bar().orders.window, bar().catalogue->window, bar().reports->window,
@@ -394,14 +423,33 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
                     "AND Outlet = 'BAR'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = 7 AND paymode = 'M-Banking'"), 1);
-    // House Use posts nothing: Save needs no account for it.
+    // Both lists take only their entries.
+    EXPECT_FALSE(w->cboPay->isEditable());
+    EXPECT_FALSE(w->cbocharge->isEditable());
+    // A card mode takes its first account and waits for it; the earlier pay
+    // mode stays shown. "House Use" then leaves Charge To and Save as they
+    // were, and Enter in the pay mode readies Save: it posts nothing.
     prompts.answer(ui::Answer::Ok);
     w->DataGrid1_Click(0);
+    EXPECT_EQ(w->lblPayStyle->text(), "M-Banking");
     w->txtAmount->setText("1000");
     w->txtAmount_LostFocus();
+    w->cboPay->setCurrentText("M-Banking");
+    w->cboPay_LostFocus();
+    EXPECT_EQ(w->cbocharge->currentText(), "BKASH");  // the first by name
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+    EXPECT_EQ(w->lblPayStyle->text(), "M-Banking");
     w->cboPay->setCurrentText("House Use");
     w->cboPay_LostFocus();
-    EXPECT_TRUE(w->cmdSave->isEnabled());
+    EXPECT_FALSE(w->cbocharge->isHidden());
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+    w->cboPay_KeyPress();
+    ASSERT_TRUE(w->cmdSave->isEnabled());
+    w->cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = 7 AND paymode = 'House Use' AND chargeto = '0' "
+                    "AND fldComp = 1000 AND fldVoid = 0 AND fldString = 'House Use Sales'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = '7'"), 0);
 }
 
 // The bar's booking window: its own title and heading on the booking form
@@ -419,4 +467,39 @@ TEST_F(BarWindowTest, TheBarsBookingWindowKeepsItsCaptions)
                                        {"OptConfirm", "Confirm"},
                                        {"cmdAdvanceRefund", "Advance &Refund"}}),
               QStringList{});
+}
+
+// The bar's booking date is taken as picked, an earlier one too; its advance
+// is worded alone at the save as at the update.
+TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateAndWordsItsAdvanceAlone)
+{
+    windows::open(bar().bookings->window);
+    auto* w = openedWindow<TableBookingWindow>(bar().bookings->window);
+    ASSERT_NE(w, nullptr);
+    w->cmdNew_Click();
+    w->dtpBookingDate->setDate(QDate(2024, 3, 29));
+    w->dtpBookingDate_LostFocus();
+    EXPECT_EQ(w->dtpBookingDate->date(), QDate(2024, 3, 29));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    Booking b;
+    b.bookingDate = QDate(2024, 3, 29);
+    b.today = QDate(2024, 3, 30);
+    b.table = "4";
+    b.time = "8 PM";
+    b.guestName = "Mr. Karim";
+    b.company = "ACME LTD";
+    b.advanceText = "1500.5";
+    b.status = "Tentative";
+    b.remarks = "Birthday";
+    b.payMode = "Cash";
+    const BookingResult r = saveBooking(database(), bar(), b, clerk());
+    ASSERT_EQ(r.kind, BookingResult::Saved);
+    const QString menu = "SELECT fldMenu FROM tblRestaurantAdvanceK WHERE fldAdvanceId = ?";
+    EXPECT_EQ(database().scalar(menu, {r.id}).toString(), "One Thousand Five Hundred");
+    EXPECT_EQ(database().scalar("SELECT fldBookingDate FROM tblRestaurantAdvanceK WHERE fldAdvanceId = ?", {r.id}).toDate(),
+              QDate(2024, 3, 29));
+    b.advanceText = "1501.5";
+    ASSERT_EQ(updateBooking(database(), bar(), r.id, b).kind, BookingResult::Done);
+    EXPECT_EQ(database().scalar(menu, {r.id}).toString(), "One Thousand Five Hundred Two");
 }

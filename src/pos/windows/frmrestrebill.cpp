@@ -353,6 +353,8 @@ void RebillWindow::cboPay_LostFocus()
 
 void RebillWindow::cbocharge_Click()
 {
+    if (!required(m_outlet.rebill).chargeToShowsGroupMaster)
+        return;
     // The charge-to can be typed where the desk's lists are typed: the room
     // read whole, a text that is no room shows no group.
     lblPayStyle->setText(
