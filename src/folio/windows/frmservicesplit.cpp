@@ -458,6 +458,16 @@ void frmServiceSplit::cmdServiceEntry_Click()
 
 void frmServiceSplit::cmdCheckOut_Click()
 {
+    // No room: the check-out tab with the focus on its access word, and
+    // nothing on it changed.
+    if (txtRoom->text().isEmpty()) {
+        if (!windows::open(QStringLiteral("frmservice")))
+            return;
+        frmservice& f = form<frmservice>();
+        f.SSTab1->setCurrentIndex(2);
+        f.Text29->setFocus();
+        return;
+    }
     // The check-out access word is never written for the cashier: the room
     // is handed over and the word is asked for in the form itself.
     windows::open(QStringLiteral("frmservice"),
