@@ -111,11 +111,19 @@ void storeTickedLines(Database& db, const QVector<qint64>& ticked)
             p);
 }
 
+// The figures these bills print go through the number patterns, which take a
+// half away from zero (1234.50 prints 1,235), where the bills' own roundings
+// (the totals to the poisa, the rack rate, a split bill's balance and words)
+// take it to the even digit.
+QString wholeText(const Money& v) { return FormatWholeGrouped(v.roundHalfUpToTaka()); }
+QString moneyText(const Money& v) { return FormatMoney(v.roundHalfUpToPoisa()); }
+QString moneyGroupedText(const Money& v) { return FormatMoneyGrouped(v.roundHalfUpToPoisa()); }
+
 // The bill total as the words spell it: the whole Taka, halves away from
 // zero; "Zero/Minus" when nothing is due.
 QString roomBillWords(const Money& total)
 {
-    const qint64 whole = FormatWhole(total).toLongLong();
+    const qint64 whole = FormatWhole(total.roundHalfUpToTaka()).toLongLong();
     return whole > 0 ? NumConversion().NumToText(whole).trimmed() : QStringLiteral("Zero/Minus");
 }
 
@@ -177,26 +185,26 @@ BillPrint roomBill(Database& db, const ClerkContext& clerk, const RoomBillInput&
         const QString marker = taxMarker(stay.servicePct, stay.vatPct);
         r.formula(QStringLiteral("forAfterDis"), guest ? QStringLiteral("Room Rent (BDT): ")
                                                        : QStringLiteral("Room Rate BDT: "));
-        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(guest ? rentWithTaxes(stay) : stay.taka) + marker);
+        r.formula(QStringLiteral("forAfterDisRate"), moneyText(guest ? rentWithTaxes(stay) : stay.taka) + marker);
 
         // The guest bill of no line leaves its figures empty; the company
         // bill prints its zeros.
         const bool blank = guest && b.lines == 0;
         auto figure = [blank](const QString& text) { return blank ? QString() : text; };
-        r.formula(QStringLiteral("forTotalAmount"), figure(FormatWholeGrouped(b.charges)));
-        r.formula(QStringLiteral("forTotalBill"), figure(FormatWholeGrouped(b.billTotal)));
-        r.formula(QStringLiteral("forAdjDis"), figure(FormatMoney(b.adjustments)));
-        r.formula(QStringLiteral("forGuestRefund"), figure(FormatWholeGrouped(b.refunds)));
+        r.formula(QStringLiteral("forTotalAmount"), figure(wholeText(b.charges)));
+        r.formula(QStringLiteral("forTotalBill"), figure(wholeText(b.billTotal)));
+        r.formula(QStringLiteral("forAdjDis"), figure(moneyText(b.adjustments)));
+        r.formula(QStringLiteral("forGuestRefund"), figure(wholeText(b.refunds)));
         if (!b.companyCredit.isZero()) {
             r.formula(QStringLiteral("forBalanceAmount"),
-                      QStringLiteral("Company Credit: ") + FormatWholeGrouped(b.companyCredit) + QStringLiteral(" /="));
-            r.formula(QStringLiteral("forCredit"), FormatWholeGrouped(b.paymentTotal - b.companyCredit));
+                      QStringLiteral("Company Credit: ") + wholeText(b.companyCredit) + QStringLiteral(" /="));
+            r.formula(QStringLiteral("forCredit"), wholeText(b.paymentTotal - b.companyCredit));
         } else {
             // The balance keeps its poisa (1234.60, never 1235.00).
             r.formula(QStringLiteral("forBalanceAmount"), blank ? QStringLiteral(".00")
-                                                          : guest ? FormatMoney(b.finalBalance)
-                                                                  : FormatMoneyGrouped(b.finalBalance));
-            r.formula(QStringLiteral("forCredit"), figure(FormatWholeGrouped(b.paymentTotal)));
+                                                          : guest ? moneyText(b.finalBalance)
+                                                                  : moneyGroupedText(b.finalBalance));
+            r.formula(QStringLiteral("forCredit"), figure(wholeText(b.paymentTotal)));
         }
         r.formula(QStringLiteral("forTakaInWord"), roomBillWords(b.billTotal));
         r.formula(QStringLiteral("forNoOfNight"), QString::number(b.roomNights));
@@ -269,17 +277,17 @@ BillPrint splitBillPrint(Database& db, const ClerkContext& clerk, const SplitBil
         r.formula(QStringLiteral("forRakRate"),
                   rent ? stay.rate.roundToTaka().toString(0) + QStringLiteral(" ++") : QString());
         r.formula(QStringLiteral("forAfterDis"), rent ? QStringLiteral("Room Rent (BDT): ") : QString());
-        r.formula(QStringLiteral("forAfterDisRate"), rent ? FormatMoney(rentWithTaxes(stay)) : QString());
+        r.formula(QStringLiteral("forAfterDisRate"), rent ? moneyText(rentWithTaxes(stay)) : QString());
 
         const bool none = b.lines == 0;
         auto figure = [none](const QString& text) { return none ? QString() : text; };
-        r.formula(QStringLiteral("forTotalAmount"), figure(FormatWholeGrouped(b.charges)));
+        r.formula(QStringLiteral("forTotalAmount"), figure(wholeText(b.charges)));
         // The balance keeps its poisa (1234.60, never 1235.00).
         r.formula(QStringLiteral("forBalanceAmount"), none ? QStringLiteral(".00") : FormatMoney(b.finalBalance));
-        r.formula(QStringLiteral("forCredit"), figure(FormatWholeGrouped(b.paymentTotal)));
-        r.formula(QStringLiteral("forTotalBill"), figure(FormatWholeGrouped(b.billTotal)));
-        r.formula(QStringLiteral("forAdjDis"), figure(FormatMoney(b.adjustments)));
-        r.formula(QStringLiteral("forGuestRefund"), figure(FormatWholeGrouped(b.refunds)));
+        r.formula(QStringLiteral("forCredit"), figure(wholeText(b.paymentTotal)));
+        r.formula(QStringLiteral("forTotalBill"), figure(wholeText(b.billTotal)));
+        r.formula(QStringLiteral("forAdjDis"), figure(moneyText(b.adjustments)));
+        r.formula(QStringLiteral("forGuestRefund"), figure(wholeText(b.refunds)));
         // The words of the whole Taka, halves to the even one; none when nothing is due.
         const bool due = !none && b.billTotal > Money();
         r.formula(QStringLiteral("forTakaInWord"),

@@ -33,18 +33,23 @@ Params idParams(const QVector<qint64>& ids)
 
 Money balanceOfSplit(Database& db, const QString& rcard, int billNo)
 {
-    return balanceOf(db, kRecord, QStringLiteral("billno = ? AND fldNewBill = ?"), {rcard, billNo}).balance();
+    return shownBalance(balanceOf(db, kRecord, QStringLiteral("billno = ? AND fldNewBill = ?"), {rcard, billNo}));
 }
 
 QVector<SplitBill> billsOf(const QVector<std::pair<QVariant, FolioBalance>>& groups)
 {
     QVector<SplitBill> out;
     for (const auto& [no, b] : groups)
-        out.push_back({int(no.toLongLong()), b.balance()});
+        out.push_back({int(no.toLongLong()), shownBalance(b)});
     return out;
 }
 
 }  // namespace
+
+Money shownBalance(const FolioBalance& b)
+{
+    return b.charges.roundHalfUpToPoisa() - b.paid().roundHalfUpToPoisa();
+}
 
 const QStringList& lineColumns()
 {

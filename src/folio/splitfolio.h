@@ -49,8 +49,13 @@ int nextSplitNumber(Database& db, const QString& rcard);
 
 struct SplitBill {
     int number = 0;
-    Money balance;
+    Money balance;  // as shown: shownBalance()
 };
+// A balance as the split folio shows it: the charges and what was paid or
+// allowed each taken to the poisa (halves away from zero, as the number
+// pattern does), the one less the other. A service charge or VAT kept to the
+// millionth never shows past the poisa in the list or in Amount.
+Money shownBalance(const FolioBalance& b);
 // The saved split bills of a registration, by number, with their balances.
 QVector<SplitBill> splitBills(Database& db, const QString& rcard);
 // The split-bill numbers of the marked work lines, with their balances.

@@ -190,10 +190,10 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
             return;
         }
         db.exec(QStringLiteral("UPDATE reseSub SET Last_name = ?, First_name = ?, Compay_Name = ?, No_Ngihts = ?, "
-                               "flt = ?, Caller_Name = ?, phone = ?, remark = ?, RoomType = ?, rate = ?, "
+                               "flt = ?, flte = ?, Caller_Name = ?, phone = ?, remark = ?, RoomType = ?, rate = ?, "
                                "Departure_Date = ?, PassportNo = ?, address = ?, person = ?, Arrival_Date = ?, "
                                "roomno = ? WHERE RegProof = ?"),
-                {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, e.caller, e.phone, e.remarks,
+                {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, e.departureFlight, e.caller, e.phone, e.remarks,
                  e.roomType, typed(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
                  e.adults, arrival, room, proof});
         const qint64 regno = stored.integer("Regno");

@@ -39,7 +39,7 @@ RecordSet searchBookings(Database& db, const QString& criterion, const QString& 
 
 // The boxes of the quick edit.
 struct QuickEdit {
-    QString lastName, firstName, company, nights, arrivalFlight, caller, phone, remarks, roomType, rate;
+    QString lastName, firstName, company, nights, arrivalFlight, departureFlight, caller, phone, remarks, roomType, rate;
     QString departure, passport, address, adults, arrival, room;
 };
 // Rewrites the room's row from the boxes and books its nights and chart

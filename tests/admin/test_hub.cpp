@@ -4,6 +4,7 @@
 #include "shell/windows/frmmdihotel.h"
 #include "rooms/windows/frmroomentry.h"
 #include "shell/pending.h"
+#include "support/captions.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -572,4 +573,108 @@ TEST_F(Hub, AUserWithoutTheRightToGrantIsRefused)
     EXPECT_EQ(prompts.lastText(), "You have no permission to change user permissions ...!!!");
     EXPECT_TRUE(moduleRow("clerk", "Admin").isEmpty());
     EXPECT_TRUE(f.cmdAdminOk->isEnabled());
+}
+
+// The hub's captions as one table: its selectors and panels, the inputs'
+// labels, the reverse check-in frame, and the entries of each section as the
+// staff read them (misspellings, outline numbers and trailing blanks kept).
+TEST_F(Hub, TheHubsCaptions)
+{
+    const QStringList wrong = hotel::test::wrongCaptions(hub(), {
+        {"OptFrontOffice", "Front Office"},
+        {"OptRestaurant", "Restaurant"},
+        {"OptHouseKeeping", "House Keeping"},
+        {"OptMarketing", "Marketing"},
+        {"OptReports", "Night Audit"},
+        {"OptAdmin", "Admin"},
+        {"FrameFrontOffice", "Front Office"},
+        {"FrameRestaurant", "Restaurant"},
+        {"FrameHouseKeeping", "House Keeping"},
+        {"FrameMarketing", "Marketing"},
+        {"FrameReports", "Night Audit"},
+        {"FrameAdmin", "Admin"},
+        {"cmdRefresh", "&Refresh"},
+        {"=", "Select The Country "},
+        {"=", "Select The Company"},
+        {"=", "Business Source"},
+        {"=", "Select The Referance"},
+        {"=", "Profile Production Statistics"},
+        {"FrameReverseCheckIn", "Reverse Check In ..."},
+        {"=", "Registration No:"},
+        {"cmdReverseCheckIn", "Reverse Check In"},
+        {"cmdDayClose", "Day Close"},
+        // Front Office
+        {"lblAdvanceBookingList", "i. Advance Booking List"},
+        {"lblCancelBookingList", "ii. Cancel Booking List"},
+        {"lblNoShowList", "iii. No Show List"},
+        {"lblCheckInList", "iv. Check In List"},
+        {"lblPickUpList", "v. Pick Up List"},
+        {"lblCheckoutList", "vi. Check Out List"},
+        {"lblDropList", "vii. Drop List"},
+        {"lblExpectedDepartureList", "viii. Expected Departure List"},
+        {"lblGLAll", "i. All"},
+        {"lblCompanywise", "ii. Company Wise"},
+        {"lblRevenuewise", "iii. Revenue Wise (High Balance) Report"},
+        {"Label9", "c. Front Office Item Wise Revenue"},
+        {"lblFrontOfficeRoomWiseRevenue", "d. Front Office Room Wise Revenue"},
+        {"lblRoomRevenue", "e. Room Revenue"},
+        {"lblFrontOfficeCollection", "f. Front Office Collection"},
+        {"lblPoliceReport", "g. Police Report"},
+        {"lblTodaysRecap", "h. Today\u2019s Recap"},
+        {"lblMonthtodateRecap", "i. Month to Date Recap"},
+        {"lblYearToDateRecap", "j. Year to Date Recap "},
+        {"lblGuestLedgerControl", "k. Guest Ledger Control"},
+        {"lblInHouseGuestSummeryBillRoomWise", "l. In House Guest Summery Bill Room Wise"},
+        {"lblFCEall", "1. All"},
+        {"lblCurrencyWise", "2. Currency Wise"},
+        // House Keeping
+        {"lblRoomStatusReport", "i. Room Status Report"},
+        {"lblLaundryMiniBarReport", "ii. Laundry/Mini Bar Report"},
+        // Marketing
+        {"lblCompanyProductivity", "Company Productivity Report"},
+        {"lblAllSalesReport", "vi. All Sales Report"},
+        {"lblGuestHistoryDailyCheckInWise", "vi. Guest History Daily Check In Wise"},
+        {"lblAllReferenceandIndividualReferenceHistoryProductivityReport", "Sales Executive Productivity Report"},
+        // Restaurant
+        {"lblRestAll", "1. All"},
+        {"lblRoomService", "3. Room Service"},
+        {"lblBarBQ", "4. Bar-B-Q"},
+        {"lblDateWiseSalesSummeryReport", "i. Date Wise Sales Summery Report"},
+        {"lblSalesVoidReport", "x. Sales Void Report"},
+        {"lblDateWiseIndividualItemSalesReport", "h. Date Wise Individual Item Sales Report"},
+        // Night Audit
+        {"OptRevenueStatement", "Revenue Statement"},
+        {"OptNightAudit", "Daily/Monthly Sales"},
+        {"OptDailyCollection", "Daily Collection"},
+        {"OptDailyCollectionAll", "Daily Collection All"},
+        {"OptItemWiseRevenue", "Item Wise Revenue"},
+        {"OptRoomWiseRevenue", "Room Wise Revenue"},
+        {"OptFrontOfficeCash", "Front Office Collection"},
+        {"OptRestaurantReport", "Restaurant Report"},
+        {"OptionCoffeeShop", "Tolvex Bar Reports"},
+        {"OptHousekeepingReport", "Housekeeping"},
+        {"OptBanquetReport", "Banquet"},
+        {"OptRoomAndFNB", "F && B Revenue Summary"},
+        {"OptForeignExchange", "Foreign Exchange"},
+        {"OptRecapitulation", "Room Wise Revenue As Per Booking"},
+        {"OptGovtVAT", "Void Report"},
+        {"OptCSVReport", "CSV Report"},
+        // Admin
+        {"lblRoomEntryEditandUpdate", "Room Entry, Edit and Update"},
+        {"lblRestaurantMenuEntryEditandUpdate", "Restaurant Menu Entry, Edit and Update"},
+        {"lblCurrencyEntryandUpdateforRoomRent", "Currency Entry, Edit and Update for Exchange"},
+        {"lblCurrencyEntryEditandUpdateforExchange", "Foreign Exchange Entry"},
+        {"lblServiceChargeandVATUpdate", "Service Charge, VAT And Doller Update"},
+        {"lblManuallyDataBackup", "Manually Data Backup"},
+        {"lblManuallyDataDelete", "Manually Data Delete"},
+        {"lblWaiterEntry", "Waiter Entry"},
+        {"lblRestRebill", "Rebill (Restaurant)"},
+        {"lblRestRebill_K", "Rebill (Tolvex Bar)"},
+        {"lblHKRebill", "Rebill Housekeeping "},
+        {"lblFrontRebill", "Rebill Front Office "},
+        {"lblRestRebill_S", "Rebill Banquet "},
+        {"lblServiceModify", "Service Modify"},
+        {"lblReverseCheckOption", "Reverse Check Option"},
+    });
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }

@@ -258,6 +258,12 @@ TEST_F(SplitBillsTest, TheGuestBillsBalanceKeepsItsPoisa)
     const split::BillPrint p = guest({line("SR002", 1234.60, 0, 0, 0, 0)});
     EXPECT_EQ(formula(p, "forBalanceAmount"), "1234.60");
     EXPECT_EQ(formula(p, "forTakaInWord"), "One Thousand Two Hundred Thirty Five");
+    // The number patterns take a half away from zero: 1234.50 is 1,235 in
+    // the totals and in the words.
+    const split::BillPrint half = guest({line("SR002", 1234.50, 0, 0, 0, 0)});
+    EXPECT_EQ(formula(half, "forTotalBill"), "1,235");
+    EXPECT_EQ(formula(half, "forTotalAmount"), "1,235");
+    EXPECT_EQ(formula(half, "forTakaInWord"), "One Thousand Two Hundred Thirty Five");
 
     const split::BillPrint none = guest({});
     EXPECT_TRUE(rows().isEmpty());
@@ -352,18 +358,22 @@ TEST_F(SplitBillsTest, TheSplitBillPrintListsEveryLineItCounts)
 
 TEST_F(SplitBillsTest, TheSplitBillsBalanceKeepsItsPoisaAndAnEmptyBillPrintsItsHeadingOnly)
 {
+    // The words take the total's half to the even Taka; the total's text, a
+    // number pattern, away from zero.
     struct Case {
         double amount, credit;
         const char* balance;
         const char* words;
-    } cases[] = {{1234.50, 0, "1234.50", "One Thousand Two Hundred Thirty Four"},
-                 {1235.50, 0, "1235.50", "One Thousand Two Hundred Thirty Six"},
-                 {0, 250.25, "-250.25", ""}};
+        const char* total;
+    } cases[] = {{1234.50, 0, "1234.50", "One Thousand Two Hundred Thirty Four", "1,235"},
+                 {1235.50, 0, "1235.50", "One Thousand Two Hundred Thirty Six", "1,236"},
+                 {0, 250.25, "-250.25", "", "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
         const split::BillPrint p = print(splitOff({line("SR002", c.amount, c.credit, 0, 0, 0)}));
         EXPECT_EQ(formula(p, "forBalanceAmount"), QString::fromLatin1(c.balance));
         EXPECT_EQ(formula(p, "forTakaInWord"), QString::fromLatin1(c.words));
+        EXPECT_EQ(formula(p, "forTotalBill"), QString::fromLatin1(c.total));
         EXPECT_EQ(formula(p, "forRakRate"), "");  // no rent on this bill
         EXPECT_EQ(formula(p, "forDiscount"), "");
     }

@@ -140,6 +140,20 @@ TEST_F(SplitFolioTest, BalancesFollowTheOneFolioBalance)
     EXPECT_EQ(split::folioBalance(database(), 305, kCard).balance(), M("500"));
 }
 
+TEST_F(SplitFolioTest, ASplitBillsBalanceIsShownToThePoisa)
+{
+    // A service charge kept to the millionth: the charges of 100.005 show as
+    // 100.01 (the half away from zero) in the list and in the audit row.
+    const qint64 a = line(100, "SR002", 0, "N", 0.005);
+    const qint64 b = line(0, "SP004", 40.0049);
+    split::fillByRoom(database(), 305, kCard);
+    const split::SplitResult r = split::serviceSplit(database(), clerk(), folio(), {a, b});
+    EXPECT_EQ(r.balance, M("60.01"));
+    EXPECT_EQ(split::splitBills(database(), kCard).value(0).balance, M("60.01"));
+    EXPECT_EQ(split::shownBalance(split::splitBalance(database(), 305)), M("60.01"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'New bill#: 1, New Amount: 60.01'"), 1);
+}
+
 TEST_F(SplitFolioTest, TwoWorkstationsSplittingKeepTheirOwnWorkTables)
 {
     const qint64 a = line(100);

@@ -124,6 +124,12 @@ TEST_F(SplitWindowTest, CheckoutHandsTheRoomOverAndLeavesTheAccessWordToTheCashi
     w.cmdServiceEntry_Click();
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_EQ(f.Text2->text(), "305");
+    // No room in the box: the check-out tab, its room box left as it was.
+    w.txtRoom->clear();
+    f.txtrrr->setText("401");
+    w.cmdCheckOut_Click();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(f.txtrrr->text(), "401");
 }
 
 // The room handed over by Checkout is checked out on the service entry

@@ -13,6 +13,7 @@
 #include "nightaudit/windows/frmshiftclose.h"
 #include "shell/windows/frmmdihotel.h"
 #include "core/sitesettings.h"
+#include "support/captions.h"
 
 #include <QStatusBar>
 
@@ -381,6 +382,24 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ShiftClose, TheWindowsCaptionsAndPlace)
+{
+    frmShiftClose& f = form<frmShiftClose>();
+    hotel::test::expectCaptions(&f, {
+        {"", "Shift Close"},
+        {"", "Shift Changing Form"},
+        {"", "Front Office"},
+        {"", "Food And Beverage"},
+        {"", "House Keeping"},
+        {"", "Enter your password"},
+        {"", "Morning"},
+        {"", "Evening"},
+        {"", "Night"},
+        {"cmdClose", "&Close"},
+    });
+    EXPECT_EQ(f.placement(), Placement::TopCentre);  // the top of the work area, centred across it
+}
 
 TEST_F(ShiftClose, TheUsersDepartmentMovesOnAfterItsPasswordAndTheWindowLoadsAfresh)
 {

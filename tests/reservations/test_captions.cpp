@@ -3,7 +3,12 @@
 // (misspellings, access letters and trailing blanks kept).
 #include "resformfixture.h"
 
+#include "reservations/windows/frmadsearch.h"
+#include "reservations/windows/frmadvancelist.h"
+#include "reservations/windows/frmrlistres.h"
 #include "support/captions.h"
+
+#include <QComboBox>
 
 using namespace hotel;
 using hotel::test::expectCaptions;
@@ -74,4 +79,52 @@ TEST_F(ReservationCaptions, TheReservationForm)
     frmhotel1& f = form<frmhotel1>();
     EXPECT_EQ(f.DTPicker1->displayFormat(), "dd-MMM-yyyy");
     EXPECT_EQ(f.txtDep_date->displayFormat(), "dd-MMM-yyyy");
+}
+
+TEST_F(ReservationCaptions, TheBookingLists)
+{
+    frmadvancelist list(form<frmhotel1>());
+    expectCaptions(&list, {
+        {"", "List Of Advance Booking....."},
+        {"", "Reg No."},
+        {"", "Arrival Date"},
+        {"", "Guest Name"},
+        {"", "..."},
+        {"", "&Close"},
+    });
+    QStringList parameters;
+    for (int i = 0; i < list.cboParameter->count(); ++i)
+        parameters << list.cboParameter->itemText(i);
+    EXPECT_EQ(parameters, (QStringList{"Reservation No.", "Room Type", "Room No.", "Last Name", "First Name",
+                                       "Company Name", "Country", "Passport No.", "Arrival Date", "Departure Date"}));
+    EXPECT_FALSE(list.cboParameter->isEditable());
+    EXPECT_TRUE(list.cboCompany->isEditable());
+}
+
+TEST_F(ReservationCaptions, TheBookingSearch)
+{
+    frmadsearch& s = form<frmadsearch>();
+    expectCaptions(&s, {
+        {"", "Search....."},
+        {"", "Previous Reservation Search"},
+        {"", "Choose Criteria "},
+        {"", "Booking #"}, {"", "Confirmation #"}, {"", "Last Name"}, {"", "First Name"}, {"", "Company"},
+        {"", "Pasport #"}, {"", "FLT/ETA"}, {"", "Arrival"}, {"", "Caller"}, {"", "Departure"}, {"", "Phone"},
+        {"", "Room Type"}, {"", "Night"}, {"", "Rate (USD)"}, {"", "FLT/ETD"}, {"", "Room No."}, {"", "Address"},
+        {"", "No. of RM"}, {"", "Advance (Tk.)"}, {"", "Remarks"},
+        {"", "&Search"}, {"", "&Next"}, {"", "&Previous"}, {"", "&New"}, {"", "&Add To Res."}, {"", "&Close"},
+        {"", "Update"}, {"", "Delete"}, {"", "Multibuking Check"},
+    });
+    QStringList criteria;
+    for (int i = 0; i < s.Combo1->count(); ++i)
+        criteria << s.Combo1->itemText(i);
+    EXPECT_EQ(criteria, (QStringList{"RegProof", "Phone", "PassportNo", "Arrival_Date", "Last_name", "First_name",
+                                     "Compay_Name", "Caller_Name"}));
+    EXPECT_FALSE(s.Combo1->isEditable());
+}
+
+TEST_F(ReservationCaptions, TheVacantRoomLists)
+{
+    expectCaptions(&form<frmrlistRes>(), {{"", "List of Vacent Room"}, {"", "Ok"}});
+    expectCaptions(&form<frmrlistResSub>(), {{"", "List of Vacent Room"}, {"", "&Close"}});
 }

@@ -7,6 +7,8 @@
 #include "reservations/windows/frmadsearch.h"
 #include "reservations/windows/frmadvancelist.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 
 using namespace hotel;
@@ -71,6 +73,7 @@ TEST_F(Lists, TheBookingListsFindPendingRoomsByEachParameter)
     frmhotel1& f = form<frmhotel1>();
     frmadvancelist list(f);
     list.Form_Load();
+    EXPECT_EQ(list.pos(), QPoint(200, 0));  // the top edge of the screen
     EXPECT_EQ(list.List1->count(), 4);
     list.cboParameter->setCurrentText("Arrival Date");
     list.cboParameter_Click();
@@ -129,10 +132,12 @@ TEST_F(Lists, TheBookingSearchFindsEditsAndCopiesBookings)
     s.Text5->setText("1");
     s.Text13->setText("04/04/2024");
     s.Text19->setText("1");
+    s.Text7->setText("BG 002");
     prompts.answer(ui::Answer::Yes);
     s.cmdUpdate_Click();
     EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
     EXPECT_EQ(count("SELECT roomc FROM reseSub WHERE RegProof = '00000001-01'"), 0);
+    EXPECT_EQ(text("SELECT flte FROM reseSub WHERE RegProof = '00000001-01'"), "BG 002");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 1);
     EXPECT_EQ(text("SELECT COALESCE(fld2, '-') || COALESCE(fld3, '-') || COALESCE(fld4, '-') FROM tblRaseControl "
                    "WHERE fldRoom = 101"),
@@ -141,6 +146,12 @@ TEST_F(Lists, TheBookingSearchFindsEditsAndCopiesBookings)
     s.Text1->setText("ZZ");
     s.cmasearch_Click();
     EXPECT_EQ(prompts.lastText(), "Sorry record Not Found");
+    // Entering the value box under "Arrival_Date" fills in today's date.
+    s.Combo1->setCurrentText("Arrival_Date");
+    s.Text1->clear();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(s.Text1, &in);
+    EXPECT_EQ(s.Text1->text(), QDate::currentDate().toString("MM/dd/yyyy"));
     // Add To Res.: the copy takes the next number.
     s.Combo1->setCurrentText("RegProof");
     s.Text1->setText("00000001-01");

@@ -169,6 +169,12 @@ frmServiceSplit::frmServiceSplit()
         cmdPaymentReceive->show();
         cmdPaymentReceive->setFocus();
     }, formkit::asField);
+    // Enter in the charge-to box goes on to Receive once it names someone;
+    // an empty box keeps the focus.
+    formkit::onEnter(cbocharge, [this] {
+        if (!cbocharge->currentText().trimmed().isEmpty())
+            cmdPaymentReceive->setFocus();
+    }, formkit::asField);
     onClick(cmdPaymentReceive, this, &frmServiceSplit::cmdPaymentReceive_Click);
     onClick(lblAllSelect, this, &frmServiceSplit::lblAllSelect_Click);
     onClick(lblAllDeSelect, this, &frmServiceSplit::lblAllDeSelect_Click);
@@ -300,7 +306,7 @@ void frmServiceSplit::prcLoadRoomFolio()
     split::fillByRoom(d, room(), txtBillNo->text());
     prcFillServiceFilter();
     prcFillSplitGrid();
-    showBalance(split::folioBalance(d, room(), txtBillNo->text()).balance());
+    showBalance(split::shownBalance(split::folioBalance(d, room(), txtBillNo->text())));
     prcAdditionalGuest();
 }
 
@@ -373,7 +379,7 @@ void frmServiceSplit::cmdSeperate_Click()
     const split::SplitResult r = split::serviceSplit(d, clerkContext(), {room(), txtBillNo->text()}, ticked(true));
     if (r.kind == split::SplitResult::Done) {
         listLines(split::unmarkedWorkLines(d, txtBillNo->text()), false);
-        showBalance(split::workBalance(d, room()).balance());
+        showBalance(split::shownBalance(split::workBalance(d, room())));
         lblBillNew->clear();
     }
     prcFillSplitGrid();
@@ -396,7 +402,7 @@ void frmServiceSplit::msgBillPending_Click(int row)
     if (lblBillNew->text().isEmpty())
         return;
     listLines(split::splitBillLines(db(), txtSearchBillno->text(), lblBillNew->text().toInt()), true);
-    showBalance(split::splitBalance(db(), room()).balance());
+    showBalance(split::shownBalance(split::splitBalance(db(), room())));
 }
 
 void frmServiceSplit::cmdUpdate_Click()
@@ -452,6 +458,16 @@ void frmServiceSplit::cmdServiceEntry_Click()
 
 void frmServiceSplit::cmdCheckOut_Click()
 {
+    // No room: the check-out tab with the focus on its access word, and
+    // nothing on it changed.
+    if (txtRoom->text().isEmpty()) {
+        if (!windows::open(QStringLiteral("frmservice")))
+            return;
+        frmservice& f = form<frmservice>();
+        f.SSTab1->setCurrentIndex(2);
+        f.Text29->setFocus();
+        return;
+    }
     // The check-out access word is never written for the cashier: the room
     // is handed over and the word is asked for in the form itself.
     windows::open(QStringLiteral("frmservice"),

@@ -27,6 +27,8 @@ frmShiftClose::frmShiftClose(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmShiftClose"));
     setWindowTitle(QStringLiteral("Shift Close"));
+    // At the top of the work area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* lay = new QGridLayout(this);
     lay->addWidget(heading(QStringLiteral("Shift Changing Form"), this), 0, 0, 1, 3);
     struct Frame {

@@ -52,9 +52,9 @@ frmadsearch::frmadsearch()
         grid->addWidget(new QLabel(QString::fromUtf8(boxes[i].first), this), r, c);
         grid->addWidget(box(*boxes[i].second), r, c + 1);
     }
-    // Shown only: the bill-to flag and the flight column are not the window's to write.
+    // Shown only: the bill-to flag, captioned as an advance, is not the
+    // window's to write.
     Text19->setReadOnly(true);
-    Text7->setReadOnly(true);
     txtregno->setReadOnly(true);
     txtConfirmation->setReadOnly(true);
 
@@ -84,6 +84,10 @@ frmadsearch::frmadsearch()
     onClick(Cmddelete, this, &frmadsearch::Cmddelete_Click);
     onClick(cmdMultiCheck, this, &frmadsearch::cmdMultiCheck_Click);
     onClick(cmdClose, this, &frmadsearch::cmdClose_Click);
+    // Enter in the criterion or the value goes on; the value box entered with
+    // no criterion sends the focus back to the criterion.
+    entry::enterOrder({Combo1, Text1, cmasearch});
+    formkit::onFocus(Text1, [this] { Text1_GotFocus(); });
     onSignal(Combo1, &QComboBox::activated, this, [this] {
         if (Combo1->currentText() == QLatin1String("Arrival_Date"))
             Text1->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
@@ -198,6 +202,7 @@ void frmadsearch::cmdUpdate_Click()
     e.company = Text4->text();
     e.nights = Text5->text();
     e.arrivalFlight = Text6->text();
+    e.departureFlight = Text7->text();
     e.caller = Text8->text();
     e.phone = Text9->text();
     e.remarks = Text12->text();

@@ -94,6 +94,8 @@ void frmadvancelist::Form_Load()
 {
     // Every pending room, whatever its arrival: bookings past their arrival
     // date and not yet arrived are listed too.
+    // At the top edge of the screen, 200 pixels from its left.
+    move(200, 0);
     dtpArvDep->setDate(G().BusinessDate);
     defaultList();
 }
