@@ -246,6 +246,10 @@ TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItB
     ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND sel = ?", {bill}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND paymode = 'Cash' AND fldCash = 1000", {bill}), 1);
+    // Its audit row goes under the rebill's one title, which the log reports list.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Edit' AND fldAction LIKE "
+                    "'Price: %, Pay Mode: Cash'"),
+              1);
 }
 
 TEST_F(FineDining, ABookedAdvanceGoesOnTheBillAndARoomTakesTheBillLessTheAdvance)

@@ -311,6 +311,26 @@ void OrderWindow::wireBillTab()
         if (cbocharge->currentText().isEmpty())
             return;
         ui::guarded([this] { cbocharge_LostFocus(); });
+        // A charge-to the check took readies the receipt.
+        if (cmdSave->isEnabled())
+            cmdSave->setFocus();
+    }, formkit::asField);
+    // The multi payment's account lists: Enter goes on to the receipt.
+    for (QComboBox* list : {cboComCredit, cboCreditCard})
+        formkit::onEnter(list, [this] {
+            cmdSave->setEnabled(true);
+            cmdSave->setFocus();
+        }, formkit::asField);
+    formkit::onEnter(cboRoomNo, [this] {
+        if (txtPrTableNo->text().isEmpty())
+            return txtPrTableNo->setFocus();
+        cmdpreview->setEnabled(true);
+        cmdpreview->setFocus();
+    }, formkit::asField);
+    formkit::onEnter(txtGuestName, [this] {
+        cmdBillPrint->setEnabled(true);
+        cmdpreview->setEnabled(true);
+        cmdpreview->setFocus();
     }, formkit::asField);
     formkit::onLeave(cbocharge, guard(&OrderWindow::cbocharge_LostFocus), formkit::asField);
     onSignal(cboRoomNo, &QComboBox::activated, this, guard(&OrderWindow::cboRoomNo_Click));
@@ -418,6 +438,9 @@ void OrderWindow::txtPrTableNo_KeyPress()
     } else {
         for (QLineEdit* x : {txtDiscount, txtDisamount, txtBalance, txtAmount, txtnet, txtTotalPrice})
             x->setText(QStringLiteral("0"));
+        // Where the desk's recall prices the bill, its figures show at once.
+        if (m_outlet.bills.recallShowsTotals)
+            showState();
         lblAdvId->clear();
         lblAdvance->clear();
         for (QWidget* w : std::initializer_list<QWidget*>{txtAmount, cmdBillPrintDont, cmdBillPrint, cboCompany,
