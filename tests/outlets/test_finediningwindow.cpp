@@ -478,6 +478,19 @@ TEST_F(FineDiningWindow, ABillRecalledBeforeItsPrintShowsWhatItsBillProcedurePri
     EXPECT_TRUE(w.lblAdvId->text().isEmpty());
     EXPECT_FALSE(w.txtAmount->isEnabled());
     EXPECT_TRUE(w.cmdOk->isEnabled());
+
+    // The pay mode left without one: the print waits, the cursor back at the bill key.
+    QApplication::setActiveWindow(w.window());
+    w.cboPay->setEnabled(true);
+    w.cboPay->setCurrentIndex(-1);
+    w.cmdBillPrint->setEnabled(true);
+    w.cboPay->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboPay->hasFocus());
+    w.txtTips->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.txtPrTableNo->hasFocus());
 }
 
 // Continue takes up the bill of the line chosen in the list: its header

@@ -300,8 +300,9 @@ void OrderWindow::wireBillTab()
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
+                // No pay mode: back to the bill key, the print waiting.
                 cmdBillPrint->setEnabled(false);
-                return;
+                return txtPrTableNo->setFocus();
             }
             prcPayModeSetup();
         });
