@@ -493,6 +493,26 @@ TEST_F(FineDiningWindow, ABillRecalledBeforeItsPrintShowsWhatItsBillProcedurePri
     EXPECT_TRUE(w.txtPrTableNo->hasFocus());
 }
 
+// A room picked for the bill takes the company its stay is booked under and
+// its guests' names; a room with no stay leaves both as they were.
+TEST_F(FineDiningWindow, APickedRoomTakesItsStaysCompanyAndItsGuests)
+{
+    inHouse(205);
+    database().exec("UPDATE Master SET Nameco = 'ACME TRADING' WHERE roomno = 205");
+    database().exec("UPDATE MasterSub SET Nameco = 'A GUEST''S OWN FIRM', gname2 = 'Mr.', fname = 'Karim', "
+                    "lname = 'Uddin' WHERE roomno = 205");
+    OrderWindow& w = window();
+    w.Pesk->setCurrentIndex(1);
+    w.cboRoomNo->setEditText("205");
+    w.cboRoomNo_Click();
+    EXPECT_EQ(w.cboCompany->currentText(), "ACME TRADING");
+    EXPECT_EQ(w.txtGuestName->text(), "Mr.  Karim  Uddin");
+    w.cboRoomNo->setEditText("207");
+    w.cboRoomNo_Click();
+    EXPECT_EQ(w.cboCompany->currentText(), "ACME TRADING");
+    EXPECT_EQ(w.txtGuestName->text(), "Mr.  Karim  Uddin");
+}
+
 // Continue takes up the bill of the line chosen in the list: its header
 // boxes fixed, the menu list afresh with its first item chosen, and the
 // cursor in the item name for the next line.

@@ -847,6 +847,11 @@ void OrderWindow::cbocharge_LostFocus()
         const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
         if (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty())
             cmdSave->setEnabled(true);
+        // A card named goes straight on to the receipt.
+        bool number = false;
+        text.trimmed().toInt(&number);
+        if (mode == QLatin1String("Credit Card") && !number && cmdSave->isEnabled())
+            cmdSave->setFocus();
         return;
     }
     cmdSave->setEnabled(false);
@@ -868,11 +873,15 @@ void OrderWindow::cboRoomNo_Click()
     const std::optional<qint64> room = entry::wholeIn(cboRoomNo->currentText().trimmed(), 1, entry::kLargestRoomNo);
     if (!room)
         return;
+    // The company the stay is booked under, then its guests' names; what
+    // finds no row leaves its box as it was.
+    const RecordSet stay =
+        db().query(QStringLiteral("SELECT Nameco FROM Master WHERE gust = 1 AND roomno = ? LIMIT 1"), {*room});
+    if (!stay.isEmpty())
+        cboCompany->setEditText(stay.text("Nameco"));
     const RoomGuests guests = roomGuests(db(), int(*room));
-    if (!guests.found)
-        return;
-    cboCompany->setEditText(guests.company);
-    txtGuestName->setText(guests.names);
+    if (guests.found)
+        txtGuestName->setText(guests.names);
 }
 
 // ---- the settlement
