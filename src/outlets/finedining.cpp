@@ -171,6 +171,7 @@ Outlet describeFineDining()
     o.bills.wholeSubTotal = true;
     o.bills.printedChargesInPoisa = true;
     o.bills.autoPrintRoomZero = true;
+    o.bills.recallShowsTotals = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
@@ -213,7 +214,6 @@ Outlet describeFineDining()
     required(o.rebill).window = QStringLiteral("frmRestRebillR");
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
     required(o.rebill).right = QStringLiteral("RestRebill3");
-    required(o.rebill).auditTitle = QStringLiteral("Restaurant Bill Edit (Velmor)");
     required(o.rebill).routingCaller = QStringLiteral("RebillR");
     required(o.rebill).bankParticularAccounts.clear();
     required(o.rebill).backdateButton.clear();
@@ -224,6 +224,13 @@ Outlet describeFineDining()
     required(o.rebill).ownRowNamesCard = true;
     required(o.rebill).commissionTextRecordedRate = true;
     required(o.rebill).postedTitle = QStringLiteral("Velmor");
+    // Its form's lists are drop-down lists; Enter in Amount moves on as Tab
+    // does, Enter in the pay mode readies Save, and "House Use" leaves the
+    // charge-to box as it stood.
+    required(o.rebill).listsTyped = false;
+    required(o.rebill).amountEnterOpensPayMode = false;
+    required(o.rebill).payEnterReadiesSave = true;
+    required(o.rebill).chargeToKeptModes = {QStringLiteral("House Use")};
     // The bookings are the main restaurant's: its table, its series and its
     // routing; the fine-dining form takes the advance as an amount alone (no
     // pay mode, no charge-to) and posts nothing.

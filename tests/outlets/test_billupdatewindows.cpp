@@ -51,12 +51,23 @@ struct Config {
 const QStringList kRestaurantModes = {"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque",
                                       "Complimentary", "House Use", "Void"};
 
+const outlets::Outlet& fineDining()
+{
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (o.id.key == QLatin1String("finedining"))
+            return o;
+    throw std::logic_error("fine dining is not installed");
+}
+
 std::vector<Config> configs()
 {
     return {
         {"restaurant", [] { return std::make_unique<OutletRebillWindow>(outlets::mainRestaurant()); },
          "Restaurant Bill Update _|_ Restaurant...", "Bill No", "Waiter", kRestaurantModes, false, true,
          {"101", "305"}, true, {"ACME LTD"}, {"MASTER CITY"}, false, true},
+        {"fine dining", [] { return std::make_unique<OutletRebillWindow>(fineDining()); },
+         "Restaurant Bill Update _|_ Velmor", "Bill No", "Waiter", kRestaurantModes, true, true, {"101", "305"}, true,
+         {"ACME LTD"}, {"MASTER CITY"}, true, false},
         {"laundry", [] { return std::make_unique<frmHKBillUpdate>(); }, "Laundry/Minibar Bill Update...", "Bill No",
          "Service", {"Room Transfer", "Complimentary", "House Use", "Void"}, true, true, {"101", "305"}, false, {}, {},
          true, false},
@@ -192,6 +203,26 @@ TEST_F(RebillWindows, TheRestaurantsEnterInThePayModeGoesToRefreshAndAPickedMode
     spa.cboPay_LostFocus();
     EXPECT_FALSE(spa.cmdSave->isEnabled());
     EXPECT_FALSE(spa.cbocharge->isVisibleTo(&spa));
+}
+
+// Fine dining's form: its lists are drop-down lists, and Enter in the
+// amount moves on as Tab does (the main restaurant's opens the pay mode).
+TEST_F(RebillWindows, FineDiningsListsAreDropDownAndEnterInItsAmountMovesOn)
+{
+    OutletRebillWindow fd(fineDining());
+    fd.Form_Load();
+    EXPECT_FALSE(fd.cboPay->isEditable());
+    EXPECT_FALSE(fd.cbocharge->isEditable());
+    fd.txtAmount->setEnabled(true);
+    fd.txtAmount_KeyPress();
+    EXPECT_FALSE(fd.cboPay->isEnabled());
+    OutletRebillWindow main(outlets::mainRestaurant());
+    main.Form_Load();
+    EXPECT_TRUE(main.cboPay->isEditable());
+    main.txtAmount->setEnabled(true);
+    main.txtAmount_KeyPress();
+    EXPECT_TRUE(main.cboPay->isEnabled());
+    EXPECT_EQ(prompts.texts(), QStringList());
 }
 
 TEST_F(RebillWindows, TheGiftShopsCashBillGoesToACompanyOfItsOwnListThroughTheControls)

@@ -185,6 +185,72 @@ TEST_F(FineDining, ABillIsPricedInWholeTakaAndItsLinesReadAsItsOwn)
     EXPECT_EQ(odd.state.BillVatAmt, Money::fromTaka(55));
 }
 
+// The printable lines of bills of one kind only, of a discount that rounds
+// to nothing and of a buffet: by print position, code, text and amount.
+TEST_F(FineDining, EachKindOfBillHasItsPrintableLinesInTheirPlaces)
+{
+    struct Item {
+        const char* code;
+        const char* price;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Item> items;
+        const char* orderType;
+        QStringList rows;
+        Money net;
+    };
+    const Case cases[] = {
+        {"beverages only", {{"B0001", "150"}}, "FINE DINE(LUNCH)",
+         {"2 BG9999  - -", "3 BG9999  - -", "4 B0001 150 150", "5 BG9999  - -", "6 BG9999 Summary of Beverage ... - 150"},
+         Money::fromTaka(150)},
+        {"food only", {{"F0001", "1000"}}, "FINE DINE(LUNCH)",
+         {"1 F0001 1000 1000", "2 FD9999  - -", "3 FD9999 Summary of total ... - 1000", "4 FD9999 Discount Food % 10 - -100",
+          "5 FD9999 Total after discount ... - 900", "6 BG9999  - -", "7 BG9999  - -"},
+         Money::fromTaka(900)},
+        {"a discount that rounds to nothing", {{"F0001", "4"}}, "FINE DINE(LUNCH)",
+         {"1 F0001 4 4", "2 FD9999  - -", "3 FD9999 Summary of total ... - 4", "5 BG9999  - -", "6 BG9999  - -"},
+         Money::fromTaka(4)},
+        {"a buffet", {{"F0001", "1000"}, {"B0001", "150"}}, "BUFFET MENU(LUNCH)",
+         {"1 F0001 - -", "2 FD9999  - -", "3 FD9999 Summary of total ... - 1000", "4 FD9999 Discount Food % 10 - -100",
+          "5 FD9999 Total after discount ... - 900", "6 BG9999  - -", "7 BG9999  - -", "8 B0001 150 150", "9 BG9999  - -",
+          "10 BG9999 Summary of Beverage ... - 150"},
+         Money::fromTaka(1050)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().exec("DELETE FROM salesR");
+        database().exec("DELETE FROM SalesSubR");
+        qint64 bill = 0;
+        for (const Item& i : c.items)
+            bill = take(fd(), "5", i.code, "1", i.price, bill).bill;
+        BillHead h;
+        h.bill = bill;
+        h.date = QDate(2024, 3, 30);
+        h.table = "5";
+        h.orderType = c.orderType;
+        // 10 % off the food, none off the beverages.
+        const ProcessResult r = processBill(database(), fd(), h, {Money::fromTaka(10), Money(), Money()}, {}, clerk());
+        ASSERT_EQ(r.kind, ProcessResult::Done);
+        EXPECT_EQ(r.state.BillNet, c.net);
+        const RecordSet rs = database().query(
+            "SELECT sin, itemcode, itemname, unitprice, totalprice FROM SalesSubR WHERE kotno = ? ORDER BY sin", {bill});
+        QStringList got;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const auto money = [&](const char* col) {
+                const QVariant v = rs.at(i, QString::fromLatin1(col));
+                return v.isNull() ? QStringLiteral("-") : Money::fromSql(v).toString();
+            };
+            const QString code = variantText(rs.at(i, "itemcode"));
+            QString row = QStringLiteral("%1 %2").arg(variantNumber(rs.at(i, "sin"))).arg(code);
+            if (code.endsWith(QLatin1String("9999")))
+                row += QLatin1Char(' ') + variantText(rs.at(i, "itemname"));
+            got << row + QLatin1Char(' ') + money("unitprice") + QLatin1Char(' ') + money("totalprice");
+        }
+        EXPECT_EQ(got, c.rows) << got.join("\n").toStdString();
+    }
+}
+
 TEST_F(FineDining, TheKitchenTicketsShowOnlyWhatTheKitchenHasNotHad)
 {
     const qint64 bill = tableFive(fd());
@@ -246,6 +312,10 @@ TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItB
     ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND sel = ?", {bill}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND paymode = 'Cash' AND fldCash = 1000", {bill}), 1);
+    // Its audit row goes under the rebill's one title, which the log reports list.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Edit' AND fldAction LIKE "
+                    "'Price: %, Pay Mode: Cash'"),
+              1);
 }
 
 TEST_F(FineDining, ABookedAdvanceGoesOnTheBillAndARoomTakesTheBillLessTheAdvance)

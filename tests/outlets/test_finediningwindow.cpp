@@ -457,6 +457,108 @@ TEST_F(FineDiningWindow, TheBookingFormsTakeNoPayModeAndTheirListsHandTheAdvance
     }
 }
 
+// A bill recalled before its print shows what its bill procedure priced,
+// with nothing discounted, received or advanced yet.
+TEST_F(FineDiningWindow, ABillRecalledBeforeItsPrintShowsWhatItsBillProcedurePriced)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "D0001", "1", "100");
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    ASSERT_EQ(w.bill().FoodGross, Money::fromTaka(700));
+    EXPECT_EQ(w.txtTotalPrice->text(), "700.00");
+    EXPECT_EQ(w.txtnet->text(), w.bill().BillGrandTotal.toString());
+    EXPECT_EQ(w.txtAmount->text(), w.bill().BillGrandTotal.toString());
+    EXPECT_GE(w.bill().BillGrandTotal, Money::fromTaka(700));
+    for (QLineEdit* b : {w.txtDiscount, w.txtDisamount, w.txtBalance})
+        EXPECT_EQ(b->text(), "0") << b->objectName().toStdString();
+    EXPECT_TRUE(w.lblAdvId->text().isEmpty());
+    EXPECT_FALSE(w.txtAmount->isEnabled());
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+
+    // The pay mode left without one: the print waits, the cursor back at the bill key.
+    QApplication::setActiveWindow(w.window());
+    w.cboPay->setEnabled(true);
+    w.cboPay->setCurrentIndex(-1);
+    w.cmdBillPrint->setEnabled(true);
+    w.cboPay->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboPay->hasFocus());
+    w.txtTips->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.txtPrTableNo->hasFocus());
+}
+
+// A room picked for the bill takes the company its stay is booked under and
+// its guests' names; a room with no stay leaves both as they were.
+TEST_F(FineDiningWindow, APickedRoomTakesItsStaysCompanyAndItsGuests)
+{
+    inHouse(205);
+    database().exec("UPDATE Master SET Nameco = 'ACME TRADING' WHERE roomno = 205");
+    database().exec("UPDATE MasterSub SET Nameco = 'A GUEST''S OWN FIRM', gname2 = 'Mr.', fname = 'Karim', "
+                    "lname = 'Uddin' WHERE roomno = 205");
+    OrderWindow& w = window();
+    w.Pesk->setCurrentIndex(1);
+    w.cboRoomNo->setEditText("205");
+    w.cboRoomNo_Click();
+    EXPECT_EQ(w.cboCompany->currentText(), "ACME TRADING");
+    EXPECT_EQ(w.txtGuestName->text(), "Mr.  Karim  Uddin");
+    w.cboRoomNo->setEditText("207");
+    w.cboRoomNo_Click();
+    EXPECT_EQ(w.cboCompany->currentText(), "ACME TRADING");
+    EXPECT_EQ(w.txtGuestName->text(), "Mr.  Karim  Uddin");
+}
+
+// Continue takes up the bill of the line chosen in the list: its header
+// boxes fixed, the menu list afresh with its first item chosen, and the
+// cursor in the item name for the next line.
+TEST_F(FineDiningWindow, ContinueTakesUpTheChosenLinesBillReadyForTheNextName)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    const QString bill = w.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+    w.cmdNewtable_Click();
+    ASSERT_TRUE(w.txtOrderBillNo->text().isEmpty());
+    w.txtTableNo->setText("5");
+    w.txtTableNo_KeyPress();
+    ASSERT_TRUE(w.cmdUpdate->isEnabled());
+    ASSERT_GT(w.lstVwService->topLevelItemCount(), 0);
+    w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
+    w.ListMenuRestaurant->clear();
+    QApplication::setActiveWindow(w.window());
+    prompts.answer(ui::Answer::Yes);
+    w.cmdUpdate_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.lastText(), "Do you want to continue this table...???");
+    EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
+    EXPECT_EQ(w.txtOrderBillNo->text(), bill);
+    EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+    EXPECT_EQ(w.txtPAX->text(), "2");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "FINE DINE(LUNCH)");
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_TRUE(w.txtOrderBillNo->isReadOnly());
+    ASSERT_GT(w.ListMenuRestaurant->count(), 0);
+    EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+    EXPECT_TRUE(w.txtOrderItemName->hasFocus());
+
+    // A name that finds nothing, answered Yes: the name is typed again from
+    // nothing, the list showing the first items.
+    prompts.clear();
+    w.txtOrderItemName->setText("Zz no such dish");
+    prompts.answer(ui::Answer::Yes);
+    w.txtOrderItemName_Change();
+    EXPECT_EQ(prompts.lastText(), "Sorry item not foud,do you want to continue ?");
+    EXPECT_TRUE(w.txtOrderItemName->text().isEmpty());
+    EXPECT_EQ(w.ListMenuRestaurant->count(), menuTexts(database(), fd(), QString(), QString()).size());
+    EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+}
+
 // The order window's captions on both tabs, as the waiter and the cashier
 // read them.
 TEST_F(FineDiningWindow, TheOrderWindowCarriesItsCaptions)

@@ -633,8 +633,12 @@ void OrderWindow::cmdUpdate_Click()
         cmdNewtable->setFocus();
         return;
     }
-    if (lstVwService->topLevelItemCount() > 0) {
-        const qint64 bill = lstVwService->topLevelItem(0)->data(0, Qt::UserRole + 1).toLongLong();
+    // The bill of the line chosen in the list; with none chosen, of its first line.
+    QTreeWidgetItem* chosen = lstVwService->currentItem();
+    if (!chosen && lstVwService->topLevelItemCount() > 0)
+        chosen = lstVwService->topLevelItem(0);
+    if (chosen) {
+        const qint64 bill = chosen->data(0, Qt::UserRole + 1).toLongLong();
         const Columns head(m_outlet.orders.linesTable, {"kotno", "KotMain", "time", "person", "waiterno", "roomno"});
         const RecordSet rs = db().query(
             head.select(QStringLiteral("FROM %1 WHERE kotno = ? ORDER BY LineId").arg(m_outlet.orders.linesTable)), {bill});
@@ -652,9 +656,14 @@ void OrderWindow::cmdUpdate_Click()
     cmdUpdate->setEnabled(false);
     prcEnableOrderEntry(true);
     lockHeader();
+    // The menu list afresh, its first item chosen, for the next line's name.
+    ListMenuRestaurant->clear();
+    ListMenuRestaurant->addItems(menuTexts(db(), m_outlet, QString(), QString()));
+    if (ListMenuRestaurant->count() > 0)
+        ListMenuRestaurant->setCurrentRow(0);
     lstVwService->setEnabled(true);
     ListMenuRestaurant->setEnabled(true);
-    txtItemCode->setFocus();
+    txtOrderItemName->setFocus();
 }
 
 void OrderWindow::lockHeader()
@@ -712,6 +721,12 @@ void OrderWindow::txtOrderItemName_Change()
     if (texts.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
                        kMessage, ui::Buttons::YesNo) == ui::Answer::Yes) {
+            // The name typed again from nothing: the list shows the first items.
+            txtOrderItemName->clear();
+            const QStringList all = menuTexts(db(), m_outlet, QString(), QString());
+            ListMenuRestaurant->addItems(all);
+            if (!all.isEmpty())
+                ListMenuRestaurant->setCurrentRow(0);
             txtOrderItemName->setFocus();
         } else {
             cmdSavetable->setEnabled(true);

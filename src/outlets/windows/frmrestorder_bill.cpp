@@ -300,8 +300,9 @@ void OrderWindow::wireBillTab()
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
+                // No pay mode: back to the bill key, the print waiting.
                 cmdBillPrint->setEnabled(false);
-                return;
+                return txtPrTableNo->setFocus();
             }
             prcPayModeSetup();
         });
@@ -311,6 +312,26 @@ void OrderWindow::wireBillTab()
         if (cbocharge->currentText().isEmpty())
             return;
         ui::guarded([this] { cbocharge_LostFocus(); });
+        // A charge-to the check took readies the receipt.
+        if (cmdSave->isEnabled())
+            cmdSave->setFocus();
+    }, formkit::asField);
+    // The multi payment's account lists: Enter goes on to the receipt.
+    for (QComboBox* list : {cboComCredit, cboCreditCard})
+        formkit::onEnter(list, [this] {
+            cmdSave->setEnabled(true);
+            cmdSave->setFocus();
+        }, formkit::asField);
+    formkit::onEnter(cboRoomNo, [this] {
+        if (txtPrTableNo->text().isEmpty())
+            return txtPrTableNo->setFocus();
+        cmdpreview->setEnabled(true);
+        cmdpreview->setFocus();
+    }, formkit::asField);
+    formkit::onEnter(txtGuestName, [this] {
+        cmdBillPrint->setEnabled(true);
+        cmdpreview->setEnabled(true);
+        cmdpreview->setFocus();
     }, formkit::asField);
     formkit::onLeave(cbocharge, guard(&OrderWindow::cbocharge_LostFocus), formkit::asField);
     onSignal(cboRoomNo, &QComboBox::activated, this, guard(&OrderWindow::cboRoomNo_Click));
@@ -418,6 +439,9 @@ void OrderWindow::txtPrTableNo_KeyPress()
     } else {
         for (QLineEdit* x : {txtDiscount, txtDisamount, txtBalance, txtAmount, txtnet, txtTotalPrice})
             x->setText(QStringLiteral("0"));
+        // Where the desk's recall prices the bill, its figures show at once.
+        if (m_outlet.bills.recallShowsTotals)
+            showState();
         lblAdvId->clear();
         lblAdvance->clear();
         for (QWidget* w : std::initializer_list<QWidget*>{txtAmount, cmdBillPrintDont, cmdBillPrint, cboCompany,
@@ -823,6 +847,11 @@ void OrderWindow::cbocharge_LostFocus()
         const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
         if (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty())
             cmdSave->setEnabled(true);
+        // A card named goes straight on to the receipt.
+        bool number = false;
+        text.trimmed().toInt(&number);
+        if (mode == QLatin1String("Credit Card") && !number && cmdSave->isEnabled())
+            cmdSave->setFocus();
         return;
     }
     cmdSave->setEnabled(false);
@@ -844,11 +873,15 @@ void OrderWindow::cboRoomNo_Click()
     const std::optional<qint64> room = entry::wholeIn(cboRoomNo->currentText().trimmed(), 1, entry::kLargestRoomNo);
     if (!room)
         return;
+    // The company the stay is booked under, then its guests' names; what
+    // finds no row leaves its box as it was.
+    const RecordSet stay =
+        db().query(QStringLiteral("SELECT Nameco FROM Master WHERE gust = 1 AND roomno = ? LIMIT 1"), {*room});
+    if (!stay.isEmpty())
+        cboCompany->setEditText(stay.text("Nameco"));
     const RoomGuests guests = roomGuests(db(), int(*room));
-    if (!guests.found)
-        return;
-    cboCompany->setEditText(guests.company);
-    txtGuestName->setText(guests.names);
+    if (guests.found)
+        txtGuestName->setText(guests.names);
 }
 
 // ---- the settlement
