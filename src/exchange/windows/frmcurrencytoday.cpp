@@ -38,6 +38,7 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
     lblDate = make<QLabel>(this, "lblDate");
     txtGuestName = make<QPlainTextEdit>(this, "txtGuestName");
     txtGuestName->setFixedHeight(44);
+    txtGuestName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRoomNo = make<QLineEdit>(this, "txtRoomNo");
     txtregno = make<QLineEdit>(this, "txtregno");
     cboCountrName = make<QComboBox>(this, "cboCountrName");
