@@ -55,22 +55,25 @@ LogSelection dataEditSelection(const QDate& from, const QDate& to, EditFilter fi
 {
     QString where = QStringLiteral("fldDate >= ? AND fldDate <= ?");
     Params p = {from, to};
+    // An empty box selects the rows whose column is the empty text: bound as
+    // a text, never as the NULL an unset string would bind as.
+    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     switch (filter) {
     case EditFilter::User:
         where += QStringLiteral(" AND fldUserId = ?");
-        p << first;
+        p << text(first);
         break;
     case EditFilter::Module:
         where += QStringLiteral(" AND fldModule = ?");
-        p << first;
+        p << text(first);
         break;
     case EditFilter::UserInModule:
         where += QStringLiteral(" AND fldUserId = ? AND fldModule = ?");
-        p << first << second;
+        p << text(first) << text(second);
         break;
     case EditFilter::FieldInModule:
         where += QStringLiteral(" AND fldModule = ? AND fldFieldName = ?");
-        p << first << second;
+        p << text(first) << text(second);
         break;
     case EditFilter::All: break;
     }

@@ -27,7 +27,7 @@ namespace {
 
 const char* kNext = "hotelEntryNext";
 const char* kTab = "hotelEntryTab";
-const char* kGrey = "hotelEntryGrey";
+const char* kGrey = "hotelEntryGrey";  // the colour a box takes while it has the focus
 const char* kDefault = "hotelEntryDefault";
 // What the program offered in a box (offerValue); unlike a default, a box
 // left empty stays empty.
@@ -46,7 +46,7 @@ void paint(QWidget* w, const QColor& c)
 
 void doLeave(QWidget* w)
 {
-    if (w->property(kGrey).toBool())
+    if (w->property(kGrey).isValid())
         paint(w, Qt::white);
     QVariant def = w->property(kDefault);
     if (def.isValid()) {
@@ -114,8 +114,8 @@ public:
             break;
         }
         case QEvent::FocusIn:
-            if (w->property(kGrey).toBool())
-                paint(w, focusColour());
+            if (const QVariant c = w->property(kGrey); c.isValid())
+                paint(w, c.value<QColor>());
             break;
         case QEvent::FocusOut:
             doLeave(w);
@@ -783,16 +783,24 @@ void enterOrder(const QList<QWidget*>& order)
         enterMovesTo(order[i], order[i + 1]);
 }
 
-void greyOnFocus(QWidget* w)
-{
-    watch(w);
-    w->setProperty(kGrey, true);
-}
+void greyOnFocus(QWidget* w) { tintOnFocus(w, focusColour()); }
 
 void greyOnFocus(const QList<QWidget*>& ws)
 {
     for (QWidget* w : ws)
         greyOnFocus(w);
+}
+
+void tintOnFocus(QWidget* w, const QColor& colour)
+{
+    watch(w);
+    w->setProperty(kGrey, colour);
+}
+
+void tintOnFocus(const QList<QWidget*>& ws, const QColor& colour)
+{
+    for (QWidget* w : ws)
+        tintOnFocus(w, colour);
 }
 
 void defaultOnLeave(QLineEdit* e, const QString& text)

@@ -39,6 +39,9 @@ void enterActsAsTab(QWidget* w);
 // Light grey while focused, white otherwise.
 void greyOnFocus(QWidget* w);
 void greyOnFocus(const QList<QWidget*>& ws);
+// The same in another colour.
+void tintOnFocus(QWidget* w, const QColor& colour);
+void tintOnFocus(const QList<QWidget*>& ws, const QColor& colour);
 // When left empty (or blank), the field takes `text`.
 void defaultOnLeave(QLineEdit* e, const QString& text = QStringLiteral("N/A"));
 

@@ -51,9 +51,18 @@ Selection reportSelection(const QDate& from, const QDate& to, const QString* des
     if (!description)
         return {QStringLiteral("SELECT * FROM CurrencyEntry WHERE Date >= ? AND Date <= ? ORDER BY Date, FEId"),
                 {from, to}};
-    return {QStringLiteral("SELECT * FROM CurrencyEntry WHERE (CurName1 = ? OR CurName2 = ? OR CurName3 = ?) AND "
-                           "Date >= ? AND Date <= ? ORDER BY Date, FEId"),
-            {*description, *description, *description, from, to}};
+    // A further line counts where it exchanged money: More keeps the
+    // descriptions of lines 2 and 3 with amounts of 0, and a line left
+    // without a currency is no currency's. No description chosen is none of
+    // them, so it lists only first lines without one (none: the slip needs it).
+    const QString d = description->isNull() ? QStringLiteral("") : *description;
+    if (d.isEmpty())
+        return {QStringLiteral("SELECT * FROM CurrencyEntry WHERE CurName1 = ? AND Date >= ? AND Date <= ? "
+                               "ORDER BY Date, FEId"),
+                {d, from, to}};
+    return {QStringLiteral("SELECT * FROM CurrencyEntry WHERE (CurName1 = ? OR (CurName2 = ? AND Foreign2 <> 0) OR "
+                           "(CurName3 = ? AND Foreign3 <> 0)) AND Date >= ? AND Date <= ? ORDER BY Date, FEId"),
+            {d, d, d, from, to}};
 }
 
 QString reportTitle(const QDate& from, const QDate& to)

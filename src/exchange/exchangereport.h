@@ -34,7 +34,8 @@ struct CategoryTotal {
 QVector<CategoryTotal> categoryTotals(Database& db, const QDate& from, const QDate& to);
 
 // The report's selection: every slip row of the range, or (a description
-// given) those with the description in one of their lines; by date.
+// given) those with the description in their first line or in a further
+// line that exchanged an amount; by date. An empty description lists none.
 struct Selection {
     QString sql;
     Params params;

@@ -101,6 +101,8 @@ Outlet describeBakery()
     o.orders.linesServiceVat = false;        // salesB has no Service and VAT columns
     o.mealWindow = QStringLiteral("frmRestaurantModuleB");
     o.mealCaption = QStringLiteral("Options (Bakery)");
+    // Yes to a name no item begins with empties the name, listing the first items again.
+    o.lineEntry.unknownNameEmpties = true;
     o.orderTypes = {QStringLiteral("Bakery")};
     // The code table the chooser and the settlement read: "Bakery" takes digit 3.
     o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'},

@@ -165,6 +165,11 @@ Outlet describeBar()
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
     o.mealWindow = QStringLiteral("frmRestaurantModuleK");  // kept by name; the bar never opens it
     o.mealChooser = false;
+    // No meal chooser after the order type: Enter goes on to the waiter; a
+    // filled quantity goes straight to the ticket number.
+    o.lineEntry.orderTypeEnterToWaiter = true;
+    o.lineEntry.quantityEnterToKot = true;
+    o.lineEntry.unknownNameEmpties = true;
     o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;

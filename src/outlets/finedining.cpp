@@ -124,6 +124,8 @@ Outlet describeFineDining()
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
     o.mealWindow = QStringLiteral("frmRestaurantModuleR");
     o.mealCaption = QStringLiteral("Options");
+    // Yes to a name no item begins with empties the name, listing the first items again.
+    o.lineEntry.unknownNameEmpties = true;
     o.orderTypes = {QStringLiteral("FINE DINE")};
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});

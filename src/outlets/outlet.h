@@ -127,6 +127,15 @@ struct Outlet : pos::Desk {
     QVector<QPair<QString, QString>> lineOutletCodes = {{"Restaurant", "_RST"}};
                                     // a picked order line's outlet back to its mark in the item lists; other outlets: none
     QString pendingRoomLabel = QStringLiteral("{room}R");  // the pending-bills grid's text of a room bill
+    // The order tab's line entry where an outlet's differs from the main
+    // restaurant's.
+    struct LineEntry {
+        bool orderTypeEnterToWaiter = false;  // Enter in the order type goes to the waiter box (else the item code)
+        bool quantityEnterToKot = false;      // Enter in a filled quantity goes to the KOT number (else the remark)
+        bool unknownNameEmpties = false;      // Yes to a name no item begins with empties the name box,
+                                              //   which lists the first items again (else the name stays)
+    };
+    LineEntry lineEntry;
 };
 
 // The main restaurant.

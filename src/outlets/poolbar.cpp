@@ -77,6 +77,8 @@ Outlet describePoolBar()
     o.orders.linesTable = QStringLiteral("salesS");
     o.mealWindow = QStringLiteral("frmRestaurantModuleS");
     o.mealCaption = QStringLiteral("Options");
+    // Yes to a name no item begins with empties the name, listing the first items again.
+    o.lineEntry.unknownNameEmpties = true;
     o.orderTypes = {QStringLiteral("BAR")};
     // The meal chooser's code table: "Bakery" takes digit 3. The
     // settlement's own names "Fribo Bar" for digit 2 (so a bill of

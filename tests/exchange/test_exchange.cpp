@@ -15,6 +15,7 @@
 #include "exchange/windows/frmcurrencytoday.h"
 #include "exchange/windows/frmforeigncurrency.h"
 #include "exchange/windows/frmrlistexchange.h"
+#include "support/captions.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <thread>
 
 using namespace hotel;
@@ -574,8 +576,8 @@ TEST_F(Exchange, TheOlderEntryStoresThePickedDayAndItsAuditRowOnTheBusinessDate)
 
 // The older entry's room box is read whole: "305abc" is no room 305 in house.
 // What is no room number at all (past the largest, 32768 too) is refused
-// naming the box and its bound; a number of no room in house gets the form's
-// own words. Either way the box is marked and keeps the focus.
+// naming the box and its bound, the box marked; a number of no room in house
+// only gets the form's own words, and the entry is saved with it.
 TEST_F(Exchange, TheOlderEntrysRoomBoxIsReadWhole)
 {
     database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(305, 'DELUXE', 62.5, 1)");
@@ -594,12 +596,25 @@ TEST_F(Exchange, TheOlderEntrysRoomBoxIsReadWhole)
         if (QByteArray(typed) == "32768") {
             EXPECT_TRUE(refusal.contains(QLatin1String("32767"))) << refusal.toStdString();
         }
-        EXPECT_TRUE(entry::isMarkedRefused(f.txtRoomNo));
+        if (!aNumber) {
+            EXPECT_TRUE(entry::isMarkedRefused(f.txtRoomNo));
+        }
     }
     f.txtRoomNo->setText(" 305 ");
     prompts.clear();
     f.txtRoomNo_LostFocus();
     EXPECT_TRUE(prompts.shown().isEmpty());
+
+    // A vacant room's number is only warned of: the entry stores it.
+    f.txtRoomNo->setText("306");
+    f.txtRoomNo_LostFocus();
+    f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("GBP"));
+    f.cboCurrencyName_Click();
+    f.txtAmount->setText("10");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"One record is saved...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry WHERE RoomNo = 306"), 1);
 }
 
 // The currency list's Refresh and the older entry's Refresh load the window
@@ -623,4 +638,128 @@ TEST_F(Exchange, TheRefreshButtonsShowTheWindowLoadedAfresh)
     EXPECT_NE(again, &entry);
     EXPECT_TRUE(again->isVisible());
     EXPECT_FALSE(again->cmdSave->isEnabled());
+}
+
+TEST_F(Exchange, TheSlipWindowShowsItsCaptions)
+{
+    frmCurrencyToday& f = form<frmCurrencyToday>();
+    EXPECT_EQ(f.windowTitle(), "Foreign Exchange");
+    test::expectCaptions(&f, {{"", "SL No. :"},
+                              {"", "Date :"},
+                              {"txtGuestName", "Guest Name :"},
+                              {"txtRoomNo", "Room No :"},
+                              {"txtregno", "Registration No :"},
+                              {"cboCountrName", "Country :"},
+                              {"txtPassport", "Passport No :"},
+                              {"cboCurrencyName1", "Currency Description"},
+                              {"txtFoAmount1", "Foreign Currency Amount"},
+                              {"txtExAmount1", "Exchange Rate Taka"},
+                              {"txtCuAmount1", "Currency in Bangladeshi Taka"},
+                              {"txtTotalBDT", "Total Amount :"},
+                              {"txtRemarks", "Remarks :"},
+                              {"txtSlNo", "Search Previous"},
+                              {"cmdNew", "&New"},
+                              {"cmdSave", "&Save"},
+                              {"cmdMore", "&More"},
+                              {"cmdprint", "&Report View"},
+                              {"cmdClose", "&Close"}});
+}
+
+// Three lines of one save: each its own description, amount, rate and Taka,
+// the total their sum; More keeps the descriptions of lines 2 and 3 with
+// amounts of 0, and the next row carries the slip's number and guest.
+TEST_F(Exchange, ASlipOfThreeLinesStoresEachLineAndMoreKeepsTheGuest)
+{
+    frmCurrencyToday& f = form<frmCurrencyToday>();
+    f.cmdNew_Click();
+    f.txtGuestName->setPlainText("ANNA O'NEIL");
+    f.cboCountrName->setEditText("IRELAND");
+    f.txtPassport->setText(" P123 ");
+    const auto line = [&](int n, const char* currency, const char* amount) {
+        QComboBox* c = f.cboCurrencyName[n - 1];
+        c->setCurrentIndex(c->findText(currency));
+        f.cboCurrencyName_Click(n);
+        f.txtFoAmount[n - 1]->setText(amount);
+        f.txtFoAmount_LostFocus(n);
+    };
+    line(1, "USD Below $100", "100");
+    line(2, "Pound", "2");
+    line(3, "USD Below $100", "12.5");
+    EXPECT_EQ(f.txtCuAmount[1]->text(), "208.5");
+    EXPECT_EQ(f.txtCuAmount[2]->text(), "1056.25");
+    EXPECT_EQ(f.txtTotalBDT->text(), "9714.75");
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+
+    f.cmdMore_Click();
+    EXPECT_EQ(f.cboCurrencyName[1]->currentText(), "Pound");
+    EXPECT_EQ(f.txtFoAmount[1]->text(), "0");
+    EXPECT_TRUE(f.txtTotalBDT->text().isEmpty());
+    line(1, "Pound", "1");
+    f.cmdSave_Click();
+
+    RecordSet rs = database().query(
+        "SELECT FEId, Date, EntryTime, GuestName, RoomNo, RegNo, Country, PassportNo, CurName1, CurName2, CurName3, "
+        "Foreign1, Foreign2, Foreign3, Rate1, Rate2, Rate3, BanglaTaka1, BanglaTaka2, BanglaTaka3, TotalTaka, "
+        "EntryBy FROM CurrencyEntry ORDER BY TotalTaka DESC");
+    ASSERT_EQ(rs.rowCount(), 2);
+    const auto money = [&](const char* column) { return Money::fromSql(rs.value(column)).toString(); };
+    EXPECT_EQ(rs.text("FEId"), "0000000001");
+    EXPECT_EQ(variantDate(rs.value("Date")), QDate(2024, 3, 15));
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d [AP]M$").match(rs.text("EntryTime")).hasMatch())
+        << rs.text("EntryTime").toStdString();
+    EXPECT_EQ(rs.text("GuestName"), "ANNA O'NEIL");
+    EXPECT_EQ(rs.integer("RoomNo"), 0);
+    EXPECT_EQ(rs.text("RegNo"), "");
+    EXPECT_EQ(rs.text("PassportNo"), "P123");
+    EXPECT_EQ((QStringList{rs.text("CurName1"), rs.text("CurName2"), rs.text("CurName3")}),
+              (QStringList{"USD Below $100", "Pound", "USD Below $100"}));
+    EXPECT_EQ((QStringList{money("Foreign1"), money("Foreign2"), money("Foreign3")}), (QStringList{"100", "2", "12.5"}));
+    EXPECT_EQ((QStringList{money("Rate1"), money("Rate2"), money("Rate3")}), (QStringList{"84.5", "104.25", "84.5"}));
+    EXPECT_EQ((QStringList{money("BanglaTaka1"), money("BanglaTaka2"), money("BanglaTaka3")}),
+              (QStringList{"8450", "208.5", "1056.25"}));
+    EXPECT_EQ(money("TotalTaka"), "9714.75");
+    EXPECT_EQ(rs.text("EntryBy"), "CASHIER1");
+    rs.moveNext();
+    EXPECT_EQ(rs.text("FEId"), "0000000001");
+    EXPECT_EQ(rs.text("GuestName"), "ANNA O'NEIL");
+    EXPECT_EQ(rs.text("Country"), "IRELAND");
+    EXPECT_EQ((QStringList{rs.text("CurName1"), rs.text("CurName2"), rs.text("CurName3")}),
+              (QStringList{"Pound", "Pound", "USD Below $100"}));
+    EXPECT_EQ((QStringList{money("Foreign2"), money("Foreign3"), money("TotalTaka")}), (QStringList{"0", "0", "104.25"}));
+}
+
+// Currency Wise lists a slip by its first line, or by a further line that
+// exchanged money: the descriptions More keeps with amounts of 0 list no
+// slip, and no description chosen lists none.
+TEST_F(Exchange, CurrencyWiseListsTheSlipsThatExchangedTheCurrency)
+{
+    addCurrency("IEP", "Pound's Irish", "90");
+    exchange::SlipData both = slip("USD Below $100", "100", "84.5");
+    both.lines[1] = {"Pound", "50", "104.25", "5212.5"};
+    exchange::saveSlip(database(), both);
+    exchange::SlipData kept = slip("USD Above $100", "200", "85");
+    kept.guestName = "KEPT LINES";
+    kept.lines[1] = {"Pound", "0", "0", "0"};
+    kept.lines[2] = {"Pound's Irish", "0", "0", "0"};
+    exchange::saveSlip(database(), kept);
+    exchange::saveSlip(database(), slip("Pound's Irish", "3", "90"));
+    const QDate day(2024, 3, 15);
+    const auto listed = [&](const QString& description) {
+        const exchange::Selection s = exchange::reportSelection(day, day, &description);
+        QStringList guests;
+        RecordSet rs = database().query(s.sql, s.params);
+        for (int r = 0; r < rs.rowCount(); ++r)
+            guests << variantText(rs.at(r, "GuestName")) + "/" + variantText(rs.at(r, "CurName1"));
+        return guests.join(", ");
+    };
+    EXPECT_EQ(listed("Pound"), "JOHN SMITH/USD Below $100");
+    EXPECT_EQ(listed("Pound's Irish"), "JOHN SMITH/Pound's Irish");
+    EXPECT_EQ(listed("USD Above $100"), "KEPT LINES/USD Above $100");
+    EXPECT_EQ(listed(""), "");
+    EXPECT_EQ(listed(QString()), "");
+    const exchange::Selection all = exchange::reportSelection(day, day, nullptr);
+    EXPECT_EQ(database().query(all.sql, all.params).rowCount(), 3);
+    const exchange::Selection reversed = exchange::reportSelection(day, day.addDays(-1), nullptr);
+    EXPECT_EQ(database().query(reversed.sql, reversed.params).rowCount(), 0);
 }

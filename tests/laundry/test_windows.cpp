@@ -691,3 +691,44 @@ TEST_F(Desk, APickedItemShowsItsRateAndTotalBeforeTheLineIsAdded)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 2);
 }
+
+// New Entry's row of zeros and the room's lines after an item edit or
+// cancel show under headings of their own; the edit stores the new
+// quantity at the line's rate, also on a printed line.
+TEST_F(Desk, TheGridsHeadingsFollowNewEntryTheItemEditAndTheItemCancel)
+{
+    frmHLDOrder& f = opened();
+    const auto headings = [&] {
+        QStringList h;
+        for (int c = 0; c < 10; ++c)
+            h << f.DataGrid1->horizontalHeaderItem(c)->text();
+        return h.join("|");
+    };
+    f.cmdNewtable_Click();
+    EXPECT_EQ(headings(), "Table|Sl No|Bill No|Code|Service Name|Qty.|Unit Price|Total Price|Service|Staff");
+    take(f, "101", {{"LG001", "3"}, {"LL001", "1"}});
+    database().exec("UPDATE salesHK SET billprint = 'Y'");
+    const auto pick = [&](const QString& code) {
+        for (int r = 0; r < f.DataGrid1->rowCount(); ++r)
+            if (f.DataGrid1->item(r, 3) && f.DataGrid1->item(r, 3)->text() == code) {
+                f.DataGrid1_Click(r);
+                return;
+            }
+        ADD_FAILURE() << "no line of " << code.toStdString();
+    };
+    pick("LG001");
+    f.txtOredrQty->setText("2");
+    prompts.answer(ui::Answer::Yes);  // "Do you want to edit this item...???"
+    f.cmdItemEdit_Click();
+    EXPECT_EQ(headings(), "Table|Sl No|Bill No|Code|Item Name|Qty.|Unit Price|Total Price|Waiter|PAX");
+    const RecordSet line = database().query("SELECT quentity, unitprice, totalprice FROM salesHK WHERE itemcode = 'LG001'");
+    EXPECT_EQ(line.money("quentity"), Money::fromTaka(2));
+    EXPECT_EQ(line.money("unitprice"), Money::fromTaka(100));
+    EXPECT_EQ(line.money("totalprice"), Money::fromTaka(200));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Laundry Item Edit' AND fldAction LIKE '%Qty: 2,%'"),
+              1);
+    pick("LL001");
+    f.cmdItemcancel_Click();
+    EXPECT_EQ(headings(), "Table|SL No|Bill No|Code|Item Name|Qty.|Unit Price|Total Price|Waiter|PAX");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
+}

@@ -17,7 +17,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -502,4 +506,65 @@ TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateAndWordsItsAdvanceAlone)
     b.advanceText = "1501.5";
     ASSERT_EQ(updateBooking(database(), bar(), r.id, b).kind, BookingResult::Done);
     EXPECT_EQ(database().scalar(menu, {r.id}).toString(), "One Thousand Five Hundred Two");
+}
+
+// The bar's line entry: Enter in the order type goes on to the waiter (no
+// meal chooser comes between), Enter in a filled quantity straight to the
+// ticket number, the box typed into shown light blue; Yes to a name no bar item begins with empties the name and
+// lists the bar's items again, No keeps it and offers the K.O.T.
+TEST_F(BarWindowTest, TheBarsLineEntryMovesOnItsOwnWayAndEmptiesAnUnknownName)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    const auto enterIn = [](QWidget* box) {
+        box->setFocus();
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::processEvents();
+    };
+    enterIn(w.txtOrderTime);
+    EXPECT_TRUE(w.txtWaiterNo->hasFocus() || w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()));
+    w.txtWaiterNo->setEditText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    w.txtItemCode->setText("K0002");
+    w.txtItemCode_LostFocus();
+    w.txtOredrQty->setText("2");
+    enterIn(w.txtOredrQty);
+    EXPECT_TRUE(w.txtOrderKotNo->hasFocus());
+    // The box being typed into is light blue, the one left white again.
+    EXPECT_EQ(w.txtOrderKotNo->palette().color(QPalette::Base), QColor(192, 192, 255));
+    EXPECT_EQ(w.txtOredrQty->palette().color(QPalette::Base), QColor(Qt::white));
+    // Enter in the ticket number stores the line and goes back to the name.
+    enterIn(w.txtOrderKotNo);
+    EXPECT_TRUE(w.txtOrderItemName->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE tableno = '4' AND itemcode = 'K0002' AND quentity = 2"), 1);
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w.txtOrderItemName->setText("Zz");
+    w.txtOrderItemName_Change();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry item not foud,do you want to continue ?"});
+    EXPECT_TRUE(w.txtOrderItemName->text().isEmpty());
+    EXPECT_EQ(w.ListMenuRestaurant->count(), 3);
+
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    w.txtOrderItemName->setText("Zz");
+    w.txtOrderItemName_Change();
+    EXPECT_EQ(w.txtOrderItemName->text(), "Zz");
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }

@@ -219,8 +219,6 @@ frmUserReportSP::frmUserReportSP(QWidget* parent) : Form(parent)
     frameRow(Frame4, {{"Form", CboFormName4}, {"Field", CboField}});
     auto* g = new QGridLayout(options);
     g->addWidget(OptionAll, 0, 0);
-    const QRadioButton* unused = nullptr;
-    Q_UNUSED(unused);
     QRadioButton* conds[] = {OptCondition1st, OptCondition2nd, OptCondition3rd, OptCondition4th};
     QGroupBox* frames[] = {Frame1, Frame2, Frame3, Frame4};
     for (int i = 0; i < 4; ++i) {
@@ -253,6 +251,7 @@ frmUserReportSP::frmUserReportSP(QWidget* parent) : Form(parent)
 
 void frmUserReportSP::Form_Load()
 {
+    resize(530, 338);   // 7950 x 5070 twips
     CenterForm(this, 0);
     RecordSet users = db().query(QStringLiteral("SELECT user_id From tbluser order by user_id"));
     for (const QVariantList& r : users.rows()) {

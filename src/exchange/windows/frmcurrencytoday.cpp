@@ -38,6 +38,7 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
     lblDate = make<QLabel>(this, "lblDate");
     txtGuestName = make<QPlainTextEdit>(this, "txtGuestName");
     txtGuestName->setFixedHeight(44);
+    txtGuestName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRoomNo = make<QLineEdit>(this, "txtRoomNo");
     txtregno = make<QLineEdit>(this, "txtregno");
     cboCountrName = make<QComboBox>(this, "cboCountrName");
@@ -292,9 +293,9 @@ void frmCurrencyToday::cmdNew_Click()
 }
 
 // The numbers typed or worked out, before the save: the room, and each
-// line's foreign amount by its box's kind, more than 0 where a currency is
-// chosen (the first line always); no rate or Taka larger than the ledger
-// keeps. An empty first amount is the save's own refusal.
+// line's foreign amount by its box's kind (the first line's more than 0);
+// no rate or Taka larger than the ledger keeps. An empty first amount is the
+// save's own refusal.
 bool frmCurrencyToday::amountsAccepted()
 {
     if (!entry::typedWhole(txtRoomNo))
@@ -302,16 +303,10 @@ bool frmCurrencyToday::amountsAccepted()
     for (int k = 0; k < 3; ++k) {
         if (k == 0 && txtFoAmount[k]->text().isEmpty())
             continue;
-        const std::optional<Money> foreign = entry::typedValue(txtFoAmount[k]);
-        if (!foreign)
+        // A further line may keep its currency with 0: More leaves the
+        // descriptions of lines 2 and 3 for the next row, their amounts 0.
+        if (!entry::typedValue(txtFoAmount[k]))
             return false;
-        // A further line whose currency is chosen exchanges more than 0.
-        if (k > 0 && !cboCurrencyName[k]->currentText().trimmed().isEmpty() && foreign->sign() <= 0) {
-            ui::msgBox(amountRefusal(AmountFault::NotAboveZero, QStringLiteral("Foreign Currency Amount %1").arg(k + 1)),
-                       ui::Icon::Information, QStringLiteral("Message"));
-            entry::focusField(txtFoAmount[k]);
-            return false;
-        }
         const struct {
             QLineEdit* box;
             const char* name;

@@ -228,17 +228,15 @@ void frmForeignCurrency::txtRoomNo_LostFocus()
     if (txtRoomNo->text().isEmpty())
         return;
     // Read by its kind, as the save reads it: "101abc" and 32768 are no room
-    // number, refused naming the box and its bound; a number that is no room
-    // in house gets the form's own words. Either way the box is marked and
-    // keeps the focus, so the clerk corrects it in place.
+    // number, refused naming the box and its bound (the box marked, keeping
+    // the focus). A number that is no room in house only gets the form's own
+    // words: the entry may still be saved with it, so the focus goes on.
     const std::optional<qint64> room = entry::typedWhole(txtRoomNo);
     if (!room)
         return;
-    if (!db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {*room})) {
+    if (!db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {*room}))
         ui::msgBox(QStringLiteral("The Room Number is Not a Valid Number...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
-        entry::focusField(txtRoomNo);
-    }
 }
 
 void frmForeignCurrency::txtRemarks_LostFocus()

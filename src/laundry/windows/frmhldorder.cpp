@@ -34,6 +34,19 @@ const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
 const QStringList kGridCaptions = {"Room",    "Bill No", "Order No", "Code",  "Item Name", "Qty.", "Unit Price", "Total Price",
                                    "Service", "Staff Id", "closer", "date", "time", "itemcode", "LineId"};
+// New Entry's row of zeros, and the room's open lines after an item edit or
+// cancel, show under headings of their own (the cancel's "SL No" against the
+// edit's "Sl No").
+const QStringList kNewEntryCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price",
+                                       "Total Price", "Service", "Staff", "closer", "date",   "time", "itemcode", "LineId"};
+const QStringList kEditCaptions = {"Table",  "Sl No", "Bill No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
+                                   "Waiter", "PAX",   "closer",  "date", "time",      "itemcode", "LineId"};
+QStringList cancelCaptions()
+{
+    QStringList c = kEditCaptions;
+    c[1] = QStringLiteral("SL No");
+    return c;
+}
 
 // A mode whose bill carries no service charge and no VAT (the desk's pay-mode table says which).
 bool isSpecialMode(const QString& m)
@@ -74,6 +87,8 @@ DeskOrderConfig laundryConfig()
     DeskOrderConfig t;
     t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
     t.gridCaptions = kGridCaptions;
+    t.editCaptions = kEditCaptions;
+    t.cancelCaptions = cancelCaptions();
     t.chargeToCaption = QStringLiteral("Charge To ");
     t.totalPriceName = QStringLiteral("txtTotalprice");
     t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
@@ -539,6 +554,7 @@ void frmHLDOrder::cmdNewtable_Click()
     if (laundry::laundryItemCount(d) == 0)
         return say(QStringLiteral("There is not any menu to order..."), kMessage);
     zeroRow(DataGrid1);
+    DataGrid1->setHorizontalHeaderLabels(kNewEntryCaptions);
     setWidths(DataGrid1);
     prcEnableOrderEntry(true);
     ListMenuTarvi->setEnabled(true);

@@ -200,6 +200,10 @@ void OrderWindow::buildOrderTab(QWidget* tab)
                           txtOrderTotalPrice, ListMenuRestaurant, lstVwService};
     for (std::size_t i = 1; i < std::size(tabPath); ++i)
         QWidget::setTabOrder(tabPath[i - 1], tabPath[i]);
+    // The box being typed into shows light blue, as on every outlet's forms.
+    entry::tintOnFocus({txtTableNo, txtOrderTime, txtWaiterNo, txtPAX, txtOrderBillNo, txtItemCode, txtOrderItemName,
+                        txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderKotNo},
+                       QColor(192, 192, 255));
     auto* lists = new QHBoxLayout;
     lists->addWidget(ListMenuRestaurant, 1);
     lists->addWidget(lstVwService, 3);
@@ -231,7 +235,9 @@ void OrderWindow::buildOrderTab(QWidget* tab)
         txtTableNo->setText(txtTableNo->text().toUpper());
         txtTableNo->setReadOnly(true);
     }, formkit::asField);
-    formkit::onEnter(txtOrderTime, [this] { txtItemCode->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtOrderTime, [this] {
+        (m_outlet.lineEntry.orderTypeEnterToWaiter ? static_cast<QWidget*>(txtWaiterNo) : txtItemCode)->setFocus();
+    }, formkit::asField);
     // Left for another window (Service Entry opened from the menu, a click
     // into it): the meal chooser waits for the clerk to come back.
     formkit::onLeave(txtOrderTime, [this, chooseMeal = guard(&OrderWindow::txtOrderTime_LostFocus)] {
@@ -251,7 +257,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
             cmdSavetable->setEnabled(true);
             cmdSavetable->setFocus();
         } else {
-            cboRemarks->setFocus();
+            (m_outlet.lineEntry.quantityEnterToKot ? static_cast<QWidget*>(txtOrderKotNo) : cboRemarks)->setFocus();
         }
     }, formkit::asField);
     formkit::onLeave(txtOredrQty, [this] {
@@ -721,12 +727,11 @@ void OrderWindow::txtOrderItemName_Change()
     if (texts.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
                        kMessage, ui::Buttons::YesNo) == ui::Answer::Yes) {
-            // The name typed again from nothing: the list shows the first items.
-            txtOrderItemName->clear();
-            const QStringList all = menuTexts(db(), m_outlet, QString(), QString());
-            ListMenuRestaurant->addItems(all);
-            if (!all.isEmpty())
-                ListMenuRestaurant->setCurrentRow(0);
+            if (m_outlet.lineEntry.unknownNameEmpties && !txtOrderItemName->text().isEmpty()) {
+                // Emptied as the waiter would: the first items listed again.
+                txtOrderItemName->clear();
+                txtOrderItemName_Change();
+            }
             txtOrderItemName->setFocus();
         } else {
             cmdSavetable->setEnabled(true);

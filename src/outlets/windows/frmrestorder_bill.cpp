@@ -270,6 +270,7 @@ void OrderWindow::wireBillTab()
 {
     auto guard = [this](void (OrderWindow::*h)()) { return [this, h] { ui::guarded([this, h] { (this->*h)(); }); }; };
     formkit::onEnter(txtPrTableNo, guard(&OrderWindow::txtPrTableNo_KeyPress), formkit::asField);
+    entry::tintOnFocus(txtPrTableNo, QColor(192, 192, 255));
     formkit::onEnter(txtPeskDis, guard(&OrderWindow::txtPeskDis_KeyPress), formkit::asField);
     formkit::onEnter(txtMembershipID, guard(&OrderWindow::txtMembershipID_KeyPress), formkit::asField);
     for (QLineEdit* b : {txtFoodDis, txtBeverageDis, txtTips}) {

@@ -1,0 +1,170 @@
+// The field-edit log's report window: its captions, the state it opens in,
+// what its options enable and the rows each choice prints.
+
+#include "adminfixture.h"
+
+#include "admin/logreports.h"
+#include "admin/windows/frmuserreport.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/report.h"
+#include "reportengine/reportlayout.h"
+#include "support/captions.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QRadioButton>
+
+using namespace hotel;
+
+class EditLog : public AdminTest {
+protected:
+    void prepare() override
+    {
+        AdminTest::prepare();
+        report::useReportDatabase(&database());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::setPrintHandler([](const report::ReportDocument&) { return true; });
+        addUser("clerk1", "pw", "User");
+    }
+    void TearDown() override
+    {
+        forms::unloadAll();
+        report::closePreviews();
+        report::useReportDatabase(nullptr);
+        report::setPrintHandler(nullptr);
+        AdminTest::TearDown();
+    }
+    void logged(const QDate& day, const QString& user, const QString& module, const QString& field)
+    {
+        seed("INSERT INTO tblDataEditReport(fldDate, fldTime, fldReference, fldModule, fldFieldName, fldDataWas, "
+             "fldDateUpdate, fldUserId) VALUES(?, '10:00', 'R1', ?, ?, 'was', '', ?)",
+             {day, module, field, user});
+    }
+    // The changes a selection prints, as "user/module/field" in its order.
+    QString printed(const admin::LogSelection& s)
+    {
+        QStringList out;
+        RecordSet rs = database().query(s.sql, s.params);
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out << variantText(rs.at(r, "fldUserId")) + "/" + variantText(rs.at(r, "fldModule")) + "/"
+                    + variantText(rs.at(r, "fldFieldName"));
+        return out.join(", ");
+    }
+};
+
+TEST_F(EditLog, TheWindowShowsItsCaptions)
+{
+    frmUserReportSP& f = form<frmUserReportSP>();
+    EXPECT_EQ(f.windowTitle(), "User Report");
+    test::expectCaptions(&f, {{"", "Select The Parameter"},
+                              {"date1st", "Date between"},
+                              {"date2nd", "To"},
+                              {"OptionAll", "All"},
+                              {"OptCondition1st", "Condition 1st"},
+                              {"OptCondition2nd", "Condition 2nd"},
+                              {"OptCondition3rd", "Condition 3rd"},
+                              {"OptCondition4th", "Condition 4th"},
+                              {"CboUserId", "User Id"},
+                              {"CboFormName2", "Form"},
+                              {"CboField", "Field"},
+                              {"cmdpreview", "&Preview"},
+                              {"cmdExit", "&Close"}});
+    EXPECT_EQ(f.date1st->displayFormat(), "dd-MMM-yyyy");
+    EXPECT_EQ(f.date2nd->displayFormat(), "dd-MMM-yyyy");
+}
+
+// At opening "All" is chosen, the four frames are disabled and every box is
+// empty; the user lists are upper case. A condition enables its own frame
+// only and keeps what was chosen; "All" empties the boxes. Choosing a module
+// lists its fields, typing one lists nothing new.
+TEST_F(EditLog, TheOptionsEnableTheirFramesAndTheModuleListsItsFields)
+{
+    frmUserReportSP& f = form<frmUserReportSP>();
+    EXPECT_TRUE(f.OptionAll->isChecked());
+    EXPECT_EQ(f.date1st->date(), QDate(2024, 3, 15));
+    EXPECT_EQ(f.date2nd->date(), QDate(2024, 3, 15));
+    for (QGroupBox* frame : {f.Frame1, f.Frame2, f.Frame3, f.Frame4})
+        EXPECT_FALSE(frame->isEnabled()) << frame->objectName().toStdString();
+    for (QComboBox* c : {f.CboUserId, f.CboFormName2, f.CboUserId2, f.CboFormName3, f.CboFormName4, f.CboField})
+        EXPECT_TRUE(c->currentText().isEmpty()) << c->objectName().toStdString();
+    EXPECT_EQ(f.CboField->count(), 0);
+    QStringList users;
+    for (int i = 0; i < f.CboUserId->count(); ++i)
+        users << f.CboUserId->itemText(i);
+    EXPECT_EQ(users, (QStringList{"BOSS", "CLERK1"}));
+    EXPECT_EQ(f.CboUserId2->count(), 2);
+    EXPECT_EQ(f.CboFormName4->itemText(0), "Reservation Front");
+    EXPECT_EQ(f.CboFormName4->itemText(1), "Registration Front");
+
+    f.OptCondition_Click(1);
+    f.CboUserId->setEditText("CLERK1");
+    EXPECT_TRUE(f.Frame1->isEnabled());
+    f.OptCondition_Click(4);
+    EXPECT_FALSE(f.Frame1->isEnabled());
+    EXPECT_TRUE(f.Frame4->isEnabled());
+    EXPECT_EQ(f.CboUserId->currentText(), "CLERK1");
+
+    f.CboFormName4->setCurrentIndex(1);
+    f.CboFormName4_Click();
+    ASSERT_EQ(f.CboField->count(), 14);
+    EXPECT_EQ(f.CboField->itemText(0), "Discount");
+    EXPECT_EQ(f.CboField->itemText(13), "Check Out Date");
+    f.CboFormName4->setCurrentIndex(0);
+    f.CboFormName4_Click();
+    ASSERT_EQ(f.CboField->count(), 18);
+    EXPECT_EQ(f.CboField->itemText(17), "Reservation Cancel");
+    f.CboFormName4->setEditText("Registration front");
+    EXPECT_EQ(f.CboField->count(), 18);
+
+    f.OptionAll_Click();
+    for (QComboBox* c : {f.CboUserId, f.CboFormName4})
+        EXPECT_TRUE(c->currentText().isEmpty()) << c->objectName().toStdString();
+    for (QGroupBox* frame : {f.Frame1, f.Frame2, f.Frame3, f.Frame4})
+        EXPECT_FALSE(frame->isEnabled()) << frame->objectName().toStdString();
+}
+
+TEST_F(EditLog, EachChoicePrintsItsRowsOfTheRange)
+{
+    const QDate d1(2024, 3, 1), d2(2024, 3, 10);
+    logged(d1, "CLERK1", "Registration Front", "Person");
+    logged(d1, "CLERK1", "Registration Front", "Taka");
+    logged(d2, "BOSS", "Registration Front", "Person");
+    logged(d2, "", "Reservation Front", "Person");
+    logged(d2, "O'HARA", "Reservation Front", "No Post");
+    logged(d2.addDays(1), "CLERK1", "Registration Front", "Person");
+    using F = admin::EditFilter;
+    EXPECT_EQ(printed(admin::dataEditSelection(d1, d2, F::All)),
+              "CLERK1/Registration Front/Person, CLERK1/Registration Front/Taka, BOSS/Registration Front/Person, "
+              "/Reservation Front/Person, O'HARA/Reservation Front/No Post");
+    EXPECT_EQ(printed(admin::dataEditSelection(d1, d2, F::FieldInModule, "Registration Front", "Person")),
+              "CLERK1/Registration Front/Person, BOSS/Registration Front/Person");
+    EXPECT_EQ(printed(admin::dataEditSelection(d1, d2, F::FieldInModule, "Reservation Front", "No Post")),
+              "O'HARA/Reservation Front/No Post");
+    EXPECT_EQ(printed(admin::dataEditSelection(d1, d2, F::User, "O'HARA")), "O'HARA/Reservation Front/No Post");
+    EXPECT_EQ(printed(admin::dataEditSelection(d1, d2, F::UserInModule, "CLERK1", "Registration Front")),
+              "CLERK1/Registration Front/Person, CLERK1/Registration Front/Taka");
+    EXPECT_EQ(printed(admin::dataEditSelection(d2, d2, F::Module, "Reservation Front")),
+              "/Reservation Front/Person, O'HARA/Reservation Front/No Post");
+    // An empty user id selects the changes logged without one, however the
+    // empty box's text reaches the selection.
+    EXPECT_EQ(printed(admin::dataEditSelection(d1, d2, F::User, QString())), "/Reservation Front/Person");
+    EXPECT_EQ(printed(admin::dataEditSelection(d1, d2, F::User, QStringLiteral(""))), "/Reservation Front/Person");
+    // A first date after the last one prints nothing; texts are used untrimmed.
+    EXPECT_EQ(printed(admin::dataEditSelection(d2, d1, F::All)), "");
+    EXPECT_EQ(printed(admin::dataEditSelection(d1, d2, F::User, "CLERK1 ")), "");
+    EXPECT_EQ(admin::dataEditTitle(d1, d2), "Report Date From 01-Mar-2024 To 10-Mar-2024");
+
+    // The window hands the report its template, title and the chosen rows.
+    frmUserReportSP& f = form<frmUserReportSP>();
+    f.date1st->setDate(d1);
+    f.date2nd->setDate(d2);
+    f.OptCondition_Click(1);
+    f.CboUserId->setEditText(QString());
+    f.cmdpreview_Click();
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptUserReport.rpt");
+    EXPECT_EQ(r.windowTitle, "User Report...");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forDate"), "Report Date From 01-Mar-2024 To 10-Mar-2024");
+    EXPECT_EQ(printed({r.selection, r.params}), "/Reservation Front/Person");
+}
