@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -372,6 +373,42 @@ TEST_P(BillTab, TheServiceAndVatBoxesShowWhatTheBillCharges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,
+                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
+                                           QStringLiteral("finedining"), QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// Yes to a name no menu item begins with: the bar, the bakery, fine dining and
+// the pool bar empty the name, which lists the first items again; the main
+// restaurant keeps what was typed, the focus back in the box.
+class OrderTab : public BillTab {
+protected:
+    void prepare() override
+    {
+        BillTab::prepare();
+        addItem("K0001", "Whisky Sour", 350, "Hard Drink", "BEVERAGE", "BAR", "BAR");  // the bar's own list
+    }
+};
+
+TEST_P(OrderTab, YesToAnUnknownItemNameEmptiesItWhereTheOutletsOrderTabDoes)
+{
+    const bool empties = GetParam() != QStringLiteral("restaurant");
+    OrderWindow& w = window();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w.txtOrderItemName->setText("Zz");
+    w.txtOrderItemName_Change();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry item not foud,do you want to continue ?"});
+    EXPECT_EQ(w.txtOrderItemName->text(), empties ? QString() : QStringLiteral("Zz"));
+    if (empties) {
+        EXPECT_GT(w.ListMenuRestaurant->count(), 0);
+        EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, OrderTab,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
