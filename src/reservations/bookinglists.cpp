@@ -152,13 +152,22 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
     const NumberRange nightsRange = NumberRange::from(Money(), Money::fromTaka(kMaxBookingNights), 0);
     const std::optional<Money> typedNights =
         e.nights.trimmed().isEmpty() ? std::optional<Money>(Money()) : Money::parseTyped(e.nights, nightsRange);
+    // The flight number column holds a whole number (0 when the box is empty):
+    // what is typed there is read whole or refused naming the box.
+    const NumberRange flightRange = NumberRange::from(Money(), Money::fromTaka(2147483647), 0);
+    const std::optional<Money> typedFlight = e.departureFlight.trimmed().isEmpty()
+                                                 ? std::optional<Money>(Money())
+                                                 : Money::parseTyped(e.departureFlight, flightRange);
     if (!isNumber(e.rate) || !(e.room.trimmed().isEmpty() || isNumber(e.room)) || !arrival.isValid()
-        || !departure.isValid() || !typedNights) {
+        || !departure.isValid() || !typedNights || !typedFlight) {
         r.kind = BookingResult::NotNumeric;
         if (!typedNights)
             r.refusal = numberRefusal(QStringLiteral("Nights"), nightsRange);
+        else if (!typedFlight)
+            r.refusal = numberRefusal(QStringLiteral("FLT/ETD"), flightRange);
         return r;
     }
+    const qint64 flight = typedFlight->millionths() / Money::kUnitsPerTaka;
     const QString proof = key.trimmed();
     const int room = wholeOf(e.room);
     const int nights = int(typedNights->millionths() / Money::kUnitsPerTaka);
@@ -193,7 +202,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
                                "flt = ?, flte = ?, Caller_Name = ?, phone = ?, remark = ?, RoomType = ?, rate = ?, "
                                "Departure_Date = ?, PassportNo = ?, address = ?, person = ?, Arrival_Date = ?, "
                                "roomno = ? WHERE RegProof = ?"),
-                {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, e.departureFlight, e.caller, e.phone, e.remarks,
+                {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, flight, e.caller, e.phone, e.remarks,
                  e.roomType, typed(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
                  e.adults, arrival, room, proof});
         const qint64 regno = stored.integer("Regno");

@@ -132,12 +132,20 @@ TEST_F(Lists, TheBookingSearchFindsEditsAndCopiesBookings)
     s.Text5->setText("1");
     s.Text13->setText("04/04/2024");
     s.Text19->setText("1");
+    // The flight box feeds a whole-number column: text is refused naming
+    // the box, with nothing written; a number is stored.
     s.Text7->setText("BG 002");
+    prompts.answer(ui::Answer::Yes);
+    s.cmdUpdate_Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("Please Put Numeric Value.\n")) << prompts.lastText().toStdString();
+    EXPECT_TRUE(prompts.lastText().contains("FLT/ETD")) << prompts.lastText().toStdString();
+    EXPECT_EQ(count("SELECT flte FROM reseSub WHERE RegProof = '00000001-01'"), 0);
+    s.Text7->setText("2002");
     prompts.answer(ui::Answer::Yes);
     s.cmdUpdate_Click();
     EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
     EXPECT_EQ(count("SELECT roomc FROM reseSub WHERE RegProof = '00000001-01'"), 0);
-    EXPECT_EQ(text("SELECT flte FROM reseSub WHERE RegProof = '00000001-01'"), "BG 002");
+    EXPECT_EQ(count("SELECT flte FROM reseSub WHERE RegProof = '00000001-01'"), 2002);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 1);
     EXPECT_EQ(text("SELECT COALESCE(fld2, '-') || COALESCE(fld3, '-') || COALESCE(fld4, '-') FROM tblRaseControl "
                    "WHERE fldRoom = 101"),
