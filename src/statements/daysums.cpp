@@ -1,0 +1,412 @@
+#include "daysums.h"
+
+#include "fnbrevenue.h"
+#include "headengine.h"
+#include "ledgercontrol.h"
+#include "revenuestatement.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+namespace hotel::reports {
+
+namespace {
+
+constexpr int kGroupColumns = 4;  // g0 .. g3
+constexpr int kSumColumns = 10;   // s0 .. s9
+
+// A relation whose groups may be kept: a table of its own, dated by `date`,
+// and the columns a statement may read of it. Its triggers drop a closed
+// day's sums when a row of that day is inserted or deleted, or has one of
+// these columns changed. A view is not kept: a bill's header, tips and
+// lines, which its views join to the bill by number, would each need a
+// trigger of their own that finds the bill's day.
+struct KeptRelation {
+    const char* table;
+    QStringList columns;
+};
+
+const std::vector<KeptRelation>& keptRelations()
+{
+    static const std::vector<KeptRelation> kept = {
+        {"s1",
+         {QStringLiteral("date"), QStringLiteral("scode"), QStringLiteral("Bfast"), QStringLiteral("roomno"),
+          QStringLiteral("gtype"), QStringLiteral("payment"), QStringLiteral("ammount"), QStringLiteral("credit"),
+          QStringLiteral("service"), QStringLiteral("tax"), QStringLiteral("Sname")}},
+        {"tblfun_dtl_dtl",
+         {QStringLiteral("date"), QStringLiteral("itemtype"), QStringLiteral("BanCon"), QStringLiteral("credittype"),
+          QStringLiteral("amount"), QStringLiteral("totalamount"), QStringLiteral("service"), QStringLiteral("tax")}},
+        {"tblfunbill",
+         {QStringLiteral("date"), QStringLiteral("PayMode"), QStringLiteral("afterdiscount"), QStringLiteral("scharge"),
+          QStringLiteral("taxamt")}},
+    };
+    return kept;
+}
+
+const KeptRelation* keptRelation(const QString& relation)
+{
+    for (const KeptRelation& k : keptRelations())
+        if (relation.compare(QLatin1String(k.table), Qt::CaseInsensitive) == 0)
+            return &k;
+    return nullptr;
+}
+
+QString joined(const QStringList& l) { return l.join(QStringLiteral(", ")); }
+
+// The bucket's SQL of the date column `column` (a bucket of one period names none).
+QString bucketOf(const QString& bucket, const QString& column)
+{
+    return bucket.contains(QLatin1String("%1")) ? bucket.arg(column) : bucket;
+}
+
+// The days from `from` to `to` as a derived table of one column d.
+QString daysSql(const Dialect& d)
+{
+    return QStringLiteral("(WITH RECURSIVE days(d) AS (SELECT %1 UNION ALL SELECT %2 FROM days WHERE d < %1) "
+                          "SELECT d FROM days)")
+        .arg(d.dateParameter(), d.addDays(QStringLiteral("d"), 1));
+}
+
+// The spec's grouping of the rows of `where` (with its values first), the
+// grouped columns folded under their names, k the flags plus `bucket` (of
+// the column `date`), or grouped by day for the kept sums (`byDay`).
+QString rowGroupsSql(const GroupSpec& spec, const QString& where, const QString& bucket, bool byDay)
+{
+    QStringList cols;
+    if (byDay)
+        cols << QStringLiteral("date");
+    for (const QString& c : spec.groupColumns)
+        cols << QStringLiteral("LOWER(%1) AS %1").arg(c);
+    QStringList key = spec.flagExprs;
+    key << bucket;
+    cols << key.join(QStringLiteral(" + ")) + QStringLiteral(" AS k");
+    QStringList groupBy;
+    for (int i = 1; i <= cols.size(); ++i)
+        groupBy << QString::number(i + (byDay ? 1 : 0));
+    cols << QStringLiteral("COUNT(*) AS n");
+    for (int i = 0; i < spec.sumColumns.size(); ++i)
+        cols << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(spec.sumColumns[i]).arg(i);
+    if (byDay)
+        cols.prepend(QStringLiteral("?"));
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %4")
+        .arg(joined(cols), spec.relation, where, joined(groupBy));
+}
+
+// Fills the kept sums of the specs for the days from `from` to `to` that
+// have none, each day's marker row locked first.
+void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from, const QDate& to)
+{
+    if (specs.empty() || !from.isValid() || from > to)
+        return;
+    const Dialect& d = db.dialect();
+    if (d.backend() == Backend::PostgreSQL) {
+        // A writer of a closed day holds that day's row from its first row
+        // on: the fill waits for it, and its statements, each with a new
+        // snapshot, then see what it committed. A writer that comes later
+        // waits for the fill and drops what it wrote.
+        db.exec(QStringLiteral("INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT d, 0 FROM %1 x ORDER BY d "
+                               "ON CONFLICT (fldDay) DO NOTHING")
+                    .arg(daysSql(d)),
+                {from, to});
+        db.query(QStringLiteral("SELECT fldDay FROM tblDaySumDay WHERE fldDay >= ? AND fldDay <= ? ORDER BY fldDay "
+                                "FOR UPDATE"),
+                 {from, to});
+    }
+    for (const GroupSpec* spec : specs) {
+        const QString key = spec->key();
+        QStringList cols{QStringLiteral("fldKey"), QStringLiteral("fldDay")};
+        for (int i = 0; i < spec->groupColumns.size(); ++i)
+            cols << QStringLiteral("g%1").arg(i);
+        cols << QStringLiteral("k") << QStringLiteral("n");
+        for (int i = 0; i < spec->sumColumns.size(); ++i)
+            cols << QStringLiteral("s%1").arg(i);
+        Params params{key};
+        params += spec->flagParams;
+        params << from << to << key << from << to;
+        db.exec(QStringLiteral("INSERT INTO tblDaySums(%1) %2")
+                    .arg(joined(cols),
+                         rowGroupsSql(*spec,
+                                      QStringLiteral("date >= ? AND date <= ? AND date NOT IN (SELECT fldDay FROM "
+                                                     "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)"),
+                                      QStringLiteral("0"), true)),
+                params);
+        db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay) SELECT ?, d FROM %1 x WHERE d NOT IN "
+                               "(SELECT fldDay FROM tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
+                    .arg(daysSql(d)),
+                {key, from, to, key, from, to});
+    }
+}
+
+void fillInTransaction(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from, const QDate& to)
+{
+    if (db.inTransaction()) {
+        fill(db, specs, from, to);
+        return;
+    }
+    Transaction t(db);
+    fill(db, specs, from, to);
+    t.commit();
+}
+
+}  // namespace
+
+qint64 GroupSpec::flagBit(const QString& expr, const Params& ps)
+{
+    // The flags one relation's row number holds: the bits above the
+    // bucket's two, within a 32-bit integer.
+    constexpr int kMostFlags = 28;
+    QString k = expr;
+    for (const QVariant& v : ps)
+        k += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+    int i = int(flagKeys.indexOf(k));
+    if (i < 0) {
+        i = int(flagKeys.size());
+        if (i >= kMostFlags)
+            throw DbError(QStringLiteral("The statement's sources of %1 test more than %2 conditions")
+                              .arg(relation)
+                              .arg(kMostFlags));
+        flagKeys << k;
+        flagExprs << QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(expr).arg(qint64(4) << i);
+        flagParams += ps;
+    }
+    return qint64(4) << i;
+}
+
+int GroupSpec::sumOf(const QString& column)
+{
+    int i = int(sumColumns.indexOf(column));
+    if (i < 0) {
+        i = int(sumColumns.size());
+        sumColumns << column;
+        reads(column);
+    }
+    return i;
+}
+
+void GroupSpec::reads(const QString& column)
+{
+    if (!column.isEmpty() && !columnsRead.contains(column, Qt::CaseInsensitive))
+        columnsRead << column;
+}
+
+QString GroupSpec::key() const
+{
+    const QString all = QStringList{relation.toLower(), groupColumns.join(QLatin1Char('\x1e')),
+                                    flagKeys.join(QLatin1Char('\x1e')), sumColumns.join(QLatin1Char('\x1e'))}
+                            .join(QLatin1Char('\x1d'));
+    return QString::fromLatin1(QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+}
+
+bool keptPerDay(const GroupSpec& spec)
+{
+    const KeptRelation* k = keptRelation(spec.relation);
+    if (!k || spec.groupColumns.size() > kGroupColumns || spec.sumColumns.size() > kSumColumns)
+        return false;
+    for (const QString& c : spec.columnsRead)
+        if (!k->columns.contains(c, Qt::CaseInsensitive))
+            return false;
+    for (const QString& c : spec.groupColumns)
+        if (!k->columns.contains(c, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from)
+{
+    DayState st;
+    std::vector<const GroupSpec*> kept;
+    for (const GroupSpec* s : specs)
+        if (keptPerDay(*s))
+            kept.push_back(s);
+    if (kept.empty())
+        return st;
+    // The business date and how many of the closed days from `from` each
+    // grouping has sums of, in one statement.
+    QStringList counts;
+    Params params;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        counts << QStringLiteral("(SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay < "
+                                 "t.SDATE) AS c%1")
+                      .arg(i);
+        params << kept[i]->key() << from;
+    }
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT t.SDATE AS bd, %1 FROM tblDate t").arg(joined(counts)), params);
+    if (rs.rowCount() == 0)
+        return st;
+    st.businessDate = variantDate(rs.at(0, rs.columnIndex(QStringLiteral("bd"))));
+    if (!st.businessDate.isValid() || from >= st.businessDate)
+        return st;
+    const qint64 closedDays = from.daysTo(st.businessDate);
+    std::vector<const GroupSpec*> missing;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (qint64(variantNumber(rs.at(0, rs.columnIndex(QStringLiteral("c%1").arg(i))))) < closedDays)
+            missing.push_back(kept[i]);
+    fillInTransaction(db, missing, from, st.businessDate.addDays(-1));
+    return st;
+}
+
+QString groupsSql(const GroupSpec& spec, const DayState& state, const QDate& from, const QDate& to,
+                  const QString& bucket, const Params& bucketParams, const Dialect& d, Params& params)
+{
+    const auto rows = [&](const QString& where, const Params& whereParams) {
+        params += spec.flagParams;
+        params += bucketParams;
+        params += whereParams;
+        return rowGroupsSql(spec, where, bucketOf(bucket, QStringLiteral("date")), false);
+    };
+    if (!state.businessDate.isValid() || from >= state.businessDate || !keptPerDay(spec))
+        return rows(QStringLiteral("date >= ? AND date <= ?"), {from, to});
+    const QDate lastClosed = std::min(to, state.businessDate.addDays(-1));
+    const QString key = spec.key();
+    // The closed days' sums ...
+    QStringList cols;
+    for (int i = 0; i < spec.groupColumns.size(); ++i)
+        cols << QStringLiteral("g%1 AS %2").arg(i).arg(spec.groupColumns[i]);
+    cols << QStringLiteral("k + ") + bucketOf(bucket, QStringLiteral("fldDay")) + QStringLiteral(" AS k");
+    QStringList groupBy;
+    for (int i = 1; i <= cols.size(); ++i)
+        groupBy << QString::number(i);
+    cols << QStringLiteral("SUM(n) AS n");
+    for (int i = 0; i < spec.sumColumns.size(); ++i)
+        cols << QStringLiteral("SUM(s%1) AS s%1").arg(i);
+    QStringList parts;
+    params += bucketParams;
+    params << key << from << lastClosed;
+    parts << QStringLiteral("SELECT %1 FROM tblDaySums WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ? GROUP BY %2")
+                 .arg(joined(cols), joined(groupBy));
+    // ... the lines of the closed days that have none (a fill not made yet,
+    // a day a writer changed since) ...
+    parts << rows(QStringLiteral("date IN (SELECT d FROM %1 x WHERE d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
+                                 "fldKey = ? AND fldDay >= ? AND fldDay <= ?))")
+                      .arg(daysSql(d)),
+                  {from, lastClosed, key, from, lastClosed});
+    // ... and the lines of the days not closed yet.
+    if (to >= state.businessDate)
+        parts << rows(QStringLiteral("date >= ? AND date <= ?"), {state.businessDate, to});
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+void keepDaySums(Database& db, const QDate& from, const QDate& to)
+{
+    std::vector<GroupSpec> all;
+    for (const auto& specs : {revenueStatementGroupSpecs(), fnbRevenueGroupSpecs(), controlSheetGroupSpecs()})
+        for (const GroupSpec& s : specs)
+            if (keptPerDay(s) && std::none_of(all.begin(), all.end(), [&](const GroupSpec& a) { return a.key() == s.key(); }))
+                all.push_back(s);
+    std::vector<const GroupSpec*> specs;
+    for (const GroupSpec& s : all)
+        specs.push_back(&s);
+    fillInTransaction(db, specs, from, to);
+}
+
+std::vector<schema::Step> daySumSteps()
+{
+    using namespace schema;
+    std::vector<Column> cols{notNull(text(QStringLiteral("fldKey"), 32)), notNull(date(QStringLiteral("fldDay")))};
+    for (int i = 0; i < kGroupColumns; ++i)
+        cols.push_back(text(QStringLiteral("g%1").arg(i), 50));
+    cols.push_back(notNull(bigint(QStringLiteral("k"))));
+    cols.push_back(notNull(bigint(QStringLiteral("n"))));
+    for (int i = 0; i < kSumColumns; ++i)
+        cols.push_back(money(QStringLiteral("s%1").arg(i)));
+    std::vector<Step> steps{
+        table(QStringLiteral("tblDaySums"), cols),
+        "CREATE INDEX ix_tblDaySums_day ON tblDaySums (fldKey, fldDay)",
+        table(QStringLiteral("tblDaySumMark"),
+              {notNull(text(QStringLiteral("fldKey"), 32)), notNull(date(QStringLiteral("fldDay")))},
+              {QStringLiteral("fldKey"), QStringLiteral("fldDay")}),
+        "CREATE INDEX ix_tblDaySumMark_day ON tblDaySumMark (fldDay)",
+        table(QStringLiteral("tblDaySumDay"),
+              {notNull(date(QStringLiteral("fldDay"))), notNull(bigint(QStringLiteral("fldChanged")))},
+              {QStringLiteral("fldDay")}),
+        Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
+            if (d.backend() == Backend::SQLite)
+                return QStringLiteral("SELECT 1");
+            return QStringLiteral(
+                "CREATE OR REPLACE FUNCTION fn_daysums_drop(days date[]) RETURNS void LANGUAGE plpgsql AS $$ BEGIN "
+                "IF cardinality(days) = 0 THEN RETURN; END IF; "
+                "INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT u.d, 1 FROM unnest(days) AS u(d) ORDER BY u.d "
+                "ON CONFLICT (fldDay) DO UPDATE SET fldChanged = tblDaySumDay.fldChanged + 1; "
+                "DELETE FROM tblDaySums WHERE fldDay = ANY(days); "
+                "DELETE FROM tblDaySumMark WHERE fldDay = ANY(days); END $$");
+        })),
+    };
+    for (const KeptRelation& k : keptRelations()) {
+        const QString table = QString::fromLatin1(k.table);
+        const QString t = table.toLower();
+        const QString watched = joined(k.columns);
+        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
+            if (d.backend() == Backend::SQLite)
+                return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_ins AFTER INSERT ON %2 "
+                                      "WHEN date(NEW.date) < (SELECT date(SDATE) FROM tblDate) BEGIN "
+                                      "DELETE FROM tblDaySums WHERE fldDay = date(NEW.date); "
+                                      "DELETE FROM tblDaySumMark WHERE fldDay = date(NEW.date); END")
+                    .arg(t, table);
+            return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_ins() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                  "BEGIN PERFORM fn_daysums_drop(ARRAY(SELECT DISTINCT r.date FROM new_rows r, tblDate t "
+                                  "WHERE r.date < t.SDATE)); RETURN NULL; END $$")
+                .arg(t);
+        })));
+        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
+            if (d.backend() == Backend::SQLite)
+                return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_del AFTER DELETE ON %2 "
+                                      "WHEN date(OLD.date) < (SELECT date(SDATE) FROM tblDate) BEGIN "
+                                      "DELETE FROM tblDaySums WHERE fldDay = date(OLD.date); "
+                                      "DELETE FROM tblDaySumMark WHERE fldDay = date(OLD.date); END")
+                    .arg(t, table);
+            return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_del() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                  "BEGIN PERFORM fn_daysums_drop(ARRAY(SELECT DISTINCT r.date FROM old_rows r, tblDate t "
+                                  "WHERE r.date < t.SDATE)); RETURN NULL; END $$")
+                .arg(t);
+        })));
+        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
+            if (d.backend() == Backend::SQLite)
+                return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_upd AFTER UPDATE OF %3 ON %2 "
+                                      "WHEN date(OLD.date) < (SELECT date(SDATE) FROM tblDate) "
+                                      "OR date(NEW.date) < (SELECT date(SDATE) FROM tblDate) BEGIN "
+                                      "DELETE FROM tblDaySums WHERE fldDay IN (date(OLD.date), date(NEW.date)); "
+                                      "DELETE FROM tblDaySumMark WHERE fldDay IN (date(OLD.date), date(NEW.date)); END")
+                    .arg(t, table, watched);
+            return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_upd() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                  "DECLARE bd date; BEGIN SELECT SDATE INTO bd FROM tblDate LIMIT 1; "
+                                  "IF bd IS NULL THEN RETURN NULL; END IF; "
+                                  "PERFORM fn_daysums_drop(ARRAY(SELECT DISTINCT x FROM unnest(ARRAY[OLD.date, NEW.date]) "
+                                  "AS u(x) WHERE x < bd)); RETURN NULL; END $$")
+                .arg(t);
+        })));
+        // PostgreSQL: the inserts and deletes a statement at a time, with
+        // its rows; the changes a row at a time, of the columns watched.
+        for (const char* op : {"ins", "del", "upd"})
+            steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
+                if (d.backend() == Backend::SQLite)
+                    return QStringLiteral("SELECT 1");
+                return QStringLiteral("DROP TRIGGER IF EXISTS trg_daysums_%1_%2 ON %3").arg(t, QLatin1String(op), table);
+            })));
+        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
+            if (d.backend() == Backend::SQLite)
+                return QStringLiteral("SELECT 1");
+            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_ins AFTER INSERT ON %2 REFERENCING NEW TABLE AS new_rows "
+                                  "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_ins()")
+                .arg(t, table);
+        })));
+        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
+            if (d.backend() == Backend::SQLite)
+                return QStringLiteral("SELECT 1");
+            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_del AFTER DELETE ON %2 REFERENCING OLD TABLE AS old_rows "
+                                  "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_del()")
+                .arg(t, table);
+        })));
+        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
+            if (d.backend() == Backend::SQLite)
+                return QStringLiteral("SELECT 1");
+            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_upd AFTER UPDATE OF %3 ON %2 FOR EACH ROW "
+                                  "EXECUTE FUNCTION fn_daysums_%1_upd()")
+                .arg(t, table, watched);
+        })));
+    }
+    return steps;
+}
+
+}  // namespace hotel::reports
