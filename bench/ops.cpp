@@ -1,4 +1,5 @@
 #include "ops.h"
+#include "statements/daysums.h"
 #include "desks.h"
 
 #include "core/audit.h"
@@ -43,6 +44,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <cstdio>
 #include <QDateEdit>
 #include <QMap>
 
@@ -290,7 +292,7 @@ const char* const kHotelTables[] = {
     "tblCityLedger", "tblstatus", "tblAcc_Report", "tbldayclose", "tblRoomDetail", "tblAudit", "user2",
     "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber", "bill1", "tbldiscount", "reseSub",
     "tblRaseControl", "tblfunmaster", "tblfundetail", "tblfun_mst_mst", "tblfun_dtl_dtl", "tblfunbill",
-    "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance"};
+    "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance", "tblDaySums", "tblDaySumMark", "tblDaySumDay"};
 
 // The work tables the reports empty and refill at each print, for this
 // workstation.
@@ -314,6 +316,16 @@ void clearHotel(Database& db)
 
 void settleGeneratedHotel(Database& db)
 {
+    // The statements' sums of every closed day, as the first statement to
+    // meet those days leaves them (the generator writes the days' rows, not
+    // their closes).
+    QElapsedTimer kept;
+    kept.start();
+    const QDate first = variantDate(db.scalar(QStringLiteral("SELECT MIN(date) FROM s1")));
+    const QDate business = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    if (first.isValid() && business.isValid())
+        reports::keepDaySums(db, first, business.addDays(-1));
+    std::printf("  kept the closed days' sums in %lld ms\n", (long long)kept.elapsed());
     if (db.backend() != Backend::PostgreSQL)
         return;
     for (const char* table : kHotelTables)
