@@ -5,9 +5,12 @@
 #include "ledgercontrol.h"
 #include "revenuestatement.h"
 
+#include "outlets/outlet.h"
+
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace hotel::reports {
 
@@ -16,40 +19,106 @@ namespace {
 constexpr int kGroupColumns = 4;  // g0 .. g3
 constexpr int kSumColumns = 10;   // s0 .. s9
 
-// A relation whose groups may be kept: a table of its own, dated by `date`,
-// and the columns a statement may read of it. Its triggers drop a closed
-// day's sums when a row of that day is inserted or deleted, or has one of
-// these columns changed. A view is not kept: a bill's header, tips and
-// lines, which its views join to the bill by number, would each need a
-// trigger of their own that finds the bill's day.
+// A base table of a kept relation, with the columns the relation takes of
+// it. A table dated by its own `date` is `dated`; one whose rows belong to a
+// bill (its header, tips and lines) names the settled bills' table, whose
+// `date` its row's `kotno` gives.
+struct BaseTable {
+    QString table;
+    QString settled;  // empty: dated by its own date
+    QStringList columns;
+    QString name() const { return settled.isEmpty() ? table.toLower() : table.toLower() + QLatin1Char('_') + settled.toLower(); }
+};
+
+// A relation whose groups may be kept: its base tables, each with a trigger
+// that drops a closed day's sums when a row of that day is inserted or
+// deleted, or has one of its columns changed; and the columns a statement
+// may read of it (empty: every column of the view, each from a column its
+// base tables watch).
 struct KeptRelation {
-    const char* table;
+    QString relation;
+    std::vector<BaseTable> bases;
     QStringList columns;
 };
 
-const std::vector<KeptRelation>& keptRelations()
+QStringList list(std::initializer_list<const char*> l)
 {
-    static const std::vector<KeptRelation> kept = {
-        {"s1",
-         {QStringLiteral("date"), QStringLiteral("scode"), QStringLiteral("Bfast"), QStringLiteral("roomno"),
-          QStringLiteral("gtype"), QStringLiteral("payment"), QStringLiteral("ammount"), QStringLiteral("credit"),
-          QStringLiteral("service"), QStringLiteral("tax"), QStringLiteral("Sname")}},
-        {"tblfun_dtl_dtl",
-         {QStringLiteral("date"), QStringLiteral("itemtype"), QStringLiteral("BanCon"), QStringLiteral("credittype"),
-          QStringLiteral("amount"), QStringLiteral("totalamount"), QStringLiteral("service"), QStringLiteral("tax")}},
-        {"tblfunbill",
-         {QStringLiteral("date"), QStringLiteral("PayMode"), QStringLiteral("afterdiscount"), QStringLiteral("scharge"),
-          QStringLiteral("taxamt")}},
+    QStringList out;
+    for (const char* c : l)
+        out << QString::fromLatin1(c);
+    return out;
+}
+
+std::vector<KeptRelation> keptRelations()
+{
+    std::vector<KeptRelation> kept = {
+        {QStringLiteral("s1"),
+         {{QStringLiteral("s1"), {}, list({"date", "scode", "Bfast", "roomno", "gtype", "payment", "ammount", "credit",
+                                           "service", "tax", "Sname"})}},
+         {}},
+        {QStringLiteral("tblfun_dtl_dtl"),
+         {{QStringLiteral("tblfun_dtl_dtl"), {}, list({"date", "itemtype", "BanCon", "credittype", "amount", "totalamount",
+                                                       "service", "tax"})}},
+         {}},
+        {QStringLiteral("tblfunbill"),
+         {{QStringLiteral("tblfunbill"), {}, list({"date", "PayMode", "afterdiscount", "scharge", "taxamt"})}},
+         {}},
     };
+    for (KeptRelation& k : kept)
+        k.columns = k.bases.front().columns;
+    // The outlets' bills in posting form and their lines by food type, over
+    // the outlets that name each view (outletschema's postingRows and
+    // revenueLinesRows).
+    const auto add = [&](const QString& view, const std::vector<BaseTable>& bases) {
+        if (view.isEmpty())
+            return;
+        for (KeptRelation& k : kept)
+            if (k.relation.compare(view, Qt::CaseInsensitive) == 0) {
+                for (const BaseTable& b : bases)
+                    if (std::none_of(k.bases.begin(), k.bases.end(), [&](const BaseTable& x) { return x.name() == b.name(); }))
+                        k.bases.push_back(b);
+                return;
+            }
+        kept.push_back({view, bases, {}});
+    };
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        if (!o.reports)
+            continue;
+        const pos::Reports& r = required(o.reports);
+        const QString& bills = o.bills.settledTable;
+        add(r.postingView, {{bills, {}, list({"date", "time", "scode", "paymode", "totalprice", "kotno", "disamount", "Roomno"})},
+                            {o.bills.headerTable, bills, list({"kotno", "service", "tax", "PAX"})},
+                            {o.bills.discountTable, bills, list({"kotno", "Tips"})}});
+        add(r.revenueLinesView, {{bills, {}, list({"date", "scode", "paymode", "kotno"})},
+                                 {o.orders.linesTable, bills, list({"kotno", "cancel", "foodtype", "totalprice"})}});
+    }
     return kept;
 }
 
-const KeptRelation* keptRelation(const QString& relation)
+// Every base table's trigger, once, with the union of the columns watched.
+std::vector<BaseTable> watchedTables()
 {
+    std::vector<BaseTable> out;
     for (const KeptRelation& k : keptRelations())
-        if (relation.compare(QLatin1String(k.table), Qt::CaseInsensitive) == 0)
-            return &k;
-    return nullptr;
+        for (const BaseTable& b : k.bases) {
+            auto it = std::find_if(out.begin(), out.end(), [&](const BaseTable& x) { return x.name() == b.name(); });
+            if (it == out.end()) {
+                out.push_back(b);
+                continue;
+            }
+            for (const QString& c : b.columns)
+                if (!it->columns.contains(c, Qt::CaseInsensitive))
+                    it->columns << c;
+        }
+    return out;
+}
+
+std::optional<KeptRelation> keptRelation(const QString& relation)
+{
+    for (KeptRelation& k : keptRelations())
+        if (relation.compare(k.relation, Qt::CaseInsensitive) == 0)
+            return std::move(k);
+    return std::nullopt;
 }
 
 QString joined(const QStringList& l) { return l.join(QStringLiteral(", ")); }
@@ -200,16 +269,24 @@ QString GroupSpec::key() const
 
 bool keptPerDay(const GroupSpec& spec)
 {
-    const KeptRelation* k = keptRelation(spec.relation);
+    const std::optional<KeptRelation> k = keptRelation(spec.relation);
     if (!k || spec.groupColumns.size() > kGroupColumns || spec.sumColumns.size() > kSumColumns)
         return false;
-    for (const QString& c : spec.columnsRead)
-        if (!k->columns.contains(c, Qt::CaseInsensitive))
-            return false;
-    for (const QString& c : spec.groupColumns)
+    if (k->columns.isEmpty())
+        return true;
+    for (const QString& c : spec.columnsRead + spec.groupColumns)
         if (!k->columns.contains(c, Qt::CaseInsensitive))
             return false;
     return true;
+}
+
+QStringList watchNames(const GroupSpec& spec)
+{
+    QStringList out;
+    if (const std::optional<KeptRelation> k = keptRelation(spec.relation))
+        for (const BaseTable& b : k->bases)
+            out << b.name();
+    return out;
 }
 
 DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from)
@@ -221,15 +298,23 @@ DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs
             kept.push_back(s);
     if (kept.empty())
         return st;
-    // The business date and how many of the closed days from `from` each
-    // grouping has sums of, in one statement.
+    // The business date, how many of the closed days from `from` each
+    // grouping has sums of, and whether the triggers watch every table of
+    // its relation, in one statement.
     QStringList counts;
     Params params;
     for (size_t i = 0; i < kept.size(); ++i) {
+        const QStringList tables = watchNames(*kept[i]);
+        QStringList marks;
+        for (int n = 0; n < tables.size(); ++n)
+            marks << QStringLiteral("?");
         counts << QStringLiteral("(SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay < "
-                                 "t.SDATE) AS c%1")
-                      .arg(i);
+                                 "t.SDATE) AS c%1, (SELECT COUNT(*) FROM tblDaySumWatch WHERE fldTable IN (%2)) AS w%1")
+                      .arg(i)
+                      .arg(marks.join(QLatin1Char(',')));
         params << kept[i]->key() << from;
+        for (const QString& t : tables)
+            params << t;
     }
     const RecordSet rs =
         db.query(QStringLiteral("SELECT t.SDATE AS bd, %1 FROM tblDate t").arg(joined(counts)), params);
@@ -240,9 +325,14 @@ DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs
         return st;
     const qint64 closedDays = from.daysTo(st.businessDate);
     std::vector<const GroupSpec*> missing;
-    for (size_t i = 0; i < kept.size(); ++i)
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const qint64 watched = qint64(variantNumber(rs.at(0, rs.columnIndex(QStringLiteral("w%1").arg(i)))));
+        if (watched != watchNames(*kept[i]).size())
+            continue;
+        st.kept << kept[i]->key();
         if (qint64(variantNumber(rs.at(0, rs.columnIndex(QStringLiteral("c%1").arg(i))))) < closedDays)
             missing.push_back(kept[i]);
+    }
     fillInTransaction(db, missing, from, st.businessDate.addDays(-1));
     return st;
 }
@@ -256,7 +346,7 @@ QString groupsSql(const GroupSpec& spec, const DayState& state, const QDate& fro
         params += whereParams;
         return rowGroupsSql(spec, where, bucketOf(bucket, QStringLiteral("date")), false);
     };
-    if (!state.businessDate.isValid() || from >= state.businessDate || !keptPerDay(spec))
+    if (!state.businessDate.isValid() || from >= state.businessDate || !state.kept.contains(spec.key()))
         return rows(QStringLiteral("date >= ? AND date <= ?"), {from, to});
     const QDate lastClosed = std::min(to, state.businessDate.addDays(-1));
     const QString key = spec.key();
@@ -290,11 +380,19 @@ QString groupsSql(const GroupSpec& spec, const DayState& state, const QDate& fro
 
 void keepDaySums(Database& db, const QDate& from, const QDate& to)
 {
+    QStringList watched;
+    const RecordSet rs = db.query(QStringLiteral("SELECT fldTable FROM tblDaySumWatch"));
+    for (int r = 0; r < rs.rowCount(); ++r)
+        watched << variantText(rs.at(r, 0));
     std::vector<GroupSpec> all;
     for (const auto& specs : {revenueStatementGroupSpecs(), fnbRevenueGroupSpecs(), controlSheetGroupSpecs()})
-        for (const GroupSpec& s : specs)
-            if (keptPerDay(s) && std::none_of(all.begin(), all.end(), [&](const GroupSpec& a) { return a.key() == s.key(); }))
+        for (const GroupSpec& s : specs) {
+            if (!keptPerDay(s) || std::any_of(all.begin(), all.end(), [&](const GroupSpec& a) { return a.key() == s.key(); }))
+                continue;
+            const QStringList tables = watchNames(s);
+            if (std::all_of(tables.begin(), tables.end(), [&](const QString& t) { return watched.contains(t, Qt::CaseInsensitive); }))
                 all.push_back(s);
+        }
     std::vector<const GroupSpec*> specs;
     for (const GroupSpec& s : all)
         specs.push_back(&s);
@@ -314,6 +412,8 @@ std::vector<schema::Step> daySumSteps()
     std::vector<Step> steps{
         table(QStringLiteral("tblDaySums"), cols),
         "CREATE INDEX ix_tblDaySums_day ON tblDaySums (fldKey, fldDay)",
+        // The triggers drop a day's sums of every grouping.
+        "CREATE INDEX ix_tblDaySums_dropped ON tblDaySums (fldDay)",
         table(QStringLiteral("tblDaySumMark"),
               {notNull(text(QStringLiteral("fldKey"), 32)), notNull(date(QStringLiteral("fldDay")))},
               {QStringLiteral("fldKey"), QStringLiteral("fldDay")}),
@@ -333,78 +433,120 @@ std::vector<schema::Step> daySumSteps()
                 "DELETE FROM tblDaySumMark WHERE fldDay = ANY(days); END $$");
         })),
     };
-    for (const KeptRelation& k : keptRelations()) {
-        const QString table = QString::fromLatin1(k.table);
-        const QString t = table.toLower();
-        const QString watched = joined(k.columns);
-        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
-            if (d.backend() == Backend::SQLite)
-                return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_ins AFTER INSERT ON %2 "
-                                      "WHEN date(NEW.date) < (SELECT date(SDATE) FROM tblDate) BEGIN "
-                                      "DELETE FROM tblDaySums WHERE fldDay = date(NEW.date); "
-                                      "DELETE FROM tblDaySumMark WHERE fldDay = date(NEW.date); END")
-                    .arg(t, table);
-            return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_ins() RETURNS trigger LANGUAGE plpgsql AS $$ "
-                                  "BEGIN PERFORM fn_daysums_drop(ARRAY(SELECT DISTINCT r.date FROM new_rows r, tblDate t "
-                                  "WHERE r.date < t.SDATE)); RETURN NULL; END $$")
-                .arg(t);
-        })));
-        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
-            if (d.backend() == Backend::SQLite)
-                return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_del AFTER DELETE ON %2 "
-                                      "WHEN date(OLD.date) < (SELECT date(SDATE) FROM tblDate) BEGIN "
-                                      "DELETE FROM tblDaySums WHERE fldDay = date(OLD.date); "
-                                      "DELETE FROM tblDaySumMark WHERE fldDay = date(OLD.date); END")
-                    .arg(t, table);
-            return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_del() RETURNS trigger LANGUAGE plpgsql AS $$ "
-                                  "BEGIN PERFORM fn_daysums_drop(ARRAY(SELECT DISTINCT r.date FROM old_rows r, tblDate t "
-                                  "WHERE r.date < t.SDATE)); RETURN NULL; END $$")
-                .arg(t);
-        })));
-        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
-            if (d.backend() == Backend::SQLite)
-                return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_upd AFTER UPDATE OF %3 ON %2 "
-                                      "WHEN date(OLD.date) < (SELECT date(SDATE) FROM tblDate) "
-                                      "OR date(NEW.date) < (SELECT date(SDATE) FROM tblDate) BEGIN "
-                                      "DELETE FROM tblDaySums WHERE fldDay IN (date(OLD.date), date(NEW.date)); "
-                                      "DELETE FROM tblDaySumMark WHERE fldDay IN (date(OLD.date), date(NEW.date)); END")
-                    .arg(t, table, watched);
-            return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_upd() RETURNS trigger LANGUAGE plpgsql AS $$ "
-                                  "DECLARE bd date; BEGIN SELECT SDATE INTO bd FROM tblDate LIMIT 1; "
-                                  "IF bd IS NULL THEN RETURN NULL; END IF; "
-                                  "PERFORM fn_daysums_drop(ARRAY(SELECT DISTINCT x FROM unnest(ARRAY[OLD.date, NEW.date]) "
-                                  "AS u(x) WHERE x < bd)); RETURN NULL; END $$")
-                .arg(t);
-        })));
+    // The tables watched, which a statement checks before it reads a
+    // relation's sums: an outlet installed later has no triggers on its
+    // tables, and the views that take its bills are read from the bills.
+    std::vector<Params> watched;
+    for (const BaseTable& b : watchedTables())
+        watched.push_back({b.name()});
+    steps.push_back(table(QStringLiteral("tblDaySumWatch"), {notNull(text(QStringLiteral("fldTable"), 100))},
+                          {QStringLiteral("fldTable")}));
+    steps.push_back(Step::rows(QStringLiteral("INSERT INTO tblDaySumWatch(fldTable) VALUES(?)"), watched));
+    for (const BaseTable& b : watchedTables()) {
+        const QString table = b.table;
+        const QString t = b.name();
+        const QString watchedColumns = joined(b.columns);
+        const QString bills = b.settled;
+        // SQLite: the days of a row (NEW or OLD), each as date(); the closed
+        // ones are tested in the trigger's condition.
+        const auto liteDays = [=](const QStringList& rows) {
+            QStringList days;
+            if (bills.isEmpty()) {
+                for (const QString& r : rows)
+                    days << QStringLiteral("date(%1.date)").arg(r);
+                return QStringLiteral("(%1)").arg(joined(days));
+            }
+            QStringList kots;
+            for (const QString& r : rows)
+                kots << r + QStringLiteral(".kotno");
+            return QStringLiteral("(SELECT date(b.date) FROM %1 b WHERE b.kotno IN (%2))").arg(bills, joined(kots));
+        };
+        const auto liteClosed = [=](const QStringList& rows) {
+            if (bills.isEmpty()) {
+                QStringList any;
+                for (const QString& r : rows)
+                    any << QStringLiteral("date(%1.date) < (SELECT date(SDATE) FROM tblDate)").arg(r);
+                return any.join(QStringLiteral(" OR "));
+            }
+            QStringList kots;
+            for (const QString& r : rows)
+                kots << r + QStringLiteral(".kotno");
+            return QStringLiteral("EXISTS (SELECT 1 FROM %1 b WHERE b.kotno IN (%2) AND date(b.date) < "
+                                  "(SELECT date(SDATE) FROM tblDate))")
+                .arg(bills, joined(kots));
+        };
+        const auto liteTrigger = [=](const QString& op, const QString& event, const QStringList& rows) {
+            const QString days = liteDays(rows);
+            return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_%2 AFTER %3 ON %4 WHEN %5 BEGIN "
+                                  "DELETE FROM tblDaySums WHERE fldDay IN %6; "
+                                  "DELETE FROM tblDaySumMark WHERE fldDay IN %6; END")
+                .arg(t, op, event, table, liteClosed(rows), days);
+        };
+        // PostgreSQL: the closed days of a statement's rows (`rows`, its
+        // transition table) or of one row's OLD and NEW.
+        const auto pgDays = [=](const QString& rows) {
+            if (bills.isEmpty())
+                return QStringLiteral("ARRAY(SELECT DISTINCT r.date FROM %1 r, tblDate t WHERE r.date < t.SDATE)").arg(rows);
+            return QStringLiteral("ARRAY(SELECT DISTINCT b.date FROM %1 r JOIN %2 b ON b.kotno = r.kotno, tblDate t "
+                                  "WHERE b.date < t.SDATE)")
+                .arg(rows, bills);
+        };
+        const QString pgRowDays = bills.isEmpty()
+            ? QStringLiteral("ARRAY(SELECT DISTINCT x FROM unnest(ARRAY[OLD.date, NEW.date]) AS u(x), tblDate t "
+                             "WHERE x < t.SDATE)")
+            : QStringLiteral("ARRAY(SELECT DISTINCT b.date FROM %1 b, tblDate t WHERE b.kotno IN (OLD.kotno, NEW.kotno) "
+                             "AND b.date < t.SDATE)")
+                  .arg(bills);
+        const auto both = [](std::function<QString()> lite, std::function<QString()> pg) {
+            return Step(std::function<QString(const Dialect&)>(
+                [=](const Dialect& d) { return d.backend() == Backend::SQLite ? lite() : pg(); }));
+        };
+        const auto nothing = [] { return QStringLiteral("SELECT 1"); };
+        steps.push_back(both([=] { return liteTrigger(QStringLiteral("ins"), QStringLiteral("INSERT"), {QStringLiteral("NEW")}); },
+                             [=] {
+                                 return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_ins() RETURNS trigger "
+                                                       "LANGUAGE plpgsql AS $$ BEGIN PERFORM fn_daysums_drop(%2); "
+                                                       "RETURN NULL; END $$")
+                                     .arg(t, pgDays(QStringLiteral("new_rows")));
+                             }));
+        steps.push_back(both([=] { return liteTrigger(QStringLiteral("del"), QStringLiteral("DELETE"), {QStringLiteral("OLD")}); },
+                             [=] {
+                                 return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_del() RETURNS trigger "
+                                                       "LANGUAGE plpgsql AS $$ BEGIN PERFORM fn_daysums_drop(%2); "
+                                                       "RETURN NULL; END $$")
+                                     .arg(t, pgDays(QStringLiteral("old_rows")));
+                             }));
+        steps.push_back(both(
+            [=] {
+                return liteTrigger(QStringLiteral("upd"), QStringLiteral("UPDATE OF ") + watchedColumns,
+                                   {QStringLiteral("OLD"), QStringLiteral("NEW")});
+            },
+            [=] {
+                return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_upd() RETURNS trigger LANGUAGE plpgsql "
+                                      "AS $$ BEGIN PERFORM fn_daysums_drop(%2); RETURN NULL; END $$")
+                    .arg(t, pgRowDays);
+            }));
         // PostgreSQL: the inserts and deletes a statement at a time, with
         // its rows; the changes a row at a time, of the columns watched.
         for (const char* op : {"ins", "del", "upd"})
-            steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
-                if (d.backend() == Backend::SQLite)
-                    return QStringLiteral("SELECT 1");
+            steps.push_back(both(nothing, [=] {
                 return QStringLiteral("DROP TRIGGER IF EXISTS trg_daysums_%1_%2 ON %3").arg(t, QLatin1String(op), table);
-            })));
-        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
-            if (d.backend() == Backend::SQLite)
-                return QStringLiteral("SELECT 1");
+            }));
+        steps.push_back(both(nothing, [=] {
             return QStringLiteral("CREATE TRIGGER trg_daysums_%1_ins AFTER INSERT ON %2 REFERENCING NEW TABLE AS new_rows "
                                   "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_ins()")
                 .arg(t, table);
-        })));
-        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
-            if (d.backend() == Backend::SQLite)
-                return QStringLiteral("SELECT 1");
+        }));
+        steps.push_back(both(nothing, [=] {
             return QStringLiteral("CREATE TRIGGER trg_daysums_%1_del AFTER DELETE ON %2 REFERENCING OLD TABLE AS old_rows "
                                   "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_del()")
                 .arg(t, table);
-        })));
-        steps.push_back(Step(std::function<QString(const Dialect&)>([=](const Dialect& d) {
-            if (d.backend() == Backend::SQLite)
-                return QStringLiteral("SELECT 1");
+        }));
+        steps.push_back(both(nothing, [=] {
             return QStringLiteral("CREATE TRIGGER trg_daysums_%1_upd AFTER UPDATE OF %3 ON %2 FOR EACH ROW "
                                   "EXECUTE FUNCTION fn_daysums_%1_upd()")
-                .arg(t, table, watched);
-        })));
+                .arg(t, table, watchedColumns);
+        }));
     }
     return steps;
 }

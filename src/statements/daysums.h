@@ -59,6 +59,7 @@ bool keptPerDay(const GroupSpec& spec);
 // (filled where they had none). One statement when every day has its sums.
 struct DayState {
     QDate businessDate;  // invalid: no business date, nothing kept
+    QStringList kept;    // the groupings read from their sums (GroupSpec::key)
 };
 DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from);
 

@@ -55,6 +55,22 @@ struct DaySums : ReportsTest {
                     + sum("SELECT COALESCE(SUM(amount), 0) FROM tblfun_dtl_dtl WHERE itemtype IN ('FOOD', 'BEVERAGE') "
                           "AND BanCon = 'BAN' AND credittype NOT IN ('Complimentary', 'VOID') AND date >= ? AND date <= ?")};
     }
+    // Every head's year, from the sums where the statement has them.
+    std::vector<std::array<QString, 3>> heads()
+    {
+        std::vector<std::array<QString, 3>> out;
+        for (const HeadFigures& f : runRevenueStatement(database(), day, 10).heads)
+            out.push_back({f.period[2].amount.toSql().toString(), f.period[2].total.toSql().toString(),
+                           QString::number(f.period[2].cover)});
+        return out;
+    }
+    // The same with no sums kept: every line read (and the sums made again).
+    std::vector<std::array<QString, 3>> headsFromTheLines()
+    {
+        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        return heads();
+    }
     int marks(const QDate& d) { return count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay = ?", {d}); }
     // A write under a past-day permit for `d`, as the service modify sends it.
     void underPermit(const QDate& d, const std::function<void()>& write)
@@ -76,6 +92,7 @@ TEST_F(DaySums, APermitsWriteOfAClosedDayChangesTheNextStatementAsItsLinesDo)
     line({.scode = "SR001", .ammount = 400, .date = earlier});
     line({.scode = "SL002", .ammount = 30, .date = earlier});
     item("FOOD", "BAN", 100, 0, 0, "CASH", earlier);
+    bill("SBA01", 100, 10, 15, 2, "CASH", earlier);
     EXPECT_EQ(marks(day), 0);
     const auto first = statement();  // fills the closed days' sums
     EXPECT_EQ(first, rows());
@@ -105,8 +122,12 @@ TEST_F(DaySums, APermitsWriteOfAClosedDayChangesTheNextStatementAsItsLinesDo)
          [&] { seed("UPDATE s1 SET ammount = 410 WHERE scode = 'SR001' AND date = ?", {earlier}); }},
         {"a line taken away", day, [&] { seed("DELETE FROM s1 WHERE itemid = 900"); }},
         {"a function item changed", earlier, [&] { seed("UPDATE tblfun_dtl_dtl SET amount = 120"); }},
+        {"a bill's header changed", earlier, [&] { seed("UPDATE tbldiscount SET service = 20, PAX = 3"); }},
+        {"a bill taken away", earlier, [&] { seed("DELETE FROM bill1"); }},
     };
     std::array<Money, 3> before = statement();
+    auto headsBefore = heads();
+    EXPECT_EQ(headsBefore, headsFromTheLines());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.permit)
@@ -115,10 +136,13 @@ TEST_F(DaySums, APermitsWriteOfAClosedDayChangesTheNextStatementAsItsLinesDo)
             c.write();
         // The writer dropped the day's sums in its own transaction.
         EXPECT_EQ(marks(c.permitted), 0);
+        const auto got = heads();
+        EXPECT_GT(marks(c.permitted), 0);  // and the statement kept them again
+        EXPECT_EQ(got, headsFromTheLines());
+        EXPECT_NE(got, headsBefore);  // every write changes a figure
+        headsBefore = got;
         const auto after = statement();
         EXPECT_EQ(after, rows());
-        EXPECT_NE(after, before);
-        EXPECT_GT(marks(c.permitted), 0);  // and the statement kept them again
         before = after;
     }
     EXPECT_EQ(before[0], Money::fromTaka(1410));

@@ -29,7 +29,7 @@ TEST_F(RevenueIndexes, ADatabaseMadeBeforeThemGetsThemAtItsNextStart)
     for (const QString& i : indexes)
         d.exec("DROP INDEX " + i);
     // The statements' later tables go with them, to be made again.
-    for (const char* t : {"tblDaySums", "tblDaySumMark", "tblDaySumDay"})
+    for (const char* t : {"tblDaySums", "tblDaySumMark", "tblDaySumDay", "tblDaySumWatch"})
         d.exec(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 2 WHERE fldModule = 'statements'");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 11 WHERE fldModule = 'outlets'");
