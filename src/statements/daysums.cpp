@@ -184,6 +184,17 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
     }
     for (const GroupSpec* spec : specs) {
         const QString key = spec->key();
+        // Only the span from the first day without sums to the last: a day
+        // a writer changed is filled alone, not its whole year again.
+        const RecordSet span = db.query(QStringLiteral("SELECT MIN(d) AS first, MAX(d) AS last FROM %1 x WHERE d NOT IN "
+                                                       "(SELECT fldDay FROM tblDaySumMark WHERE fldKey = ? AND "
+                                                       "fldDay >= ? AND fldDay <= ?)")
+                                            .arg(daysSql(d)),
+                                        {from, to, key, from, to});
+        const QDate first = variantDate(span.at(0, span.columnIndex(QStringLiteral("first"))));
+        const QDate last = variantDate(span.at(0, span.columnIndex(QStringLiteral("last"))));
+        if (!first.isValid() || !last.isValid())
+            continue;
         QStringList cols{QStringLiteral("fldKey"), QStringLiteral("fldDay")};
         for (int i = 0; i < spec->groupColumns.size(); ++i)
             cols << QStringLiteral("g%1").arg(i);
@@ -192,7 +203,7 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
             cols << QStringLiteral("s%1").arg(i);
         Params params{key};
         params += spec->flagParams;
-        params << from << to << key << from << to;
+        params << first << last << key << first << last;
         db.exec(QStringLiteral("INSERT INTO tblDaySums(%1) %2")
                     .arg(joined(cols),
                          rowGroupsSql(*spec,
@@ -203,7 +214,7 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
         db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay) SELECT ?, d FROM %1 x WHERE d NOT IN "
                                "(SELECT fldDay FROM tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
                     .arg(daysSql(d)),
-                {key, from, to, key, from, to});
+                {key, first, last, key, first, last});
     }
 }
 
@@ -334,6 +345,12 @@ DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs
             missing.push_back(kept[i]);
     }
     fillInTransaction(db, missing, from, st.businessDate.addDays(-1));
+    // On SQLite the statement's transaction holds the write lock (the
+    // statements write their work rows in it, and a fill is made in it):
+    // no writer drops a day before the groups are read, and every closed
+    // day now has its sums.
+    if (db.backend() == Backend::SQLite && db.inTransaction())
+        st.whole = st.kept;
     return st;
 }
 
@@ -368,7 +385,8 @@ QString groupsSql(const GroupSpec& spec, const DayState& state, const QDate& fro
                  .arg(joined(cols), joined(groupBy));
     // ... the lines of the closed days that have none (a fill not made yet,
     // a day a writer changed since) ...
-    parts << rows(QStringLiteral("date IN (SELECT d FROM %1 x WHERE d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
+    if (!state.whole.contains(key))
+        parts << rows(QStringLiteral("date IN (SELECT d FROM %1 x WHERE d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
                                  "fldKey = ? AND fldDay >= ? AND fldDay <= ?))")
                       .arg(daysSql(d)),
                   {from, lastClosed, key, from, lastClosed});

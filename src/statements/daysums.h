@@ -60,6 +60,7 @@ bool keptPerDay(const GroupSpec& spec);
 struct DayState {
     QDate businessDate;  // invalid: no business date, nothing kept
     QStringList kept;    // the groupings read from their sums (GroupSpec::key)
+    QStringList whole;   // of those, the ones known to have every closed day's sums until the transaction ends
 };
 DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from);
 
