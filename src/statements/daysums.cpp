@@ -139,25 +139,40 @@ QString daysSql(const Dialect& d)
 
 // The spec's grouping of the rows of `where` (with its values first), the
 // grouped columns folded under their names, k the flags plus `bucket` (of
-// the column `date`), or grouped by day for the kept sums (`byDay`).
-QString rowGroupsSql(const GroupSpec& spec, const QString& where, const QString& bucket, bool byDay)
+// the column `date`); or, for the kept sums (`byDay`), by day, a grouping's
+// key first and its columns padded to the table's.
+QString rowGroupsSql(const GroupSpec& spec, const QString& where, const QString& bucket, const Dialect* byDay)
 {
     QStringList cols;
     if (byDay)
         cols << QStringLiteral("date");
     for (const QString& c : spec.groupColumns)
         cols << QStringLiteral("LOWER(%1) AS %1").arg(c);
+    if (byDay)
+        for (int i = int(spec.groupColumns.size()); i < kGroupColumns; ++i)
+            cols << QStringLiteral("CAST(NULL AS TEXT)");
     QStringList key = spec.flagExprs;
     key << bucket;
     cols << key.join(QStringLiteral(" + ")) + QStringLiteral(" AS k");
     QStringList groupBy;
-    for (int i = 1; i <= cols.size(); ++i)
+    for (int i = 1; i <= int(spec.groupColumns.size()) + 1 + (byDay ? 1 : 0); ++i)
         groupBy << QString::number(i + (byDay ? 1 : 0));
+    if (byDay) {
+        // The padding columns are no groups: the date, the grouped columns and k are.
+        groupBy.clear();
+        groupBy << QStringLiteral("2");
+        for (int i = 0; i < spec.groupColumns.size(); ++i)
+            groupBy << QString::number(3 + i);
+        groupBy << QString::number(3 + kGroupColumns);
+    }
     cols << QStringLiteral("COUNT(*) AS n");
     for (int i = 0; i < spec.sumColumns.size(); ++i)
         cols << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(spec.sumColumns[i]).arg(i);
-    if (byDay)
+    if (byDay) {
+        for (int i = int(spec.sumColumns.size()); i < kSumColumns; ++i)
+            cols << QStringLiteral("CAST(NULL AS %1)").arg(byDay->moneyType());
         cols.prepend(QStringLiteral("?"));
+    }
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %4")
         .arg(joined(cols), spec.relation, where, joined(groupBy));
 }
@@ -182,40 +197,50 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
                                 "FOR UPDATE"),
                  {from, to});
     }
+    QStringList sumsParts, marksParts;
+    Params sumsParams, marksParams;
     for (const GroupSpec* spec : specs) {
         const QString key = spec->key();
         // Only the span from the first day without sums to the last: a day
-        // a writer changed is filled alone, not its whole year again.
-        const RecordSet span = db.query(QStringLiteral("SELECT MIN(d) AS first, MAX(d) AS last FROM %1 x WHERE d NOT IN "
-                                                       "(SELECT fldDay FROM tblDaySumMark WHERE fldKey = ? AND "
-                                                       "fldDay >= ? AND fldDay <= ?)")
-                                            .arg(daysSql(d)),
-                                        {from, to, key, from, to});
-        const QDate first = variantDate(span.at(0, span.columnIndex(QStringLiteral("first"))));
-        const QDate last = variantDate(span.at(0, span.columnIndex(QStringLiteral("last"))));
-        if (!first.isValid() || !last.isValid())
-            continue;
-        QStringList cols{QStringLiteral("fldKey"), QStringLiteral("fldDay")};
-        for (int i = 0; i < spec->groupColumns.size(); ++i)
-            cols << QStringLiteral("g%1").arg(i);
-        cols << QStringLiteral("k") << QStringLiteral("n");
-        for (int i = 0; i < spec->sumColumns.size(); ++i)
-            cols << QStringLiteral("s%1").arg(i);
-        Params params{key};
-        params += spec->flagParams;
-        params << first << last << key << first << last;
-        db.exec(QStringLiteral("INSERT INTO tblDaySums(%1) %2")
-                    .arg(joined(cols),
-                         rowGroupsSql(*spec,
-                                      QStringLiteral("date >= ? AND date <= ? AND date NOT IN (SELECT fldDay FROM "
-                                                     "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)"),
-                                      QStringLiteral("0"), true)),
-                params);
-        db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay) SELECT ?, d FROM %1 x WHERE d NOT IN "
-                               "(SELECT fldDay FROM tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
-                    .arg(daysSql(d)),
-                {key, first, last, key, first, last});
+        // a writer changed is filled alone, not its whole year again. (The
+        // close's one day needs no such look.)
+        QDate first = from, last = to;
+        if (from < to) {
+            const RecordSet span = db.query(QStringLiteral("SELECT MIN(d) AS first, MAX(d) AS last FROM %1 x WHERE d NOT IN "
+                                                           "(SELECT fldDay FROM tblDaySumMark WHERE fldKey = ? AND "
+                                                           "fldDay >= ? AND fldDay <= ?)")
+                                                .arg(daysSql(d)),
+                                            {from, to, key, from, to});
+            first = variantDate(span.at(0, span.columnIndex(QStringLiteral("first"))));
+            last = variantDate(span.at(0, span.columnIndex(QStringLiteral("last"))));
+            if (!first.isValid() || !last.isValid())
+                continue;
+        }
+        sumsParams << key;
+        sumsParams += spec->flagParams;
+        sumsParams << first << last << key << first << last;
+        sumsParts << rowGroupsSql(*spec,
+                                  QStringLiteral("date >= ? AND date <= ? AND date NOT IN (SELECT fldDay FROM "
+                                                 "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)"),
+                                  QStringLiteral("0"), &d);
+        marksParts << QStringLiteral("SELECT ?, d FROM %1 x WHERE d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
+                                     "fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
+                          .arg(daysSql(d));
+        marksParams << key << first << last << key << first << last;
     }
+    if (sumsParts.isEmpty())
+        return;
+    // Every grouping's days in one statement, and their marks in another.
+    QStringList cols{QStringLiteral("fldKey"), QStringLiteral("fldDay")};
+    for (int i = 0; i < kGroupColumns; ++i)
+        cols << QStringLiteral("g%1").arg(i);
+    cols << QStringLiteral("k") << QStringLiteral("n");
+    for (int i = 0; i < kSumColumns; ++i)
+        cols << QStringLiteral("s%1").arg(i);
+    db.exec(QStringLiteral("INSERT INTO tblDaySums(%1) %2").arg(joined(cols), sumsParts.join(QStringLiteral(" UNION ALL "))),
+            sumsParams);
+    db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay) %1").arg(marksParts.join(QStringLiteral(" UNION ALL "))),
+            marksParams);
 }
 
 void fillInTransaction(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from, const QDate& to)
@@ -361,7 +386,7 @@ QString groupsSql(const GroupSpec& spec, const DayState& state, const QDate& fro
         params += spec.flagParams;
         params += bucketParams;
         params += whereParams;
-        return rowGroupsSql(spec, where, bucketOf(bucket, QStringLiteral("date")), false);
+        return rowGroupsSql(spec, where, bucketOf(bucket, QStringLiteral("date")), nullptr);
     };
     if (!state.businessDate.isValid() || from >= state.businessDate || !state.kept.contains(spec.key()))
         return rows(QStringLiteral("date >= ? AND date <= ?"), {from, to});
