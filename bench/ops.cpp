@@ -321,10 +321,17 @@ void settleGeneratedHotel(Database& db)
     // their closes).
     QElapsedTimer kept;
     kept.start();
-    const QDate first = variantDate(db.scalar(QStringLiteral("SELECT MIN(date) FROM s1")));
+    // From the start of the year before the business date's (the year's
+    // statements of its last closed day reach back that far), or the first
+    // line if earlier.
     const QDate business = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
-    if (first.isValid() && business.isValid())
+    const QDate firstLine = variantDate(db.scalar(QStringLiteral("SELECT MIN(date) FROM s1")));
+    if (business.isValid()) {
+        QDate first(business.year() - 1, 1, 1);
+        if (firstLine.isValid() && firstLine < first)
+            first = firstLine;
         reports::keepDaySums(db, first, business.addDays(-1));
+    }
     std::printf("  kept the closed days' sums in %lld ms\n", (long long)kept.elapsed());
     if (db.backend() != Backend::PostgreSQL)
         return;
@@ -613,7 +620,7 @@ void Operations::dayCloseFloor()
     // and guests in house, the guests' names, the guest-ledger snapshot, the
     // city ledger's balances and snapshot, the booked-night snapshot, the
     // ledger's running balance, the rent's and the close's audit rows, the
-    // number series and the next date.
+    // number series, the statements' sums of the day and the next date.
     const QDate day = G().BusinessDate;
     const Params at{day};
     // On an embedded database the file's quick check, which the close makes
@@ -783,6 +790,10 @@ void Operations::dayCloseFloor()
                              "SELECT 's1.itemid' AS k, (SELECT MAX(itemid) FROM s1) AS v UNION ALL "
                              "SELECT 'tblAudit.fldId', (SELECT MAX(fldId) FROM tblAudit)) n WHERE 1 = 1 "
                              "ON CONFLICT (fldKey) DO UPDATE SET fldLast = excluded.fldLast"));
+    // The statements' sums of the day, every grouping's in one INSERT ...
+    // SELECT over the day's rows and their marks in another, as the close
+    // writes them (the same statements: there is no fewer way to write them).
+    reports::keepDaySums(m_db, day, day);
     m_db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {day.addDays(1), day});
     t.commit();
 }
