@@ -334,6 +334,16 @@ DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs
             kept.push_back(s);
     if (kept.empty())
         return st;
+    // PostgreSQL: the closed days' marker rows held against their writers
+    // (a writer of a closed day holds its day's row from its first row on)
+    // until the statement's transaction ends, so that the sums it counts
+    // below are the sums it reads. SQLite's write lock already keeps every
+    // writer out.
+    const bool held = db.inTransaction();
+    if (held && db.backend() == Backend::PostgreSQL)
+        db.query(QStringLiteral("SELECT fldDay FROM tblDaySumDay WHERE fldDay >= ? AND fldDay < (SELECT SDATE FROM "
+                                "tblDate) ORDER BY fldDay FOR SHARE"),
+                 {from});
     // The business date, how many of the closed days from `from` each
     // grouping has sums of, and whether the triggers watch every table of
     // its relation, in one statement.
@@ -370,11 +380,11 @@ DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs
             missing.push_back(kept[i]);
     }
     fillInTransaction(db, missing, from, st.businessDate.addDays(-1));
-    // On SQLite the statement's transaction holds the write lock (the
-    // statements write their work rows in it, and a fill is made in it):
-    // no writer drops a day before the groups are read, and every closed
-    // day now has its sums.
-    if (db.backend() == Backend::SQLite && db.inTransaction())
+    // Inside a transaction no writer drops a day before the groups are
+    // read (SQLite's write lock, PostgreSQL's hold above and the fill's),
+    // and every closed day now has its sums: the groups are read from them
+    // alone.
+    if (held)
         st.whole = st.kept;
     return st;
 }

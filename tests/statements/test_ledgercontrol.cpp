@@ -596,8 +596,9 @@ TEST_F(LedgerControlTest, TheStatementCountDoesNotGrowWithTheData)
     const qint64 sheet = test::expectSameStatementCount(database(), lines, [&] { runLedgerControl(database(), day); });
     // One statement per relation: the folio, the collection, the functions,
     // and each installed outlet's settled bills; and one that reads the
-    // business date with the closed days the kept sums have.
-    EXPECT_LE(sheet, 13 + outlets::outletDescriptions().size());
+    // business date with the closed days the kept sums have (on PostgreSQL
+    // one more that holds those days against their writers).
+    EXPECT_LE(sheet, 14 + outlets::outletDescriptions().size());
 
     int stays = 0;
     auto guests = [&](int size) {
