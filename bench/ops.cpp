@@ -1,5 +1,4 @@
 #include "ops.h"
-#include "statements/daysums.h"
 #include "desks.h"
 
 #include "core/audit.h"
@@ -36,6 +35,7 @@
 #include "statements/inhousebill.h"
 #include "statements/ledgercontrol.h"
 #include "statements/fnbrevenue.h"
+#include "statements/daysums.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "reservationcharts/windows/frmnewroomcontrol.h"
