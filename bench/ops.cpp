@@ -35,6 +35,7 @@
 #include "statements/inhousebill.h"
 #include "statements/ledgercontrol.h"
 #include "statements/fnbrevenue.h"
+#include "statements/daysums.h"
 #include "roomchart/chartgrids.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "reservationcharts/windows/frmnewroomcontrol.h"
@@ -43,6 +44,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <cstdio>
 #include <QDateEdit>
 #include <QMap>
 
@@ -290,7 +292,7 @@ const char* const kHotelTables[] = {
     "tblCityLedger", "tblstatus", "tblAcc_Report", "tbldayclose", "tblRoomDetail", "tblAudit", "user2",
     "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber", "bill1", "tbldiscount", "reseSub",
     "tblRaseControl", "tblfunmaster", "tblfundetail", "tblfun_mst_mst", "tblfun_dtl_dtl", "tblfunbill",
-    "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance"};
+    "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance", "tblDaySums", "tblDaySumMark", "tblDaySumDay"};
 
 // The work tables the reports empty and refill at each print, for this
 // workstation.
@@ -314,6 +316,23 @@ void clearHotel(Database& db)
 
 void settleGeneratedHotel(Database& db)
 {
+    // The statements' sums of every closed day, as the first statement to
+    // meet those days leaves them (the generator writes the days' rows, not
+    // their closes).
+    QElapsedTimer kept;
+    kept.start();
+    // From the start of the year before the business date's (the year's
+    // statements of its last closed day reach back that far), or the first
+    // line if earlier.
+    const QDate business = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    const QDate firstLine = variantDate(db.scalar(QStringLiteral("SELECT MIN(date) FROM s1")));
+    if (business.isValid()) {
+        QDate first(business.year() - 1, 1, 1);
+        if (firstLine.isValid() && firstLine < first)
+            first = firstLine;
+        reports::keepDaySums(db, first, business.addDays(-1));
+    }
+    std::printf("  kept the closed days' sums in %lld ms\n", (long long)kept.elapsed());
     if (db.backend() != Backend::PostgreSQL)
         return;
     for (const char* table : kHotelTables)
@@ -601,7 +620,7 @@ void Operations::dayCloseFloor()
     // and guests in house, the guests' names, the guest-ledger snapshot, the
     // city ledger's balances and snapshot, the booked-night snapshot, the
     // ledger's running balance, the rent's and the close's audit rows, the
-    // number series and the next date.
+    // number series, the statements' sums of the day and the next date.
     const QDate day = G().BusinessDate;
     const Params at{day};
     // On an embedded database the file's quick check, which the close makes
@@ -771,6 +790,10 @@ void Operations::dayCloseFloor()
                              "SELECT 's1.itemid' AS k, (SELECT MAX(itemid) FROM s1) AS v UNION ALL "
                              "SELECT 'tblAudit.fldId', (SELECT MAX(fldId) FROM tblAudit)) n WHERE 1 = 1 "
                              "ON CONFLICT (fldKey) DO UPDATE SET fldLast = excluded.fldLast"));
+    // The statements' sums of the day, every grouping's in one INSERT ...
+    // SELECT over the day's rows and their marks in another, as the close
+    // writes them (the same statements: there is no fewer way to write them).
+    reports::keepDaySums(m_db, day, day);
     m_db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {day.addDays(1), day});
     t.commit();
 }

@@ -1,4 +1,5 @@
 #include "dayclose.h"
+#include "statements/daysums.h"
 
 #include <set>
 
@@ -399,6 +400,9 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         task.step(4, QStringLiteral("Moving to the next day"));
         writeAudit(db, dayClerk, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
                    QStringLiteral("Dayclosed : ") + usDate(day));
+        // The statements' sums of the day, from every row it now has: a row
+        // written to it from here on is a closed day's, whose writer drops them.
+        reports::keepDaySums(db, day, day);
         const QDate next = day.addDays(1);
         if (db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {next, day}) != 1) {
             r.refusal = refusal(DayCloseRefusal::AlreadyClosed, QStringLiteral("Day already close...!!!"));

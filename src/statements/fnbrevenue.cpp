@@ -1,4 +1,5 @@
 #include "fnbrevenue.h"
+#include "daysums.h"
 #include "workrows.h"
 #include "outlets/outlet.h"
 
@@ -282,6 +283,16 @@ report::ReportRequest fnbRevenueRequest(const Database& db, const DateSpan& peri
     r.selection = QStringLiteral("SELECT * FROM tblFNBRev WHERE fldWorkstation = ? ORDER BY fldId");
     r.params = {db.workstation()};
     return r;
+}
+
+std::vector<GroupSpec> fnbRevenueGroupSpecs()
+{
+    std::vector<const Source*> all;
+    for (const FnbHead& h : fnbRevenueHeads())
+        for (const auto* list : {&h.sales, &h.adjustments, &h.food, &h.beverage})
+            for (const Source& s : *list)
+                all.push_back(&s);
+    return groupSpecsOf(all);
 }
 
 }  // namespace hotel::reports

@@ -1,4 +1,5 @@
 #include "headengine.h"
+#include "daysums.h"
 #include "workrows.h"
 
 #include "core/rows.h"
@@ -109,6 +110,35 @@ std::vector<Part> conditionParts(const Source& s)
     return parts;
 }
 
+// Every column of its relation a source's groups read.
+void noteReads(GroupSpec& spec, const Source& s)
+{
+    if (!s.codes.isEmpty())
+        spec.reads(QStringLiteral("scode"));
+    if (s.notVoided)
+        spec.reads(QStringLiteral("Bfast"));
+    if (s.payWords)
+        spec.reads(s.payColumn);
+    if (!s.foodType.isEmpty())
+        spec.reads(QStringLiteral("FoodType"));
+    if (!s.roomsLeftOut.isEmpty())
+        spec.reads(QStringLiteral("roomno"));
+    if (!s.itemTypes.isEmpty() || !s.itemTypesLeftOut.isEmpty())
+        spec.reads(QStringLiteral("itemtype"));
+    if (!s.hall.isEmpty())
+        spec.reads(QStringLiteral("BanCon"));
+    if (!s.textNotLike.isEmpty())
+        spec.reads(QStringLiteral("Sname"));
+    if (s.settledAsPaid)
+        spec.reads(QStringLiteral("credittype"));
+    if (!s.guestTypesLeftOut.isEmpty())
+        spec.reads(QStringLiteral("gtype"));
+    spec.reads(s.figure);
+    spec.reads(s.serviceColumn);
+    spec.reads(s.taxColumn);
+    spec.reads(s.tipsColumn);
+}
+
 // The whole condition of a source besides the period, as one predicate over
 // its rows, with its values.
 QString condition(const Source& s, Params& params)
@@ -129,10 +159,6 @@ void largeAggregates(Database& db)
     if (!sql.isEmpty() && db.inTransaction())
         db.exec(sql);
 }
-
-// The flags one relation's row number holds: the bits above the bucket's
-// two, within a 32-bit integer.
-constexpr int kMostFlags = 28;
 
 // Where one source's figures land in the statement's result row, and what
 // the source takes of a group when the program sums the groups.
@@ -173,6 +199,122 @@ void addGroup(std::vector<HeadFigures>& out, const std::vector<Slot>& places, qi
     }
 }
 
+// Each relation's grouping, built once per way its sums are made.
+struct RelationRun {
+    GroupSpec spec;
+    std::vector<Slot> places;
+    QStringList columns, matchColumns;
+    Params matchParams;
+    bool inProgram = false;
+};
+
+RelationRun build(const QString& relation, const std::vector<const Head*>& heads,
+                  const std::vector<std::pair<int, int>>& members, bool inProgram)
+{
+    // The relation is read once, its rows of the year folded into as few
+    // groups as the heads can tell apart: one flag per distinct source
+    // condition, one per figure a day counts only above 0, and the
+    // period bucket (0 the day, 1 the rest of the month, 2 the rest of
+    // the year; the periods nest). The heads' conditional sums then run
+    // over those groups, not over every line: a year costs about one
+    // pass over its lines.
+    //
+    // The flags and the bucket are one whole number per row, the bucket
+    // in its two lowest bits and a bit per flag above them, and the rows
+    // are grouped by the grouped columns and that one number: PostgreSQL
+    // guesses the groups of each expression apart and multiplies the
+    // guesses, and with a column per flag it expected tens of thousands
+    // of groups where there are tens, sorted the lines instead of
+    // hashing them and spilled the sort to disk.
+    RelationRun run;
+    run.inProgram = inProgram;
+    GroupSpec& spec = run.spec;
+    spec.relation = relation;
+    const auto flagTest = [](qint64 bit) { return QStringLiteral("(k & %1) <> 0").arg(bit); };
+    const auto sumName = [](int i) { return QStringLiteral("s%1").arg(i); };
+
+    // Which sources a group counts in is worked out once per group and
+    // source condition (a column m0, m1, ... each 1 or 0) and the sums
+    // test that column: a source's codes and values stand once in the
+    // statement, not in each of its fifteen sums. A statement of a
+    // hundred sums over a few groups otherwise took PostgreSQL longer to
+    // plan than to run.
+    QStringList matchKeys;
+    const auto matchOf = [&](const QString& expr, const Params& ps) {
+        QString key = expr;
+        for (const QVariant& v : ps)
+            key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+        int i = int(matchKeys.indexOf(key));
+        if (i < 0) {
+            i = int(matchKeys.size());
+            matchKeys << key;
+            run.matchColumns << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(expr).arg(i);
+            run.matchParams += ps;
+        }
+        return i;
+    };
+    for (const auto& [h, s] : members) {
+        const Source& src = heads[size_t(h)]->sources[size_t(s)];
+        noteReads(spec, src);
+        Slot slot{h, s, int(run.columns.size())};
+        QStringList tests, groupTests;  // all the parts; the grouped columns' alone
+        Params testParams;
+        for (const Part& part : conditionParts(src)) {
+            if (part.column.isEmpty()) {
+                const qint64 bit = spec.flagBit(part.expr, part.params);
+                slot.flags |= bit;
+                tests << flagTest(bit);
+            } else {
+                if (!spec.groupColumns.contains(part.column))
+                    spec.groupColumns << part.column;
+                tests << part.expr;
+                groupTests << part.expr;
+                testParams += part.params;
+            }
+        }
+        // The program tests the flags on the groups' k itself; in the
+        // match column they would only repeat it.
+        QString matches = QStringLiteral("1 = 1");
+        if (inProgram) {
+            if (!groupTests.isEmpty())
+                slot.match = matchOf(groupTests.join(QStringLiteral(" AND ")), testParams);
+        } else if (!tests.isEmpty()) {
+            slot.match = matchOf(tests.join(QStringLiteral(" AND ")), testParams);
+            matches = QStringLiteral("m%1 = 1").arg(slot.match);
+        }
+        if (src.positiveToday)
+            slot.positive = spec.flagBit(QStringLiteral("%1 > 0").arg(src.figure), {});
+        slot.figure = spec.sumOf(src.figure);
+        slot.service = spec.sumOf(src.serviceColumn);
+        slot.tax = spec.sumOf(src.taxColumn);
+        if (heads[size_t(h)]->cover == Cover::Persons)
+            slot.persons = spec.sumOf(QStringLiteral("person"));
+        run.places.push_back(slot);
+        if (inProgram)
+            continue;
+        const QString positive = slot.positive != 0 ? flagTest(slot.positive) : QString();
+        const QString fig = sumName(slot.figure);
+        const QString ser = sumName(slot.service);
+        const QString tax = sumName(slot.tax);
+        const QString cover = slot.persons >= 0 ? sumName(slot.persons) : QStringLiteral("n");
+        for (int period = 0; period < 3; ++period) {
+            QString when = matches;
+            // The bucket is the number's two lowest bits.
+            if (period == 0) {
+                when += QStringLiteral(" AND (k & 3) = 0");
+                if (!positive.isEmpty())
+                    when += QStringLiteral(" AND ") + positive;
+            } else if (period == 1) {
+                when += QStringLiteral(" AND (k & 3) <= 1");
+            }
+            for (const QString& e : {fig, cover, fig + QLatin1Char('+') + ser + QLatin1Char('+') + tax, ser, tax}) {
+                run.columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(when, e);
+            }
+        }
+    }
+    return run;
+}
+
 }  // namespace
 
 Periods Periods::of(const QDate& reportDate)
@@ -188,21 +330,17 @@ double significant15(double v)
     return r == 0 ? 0 : r;  // never a negative zero
 }
 
-std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, const Periods& p, const HeadTable& tallies,
-                                      SumGroups sumGroups)
+namespace {
+
+// The heads of the table and the tallies, and their sources by relation in
+// the order the heads first name them.
+std::vector<const Head*> headsOf(const HeadTable& table, const HeadTable& tallies, QStringList& relations,
+                                 QHash<QString, std::vector<std::pair<int, int>>>& byRelation)
 {
     std::vector<const Head*> heads;
     for (const HeadTable* t : {&table, &tallies})
         for (const Head& h : *t)
             heads.push_back(&h);
-    std::vector<HeadFigures> out(heads.size());
-    for (size_t h = 0; h < heads.size(); ++h)
-        out[h].head = heads[h];
-    largeAggregates(db);
-
-    // The sources grouped by relation, in the order the heads first name them.
-    QStringList relations;
-    QHash<QString, std::vector<std::pair<int, int>>> byRelation;
     for (size_t h = 0; h < heads.size(); ++h)
         for (size_t s = 0; s < heads[h]->sources.size(); ++s) {
             const QString& r = heads[h]->sources[s].relation;
@@ -210,160 +348,62 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
                 relations << r;
             byRelation[r].push_back({int(h), int(s)});
         }
+    return heads;
+}
 
+}  // namespace
+
+std::vector<GroupSpec> groupSpecsOf(const HeadTable& table, const HeadTable& tallies)
+{
+    QStringList relations;
+    QHash<QString, std::vector<std::pair<int, int>>> byRelation;
+    const std::vector<const Head*> heads = headsOf(table, tallies, relations, byRelation);
+    std::vector<GroupSpec> out;
+    for (const QString& relation : relations)
+        out.push_back(build(relation, heads, byRelation.value(relation), true).spec);
+    return out;
+}
+
+std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, const Periods& p, const HeadTable& tallies,
+                                      SumGroups sumGroups)
+{
+    QStringList relations;
+    QHash<QString, std::vector<std::pair<int, int>>> byRelation;
+    const std::vector<const Head*> heads = headsOf(table, tallies, relations, byRelation);
+    std::vector<HeadFigures> out(heads.size());
+    for (size_t h = 0; h < heads.size(); ++h)
+        out[h].head = heads[h];
+    largeAggregates(db);
+
+    // A relation kept per closed day sums its groups in the program: its
+    // closed days come grouped already, a few rows a day.
+    std::vector<RelationRun> runs;
     for (const QString& relation : relations) {
-        // The relation is read once, its rows of the year folded into as few
-        // groups as the heads can tell apart: one flag per distinct source
-        // condition, one per figure a day counts only above 0, and the
-        // period bucket (0 the day, 1 the rest of the month, 2 the rest of
-        // the year; the periods nest). The heads' conditional sums then run
-        // over those groups, not over every line: a year costs about one
-        // pass over its lines.
-        //
-        // The flags and the bucket are one whole number per row, the bucket
-        // in its two lowest bits and a bit per flag above them, and the rows
-        // are grouped by the grouped columns and that one number: PostgreSQL
-        // guesses the groups of each expression apart and multiplies the
-        // guesses, and with a column per flag it expected tens of thousands
-        // of groups where there are tens, sorted the lines instead of
-        // hashing them and spilled the sort to disk.
-        QStringList flagExprs, flagKeys, groupColumns;
-        Params flagParams;
-        QStringList sumColumns;  // the columns summed in the groups, by name
-        const auto flagBit = [&](const QString& expr, const Params& ps) {
-            QString key = expr;
-            for (const QVariant& v : ps)
-                key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
-            int i = int(flagKeys.indexOf(key));
-            if (i < 0) {
-                i = int(flagKeys.size());
-                if (i >= kMostFlags)
-                    throw DbError(QStringLiteral("The statement's sources of %1 test more than %2 conditions")
-                                      .arg(relation)
-                                      .arg(kMostFlags));
-                flagKeys << key;
-                flagExprs << QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(expr).arg(qint64(4) << i);
-                flagParams += ps;
-            }
-            return qint64(4) << i;
-        };
-        const auto flagTest = [](qint64 bit) { return QStringLiteral("(k & %1) <> 0").arg(bit); };
-        const auto sumOf = [&](const QString& column) {
-            int i = int(sumColumns.indexOf(column));
-            if (i < 0) {
-                i = int(sumColumns.size());
-                sumColumns << column;
-            }
-            return i;
-        };
-        const auto sumName = [](int i) { return QStringLiteral("s%1").arg(i); };
+        RelationRun run = build(relation, heads, byRelation.value(relation), true);
+        if (!keptPerDay(run.spec) && sumGroups == SumGroups::InStatement)
+            run = build(relation, heads, byRelation.value(relation), false);
+        runs.push_back(std::move(run));
+    }
+    std::vector<const GroupSpec*> specs;
+    for (const RelationRun& run : runs)
+        specs.push_back(&run.spec);
+    const DayState state = prepareDaySums(db, specs, p.yearStart);
 
-        // Which sources a group counts in is worked out once per group and
-        // source condition (a column m0, m1, ... each 1 or 0) and the sums
-        // test that column: a source's codes and values stand once in the
-        // statement, not in each of its fifteen sums. A statement of a
-        // hundred sums over a few groups otherwise took PostgreSQL longer to
-        // plan than to run.
-        QStringList columns, matchColumns, matchKeys;
-        Params matchParams;  // the match columns' values, in the order of their marks
-        const auto matchOf = [&](const QString& expr, const Params& ps) {
-            QString key = expr;
-            for (const QVariant& v : ps)
-                key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
-            int i = int(matchKeys.indexOf(key));
-            if (i < 0) {
-                i = int(matchKeys.size());
-                matchKeys << key;
-                matchColumns << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(expr).arg(i);
-                matchParams += ps;
-            }
-            return i;
-        };
-        std::vector<Slot> places;
-        for (const auto& [h, s] : byRelation.value(relation)) {
-            const Source& src = heads[size_t(h)]->sources[size_t(s)];
-            Slot slot{h, s, int(columns.size())};
-            QStringList tests, groupTests;  // all the parts; the grouped columns' alone
-            Params testParams;
-            for (const Part& part : conditionParts(src)) {
-                if (part.column.isEmpty()) {
-                    const qint64 bit = flagBit(part.expr, part.params);
-                    slot.flags |= bit;
-                    tests << flagTest(bit);
-                } else {
-                    if (!groupColumns.contains(part.column))
-                        groupColumns << part.column;
-                    tests << part.expr;
-                    groupTests << part.expr;
-                    testParams += part.params;
-                }
-            }
-            // The program tests the flags on the groups' k itself; in the
-            // match column they would only repeat it.
-            QString matches = QStringLiteral("1 = 1");
-            if (sumGroups == SumGroups::InProgram) {
-                if (!groupTests.isEmpty())
-                    slot.match = matchOf(groupTests.join(QStringLiteral(" AND ")), testParams);
-            } else if (!tests.isEmpty()) {
-                slot.match = matchOf(tests.join(QStringLiteral(" AND ")), testParams);
-                matches = QStringLiteral("m%1 = 1").arg(slot.match);
-            }
-            if (src.positiveToday)
-                slot.positive = flagBit(QStringLiteral("%1 > 0").arg(src.figure), {});
-            slot.figure = sumOf(src.figure);
-            slot.service = sumOf(src.serviceColumn);
-            slot.tax = sumOf(src.taxColumn);
-            if (heads[size_t(h)]->cover == Cover::Persons)
-                slot.persons = sumOf(QStringLiteral("person"));
-            places.push_back(slot);
-            if (sumGroups == SumGroups::InProgram)
-                continue;
-            const QString positive = slot.positive != 0 ? flagTest(slot.positive) : QString();
-            const QString fig = sumName(slot.figure);
-            const QString ser = sumName(slot.service);
-            const QString tax = sumName(slot.tax);
-            const QString cover = slot.persons >= 0 ? sumName(slot.persons) : QStringLiteral("n");
-            for (int period = 0; period < 3; ++period) {
-                QString when = matches;
-                // The bucket is the number's two lowest bits.
-                if (period == 0) {
-                    when += QStringLiteral(" AND (k & 3) = 0");
-                    if (!positive.isEmpty())
-                        when += QStringLiteral(" AND ") + positive;
-                } else if (period == 1) {
-                    when += QStringLiteral(" AND (k & 3) <= 1");
-                }
-                for (const QString& e : {fig, cover, fig + QLatin1Char('+') + ser + QLatin1Char('+') + tax, ser, tax}) {
-                    columns << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(when, e);
-                }
-            }
-        }
-        QStringList inner;
-        for (const QString& column : groupColumns)
-            inner << groupedColumn(column);
-        QStringList key = flagExprs;
-        key << QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END");
-        inner << key.join(QStringLiteral(" + ")) + QStringLiteral(" AS k");
-        QStringList groupBy;
-        for (int i = 1; i <= inner.size(); ++i)
-            groupBy << QString::number(i);
-        inner << QStringLiteral("COUNT(*) AS n");
-        for (int i = 0; i < sumColumns.size(); ++i)
-            inner << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(sumColumns[i]).arg(i);
-        Params params = matchParams;
-        params += flagParams;
-        params << p.day << p.monthStart << p.yearStart << p.day;
+    for (const RelationRun& run : runs) {
+        const QString& relation = run.spec.relation;
+        const std::vector<Slot>& places = run.places;
+        Params params = run.matchParams;
+        const QString groups = groupsSql(run.spec, state, p.yearStart, p.day,
+                                         QStringLiteral("CASE WHEN %1 = ? THEN 0 WHEN %1 >= ? THEN 1 ELSE 2 END"),
+                                         {p.day, p.monthStart}, db.dialect(), params);
         // The groups with their match columns are a CTE kept apart from the
         // sums (MATERIALIZED): PostgreSQL would otherwise copy each match
         // expression into every sum that tests it. It holds a few dozen rows.
         QStringList grouped{QStringLiteral("g.*")};
-        grouped += matchColumns;
-        if (sumGroups == SumGroups::InProgram) {
+        grouped += run.matchColumns;
+        if (run.inProgram) {
             const RecordSet rs = db.query(
-                QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? GROUP BY %4) g")
-                    .arg(grouped.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")), relation,
-                         groupBy.join(QStringLiteral(", "))),
-                params);
+                QStringLiteral("SELECT %1 FROM (%2) g").arg(grouped.join(QStringLiteral(", ")), groups), params);
             const auto column = [&](const QString& name) {
                 const int c = rs.columnIndex(name);
                 if (c < 0)
@@ -372,9 +412,9 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
             };
             const size_t kc = column(QStringLiteral("k")), nc = column(QStringLiteral("n"));
             std::vector<size_t> sc, mc;
-            for (int i = 0; i < sumColumns.size(); ++i)
-                sc.push_back(column(sumName(i)));
-            for (int i = 0; i < matchColumns.size(); ++i)
+            for (int i = 0; i < run.spec.sumColumns.size(); ++i)
+                sc.push_back(column(QStringLiteral("s%1").arg(i)));
+            for (int i = 0; i < run.matchColumns.size(); ++i)
                 mc.push_back(column(QStringLiteral("m%1").arg(i)));
             std::vector<Money> sums(sc.size());
             std::vector<double> numbers(sc.size());
@@ -393,12 +433,10 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
             }
             continue;
         }
-        const RecordSet rs = db.query(
-            QStringLiteral("WITH h AS MATERIALIZED (SELECT %1 FROM (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? "
-                           "GROUP BY %4) g) SELECT %5 FROM h")
-                .arg(grouped.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")), relation,
-                     groupBy.join(QStringLiteral(", ")), columns.join(QStringLiteral(", "))),
-            params);
+        const RecordSet rs = db.query(QStringLiteral("WITH h AS MATERIALIZED (SELECT %1 FROM (%2) g) SELECT %3 FROM h")
+                                          .arg(grouped.join(QStringLiteral(", ")), groups,
+                                               run.columns.join(QStringLiteral(", "))),
+                                      params);
         for (const Slot& slot : places) {
             HeadFigures& f = out[size_t(slot.head)];
             for (int period = 0; period < 3; ++period) {
@@ -412,7 +450,6 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
             }
         }
     }
-
     for (HeadFigures& f : out) {
         const qint64 sign = f.head->sign == Sign::Negated ? -1 : 1;
         for (Figures& x : f.period) {
@@ -498,9 +535,148 @@ std::vector<HeadFigures> runHeads(Database& db, const HeadTable& heads, const Pe
     return figures;
 }
 
+namespace {
+
+// One relation of the period statements' sources: its grouping, and for each
+// source the match column its grouped tests take (-1: none), the flags it
+// needs and the summed columns of its figure, service charge, VAT and tips.
+struct SourceRun {
+    GroupSpec spec;
+    QStringList matchColumns;
+    Params matchParams;
+    struct Place {
+        int source;
+        int match = -1;
+        qint64 flags = 0;
+        int sums[4] = {-1, -1, -1, -1};
+    };
+    std::vector<Place> places;
+};
+
+SourceRun buildSources(const QString& relation, const std::vector<const Source*>& sources, const std::vector<int>& which)
+{
+    SourceRun run;
+    run.spec.relation = relation;
+    QStringList matchKeys;
+    for (int i : which) {
+        const Source& src = *sources[size_t(i)];
+        noteReads(run.spec, src);
+        SourceRun::Place place;
+        place.source = i;
+        QStringList groupTests;
+        Params testParams;
+        for (const Part& part : conditionParts(src)) {
+            if (part.column.isEmpty()) {
+                place.flags |= run.spec.flagBit(part.expr, part.params);
+            } else {
+                if (!run.spec.groupColumns.contains(part.column))
+                    run.spec.groupColumns << part.column;
+                groupTests << part.expr;
+                testParams += part.params;
+            }
+        }
+        if (!groupTests.isEmpty()) {
+            const QString expr = groupTests.join(QStringLiteral(" AND "));
+            QString key = expr;
+            for (const QVariant& v : testParams)
+                key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+            int m = int(matchKeys.indexOf(key));
+            if (m < 0) {
+                m = int(matchKeys.size());
+                matchKeys << key;
+                run.matchColumns << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(expr).arg(m);
+                run.matchParams += testParams;
+            }
+            place.match = m;
+        }
+        const QString* cols[4] = {&src.figure, &src.serviceColumn, &src.taxColumn, &src.tipsColumn};
+        for (int c = 0; c < 4; ++c)
+            if (!cols[c]->isEmpty())
+                place.sums[c] = run.spec.sumOf(*cols[c]);
+        run.places.push_back(place);
+    }
+    return run;
+}
+
+// The sources grouped by relation, in the order they are named.
+std::vector<SourceRun> sourceRuns(const std::vector<const Source*>& sources)
+{
+    QStringList relations;
+    QHash<QString, std::vector<int>> byRelation;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const QString& r = sources[i]->relation;
+        if (!byRelation.contains(r))
+            relations << r;
+        byRelation[r].push_back(int(i));
+    }
+    std::vector<SourceRun> runs;
+    for (const QString& relation : relations)
+        runs.push_back(buildSources(relation, sources, byRelation.value(relation)));
+    return runs;
+}
+
+// The sources over one span: each relation's groups (its closed days kept
+// per day where it may be), each source's figures added in the program.
+std::vector<std::vector<SourceSums>> sumOneSpan(Database& db, const std::vector<const Source*>& sources,
+                                                const DateSpan& span)
+{
+    std::vector<std::vector<SourceSums>> out(sources.size(), std::vector<SourceSums>(1));
+    const std::vector<SourceRun> runs = sourceRuns(sources);
+    std::vector<const GroupSpec*> specs;
+    for (const SourceRun& run : runs)
+        specs.push_back(&run.spec);
+    const DayState state = prepareDaySums(db, specs, span.from);
+    for (const SourceRun& run : runs) {
+        Params params = run.matchParams;
+        const QString groups =
+            groupsSql(run.spec, state, span.from, span.to, QStringLiteral("0"), {}, db.dialect(), params);
+        QStringList grouped{QStringLiteral("g.*")};
+        grouped += run.matchColumns;
+        const RecordSet rs =
+            db.query(QStringLiteral("SELECT %1 FROM (%2) g").arg(grouped.join(QStringLiteral(", ")), groups), params);
+        const int kc = rs.columnIndex(QStringLiteral("k")), nc = rs.columnIndex(QStringLiteral("n"));
+        std::vector<int> sc, mc;
+        for (int i = 0; i < run.spec.sumColumns.size(); ++i)
+            sc.push_back(rs.columnIndex(QStringLiteral("s%1").arg(i)));
+        for (int i = 0; i < run.matchColumns.size(); ++i)
+            mc.push_back(rs.columnIndex(QStringLiteral("m%1").arg(i)));
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const qint64 k = qint64(std::llround(variantNumber(rs.at(r, kc))));
+            const qint64 n = qint64(std::llround(variantNumber(rs.at(r, nc))));
+            for (const SourceRun::Place& place : run.places) {
+                if ((k & place.flags) != place.flags)
+                    continue;
+                if (place.match >= 0 && variantNumber(rs.at(r, mc[size_t(place.match)])) == 0)
+                    continue;
+                SourceSums& x = out[size_t(place.source)][0];
+                Money* into[4] = {&x.figure, &x.service, &x.tax, &x.tips};
+                for (int c = 0; c < 4; ++c)
+                    if (place.sums[c] >= 0)
+                        *into[c] += rs.moneyAt(r, sc[size_t(place.sums[c])]);
+                x.rows += n;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<GroupSpec> groupSpecsOf(const std::vector<const Source*>& sources)
+{
+    std::vector<GroupSpec> out;
+    for (const SourceRun& run : sourceRuns(sources))
+        out.push_back(run.spec);
+    return out;
+}
+
 std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<const Source*>& sources,
                                                 const std::vector<DateSpan>& spans)
 {
+    if (spans.size() == 1) {
+        largeAggregates(db);
+        return sumOneSpan(db, sources, spans.front());
+    }
     std::vector<std::vector<SourceSums>> out(sources.size(), std::vector<SourceSums>(spans.size()));
     if (spans.empty())
         return out;

@@ -145,4 +145,11 @@ struct SourceSums {
 std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<const Source*>& sources,
                                                 const std::vector<DateSpan>& spans);
 
+// The groupings the engine makes of each relation the heads (or the
+// sources) read, as the sums kept per closed day are made of them
+// (daysums.h).
+struct GroupSpec;
+std::vector<GroupSpec> groupSpecsOf(const HeadTable& heads, const HeadTable& tallies = {});
+std::vector<GroupSpec> groupSpecsOf(const std::vector<const Source*>& sources);
+
 }  // namespace hotel::reports

@@ -1,4 +1,5 @@
 #include "ledgercontrol.h"
+#include "daysums.h"
 
 #include "workrows.h"
 #include "outlets/outlet.h"
@@ -255,5 +256,7 @@ report::ReportRequest ledgerControlRequest(const Database& db, const LedgerContr
     r.params = {db.workstation()};
     return r;
 }
+
+std::vector<GroupSpec> controlSheetGroupSpecs() { return groupSpecsOf(runTable()); }
 
 }  // namespace hotel::reports

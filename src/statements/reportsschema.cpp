@@ -1,4 +1,5 @@
 #include "reportsschema.h"
+#include "daysums.h"
 
 #include "core/schema.h"
 #include "outlets/outlet.h"
@@ -69,8 +70,10 @@ void registerReportsSchema()
         "CREATE INDEX ix_s1_revenue ON s1 (date, scode, Bfast, roomno, gtype, payment, ammount, credit, service, tax, "
         "Sname)",
     };
-    registerModule(Module{QStringLiteral("statements"),
-                          {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)}}});
+    // The sums kept per closed day (daysums.h).
+    std::vector<Step> v4 = daySumSteps();
+    registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}, Version{2, std::move(v2)},
+                                                         Version{3, std::move(v3)}, Version{4, std::move(v4)}}});
 }
 
 }  // namespace hotel::reports

@@ -1,4 +1,5 @@
 #include "revenuestatement.h"
+#include "daysums.h"
 
 #include "core/progress.h"
 
@@ -177,5 +178,7 @@ report::ReportRequest revenueStatementRequest(const Database& db, const RevenueS
     r.params = {db.workstation()};
     return r;
 }
+
+std::vector<GroupSpec> revenueStatementGroupSpecs() { return groupSpecsOf(revenueStatementHeads(), roomsSoldTally()); }
 
 }  // namespace hotel::reports

@@ -284,11 +284,14 @@ void expectSameFigures(const reports::HeadFigures& got, const reports::HeadFigur
 // summed columns, not from the lines one by one; the figures are those of
 // every line of the year taken row by row: the revenue statement's heads for
 // the day, the month and the year, the control sheet's for the day and the
-// month, and every source of the F & B revenue over the year.
+// month, and every source of the F & B revenue over the year. The hotel is
+// generated without the sums kept per closed day: the first run fills them,
+// the second reads them, and a run of the business date reads its closed
+// days from them and the day not closed yet from its lines.
 TEST_F(GeneratedHotel, TheYearsStatementsGiveTheFiguresOfTheirLinesTakenRowByRow)
 {
     build(6, 365);
-    const QDate day = G().BusinessDate.addDays(-1);
+    const auto check = [&](const QDate& day) {
     {
         SCOPED_TRACE("revenue statement");
         const reports::RevenueStatement s = reports::runRevenueStatement(database(), day, int(hotel.rooms.size()));
@@ -299,7 +302,9 @@ TEST_F(GeneratedHotel, TheYearsStatementsGiveTheFiguresOfTheirLinesTakenRowByRow
             some = some || !want.period[2].amount.isZero();
             expectSameFigures(f, want, 3);
         }
-        EXPECT_TRUE(some);
+        // The business date opens a year (the generated days end with
+        // December): its statement has the open day alone.
+        EXPECT_TRUE(some || day == G().BusinessDate);
     }
     {
         SCOPED_TRACE("control sheet");
@@ -332,6 +337,17 @@ TEST_F(GeneratedHotel, TheYearsStatementsGiveTheFiguresOfTheirLinesTakenRowByRow
             rows += want.rows;
         }
         EXPECT_GT(rows, 1000);
+    }
+    };
+    const auto count = [&](const char* sql) { return qint64(variantNumber(database().scalar(sql))); };
+    const QDate lastClosed = G().BusinessDate.addDays(-1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySums"), 0);
+    for (const auto& [day, what] : {std::pair{lastClosed, "filling the sums"}, std::pair{lastClosed, "from the sums"},
+                                    std::pair{G().BusinessDate, "the open day from its lines"}}) {
+        SCOPED_TRACE(what);
+        check(day);
+        EXPECT_GT(count("SELECT COUNT(*) FROM tblDaySums"), 365);
+        EXPECT_GE(count("SELECT COUNT(*) FROM tblDaySumMark"), 365 * 3);
     }
 }
 

@@ -393,6 +393,10 @@ TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
         if (o.prepare)
             o.prepare(ops);
         std::vector<Statement> heard;
+        // Without the closed days' sums: the statement fills them from the
+        // lines and bills, as it does on a database made before them.
+        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
         EXPECT_NO_THROW(o.run(ops));
         // The bill tab's and order tab's lists of the lines, which every
@@ -484,6 +488,10 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
         if (o.prepare)
             o.prepare(ops);
         std::vector<Statement> heard;
+        // Without the closed days' sums: the statement fills them from the
+        // lines and bills, as it does on a database made before them.
+        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
         EXPECT_NO_THROW(o.run(ops));
         database().setStatementObserver({});
@@ -563,7 +571,8 @@ TEST_F(SavePlans, TheDayCloseReadsNoHistoryTableWhole)
 // reads them through an index that holds the date and every column it tests
 // and sums, never a row of the table for each line or bill (a year of the
 // restaurant's bill lines read a row at a time took seconds). A head that
-// tests or sums a column the index lacks fails here.
+// tests or sums a column the index lacks fails here. The closed days' sums
+// are made the same way, by the statement that first meets those days.
 TEST_F(SavePlans, TheYearsStatementsReadTheLinesAndBillsFromTheIndexesOfTheirSums)
 {
     const bench::GeneratedHotel hotel = smallHotel();
@@ -583,6 +592,10 @@ TEST_F(SavePlans, TheYearsStatementsReadTheLinesAndBillsFromTheIndexesOfTheirSum
         SCOPED_TRACE(o.name.toStdString());
         names << o.name;
         std::vector<Statement> heard;
+        // Without the closed days' sums: the statement fills them from the
+        // lines and bills, as it does on a database made before them.
+        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
         EXPECT_NO_THROW(o.run(ops));
         database().setStatementObserver({});
@@ -605,7 +618,9 @@ TEST_F(SavePlans, TheYearsStatementsReadTheLinesAndBillsFromTheIndexesOfTheirSum
         QSet<QString> seen;
         for (const Statement& s : heard) {
             const QString head = s.sql.trimmed().left(8).toUpper();
-            if (seen.contains(s.sql) || (!head.startsWith(QLatin1String("SELECT")) && !head.startsWith(QLatin1String("WITH"))))
+            const bool fill = s.sql.trimmed().startsWith(QLatin1String("INSERT INTO tblDaySums("), Qt::CaseInsensitive);
+            if (seen.contains(s.sql)
+                || (!head.startsWith(QLatin1String("SELECT")) && !head.startsWith(QLatin1String("WITH")) && !fill))
                 continue;
             seen << s.sql;
             // SQLite's plan names a view's tables by the view's own aliases,

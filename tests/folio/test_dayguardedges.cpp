@@ -110,8 +110,13 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
                                  "close, and its lines, discounts and splits take its own date";
     const char* const kLedger = "a ledger row dated by the bill or line it carries, one of an earlier day settled "
                                 "after the close included; the posting service writes it with that row";
+    const char* const kKeptSums = "a closed day the statements keep the sums of, made from that day's rows (only days "
+                                  "before the business date) and dropped whenever one of them is written";
     const std::map<QString, const char*> chosen = {
         {"tbldate.sdate", kTheDate},
+        {"tbldaysums.fldday", kKeptSums},
+        {"tbldaysummark.fldday", kKeptSums},
+        {"tbldaysumday.fldday", kKeptSums},
         {"tbluser.joining_date", kTyped},
         {"paradate.fdate", kWork},
         {"paradate.ldate", kWork},

@@ -12,6 +12,7 @@
 #include "nightaudit/dayclose.h"
 #include "nightaudit/reversecheckin.h"
 #include "roomchart/roomgroups.h"
+#include "statements/daysums.h"
 #include "nightaudit/roomrent.h"
 
 #include <QDir>
@@ -225,6 +226,13 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT TDate_Balance FROM tblAcc_Report WHERE TDate = ?", {day})),
               Money::fromTaka(1000) + *Money::parse("4427.5") * 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = ?", {QStringLiteral("Dayclosed : 12/17/2026")}), 1);
+    // The statements' sums of the day, kept in the close: the revenue
+    // statement's groups of the folio lines hold every line of the day.
+    const QString lines = reports::revenueStatementGroupSpecs().front().key();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = ? AND fldDay = ?", {lines, day}), 1);
+    EXPECT_GT(count("SELECT COUNT(*) FROM s1 WHERE date = ?", {day}), 0);
+    EXPECT_EQ(count("SELECT COALESCE(SUM(n), 0) FROM tblDaySums WHERE fldKey = ? AND fldDay = ?", {lines, day}),
+              count("SELECT COUNT(*) FROM s1 WHERE date = ?", {day}));
 
     // The workstation still showing the closed day is refused, and nothing moves.
     const DayCloseResult again = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money::fromTaka(110));

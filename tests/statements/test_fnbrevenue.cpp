@@ -303,7 +303,9 @@ TEST_F(FnbRevenue, TheStatementCountDoesNotGrowWithTheData)
             }
         },
         [&] { run(); }, 1, 14);
-    EXPECT_LE(n, 12);
+    // One a relation, the work rows', the business date with the closed
+    // days the kept sums have, and on PostgreSQL the hold of those days.
+    EXPECT_LE(n, 13);
 }
 
 // The single item report's selections: the chosen code's live lines above

@@ -595,8 +595,10 @@ TEST_F(LedgerControlTest, TheStatementCountDoesNotGrowWithTheData)
     };
     const qint64 sheet = test::expectSameStatementCount(database(), lines, [&] { runLedgerControl(database(), day); });
     // One statement per relation: the folio, the collection, the functions,
-    // and each installed outlet's settled bills.
-    EXPECT_LE(sheet, 12 + outlets::outletDescriptions().size());
+    // and each installed outlet's settled bills; and one that reads the
+    // business date with the closed days the kept sums have (on PostgreSQL
+    // one more that holds those days against their writers).
+    EXPECT_LE(sheet, 14 + outlets::outletDescriptions().size());
 
     int stays = 0;
     auto guests = [&](int size) {

@@ -1,0 +1,607 @@
+#include "daysums.h"
+
+#include "fnbrevenue.h"
+#include "headengine.h"
+#include "ledgercontrol.h"
+#include "revenuestatement.h"
+
+#include "outlets/outlet.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <optional>
+
+namespace hotel::reports {
+
+namespace {
+
+constexpr int kGroupColumns = 4;  // g0 .. g3
+constexpr int kSumColumns = 10;   // s0 .. s9
+
+// A base table of a kept relation, with the columns the relation takes of
+// it. A table dated by its own `date` is `dated`; one whose rows belong to a
+// bill (its header, tips and lines) names the settled bills' table, whose
+// `date` its row's `kotno` gives.
+struct BaseTable {
+    QString table;
+    QString settled;  // empty: dated by its own date
+    QStringList columns;
+    QString name() const { return settled.isEmpty() ? table.toLower() : table.toLower() + QLatin1Char('_') + settled.toLower(); }
+};
+
+// A relation whose groups may be kept: its base tables, each with a trigger
+// that drops a closed day's sums when a row of that day is inserted or
+// deleted, or has one of its columns changed; and the columns a statement
+// may read of it (empty: every column of the view, each from a column its
+// base tables watch).
+struct KeptRelation {
+    QString relation;
+    std::vector<BaseTable> bases;
+    QStringList columns;
+};
+
+QStringList list(std::initializer_list<const char*> l)
+{
+    QStringList out;
+    for (const char* c : l)
+        out << QString::fromLatin1(c);
+    return out;
+}
+
+std::vector<KeptRelation> keptRelations()
+{
+    std::vector<KeptRelation> kept = {
+        {QStringLiteral("s1"),
+         {{QStringLiteral("s1"), {}, list({"date", "scode", "Bfast", "roomno", "gtype", "payment", "ammount", "credit",
+                                           "service", "tax", "Sname"})}},
+         {}},
+        {QStringLiteral("tblfun_dtl_dtl"),
+         {{QStringLiteral("tblfun_dtl_dtl"), {}, list({"date", "itemtype", "BanCon", "credittype", "amount", "totalamount",
+                                                       "service", "tax"})}},
+         {}},
+        {QStringLiteral("tblfunbill"),
+         {{QStringLiteral("tblfunbill"), {}, list({"date", "PayMode", "afterdiscount", "scharge", "taxamt"})}},
+         {}},
+    };
+    for (KeptRelation& k : kept)
+        k.columns = k.bases.front().columns;
+    // The outlets' bills in posting form and their lines by food type, over
+    // the outlets that name each view (outletschema's postingRows and
+    // revenueLinesRows).
+    const auto add = [&](const QString& view, const std::vector<BaseTable>& bases) {
+        if (view.isEmpty())
+            return;
+        for (KeptRelation& k : kept)
+            if (k.relation.compare(view, Qt::CaseInsensitive) == 0) {
+                for (const BaseTable& b : bases)
+                    if (std::none_of(k.bases.begin(), k.bases.end(), [&](const BaseTable& x) { return x.name() == b.name(); }))
+                        k.bases.push_back(b);
+                return;
+            }
+        kept.push_back({view, bases, {}});
+    };
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        if (!o.reports)
+            continue;
+        const pos::Reports& r = required(o.reports);
+        const QString& bills = o.bills.settledTable;
+        add(r.postingView, {{bills, {}, list({"date", "time", "scode", "paymode", "totalprice", "kotno", "disamount", "Roomno"})},
+                            {o.bills.headerTable, bills, list({"kotno", "service", "tax", "PAX"})},
+                            {o.bills.discountTable, bills, list({"kotno", "Tips"})}});
+        add(r.revenueLinesView, {{bills, {}, list({"date", "scode", "paymode", "kotno"})},
+                                 {o.orders.linesTable, bills, list({"kotno", "cancel", "foodtype", "totalprice"})}});
+    }
+    return kept;
+}
+
+// Every base table's trigger, once, with the union of the columns watched.
+std::vector<BaseTable> watchedTables()
+{
+    std::vector<BaseTable> out;
+    for (const KeptRelation& k : keptRelations())
+        for (const BaseTable& b : k.bases) {
+            auto it = std::find_if(out.begin(), out.end(), [&](const BaseTable& x) { return x.name() == b.name(); });
+            if (it == out.end()) {
+                out.push_back(b);
+                continue;
+            }
+            for (const QString& c : b.columns)
+                if (!it->columns.contains(c, Qt::CaseInsensitive))
+                    it->columns << c;
+        }
+    return out;
+}
+
+std::optional<KeptRelation> keptRelation(const QString& relation)
+{
+    for (KeptRelation& k : keptRelations())
+        if (relation.compare(k.relation, Qt::CaseInsensitive) == 0)
+            return std::move(k);
+    return std::nullopt;
+}
+
+QString joined(const QStringList& l) { return l.join(QStringLiteral(", ")); }
+
+// The bucket's SQL of the date column `column` (a bucket of one period names none).
+QString bucketOf(const QString& bucket, const QString& column)
+{
+    return bucket.contains(QLatin1String("%1")) ? bucket.arg(column) : bucket;
+}
+
+// The days from `from` to `to` as a derived table of one column d.
+QString daysSql(const Dialect& d)
+{
+    return QStringLiteral("(WITH RECURSIVE days(d) AS (SELECT %1 UNION ALL SELECT %2 FROM days WHERE d < %1) "
+                          "SELECT d FROM days)")
+        .arg(d.dateParameter(), d.addDays(QStringLiteral("d"), 1));
+}
+
+// The spec's grouping of the rows of `where` (with its values first), the
+// grouped columns folded under their names, k the flags plus `bucket` (of
+// the column `date`); or, for the kept sums (`byDay`), by day, a grouping's
+// key first and its columns padded to the table's.
+QString rowGroupsSql(const GroupSpec& spec, const QString& where, const QString& bucket, const Dialect* byDay)
+{
+    QStringList cols;
+    if (byDay)
+        cols << QStringLiteral("date");
+    for (const QString& c : spec.groupColumns)
+        cols << QStringLiteral("LOWER(%1) AS %1").arg(c);
+    if (byDay)
+        for (int i = int(spec.groupColumns.size()); i < kGroupColumns; ++i)
+            cols << QStringLiteral("CAST(NULL AS TEXT)");
+    QStringList key = spec.flagExprs;
+    key << bucket;
+    cols << key.join(QStringLiteral(" + ")) + QStringLiteral(" AS k");
+    QStringList groupBy;
+    for (int i = 1; i <= int(spec.groupColumns.size()) + 1 + (byDay ? 1 : 0); ++i)
+        groupBy << QString::number(i + (byDay ? 1 : 0));
+    if (byDay) {
+        // The padding columns are no groups: the date, the grouped columns and k are.
+        groupBy.clear();
+        groupBy << QStringLiteral("2");
+        for (int i = 0; i < spec.groupColumns.size(); ++i)
+            groupBy << QString::number(3 + i);
+        groupBy << QString::number(3 + kGroupColumns);
+    }
+    cols << QStringLiteral("COUNT(*) AS n");
+    for (int i = 0; i < spec.sumColumns.size(); ++i)
+        cols << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(spec.sumColumns[i]).arg(i);
+    if (byDay) {
+        for (int i = int(spec.sumColumns.size()); i < kSumColumns; ++i)
+            cols << QStringLiteral("CAST(NULL AS %1)").arg(byDay->moneyType());
+        cols.prepend(QStringLiteral("?"));
+    }
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %4")
+        .arg(joined(cols), spec.relation, where, joined(groupBy));
+}
+
+// Fills the kept sums of the specs for the days from `from` to `to` that
+// have none, each day's marker row locked first.
+void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from, const QDate& to)
+{
+    if (specs.empty() || !from.isValid() || from > to)
+        return;
+    const Dialect& d = db.dialect();
+    if (d.backend() == Backend::PostgreSQL) {
+        // A writer of a closed day holds that day's row from its first row
+        // on: the fill waits for it, and its statements, each with a new
+        // snapshot, then see what it committed. A writer that comes later
+        // waits for the fill and drops what it wrote.
+        db.exec(QStringLiteral("INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT d, 0 FROM %1 x ORDER BY d "
+                               "ON CONFLICT (fldDay) DO NOTHING")
+                    .arg(daysSql(d)),
+                {from, to});
+        db.query(QStringLiteral("SELECT fldDay FROM tblDaySumDay WHERE fldDay >= ? AND fldDay <= ? ORDER BY fldDay "
+                                "FOR UPDATE"),
+                 {from, to});
+    }
+    QStringList sumsParts, marksParts;
+    Params sumsParams, marksParams;
+    for (const GroupSpec* spec : specs) {
+        const QString key = spec->key();
+        // Only the span from the first day without sums to the last: a day
+        // a writer changed is filled alone, not its whole year again. (The
+        // close's one day needs no such look.)
+        QDate first = from, last = to;
+        if (from < to) {
+            const RecordSet span = db.query(QStringLiteral("SELECT MIN(d) AS first, MAX(d) AS last FROM %1 x WHERE d NOT IN "
+                                                           "(SELECT fldDay FROM tblDaySumMark WHERE fldKey = ? AND "
+                                                           "fldDay >= ? AND fldDay <= ?)")
+                                                .arg(daysSql(d)),
+                                            {from, to, key, from, to});
+            first = variantDate(span.at(0, span.columnIndex(QStringLiteral("first"))));
+            last = variantDate(span.at(0, span.columnIndex(QStringLiteral("last"))));
+            if (!first.isValid() || !last.isValid())
+                continue;
+        }
+        sumsParams << key;
+        sumsParams += spec->flagParams;
+        sumsParams << first << last << key << first << last;
+        sumsParts << rowGroupsSql(*spec,
+                                  QStringLiteral("date >= ? AND date <= ? AND date NOT IN (SELECT fldDay FROM "
+                                                 "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)"),
+                                  QStringLiteral("0"), &d);
+        marksParts << QStringLiteral("SELECT ?, d FROM %1 x WHERE d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
+                                     "fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
+                          .arg(daysSql(d));
+        marksParams << key << first << last << key << first << last;
+    }
+    if (sumsParts.isEmpty())
+        return;
+    // Every grouping's days in one statement, and their marks in another.
+    QStringList cols{QStringLiteral("fldKey"), QStringLiteral("fldDay")};
+    for (int i = 0; i < kGroupColumns; ++i)
+        cols << QStringLiteral("g%1").arg(i);
+    cols << QStringLiteral("k") << QStringLiteral("n");
+    for (int i = 0; i < kSumColumns; ++i)
+        cols << QStringLiteral("s%1").arg(i);
+    db.exec(QStringLiteral("INSERT INTO tblDaySums(%1) %2").arg(joined(cols), sumsParts.join(QStringLiteral(" UNION ALL "))),
+            sumsParams);
+    db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay) %1").arg(marksParts.join(QStringLiteral(" UNION ALL "))),
+            marksParams);
+}
+
+void fillInTransaction(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from, const QDate& to)
+{
+    if (db.inTransaction()) {
+        fill(db, specs, from, to);
+        return;
+    }
+    Transaction t(db);
+    fill(db, specs, from, to);
+    t.commit();
+}
+
+}  // namespace
+
+qint64 GroupSpec::flagBit(const QString& expr, const Params& ps)
+{
+    // The flags one relation's row number holds: the bits above the
+    // bucket's two, within a 32-bit integer.
+    constexpr int kMostFlags = 28;
+    QString k = expr;
+    for (const QVariant& v : ps)
+        k += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+    int i = int(flagKeys.indexOf(k));
+    if (i < 0) {
+        i = int(flagKeys.size());
+        if (i >= kMostFlags)
+            throw DbError(QStringLiteral("The statement's sources of %1 test more than %2 conditions")
+                              .arg(relation)
+                              .arg(kMostFlags));
+        flagKeys << k;
+        flagExprs << QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(expr).arg(qint64(4) << i);
+        flagParams += ps;
+    }
+    return qint64(4) << i;
+}
+
+int GroupSpec::sumOf(const QString& column)
+{
+    int i = int(sumColumns.indexOf(column));
+    if (i < 0) {
+        i = int(sumColumns.size());
+        sumColumns << column;
+        reads(column);
+    }
+    return i;
+}
+
+void GroupSpec::reads(const QString& column)
+{
+    if (!column.isEmpty() && !columnsRead.contains(column, Qt::CaseInsensitive))
+        columnsRead << column;
+}
+
+QString GroupSpec::key() const
+{
+    const QString all = QStringList{relation.toLower(), groupColumns.join(QLatin1Char('\x1e')),
+                                    flagKeys.join(QLatin1Char('\x1e')), sumColumns.join(QLatin1Char('\x1e'))}
+                            .join(QLatin1Char('\x1d'));
+    return QString::fromLatin1(QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+}
+
+bool keptPerDay(const GroupSpec& spec)
+{
+    const std::optional<KeptRelation> k = keptRelation(spec.relation);
+    if (!k || spec.groupColumns.size() > kGroupColumns || spec.sumColumns.size() > kSumColumns)
+        return false;
+    if (k->columns.isEmpty())
+        return true;
+    for (const QString& c : spec.columnsRead + spec.groupColumns)
+        if (!k->columns.contains(c, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+QStringList watchNames(const GroupSpec& spec)
+{
+    QStringList out;
+    if (const std::optional<KeptRelation> k = keptRelation(spec.relation))
+        for (const BaseTable& b : k->bases)
+            out << b.name();
+    return out;
+}
+
+DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from)
+{
+    DayState st;
+    std::vector<const GroupSpec*> kept;
+    for (const GroupSpec* s : specs)
+        if (keptPerDay(*s))
+            kept.push_back(s);
+    if (kept.empty())
+        return st;
+    // PostgreSQL: the closed days' marker rows held against their writers
+    // (a writer of a closed day holds its day's row from its first row on)
+    // until the statement's transaction ends, so that the sums it counts
+    // below are the sums it reads. SQLite's write lock already keeps every
+    // writer out.
+    const bool held = db.inTransaction();
+    if (held && db.backend() == Backend::PostgreSQL)
+        db.query(QStringLiteral("SELECT fldDay FROM tblDaySumDay WHERE fldDay >= ? AND fldDay < (SELECT SDATE FROM "
+                                "tblDate) ORDER BY fldDay FOR SHARE"),
+                 {from});
+    // The business date, how many of the closed days from `from` each
+    // grouping has sums of, and whether the triggers watch every table of
+    // its relation, in one statement.
+    QStringList counts;
+    Params params;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const QStringList tables = watchNames(*kept[i]);
+        QStringList marks;
+        for (int n = 0; n < tables.size(); ++n)
+            marks << QStringLiteral("?");
+        counts << QStringLiteral("(SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay < "
+                                 "t.SDATE) AS c%1, (SELECT COUNT(*) FROM tblDaySumWatch WHERE fldTable IN (%2)) AS w%1")
+                      .arg(i)
+                      .arg(marks.join(QLatin1Char(',')));
+        params << kept[i]->key() << from;
+        for (const QString& t : tables)
+            params << t;
+    }
+    const RecordSet rs =
+        db.query(QStringLiteral("SELECT t.SDATE AS bd, %1 FROM tblDate t").arg(joined(counts)), params);
+    if (rs.rowCount() == 0)
+        return st;
+    st.businessDate = variantDate(rs.at(0, rs.columnIndex(QStringLiteral("bd"))));
+    if (!st.businessDate.isValid() || from >= st.businessDate)
+        return st;
+    const qint64 closedDays = from.daysTo(st.businessDate);
+    std::vector<const GroupSpec*> missing;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const qint64 watched = qint64(variantNumber(rs.at(0, rs.columnIndex(QStringLiteral("w%1").arg(i)))));
+        if (watched != watchNames(*kept[i]).size())
+            continue;
+        st.kept << kept[i]->key();
+        if (qint64(variantNumber(rs.at(0, rs.columnIndex(QStringLiteral("c%1").arg(i))))) < closedDays)
+            missing.push_back(kept[i]);
+    }
+    fillInTransaction(db, missing, from, st.businessDate.addDays(-1));
+    // Inside a transaction no writer drops a day before the groups are
+    // read (SQLite's write lock, PostgreSQL's hold above and the fill's),
+    // and every closed day now has its sums: the groups are read from them
+    // alone.
+    if (held)
+        st.whole = st.kept;
+    return st;
+}
+
+QString groupsSql(const GroupSpec& spec, const DayState& state, const QDate& from, const QDate& to,
+                  const QString& bucket, const Params& bucketParams, const Dialect& d, Params& params)
+{
+    const auto rows = [&](const QString& where, const Params& whereParams) {
+        params += spec.flagParams;
+        params += bucketParams;
+        params += whereParams;
+        return rowGroupsSql(spec, where, bucketOf(bucket, QStringLiteral("date")), nullptr);
+    };
+    if (!state.businessDate.isValid() || from >= state.businessDate || !state.kept.contains(spec.key()))
+        return rows(QStringLiteral("date >= ? AND date <= ?"), {from, to});
+    const QDate lastClosed = std::min(to, state.businessDate.addDays(-1));
+    const QString key = spec.key();
+    // The closed days' sums ...
+    QStringList cols;
+    for (int i = 0; i < spec.groupColumns.size(); ++i)
+        cols << QStringLiteral("g%1 AS %2").arg(i).arg(spec.groupColumns[i]);
+    cols << QStringLiteral("k + ") + bucketOf(bucket, QStringLiteral("fldDay")) + QStringLiteral(" AS k");
+    QStringList groupBy;
+    for (int i = 1; i <= cols.size(); ++i)
+        groupBy << QString::number(i);
+    cols << QStringLiteral("SUM(n) AS n");
+    for (int i = 0; i < spec.sumColumns.size(); ++i)
+        cols << QStringLiteral("SUM(s%1) AS s%1").arg(i);
+    QStringList parts;
+    params += bucketParams;
+    params << key << from << lastClosed;
+    parts << QStringLiteral("SELECT %1 FROM tblDaySums WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ? GROUP BY %2")
+                 .arg(joined(cols), joined(groupBy));
+    // ... the lines of the closed days that have none (a fill not made yet,
+    // a day a writer changed since) ...
+    if (!state.whole.contains(key))
+        parts << rows(QStringLiteral("date IN (SELECT d FROM %1 x WHERE d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
+                                 "fldKey = ? AND fldDay >= ? AND fldDay <= ?))")
+                      .arg(daysSql(d)),
+                  {from, lastClosed, key, from, lastClosed});
+    // ... and the lines of the days not closed yet.
+    if (to >= state.businessDate)
+        parts << rows(QStringLiteral("date >= ? AND date <= ?"), {state.businessDate, to});
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+void keepDaySums(Database& db, const QDate& from, const QDate& to)
+{
+    QStringList watched;
+    const RecordSet rs = db.query(QStringLiteral("SELECT fldTable FROM tblDaySumWatch"));
+    for (int r = 0; r < rs.rowCount(); ++r)
+        watched << variantText(rs.at(r, 0));
+    std::vector<GroupSpec> all;
+    for (const auto& specs : {revenueStatementGroupSpecs(), fnbRevenueGroupSpecs(), controlSheetGroupSpecs()})
+        for (const GroupSpec& s : specs) {
+            if (!keptPerDay(s) || std::any_of(all.begin(), all.end(), [&](const GroupSpec& a) { return a.key() == s.key(); }))
+                continue;
+            const QStringList tables = watchNames(s);
+            if (std::all_of(tables.begin(), tables.end(), [&](const QString& t) { return watched.contains(t, Qt::CaseInsensitive); }))
+                all.push_back(s);
+        }
+    std::vector<const GroupSpec*> specs;
+    for (const GroupSpec& s : all)
+        specs.push_back(&s);
+    fillInTransaction(db, specs, from, to);
+}
+
+std::vector<schema::Step> daySumSteps()
+{
+    using namespace schema;
+    std::vector<Column> cols{notNull(text(QStringLiteral("fldKey"), 32)), notNull(date(QStringLiteral("fldDay")))};
+    for (int i = 0; i < kGroupColumns; ++i)
+        cols.push_back(text(QStringLiteral("g%1").arg(i), 50));
+    cols.push_back(notNull(bigint(QStringLiteral("k"))));
+    cols.push_back(notNull(bigint(QStringLiteral("n"))));
+    for (int i = 0; i < kSumColumns; ++i)
+        cols.push_back(money(QStringLiteral("s%1").arg(i)));
+    std::vector<Step> steps{
+        table(QStringLiteral("tblDaySums"), cols),
+        "CREATE INDEX ix_tblDaySums_day ON tblDaySums (fldKey, fldDay)",
+        // The triggers drop a day's sums of every grouping.
+        "CREATE INDEX ix_tblDaySums_dropped ON tblDaySums (fldDay)",
+        table(QStringLiteral("tblDaySumMark"),
+              {notNull(text(QStringLiteral("fldKey"), 32)), notNull(date(QStringLiteral("fldDay")))},
+              {QStringLiteral("fldKey"), QStringLiteral("fldDay")}),
+        "CREATE INDEX ix_tblDaySumMark_day ON tblDaySumMark (fldDay)",
+        table(QStringLiteral("tblDaySumDay"),
+              {notNull(date(QStringLiteral("fldDay"))), notNull(bigint(QStringLiteral("fldChanged")))},
+              {QStringLiteral("fldDay")}),
+        Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
+            if (d.backend() == Backend::SQLite)
+                return QStringLiteral("SELECT 1");
+            return QStringLiteral(
+                "CREATE OR REPLACE FUNCTION fn_daysums_drop(days date[]) RETURNS void LANGUAGE plpgsql AS $$ BEGIN "
+                "IF cardinality(days) = 0 THEN RETURN; END IF; "
+                "INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT u.d, 1 FROM unnest(days) AS u(d) ORDER BY u.d "
+                "ON CONFLICT (fldDay) DO UPDATE SET fldChanged = tblDaySumDay.fldChanged + 1; "
+                "DELETE FROM tblDaySums WHERE fldDay = ANY(days); "
+                "DELETE FROM tblDaySumMark WHERE fldDay = ANY(days); END $$");
+        })),
+    };
+    // The tables watched, which a statement checks before it reads a
+    // relation's sums: an outlet installed later has no triggers on its
+    // tables, and the views that take its bills are read from the bills.
+    std::vector<Params> watched;
+    for (const BaseTable& b : watchedTables())
+        watched.push_back({b.name()});
+    steps.push_back(table(QStringLiteral("tblDaySumWatch"), {notNull(text(QStringLiteral("fldTable"), 100))},
+                          {QStringLiteral("fldTable")}));
+    steps.push_back(Step::rows(QStringLiteral("INSERT INTO tblDaySumWatch(fldTable) VALUES(?)"), watched));
+    for (const BaseTable& b : watchedTables()) {
+        const QString table = b.table;
+        const QString t = b.name();
+        const QString watchedColumns = joined(b.columns);
+        const QString bills = b.settled;
+        // SQLite: the days of a row (NEW or OLD), each as date(); the closed
+        // ones are tested in the trigger's condition.
+        const auto liteDays = [=](const QStringList& rows) {
+            QStringList days;
+            if (bills.isEmpty()) {
+                for (const QString& r : rows)
+                    days << QStringLiteral("date(%1.date)").arg(r);
+                return QStringLiteral("(%1)").arg(joined(days));
+            }
+            QStringList kots;
+            for (const QString& r : rows)
+                kots << r + QStringLiteral(".kotno");
+            return QStringLiteral("(SELECT date(b.date) FROM %1 b WHERE b.kotno IN (%2))").arg(bills, joined(kots));
+        };
+        const auto liteClosed = [=](const QStringList& rows) {
+            if (bills.isEmpty()) {
+                QStringList any;
+                for (const QString& r : rows)
+                    any << QStringLiteral("date(%1.date) < (SELECT date(SDATE) FROM tblDate)").arg(r);
+                return any.join(QStringLiteral(" OR "));
+            }
+            QStringList kots;
+            for (const QString& r : rows)
+                kots << r + QStringLiteral(".kotno");
+            return QStringLiteral("EXISTS (SELECT 1 FROM %1 b WHERE b.kotno IN (%2) AND date(b.date) < "
+                                  "(SELECT date(SDATE) FROM tblDate))")
+                .arg(bills, joined(kots));
+        };
+        const auto liteTrigger = [=](const QString& op, const QString& event, const QStringList& rows) {
+            const QString days = liteDays(rows);
+            return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_%2 AFTER %3 ON %4 WHEN %5 BEGIN "
+                                  "DELETE FROM tblDaySums WHERE fldDay IN %6; "
+                                  "DELETE FROM tblDaySumMark WHERE fldDay IN %6; END")
+                .arg(t, op, event, table, liteClosed(rows), days);
+        };
+        // PostgreSQL: the closed days of a statement's rows (`rows`, its
+        // transition table) or of one row's OLD and NEW.
+        const auto pgDays = [=](const QString& rows) {
+            if (bills.isEmpty())
+                return QStringLiteral("ARRAY(SELECT DISTINCT r.date FROM %1 r, tblDate t WHERE r.date < t.SDATE)").arg(rows);
+            return QStringLiteral("ARRAY(SELECT DISTINCT b.date FROM %1 r JOIN %2 b ON b.kotno = r.kotno, tblDate t "
+                                  "WHERE b.date < t.SDATE)")
+                .arg(rows, bills);
+        };
+        const QString pgRowDays = bills.isEmpty()
+            ? QStringLiteral("ARRAY(SELECT DISTINCT x FROM unnest(ARRAY[OLD.date, NEW.date]) AS u(x), tblDate t "
+                             "WHERE x < t.SDATE)")
+            : QStringLiteral("ARRAY(SELECT DISTINCT b.date FROM %1 b, tblDate t WHERE b.kotno IN (OLD.kotno, NEW.kotno) "
+                             "AND b.date < t.SDATE)")
+                  .arg(bills);
+        const auto both = [](std::function<QString()> lite, std::function<QString()> pg) {
+            return Step(std::function<QString(const Dialect&)>(
+                [=](const Dialect& d) { return d.backend() == Backend::SQLite ? lite() : pg(); }));
+        };
+        const auto nothing = [] { return QStringLiteral("SELECT 1"); };
+        steps.push_back(both([=] { return liteTrigger(QStringLiteral("ins"), QStringLiteral("INSERT"), {QStringLiteral("NEW")}); },
+                             [=] {
+                                 return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_ins() RETURNS trigger "
+                                                       "LANGUAGE plpgsql AS $$ BEGIN PERFORM fn_daysums_drop(%2); "
+                                                       "RETURN NULL; END $$")
+                                     .arg(t, pgDays(QStringLiteral("new_rows")));
+                             }));
+        steps.push_back(both([=] { return liteTrigger(QStringLiteral("del"), QStringLiteral("DELETE"), {QStringLiteral("OLD")}); },
+                             [=] {
+                                 return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_del() RETURNS trigger "
+                                                       "LANGUAGE plpgsql AS $$ BEGIN PERFORM fn_daysums_drop(%2); "
+                                                       "RETURN NULL; END $$")
+                                     .arg(t, pgDays(QStringLiteral("old_rows")));
+                             }));
+        steps.push_back(both(
+            [=] {
+                return liteTrigger(QStringLiteral("upd"), QStringLiteral("UPDATE OF ") + watchedColumns,
+                                   {QStringLiteral("OLD"), QStringLiteral("NEW")});
+            },
+            [=] {
+                return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_upd() RETURNS trigger LANGUAGE plpgsql "
+                                      "AS $$ BEGIN PERFORM fn_daysums_drop(%2); RETURN NULL; END $$")
+                    .arg(t, pgRowDays);
+            }));
+        // PostgreSQL: the inserts and deletes a statement at a time, with
+        // its rows; the changes a row at a time, of the columns watched.
+        for (const char* op : {"ins", "del", "upd"})
+            steps.push_back(both(nothing, [=] {
+                return QStringLiteral("DROP TRIGGER IF EXISTS trg_daysums_%1_%2 ON %3").arg(t, QLatin1String(op), table);
+            }));
+        steps.push_back(both(nothing, [=] {
+            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_ins AFTER INSERT ON %2 REFERENCING NEW TABLE AS new_rows "
+                                  "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_ins()")
+                .arg(t, table);
+        }));
+        steps.push_back(both(nothing, [=] {
+            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_del AFTER DELETE ON %2 REFERENCING OLD TABLE AS old_rows "
+                                  "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_del()")
+                .arg(t, table);
+        }));
+        steps.push_back(both(nothing, [=] {
+            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_upd AFTER UPDATE OF %3 ON %2 FOR EACH ROW "
+                                  "EXECUTE FUNCTION fn_daysums_%1_upd()")
+                .arg(t, table, watchedColumns);
+        }));
+    }
+    return steps;
+}
+
+}  // namespace hotel::reports

@@ -1,0 +1,87 @@
+#pragma once
+// The statements' sums kept per closed day. A year's statement otherwise
+// groups every line of the year each time it runs; a closed day's lines
+// change only rarely (a back-dated rebill, a correction under its permit),
+// so the groups the head engine makes of a relation are kept, one row per
+// day and group (tblDaySums), and a statement reads them for its closed
+// days and the lines themselves only for the days not closed yet.
+//
+// What keeps them right, by construction for every writer: a trigger on
+// each base table of a kept relation drops the sums of every closed day a
+// statement inserts, changes (in a column the sums read) or deletes a row
+// of, in the writer's own transaction; the statement reads the lines of a
+// closed day that has no sums (tblDaySumMark: the days each grouping has)
+// as it reads an open day's. The sums are written for the day closed inside
+// the close's transaction (keepDaySums), and for the days without them the
+// first time a statement meets them, each day's marker row (tblDaySumDay)
+// locked first so that a fill and a writer of that day never cross.
+//
+// The head engine builds a GroupSpec per relation (headengine.cpp); this
+// file keeps, fills and reads the groups.
+
+#include "core/db.h"
+#include "core/schema.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <vector>
+
+namespace hotel::reports {
+
+// How one relation's rows are grouped: the grouped columns (folded, tested
+// after the grouping), the row flags (one bit each, from bit 2 up: the two
+// lowest bits are the period bucket), and the columns summed.
+struct GroupSpec {
+    QString relation;
+    QStringList groupColumns;
+    QStringList flagKeys, flagExprs;
+    Params flagParams;
+    QStringList sumColumns;
+    QStringList columnsRead;  // every column of the relation the groups read
+
+    // The bit of a row condition (with its values), added once.
+    qint64 flagBit(const QString& expr, const Params& params);
+    // The index of a summed column, added once.
+    int sumOf(const QString& column);
+    void reads(const QString& column);
+    // The grouping's identity: its relation, columns, conditions and values.
+    QString key() const;
+};
+
+// Whether the spec's groups may be kept per day: its relation is one of the
+// kept ones, every column it reads is one their triggers watch, and its
+// columns fit the table.
+bool keptPerDay(const GroupSpec& spec);
+
+// The state of the kept sums for a statement over days from `from`: the
+// business date and, after it, the days before it made sure of their sums
+// (filled where they had none). One statement when every day has its sums.
+struct DayState {
+    QDate businessDate;  // invalid: no business date, nothing kept
+    QStringList kept;    // the groupings read from their sums (GroupSpec::key)
+    QStringList whole;   // of those, the ones known to have every closed day's sums until the transaction ends
+};
+DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from);
+
+// The SELECT of a spec's groups over [from, to] (as a derived table): the
+// grouped columns under their names, k (the flags plus the bucket), n and
+// s0, s1, ...; `bucket` is the bucket's SQL of a date column (%1) with its
+// values. Kept days come from their sums, the rest from the rows.
+QString groupsSql(const GroupSpec& spec, const DayState& state, const QDate& from, const QDate& to,
+                  const QString& bucket, const Params& bucketParams, const Dialect& d, Params& params);
+
+// The groupings of the statements served from the kept sums: the revenue
+// statement, the F & B revenue, the guest ledger control sheet.
+std::vector<GroupSpec> revenueStatementGroupSpecs();
+std::vector<GroupSpec> fnbRevenueGroupSpecs();
+std::vector<GroupSpec> controlSheetGroupSpecs();
+
+// Writes the sums of every kept grouping of the statements for the closed
+// days from `from` to `to` that have none (the close: its own day).
+void keepDaySums(Database& db, const QDate& from, const QDate& to);
+
+// The tables and triggers (the statements' schema).
+std::vector<schema::Step> daySumSteps();
+
+}  // namespace hotel::reports
