@@ -13,6 +13,7 @@
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "support/builders.h"
+#include "support/captions.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -213,6 +214,31 @@ TEST_F(RebillWindows, EachConfigurationIsItsDescriptionsData)
         }
         EXPECT_EQ(prompts.texts(), QStringList());
     }
+}
+
+// The captions every desk's rebill window shares (its title and grid
+// headings are each desk's, above).
+TEST_F(RebillWindows, TheWindowKeepsItsCaptions)
+{
+    OutletRebillWindow w(outlets::mainRestaurant());
+    w.Form_Load();
+    EXPECT_EQ(test::wrongCaptions(w, {{"", "Restaurant Bill Update _|_ Restaurant..."},
+                                      {"OptBackDate", "Back Date"},
+                                      {"OptCurrentDate", "Current Date"},
+                                      {"DTPdate", "dd-MMM-yyyy"},
+                                      {"cmdSearch", "&Search"},
+                                      {"=", "Total Price "},
+                                      {"=", "Discount % "},
+                                      {"=", "Net. Amount "},
+                                      {"=", "Dis. Amount "},
+                                      {"=", "Amount "},
+                                      {"=", "Balance "},
+                                      {"=", "Pay Mode "},
+                                      {"Label3", "Charge To"},
+                                      {"cmdSave", "&Save"},
+                                      {"cmdRef", "&Refresh"},
+                                      {"cmdClose", "C&lose"}}),
+              QStringList());
 }
 
 TEST_F(RebillWindows, TheRestaurantsEnterInThePayModeGoesToRefreshAndAPickedModeReadiesSave)
