@@ -21,6 +21,8 @@ pos::RebillPart giftShopRebillPart()
     p.cardAccountSet.clear();  // no "Credit Card" here
     p.companyExcludedSet = QStringLiteral("GiftShopNonCompanyAccounts");
     pos::windowOfBillUpdate(p);
+    // The label keeps the bill's earlier pay mode whatever Charge To holds.
+    p.chargeToShowsGroupMaster = false;
     return p;
 }
 

@@ -31,6 +31,9 @@ pos::RebillPart billUpdatePart()
     p.cardAccountSet.clear();
     p.routingCaller = QStringLiteral("Rebill");  // inert: no card is rebilled here
     pos::windowOfBillUpdate(p);
+    // Enter on a chosen room only goes to Save: Enter in the pay mode or a
+    // confirmed partial amount enables it.
+    p.chargeToEnterSaves = false;
     // A bill given away in full is updated at 0.
     p.pickNeedsHeader = false;
     p.zeroAmount = true;

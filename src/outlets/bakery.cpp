@@ -192,6 +192,11 @@ Outlet describeBakery()
     required(o.rebill).ownRowNameAsChosen = true;  // "EBL MASTER  _Ombrine": the name as the box holds it
     required(o.rebill).commissionTextRecordedRate = true;
     required(o.rebill).postedTitle = QStringLiteral("Bakery");
+    // Its window: Enter in Amount moves on as Tab does, Enter in the pay mode
+    // readies Save, and choosing a charge-to leaves the earlier pay mode shown.
+    required(o.rebill).amountEnterOpensPayMode = false;
+    required(o.rebill).payEnterReadiesSave = true;
+    required(o.rebill).chargeToShowsGroupMaster = false;
 
     // ---- the report form and its views. Its bills count in the revenue
     // statements through the shared posting views; its own report options

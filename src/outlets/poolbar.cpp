@@ -214,6 +214,11 @@ Outlet describePoolBar()
     // A room rebill's folio line reads "Qird" (a buffet's "BUFFET").
     required(o.rebill).postedTitle = QStringLiteral("Qird");
     required(o.rebill).backDate = false;
+    // Its window: Enter in Amount moves on as Tab does, Enter in the pay mode
+    // readies Save, and choosing a charge-to leaves the earlier pay mode shown.
+    required(o.rebill).amountEnterOpensPayMode = false;
+    required(o.rebill).payEnterReadiesSave = true;
+    required(o.rebill).chargeToShowsGroupMaster = false;
     return o;
 }
 

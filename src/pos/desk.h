@@ -352,7 +352,8 @@ struct RebillPart {
     bool amountEnterOpensPayMode = true;  // Enter in Amount enables the pay mode (false: it moves on as Tab does)
     bool payEnterReadiesSave = false;     // Enter in the pay mode enables Save and goes to it (false: to Refresh)
     bool plainModeReadiesSave = true;     // a mode that posts nothing enables Save and goes to it (false: only hides Charge To)
-    QStringList chargeToKeptModes;        // modes whose choice leaves Charge To as it was ("House Use")
+    QStringList chargeToKeptModes = {QStringLiteral("House Use")};  // modes whose choice leaves Charge To, its list
+                                          //   and Save as they were
     bool chargeToPicksFirst = true;       // a filled charge-to list takes its first entry and disables Save until it is
                                           //   confirmed; no room in house says so (false: nothing taken, Save kept)
     bool listsTyped = true;               // pay mode and charge-to take typed text (false: drop-down lists only)

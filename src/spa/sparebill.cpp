@@ -40,6 +40,8 @@ pos::RebillPart spaRebillPart()
     p.cardAccountSet = rebillCardSet();
     p.companyExcludedSet = rebillCompanyExcludedSet();
     pos::windowOfBillUpdate(p);
+    // The label keeps the bill's earlier pay mode whatever Charge To holds.
+    p.chargeToShowsGroupMaster = false;
     p.placement = Placement::TopLeft;
     return p;
 }

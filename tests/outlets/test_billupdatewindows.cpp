@@ -1,4 +1,4 @@
-// The rebill window in its four configurations - the restaurant's, the
+// The rebill window in its configurations - the restaurant outlets', the
 // laundry and minibar bill update, the SPA's and the gift shop's: what
 // differs between them is data of the desk's rebill part, driven here
 // through the controls of each.
@@ -13,6 +13,7 @@
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "support/builders.h"
+#include "support/captions.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -38,6 +39,7 @@ struct Config {
     const char* billColumn;
     const char* waiterColumn;
     QStringList payModes;
+    bool amountEnterOpensPayMode;  // Enter in Amount opens the pay mode (else moves on as Tab does)
     bool payEnterReadiesSave;    // Enter in the pay mode: Save (else Refresh)
     bool chargeEnterSaves;       // Enter in a filled Charge To enables Save
     QStringList rooms;           // "Room Transfer" offers
@@ -46,37 +48,46 @@ struct Config {
     QStringList cards;           // "Credit Card" offers (empty: no "Credit Card")
     bool houseUseKeepsChargeTo;  // "House Use" after "Room Transfer" leaves Charge To shown
     bool datesShown;
+    bool groupMasterShown;       // a chosen sub room shows its master in the pay-mode label
 };
 
 const QStringList kRestaurantModes = {"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque",
                                       "Complimentary", "House Use", "Void"};
 
-const outlets::Outlet& fineDining()
+const outlets::Outlet& outletOf(const char* key)
 {
     for (const outlets::Outlet& o : outlets::outletDescriptions())
-        if (o.id.key == QLatin1String("finedining"))
+        if (o.id.key == QLatin1String(key))
             return o;
-    throw std::logic_error("fine dining is not installed");
+    throw std::logic_error(std::string(key) + " is not installed");
 }
+
+const outlets::Outlet& fineDining() { return outletOf("finedining"); }
 
 std::vector<Config> configs()
 {
     return {
         {"restaurant", [] { return std::make_unique<OutletRebillWindow>(outlets::mainRestaurant()); },
-         "Restaurant Bill Update _|_ Restaurant...", "Bill No", "Waiter", kRestaurantModes, false, true,
-         {"101", "305"}, true, {"ACME LTD"}, {"MASTER CITY"}, false, true},
+         "Restaurant Bill Update _|_ Restaurant...", "Bill No", "Waiter", kRestaurantModes, true, false, true,
+         {"101", "305"}, true, {"ACME LTD"}, {"MASTER CITY"}, true, true, true},
         {"fine dining", [] { return std::make_unique<OutletRebillWindow>(fineDining()); },
-         "Restaurant Bill Update _|_ Velmor", "Bill No", "Waiter", kRestaurantModes, true, true, {"101", "305"}, true,
-         {"ACME LTD"}, {"MASTER CITY"}, true, false},
+         "Restaurant Bill Update _|_ Velmor", "Bill No", "Waiter", kRestaurantModes, false, true, true, {"101", "305"},
+         true, {"ACME LTD"}, {"MASTER CITY"}, true, false, true},
+        {"bakery", [] { return std::make_unique<OutletRebillWindow>(outletOf("bakery")); },
+         "Restaurant Bill Update _|_ (Bakery)", "Bill No", "Waiter", kRestaurantModes, false, true, true,
+         {"101", "305"}, true, {"ACME LTD"}, {"MASTER CITY"}, true, false, false},
+        {"pool bar", [] { return std::make_unique<OutletRebillWindow>(outletOf("poolbar")); },
+         "Restaurant Bill Update _|_ Qird", "Bill No", "Waiter", kRestaurantModes, false, true, true, {"101", "305"},
+         true, {"ACME LTD"}, {"MASTER CITY"}, true, false, false},
         {"laundry", [] { return std::make_unique<frmHKBillUpdate>(); }, "Laundry/Minibar Bill Update...", "Bill No",
-         "Service", {"Room Transfer", "Complimentary", "House Use", "Void"}, true, true, {"101", "305"}, false, {}, {},
-         true, false},
+         "Service", {"Room Transfer", "Complimentary", "House Use", "Void"}, false, true, false, {"101", "305"}, false,
+         {}, {}, true, false, true},
         {"SPA", [] { return std::make_unique<frmSPARebill>(); }, "SPA Bill Update...", "SL No", "Waiter",
-         {"Cash", "Room Transfer", "Credit", "Credit Card", "Complimentary", "House Use", "Void"}, true, false,
-         {"101", "305", "2000"}, false, {"ACME LTD"}, {"JCB PRIME", "MASTER CITY"}, true, false},
+         {"Cash", "Room Transfer", "Credit", "Credit Card", "Complimentary", "House Use", "Void"}, false, true, false,
+         {"101", "305", "2000"}, false, {"ACME LTD"}, {"JCB PRIME", "MASTER CITY"}, true, false, false},
         {"gift shop", [] { return std::make_unique<frmGiftShopRebill>(); }, "Giftshop Bill Update...", "Bill No",
-         "Waiter", {"Cash", "Room Transfer", "Credit", "Complimentary", "House Use", "Void"}, true, true,
-         {"101", "305"}, false, {"ACME LTD", "STANDARD CARD"}, {}, true, false},
+         "Waiter", {"Cash", "Room Transfer", "Credit", "Complimentary", "House Use", "Void"}, false, true, true,
+         {"101", "305"}, false, {"ACME LTD", "STANDARD CARD"}, {}, true, false, false},
     };
 }
 
@@ -121,6 +132,9 @@ protected:
                  {"HA0200", "ACME LTD"}})
             database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES(?, ?)",
                             {QString::fromLatin1(no), QString::fromLatin1(name)});
+        // Room 305 is an occupied sub room of the group whose master is 101.
+        database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest) VALUES(5, 101, 1)");
+        database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest, RegNo) VALUES(5, 305, 1, 'R305')");
         // The restaurant's shared card list leaves the JCB account out here.
         database().exec("DELETE FROM CityAccountSettings WHERE SetName = 'CardAccounts' AND AccountNo = 'HA0019'");
     }
@@ -146,6 +160,11 @@ TEST_F(RebillWindows, EachConfigurationIsItsDescriptionsData)
         EXPECT_EQ(!w->DTPdate->isHidden(), c.datesShown);
         EXPECT_EQ(w->Text10->text(), "03/30/2024");
 
+        // Enter in Amount: the pay mode opened, or the focus moved on as Tab.
+        w->txtAmount->setEnabled(true);
+        w->txtAmount_KeyPress();
+        EXPECT_EQ(w->cboPay->isEnabled(), c.amountEnterOpensPayMode);
+
         // Enter in the pay mode.
         w->cboPay->setEnabled(true);
         w->cboPay_KeyPress();
@@ -166,10 +185,21 @@ TEST_F(RebillWindows, EachConfigurationIsItsDescriptionsData)
         w->cbocharge_KeyPress();
         EXPECT_EQ(w->cmdSave->isEnabled(), c.chargeEnterSaves);
 
-        // "House Use" after "Room Transfer".
+        // Room 305 is a sub room of 101's group: choosing it names the
+        // master, or the label keeps the bill's earlier pay mode.
+        w->lblPayStyle->setText("Cash");
+        w->cbocharge_Click();
+        EXPECT_EQ(w->lblPayStyle->text(), c.groupMasterShown ? "Master: 101" : "Cash");
+
+        // "House Use" after "Room Transfer": Charge To, its list, its choice
+        // and Save as they were.
+        const bool saveBefore = w->cmdSave->isEnabled();
         w->cboPay->setCurrentText("House Use");
         w->cboPay_LostFocus();
         EXPECT_EQ(w->cbocharge->isVisibleTo(w.get()), c.houseUseKeepsChargeTo);
+        EXPECT_EQ(entries(w->cbocharge), c.rooms);
+        EXPECT_EQ(w->cbocharge->currentText(), "305");
+        EXPECT_EQ(w->cmdSave->isEnabled(), saveBefore);
 
         // The account lists of the window's own sets.
         for (const auto& [mode, expected] : {std::pair{"Credit", c.companies}, std::pair{"Credit Card", c.cards}}) {
@@ -184,6 +214,31 @@ TEST_F(RebillWindows, EachConfigurationIsItsDescriptionsData)
         }
         EXPECT_EQ(prompts.texts(), QStringList());
     }
+}
+
+// The captions every desk's rebill window shares (its title and grid
+// headings are each desk's, above).
+TEST_F(RebillWindows, TheWindowKeepsItsCaptions)
+{
+    OutletRebillWindow w(outlets::mainRestaurant());
+    w.Form_Load();
+    EXPECT_EQ(test::wrongCaptions(w, {{"", "Restaurant Bill Update _|_ Restaurant..."},
+                                      {"OptBackDate", "Back Date"},
+                                      {"OptCurrentDate", "Current Date"},
+                                      {"DTPdate", "dd-MMM-yyyy"},
+                                      {"cmdSearch", "&Search"},
+                                      {"=", "Total Price "},
+                                      {"=", "Discount % "},
+                                      {"=", "Net. Amount "},
+                                      {"=", "Dis. Amount "},
+                                      {"=", "Amount "},
+                                      {"=", "Balance "},
+                                      {"=", "Pay Mode "},
+                                      {"Label3", "Charge To"},
+                                      {"cmdSave", "&Save"},
+                                      {"cmdRef", "&Refresh"},
+                                      {"cmdClose", "C&lose"}}),
+              QStringList());
 }
 
 TEST_F(RebillWindows, TheRestaurantsEnterInThePayModeGoesToRefreshAndAPickedModeReadiesSave)
@@ -395,4 +450,39 @@ TEST_F(RebillWindows, TheAmountIsReadWholeOrRefusedNamingTheBox)
     w.cmdSave_Click();
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT amount FROM billGF WHERE kotno = 57")), Money::fromTaka(1150));
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT DR FROM city WHERE Outlet = 'GIFT SHOP'")), Money::fromTaka(1150));
+}
+
+// A typed charge-to that reads as a number is the room of its first four
+// characters; any other text, one that only begins with digits too, is an
+// account name.
+TEST_F(RebillWindows, ATypedChargeToIsARoomOnlyWhenItReadsAsANumber)
+{
+    OutletRebillWindow w(outlets::mainRestaurant());
+    w.Form_Load();
+    w.cboPay->setCurrentText("Credit");
+    w.cboPay_LostFocus();
+    const struct {
+        const char* typed;
+        const char* message;  // empty: taken
+    } cases[] = {
+        {"20001", ""},  // room 2000, in house
+        {"305", ""},
+        {"1203", "This Room no. is not Exsist or Checked Out."},
+        {"10100", "This Room no. is not Exsist or Checked Out."},  // room 1010
+        {"101A", "This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."},
+        {"ACME LTD", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        w.cbocharge->setEditText(QString::fromLatin1(c.typed));
+        w.cbocharge_LostFocus();
+        if (*c.message == '\0') {
+            EXPECT_EQ(prompts.texts(), QStringList());
+            EXPECT_EQ(w.cbocharge->currentText(), c.typed);
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_EQ(w.cbocharge->currentText(), QString());
+        }
+    }
 }

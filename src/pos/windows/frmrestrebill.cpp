@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace hotel {
 
 using namespace pos;
@@ -375,9 +377,15 @@ void RebillWindow::cbocharge_LostFocus()
     const QString text = cbocharge->currentText();
     if (text.isEmpty())
         return;
+    // A text that reads as a number is a room: the whole number of its first
+    // four characters (a half to the even number). Any other text, "101A"
+    // too, is an account name.
     bool numeric = false;
-    const int room = text.left(4).toInt(&numeric);
+    text.trimmed().toDouble(&numeric);
     if (numeric) {
+        bool whole = false;
+        const double first = text.left(4).trimmed().toDouble(&whole);
+        const int room = whole && std::abs(first) <= double(entry::kLargestRoomNo) ? int(std::nearbyint(first)) : 0;
         if (!db().exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {room})) {
             ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                        QStringLiteral("EMPTY"));
