@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -406,6 +407,34 @@ TEST_P(OrderTab, YesToAnUnknownItemNameEmptiesItWhereTheOutletsOrderTabDoes)
         EXPECT_GT(w.ListMenuRestaurant->count(), 0);
         EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
     }
+}
+
+// An item edit stores the remark shown and leaves it in its box (only a new
+// line stored empties it), the item's own boxes emptied for the next.
+TEST_P(OrderTab, AnItemEditStoresTheRemarkAndLeavesItInItsBox)
+{
+    order("4", "600");
+    OrderWindow& w = window();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
+    w.lstVwService_Click();
+    ASSERT_EQ(w.txtItemCode->text(), "F0001");
+    w.cboRemarks->setEditText("Less spicy");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdItemEdit_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you want to edit this item...???"});
+    EXPECT_EQ(database()
+                  .scalar(QStringLiteral("SELECT Remarks FROM %1 WHERE tableno = '4' AND itemcode = 'F0001'")
+                              .arg(outlet().orders.linesTable))
+                  .toString(),
+              "Less spicy");
+    EXPECT_EQ(w.cboRemarks->currentText(), "Less spicy");
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+    EXPECT_TRUE(w.txtOredrQty->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, OrderTab,

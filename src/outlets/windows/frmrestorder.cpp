@@ -806,11 +806,12 @@ void OrderWindow::saveLineLeftForTheNextItem()
     txtOrderKotNo_LostFocus();
 }
 
-void OrderWindow::resetItemBoxes()
+void OrderWindow::resetItemBoxes(bool keepRemark)
 {
     for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
         b->clear();
-    cboRemarks->setEditText(QString());
+    if (!keepRemark)
+        cboRemarks->setEditText(QString());
     lockHeader();
     cmdSavetable->setEnabled(true);
 }
@@ -986,7 +987,9 @@ void OrderWindow::cmdItemEdit_Click()
     m_selectedLine = 0;
     cmdItemEdit->setEnabled(false);
     cmdItemcancel->setEnabled(false);
-    resetItemBoxes();
+    // After an edit the remark stays for the waiter's next correction; only a
+    // stored new line starts the next with an empty one.
+    resetItemBoxes(true);
     txtTableNo->setFocus();
 }
 

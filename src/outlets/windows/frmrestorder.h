@@ -163,7 +163,7 @@ private:
     void FlxDisplay(const outlets::TableRef& t);
     void FlxDisplayItem(qint64 bill);
     void fillLines(QTreeWidget* list, const RecordSet& rs);
-    void resetItemBoxes();
+    void resetItemBoxes(bool keepRemark = false);
     void saveLineLeftForTheNextItem();
     void lockHeader();
     void Clear();
