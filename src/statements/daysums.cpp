@@ -256,14 +256,20 @@ void fillInTransaction(Database& db, const std::vector<const GroupSpec*>& specs,
 
 }  // namespace
 
+QString conditionKey(const QString& expr, const Params& params)
+{
+    QString k = expr;
+    for (const QVariant& v : params)
+        k += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+    return k;
+}
+
 qint64 GroupSpec::flagBit(const QString& expr, const Params& ps)
 {
     // The flags one relation's row number holds: the bits above the
     // bucket's two, within a 32-bit integer.
     constexpr int kMostFlags = 28;
-    QString k = expr;
-    for (const QVariant& v : ps)
-        k += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+    const QString k = conditionKey(expr, ps);
     int i = int(flagKeys.indexOf(k));
     if (i < 0) {
         i = int(flagKeys.size());

@@ -29,6 +29,10 @@
 
 namespace hotel::reports {
 
+// A row condition's identity: its SQL with the type and text of each bound
+// value, so that one condition with the same values is added once.
+QString conditionKey(const QString& expr, const Params& params);
+
 // How one relation's rows are grouped: the grouped columns (folded, tested
 // after the grouping), the row flags (one bit each, from bit 2 up: the two
 // lowest bits are the period bucket), and the columns summed.

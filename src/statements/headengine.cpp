@@ -15,6 +15,25 @@ namespace hotel::reports {
 
 namespace {
 
+// The match columns of one relation's grouped tests: each distinct test
+// (with its values) becomes one 0/1 column m0, m1, ... of the grouping
+// SELECT, so a source's codes and values stand once in the statement.
+struct MatchColumns {
+    QStringList keys;
+    int of(const QString& expr, const Params& ps, QStringList& columns, Params& params)
+    {
+        const QString key = conditionKey(expr, ps);
+        int i = int(keys.indexOf(key));
+        if (i < 0) {
+            i = int(keys.size());
+            keys << key;
+            columns << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(expr).arg(i);
+            params += ps;
+        }
+        return i;
+    }
+};
+
 // Pay words whose bills are no revenue: the desks' own list, which their
 // posting views count a bill's parts by.
 const QStringList& freeWords() { return pos::freePayWords(); }
@@ -239,19 +258,9 @@ RelationRun build(const QString& relation, const std::vector<const Head*>& heads
     // statement, not in each of its fifteen sums. A statement of a
     // hundred sums over a few groups otherwise took PostgreSQL longer to
     // plan than to run.
-    QStringList matchKeys;
+    MatchColumns matches;
     const auto matchOf = [&](const QString& expr, const Params& ps) {
-        QString key = expr;
-        for (const QVariant& v : ps)
-            key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
-        int i = int(matchKeys.indexOf(key));
-        if (i < 0) {
-            i = int(matchKeys.size());
-            matchKeys << key;
-            run.matchColumns << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(expr).arg(i);
-            run.matchParams += ps;
-        }
-        return i;
+        return matches.of(expr, ps, run.matchColumns, run.matchParams);
     };
     for (const auto& [h, s] : members) {
         const Source& src = heads[size_t(h)]->sources[size_t(s)];
@@ -557,7 +566,7 @@ SourceRun buildSources(const QString& relation, const std::vector<const Source*>
 {
     SourceRun run;
     run.spec.relation = relation;
-    QStringList matchKeys;
+    MatchColumns matches;
     for (int i : which) {
         const Source& src = *sources[size_t(i)];
         noteReads(run.spec, src);
@@ -575,20 +584,9 @@ SourceRun buildSources(const QString& relation, const std::vector<const Source*>
                 testParams += part.params;
             }
         }
-        if (!groupTests.isEmpty()) {
-            const QString expr = groupTests.join(QStringLiteral(" AND "));
-            QString key = expr;
-            for (const QVariant& v : testParams)
-                key += QLatin1Char('\x1f') + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
-            int m = int(matchKeys.indexOf(key));
-            if (m < 0) {
-                m = int(matchKeys.size());
-                matchKeys << key;
-                run.matchColumns << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(expr).arg(m);
-                run.matchParams += testParams;
-            }
-            place.match = m;
-        }
+        if (!groupTests.isEmpty())
+            place.match =
+                matches.of(groupTests.join(QStringLiteral(" AND ")), testParams, run.matchColumns, run.matchParams);
         const QString* cols[4] = {&src.figure, &src.serviceColumn, &src.taxColumn, &src.tipsColumn};
         for (int c = 0; c < 4; ++c)
             if (!cols[c]->isEmpty())
