@@ -285,11 +285,9 @@ Outlet describeBar()
     required(o.rebill).postingSuffix = QStringLiteral("_Bar");
     required(o.rebill).ownRowNamesCard = true;
     required(o.rebill).commissionTextRecordedRate = true;
-    // Its window: Enter in the pay mode readies Save, "House Use" leaves
-    // Charge To and Save as they were, both lists take only their entries,
-    // and choosing an account leaves the earlier pay mode shown.
+    // Its window: Enter in the pay mode readies Save, both lists take only
+    // their entries, and choosing an account leaves the earlier pay mode shown.
     required(o.rebill).payEnterReadiesSave = true;
-    required(o.rebill).chargeToKeptModes = {QStringLiteral("House Use")};
     required(o.rebill).listsTyped = false;
     required(o.rebill).chargeToShowsGroupMaster = false;
 

@@ -227,12 +227,10 @@ Outlet describeFineDining()
     required(o.rebill).commissionTextRecordedRate = true;
     required(o.rebill).postedTitle = QStringLiteral("Velmor");
     // Its form's lists are drop-down lists; Enter in Amount moves on as Tab
-    // does, Enter in the pay mode readies Save, and "House Use" leaves the
-    // charge-to box as it stood.
+    // does and Enter in the pay mode readies Save.
     required(o.rebill).listsTyped = false;
     required(o.rebill).amountEnterOpensPayMode = false;
     required(o.rebill).payEnterReadiesSave = true;
-    required(o.rebill).chargeToKeptModes = {QStringLiteral("House Use")};
     // The bookings are the main restaurant's: its table, its series and its
     // routing; the fine-dining form takes the advance as an amount alone (no
     // pay mode, no charge-to) and posts nothing.

@@ -487,7 +487,6 @@ void windowOfBillUpdate(RebillPart& p)
     p.amountEnterOpensPayMode = false;
     p.payEnterReadiesSave = true;
     p.plainModeReadiesSave = false;
-    p.chargeToKeptModes = {QStringLiteral("House Use")};
     p.chargeToPicksFirst = false;
     p.listsTyped = false;
 }
