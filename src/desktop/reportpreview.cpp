@@ -124,8 +124,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override
     {
+        // Part by part: the count's lines at the top and foot of a page are
+        // two strips, and their bounding box would be most of the page. A
+        // region of many parts (windows over it) is drawn in one.
         QPainter p(this);
-        m_preview->paintShownPage(p, e->rect());
+        const QRegion& region = e->region();
+        if (region.rectCount() > 4) {
+            m_preview->paintShownPage(p, region.boundingRect());
+            return;
+        }
+        for (const QRect& part : region) {
+            p.save();
+            m_preview->paintShownPage(p, part);
+            p.restore();
+        }
     }
 
 private:
@@ -324,9 +336,12 @@ void frmReportPreview::countRest()
         return;
     // What the count changes on the page shown: the texts that hold it.
     QVector<QRectF> changed;
+    bool shown = false;
     try {
-        if (const ReportPage* shown = m_report->pageBeforeCount(m_page))
-            changed = countRects(*shown);
+        if (const ReportPage* page = m_report->pageBeforeCount(m_page)) {
+            changed = countRects(*page);
+            shown = true;
+        }
     } catch (const ReportError&) {
     } catch (const DbError&) {
     }
@@ -334,8 +349,13 @@ void frmReportPreview::countRest()
     // the count is to come, and paging on tries again.
     if (!laidOut([&] { m_report->pageCount(); }))
         return;
+    // A page that shows no count stays as it is drawn: only the label
+    // takes the count. One that could not be laid out is tried again.
     if (changed.isEmpty()) {
-        refresh();
+        if (shown)
+            updateControls();
+        else
+            refresh();
         return;
     }
     // The window keeps its place and the page is drawn again where the

@@ -93,6 +93,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The preview draws no mark of its focus: taking it or losing it (a
+    // print bringing another preview forward) draws nothing again.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     void refresh();

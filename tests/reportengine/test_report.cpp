@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QImage>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -807,6 +808,121 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     // The captions, the rows and the report footer's line.
     EXPECT_EQ(csv.readAll().count('\n'), 1 + variantNumber(database().scalar("SELECT COUNT(*) FROM tRptCharge")) + 1);
+}
+
+// What each widget of the previews paints while the events are delivered:
+// its paints' areas, by the widget.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const QList<frmReportPreview*>& previews)
+    {
+        for (frmReportPreview* p : previews) {
+            p->installEventFilter(this);
+            for (QWidget* w : p->findChildren<QWidget*>())
+                w->installEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted[o] += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    // The pixels painted, each once however often.
+    static qint64 area(const QRegion& r)
+    {
+        qint64 a = 0;
+        for (const QRect& part : r)
+            a += qint64(part.width()) * part.height();
+        return a;
+    }
+    QHash<QObject*, QRegion> painted;
+};
+
+// Two reports printed one after the other, as the police reports are, and
+// printed again: the one sent back is not drawn again at all, the one brought
+// forward draws its new page once and, once its count comes in, only the
+// lines that show the count; a page that shows no count is not drawn again
+// for it.
+TEST_F(ReportTest, APreviewDrawsAgainOnlyWhatItsNextPrintChanges)
+{
+    {
+        Transaction t(database());
+        for (int i = 1; i <= 300; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
+        t.commit();
+    }
+    write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
+                            "  columns auto\nband page-footer\n  text \"Page {PageNumber} of {PageCount}\"\n");
+    // Its count is printed at its end alone.
+    write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\nband page-footer\n"
+                          "  text \"Page {PageNumber}\"\nband report-footer\n  text \"{PageCount} pages\"\n");
+    auto print = [&](const char* name) {
+        ReportRequest r;
+        r.templateName = name;
+        r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+        EXPECT_TRUE(run(r)) << prompts.lastText().toStdString();
+        for (frmReportPreview* p : openPreviews())
+            EXPECT_TRUE(countedOnceShown(p));
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    auto previewOf = [](const char* name) -> frmReportPreview* {
+        for (frmReportPreview* p : openPreviews())
+            if (p->templateName() == name)
+                return p;
+        return nullptr;
+    };
+    print("rptCounted.rpt");
+    print("rptPlain.rpt");
+    frmReportPreview* counted = previewOf("rptCounted.rpt");
+    frmReportPreview* plain = previewOf("rptPlain.rpt");
+    ASSERT_TRUE(counted && plain);
+    const qint64 pageShown = PaintWatch::area(QRegion(counted->picPage->visibleRegion()));
+    ASSERT_GT(pageShown, 10000);
+
+    {
+        SCOPED_TRACE("the counted report again");
+        PaintWatch watch({counted, plain});
+        print("rptCounted.rpt");
+        // The one sent back draws nothing; the window brought forward draws
+        // no frame, bar or button but those whose text or state changed.
+        for (QObject* o : watch.painted.keys())
+            EXPECT_FALSE(o == plain || o->parent() == plain || plain->isAncestorOf(qobject_cast<QWidget*>(o)))
+                << o->metaObject()->className() << " " << o->objectName().toStdString();
+        // (The window's own paint is the page label's background.)
+        const QSize label = counted->lblPage->size();
+        EXPECT_LE(PaintWatch::area(watch.painted.value(counted)), 2 * label.width() * label.height());
+        EXPECT_FALSE(watch.painted.contains(counted->cmdPrint));
+        EXPECT_FALSE(watch.painted.contains(counted->cmdClose));
+        // The page once whole, then its two count lines: far less than a
+        // second page.
+        const qint64 page = PaintWatch::area(watch.painted.value(counted->picPage));
+        EXPECT_GE(page, pageShown);
+        EXPECT_LT(page, pageShown + pageShown / 4);
+    }
+    {
+        SCOPED_TRACE("the plain report again");
+        PaintWatch watch({counted, plain});
+        int pagePaints = 0;
+        struct Count : QObject {
+            int& n;
+            explicit Count(int& c) : n(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                n += e->type() == QEvent::Paint;
+                return false;
+            }
+        } count(pagePaints);
+        plain->picPage->installEventFilter(&count);
+        print("rptPlain.rpt");
+        plain->picPage->removeEventFilter(&count);
+        // Its page shows no count: drawn once, not again when the count comes.
+        EXPECT_EQ(pagePaints, 1);
+        EXPECT_TRUE(plain->complete());
+        EXPECT_FALSE(watch.painted.contains(counted->picPage));
+    }
+    closePreviews();
 }
 
 TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
