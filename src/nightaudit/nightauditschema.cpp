@@ -231,7 +231,11 @@ void registerNightAuditSchema()
                             "COALESCE(SUM(CR), 0) FROM city WHERE AC_NO IS NOT NULL GROUP BY AC_NO",
                             // The close keeps the booked nights of its day.
                             "CREATE INDEX ix_tarn_date ON tblRoomControlTARN (date)"},
-                           replaceView(QStringLiteral("vwCityLedger"), QString::fromLatin1(kCityLedgerBalanceSelect)))}}});
+                           replaceView(QStringLiteral("vwCityLedger"), QString::fromLatin1(kCityLedgerBalanceSelect)))},
+         // The revenue statement's guest-nights of a year read from the
+         // index alone: the day's snapshots by date with their room and
+         // persons, not every snapshot row of the year fetched.
+         Version{4, {"CREATE INDEX ix_PreviusMaster_sdate_guests ON PreviusMaster (SDATE, roomno, person)"}}}});
 }
 
 }  // namespace hotel::nightaudit

@@ -579,6 +579,8 @@ TEST_F(SavePlans, TheYearsStatementsReadTheLinesAndBillsFromTheIndexesOfTheirSum
     // The tables the small hotel has rows in: an empty one is read alike
     // whichever way the plan takes.
     QSet<QString> summed{QStringLiteral("s1")};
+    if (test::rowCount(database(), QStringLiteral("PreviusMaster")) > 0)
+        summed << QStringLiteral("previusmaster");
     for (const outlets::Outlet& o : outlets::outletDescriptions())
         for (const QString& name : {o.orders.linesTable, o.bills.headerTable, o.bills.discountTable, o.bills.settledTable})
             if (test::rowCount(database(), name) > 0)
