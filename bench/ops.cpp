@@ -44,6 +44,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <cstdio>
 #include <QDateEdit>
 #include <QMap>
@@ -85,17 +86,6 @@ void launchPreview(report::ReportRequest r)
 {
     r.throwOnError = true;
     report::ReportLaunch(r);
-}
-
-// A bill's pay word as the reports count it: a free one (complimentary,
-// void, house use, entertainment, and the words `also` adds) is no revenue.
-// The case gives `bit` for a bill that counts, 0 for one that does not.
-QString countedPayWord(const char* column, const char* also, int bit)
-{
-    return QStringLiteral("CASE WHEN %1 IS NULL OR LOWER(%1) NOT IN ('complimentary', 'void', 'house use', "
-                          "'entertainment'%2) THEN %3 ELSE 0 END")
-        .arg(QLatin1String(column), QLatin1String(also))
-        .arg(bit);
 }
 
 // What a clerk waits for after a report's launch: the events delivered, as
@@ -979,60 +969,55 @@ void Operations::frontCashFloor()
                {ws});
 }
 
+// A statement served from its closed days' kept sums sends the least SQL
+// there is for its figures: one SELECT per relation over the sums' index
+// (the days not closed yet from their lines), its work rows replaced and
+// read back as its print reads them. Its floor is that SQL, heard once from
+// the statement (inside a transaction rolled back) and then sent again as
+// plain statements, the writes in one transaction: its ratio is what the
+// program adds to the statements it must send.
+void Operations::sentAgain(const QString& name, const std::function<void()>& statement)
+{
+    auto it = m_heard.find(name);
+    if (it == m_heard.end()) {
+        std::vector<std::pair<QString, Params>> heard;
+        m_db.setStatementObserver([&](const QString& sql, const Params& p) { heard.emplace_back(sql, p); });
+        try {
+            Transaction t(m_db);
+            statement();
+        } catch (...) {
+            m_db.setStatementObserver({});
+            closeWindows();
+            throw;
+        }
+        m_db.setStatementObserver({});
+        closeWindows();
+        it = m_heard.emplace(name, std::move(heard)).first;
+    }
+    Transaction t(m_db);
+    static const QRegularExpression transactional(QStringLiteral("^\\s*(BEGIN|COMMIT|ROLLBACK|SAVEPOINT|RELEASE)\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [sql, params] : it->second) {
+        if (transactional.match(sql).hasMatch())
+            continue;  // the floor's own transaction holds them all
+        const QString head = sql.trimmed().left(6).toUpper();
+        if (head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH")))
+            m_db.query(sql, params);
+        else
+            m_db.exec(sql, params);
+    }
+    t.commit();
+}
+
 void Operations::revenueStatement()
 {
     const QDate day = G().BusinessDate.addDays(-1);
     const reports::RevenueStatement s = reports::runRevenueStatement(m_db, day, int(m_hotel.rooms.size()));
     launchPreview(reports::revenueStatementRequest(m_db, s, Money()));
 }
-
 void Operations::revenueStatementFloor()
 {
-    // Each relation the statement reads, one pass over the year's rows of
-    // each, grouped by what its heads tell apart (the code or the item type
-    // and hall, and each condition a head tests row by row) and by the
-    // period (the day, the rest of the month, the rest of the year), with
-    // the figures it prints summed: the amounts and the credits of the
-    // adjustments, the service charge and the VAT, and the covers. The
-    // folio lines: live or voided, the house account, a paying stay (the
-    // rooms sold), a day's room charge above 0. The outlets' bills: a free
-    // pay word (no revenue). The function items: settled as complimentary
-    // or void. Then the closed days' guests, the pseudo rooms left out.
-    const reports::Periods p = reports::Periods::of(G().BusinessDate.addDays(-1));
-    // With the settings the statement's sums run under (on PostgreSQL no JIT
-    // compile of the year's grouping): a transaction of reads.
-    Transaction t(m_db);
-    if (const QString settings = m_db.dialect().largeAggregateSql(); !settings.isEmpty())
-        m_db.exec(settings);
-    const QString bucket = QStringLiteral("CASE WHEN date = ? THEN 0 WHEN date >= ? THEN 1 ELSE 2 END");
-    const Params periods{p.day, p.monthStart, p.yearStart, p.day};
-    // The conditions as bits of one number with the period's bucket, as the
-    // statement groups them: grouped by a column each, the rows cost more.
-    m_db.query(QStringLiteral("SELECT scode, %1 + CASE WHEN Bfast IS NULL OR LOWER(Bfast) <> 'y' THEN 4 ELSE 0 END "
-                              "+ CASE WHEN roomno IS NULL OR roomno NOT IN (2000, 4000, 6000, 7000, 8000) THEN 8 ELSE 0 END "
-                              "+ CASE WHEN roomno IS NULL OR roomno <> 2000 THEN 16 ELSE 0 END "
-                              "+ CASE WHEN LOWER(gtype) NOT IN ('folio', 'house use', 'complimentary') THEN 32 ELSE 0 END "
-                              "+ CASE WHEN ammount > 0 THEN 64 ELSE 0 END AS k, COUNT(*), SUM(ammount), SUM(credit), "
-                              "SUM(service), SUM(tax) FROM s1 WHERE date >= ? AND date <= ? GROUP BY 1, 2")
-                   .arg(bucket),
-               periods);
-    for (const char* view : {"vwAllSalesTips", "vwAllSalesTips_K", "vwAllSalesTipsSPA"})
-        m_db.query(QStringLiteral("SELECT scode, %1 + %2 AS k, COUNT(*), SUM(ammount), SUM(service), SUM(tax), "
-                                  "SUM(person) FROM %3 WHERE date >= ? AND date <= ? GROUP BY 1, 2")
-                       .arg(bucket, countedPayWord("payment", "", 4), QLatin1String(view)),
-                   periods);
-    m_db.query(QStringLiteral("SELECT itemtype, BanCon, %1 + CASE WHEN LOWER(credittype) NOT IN "
-                              "('complimentary', 'void') THEN 4 ELSE 0 END AS k, COUNT(*), SUM(amount), "
-                              "SUM(service), SUM(tax) FROM tblfun_dtl_dtl WHERE date >= ? AND date <= ? "
-                              "GROUP BY 1, 2, 3")
-                   .arg(bucket),
-               periods);
-    m_db.query(QStringLiteral("SELECT SUM(CASE WHEN SDATE = ? THEN person ELSE 0 END), "
-                              "SUM(CASE WHEN SDATE >= ? THEN person ELSE 0 END), SUM(person) FROM PreviusMaster "
-                              "WHERE SDATE >= ? AND SDATE <= ? AND (Roomno IS NULL OR Roomno NOT IN "
-                              "(2000, 4000, 6000, 7000, 8000))"),
-               periods);
-    t.commit();
+    sentAgain(QStringLiteral("revenue statement"), [this] { revenueStatement(); });
 }
 
 void Operations::roomControlFill()
@@ -1057,76 +1042,9 @@ void Operations::ledgerControlSheet()
     const QDate day = G().BusinessDate;
     launchPreview(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
 }
-
-// Every relation the sheet reads, summed by code for the day and the month
-// to date: the folio lines, the restaurant's bills, each outlet's settled
-// bills, the function items, the gift shop's bills, the tips, the day's
-// collection, and the closing balances of the day before and of the month
-// before; then the sheet's 22 work rows written, the workstation's rows
-// replaced in one transaction, and read back as the print reads them.
 void Operations::ledgerControlFloor()
 {
-    const QDate day = G().BusinessDate;
-    const QDate first(day.year(), day.month(), 1);
-    const Params period{day, first, day};
-    // Each relation grouped by what the sheet's heads tell apart: the code
-    // (or the item type and hall) and the conditions its heads test row by
-    // row, as bits of one number (a live line, a line that is no tip, a
-    // bill of no free pay word, a function item not settled as
-    // complimentary or void).
-    const auto sums = [&](const QString& relation, QStringList key, const QStringList& figures,
-                          const QString& flags = {}) {
-        QStringList columns;
-        for (const QString& f : figures)
-            columns << QStringLiteral("SUM(CASE WHEN date = ? THEN %1 ELSE 0 END), SUM(%1)").arg(f);
-        Params params;
-        for (int i = 0; i < figures.size(); ++i)
-            params << day;
-        QStringList groups;
-        for (int i = 1; i <= key.size() + (flags.isEmpty() ? 0 : 1); ++i)
-            groups << QString::number(i);
-        if (!flags.isEmpty())
-            key << flags + QStringLiteral(" AS k");
-        m_db.query(QStringLiteral("SELECT %1%2 FROM %3 WHERE date >= ? AND date <= ?%4")
-                       .arg(key.isEmpty() ? QString() : key.join(QStringLiteral(", ")) + QStringLiteral(", "),
-                            columns.join(QStringLiteral(", ")), relation,
-                            groups.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "))),
-                   params + Params{first, day});
-    };
-    const QStringList charges{QStringLiteral("ammount"), QStringLiteral("service"), QStringLiteral("tax")};
-    sums(QStringLiteral("s1"), {QStringLiteral("scode")}, charges + QStringList{QStringLiteral("credit")},
-         QStringLiteral("CASE WHEN Bfast IS NULL OR LOWER(Bfast) <> 'y' THEN 1 ELSE 0 END "
-                        "+ CASE WHEN LOWER(Sname) NOT LIKE '%tips%' THEN 2 ELSE 0 END"));
-    const outlets::Outlet& restaurant = outlets::mainRestaurant();
-    sums(required(restaurant.reports).postingView, {QStringLiteral("scode")}, charges, countedPayWord("payment", "", 1));
-    for (const outlets::Outlet& o : outlets::outletDescriptions())
-        sums(o.bills.settledTable, {QStringLiteral("scode")}, {QStringLiteral("amount")},
-             countedPayWord("paymode", ", 'room transfer'", 1));
-    sums(QStringLiteral("tblfun_dtl_dtl"), {QStringLiteral("itemtype"), QStringLiteral("BanCon")},
-         {QStringLiteral("amount"), QStringLiteral("service"), QStringLiteral("tax")},
-         QStringLiteral("CASE WHEN LOWER(credittype) NOT IN ('complimentary', 'void') THEN 1 ELSE 0 END"));
-    sums(QStringLiteral("vwAllSalesGFTips"), {}, charges, countedPayWord("payment", "", 1));
-    sums(required(restaurant.reports).tipsView, {}, {QStringLiteral("Tips")});
-    sums(QStringLiteral("vwDailyCollection"), {}, {QStringLiteral("cash"), QStringLiteral("Com + Cheque"), QStringLiteral("Card")});
-    m_db.query(QStringLiteral("SELECT TDate, TDate_Balance FROM tblAcc_Report WHERE TDate IN (?, ?)"),
-               {day.addDays(-1), first.addDays(-1)});
-    const QString ws = m_db.workstation();
-    {
-        Transaction t(m_db);
-        m_db.exec(QStringLiteral("DELETE FROM tblGuestLedgerControl WHERE fldWorkstation = ?"), {ws});
-        QStringList values;
-        Params p;
-        for (const auto& head : reports::ledgerControlHeads()) {
-            values << QStringLiteral("(?, 0, 0, ?, 0, 0, 0, 0, ?)");
-            p << head.name << int(head.id) << ws;
-        }
-        m_db.exec(QStringLiteral("INSERT INTO tblGuestLedgerControl(Head, TodayAmt, MtdAmt, Flug, TodaySer, TodayVat, "
-                                 "MtdSer, MtdVat, fldWorkstation) VALUES ")
-                      + values.join(QLatin1Char(',')),
-                  p);
-        t.commit();
-    }
-    m_db.query(QStringLiteral("SELECT * FROM tblGuestLedgerControl WHERE fldWorkstation = ? ORDER BY Flug"), {ws});
+    sentAgain(QStringLiteral("control sheet"), [this] { ledgerControlSheet(); });
 }
 
 void Operations::inHouseBill()
@@ -1266,22 +1184,9 @@ void Operations::fnbRevenueYear()
     const QDate day = G().BusinessDate;
     reports::runFnbRevenue(m_db, {day.addYears(-1).addDays(1), day});
 }
-
 void Operations::fnbRevenueYearFloor()
 {
-    // The bare sums over the same lines: the folio ledger and the
-    // restaurant's bills by code, its sales by code and food type.
-    const QDate day = G().BusinessDate;
-    const Params period = {day.addYears(-1).addDays(1), day};
-    m_db.query(QStringLiteral("SELECT scode, SUM(ammount), SUM(credit), SUM(service), SUM(tax), COUNT(*) FROM s1 "
-                              "WHERE date >= ? AND date <= ? GROUP BY scode"),
-               period);
-    m_db.query(QStringLiteral("SELECT scode, SUM(ammount), SUM(service), SUM(tax), SUM(Tips), COUNT(*) "
-                              "FROM vwAllSalesTips WHERE date >= ? AND date <= ? GROUP BY scode"),
-               period);
-    m_db.query(QStringLiteral("SELECT scode, FoodType, SUM(ammount) FROM vwSalesAmt WHERE date >= ? AND date <= ? "
-                              "GROUP BY scode, FoodType"),
-               period);
+    sentAgain(QStringLiteral("F & B revenue"), [this] { fnbRevenueYear(); });
 }
 
 void Operations::outletSettlement()
