@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QThread>
 #include <QMap>
 
 #include <algorithm>
@@ -2354,12 +2355,13 @@ struct PagePaint {
     double s = 0;
     bool hideCount = false;
     double joinBelow = 0;
+    QThread* thread = nullptr;  // its fonts' thread: Qt keeps its fonts per thread
     std::vector<Op> ops;
 
     bool placed(const QVector<ReportItem>& of, double scale, bool hide, double join) const
     {
         return items.constData() == of.constData() && items.size() == of.size() && s == scale && hideCount == hide
-            && joinBelow == join;
+            && joinBelow == join && thread == QThread::currentThread();
     }
 };
 
@@ -2381,6 +2383,7 @@ std::shared_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s
     page->s = s;
     page->hideCount = hideCount;
     page->joinBelow = join;
+    page->thread = QThread::currentThread();
     page->ops.reserve(items.size());
     // The glyph run being gathered.
     bool open = false, joins = false;
