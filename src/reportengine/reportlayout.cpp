@@ -7,11 +7,14 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QThread>
 #include <QMap>
 
 #include <algorithm>
@@ -2310,55 +2313,258 @@ private:
     ReportTable& m_t;
 };
 
-void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s)
+// The largest font, in device pixels to the em, whose glyphs the painter
+// draws from its glyph cache one by one, each at its own position, so that
+// texts in one font drawn in one call give the pixels of a call each (larger
+// glyphs are filled as one outline, where two overlapping would not add up).
+// 0 when texts are not to be joined: a printer, whose output would change.
+double joinBelow(QPainter& painter)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    QPen pen(Qt::black);
-    pen.setWidthF(qMax(1.0, 0.25 * s));
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    // The layout has cut every text to its box by the advances drawn here, so
-    // no clip is needed. A painter clipped to a part of the page (a screen
-    // showing that part, or repainting one line of it) draws only the items
-    // that reach into it: shaping and drawing the others is all lost. A text's
-    // glyphs may stand out of its box above and below (accents, descenders),
-    // so a box is taken a font size larger every way.
-    const bool clipped = painter.hasClipping();
-    const QRectF shown = clipped ? painter.clipBoundingRect() : QRectF();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return 0;
+    const QTransform t = painter.combinedTransform() * painter.deviceTransform();
+    if (t.type() > QTransform::TxScale)
+        return 0;
+    static const int cached = [] {
+        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return set > 0 ? set : 64;
+    }();
+    const double scale = std::sqrt(std::abs(t.determinant()));
+    return scale > 0 ? cached / scale : 0;
+}
+
+}  // namespace
+
+// A page's items as they are drawn at one resolution: texts shaped and
+// placed, consecutive ones in the same sized font joined in one glyph run
+// where the painter allows, in the items' order.
+struct PagePaint {
+    struct Op {
+        enum Kind { Glyphs, Text, Line, Box };
+        Kind kind = Glyphs;
+        QRectF reach;   // device pixels it may mark: its items' boxes, with room for glyphs out of them
+        QGlyphRun run;  // Glyphs
+        QPointF at;     // Text: a face that could not be read, drawn in the painter's font
+        QString text;
+        QRectF r;       // Line (its top edge), Box
+    };
+    // The items placed: shared with the page's own, which any change to
+    // them detaches, so that the page no longer has these.
+    QVector<ReportItem> items;
+    double s = 0;
+    bool hideCount = false;
+    double joinBelow = 0;
+    QThread* thread = nullptr;  // its fonts' thread: Qt keeps its fonts per thread
+    std::vector<Op> ops;
+
+    bool placed(const QVector<ReportItem>& of, double scale, bool hide, double join) const
+    {
+        return items.constData() == of.constData() && items.size() == of.size() && s == scale && hideCount == hide
+            && joinBelow == join && thread == QThread::currentThread();
+    }
+};
+
+namespace {
+
+// The device pixels an item may mark: its box, and for a text a font size
+// more every way, as its glyphs may stand out of its box above and below
+// (accents, descenders).
+QRectF reachOf(const ReportItem& it, const QRectF& box, double s)
+{
+    const double spare = it.kind == ReportItem::Text ? it.size * kMmPerPoint * s + 2 : 2;
+    return box.adjusted(-spare, -spare, spare, spare);
+}
+
+std::shared_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s, bool hideCount, double join)
+{
+    auto page = std::make_shared<PagePaint>();
+    page->items = items;
+    page->s = s;
+    page->hideCount = hideCount;
+    page->joinBelow = join;
+    page->thread = QThread::currentThread();
+    page->ops.reserve(items.size());
+    // The glyph run being gathered.
+    bool open = false, joins = false;
+    QRawFont font;
+    QVector<quint32> glyphs;
+    QVector<QPointF> pos;
+    QRectF reach;
+    // The sized font of the last text placed in its face's own font.
+    const FontFace* sizedFace = nullptr;
+    double sizedEm = 0;
+    QRawFont sized;
+    auto close = [&] {
+        if (!open)
+            return;
+        PagePaint::Op op;
+        op.kind = PagePaint::Op::Glyphs;
+        op.reach = reach;
+        op.run.setRawFont(font);
+        op.run.setGlyphIndexes(glyphs);
+        op.run.setPositions(pos);
+        page->ops.push_back(std::move(op));
+        glyphs = {};
+        pos = {};
+        open = false;
+    };
     for (const ReportItem& it : items) {
         const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
-        if (clipped) {
-            const double reach = it.kind == ReportItem::Text ? it.size * kMmPerPoint * s + 2 : 2;
-            if (!r.adjusted(-reach, -reach, reach, reach).intersects(shown))
-                continue;
-        }
         switch (it.kind) {
         case ReportItem::Text: {
-            if (it.text.isEmpty())
+            // A count still to come shows as nothing, never as its mark.
+            const QString text =
+                hideCount && it.text.contains(kPageCountMark) ? QString(it.text).remove(kPageCountMark) : it.text;
+            if (text.isEmpty())
                 break;
             const FontFace& face = FontFace::of(it.family, it.bold, it.italic);
             const double sizeMm = it.size * kMmPerPoint;
-            const double width = Measure(face, it.size).width(it.text);
+            const double width = Measure(face, it.size).width(text);
             double x = it.rect.left();
             if (it.align & Qt::AlignRight)
                 x = it.rect.right() - width;
             else if (it.align & Qt::AlignHCenter)
                 x = it.rect.left() + (it.rect.width() - width) / 2;
             const double base = it.rect.top() + face.baseline(it.rect.height() / sizeMm) * sizeMm;
-            drawShapedText(painter, face, it.text, it.size, x * s, base * s, s);
+            const QRectF itemReach = reachOf(it, r, s);
+            if (!face.isValid()) {
+                close();
+                PagePaint::Op op;
+                op.kind = PagePaint::Op::Text;
+                op.reach = itemReach;
+                op.at = QPointF(x * s, base * s);
+                op.text = text;
+                page->ops.push_back(std::move(op));
+                break;
+            }
+            const double em = it.size * kMmPerPoint * s;  // pixels per em
+            if (face.covers(text)) {
+                // The common text, all in the face: its glyphs added to the
+                // run being gathered when it is in that run's font.
+                if (&face != sizedFace || em != sizedEm) {
+                    sizedFace = &face;
+                    sizedEm = em;
+                    sized = sizedFont(face, face.raw(), em);
+                }
+                const bool mayJoin = em < join;
+                if (open && joins && mayJoin && sized == font) {
+                    reach |= itemReach;
+                } else {
+                    close();
+                    open = true;
+                    joins = mayJoin;
+                    font = sized;
+                    reach = itemReach;
+                }
+                face.placeCovered(text, x * s, base * s, em, glyphs, pos);
+                break;
+            }
+            placeShapedText(face, text, it.size, x * s, base * s, s,
+                            [&](const QRawFont& f, const QVector<quint32>& g, const QVector<QPointF>& p, double em) {
+                                const bool mayJoin = em < join;
+                                if (open && joins && mayJoin && f == font) {
+                                    glyphs += g;
+                                    pos += p;
+                                    reach |= itemReach;
+                                    return;
+                                }
+                                close();
+                                open = true;
+                                joins = mayJoin;
+                                font = f;
+                                glyphs = g;
+                                pos = p;
+                                reach = itemReach;
+                            });
             break;
         }
         case ReportItem::Line:
-            painter.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
+        case ReportItem::Box: {
+            close();
+            PagePaint::Op op;
+            op.kind = it.kind == ReportItem::Line ? PagePaint::Op::Line : PagePaint::Op::Box;
+            op.reach = reachOf(it, r, s);
+            op.r = r;
+            page->ops.push_back(std::move(op));
             break;
-        case ReportItem::Box:
-            painter.drawRect(r);
+        }
+        }
+    }
+    close();
+    return page;
+}
+
+void drawPlaced(QPainter& painter, const PagePaint& page)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen pen(Qt::black);
+    pen.setWidthF(qMax(1.0, 0.25 * page.s));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // The layout has cut every text to its box by the advances drawn here, so
+    // no clip is needed. A painter clipped to a part of the page (a screen
+    // showing that part, or repainting one line of it) draws only what
+    // reaches into it.
+    const bool clipped = painter.hasClipping();
+    const QRectF shown = clipped ? painter.clipBoundingRect() : QRectF();
+    for (const PagePaint::Op& op : page.ops) {
+        if (clipped && !op.reach.intersects(shown))
+            continue;
+        switch (op.kind) {
+        case PagePaint::Op::Glyphs:
+            painter.drawGlyphRun(QPointF(0, 0), op.run);
+            break;
+        case PagePaint::Op::Text:
+            painter.drawText(op.at, op.text);
+            break;
+        case PagePaint::Op::Line:
+            painter.drawLine(QPointF(op.r.left(), op.r.top()), QPointF(op.r.right(), op.r.top()));
+            break;
+        case PagePaint::Op::Box:
+            painter.drawRect(op.r);
             break;
         }
     }
     painter.restore();
+}
+
+// Draws items, `hideCount` leaving out the mark of a count to come. With
+// `keep`, a screen's paint keeps what it placed there, and draws that again
+// while it holds.
+void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s, bool hideCount,
+                std::shared_ptr<const PagePaint>* keep)
+{
+    const double join = joinBelow(painter);
+    if (keep && *keep && (*keep)->placed(items, s, hideCount, join)) {
+        drawPlaced(painter, **keep);
+        return;
+    }
+    // A paint of a small part of a page not placed (one line, its count
+    // just filled in) places only the items that reach into it: placing the
+    // others is all lost. One of most of the page places it all.
+    if (painter.hasClipping()) {
+        const QRectF shown = painter.clipBoundingRect();
+        QVector<ReportItem> reaching;
+        for (const ReportItem& it : items) {
+            const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
+            if (reachOf(it, r, s).intersects(shown))
+                reaching << it;
+        }
+        if (reaching.size() * 2 < items.size()) {
+            if (keep)
+                keep->reset();  // no longer the page's items
+            drawPlaced(painter, *placeItems(reaching, s, hideCount, join));
+            return;
+        }
+    }
+    std::shared_ptr<PagePaint> placed = placeItems(items, s, hideCount, join);
+    drawPlaced(painter, *placed);
+    const QPaintEngine* engine = painter.paintEngine();
+    if (keep && engine && engine->type() == QPaintEngine::Raster)
+        *keep = std::move(placed);
 }
 
 
@@ -2953,7 +3159,7 @@ void ReportDocument::paintPage(QPainter& painter, int page, double s) const
 {
     if (page < 0 || page >= pages.size())
         return;
-    paintItems(painter, pages[page].items, s);
+    paintItems(painter, pages[page].items, s, false, &pages[page].painted);
 }
 
 QVector<QRectF> countRects(const ReportPage& page)
@@ -2969,15 +3175,7 @@ QVector<QRectF> countRects(const ReportPage& page)
 
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm)
 {
-    if (!page.countToCome) {
-        paintItems(painter, page.items, pixelsPerMm);
-        return;
-    }
-    // A count still to come shows as nothing, never as its mark.
-    QVector<ReportItem> items = page.items;
-    for (ReportItem& it : items)
-        it.text.remove(kPageCountMark);
-    paintItems(painter, items, pixelsPerMm);
+    paintItems(painter, page.items, pixelsPerMm, page.countToCome, &page.painted);
 }
 
 void ReportDocument::writePdf(const QString& path) const

@@ -223,6 +223,23 @@ QVector<TextRun> FontFace::shape(const QString& text) const
     return {run};
 }
 
+bool FontFace::placeCovered(QStringView text, double x, double y, double em, QVector<quint32>& glyphs,
+                            QVector<QPointF>& positions) const
+{
+    if (!covers(text))
+        return false;
+    // As shape() gives it and drawShapedText places it: the pen's position
+    // in ems added up glyph by glyph, then scaled.
+    double at = 0;
+    for (QChar c : text) {
+        const quint32 g = glyphOf(c.unicode());
+        glyphs << g;
+        positions << QPointF(x + at * em, y + 0.0 * em);
+        at += m_advances[g];
+    }
+    return true;
+}
+
 QVector<TextRun> FontFace::shapeSlow(const QString& text) const
 {
     QVector<TextRun> out;
@@ -267,6 +284,53 @@ QVector<TextRun> FontFace::shapeSlow(const QString& text) const
     return out;
 }
 
+QRawFont sizedFont(const FontFace& face, const QRawFont& font, double pixelsPerEm)
+{
+    // One sized copy of each font per pixel size, to a thousandth of a
+    // pixel: sizing a raw font makes a new engine. The face's own font (all
+    // of a text it covers) is known by the face's name, kept; a fallback
+    // font's name is made.
+    struct Sized {
+        QString key;
+        qint64 milli;
+        QRawFont font;
+    };
+    thread_local std::vector<Sized> sized;
+    const qint64 milli = qRound64(pixelsPerEm * 1000);
+    const bool own = font == face.raw();
+    const QString fallbackKey = own ? QString() : faceKey(font);
+    const QString& key = own ? face.key() : fallbackKey;
+    for (const Sized& f : sized)
+        if (f.milli == milli && f.key == key)
+            return f.font;
+    if (sized.size() > 64)
+        sized.clear();
+    QRawFont f = font;
+    f.setPixelSize(pixelsPerEm);
+    sized.push_back(Sized{key, milli, f});
+    return sized.back().font;
+}
+
+void placeShapedText(const FontFace& face, const QString& text, double size, double x, double y,
+                     double pixelsPerMm, const PlacedRunSink& each)
+{
+    const double em = size * kMmPerPoint * pixelsPerMm;  // pixels per em
+    {
+        QVector<quint32> glyphs;
+        QVector<QPointF> pos;
+        if (face.placeCovered(text, x, y, em, glyphs, pos)) {
+            each(sizedFont(face, face.raw(), em), glyphs, pos, em);
+            return;
+        }
+    }
+    for (const TextRun& run : face.shape(text)) {
+        QVector<QPointF> pos(run.pos.size());
+        for (int i = 0; i < pos.size(); ++i)
+            pos[i] = QPointF(x + run.pos[i].x() * em, y + run.pos[i].y() * em);
+        each(sizedFont(face, run.font, em), run.glyphs, pos, em);
+    }
+}
+
 void drawShapedText(QPainter& painter, const FontFace& face, const QString& text, double size, double x, double y,
                     double pixelsPerMm)
 {
@@ -276,28 +340,14 @@ void drawShapedText(QPainter& painter, const FontFace& face, const QString& text
         painter.drawText(QPointF(x, y), text);
         return;
     }
-    // One sized copy of each font per pixel size: sizing a raw font makes a new engine.
-    thread_local QHash<QString, QRawFont> sized;
-    const double em = size * kMmPerPoint * pixelsPerMm;  // pixels per em
-    for (const TextRun& run : face.shape(text)) {
-        const QString key = faceKey(run.font) + QLatin1Char('@') + QString::number(em, 'f', 3);
-        auto it = sized.find(key);
-        if (it == sized.end()) {
-            if (sized.size() > 64)
-                sized.clear();
-            QRawFont f = run.font;
-            f.setPixelSize(em);
-            it = sized.insert(key, f);
-        }
-        QVector<QPointF> pos(run.pos.size());
-        for (int i = 0; i < pos.size(); ++i)
-            pos[i] = QPointF(x + run.pos[i].x() * em, y + run.pos[i].y() * em);
-        QGlyphRun g;
-        g.setRawFont(*it);
-        g.setGlyphIndexes(run.glyphs);
-        g.setPositions(pos);
-        painter.drawGlyphRun(QPointF(0, 0), g);
-    }
+    placeShapedText(face, text, size, x, y, pixelsPerMm,
+                    [&](const QRawFont& font, const QVector<quint32>& glyphs, const QVector<QPointF>& pos, double) {
+                        QGlyphRun g;
+                        g.setRawFont(font);
+                        g.setGlyphIndexes(glyphs);
+                        g.setPositions(pos);
+                        painter.drawGlyphRun(QPointF(0, 0), g);
+                    });
 }
 
 }  // namespace hotel::report

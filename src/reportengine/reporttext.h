@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,11 @@ public:
     // True when every character of the text has a glyph of this face (the
     // fast way: one run, advances added up).
     bool covers(QStringView text) const;
+    // A text this face covers placed on a device as drawShapedText places
+    // it, `em` pixels to the em from (x, y): its glyphs and their positions
+    // appended. False, and nothing appended, when it does not cover it.
+    bool placeCovered(QStringView text, double x, double y, double em, QVector<quint32>& glyphs,
+                      QVector<QPointF>& positions) const;
     // The text as runs of glyphs: one run of this face when it covers the
     // text, else as Qt's text layout shapes it with its fallback fonts.
     QVector<TextRun> shape(const QString& text) const;
@@ -97,6 +103,19 @@ private:
 std::vector<double> glyphAdvances(const QRawFont& font);
 // A name that tells a font from other fonts (family, style, weight, slant).
 QString rawFontKey(const QRawFont& font);
+
+// A font sized to `pixelsPerEm` pixels to the em, kept for the thread (a
+// few sizes of a few fonts). `font` is the face's own or a fallback's.
+QRawFont sizedFont(const FontFace& face, const QRawFont& font, double pixelsPerEm);
+
+// A run of a text placed on a device: its font sized for it, its glyphs and
+// their positions in device pixels, and the font's pixels to the em.
+using PlacedRunSink = std::function<void(const QRawFont& sized, const QVector<quint32>& glyphs,
+                                         const QVector<QPointF>& positions, double pixelsPerEm)>;
+// The runs of a text as drawShapedText draws them (same arguments), handed
+// to `each` instead of drawn.
+void placeShapedText(const FontFace& face, const QString& text, double size, double x, double y,
+                     double pixelsPerMm, const PlacedRunSink& each);
 
 // Draws a text the way the layout measured it: its start at `x`, its
 // baseline at `y` (device pixels), `size` points, on a device of

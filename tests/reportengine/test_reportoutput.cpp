@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace hotel;
@@ -203,6 +204,65 @@ TEST(ReportOutput, APaintClippedToAPartOfThePageDrawsThatPartAsTheWholePageDoes)
         EXPECT_EQ(differ, 0);
     }
     EXPECT_GT(inked, 100);  // the parts hold ink to compare
+}
+
+// A screen's paint keeps the page's texts placed and draws them again from
+// there, texts in one font gathered in one call: the pixels are those of its
+// items drawn one by one, on the first paint and the next, at sizes drawn
+// from the glyph cache and at sizes too large for it. A page whose texts
+// change after a paint (its count filled in) is drawn with the new texts.
+TEST(ReportOutput, APagePaintedAgainOrWholeDrawsThePixelsOfItsItemsOneByOne)
+{
+    const ReportDocument doc = laidOut();
+    // Part of the page (its top left) at a resolution where its texts come
+    // out smaller or larger than the glyph cache takes.
+    for (const double pxPerMm : {4.0, 12.0, 40.0}) {
+        SCOPED_TRACE(pxPerMm);
+        const QSize size(qMin(1200, qRound(doc.pageSize.width() * pxPerMm)),
+                         qMin(1200, qRound(doc.pageSize.height() * pxPerMm)));
+        auto painted = [&](const std::function<void(QPainter&)>& paint) {
+            QImage img(size, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            paint(p);
+            return img;
+        };
+        const ReportPage& page = doc.pages[0];
+        const QImage oneByOne = painted([&](QPainter& p) {
+            for (const ReportItem& it : page.items) {
+                ReportPage alone;
+                alone.items << it;
+                paintPage(p, alone, pxPerMm);
+            }
+        });
+        const QImage first = painted([&](QPainter& p) { paintPage(p, page, pxPerMm); });
+        ASSERT_TRUE(page.painted);
+        const QImage again = painted([&](QPainter& p) { paintPage(p, page, pxPerMm); });
+        EXPECT_TRUE(first == oneByOne);
+        EXPECT_TRUE(again == oneByOne);
+        // A line of a page not painted before, alone: as the whole page has it.
+        ReportPage unpainted;
+        for (const ReportItem& it : page.items)
+            unpainted.items << it;
+        const QRect strip(0, size.height() / 2, size.width(), 12);
+        const QImage line = painted([&](QPainter& p) {
+            p.setClipRect(strip);
+            paintPage(p, unpainted, pxPerMm);
+        });
+        EXPECT_TRUE(line.copy(strip) == first.copy(strip));
+
+        // The texts changed in place, as a count filled in changes them.
+        ReportPage changed = page;
+        for (ReportItem& it : changed.items)
+            if (it.kind == ReportItem::Text && !it.text.isEmpty())
+                it.text = QStringLiteral("W") + it.text.mid(1);
+        ReportPage fresh;
+        for (const ReportItem& it : changed.items)
+            fresh.items << it;
+        EXPECT_TRUE(painted([&](QPainter& p) { paintPage(p, changed, pxPerMm); })
+                    == painted([&](QPainter& p) { paintPage(p, fresh, pxPerMm); }));
+        EXPECT_FALSE(painted([&](QPainter& p) { paintPage(p, changed, pxPerMm); }) == first);
+    }
 }
 
 TEST(ReportOutput, ThePdfCarriesTheGlyphsItUsesAndTheirCharacters)
