@@ -263,6 +263,18 @@ QDate isoDate(const QString& s)
     return QDate(twoDigits(s, 0) * 100 + twoDigits(s, 2), twoDigits(s, 5), twoDigits(s, 8));
 }
 
+// A date's text has ten characters at least and starts with a digit (after
+// blanks): any other text is turned down without a look at the rest.
+bool mayBeDateText(const QString& s)
+{
+    if (s.size() < 10)
+        return false;
+    qsizetype at = 0;
+    while (at < s.size() && s[at].isSpace())
+        ++at;
+    return s.size() - at >= 10 && s[at].isDigit();
+}
+
 }  // namespace
 
 bool isBlankDate(const QDate& d) { return d == QDate(1900, 1, 1); }
@@ -277,7 +289,10 @@ bool dateOf(const QVariant& v, QDateTime& out)
         out = v.toDateTime();
         return out.isValid();
     case QMetaType::QString: {
-        const QString s = v.toString().trimmed();
+        const QString& raw = *static_cast<const QString*>(v.constData());
+        if (!mayBeDateText(raw))
+            return false;
+        const QString s = raw.trimmed();
         bool withTime = false;
         if (!isoShape(s, withTime))
             return false;
@@ -293,6 +308,12 @@ QString formatValue(const QVariant& v, const QString& format)
 {
     if (v.isNull() || !v.isValid())
         return QString();
+    // A text that holds no date shows as it is: the common case, had without a copy made.
+    if (format.isEmpty() && v.typeId() == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        if (!mayBeDateText(text))
+            return text;
+    }
     if (!format.isEmpty()) {
         const Pattern& p = patternOf(format);
         if (p.kind == Pattern::Number) {
