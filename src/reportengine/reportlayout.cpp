@@ -1617,12 +1617,10 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         bool plain = band.visible.isEmpty() && !band.elements.isEmpty() && !r.columns.isEmpty();
         int specs = 0;
         for (const Element& e : band.elements) {
-            plain = plain && (e.kind == Element::Column || e.kind == Element::AutoColumns) && !e.y && !e.grow
+            plain = plain && (e.kind == Element::Column || e.kind == Element::AutoColumns) && !e.y
                 && e.visible.isEmpty();
             specs += e.kind == Element::Column ? 1 : int(r.data.columns.size());
         }
-        for (const ColumnSpec& c : r.columns)
-            plain = plain && !c.grow;
         r.plainDetail = plain && specs == r.columns.size() ? 1 : 0;
         if (r.plainDetail) {
             // Per column: its font and size, and the height its statement gives it, worked out once.
@@ -1659,7 +1657,18 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         it.kind = ReportItem::Text;
         it.rect = QRectF(r.x + c.x, 0, c.w, lh);
         // The face of this thread: a long report may go on on another one.
-        Fitted fit = fitText(FontFace::of(r.t->fontFamily, f.bold, f.italic), f.size, std::move(text), c.w);
+        const FontFace& face = FontFace::of(r.t->fontFamily, f.bold, f.italic);
+        Fitted fit;
+        if (c.grow) {
+            // A column that grows keeps its text whole; one wider than its box
+            // is wrapped over lines, the general way.
+            if (Measure(face, f.size).width(text) > c.w + 0.01)
+                return false;
+            fit.text = std::move(text);
+            fit.size = f.size;
+        } else {
+            fit = fitText(face, f.size, std::move(text), c.w);
+        }
         it.text = std::move(fit.text);
         it.overflow = fit.overflow;
         it.align = c.align;
