@@ -568,6 +568,9 @@ private:
 
 QString textOf(const QVariant& v)
 {
+    // A text (the most a report joins) is shown as the layout shows it.
+    if (v.typeId() == QMetaType::QString)
+        return formatValue(v);
     if (isNullValue(v))
         return QString();
     if (isNumberValue(v)) {

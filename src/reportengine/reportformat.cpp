@@ -61,10 +61,25 @@ bool numberPattern(const QString& f)
 
 const Pattern& patternOf(const QString& format)
 {
+    // The last patterns asked for, known by their text's buffer: a report
+    // asks for its columns' few patterns row after row, in the same strings.
+    // The buffer is held here, so no other text can come to have it.
+    struct Recent {
+        QString format;
+        Pattern pattern;
+    };
+    thread_local Recent recent[4];
+    thread_local int nextRecent = 0;
+    for (const Recent& r : recent)
+        if (!r.format.isNull() && r.format.constData() == format.constData() && r.format.size() == format.size())
+            return r.pattern;
+    Recent& kept = recent[nextRecent];
+    nextRecent = (nextRecent + 1) % 4;
+    kept.format = format;
     thread_local QHash<QString, Pattern> cache;
     auto it = cache.constFind(format);
     if (it != cache.constEnd())
-        return *it;
+        return kept.pattern = *it;
     Pattern p;
     if (numberPattern(format)) {
         p.kind = Pattern::Number;
@@ -72,13 +87,26 @@ const Pattern& patternOf(const QString& format)
         p.decimals = dot < 0 ? 0 : int(format.size() - dot - 1);
         p.grouped = format.contains(QLatin1Char(','));
     }
-    return *cache.insert(format, p);
+    return kept.pattern = *cache.insert(format, p);
 }
 
 bool numberOf(const QVariant& v, double& out)
 {
     if (v.isNull() || !v.isValid())
         return false;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        out = *static_cast<const double*>(v.constData());
+        return true;
+    case QMetaType::LongLong:
+        out = double(*static_cast<const qlonglong*>(v.constData()));
+        return true;
+    case QMetaType::Int:
+        out = *static_cast<const int*>(v.constData());
+        return true;
+    default:
+        break;
+    }
     if (numericType(v)) {
         out = v.toDouble();
         return true;
@@ -263,6 +291,18 @@ QDate isoDate(const QString& s)
     return QDate(twoDigits(s, 0) * 100 + twoDigits(s, 2), twoDigits(s, 5), twoDigits(s, 8));
 }
 
+// A date's text has ten characters at least and starts with a digit (after
+// blanks): any other text is turned down without a look at the rest.
+bool mayBeDateText(const QString& s)
+{
+    if (s.size() < 10)
+        return false;
+    qsizetype at = 0;
+    while (at < s.size() && s[at].isSpace())
+        ++at;
+    return s.size() - at >= 10 && s[at].isDigit();
+}
+
 }  // namespace
 
 bool isBlankDate(const QDate& d) { return d == QDate(1900, 1, 1); }
@@ -277,7 +317,10 @@ bool dateOf(const QVariant& v, QDateTime& out)
         out = v.toDateTime();
         return out.isValid();
     case QMetaType::QString: {
-        const QString s = v.toString().trimmed();
+        const QString& raw = *static_cast<const QString*>(v.constData());
+        if (!mayBeDateText(raw))
+            return false;
+        const QString s = raw.trimmed();
         bool withTime = false;
         if (!isoShape(s, withTime))
             return false;
@@ -293,6 +336,12 @@ QString formatValue(const QVariant& v, const QString& format)
 {
     if (v.isNull() || !v.isValid())
         return QString();
+    // A text that holds no date shows as it is: the common case, had without a copy made.
+    if (format.isEmpty() && v.typeId() == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        if (!mayBeDateText(text))
+            return text;
+    }
     if (!format.isEmpty()) {
         const Pattern& p = patternOf(format);
         if (p.kind == Pattern::Number) {
@@ -322,6 +371,11 @@ QString formatValue(const QVariant& v, const QString& format)
     }
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    // Whole numbers as their digits, as the variant's own text gives them.
+    if (v.typeId() == QMetaType::LongLong)
+        return QString::number(*static_cast<const qlonglong*>(v.constData()));
+    if (v.typeId() == QMetaType::Int)
+        return QString::number(*static_cast<const int*>(v.constData()));
     return variantText(v);
 }
 

@@ -41,6 +41,15 @@ double lineHeight(double size) { return size * kMmPerPoint * kLineSpacing; }
 
 bool isMark(QChar c) { return c == kPageNumberMark || c == kPageCountMark; }
 
+// One look through the text for either mark.
+bool hasMark(QStringView text)
+{
+    for (QChar c : text)
+        if (isMark(c))
+            return true;
+    return false;
+}
+
 // A font at a size, measuring in mm with the advances every output draws with
 // (reporttext.h): widths come out the same on the screen, the PDF and the printer.
 class Measure {
@@ -111,13 +120,6 @@ public:
     }
 
 private:
-    static bool hasMark(const QString& text)
-    {
-        for (QChar c : text)
-            if (isMark(c))
-                return true;
-        return false;
-    }
     static QString unmarked(QString text)
     {
         text.replace(kPageNumberMark, QStringLiteral("000"));
@@ -290,6 +292,19 @@ struct ColumnSpec {
     std::shared_ptr<ExprNode> owned;         // the column node, when it is not the statement's expression
     mutable int slot = -1;                   // the selection column's position, found once per row set
     mutable const void* slotOwner = nullptr;
+
+    // A value worked out by its statement's expression.
+    bool computed() const { return element && !element->value.isEmpty(); }
+    // A text of fields ("{$fname} {$lname}").
+    bool fields() const
+    {
+        if (m_fields < 0)
+            m_fields = element && !element->parts.isEmpty() && name.contains(QLatin1Char('{')) ? 1 : 0;
+        return m_fields == 1;
+    }
+
+private:
+    mutable signed char m_fields = -1;
 };
 
 ColumnSpec columnFrom(const Element& e, const QString& name, double defaultX)
@@ -1016,13 +1031,19 @@ private:
     QVector<ColumnSpec> resolveColumns(const Report& r) const;
     QString expand(const TextParts& parts, const Scope& s, const QString& defaultFormat) const;
     QString token(const QString& tok, const Scope& s, const QString& defaultFormat) const;
+    QString field(const TextPart& p, const Scope& s, const QString& defaultFormat) const;
     QString columnTotal(const Scope& s, const ColumnSpec& c, bool sum, const QString& scopeWord,
                         QVariant* value = nullptr) const;
     QString aggregateColumn(const Scope& s, const QString& column, bool sum, const QString& format) const;
     QString shown(const QVariant& v, const QString& format) const;
     void subReport(const Element& e, const Scope& s, const Emit& out) const;
     void crossTab(const Element& e, const Scope& s, const Emit& out) const;
-    QVariant columnValue(const ColumnSpec& c, const Scope& s) const;
+    const QVariant& columnValue(const ColumnSpec& c, const Scope& s, QVariant& made) const;
+    QVariant columnValue(const ColumnSpec& c, const Scope& s) const
+    {
+        QVariant made;
+        return columnValue(c, s, made);
+    }
 
     // A page number or count not known yet stands as a mark, filled in when
     // it is; the pages are looked through for marks only once one was made.
@@ -1057,6 +1078,18 @@ private:
     QDateTime m_printedAt;
     mutable bool m_marks = false;
     mutable QHash<const ExprNode*, ColumnSlot> m_columnSlots;
+    // A text's field, its words read once: a row's column ({$name|format})
+    // is then found as the column nodes are, by part.
+    struct FieldSlot {
+        bool read = false;
+        bool column = false;
+        bool formatted = false;
+        QString name;
+        QString format;
+        const void* owner = nullptr;
+        int slot = -1;
+    };
+    mutable QHash<const TextPart*, FieldSlot> m_fieldSlots;
 };
 
 QVariant Cx::column(const ExprNode& node) const
@@ -1367,6 +1400,32 @@ QString Layout::token(const QString& raw, const Scope& s, const QString& default
     return bar >= 0 ? formatValue(v, fmt) : v;
 }
 
+QString Layout::field(const TextPart& p, const Scope& s, const QString& defaultFormat) const
+{
+    FieldSlot& f = m_fieldSlots[&p];
+    if (!f.read) {
+        f.read = true;
+        QString tok = p.text.trimmed();
+        const int bar = int(tok.indexOf(QLatin1Char('|')));
+        if (bar >= 0) {
+            f.formatted = true;
+            f.format = tok.mid(bar + 1).trimmed();
+            tok = tok.left(bar).trimmed();
+        }
+        f.column = tok.startsWith(QLatin1Char('$'));
+        if (f.column)
+            f.name = tok.mid(1).trimmed();
+    }
+    if (!f.column)
+        return token(p.text, s, defaultFormat);
+    const Rows& d = s.rep->data;
+    if (f.owner != &d) {
+        f.slot = d.column(f.name);
+        f.owner = &d;
+    }
+    return formatValue(d.cell(s.row, f.slot), f.formatted ? f.format : defaultFormat);
+}
+
 QString Layout::expand(const TextParts& parts, const Scope& s, const QString& defaultFormat) const
 {
     QString out;
@@ -1376,7 +1435,7 @@ QString Layout::expand(const TextParts& parts, const Scope& s, const QString& de
             out += p.text;
             break;
         case TextPart::Field:
-            out += token(p.text, s, defaultFormat);
+            out += field(p, s, defaultFormat);
             break;
         case TextPart::Expression:
             out += shown(p.expr.eval(Cx(*this, s)), p.format.isEmpty() ? defaultFormat : p.format);
@@ -1386,12 +1445,14 @@ QString Layout::expand(const TextParts& parts, const Scope& s, const QString& de
     return out;
 }
 
-QVariant Layout::columnValue(const ColumnSpec& c, const Scope& s) const
+// The column's value in the row: the row's own field, not copied, or what its
+// statement works out, kept in `made`.
+const QVariant& Layout::columnValue(const ColumnSpec& c, const Scope& s, QVariant& made) const
 {
-    if (c.element && !c.element->value.isEmpty())
-        return c.element->value.eval(Cx(*this, s));
-    if (c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{')))
-        return expand(c.element->parts, s, c.format);
+    if (c.computed())
+        return made = c.element->value.eval(Cx(*this, s));
+    if (c.fields())
+        return made = expand(c.element->parts, s, c.format);
     const Rows& d = s.rep->data;
     if (c.slotOwner != &d) {
         c.slot = d.column(c.name);
@@ -1559,12 +1620,10 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         bool plain = band.visible.isEmpty() && !band.elements.isEmpty() && !r.columns.isEmpty();
         int specs = 0;
         for (const Element& e : band.elements) {
-            plain = plain && (e.kind == Element::Column || e.kind == Element::AutoColumns) && !e.y && !e.grow
+            plain = plain && (e.kind == Element::Column || e.kind == Element::AutoColumns) && !e.y
                 && e.visible.isEmpty();
             specs += e.kind == Element::Column ? 1 : int(r.data.columns.size());
         }
-        for (const ColumnSpec& c : r.columns)
-            plain = plain && !c.grow;
         r.plainDetail = plain && specs == r.columns.size() ? 1 : 0;
         if (r.plainDetail) {
             // Per column: its font and size, and the height its statement gives it, worked out once.
@@ -1585,11 +1644,12 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     double height = 0, bottom = 0;
     for (int k = 0; k < r.columns.size(); ++k) {
         const ColumnSpec& c = r.columns[k];
-        const QVariant value = columnValue(c, s);
+        QVariant made;
+        const QVariant& value = columnValue(c, s, made);
         if (toTable)
             tableRow.values << value;
-        const bool computed = c.element && !c.element->value.isEmpty();
-        const bool fields = c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{'));
+        const bool computed = c.computed();
+        const bool fields = c.fields();
         QString text = fields ? value.toString() : computed ? shown(value, c.format) : formatValue(value, c.format);
         // Only a text can hold lines of its own (numbers and dates never do): the general way then.
         if ((fields || value.typeId() == QMetaType::QString) && text.contains(QLatin1Char('\n')))
@@ -1600,7 +1660,18 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         it.kind = ReportItem::Text;
         it.rect = QRectF(r.x + c.x, 0, c.w, lh);
         // The face of this thread: a long report may go on on another one.
-        Fitted fit = fitText(FontFace::of(r.t->fontFamily, f.bold, f.italic), f.size, std::move(text), c.w);
+        const FontFace& face = FontFace::of(r.t->fontFamily, f.bold, f.italic);
+        Fitted fit;
+        if (c.grow) {
+            // A column that grows keeps its text whole; one wider than its box
+            // is wrapped over lines, the general way.
+            if (Measure(face, f.size).width(text) > c.w + 0.01)
+                return false;
+            fit.text = std::move(text);
+            fit.size = f.size;
+        } else {
+            fit = fitText(face, f.size, std::move(text), c.w);
+        }
         it.text = std::move(fit.text);
         it.overflow = fit.overflow;
         it.align = c.align;
@@ -1799,7 +1870,8 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
             it.size = f.size;
             it.overflow = f.overflow;
         };
-        if (!grow && !text.contains(QLatin1Char('\n'))) {
+        // One line, and (grown) as wide as the box at most: what wrapping would give.
+        if (!text.contains(QLatin1Char('\n')) && (!grow || m.width(text) <= w + 0.01)) {
             place(0, QString(text));
             return h.value_or(lh);
         }
@@ -1943,13 +2015,14 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
                     spec = &local;
                 }
                 const ColumnSpec& c = *spec;
-                const QVariant value = columnValue(c, s);
+                QVariant made;
+                const QVariant& value = columnValue(c, s, made);
                 if (toTable)
                     tableRow.values << value;
                 if (!on)
                     continue;
-                const bool computed = c.element && !c.element->value.isEmpty();
-                const bool fields = c.element && !c.element->parts.isEmpty() && c.name.contains(QLatin1Char('{'));
+                const bool computed = c.computed();
+                const bool fields = c.fields();
                 const QString text = fields ? value.toString() : computed ? shown(value, c.format)
                                                                           : formatValue(value, c.format);
                 flowText(e, c.x, c.w, text, c.align, c.size, c.bold, c.italic, c.grow);
@@ -2208,8 +2281,10 @@ private:
     // A block placed whole and not needed after: its items move onto the page.
     void place(Block&& b)
     {
+        // Room for as many items as the page before held: a page is seldom
+        // fuller than the one before it, and its items grow no copy.
         if (m_page.items.isEmpty())
-            m_page.items.reserve(256);
+            m_page.items.reserve(qMax<qsizetype>(256, m_itemsBefore + 16));
         for (ReportItem& it : b.items) {
             it.rect.translate(m_left, m_y);
             m_page.items.emplace_back(std::move(it));
@@ -2243,6 +2318,8 @@ private:
         if (m_layout.marksMade()) {
             const QString number = QString::number(m_state.number);
             for (ReportItem& it : m_page.items) {
+                if (!hasMark(it.text))
+                    continue;
                 if (it.text.contains(kPageNumberMark))
                     it.text.replace(kPageNumberMark, number);
                 if (m_state.count > 0 && it.text.contains(kPageCountMark))
@@ -2252,6 +2329,7 @@ private:
         }
         if (m_state.last >= 0)
             m_state.prevLast = m_state.last;
+        m_itemsBefore = m_page.items.size();
         if (m_sink)
             m_sink->page(std::move(m_page), m_state.number, m_state.count);
         m_page = ReportPage();
@@ -2270,6 +2348,7 @@ private:
     bool m_headerDone = false;
     bool m_breakPending = false;
     int m_lastRow = -1;
+    qsizetype m_itemsBefore = 0;
 };
 
 // Keeps every page; fills in the page count once it is known.

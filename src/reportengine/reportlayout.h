@@ -43,6 +43,14 @@ struct ReportItem {
     bool overflow = false;  // a number too wide for its box even set smaller: shown as "###"
 };
 
+}  // namespace hotel::report
+
+// Its texts and numbers may be moved in memory as they are: a page's items
+// grow (and blocks hand theirs on) without each one copied.
+Q_DECLARE_TYPEINFO(hotel::report::ReportItem, Q_RELOCATABLE_TYPE);
+
+namespace hotel::report {
+
 struct PagePaint;  // a page's items placed for one screen resolution (reportlayout.cpp)
 
 struct ReportPage {

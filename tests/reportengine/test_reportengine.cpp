@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <zlib.h>
@@ -700,6 +701,66 @@ band page-footer
         EXPECT_TRUE(doc.pageText(p).contains(QString("Page %1 of %2").arg(p + 1).arg(doc.pageCount())));
     }
     EXPECT_EQ(seen, words);
+}
+
+// A detail band of columns alone is laid out row by row without the general
+// way, unless a row's growing column is wider than its box: that row alone
+// is wrapped, and the rows after it come below its last line.
+TEST_F(EngineTest, AGrowingColumnWrapsOnlyTheRowsWhoseTextIsWiderThanItsBox)
+{
+    write("rptGrow.rpt", R"T(page 105x148
+margins 8 8 8 8
+font "DejaVu Sans" 8
+band detail
+  column lineno "No" w=8
+  column item "Item" w=16 grow
+  column debit "Debit" w=20 align=right format="#,##,##,##0.00"
+)T");
+    ReportRequest r;
+    r.templateName = "rptGrow.rpt";
+    r.selection = "SELECT lineno, item, debit FROM tRptBill ORDER BY lineno";
+    r.destination = Destination::None;
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    const ReportDocument& doc = lastDocument();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QVector<ReportItem>& items = doc.pages[0].items;
+    auto find = [&](const QString& text) -> const ReportItem* {
+        for (const ReportItem& it : items)
+            if (it.text == text)
+                return &it;
+        return nullptr;
+    };
+    const ReportItem* laundry = find("Laundry");
+    const ReportItem* amount = find("1,234.00");
+    ASSERT_TRUE(laundry && amount && find("Room rent") && find("Advance"));
+    // The item column's lines top to bottom: the short items one line each,
+    // the long one over lines that each fit the box.
+    QFont f(laundry->family);
+    f.setPointSizeF(laundry->size);
+    QImage device(8, 8, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(1200 / 0.0254));
+    device.setDotsPerMeterY(qRound(1200 / 0.0254));
+    QVector<const ReportItem*> column;
+    for (const ReportItem& it : items)
+        if (qAbs(it.rect.left() - laundry->rect.left()) < 0.01) {
+            column << &it;
+            EXPECT_LE(QFontMetricsF(f, &device).horizontalAdvance(it.text) * 25.4 / 1200, it.rect.width() + 0.01)
+                << it.text.toStdString();
+        }
+    std::sort(column.begin(), column.end(), [](const ReportItem* a, const ReportItem* b) {
+        return a->rect.top() < b->rect.top();
+    });
+    QStringList lines;
+    for (const ReportItem* it : column)
+        lines << it->text;
+    ASSERT_GT(lines.size(), 4) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.mid(0, 3), QStringList({"Room rent", "Laundry", "Advance"}));
+    // (broken at blanks where it can, inside a word where it must)
+    EXPECT_EQ(lines.mid(3).join(QString()).remove(' '), "Restaurant,\"SeaView\"");
+    for (int i = 1; i < column.size(); ++i)
+        EXPECT_GE(column[i]->rect.top(), column[i - 1]->rect.bottom() - 0.01) << lines[i].toStdString();
+    // The long row's amount stands on its first line.
+    EXPECT_NEAR(amount->rect.top(), column[3]->rect.top(), 0.01);
 }
 
 TEST_F(EngineTest, WorkbookAndCsvHoldTheDetailRowsAndTotalsAsValues)
