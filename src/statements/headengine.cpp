@@ -596,20 +596,26 @@ SourceRun buildSources(const QString& relation, const std::vector<const Source*>
     return run;
 }
 
-// The sources grouped by relation, in the order they are named.
-std::vector<SourceRun> sourceRuns(const std::vector<const Source*>& sources)
+// The sources grouped by relation, in the order they are named: each
+// relation with the places of its sources.
+std::vector<std::pair<QString, std::vector<int>>> byRelation(const std::vector<const Source*>& sources)
 {
-    QStringList relations;
-    QHash<QString, std::vector<int>> byRelation;
+    std::vector<std::pair<QString, std::vector<int>>> out;
     for (size_t i = 0; i < sources.size(); ++i) {
         const QString& r = sources[i]->relation;
-        if (!byRelation.contains(r))
-            relations << r;
-        byRelation[r].push_back(int(i));
+        auto it = std::find_if(out.begin(), out.end(), [&](const auto& g) { return g.first == r; });
+        if (it == out.end())
+            it = out.insert(out.end(), {r, {}});
+        it->second.push_back(int(i));
     }
+    return out;
+}
+
+std::vector<SourceRun> sourceRuns(const std::vector<const Source*>& sources)
+{
     std::vector<SourceRun> runs;
-    for (const QString& relation : relations)
-        runs.push_back(buildSources(relation, sources, byRelation.value(relation)));
+    for (const auto& [relation, places] : byRelation(sources))
+        runs.push_back(buildSources(relation, sources, places));
     return runs;
 }
 
@@ -684,20 +690,11 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
         last = std::max(last, d.to);
     }
 
-    // The sources grouped by relation, in the order they are named.
-    QStringList relations;
-    QHash<QString, std::vector<int>> byRelation;
-    for (size_t i = 0; i < sources.size(); ++i) {
-        const QString& r = sources[i]->relation;
-        if (!byRelation.contains(r))
-            relations << r;
-        byRelation[r].push_back(int(i));
-    }
 
     largeAggregates(db);
     // One span over the whole range needs no date test of its own.
     const bool wholeRange = spans.size() == 1;
-    for (const QString& relation : relations) {
+    for (const auto& [relation, places] : byRelation(sources)) {
         // The inner SELECT groups the rows by the columns the sources test
         // and sums the columns they add; the outer one adds the groups each
         // source's condition takes. A year of lines comes down to a few
@@ -710,7 +707,7 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
                 tested << column;
         };
         Params params;
-        for (int i : byRelation.value(relation)) {
+        for (int i : places) {
             const Source& src = *sources[size_t(i)];
             everyCoded = everyCoded && !src.codes.isEmpty();
             for (const QString& c : src.codes)
@@ -781,7 +778,7 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
                                                relation, filter, grouping),
                                       params + where);
         int c = 0;
-        for (int i : byRelation.value(relation))
+        for (int i : places)
             for (size_t d = 0; d < spans.size(); ++d) {
                 SourceSums& x = out[size_t(i)][d];
                 for (Money* v : {&x.figure, &x.service, &x.tax, &x.tips})
