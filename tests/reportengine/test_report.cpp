@@ -75,6 +75,16 @@ protected:
     }
 
 public:
+    // `rows` charges "Item 1" ... to rooms numbered on from `firstRoom`, the
+    // i-th of i times `amountStep`, in one transaction.
+    void addCharges(int rows, int firstRoom, int amountStep = 1)
+    {
+        Transaction t(database());
+        for (int i = 1; i <= rows; ++i)
+            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)",
+                            {firstRoom + i, QString("Item %1").arg(i), i * amountStep});
+        t.commit();
+    }
     void write(const QString& name, const QString& text)
     {
         QFile f(m_folder.filePath(name));
@@ -444,13 +454,7 @@ TEST_F(ReportTest, FormulaTextsReadBack)
 TEST_F(ReportTest, LongListsRunOverPagesWithHeadersAndPageNumbers)
 {
     setReportsFolder(sourceReportsFolder());
-    Database& d = database();
-    {
-        Transaction t(d);
-        for (int i = 1; i <= 150; ++i)
-            d.exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {1000 + i, QString("Item %1").arg(i), i * 10});
-        t.commit();
-    }
+    addCharges(150, 1000, 10);
     ReportRequest r;
     r.templateName = "rptList.rpt";
     r.formula("forTitle", "All charges").formula("forDate", "01-Mar-2024");
@@ -600,12 +604,7 @@ TEST_F(ReportTest, ShippedTemplatesReadAndPrintWithoutRows)
 TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
 {
     setReportsFolder(sourceReportsFolder());
-    {
-        Transaction t(database());
-        for (int i = 1; i <= 120; ++i)
-            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {2000 + i, QString("Item %1").arg(i), i});
-        t.commit();
-    }
+    addCharges(120, 2000);
     QMdiArea area;
     area.resize(1000, 800);
     area.show();
@@ -681,12 +680,7 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
 
 TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
 {
-    {
-        Transaction t(database());
-        for (int i = 1; i <= 3000; ++i)
-            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
-        t.commit();
-    }
+    addCharges(3000, 3000);
     write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\nband page-footer\n  text \"Page {PageNumber}\"\n"
                           "band report-footer\n  text \"End of the list\"\n");
     write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
@@ -846,12 +840,7 @@ public:
 // for it.
 TEST_F(ReportTest, APreviewDrawsAgainOnlyWhatItsNextPrintChanges)
 {
-    {
-        Transaction t(database());
-        for (int i = 1; i <= 300; ++i)
-            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
-        t.commit();
-    }
+    addCharges(300, 3000);
     write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
                             "  columns auto\nband page-footer\n  text \"Page {PageNumber} of {PageCount}\"\n");
     // Its count is printed at its end alone.
@@ -927,12 +916,7 @@ TEST_F(ReportTest, APreviewDrawsAgainOnlyWhatItsNextPrintChanges)
 
 TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
 {
-    {
-        Transaction t(database());
-        for (int i = 1; i <= 1500; ++i)
-            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {3000 + i, QString("Item %1").arg(i), i});
-        t.commit();
-    }
+    addCharges(1500, 3000);
     // From room 4001 on, a sub-report takes itself in deeper than a report may go.
     write("rptDeep.rpt", "band detail\n  column roomno\n  subreport rptDeep.rpt visible=\"$roomno > 4000\"\n");
     ReportRequest r;
@@ -956,12 +940,7 @@ TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
 
 TEST_F(ReportTest, ALongReportAndItsExportsReportTheirProgress)
 {
-    {
-        Transaction t(database());
-        for (int i = 1; i <= 2500; ++i)
-            database().exec("INSERT INTO tRptCharge VALUES(?, ?, ?)", {5000 + i, QString("Item %1").arg(i), i});
-        t.commit();
-    }
+    addCharges(2500, 5000);
     write("rptPlain.rpt", "band page-header\n  captions\nband detail\n  columns auto\n");
     ui::ScriptedProgress seen;
     progress::setReporter(&seen);
