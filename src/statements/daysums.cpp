@@ -561,30 +561,22 @@ std::vector<schema::Step> daySumSteps()
                 [=](const Dialect& d) { return d.backend() == Backend::SQLite ? lite() : pg(); }));
         };
         const auto nothing = [] { return QStringLiteral("SELECT 1"); };
+        // PostgreSQL: the trigger's function, dropping the sums of `days`.
+        const auto pgFunction = [=](const QString& op, const QString& days) {
+            return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_%2() RETURNS trigger LANGUAGE plpgsql "
+                                  "AS $$ BEGIN PERFORM fn_daysums_drop(%3); RETURN NULL; END $$")
+                .arg(t, op, days);
+        };
         steps.push_back(both([=] { return liteTrigger(QStringLiteral("ins"), QStringLiteral("INSERT"), {QStringLiteral("NEW")}); },
-                             [=] {
-                                 return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_ins() RETURNS trigger "
-                                                       "LANGUAGE plpgsql AS $$ BEGIN PERFORM fn_daysums_drop(%2); "
-                                                       "RETURN NULL; END $$")
-                                     .arg(t, pgDays(QStringLiteral("new_rows")));
-                             }));
+                             [=] { return pgFunction(QStringLiteral("ins"), pgDays(QStringLiteral("new_rows"))); }));
         steps.push_back(both([=] { return liteTrigger(QStringLiteral("del"), QStringLiteral("DELETE"), {QStringLiteral("OLD")}); },
-                             [=] {
-                                 return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_del() RETURNS trigger "
-                                                       "LANGUAGE plpgsql AS $$ BEGIN PERFORM fn_daysums_drop(%2); "
-                                                       "RETURN NULL; END $$")
-                                     .arg(t, pgDays(QStringLiteral("old_rows")));
-                             }));
+                             [=] { return pgFunction(QStringLiteral("del"), pgDays(QStringLiteral("old_rows"))); }));
         steps.push_back(both(
             [=] {
                 return liteTrigger(QStringLiteral("upd"), QStringLiteral("UPDATE OF ") + watchedColumns,
                                    {QStringLiteral("OLD"), QStringLiteral("NEW")});
             },
-            [=] {
-                return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_upd() RETURNS trigger LANGUAGE plpgsql "
-                                      "AS $$ BEGIN PERFORM fn_daysums_drop(%2); RETURN NULL; END $$")
-                    .arg(t, pgRowDays);
-            }));
+            [=] { return pgFunction(QStringLiteral("upd"), pgRowDays); }));
         // PostgreSQL: the inserts and deletes a statement at a time, with
         // its rows; the changes a row at a time, of the columns watched.
         for (const char* op : {"ins", "del", "upd"})
