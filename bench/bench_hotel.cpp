@@ -4,7 +4,7 @@
 // and prints a table of statements, times and ratios.
 //
 //   bench_hotel [--postgres] [--file hotel.db] [--rooms 500] [--days 365] [--seed 1]
-//               [--runs 5] [--generate-only] [--no-generate] [--only name,name]
+//               [--runs 5] [--generate-only] [--no-generate] [--only name,name] (or name;name, =a whole name)
 //               [--round-trip-ms 2] [--trace] [--memory]
 //
 // SQLite: the file given (default: a temporary one). PostgreSQL: the server
@@ -64,14 +64,19 @@ namespace {
 
 const QString kPassword = QStringLiteral("bench-password");
 
-// --only's rows: those whose name holds one of its comma-separated parts.
+// --only's rows: those whose name holds one of its comma-separated parts
+// (separated by semicolons when it holds one, as the rows' names hold
+// commas); a part that starts with "=" is a row's whole name.
 bool picked(const QString& name, const QString& only)
 {
     if (only.isEmpty())
         return true;
-    for (const QString& part : only.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (name.contains(part.trimmed()))
+    const QChar separator = only.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    for (const QString& given : only.split(separator, Qt::SkipEmptyParts)) {
+        const QString part = given.trimmed();
+        if (part.startsWith(QLatin1Char('=')) ? name == part.mid(1) : name.contains(part))
             return true;
+    }
     return false;
 }
 

@@ -1626,6 +1626,8 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
                 if (exact)
                     result.m_exact.insert(qint64(rows.size()) * cols.size() + c, text);
             }
+            if (m_eachRow && &sql == m_eachRowOf)
+                (*m_eachRow)(cols, row);
             rows << row;
         }
         result.m_columns = cols;
@@ -1707,6 +1709,21 @@ RecordSet Database::runStatement(const QString& sql, const Params& params, int* 
 }
 
 RecordSet Database::query(const QString& sql, const Params& params) { return runStatement(sql, params, nullptr); }
+
+RecordSet Database::query(const QString& sql, const Params& params, const EachRow& each)
+{
+    struct Handing {
+        Database& db;
+        ~Handing()
+        {
+            db.m_eachRow = nullptr;
+            db.m_eachRowOf = nullptr;
+        }
+    } handing{*this};
+    m_eachRow = each ? &each : nullptr;
+    m_eachRowOf = &sql;
+    return runStatement(sql, params, nullptr);
+}
 
 int Database::exec(const QString& sql, const Params& params)
 {

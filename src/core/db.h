@@ -398,6 +398,12 @@ public:
 
     // Statements. Every value goes in as a bound parameter ('?' placeholders).
     RecordSet query(const QString& sql, const Params& params = {});
+    // The same read, each row also handed to `each` as it is read, with the
+    // columns (a report laid out side by side with its read). Should the
+    // connection be lost and the selection sent again, rows already handed
+    // on come again: the caller checks what it took against the rows read.
+    using EachRow = std::function<void(const QStringList& columns, const QVariantList& row)>;
+    RecordSet query(const QString& sql, const Params& params, const EachRow& each);
     int exec(const QString& sql, const Params& params = {});  // rows affected
     // Reads a selection row by row, front to back, handing each row to `row`
     // until it returns false, and keeps none of them: a report of any length
@@ -643,6 +649,10 @@ private:
     qint64 m_statements = 0;
     std::function<void(const QString&)> m_roundTrip;
     std::function<void(const QString&, const Params&)> m_statementHeard;
+    // query(sql, params, each) under way: its rows, of that statement alone
+    // (not of one a reconnection sends), to `each`.
+    const EachRow* m_eachRow = nullptr;
+    const QString* m_eachRowOf = nullptr;
     std::unordered_map<QString, Prepared> m_prepared;
     int m_preparedCapacity = 0;
     quint64 m_useClock = 0;

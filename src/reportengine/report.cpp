@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -169,7 +171,9 @@ struct Prepared {
     SubResolver resolve;
 };
 
-std::unique_ptr<Prepared> prepare(const ReportRequest& request, bool mayStream = false)
+// `readMain` false: everything but the main report's rows, which the
+// caller reads (its selection and values are in `selection` and `params`).
+std::unique_ptr<Prepared> prepare(const ReportRequest& request, bool mayStream = false, bool readMain = true)
 {
     auto p = std::make_unique<Prepared>();
     p->main = loadTemplate(templatePath(request.templateName));
@@ -192,7 +196,7 @@ std::unique_ptr<Prepared> prepare(const ReportRequest& request, bool mayStream =
     p->selection = own ? p->main.query : request.selection;
     p->params = own ? Params{} : request.params;
     p->streamed = mayStream && streams(p->main);
-    if (!p->streamed)
+    if (!p->streamed && readMain)
         p->rows = readRows(d, p->selection, p->params, p->main.name);
 
     for (auto it = subs.begin(); it != subs.end(); ++it) {
@@ -247,13 +251,15 @@ namespace {
 // waits rather than run ahead of the layout.
 class RowPipe {
 public:
+    // `most`: the batches that may wait for the layout before the reader waits.
+    explicit RowPipe(size_t most = 4) : m_most(most) {}
     // False once the other side has given up. Rows the layout is done with
     // come back here, to be freed by the thread that read them.
     bool put(QVector<QVariantList>&& batch)
     {
         std::vector<QVector<QVariantList>> done;
         std::unique_lock<std::mutex> l(m_lock);
-        m_room.wait(l, [&] { return m_batches.size() < 4 || m_stopped; });
+        m_room.wait(l, [&] { return m_batches.size() < m_most || m_stopped; });
         done.swap(m_done);
         if (m_stopped)
             return false;
@@ -299,6 +305,7 @@ public:
     }
 
 private:
+    size_t m_most;
     std::mutex m_lock;
     std::condition_variable m_ready, m_room;
     std::deque<QVector<QVariantList>> m_batches;
@@ -455,6 +462,168 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The one thread the previews' reports are laid out on beside their reads,
+// kept for the process, so that its fonts (Qt keeps them per thread) stay
+// loaded from one report to the next; it also frees the reports a preview
+// lets go. Tasks run one at a time in the order given. It is stopped with
+// the application object; without one there is none (get() is null) and
+// everything stays on the caller's thread.
+class LayoutThread {
+public:
+    static LayoutThread* get()
+    {
+        static LayoutThread* one = [] {
+            if (!QCoreApplication::instance())
+                return static_cast<LayoutThread*>(nullptr);
+            // Kept to the process end: a thread the application object did
+            // not stop (none made) is left to the exit.
+            auto* t = new LayoutThread();
+            qAddPostRoutine(stopAtExit);
+            return t;
+        }();
+        return one && !one->m_stopping ? one : nullptr;
+    }
+
+    void run(std::function<void()> task)
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_tasks.push_back(std::move(task));
+        m_ready.notify_one();
+    }
+
+private:
+    LayoutThread() : m_thread([this] { loop(); }) {}
+
+    static void stopAtExit()
+    {
+        if (LayoutThread* t = get()) {
+            {
+                std::lock_guard<std::mutex> l(t->m_lock);
+                t->m_stopping = true;
+                t->m_ready.notify_one();
+            }
+            t->m_thread.join();
+        }
+    }
+
+    void loop()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock<std::mutex> l(m_lock);
+                m_ready.wait(l, [&] { return !m_tasks.empty() || m_stopping; });
+                if (m_tasks.empty())
+                    return;
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_ready;
+    std::deque<std::function<void()>> m_tasks;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
+};
+
+// Reads the main report's rows into `p.rows`. A report whose pages are
+// counted as they are laid out is laid out on the layout thread as its rows
+// come, so that the read and the layout go on side by side: once the last
+// row is read its count is all but taken. Any other is read, and laid out
+// from its first page asked for.
+void readMainRows(Prepared& p, PagedLayout& layout)
+{
+    Database& d = reportDatabase();
+    LayoutThread* thread = p.selection.trimmed().isEmpty() || !layout.laysOutAsRead() ? nullptr : LayoutThread::get();
+    if (!thread) {
+        p.rows = readRows(d, p.selection, p.params, p.main.name);
+        return;
+    }
+    struct Feed {
+        RowPipe pipe{std::numeric_limits<size_t>::max()};  // the read never waits for the layout
+        QStringList columns;  // set before the first batch is put
+        std::mutex lock;
+        std::condition_variable ended;
+        bool done = false;
+        bool failed = false;
+    };
+    auto feed = std::make_shared<Feed>();
+    thread->run([feed, &layout] {
+        bool failed = false;
+        try {
+            QVector<QVariantList> batch;
+            bool begun = false;
+            while (feed->pipe.take(batch)) {
+                if (!begun) {
+                    layout.readColumns(feed->columns);
+                    begun = true;
+                }
+                for (QVariantList& row : batch)
+                    layout.readRow(std::move(row));
+                batch.clear();
+            }
+            if (begun)
+                layout.readEnd();
+            failed = !begun;
+        } catch (...) {
+            // Laid out again on the caller's thread, which shows the failure.
+            failed = true;
+            feed->pipe.stop();
+        }
+        std::lock_guard<std::mutex> l(feed->lock);
+        feed->failed = failed;
+        feed->done = true;
+        feed->ended.notify_all();
+    });
+    // The layout thread is done with the layout before this returns, however the read ends.
+    struct Wait {
+        Feed& feed;
+        ~Wait()
+        {
+            feed.pipe.close();
+            std::unique_lock<std::mutex> l(feed.lock);
+            feed.ended.wait(l, [&] { return feed.done; });
+        }
+    };
+    constexpr int kBatch = 64;
+    qint64 handed = 0;
+    std::exception_ptr unread;
+    {
+        Wait wait{*feed};
+        QVector<QVariantList> batch;
+        const Database::EachRow each = [&](const QStringList& columns, const QVariantList& row) {
+            if (handed++ == 0)
+                feed->columns = columns;
+            batch << row;
+            if (batch.size() >= kBatch)
+                feed->pipe.put(std::exchange(batch, {}));
+        };
+        try {
+            p.rows = d.query(p.selection, p.params, each);
+            if (!batch.isEmpty())
+                feed->pipe.put(std::move(batch));
+        } catch (...) {
+            unread = std::current_exception();
+            feed->pipe.stop();
+        }
+    }
+    layout.endRead(!unread && !feed->failed && handed == p.rows.rowCount());
+    if (!unread)
+        return;
+    try {
+        std::rethrow_exception(unread);
+    } catch (const DbError& e) {
+        throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(p.main.name, e.message()));
+    }
+}
+
+}  // namespace
+
 struct PagedReport::Impl {
     std::unique_ptr<Prepared> p;       // a report read for the screen
     std::unique_ptr<PagedLayout> layout;
@@ -470,7 +639,7 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
 {
     std::shared_ptr<PagedReport> r(new PagedReport());
     Impl& w = *r->d;
-    w.p = prepare(request);
+    w.p = prepare(request, false, false);
     w.printedAt = QDateTime::currentDateTime();
     w.doc.title = titleOf(request, w.p->main);
     w.doc.sheetName = request.sheetName;
@@ -480,7 +649,22 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     w.doc.margins = w.p->main.margins;
     w.layout = std::make_unique<PagedLayout>(w.p->main, w.p->rows, w.p->formulas, w.p->resolve, w.printedAt,
                                              cacheSize);
+    readMainRows(*w.p, *w.layout);
     return r;
+}
+
+void PagedReport::letGo(std::shared_ptr<PagedReport>&& report)
+{
+    std::shared_ptr<PagedReport> r = std::move(report);
+    LayoutThread* thread = LayoutThread::get();
+    if (!r || r.use_count() > 1 || !thread)
+        return;
+    // What a screen's paint kept belongs to the screen's thread.
+    if (r->d->layout)
+        r->d->layout->forgetPainted();
+    for (ReportPage& page : r->d->doc.pages)
+        page.painted.reset();
+    thread->run([r = std::move(r)]() mutable { r.reset(); });
 }
 
 std::shared_ptr<PagedReport> PagedReport::of(ReportDocument doc)

@@ -42,9 +42,11 @@ struct ColumnTyping {
         ColumnType type = ColumnType::Empty;
         bool textDates = false;   // dates came as text
         bool dateOnly = false;    // dates without a time of day
+        bool operator==(const Column&) const = default;
     };
     QVector<Column> columns;
     QVector<ColumnType> types() const;
+    bool operator==(const ColumnTyping&) const = default;
 };
 ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCount);
 void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates);

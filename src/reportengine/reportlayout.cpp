@@ -2740,6 +2740,14 @@ void StreamedLayout::row(QVariantList&& values)
 
 int StreamedLayout::mostRowsHeld() const { return d->mostHeld; }
 
+bool StreamedLayout::typedAs(const QVector<QVariantList>& all) const
+{
+    // Laid out whole (or not begun), its types came from every row it held.
+    if (!d->begun || !d->main.streaming)
+        return true;
+    return d->main.typing == decideColumnTypes(all, int(d->columns.size()));
+}
+
 void StreamedLayout::setRecycler(std::function<void(QVector<QVariantList>&&)> recycle)
 {
     d->main.recycle = std::move(recycle);
@@ -3045,6 +3053,63 @@ int PagedLayout::pageCount()
 }
 
 int PagedLayout::pagesHeld() const { return int(d->kept.size()); }
+
+bool PagedLayout::laysOutAsRead() const
+{
+    return !d->counted && !d->cursor && d->kept.empty() && templateStreams(d->t) && d->t.usesPageCount()
+        && pageCountInFieldsOnly(d->t);
+}
+
+void PagedLayout::readColumns(const QStringList& names)
+{
+    Impl& w = *d;
+    w.counted = true;
+    w.countAsLaidOut = true;
+    w.keepFirst = true;
+    w.cursor = std::make_unique<StreamedLayout>(w.t, w.formulas, w.subs, w.printedAt, &w, nullptr, 0);
+    // No rows at hand to type the columns by: the first ones decide.
+    w.cursor->columns(names);
+    w.nextRow = 0;
+    w.delivered = 0;
+    w.done = false;
+}
+
+void PagedLayout::readRow(QVariantList&& values)
+{
+    d->cursor->row(std::move(values));
+    ++d->nextRow;
+}
+
+void PagedLayout::readEnd()
+{
+    if (d->cursor->finish())
+        d->done = true;
+}
+
+void PagedLayout::endRead(bool took)
+{
+    Impl& w = *d;
+    w.keepFirst = false;
+    if (took && w.cursor && w.done && w.nextRow == w.rows.rowCount() && w.cursor->typedAs(w.rows.rows())) {
+        w.fillCount();
+        return;
+    }
+    w.cursor.reset();
+    w.kept.clear();
+    w.counted = false;
+    w.countAsLaidOut = false;
+    w.count = 0;
+    w.known = 0;
+    w.delivered = 0;
+    w.nextRow = 0;
+    w.done = false;
+}
+
+void PagedLayout::forgetPainted()
+{
+    for (Impl::Kept& k : d->kept)
+        k.page.painted.reset();
+}
 
 int PagedLayout::cacheSize() const { return d->cacheSize; }
 

@@ -186,6 +186,9 @@ public:
     int pages() const;      // pages handed on so far
     bool streaming() const; // laid out as the rows come (else held whole)
     int mostRowsHeld() const;  // the most rows held at one time
+    // The columns typed as `all` would type them: true for a layout that
+    // held its rows whole, else whether the first rows decided the same.
+    bool typedAs(const QVector<QVariantList>& all) const;
     // Rows the layout lets go are handed to `recycle` instead of being freed
     // where the layout runs: a caller whose rows come from another thread
     // frees them there (memory is cheapest freed by the thread that took it).
@@ -231,6 +234,29 @@ public:
     bool countToCome() const;  // its pages are counted as laid out, and are not yet
     int pagesHeld() const;
     int cacheSize() const;
+
+    // A first pass laid out on another thread while the rows this layout
+    // was made on are read: the pages are counted as they are laid out, to
+    // the end, keeping the first ones with the count filled in. True when
+    // that pass can be taken: nothing laid out yet, a template that streams
+    // and shows its count only as a field of its texts.
+    bool laysOutAsRead() const;
+    // On the thread that lays out, while this one's rows are being read
+    // (nothing else touches the layout meanwhile): the columns, each row as
+    // it is read (its own copy), then the end.
+    void readColumns(const QStringList& names);
+    void readRow(QVariantList&& values);
+    void readEnd();
+    // Back on the layout's own thread, once the rows are read and the other
+    // thread is done: the pass is kept when it took every row read and
+    // typed its columns as all the rows type them (the first rows decide
+    // as it goes), so that its pages are those a pass over the rows read
+    // lays out; otherwise (`took` false: it failed or missed rows) it is
+    // let go, and the pages are laid out from the rows as they are asked for.
+    void endRead(bool took);
+    // The texts kept placed for a screen, let go (before the layout is
+    // freed on another thread: they belong to the screen's).
+    void forgetPainted();
 
 private:
     struct Impl;

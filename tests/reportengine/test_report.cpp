@@ -622,10 +622,8 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(p->windowTitle(), "Report");
-    // The first page shows before the pages are counted; they are counted
-    // once it has shown.
-    EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
-    ASSERT_TRUE(countedOnceShown(p));
+    // Counted as its rows were read: the first page shows with the count.
+    ASSERT_TRUE(p->complete());
     ASSERT_GE(p->pageCount(), 2);
     EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(p->pageCount()));
     EXPECT_FALSE(p->cmdPrevious->isEnabled());
@@ -708,27 +706,13 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
         ASSERT_LT(cache, whole.pageCount() / 2);
         const bool counted = QString(name) == "rptCounted.rpt";
         if (counted) {
-            // The first page shows before the count: nothing after it laid
-            // out, and its count drawn as nothing, never as a wrong number
-            // or a mark.
-            EXPECT_TRUE(p->countToCome());
-            EXPECT_FALSE(p->complete());
-            EXPECT_EQ(p->report().pagesHeld(), 1);
-            EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
-            const ReportPage* first = p->report().pageBeforeCount(0);
-            ASSERT_NE(first, nullptr);
-            const QString before = pageText(*first, p->report().margins());
-            EXPECT_EQ(lineStarting(before, "Page 1 of"), "Page 1 of");
-            EXPECT_FALSE(before.contains(QChar(0xE001)));
-            const QImage drawn = p->picPage->grab().toImage();
-            // Once the page has shown, the rest is counted: the count is the
-            // whole report's, filled into the page, which is drawn again.
-            ASSERT_TRUE(countedOnceShown(p));
+            // Laid out beside its read: the first page shows counted, the
+            // first pages kept with the count filled in.
+            EXPECT_FALSE(p->countToCome());
             EXPECT_TRUE(p->complete());
             EXPECT_EQ(p->pageCount(), whole.pageCount());
             EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
             EXPECT_EQ(pageText(*p->report().pageBeforeCount(0), p->report().margins()), whole.pageText(0));
-            EXPECT_NE(p->picPage->grab().toImage(), drawn);
             EXPECT_LE(p->report().pagesHeld(), cache);
         }
         EXPECT_EQ(p->pageText(0), whole.pageText(0));
@@ -772,10 +756,7 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
         ASSERT_EQ(openPreviews().size(), 1);
         EXPECT_EQ(openPreviews().first(), shown.data());
         EXPECT_EQ(p->currentPage(), 0);
-        EXPECT_EQ(p->countToCome(), counted);
-        if (counted) {
-            ASSERT_TRUE(countedOnceShown(p));
-        }
+        EXPECT_FALSE(p->countToCome());
         EXPECT_EQ(p->pageText(0), whole.pageText(0));
         p->cmdLast_Click();
         EXPECT_EQ(p->currentPage(), whole.pageCount() - 1);
@@ -912,6 +893,102 @@ TEST_F(ReportTest, APreviewDrawsAgainOnlyWhatItsNextPrintChanges)
         EXPECT_FALSE(watch.painted.contains(counted->picPage));
     }
     closePreviews();
+}
+
+// A report that counts its pages is laid out on a thread of its own as its
+// rows are read: the preview shows its first page counted. What that pass
+// laid out stands only where it is what a pass over the rows read lays out:
+// where the first rows typed a column otherwise than all of them do, or the
+// pass failed, it is let go and the preview counts after its first paint.
+TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
+{
+    addCharges(3000, 3000);
+    write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
+                            "  columns auto\nband report-footer\n  text \"{count} charges\"\n");
+    write("rptDeepCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\nband detail\n"
+                                "  column roomno\n  subreport rptDeepCounted.rpt visible=\"$roomno > 5000\"\n");
+    struct Case {
+        const char* what;
+        const char* templateName;
+        const char* selection;
+        bool countedWithTheRead;
+        const char* error;  // the failure shown once the first page has painted
+    };
+    const Case cases[] = {
+        {"typed alike", "rptCounted.rpt", "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno", true, nullptr},
+        // A date for the first 400 rows, then a text: all the rows make the
+        // column a text, the first rows a date.
+        {"typed otherwise by the first rows", "rptCounted.rpt",
+         "SELECT roomno, CASE WHEN roomno < 3400 THEN '2024-03-01' ELSE 'none' END AS day, amount "
+         "FROM tRptCharge ORDER BY roomno",
+         false, nullptr},
+        {"failing on a later row", "rptDeepCounted.rpt",
+         "SELECT roomno FROM tRptCharge WHERE roomno > 3000 ORDER BY roomno", false, "nested too deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportRequest r;
+        r.templateName = c.templateName;
+        r.selection = c.selection;
+        if (c.error)
+            r.subReport(c.templateName, "SELECT roomno FROM tRptCharge WHERE roomno > 5990");
+        ReportDocument whole;
+        if (!c.error) {
+            r.destination = Destination::None;
+            ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+            whole = lastDocument();
+            ASSERT_GE(whole.pageCount(), 40);
+        }
+        r.destination = Destination::Preview;
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        ASSERT_EQ(openPreviews().size(), 1);
+        frmReportPreview* p = openPreviews().first();
+        EXPECT_EQ(p->countToCome(), !c.countedWithTheRead);
+        if (c.countedWithTheRead) {
+            // Counted, and its first pages kept with the count filled in.
+            EXPECT_TRUE(p->complete());
+            EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
+            EXPECT_LE(p->report().pagesHeld(), p->report().cacheSize());
+        } else {
+            // The first page shows before the count: nothing after it laid
+            // out, and its count drawn as nothing, never as a wrong number
+            // or a mark.
+            EXPECT_FALSE(p->complete());
+            EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
+            EXPECT_EQ(p->report().pagesHeld(), 1);
+            const ReportPage* first = p->report().pageBeforeCount(0);
+            ASSERT_NE(first, nullptr);
+            const QString before = pageText(*first, p->report().margins());
+            EXPECT_EQ(lineStarting(before, "Page 1 of"), "Page 1 of");
+            EXPECT_FALSE(before.contains(QChar(0xE001)));
+        }
+        const QImage drawn = p->picPage->grab().toImage();
+        if (c.error) {
+            prompts.clear();
+            for (int i = 0; i < 200 && prompts.shown().isEmpty(); ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            prompts.expectError(c.error);
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
+            EXPECT_EQ(p->currentPage(), 0);
+            closePreviews();
+            continue;
+        }
+        // Once the page has shown, the rest is counted: the count is the
+        // whole report's, filled into the page, which is drawn again.
+        ASSERT_TRUE(countedOnceShown(p));
+        EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
+        if (!c.countedWithTheRead) {
+            EXPECT_NE(p->picPage->grab().toImage(), drawn);
+        }
+        // Every page as the rows read lay it out, the kept first ones and
+        // those laid out again past them.
+        for (int page = 0; page < whole.pageCount(); ++page)
+            ASSERT_EQ(p->pageText(page), whole.pageText(page)) << "page " << page + 1;
+        p->cmdFirst_Click();
+        EXPECT_EQ(p->pageText(0), whole.pageText(0));
+        closePreviews();
+    }
 }
 
 TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)
