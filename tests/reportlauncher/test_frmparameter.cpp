@@ -83,10 +83,9 @@ TEST_F(Parameter, ASelectorNoReportAnswersToPrintsNothingAndSaysNothing)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
-TEST_F(Parameter, TheRoomRevenueShowsItsFirstPageBeforeItsCountAndThenTheWholeReportsCount)
+TEST_F(Parameter, TheRoomRevenueShowsItsFirstPageWithTheWholeReportsCount)
 {
-    // Five room lines a day over thirty days: pages enough for the count to
-    // come after the first.
+    // Five room lines a day over thirty days: pages enough for a count.
     const QDate first(2024, 1, 31), last(2024, 2, 29);
     for (int i = 0; i < 150; ++i)
         folioLine("SR001", 101 + i % 5, 5000 + i, 0, "N", first.addDays(i / 5), "Room Rent");
@@ -101,21 +100,14 @@ TEST_F(Parameter, TheRoomRevenueShowsItsFirstPageBeforeItsCountAndThenTheWholeRe
     ASSERT_EQ(report::openPreviews().size(), 1);
     report::frmReportPreview* p = report::openPreviews().first();
     EXPECT_EQ(p->templateName(), "rptRoomRevenue.rpt");
-    // Shown with its first page alone, its count still to come.
-    EXPECT_TRUE(p->countToCome());
-    EXPECT_EQ(p->report().pagesHeld(), 1);
-    EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
-
-    // Once the page has shown, the count is the whole report's, as a print
-    // lays it out, and it is filled into the first page and the last.
+    // Laid out as its rows were read: shown counted, the count the whole
+    // report's, as a print lays it out, in the first page and the last.
     const report::ReportDocument whole = report::render(report::lastRequest());
     ASSERT_GE(whole.pageCount(), 3);
-    for (int i = 0; i < 200 && p->countToCome(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_FALSE(p->countToCome());
     const int n = whole.pageCount();
-    EXPECT_EQ(p->pageCount(), n);
+    EXPECT_FALSE(p->countToCome());
     EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(n));
+    EXPECT_EQ(p->pageCount(), n);
     EXPECT_TRUE(p->pageText(0).contains(QString("Page 1 of %1").arg(n)));
     EXPECT_TRUE(p->pageText(n - 1).contains(QString("Page %1 of %1").arg(n)));
     EXPECT_TRUE(prompts.shown().isEmpty());
