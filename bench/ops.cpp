@@ -856,14 +856,16 @@ void Operations::policeReport()
     guestlists::mnuLocalPoliceReport_Click();
 }
 
-// Each of the two reports' count of stays and persons, and its guests in
-// house with the columns it prints.
+// Each of the two reports' count of stays, persons and guests, and its
+// guests in house with the columns it prints.
 void Operations::policeReportFloor()
 {
     for (const char* foreign : {" AND nat <> 'BANGLADESH'", ""}) {
-        m_db.query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0) FROM Master WHERE gust = 1 "
-                                  "AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1")
-                       .arg(QLatin1String(foreign)));
+        const QString where = QStringLiteral("gust = 1 AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1")
+                                  .arg(QLatin1String(foreign));
+        m_db.query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0), "
+                                  "(SELECT COUNT(*) FROM MasterSub WHERE %1) FROM Master WHERE %1")
+                       .arg(where));
         m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, nat, Passport_No, VisaNo, doar, dod, occuption, "
                                   "purpose, haddr FROM MasterSub WHERE gust = 1 "
                                   "AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1 ORDER BY doar")

@@ -261,11 +261,14 @@ report::ReportRequest guestListRequest(Database& db, const QString& control, con
         r.windowTitle = QStringLiteral("Report");
         return r;
     }
-    // lblPoliceReport: the stays in house now, every nationality.
-    report::ReportRequest r = request(
-        "rptPoliceReport.rpt",
-        QStringLiteral("SELECT * FROM Master WHERE gust = 1 AND roomno NOT IN (%1) ORDER BY doar").arg(QLatin1String(kPseudoRooms)),
-        {});
+    // lblPoliceReport: the stays in house now, every nationality. The count
+    // its pages show comes with the request, so that the list is laid out
+    // as its rows are read.
+    const QString inHouse = QStringLiteral("gust = 1 AND roomno NOT IN (%1)").arg(QLatin1String(kPseudoRooms));
+    report::ReportRequest r =
+        request("rptPoliceReport.rpt", QStringLiteral("SELECT * FROM Master WHERE %1 ORDER BY doar").arg(inHouse), {});
+    r.formula(QStringLiteral("forNoOfGuests"),
+              QString::number(qint64(variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE ") + inHouse)))));
     r.windowTitle = QStringLiteral("Report");
     return r;
 }

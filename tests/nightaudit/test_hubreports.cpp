@@ -284,7 +284,9 @@ TEST_F(HubReports, ThePreviousDayGuestListsLeaveOutPseudoAndFolioRooms)
     guestRoom(105);
     guestRoom(2000);
     EXPECT_EQ(rows("lblPoliceReport", "roomno"), QStringList{"105"});
-    EXPECT_EQ(hubReportRequest(database(), "lblPoliceReport", in).windowTitle, "Report");
+    const report::ReportRequest police = hubReportRequest(database(), "lblPoliceReport", in);
+    EXPECT_EQ(police.windowTitle, "Report");
+    EXPECT_EQ(report::formulaValue(police.formulas, "forNoOfGuests"), "1");
 }
 
 TEST_F(HubReports, TheMarketingReportsReadTheirPeriodAndYearStart)

@@ -1165,7 +1165,7 @@ TEST_F(ReportTest, ShippedRegistrationCardAndGuestListShowTheirValues)
     d.exec("INSERT INTO tRptGuest VALUES(301, 'Ms', 'Anne', 'O''Neil', 'IRELAND', ?)", {QDate(2024, 2, 27)});
     ReportRequest police;
     police.templateName = "rptPoliceReport.rpt";
-    police.formula("forNoOfBooking", "2").formula("forNoOfPAX", "3");
+    police.formula("forNoOfBooking", "2").formula("forNoOfPAX", "3").formula("forNoOfGuests", "2");
     police.selection = "SELECT * FROM tRptGuest ORDER BY doar";
     police.destination = Destination::None;
     ASSERT_TRUE(run(police)) << prompts.lastText().toStdString();

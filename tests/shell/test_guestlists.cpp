@@ -114,9 +114,14 @@ TEST_F(GuestLists, ForeignPoliceReportLeavesOutHomeAndUnknownNationality)
     EXPECT_TRUE(text().contains("Guest102"));
     EXPECT_FALSE(text().contains("Guest101"));
     EXPECT_FALSE(text().contains("Guest103"));
+    EXPECT_EQ(formula("forNoOfGuests"), "1");
+    EXPECT_TRUE(text().contains("Guests: 1"));
     guestlists::mnuLocalPoliceReport_Click();
     EXPECT_EQ(formula("forNoOfBooking"), "3");
     EXPECT_EQ(formula("forNoOfPAX"), "4");
+    // A guest row each person: the stay of two lists two.
+    EXPECT_EQ(formula("forNoOfGuests"), "4");
+    EXPECT_TRUE(text().contains("Guests: 4"));
     EXPECT_TRUE(text().contains("Guest103"));
 }
 

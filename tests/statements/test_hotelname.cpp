@@ -63,7 +63,7 @@ TEST_F(HotelName, ThePoliceReportsCsvHoldsTheListAlone)
         r.selection = "SELECT 305 AS roomno, 'MR.' AS gname2, 'JOHN' AS fname, 'SMITH' AS lname, 'BRITISH' AS nat, "
                       "'P1' AS Passport_No, 'V1' AS VisaNo, NULL AS doar, NULL AS dod, 'DOCTOR' AS occuption, 'TOUR' AS purpose, "
                       "'LONDON' AS haddr";
-        r.formula("forNoOfBooking", "1").formula("forNoOfPAX", "2");
+        r.formula("forNoOfBooking", "1").formula("forNoOfPAX", "2").formula("forNoOfGuests", "1");
         r.destination = report::Destination::None;
         ASSERT_TRUE(report::ReportLaunch(r)) << templ << ": " << prompts.lastText().toStdString();
         const QString page = report::lastDocument().pageText(0);

@@ -164,11 +164,17 @@ static void policeReport(bool foreignOnly)
     // A guest with no recorded nationality is no foreign guest.
     if (foreignOnly)
         where += QStringLiteral(" AND nat <> 'BANGLADESH'");
-    RecordSet rs = db().query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0) FROM Master WHERE ") + where);
+    // The stays, their persons and the guests listed, in one statement: the
+    // pages' counts come with the request, so that the list is laid out as
+    // its rows are read rather than held until the last one gives the count.
+    RecordSet rs = db().query(QStringLiteral("SELECT COUNT(roomno) AS stays, COALESCE(SUM(person), 0) AS persons, "
+                                             "(SELECT COUNT(*) FROM MasterSub WHERE %1) AS guests FROM Master WHERE %1")
+                                  .arg(where));
     report::ReportRequest r;
     r.templateName = foreignOnly ? QStringLiteral("rptPoliceReport.rpt") : QStringLiteral("rptPoliceReportLocal.rpt");
-    r.formula(QStringLiteral("forNoOfBooking"), num(rs.number(0)))
-        .formula(QStringLiteral("forNoOfPAX"), num(dbRound(rs.number(1), 0)));
+    r.formula(QStringLiteral("forNoOfBooking"), num(rs.number(QStringLiteral("stays"))))
+        .formula(QStringLiteral("forNoOfPAX"), num(dbRound(rs.number(QStringLiteral("persons")), 0)))
+        .formula(QStringLiteral("forNoOfGuests"), num(rs.number(QStringLiteral("guests"))));
     // The columns the report prints.
     static const Columns kListed(QStringLiteral("MasterSub"),
                                  {"roomno", "gname2", "fname", "lname", "nat", "Passport_No", "VisaNo", "doar", "dod",
