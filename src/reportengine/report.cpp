@@ -464,27 +464,25 @@ private:
 
 namespace {
 
-// The one thread the previews' reports are laid out on beside their reads,
-// kept for the process, so that its fonts (Qt keeps them per thread) stay
-// loaded from one report to the next; it also frees the reports a preview
-// lets go. Tasks run one at a time in the order given. It is stopped with
-// the application object; without one there is none (get() is null) and
-// everything stays on the caller's thread.
-class LayoutThread {
+class WorkThread;
+
+struct WorkSlot {
+    std::once_flag made;
+    WorkThread* thread = nullptr;
+};
+WorkSlot g_layoutSlot, g_freeingSlot;
+
+// A thread kept for the process that runs the tasks given it one at a time,
+// in order; stopped (its tasks done) with the application object. Without
+// one there is none (null) and everything stays on the caller's thread.
+class WorkThread {
 public:
-    static LayoutThread* get()
-    {
-        static LayoutThread* one = [] {
-            if (!QCoreApplication::instance())
-                return static_cast<LayoutThread*>(nullptr);
-            // Kept to the process end: a thread the application object did
-            // not stop (none made) is left to the exit.
-            auto* t = new LayoutThread();
-            qAddPostRoutine(stopAtExit);
-            return t;
-        }();
-        return one && !one->m_stopping ? one : nullptr;
-    }
+    // The one the previews' reports are laid out on beside their reads: its
+    // fonts (Qt keeps them per thread) stay loaded from one report to the next.
+    static WorkThread* layout() { return live(g_layoutSlot, [] { stop(g_layoutSlot); }); }
+    // The one that frees the reports a preview lets go: a free never holds
+    // up a layout, nor the screen.
+    static WorkThread* freeing() { return live(g_freeingSlot, [] { stop(g_freeingSlot); }); }
 
     void run(std::function<void()> task)
     {
@@ -494,19 +492,33 @@ public:
     }
 
 private:
-    LayoutThread() : m_thread([this] { loop(); }) {}
-
-    static void stopAtExit()
+    static WorkThread* live(WorkSlot& slot, void (*stopAtExit)())
     {
-        if (LayoutThread* t = get()) {
-            {
-                std::lock_guard<std::mutex> l(t->m_lock);
-                t->m_stopping = true;
-                t->m_ready.notify_one();
-            }
-            t->m_thread.join();
-        }
+        std::call_once(slot.made, [&] {
+            if (!QCoreApplication::instance())
+                return;
+            // Kept to the process end: one the application object did not
+            // stop is left to the exit.
+            slot.thread = new WorkThread();
+            qAddPostRoutine(stopAtExit);
+        });
+        return slot.thread && !slot.thread->m_stopping ? slot.thread : nullptr;
     }
+
+    static void stop(WorkSlot& slot)
+    {
+        WorkThread* t = slot.thread;
+        if (!t || t->m_stopping)
+            return;
+        {
+            std::lock_guard<std::mutex> l(t->m_lock);
+            t->m_stopping = true;
+            t->m_ready.notify_one();
+        }
+        t->m_thread.join();
+    }
+
+    WorkThread() : m_thread([this] { loop(); }) {}
 
     void loop()
     {
@@ -539,7 +551,7 @@ private:
 void readMainRows(Prepared& p, PagedLayout& layout)
 {
     Database& d = reportDatabase();
-    LayoutThread* thread = p.selection.trimmed().isEmpty() || !layout.laysOutAsRead() ? nullptr : LayoutThread::get();
+    WorkThread* thread = p.selection.trimmed().isEmpty() || !layout.laysOutAsRead() ? nullptr : WorkThread::layout();
     if (!thread) {
         p.rows = readRows(d, p.selection, p.params, p.main.name);
         return;
@@ -656,7 +668,7 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
 void PagedReport::letGo(std::shared_ptr<PagedReport>&& report)
 {
     std::shared_ptr<PagedReport> r = std::move(report);
-    LayoutThread* thread = LayoutThread::get();
+    WorkThread* thread = WorkThread::freeing();
     if (!r || r.use_count() > 1 || !thread)
         return;
     // What a screen's paint kept belongs to the screen's thread.

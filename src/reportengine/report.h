@@ -147,10 +147,9 @@ public:
     void writeWorkbook(const QString& path);
     void writeCsv(const QString& path);
 
-    // Lets go of a report: one nothing else holds is freed on the thread
-    // the reports are laid out on beside their reads, not the caller's (a
-    // preview shows its next report without waiting for the last one's
-    // rows and pages to be freed).
+    // Lets go of a report: one nothing else holds is freed on a thread kept
+    // for that, not the caller's (a preview shows its next report without
+    // waiting for the last one's rows and pages to be freed).
     static void letGo(std::shared_ptr<PagedReport>&& report);
 
 private:
