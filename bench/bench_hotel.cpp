@@ -190,6 +190,33 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
     return {median(times), statements, roundTrips, median(withoutCheck), checked};
 }
 
+// A row's runs and its floor's, taken in turn: the machine's slower and
+// faster spells (other work on it, its clock) fall on both alike, where a
+// block of runs then a block of floors could each meet a different one.
+std::pair<Timed, Timed> measureInTurn(Database& db, int runs, bool writes, const std::function<void()>& prepare,
+                                      const std::function<void()>& run, const std::function<void()>& floor,
+                                      const std::function<void()>& after)
+{
+    std::vector<Timed> ran, floored;
+    for (int i = 0; i < runs; ++i) {
+        ran.push_back(measure(db, 1, writes, prepare, run, after));
+        floored.push_back(measure(db, 1, writes, prepare, floor, after));
+    }
+    const auto combined = [](const std::vector<Timed>& all) {
+        Timed t = all.back();
+        std::vector<double> ms, without;
+        for (const Timed& one : all) {
+            ms.push_back(one.ms);
+            without.push_back(one.msWithoutCheck);
+            t.checked = t.checked || one.checked;
+        }
+        t.ms = median(ms);
+        t.msWithoutCheck = median(without);
+        return t;
+    };
+    return {combined(ran), combined(floored)};
+}
+
 // Whether a row meets its goal, read from the goal's own words: "under 100 ms"
 // and "under 1 s" hold the time, "within 1.5x floor" (or 1.2x, 2x) the ratio. A desk's
 // goal is over the LAN ("LAN: under 100 ms"): judged in the LAN table
@@ -811,11 +838,11 @@ int main(int argc, char** argv)
         const auto prepare = o.prepare ? std::function<void()>([&] { o.prepare(ops); }) : std::function<void()>();
         try {
             const auto reset = [&] { prepareProgramValues(*db, hotel); };
-            const Timed run = measure(*db, runs, o.writes, prepare, [&] { o.run(ops); }, reset);
-            // The previews the runs left open (as a clerk leaves the guest
-            // lists') go before the floor and the next row.
+            // The previews the runs leave open (as a clerk leaves the guest
+            // lists') stay while the floor runs, and go before the next row.
+            const auto [run, floor] =
+                measureInTurn(*db, runs, o.writes, prepare, [&] { o.run(ops); }, [&] { o.floor(ops); }, reset);
             report::closePreviews();
-            const Timed floor = measure(*db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
             printRow(o.name, run.statements, run.ms, floor.ms, o.goal);
             if (run.checked && floor.checked)
                 printRow(o.name + QStringLiteral(", without the file check"), run.statements - 1, run.msWithoutCheck,

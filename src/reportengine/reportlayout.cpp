@@ -2650,6 +2650,21 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s, b
 // The first rows of a report laid out as its rows come: enough to decide its
 // column types and share out automatic columns.
 constexpr int kLookahead = 256;
+// The fewest and the most first rows of one begun early
+// (StreamedLayout::beginEarly).
+constexpr int kEarliest = 16;
+constexpr int kEarlyAtMost = 64;
+
+bool hasAutoColumns(const Template& t)
+{
+    const Band* detail = t.band(BandKind::Detail);
+    if (!detail)
+        return false;
+    for (const Element& e : detail->elements)
+        if (e.kind == Element::AutoColumns)
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -2668,6 +2683,36 @@ struct StreamedLayout::Impl {
     bool finished = false;
     int mostHeld = 0;
     std::function<bool()> pause;
+    // Begun as soon as every column has shown a value (beginEarly): the
+    // columns it has seen so far.
+    bool early = false;
+    QVector<bool> seen;
+    int seenCount = 0;
+
+    // Whether the rows held are enough to begin with.
+    bool enoughHeld()
+    {
+        if (held.size() >= kLookahead)
+            return true;
+        if (!early)
+            return false;
+        const QVariantList& row = held.constLast();
+        if (seen.size() != columns.size())
+            seen = QVector<bool>(columns.size(), false);
+        for (int c = 0; c < seen.size() && c < row.size(); ++c) {
+            if (seen[c])
+                continue;
+            const QVariant& v = row.at(c);
+            if (v.isValid() && !v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty())) {
+                seen[c] = true;
+                ++seenCount;
+            }
+        }
+        // A column still empty by then may stay so: typed otherwise than all
+        // the rows type it, the pass is let go (and laid out as it would have
+        // been without it).
+        return held.size() >= kEarliest && (seenCount == seen.size() || held.size() >= kEarlyAtMost);
+    }
 
     void note() { mostHeld = qMax(mostHeld, int(held.size() + main.data.rows.size())); }
 
@@ -2726,7 +2771,7 @@ void StreamedLayout::row(QVariantList&& values)
     if (!w.main.streaming || !w.begun) {
         w.held << std::move(values);
         w.note();
-        if (w.main.streaming && w.held.size() >= kLookahead) {
+        if (w.main.streaming && w.enoughHeld()) {
             w.start(false);
             w.layout.pump(w.run, false);
         }
@@ -2739,6 +2784,12 @@ void StreamedLayout::row(QVariantList&& values)
 }
 
 int StreamedLayout::mostRowsHeld() const { return d->mostHeld; }
+
+void StreamedLayout::beginEarly()
+{
+    // Automatic columns take their widths from the first rows held.
+    d->early = !hasAutoColumns(*d->main.t);
+}
 
 bool StreamedLayout::typedAs(const QVector<QVariantList>& all) const
 {
@@ -3067,8 +3118,11 @@ void PagedLayout::readColumns(const QStringList& names)
     w.countAsLaidOut = true;
     w.keepFirst = true;
     w.cursor = std::make_unique<StreamedLayout>(w.t, w.formulas, w.subs, w.printedAt, &w, nullptr, 0);
-    // No rows at hand to type the columns by: the first ones decide.
+    // No rows at hand to type the columns by: the first ones decide, as
+    // soon as each column has shown a value (endRead holds the types to
+    // those all the rows give).
     w.cursor->columns(names);
+    w.cursor->beginEarly();
     w.nextRow = 0;
     w.delivered = 0;
     w.done = false;

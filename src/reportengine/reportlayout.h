@@ -186,6 +186,11 @@ public:
     int pages() const;      // pages handed on so far
     bool streaming() const; // laid out as the rows come (else held whole)
     int mostRowsHeld() const;  // the most rows held at one time
+    // Begins laying out as soon as each column has shown a value in the
+    // first rows (at least 16, at most 64), not after the first 256, unless
+    // automatic columns take their widths from those: for a caller that
+    // then holds the types to all the rows' (typedAs).
+    void beginEarly();
     // The columns typed as `all` would type them: true for a layout that
     // held its rows whole, else whether the first rows decided the same.
     bool typedAs(const QVector<QVariantList>& all) const;

@@ -905,6 +905,9 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
     addCharges(3000, 3000);
     write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
                             "  columns auto\nband report-footer\n  text \"{count} charges\"\n");
+    write("rptCountedFixed.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
+                                 "band detail\n  column roomno \"Room\" w=20\n  column day \"Day\" w=30\n"
+                                 "  column amount \"Amount\" w=30 align=right\n");
     write("rptDeepCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\nband detail\n"
                                 "  column roomno\n  subreport rptDeepCounted.rpt visible=\"$roomno > 5000\"\n");
     struct Case {
@@ -920,6 +923,22 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
         // column a text, the first rows a date.
         {"typed otherwise by the first rows", "rptCounted.rpt",
          "SELECT roomno, CASE WHEN roomno < 3400 THEN '2024-03-01' ELSE 'none' END AS day, amount "
+         "FROM tRptCharge ORDER BY roomno",
+         false, nullptr},
+        // Columns of their own widths: begun once every column has shown a
+        // value, here the day's from the fortieth row; a column still empty
+        // after the first 64 rows (the day's until the hundredth) begins it
+        // all the same, typed otherwise than all the rows type it.
+        {"typed alike, begun once every column showed a value", "rptCountedFixed.rpt",
+         "SELECT roomno, CASE WHEN roomno < 3040 THEN NULL ELSE '2024-03-01' END AS day, amount "
+         "FROM tRptCharge ORDER BY roomno",
+         true, nullptr},
+        {"a column empty past the first rows of a report begun early", "rptCountedFixed.rpt",
+         "SELECT roomno, CASE WHEN roomno < 3100 THEN NULL ELSE '2024-03-01' END AS day, amount "
+         "FROM tRptCharge ORDER BY roomno",
+         false, nullptr},
+        {"typed otherwise by the first rows of a report begun early", "rptCountedFixed.rpt",
+         "SELECT roomno, CASE WHEN roomno < 3040 THEN '2024-03-01' ELSE 'none' END AS day, amount "
          "FROM tRptCharge ORDER BY roomno",
          false, nullptr},
         {"failing on a later row", "rptDeepCounted.rpt",
