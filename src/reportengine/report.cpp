@@ -55,6 +55,12 @@ bool configured(const ConnectionSettings& c)
     return c.backend == Backend::SQLite ? !c.sqlitePath.isEmpty() : !c.host.isEmpty() && !c.database.isEmpty();
 }
 
+// A report's read that failed, as every way of reading one says it.
+ReportError unreadable(const QString& report, const DbError& e)
+{
+    return ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(report, e.message()));
+}
+
 RecordSet readRows(Database& d, const QString& sql, const Params& params, const QString& what)
 {
     if (sql.trimmed().isEmpty())
@@ -62,7 +68,7 @@ RecordSet readRows(Database& d, const QString& sql, const Params& params, const 
     try {
         return d.query(sql, params);
     } catch (const DbError& e) {
-        throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(what, e.message()));
+        throw unreadable(what, e);
     }
 }
 
@@ -374,7 +380,7 @@ void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, 
     } catch (const DbError& e) {
         pipe.stop();
         join();
-        throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(p.main.name, e.message()));
+        throw unreadable(p.main.name, e);
     } catch (...) {
         pipe.stop();
         join();
@@ -630,7 +636,7 @@ void readMainRows(Prepared& p, PagedLayout& layout)
     try {
         std::rethrow_exception(unread);
     } catch (const DbError& e) {
-        throw ReportError(QStringLiteral("The report %1 cannot read its data: %2").arg(p.main.name, e.message()));
+        throw unreadable(p.main.name, e);
     }
 }
 

@@ -390,7 +390,7 @@ ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCoun
         bool textDates = false, textDateTimes = false;
         for (const QVariantList& row : rows) {
             const QVariant& v = row.at(c);
-            if (v.isNull() || !v.isValid())
+            if (!decidesColumnType(v))
                 continue;
             ColumnType here = ColumnType::Other;
             if (numericType(v)) {
@@ -402,8 +402,6 @@ ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCoun
             } else if (v.typeId() == QMetaType::QString) {
                 bool withTime = false;
                 const QString s = v.toString();
-                if (s.isEmpty())
-                    continue;
                 if (isoShape(s, withTime)) {
                     here = withTime ? ColumnType::DateTime : ColumnType::Date;
                     textDates = true;
@@ -430,6 +428,13 @@ ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCoun
         col.dateOnly = t == ColumnType::Date && !textDateTimes;
     }
     return typing;
+}
+
+bool decidesColumnType(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return false;
+    return v.typeId() != QMetaType::QString || !static_cast<const QString*>(v.constData())->isEmpty();
 }
 
 QVector<ColumnType> ColumnTyping::types() const

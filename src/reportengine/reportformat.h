@@ -49,6 +49,8 @@ struct ColumnTyping {
     bool operator==(const ColumnTyping&) const = default;
 };
 ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCount);
+// Whether a value has a say in its column's type: neither null nor an empty text.
+bool decidesColumnType(const QVariant& v);
 void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates);
 
 // A formula value as printed: a text that is exactly a "no date" in one of the

@@ -2702,8 +2702,7 @@ struct StreamedLayout::Impl {
         for (int c = 0; c < seen.size() && c < row.size(); ++c) {
             if (seen[c])
                 continue;
-            const QVariant& v = row.at(c);
-            if (v.isValid() && !v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty())) {
+            if (decidesColumnType(row.at(c))) {
                 seen[c] = true;
                 ++seenCount;
             }

@@ -690,7 +690,6 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
         last = std::max(last, d.to);
     }
 
-
     largeAggregates(db);
     // One span over the whole range needs no date test of its own.
     const bool wholeRange = spans.size() == 1;
