@@ -108,7 +108,7 @@ namespace {
 // are laid out as they are reached, and counted once the first has shown.
 std::shared_ptr<PagedReport> preview(const ReportRequest& request)
 {
-    std::shared_ptr<PagedReport> paged = PagedReport::open(request);
+    std::shared_ptr<PagedReport> paged = PagedReport::open(request, PagedReport::kPagesKept, previewScreen);
     paged->pageBeforeCount(0);
     frmReportPreview* f = openPreview(paged, request.windowState);
     // Its rows go with the window: a closed preview holds nothing. A window

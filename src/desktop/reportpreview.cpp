@@ -17,7 +17,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -298,15 +300,16 @@ void frmReportPreview::refresh()
     picPage->update();
 }
 
-double frmReportPreview::pixelsPerMm() const
+static double pixelsPerMmAt(double zoom, int logicalDpi)
 {
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    return m_zoom * dpi / 25.4;
+    const double dpi = logicalDpi > 0 ? logicalDpi : 96;
+    return zoom * dpi / 25.4;
 }
+
+double frmReportPreview::pixelsPerMm() const { return pixelsPerMmAt(m_zoom, logicalDpiX()); }
 
 void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
 {
-    p.fillRect(area, Qt::white);
     // The page was laid out by refresh() (and a failure shown then); one
     // let go since is laid out again here, and one that fails stays blank.
     const ReportPage* page = nullptr;
@@ -325,10 +328,13 @@ void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
                 countRest();
         });
     }
-    if (!page)
-        return;
     p.setClipRect(area);
-    paintPage(p, *page, pixelsPerMm());
+    // A page drawn ahead is its own white paper.
+    if (page && paintDrawnAhead(p, *page, pixelsPerMm()))
+        return;
+    p.fillRect(area, Qt::white);
+    if (page)
+        paintPage(p, *page, pixelsPerMm());
 }
 
 void frmReportPreview::countRest()
@@ -678,6 +684,36 @@ static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, Window
         frontOnceHandled(f, true);
     }
     return f;
+}
+
+FirstShown previewScreen(const QString& templateName)
+{
+    for (const auto& p : livePreviews()) {
+        auto* f = static_cast<frmReportPreview*>(p.data());
+        if (f->templateName().compare(templateName, Qt::CaseInsensitive) == 0)
+            return f->devicePixelRatioF() == 1 ? f->shownFirst() : FirstShown();
+    }
+    // A new preview opens at its first zoom in the working area, on its
+    // screen, showing no more of the page than the area is high.
+    QScreen* screen = nullptr;
+    int height = 0;
+    if (QMdiArea* area = forms::mdiArea()) {
+        screen = area->screen();
+        height = area->height();
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->devicePixelRatio() != 1)
+        return {};
+    if (height <= 0)
+        height = screen->availableGeometry().height();
+    return {pixelsPerMmAt(frmReportPreview::kFirstZoom, qRound(screen->logicalDotsPerInchX())), height};
+}
+
+FirstShown frmReportPreview::shownFirst() const
+{
+    // The next report shows from where this one is scrolled to.
+    return {pixelsPerMm(), m_scroll->verticalScrollBar()->value() + m_scroll->viewport()->height()};
 }
 
 QList<frmReportPreview*> openPreviews()

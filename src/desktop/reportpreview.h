@@ -25,6 +25,7 @@ class frmReportPreview : public Form {
 public:
     explicit frmReportPreview(std::shared_ptr<PagedReport> report);
     explicit frmReportPreview(ReportDocument doc);
+    static constexpr double kFirstZoom = 1.0;  // paper size on the screen
     void Form_Load() override;
 
     PagedReport& report() const { return *m_report; }
@@ -89,6 +90,8 @@ public:
     // Paints the page shown into `area` of the page view (white paper, then
     // the page's items clipped to it).
     void paintShownPage(QPainter& p, const QRect& area);
+    double pixelsPerMm() const;  // the page view's, at the zoom
+    FirstShown shownFirst() const;  // what it shows of a page it is given
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -102,12 +105,11 @@ private:
     void refresh();
     void updateControls();
     void countRest();
-    double pixelsPerMm() const;
     QString askFileName(const QString& caption, const QString& dialogName, const QString& suffix, const QString& filter);
 
     std::shared_ptr<PagedReport> m_report;
     int m_page = 0;
-    double m_zoom = 1.0;
+    double m_zoom = kFirstZoom;
     QScrollArea* m_scroll = nullptr;
     QPointer<QWidget> m_opener;
     bool m_countAsked = false;  // the count after the first showing is on its way
@@ -122,5 +124,10 @@ frmReportPreview* openPreview(const ReportDocument& doc, WindowState state = Win
 frmReportPreview* openPreview(std::shared_ptr<PagedReport> report, WindowState state = WindowState::Maximised);
 // The previews open now, oldest first.
 QList<frmReportPreview*> openPreviews();
+// The screen that a print of the template will be shown on: the open
+// preview's, else a new one's on the screen it opens on; none (0 pixels to
+// the millimetre) when that screen has more device pixels than pixels (a
+// page drawn ahead is then not copied).
+FirstShown previewScreen(const QString& templateName);
 
 }  // namespace hotel::report

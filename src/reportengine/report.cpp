@@ -476,7 +476,7 @@ struct WorkSlot {
     std::once_flag made;
     WorkThread* thread = nullptr;
 };
-WorkSlot g_layoutSlot, g_freeingSlot;
+WorkSlot g_layoutSlot, g_freeingSlot, g_drawingSlot;
 
 // A thread kept for the process that runs the tasks given it one at a time,
 // in order; stopped (its tasks done) with the application object. Without
@@ -489,6 +489,9 @@ public:
     // The one that frees the reports a preview lets go: a free never holds
     // up a layout, nor the screen.
     static WorkThread* freeing() { return live(g_freeingSlot, [] { stop(g_freeingSlot); }); }
+    // The one that draws a preview's first page ahead for its screen (its
+    // fonts stay loaded too).
+    static WorkThread* drawing() { return live(g_drawingSlot, [] { stop(g_drawingSlot); }); }
 
     void run(std::function<void()> task)
     {
@@ -653,7 +656,8 @@ struct PagedReport::Impl {
 PagedReport::PagedReport() : d(std::make_unique<Impl>()) {}
 PagedReport::~PagedReport() = default;
 
-std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int cacheSize)
+std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int cacheSize,
+                                               const std::function<FirstShown(const QString&)>& screenFor)
 {
     std::shared_ptr<PagedReport> r(new PagedReport());
     Impl& w = *r->d;
@@ -667,6 +671,11 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     w.doc.margins = w.p->main.margins;
     w.layout = std::make_unique<PagedLayout>(w.p->main, w.p->rows, w.p->formulas, w.p->resolve, w.printedAt,
                                              cacheSize);
+    if (screenFor) {
+        const FirstShown screen = screenFor(w.doc.templateName);
+        if (WorkThread* thread = screen.pixelsPerMm > 0 ? WorkThread::drawing() : nullptr)
+            w.layout->drawFirstAhead(screen, [thread](std::function<void()> task) { thread->run(std::move(task)); });
+    }
     readMainRows(*w.p, *w.layout);
     return r;
 }

@@ -109,8 +109,13 @@ class PagedReport {
 public:
     // Reads the data; the pages are laid out (and counted, when the
     // template shows their count) from the first page asked for. Throws
-    // ReportError.
-    static std::shared_ptr<PagedReport> open(const ReportRequest& request, int cacheSize = 16);
+    // ReportError. `screenFor` gives, for the template's name, the screen
+    // that is to show the first page (none known: 0 pixels to the
+    // millimetre): the page is then drawn for it on a thread of its own as
+    // soon as it is laid out, while the rest is read.
+    static constexpr int kPagesKept = 16;  // the pages a screen's report keeps laid out
+    static std::shared_ptr<PagedReport> open(const ReportRequest& request, int cacheSize = kPagesKept,
+                                             const std::function<FirstShown(const QString&)>& screenFor = {});
     static std::shared_ptr<PagedReport> of(ReportDocument doc);
     ~PagedReport();
 

@@ -49,6 +49,24 @@ struct ColumnTyping {
     bool operator==(const ColumnTyping&) const = default;
 };
 ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCount);
+// The same decided as the rows come, one at a time: typing() after the
+// last row is decideColumnTypes() of them all.
+class ColumnTyper {
+public:
+    explicit ColumnTyper(int columnCount = 0);
+    void add(const QVariantList& row);
+    bool settled() const { return m_open == 0; }  // no later row changes a type
+    ColumnTyping typing() const;
+
+private:
+    struct State {
+        ColumnType type = ColumnType::Empty;
+        bool textDates = false, textDateTimes = false;
+        bool settled = false;
+    };
+    QVector<State> m_columns;
+    int m_open = 0;
+};
 // Whether a value has a say in its column's type: neither null nor an empty text.
 bool decidesColumnType(const QVariant& v);
 void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates);

@@ -5,10 +5,12 @@
 #include "reportengine/reportpdf.h"
 #include "reportengine/reporttext.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,9 +21,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace hotel::report {
 
@@ -2317,14 +2321,18 @@ private:
         }
         if (m_layout.marksMade()) {
             const QString number = QString::number(m_state.number);
-            for (ReportItem& it : m_page.items) {
+            for (int i = 0; i < m_page.items.size(); ++i) {
+                ReportItem& it = m_page.items[i];
                 if (!hasMark(it.text))
                     continue;
                 if (it.text.contains(kPageNumberMark))
                     it.text.replace(kPageNumberMark, number);
                 if (m_state.count > 0 && it.text.contains(kPageCountMark))
                     it.text.replace(kPageCountMark, QString::number(m_state.count));
-                m_page.countToCome = m_page.countToCome || it.text.contains(kPageCountMark);
+                if (it.text.contains(kPageCountMark)) {
+                    m_page.countToCome = true;
+                    m_page.countTexts << i;
+                }
             }
         }
         if (m_state.last >= 0)
@@ -2359,10 +2367,11 @@ public:
     void finish()
     {
         const QString total = QString::number(m_doc.pageCount());
-        for (ReportPage& p : m_doc.pages)
-            for (ReportItem& it : p.items)
-                if (it.text.contains(kPageCountMark))
-                    it.text.replace(kPageCountMark, total);
+        for (ReportPage& p : m_doc.pages) {
+            for (int i : std::as_const(p.countTexts))
+                p.items[i].text.replace(kPageCountMark, total);
+            p.countToCome = false;
+        }
     }
 
 private:
@@ -2646,6 +2655,104 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s, b
         *keep = std::move(placed);
 }
 
+}  // namespace
+
+// A page drawn on another thread for one screen resolution: white paper with
+// every item but the texts that hold the page count, which the screen draws
+// over it as they are when it shows (the count may be filled in meanwhile).
+struct PageAhead {
+    double s = 0;
+    QSize size;             // the page's pixels at `s`, as a screen sizes it
+    QRect part;             // the part of it the picture holds: the top that shows first
+    qsizetype items = 0;    // the page's items when drawn
+    std::mutex lock;
+    std::condition_variable drawn;
+    bool done = false;
+    QImage picture;         // null when it could not be drawn
+    QVector<int> countTexts;  // the items left out, by their place on the page
+};
+
+namespace {
+
+void drawAhead(PageAhead& a, const QVector<ReportItem>& items)
+{
+    QImage picture;
+    QVector<int> countTexts;
+    try {
+        // Nothing is drawn once the application is closing: its fonts go.
+        if (!QCoreApplication::closingDown()) {
+            QVector<ReportItem> rest;
+            rest.reserve(items.size());
+            for (int i = 0; i < items.size(); ++i) {
+                if (items[i].kind == ReportItem::Text && items[i].text.contains(kPageCountMark))
+                    countTexts << i;
+                else
+                    rest << items[i];
+            }
+            picture = QImage(a.part.size(), QImage::Format_RGB32);
+            if (!picture.isNull()) {
+                picture.fill(Qt::white);
+                QPainter painter(&picture);
+                painter.setClipRect(a.part);
+                paintItems(painter, rest, a.s, false, nullptr);
+            }
+        }
+    } catch (...) {
+        picture = QImage();
+    }
+    std::lock_guard<std::mutex> l(a.lock);
+    a.picture = std::move(picture);
+    a.countTexts = std::move(countTexts);
+    a.done = true;
+    a.drawn.notify_all();
+}
+
+}  // namespace
+
+// The page copied from its picture, when it was drawn ahead for this
+// resolution and the painter puts its pixels on the device's as they are (a
+// screen at one device pixel to the pixel, moved by whole pixels).
+bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s)
+{
+    PageAhead* a = page.ahead.get();
+    if (!a || a->s != s || a->items != page.items.size())
+        return false;
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !painter.device()
+        || painter.device()->devicePixelRatio() != 1)
+        return false;
+    const QTransform t = painter.combinedTransform() * painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+        return false;
+    const QRect whole(QPoint(0, 0), a->size);
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() & whole : whole;
+    // A part the picture does not hold (the page scrolled) is drawn.
+    if (!a->part.contains(area) && !area.isEmpty())
+        return false;
+    {
+        std::unique_lock<std::mutex> l(a->lock);
+        if (!a->done) {
+            // A small part (a line whose count came in) is drawn sooner
+            // than the whole picture is waited for.
+            if (qint64(area.width()) * area.height() * 4 < qint64(a->part.width()) * a->part.height())
+                return false;
+            a->drawn.wait(l, [&] { return a->done; });
+        }
+    }
+    if (a->picture.isNull())
+        return false;
+    if (!area.isEmpty())
+        painter.drawImage(area.topLeft(), a->picture, area);
+    if (!a->countTexts.isEmpty()) {
+        QVector<ReportItem> counts;
+        for (int i : a->countTexts)
+            counts << page.items[i];
+        paintItems(painter, counts, s, page.countToCome, nullptr);
+    }
+    return true;
+}
+
+namespace {
 
 // The first rows of a report laid out as its rows come: enough to decide its
 // column types and share out automatic columns.
@@ -2790,12 +2897,12 @@ void StreamedLayout::beginEarly()
     d->early = !hasAutoColumns(*d->main.t);
 }
 
-bool StreamedLayout::typedAs(const QVector<QVariantList>& all) const
+bool StreamedLayout::typedAs(const ColumnTyping& all) const
 {
     // Laid out whole (or not begun), its types came from every row it held.
     if (!d->begun || !d->main.streaming)
         return true;
-    return d->main.typing == decideColumnTypes(all, int(d->columns.size()));
+    return d->main.typing == all;
 }
 
 void StreamedLayout::setRecycler(std::function<void(QVector<QVariantList>&&)> recycle)
@@ -2892,6 +2999,7 @@ struct PagedLayout::Impl : PageSink {
     };
     std::vector<Kept> kept;
     quint64 clock = 0;
+    ColumnTyper readTyping;  // the types of the rows read beside the layout, all of them
     int wanted = -1;         // the page asked for: never the one let go
 
     Kept* find(int index)
@@ -2920,6 +3028,8 @@ struct PagedLayout::Impl : PageSink {
         if (Kept* k = find(index)) {
             k->page = std::move(p);
             k->used = ++clock;
+            if (index == 0)
+                drawFirst(k->page);
             return;
         }
         if (int(kept.size()) >= cacheSize) {
@@ -2933,6 +3043,28 @@ struct PagedLayout::Impl : PageSink {
                 kept.erase(oldest);
         }
         kept.push_back(Kept{index, ++clock, std::move(p)});
+        if (index == 0)
+            drawFirst(kept.back().page);
+    }
+
+    // The first page drawn for the screen that is to show it, on the
+    // drawing thread, with its items as they are now (shared: a count filled
+    // in later changes the page's own).
+    FirstShown drawFor;
+    std::function<void(std::function<void()>)> drawOn;
+    void drawFirst(ReportPage& first)
+    {
+        const double s = drawFor.pixelsPerMm;
+        if (s <= 0 || !drawOn)
+            return;
+        auto a = std::make_shared<PageAhead>();
+        a->s = s;
+        a->size = QSize(qMax(1, qRound(t.pageSize.width() * s)), qMax(1, qRound(t.pageSize.height() * s)));
+        a->part = QRect(0, 0, a->size.width(),
+                         drawFor.height > 0 ? qMin(drawFor.height, a->size.height()) : a->size.height());
+        a->items = first.items.size();
+        first.ahead = a;
+        drawOn([a, items = first.items] { drawAhead(*a, items); });
     }
 
     void restart()
@@ -2998,9 +3130,8 @@ struct PagedLayout::Impl : PageSink {
         for (Kept& k : kept) {
             if (!k.page.countToCome)
                 continue;
-            for (ReportItem& it : k.page.items)
-                if (it.text.contains(kPageCountMark))
-                    it.text.replace(kPageCountMark, total);
+            for (int i : std::as_const(k.page.countTexts))
+                k.page.items[i].text.replace(kPageCountMark, total);
             k.page.countToCome = false;
         }
     }
@@ -3122,6 +3253,7 @@ void PagedLayout::readColumns(const QStringList& names)
     // those all the rows give).
     w.cursor->columns(names);
     w.cursor->beginEarly();
+    w.readTyping = ColumnTyper(int(names.size()));
     w.nextRow = 0;
     w.delivered = 0;
     w.done = false;
@@ -3129,6 +3261,7 @@ void PagedLayout::readColumns(const QStringList& names)
 
 void PagedLayout::readRow(QVariantList&& values)
 {
+    d->readTyping.add(values);
     d->cursor->row(std::move(values));
     ++d->nextRow;
 }
@@ -3143,7 +3276,7 @@ void PagedLayout::endRead(bool took)
 {
     Impl& w = *d;
     w.keepFirst = false;
-    if (took && w.cursor && w.done && w.nextRow == w.rows.rowCount() && w.cursor->typedAs(w.rows.rows())) {
+    if (took && w.cursor && w.done && w.nextRow == w.rows.rowCount() && w.cursor->typedAs(w.readTyping.typing())) {
         w.fillCount();
         return;
     }
@@ -3162,6 +3295,12 @@ void PagedLayout::forgetPainted()
 {
     for (Impl::Kept& k : d->kept)
         k.page.painted.reset();
+}
+
+void PagedLayout::drawFirstAhead(const FirstShown& screen, std::function<void(std::function<void()>)> run)
+{
+    d->drawFor = screen;
+    d->drawOn = std::move(run);
 }
 
 int PagedLayout::cacheSize() const { return d->cacheSize; }
@@ -3372,6 +3511,8 @@ QVector<QRectF> countRects(const ReportPage& page)
 
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm)
 {
+    if (paintDrawnAhead(painter, page, pixelsPerMm))
+        return;
     paintItems(painter, page.items, pixelsPerMm, page.countToCome, &page.painted);
 }
 

@@ -52,15 +52,29 @@ Q_DECLARE_TYPEINFO(hotel::report::ReportItem, Q_RELOCATABLE_TYPE);
 namespace hotel::report {
 
 struct PagePaint;  // a page's items placed for one screen resolution (reportlayout.cpp)
+struct PageAhead;  // a page drawn for a screen on another thread (reportlayout.cpp)
+
+// The screen a report's first page is to be shown on: its pixels to the
+// millimetre (0: none known), and the pixels from the page's top that it
+// shows at first (0: the whole page).
+struct FirstShown {
+    double pixelsPerMm = 0;
+    int height = 0;
+};
 
 struct ReportPage {
     QVector<ReportItem> items;
     bool countToCome = false;  // a text on it holds the page count, not known yet
+    QVector<int> countTexts;   // those texts, by their place in `items`
     // The page as last painted on a screen: its texts shaped and placed, to
     // be drawn again as they are while its items and the resolution stay
     // (a change to the items is seen, and they are placed again). Let go
     // with the page; a printer's paint keeps none.
     mutable std::shared_ptr<const PagePaint> painted;
+    // The page drawn ahead, on a thread of its own, for the screen that is to
+    // show it first, while the rest of the report is read and laid out: that
+    // screen's paint copies the picture (paintPage). Any thread may free it.
+    std::shared_ptr<PageAhead> ahead;
 };
 
 // The detail columns of a report with their values, and its group and report
@@ -191,9 +205,10 @@ public:
     // automatic columns take their widths from those: for a caller that
     // then holds the types to all the rows' (typedAs).
     void beginEarly();
-    // The columns typed as `all` would type them: true for a layout that
-    // held its rows whole, else whether the first rows decided the same.
-    bool typedAs(const QVector<QVariantList>& all) const;
+    // The columns typed as all the rows type them (`all`: their typing,
+    // ColumnTyper): true for a layout that held its rows whole, else whether
+    // the first rows decided the same.
+    bool typedAs(const ColumnTyping& all) const;
     // Rows the layout lets go are handed to `recycle` instead of being freed
     // where the layout runs: a caller whose rows come from another thread
     // frees them there (memory is cheapest freed by the thread that took it).
@@ -262,15 +277,24 @@ public:
     // The texts kept placed for a screen, let go (before the layout is
     // freed on another thread: they belong to the screen's).
     void forgetPainted();
+    // The first page, each time it is laid out, is drawn for the screen
+    // that is to show it by a task handed to `run` (which runs it on another
+    // thread); the picture goes with the page (ReportPage::ahead).
+    void drawFirstAhead(const FirstShown& screen, std::function<void(std::function<void()>)> run);
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
 
-// A page as lines of text (ReportDocument::pageText) and drawn.
+// A page as lines of text (ReportDocument::pageText) and drawn. A page drawn
+// ahead for this resolution is copied from its picture onto a screen (its
+// drawing waited for), with the texts that hold the count drawn over it.
 QString pageText(const ReportPage& page, const QMarginsF& margins);
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm);
+// Only the copy of a page drawn ahead, white paper and all: false (nothing
+// drawn) when there is none for this resolution and painter.
+bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double pixelsPerMm);
 // The boxes (in millimetres) of the texts of a page shown before its count
 // that will hold the count: what changes on it once the count is known.
 QVector<QRectF> countRects(const ReportPage& page);

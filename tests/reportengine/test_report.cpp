@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QImage>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -637,9 +638,23 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     p->cmdFirst_Click();
     EXPECT_EQ(p->currentPage(), 0);
     const QSize before = p->picPage->size();
-    // The page is drawn when it shows: white paper with the page's text on it.
+    // The page is drawn when it shows: white paper with the page's text on
+    // it, copied from the first page drawn ahead for this screen, with the
+    // pixels of the page drawn there.
     const QImage shown = p->picPage->grab().toImage();
     ASSERT_EQ(shown.size(), before);
+    const ReportPage* first = p->report().pageBeforeCount(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->ahead);
+    ReportPage drawnHere = *first;
+    drawnHere.ahead.reset();
+    QImage direct(before, shown.format());
+    direct.fill(Qt::white);
+    {
+        QPainter painter(&direct);
+        paintPage(painter, drawnHere, p->pixelsPerMm());
+    }
+    EXPECT_TRUE(shown == direct);
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::white));
     int inked = 0;
     for (int y = 0; y < shown.height(); y += 2)

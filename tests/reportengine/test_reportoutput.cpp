@@ -9,12 +9,14 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QImage>
+#include <QtMath>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace hotel;
@@ -263,6 +265,110 @@ TEST(ReportOutput, APagePaintedAgainOrWholeDrawsThePixelsOfItsItemsOneByOne)
                     == painted([&](QPainter& p) { paintPage(p, fresh, pxPerMm); }));
         EXPECT_FALSE(painted([&](QPainter& p) { paintPage(p, changed, pxPerMm); }) == first);
     }
+}
+
+// A screen's first page drawn ahead on another thread (while the rest is
+// laid out) and copied onto the screen: the pixels are those of the page
+// drawn there, whole or in part, before its count is known (the count drawn
+// as nothing) and once it is filled in over the picture. At another
+// resolution, or on a device the picture was not drawn for, the page is
+// drawn as it would be without one.
+TEST(ReportOutput, AFirstPageDrawnAheadShowsThePixelsOfThePageDrawnOnTheScreen)
+{
+    const Template t = parseTemplate(QString::fromUtf8(kList) + "band page-footer\n  line\n"
+                                         "  text \"Page {PageNumber} of {PageCount}\" align=right\n",
+                                     "placed.rpt");
+    QVector<QVariantList> rows;
+    for (int i = 0; i < 90; ++i)
+        rows << QVariantList{101 + i, QString("Guest %1").arg(i), QDate(2024, 3, 1).addDays(i % 20), 1234.5 * (i + 1)};
+    const RecordSet set({"roomno", "guest", "arrival", "rent"}, rows);
+    const double pxPerMm = 4;
+    PagedLayout layout(t, set, Formulas{}, SubResolver{}, QDateTime::currentDateTime());
+    int drawn = 0;
+    const auto onItsOwnThread = [&](std::function<void()> task) {
+        ++drawn;
+        std::thread(std::move(task)).join();  // its fonts are that thread's own
+    };
+    layout.drawFirstAhead(FirstShown{pxPerMm, 0}, onItsOwnThread);
+    const ReportPage* first = layout.pageBeforeCount(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->countToCome);
+    ASSERT_TRUE(first->ahead);
+    EXPECT_EQ(drawn, 1);
+    const QSize size(qRound(t.pageSize.width() * pxPerMm), qRound(t.pageSize.height() * pxPerMm));
+    auto painted = [&](const ReportPage& page, const QRect& clip) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::red);  // the picture is its own white paper
+        QPainter p(&img);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        if (!paintDrawnAhead(p, page, pxPerMm)) {
+            p.fillRect(clip.isNull() ? QRect(QPoint(), size) : clip, Qt::white);
+            paintPage(p, page, pxPerMm);
+        }
+        return clip.isNull() ? img : img.copy(clip);
+    };
+    auto direct = [](const ReportPage& page) {
+        ReportPage copy = page;
+        copy.ahead.reset();
+        return copy;
+    };
+    const QVector<QRect> parts = {QRect(), QRect(0, size.height() / 3, size.width(), size.height() / 2),
+                                  QRect(size.width() / 2, 0, size.width() / 2, size.height())};
+    for (const QRect& part : parts) {
+        SCOPED_TRACE(QString("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height()).toStdString());
+        EXPECT_TRUE(painted(*first, part) == painted(direct(*first), part));
+    }
+    QImage img(size, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        EXPECT_TRUE(paintDrawnAhead(p, *first, pxPerMm));
+        EXPECT_FALSE(paintDrawnAhead(p, *first, pxPerMm * 2));
+        p.scale(1.5, 1.5);
+        EXPECT_FALSE(paintDrawnAhead(p, *first, pxPerMm));
+    }
+    const QImage countless = painted(*first, {});
+    const QVector<QRectF> countAt = countRects(*first);
+    ASSERT_EQ(countAt.size(), 1);
+
+    // The count filled in (the rest laid out): drawn over the picture as the
+    // page drawn on the screen has it.
+    ASSERT_GT(layout.pageCount(), 1);
+    const ReportPage* counted = layout.page(0);
+    ASSERT_NE(counted, nullptr);
+    ASSERT_FALSE(counted->countToCome);
+    ASSERT_TRUE(counted->ahead);
+    EXPECT_TRUE(painted(*counted, {}) == painted(direct(*counted), {}));
+    EXPECT_FALSE(painted(*counted, {}) == countless);
+    // The line the count went into, alone, as a screen repaints it.
+    const QRect line(0, qFloor(countAt[0].top() * pxPerMm), size.width(), qCeil(countAt[0].height() * pxPerMm));
+    EXPECT_TRUE(painted(*counted, line) == painted(direct(*counted), line));
+    int inked = 0;
+    const QImage whole = painted(*counted, {});
+    for (int y = 0; y < whole.height(); y += 2)
+        for (int x = 0; x < whole.width(); x += 2)
+            inked += qGray(whole.pixel(x, y)) < 128;
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(drawn, 1);
+
+    // Drawn for a screen that shows the page's top half: that half is
+    // copied, a paint reaching past it draws the page.
+    PagedLayout half(t, set, Formulas{}, SubResolver{}, QDateTime::currentDateTime());
+    half.drawFirstAhead(FirstShown{pxPerMm, size.height() / 2}, onItsOwnThread);
+    const ReportPage* top = half.page(0);
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->ahead);
+    const QRect upper(0, 0, size.width(), size.height() / 2);
+    QImage device(size, QImage::Format_RGB32);
+    {
+        QPainter p(&device);
+        p.setClipRect(upper);
+        EXPECT_TRUE(paintDrawnAhead(p, *top, pxPerMm));
+        p.setClipRect(upper.adjusted(0, 0, 0, 1));
+        EXPECT_FALSE(paintDrawnAhead(p, *top, pxPerMm));
+    }
+    EXPECT_TRUE(painted(*top, upper) == painted(direct(*top), upper));
+    EXPECT_TRUE(painted(*top, {}) == painted(direct(*top), {}));
 }
 
 TEST(ReportOutput, ThePdfCarriesTheGlyphsItUsesAndTheirCharacters)
