@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThread>
 #include <memory>
 
 namespace hotel::report {
@@ -476,7 +477,10 @@ struct WorkSlot {
     std::once_flag made;
     WorkThread* thread = nullptr;
 };
-WorkSlot g_layoutSlot, g_freeingSlot, g_drawingSlot;
+WorkSlot g_layoutSlot, g_freeingSlot;
+// The threads a preview's first page is drawn on, a strip across it each.
+constexpr int kDrawingThreads = 4;
+WorkSlot g_drawingSlots[kDrawingThreads];
 
 // A thread kept for the process that runs the tasks given it one at a time,
 // in order; stopped (its tasks done) with the application object. Without
@@ -489,9 +493,15 @@ public:
     // The one that frees the reports a preview lets go: a free never holds
     // up a layout, nor the screen.
     static WorkThread* freeing() { return live(g_freeingSlot, [] { stop(g_freeingSlot); }); }
-    // The one that draws a preview's first page ahead for its screen (its
+    // The ones that draw a preview's first page ahead for its screen (their
     // fonts stay loaded too).
-    static WorkThread* drawing() { return live(g_drawingSlot, [] { stop(g_drawingSlot); }); }
+    static WorkThread* drawing(int i)
+    {
+        return live(g_drawingSlots[i], [] {
+            for (WorkSlot& slot : g_drawingSlots)
+                stop(slot);
+        });
+    }
 
     void run(std::function<void()> task)
     {
@@ -672,9 +682,14 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     w.layout = std::make_unique<PagedLayout>(w.p->main, w.p->rows, w.p->formulas, w.p->resolve, w.printedAt,
                                              cacheSize);
     if (screenFor) {
+        // A strip for each drawing thread, leaving cores to the read and the layout.
         const FirstShown screen = screenFor(w.doc.templateName);
-        if (WorkThread* thread = screen.pixelsPerMm > 0 ? WorkThread::drawing() : nullptr)
-            w.layout->drawFirstAhead(screen, [thread](std::function<void()> task) { thread->run(std::move(task)); });
+        std::vector<std::function<void(std::function<void()>)>> runs;
+        const int strips = qBound(1, QThread::idealThreadCount() / 2, kDrawingThreads);
+        for (int i = 0; screen.pixelsPerMm > 0 && i < strips; ++i)
+            if (WorkThread* thread = WorkThread::drawing(i))
+                runs.push_back([thread](std::function<void()> task) { thread->run(std::move(task)); });
+        w.layout->drawFirstAhead(screen, std::move(runs));
     }
     readMainRows(*w.p, *w.layout);
     return r;

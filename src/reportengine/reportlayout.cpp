@@ -2657,43 +2657,50 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s, b
 
 }  // namespace
 
-// A page drawn on another thread for one screen resolution: white paper with
-// every item but the texts that hold the page count, which the screen draws
-// over it as they are when it shows (the count may be filled in meanwhile).
+// A page drawn on other threads for one screen resolution, in strips across
+// it, each on a thread of its own: white paper with every item but the texts
+// that hold the page count, which the screen draws over it as they are when
+// it shows (the count may be filled in meanwhile).
 struct PageAhead {
     double s = 0;
-    QSize size;             // the page's pixels at `s`, as a screen sizes it
-    QRect part;             // the part of it the picture holds: the top that shows first
-    qsizetype items = 0;    // the page's items when drawn
+    QSize size;               // the page's pixels at `s`, as a screen sizes it
+    QRect part;               // the part of it the strips hold: the top that shows first
+    qsizetype items = 0;      // the page's items when drawn
+    QVector<int> countTexts;  // the items left out, by their place on the page
+    struct Strip {
+        QRect part;
+        QImage picture;       // null when it could not be drawn
+        bool done = false;
+    };
+    std::vector<Strip> strips;  // their parts set before any is drawn
     std::mutex lock;
     std::condition_variable drawn;
-    bool done = false;
-    QImage picture;         // null when it could not be drawn
-    QVector<int> countTexts;  // the items left out, by their place on the page
 };
 
 namespace {
 
-void drawAhead(PageAhead& a, const QVector<ReportItem>& items)
+void drawStrip(PageAhead& a, size_t strip, const QVector<ReportItem>& items)
 {
+    const QRect part = a.strips[strip].part;
     QImage picture;
-    QVector<int> countTexts;
     try {
         // Nothing is drawn once the application is closing: its fonts go.
         if (!QCoreApplication::closingDown()) {
             QVector<ReportItem> rest;
             rest.reserve(items.size());
+            auto count = a.countTexts.cbegin();
             for (int i = 0; i < items.size(); ++i) {
-                if (items[i].kind == ReportItem::Text && items[i].text.contains(kPageCountMark))
-                    countTexts << i;
+                if (count != a.countTexts.cend() && *count == i)
+                    ++count;
                 else
                     rest << items[i];
             }
-            picture = QImage(a.part.size(), QImage::Format_RGB32);
+            picture = QImage(part.size(), QImage::Format_RGB32);
             if (!picture.isNull()) {
                 picture.fill(Qt::white);
                 QPainter painter(&picture);
-                painter.setClipRect(a.part);
+                painter.translate(-part.topLeft());
+                painter.setClipRect(part);
                 paintItems(painter, rest, a.s, false, nullptr);
             }
         }
@@ -2701,15 +2708,14 @@ void drawAhead(PageAhead& a, const QVector<ReportItem>& items)
         picture = QImage();
     }
     std::lock_guard<std::mutex> l(a.lock);
-    a.picture = std::move(picture);
-    a.countTexts = std::move(countTexts);
-    a.done = true;
+    a.strips[strip].picture = std::move(picture);
+    a.strips[strip].done = true;
     a.drawn.notify_all();
 }
 
 }  // namespace
 
-// The page copied from its picture, when it was drawn ahead for this
+// The page copied from its strips, when it was drawn ahead for this
 // resolution and the painter puts its pixels on the device's as they are (a
 // screen at one device pixel to the pixel, moved by whole pixels).
 bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s)
@@ -2726,23 +2732,33 @@ bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s)
         return false;
     const QRect whole(QPoint(0, 0), a->size);
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() & whole : whole;
-    // A part the picture does not hold (the page scrolled) is drawn.
+    // A part the strips do not hold (the page scrolled) is drawn.
     if (!a->part.contains(area) && !area.isEmpty())
         return false;
     {
         std::unique_lock<std::mutex> l(a->lock);
-        if (!a->done) {
+        const auto drawn = [&] {
+            for (const PageAhead::Strip& strip : a->strips)
+                if (strip.part.intersects(area) && !strip.done)
+                    return false;
+            return true;
+        };
+        if (!drawn()) {
             // A small part (a line whose count came in) is drawn sooner
-            // than the whole picture is waited for.
+            // than the strips are waited for.
             if (qint64(area.width()) * area.height() * 4 < qint64(a->part.width()) * a->part.height())
                 return false;
-            a->drawn.wait(l, [&] { return a->done; });
+            a->drawn.wait(l, drawn);
         }
+        for (const PageAhead::Strip& strip : a->strips)
+            if (strip.part.intersects(area) && strip.picture.isNull())
+                return false;
     }
-    if (a->picture.isNull())
-        return false;
-    if (!area.isEmpty())
-        painter.drawImage(area.topLeft(), a->picture, area);
+    for (const PageAhead::Strip& strip : a->strips) {
+        const QRect here = strip.part & area;
+        if (!here.isEmpty())
+            painter.drawImage(here.topLeft(), strip.picture, here.translated(-strip.part.topLeft()));
+    }
     if (!a->countTexts.isEmpty()) {
         QVector<ReportItem> counts;
         for (int i : a->countTexts)
@@ -3051,20 +3067,28 @@ struct PagedLayout::Impl : PageSink {
     // drawing thread, with its items as they are now (shared: a count filled
     // in later changes the page's own).
     FirstShown drawFor;
-    std::function<void(std::function<void()>)> drawOn;
+    std::vector<std::function<void(std::function<void()>)>> drawOn;  // a strip each
     void drawFirst(ReportPage& first)
     {
         const double s = drawFor.pixelsPerMm;
-        if (s <= 0 || !drawOn)
+        if (s <= 0 || drawOn.empty())
             return;
         auto a = std::make_shared<PageAhead>();
         a->s = s;
         a->size = QSize(qMax(1, qRound(t.pageSize.width() * s)), qMax(1, qRound(t.pageSize.height() * s)));
         a->part = QRect(0, 0, a->size.width(),
-                         drawFor.height > 0 ? qMin(drawFor.height, a->size.height()) : a->size.height());
+                        drawFor.height > 0 ? qMin(drawFor.height, a->size.height()) : a->size.height());
         a->items = first.items.size();
+        a->countTexts = first.countTexts;
+        const int n = qMin(int(drawOn.size()), a->part.height());
+        for (int i = 0, top = 0; i < n; ++i) {
+            const int bottom = a->part.height() * (i + 1) / n;
+            a->strips.push_back(PageAhead::Strip{QRect(0, top, a->part.width(), bottom - top), {}, false});
+            top = bottom;
+        }
         first.ahead = a;
-        drawOn([a, items = first.items] { drawAhead(*a, items); });
+        for (size_t i = 0; i < a->strips.size(); ++i)
+            drawOn[i]([a, i, items = first.items] { drawStrip(*a, i, items); });
     }
 
     void restart()
@@ -3297,10 +3321,10 @@ void PagedLayout::forgetPainted()
         k.page.painted.reset();
 }
 
-void PagedLayout::drawFirstAhead(const FirstShown& screen, std::function<void(std::function<void()>)> run)
+void PagedLayout::drawFirstAhead(const FirstShown& screen, std::vector<std::function<void(std::function<void()>)>> runs)
 {
     d->drawFor = screen;
-    d->drawOn = std::move(run);
+    d->drawOn = std::move(runs);
 }
 
 int PagedLayout::cacheSize() const { return d->cacheSize; }

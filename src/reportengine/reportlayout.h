@@ -23,6 +23,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -278,9 +279,10 @@ public:
     // freed on another thread: they belong to the screen's).
     void forgetPainted();
     // The first page, each time it is laid out, is drawn for the screen
-    // that is to show it by a task handed to `run` (which runs it on another
-    // thread); the picture goes with the page (ReportPage::ahead).
-    void drawFirstAhead(const FirstShown& screen, std::function<void(std::function<void()>)> run);
+    // that is to show it in as many strips across it as there are `runs`,
+    // each strip's task handed to its own (which runs it on a thread of its
+    // own); the picture goes with the page (ReportPage::ahead).
+    void drawFirstAhead(const FirstShown& screen, std::vector<std::function<void(std::function<void()>)>> runs);
 
 private:
     struct Impl;

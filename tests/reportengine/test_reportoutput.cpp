@@ -289,12 +289,12 @@ TEST(ReportOutput, AFirstPageDrawnAheadShowsThePixelsOfThePageDrawnOnTheScreen)
         ++drawn;
         std::thread(std::move(task)).join();  // its fonts are that thread's own
     };
-    layout.drawFirstAhead(FirstShown{pxPerMm, 0}, onItsOwnThread);
+    layout.drawFirstAhead(FirstShown{pxPerMm, 0}, {onItsOwnThread, onItsOwnThread, onItsOwnThread});
     const ReportPage* first = layout.pageBeforeCount(0);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->countToCome);
     ASSERT_TRUE(first->ahead);
-    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(drawn, 3);  // a strip each
     const QSize size(qRound(t.pageSize.width() * pxPerMm), qRound(t.pageSize.height() * pxPerMm));
     auto painted = [&](const ReportPage& page, const QRect& clip) {
         QImage img(size, QImage::Format_RGB32);
@@ -349,12 +349,12 @@ TEST(ReportOutput, AFirstPageDrawnAheadShowsThePixelsOfThePageDrawnOnTheScreen)
         for (int x = 0; x < whole.width(); x += 2)
             inked += qGray(whole.pixel(x, y)) < 128;
     EXPECT_GT(inked, 100);
-    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(drawn, 3);  // a strip each
 
     // Drawn for a screen that shows the page's top half: that half is
     // copied, a paint reaching past it draws the page.
     PagedLayout half(t, set, Formulas{}, SubResolver{}, QDateTime::currentDateTime());
-    half.drawFirstAhead(FirstShown{pxPerMm, size.height() / 2}, onItsOwnThread);
+    half.drawFirstAhead(FirstShown{pxPerMm, size.height() / 2}, {onItsOwnThread});
     const ReportPage* top = half.page(0);
     ASSERT_NE(top, nullptr);
     ASSERT_TRUE(top->ahead);
