@@ -5,6 +5,7 @@
 #include "finedining.h"
 #include "poolbar.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace hotel::outlets {
@@ -501,9 +502,13 @@ qsizetype productCount()
     return n;
 }
 
+std::atomic<quint64> g_descriptionChanges{0};
+
 }  // namespace
 
 const QVector<Outlet>& outletDescriptions() { return registry(); }
+
+quint64 outletDescriptionChanges() { return g_descriptionChanges.load(); }
 
 void appendOutletDescription(Outlet o)
 {
@@ -514,6 +519,7 @@ void appendOutletDescription(Outlet o)
     if (all.size() >= kOutletRoom)
         throw std::length_error("no room for another outlet description");
     all.push_back(std::move(o));
+    ++g_descriptionChanges;
 }
 
 void removeOutletDescription(const QString& key)
@@ -523,6 +529,7 @@ void removeOutletDescription(const QString& key)
     for (qsizetype i = all.size() - 1; i >= productCount(); --i)
         if (all[i].id.key == key) {
             all.remove(i);
+            ++g_descriptionChanges;
             return;
         }
 }

@@ -152,6 +152,9 @@ Outlet describeMainRestaurant();
 // name "frmRestaurantSplit" as orderSplitWindow (one value to change when they
 // get their own). A window name belongs to one row only.
 const QVector<Outlet>& outletDescriptions();
+// How many times a description joined them or left: what is built from
+// them is built again when it moves.
+quint64 outletDescriptionChanges();
 
 // The main restaurant's report options with the views, advance report and
 // menu of `o`: the rows another outlet's report form may take as they are.

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace hotel::reports {
@@ -49,7 +50,7 @@ QStringList list(std::initializer_list<const char*> l)
     return out;
 }
 
-std::vector<KeptRelation> keptRelations()
+std::vector<KeptRelation> buildKeptRelations()
 {
     std::vector<KeptRelation> kept = {
         {QStringLiteral("s1"),
@@ -95,6 +96,20 @@ std::vector<KeptRelation> keptRelations()
     return kept;
 }
 
+// Built once for each thread (a statement asks for them several times over),
+// and again when an outlet's description comes or goes.
+const std::vector<KeptRelation>& keptRelations()
+{
+    thread_local quint64 builtAt = std::numeric_limits<quint64>::max();
+    thread_local std::vector<KeptRelation> kept;
+    const quint64 now = outlets::outletDescriptionChanges();
+    if (builtAt != now) {
+        kept = buildKeptRelations();
+        builtAt = now;
+    }
+    return kept;
+}
+
 // Every base table's trigger, once, with the union of the columns watched.
 std::vector<BaseTable> watchedTables()
 {
@@ -115,9 +130,9 @@ std::vector<BaseTable> watchedTables()
 
 std::optional<KeptRelation> keptRelation(const QString& relation)
 {
-    for (KeptRelation& k : keptRelations())
+    for (const KeptRelation& k : keptRelations())
         if (relation.compare(k.relation, Qt::CaseInsensitive) == 0)
-            return std::move(k);
+            return k;
     return std::nullopt;
 }
 
