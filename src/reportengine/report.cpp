@@ -505,9 +505,17 @@ public:
 
     void run(std::function<void()> task)
     {
-        std::lock_guard<std::mutex> l(m_lock);
-        m_tasks.push_back(std::move(task));
-        m_ready.notify_one();
+        {
+            std::lock_guard<std::mutex> l(m_lock);
+            if (!m_stopping) {
+                m_tasks.push_back(std::move(task));
+                m_ready.notify_one();
+                return;
+            }
+        }
+        // Stopped (the application is going): the caller runs it, so that
+        // one waiting for it is not left waiting.
+        task();
     }
 
 private:
