@@ -379,7 +379,26 @@ QString formatValue(const QVariant& v, const QString& format)
     return variantText(v);
 }
 
-ColumnTyper::ColumnTyper(int columnCount) : m_columns(columnCount), m_open(columnCount) {}
+namespace {
+
+// The types decided as the rows come, one at a time.
+class ColumnTyper {
+public:
+    explicit ColumnTyper(int columnCount) : m_columns(columnCount), m_open(columnCount) {}
+    void add(const QVariantList& row);
+    bool settled() const { return m_open == 0; }  // no later row changes a type
+    ColumnTyping typing() const;
+
+private:
+    struct State {
+        ColumnType type = ColumnType::Empty;
+        bool textDates = false, textDateTimes = false;
+        bool settled = false;
+    };
+    QVector<State> m_columns;
+    int m_open = 0;
+};
+
 
 void ColumnTyper::add(const QVariantList& row)
 {
@@ -444,6 +463,8 @@ ColumnTyping ColumnTyper::typing() const
     return typing;
 }
 
+}  // namespace
+
 ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCount)
 {
     ColumnTyper typer(columnCount);
@@ -471,15 +492,26 @@ QVector<ColumnType> ColumnTyping::types() const
     return out;
 }
 
-void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates)
+void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates, bool* holds)
 {
+    // What a value would change of the types decided (decideColumnTypes
+    // with this row too): told through `holds`, looked at no further.
+    const auto changes = [&] {
+        if (holds)
+            *holds = false;
+    };
     const int n = int(qMin(row.size(), typing.columns.size()));
     for (int c = 0; c < n; ++c) {
         const ColumnTyping::Column& col = typing.columns[c];
-        if (col.type != ColumnType::Date && col.type != ColumnType::DateTime)
-            continue;
-        // One parse per value, with the one shape the column has.
+        if (col.type == ColumnType::Text || col.type == ColumnType::Other)
+            continue;  // nothing after a text changes its column
         const QVariant& cv = row.at(c);
+        if (col.type == ColumnType::Number || col.type == ColumnType::Empty) {
+            if (holds && *holds && (col.type == ColumnType::Empty || !numericType(cv)) && decidesColumnType(cv))
+                changes();
+            continue;
+        }
+        // One parse per value, with the one shape the column has.
         if (cv.isNull() || !cv.isValid())
             continue;
         QDateTime dt;
@@ -490,8 +522,12 @@ void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankD
                 continue;
             }
             bool withTime = false;
-            if (!isoShape(s, withTime))
+            if (!isoShape(s, withTime)) {
+                changes();  // a text among the dates
                 continue;
+            }
+            if (withTime && col.type == ColumnType::Date)
+                changes();  // a time of day among plain dates
             if (!withTime && col.dateOnly) {
                 // A plain date: no time of day, so no time zone to look up.
                 const QDate d = isoDate(s);
@@ -503,6 +539,8 @@ void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankD
             }
             dt = isoDateTime(s, withTime);
         } else if (cv.typeId() == QMetaType::QDateTime) {
+            if (col.type == ColumnType::Date)
+                changes();
             dt = cv.toDateTime();
         } else if (cv.typeId() == QMetaType::QDate) {
             // A date the database typed (PostgreSQL's): it stays a date in a
@@ -516,6 +554,9 @@ void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankD
                 row[c] = QDateTime(d, QTime(0, 0));
             continue;
         } else {
+            // A number among dates, or a text among the database's own dates.
+            if (decidesColumnType(cv))
+                changes();
             continue;
         }
         if (blankDates && isBlankDate(dt.date())) {

@@ -49,27 +49,11 @@ struct ColumnTyping {
     bool operator==(const ColumnTyping&) const = default;
 };
 ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCount);
-// The same decided as the rows come, one at a time: typing() after the
-// last row is decideColumnTypes() of them all.
-class ColumnTyper {
-public:
-    explicit ColumnTyper(int columnCount = 0);
-    void add(const QVariantList& row);
-    bool settled() const { return m_open == 0; }  // no later row changes a type
-    ColumnTyping typing() const;
-
-private:
-    struct State {
-        ColumnType type = ColumnType::Empty;
-        bool textDates = false, textDateTimes = false;
-        bool settled = false;
-    };
-    QVector<State> m_columns;
-    int m_open = 0;
-};
 // Whether a value has a say in its column's type: neither null nor an empty text.
 bool decidesColumnType(const QVariant& v);
-void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates);
+// With `holds`, it turns false when the row would change the types decided
+// (decideColumnTypes of the rows before it and this one types otherwise).
+void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankDates, bool* holds = nullptr);
 
 // A formula value as printed: a text that is exactly a "no date" in one of the
 // program's date texts ("01-Jan-1900", "01/01/1900", "1900-01-01") prints blank.

@@ -447,6 +447,7 @@ struct Report {
     mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
     mutable QVector<PlainFont> plainFonts;
     ColumnTyping typing;               // streaming: the column types, decided from the first rows
+    bool typingHolds = true;           // and no row taken since types them otherwise
     QVector<bool> headerNeedsEnd;      // per group level: its header reads its group's rows ahead
     QVector<bool> groupNeedsRows;      // per group level: its bands read its group's rows
 };
@@ -735,7 +736,7 @@ public:
     // One more row of a report laid out as its rows come.
     void admit(Report& r, QVariantList&& row) const
     {
-        applyColumnTypes(row, r.typing, r.t->blankDates);
+        applyColumnTypes(row, r.typing, r.t->blankDates, &r.typingHolds);
         r.data.rows << std::move(row);
         const int i = r.data.size() - 1;
         for (int l = 0; l < r.data.keys.size(); ++l)
@@ -2913,12 +2914,10 @@ void StreamedLayout::beginEarly()
     d->early = !hasAutoColumns(*d->main.t);
 }
 
-bool StreamedLayout::typedAs(const ColumnTyping& all) const
+bool StreamedLayout::typedAsTaken() const
 {
     // Laid out whole (or not begun), its types came from every row it held.
-    if (!d->begun || !d->main.streaming)
-        return true;
-    return d->main.typing == all;
+    return !d->begun || !d->main.streaming || d->main.typingHolds;
 }
 
 void StreamedLayout::setRecycler(std::function<void(QVector<QVariantList>&&)> recycle)
@@ -3015,7 +3014,6 @@ struct PagedLayout::Impl : PageSink {
     };
     std::vector<Kept> kept;
     quint64 clock = 0;
-    ColumnTyper readTyping;  // the types of the rows read beside the layout, all of them
     int wanted = -1;         // the page asked for: never the one let go
 
     Kept* find(int index)
@@ -3277,7 +3275,6 @@ void PagedLayout::readColumns(const QStringList& names)
     // those all the rows give).
     w.cursor->columns(names);
     w.cursor->beginEarly();
-    w.readTyping = ColumnTyper(int(names.size()));
     w.nextRow = 0;
     w.delivered = 0;
     w.done = false;
@@ -3285,7 +3282,6 @@ void PagedLayout::readColumns(const QStringList& names)
 
 void PagedLayout::readRow(QVariantList&& values)
 {
-    d->readTyping.add(values);
     d->cursor->row(std::move(values));
     ++d->nextRow;
 }
@@ -3300,7 +3296,7 @@ void PagedLayout::endRead(bool took)
 {
     Impl& w = *d;
     w.keepFirst = false;
-    if (took && w.cursor && w.done && w.nextRow == w.rows.rowCount() && w.cursor->typedAs(w.readTyping.typing())) {
+    if (took && w.cursor && w.done && w.nextRow == w.rows.rowCount() && w.cursor->typedAsTaken()) {
         w.fillCount();
         return;
     }

@@ -204,12 +204,13 @@ public:
     // Begins laying out as soon as each column has shown a value in the
     // first rows (at least 16, at most 64), not after the first 256, unless
     // automatic columns take their widths from those: for a caller that
-    // then holds the types to all the rows' (typedAs).
+    // then holds the types to all the rows' (typedAsTaken).
     void beginEarly();
-    // The columns typed as all the rows type them (`all`: their typing,
-    // ColumnTyper): true for a layout that held its rows whole, else whether
-    // the first rows decided the same.
-    bool typedAs(const ColumnTyping& all) const;
+    // The columns typed as all the rows it took type them: true for a
+    // layout that held its rows whole, else whether the first rows decided
+    // as all of them would (no later one holds a value its column's type
+    // would change for: a text among dates, a time among plain dates).
+    bool typedAsTaken() const;
     // Rows the layout lets go are handed to `recycle` instead of being freed
     // where the layout runs: a caller whose rows come from another thread
     // frees them there (memory is cheapest freed by the thread that took it).

@@ -46,3 +46,45 @@ TEST(ReportColumns, DatesTypedByTheDatabaseOrKeptAsTextComeOutAlike)
     for (int c = 0; c < 4; ++c)
         EXPECT_TRUE(rows[2][c].isNull()) << "column " << c;
 }
+
+// A layout that types its columns from its first rows holds the types to
+// every row after them: a row is told to change them exactly where the
+// types of all the rows differ from those of the first.
+TEST(ReportColumns, ARowChangesTheTypesOfTheFirstRowsExactlyWhereAllTheRowsTypeThemOtherwise)
+{
+    const QVariant null;
+    const QDate day(2024, 3, 1);
+    struct Case {
+        const char* what;
+        QVariant first, later;
+    };
+    const Case cases[] = {
+        {"a number after numbers", 12, 305},
+        {"a text after numbers", 12, QString("305A")},
+        {"a blank after numbers", 12, QString()},
+        {"a null after numbers", 12, null},
+        {"a plain text date after text dates", QString("2024-03-01"), QString("2024-03-09")},
+        {"a text date with a time after plain ones", QString("2024-03-01"), QString("2024-03-09 10:00:00")},
+        {"a text after text dates", QString("2024-03-01"), QString("tomorrow")},
+        {"a number after text dates", QString("2024-03-01"), 7},
+        {"a blank after text dates", QString("2024-03-01"), QString("")},
+        {"a date after dates", day, day.addDays(3)},
+        {"a date and time after dates", day, QDateTime(day, QTime(9, 30))},
+        {"a text date after the database's dates", day, QString("2024-03-09")},
+        {"a date after dates and times", QDateTime(day, QTime(9, 30)), day},
+        {"a text date after dates and times", QDateTime(day, QTime(9, 30)), QString("2024-03-09 10:00:00")},
+        {"a text after texts", QString("Dhaka"), 12},
+        {"a value after an empty column", null, QString("Dhaka")},
+        {"a blank after an empty column", null, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QVector<QVariantList> first = {{c.first, QString("guest")}, {c.first, QString("guest")}};
+        const ColumnTyping typing = decideColumnTypes(first, 2);
+        QVariantList row{c.later, QString("guest")};
+        bool holds = true;
+        applyColumnTypes(row, typing, true, &holds);
+        const QVector<QVariantList> all = first + QVector<QVariantList>{{c.later, QString("guest")}};
+        EXPECT_EQ(holds, decideColumnTypes(all, 2) == typing);
+    }
+}
