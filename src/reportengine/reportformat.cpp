@@ -379,101 +379,55 @@ QString formatValue(const QVariant& v, const QString& format)
     return variantText(v);
 }
 
-namespace {
-
-// The types decided as the rows come, one at a time.
-class ColumnTyper {
-public:
-    explicit ColumnTyper(int columnCount) : m_columns(columnCount), m_open(columnCount) {}
-    void add(const QVariantList& row);
-    bool settled() const { return m_open == 0; }  // no later row changes a type
-    ColumnTyping typing() const;
-
-private:
-    struct State {
-        ColumnType type = ColumnType::Empty;
-        bool textDates = false, textDateTimes = false;
-        bool settled = false;
-    };
-    QVector<State> m_columns;
-    int m_open = 0;
-};
-
-
-void ColumnTyper::add(const QVariantList& row)
-{
-    if (m_open == 0)
-        return;
-    const int n = qMin(int(m_columns.size()), int(row.size()));
-    for (int c = 0; c < n; ++c) {
-        State& col = m_columns[c];
-        if (col.settled)
-            continue;
-        // The first values that are there decide; a column of text dates must
-        // hold nothing but dates (or nothing) to be read as dates.
-        const QVariant& v = row.at(c);
-        if (!decidesColumnType(v))
-            continue;
-        ColumnType here = ColumnType::Other;
-        if (numericType(v)) {
-            here = ColumnType::Number;
-        } else if (v.typeId() == QMetaType::QDate) {
-            here = ColumnType::Date;
-        } else if (v.typeId() == QMetaType::QDateTime) {
-            here = ColumnType::DateTime;
-        } else if (v.typeId() == QMetaType::QString) {
-            bool withTime = false;
-            if (isoShape(*static_cast<const QString*>(v.constData()), withTime)) {
-                here = withTime ? ColumnType::DateTime : ColumnType::Date;
-                col.textDates = true;
-                col.textDateTimes = col.textDateTimes || withTime;
-            } else {
-                here = ColumnType::Text;
-            }
-        }
-        ColumnType& t = col.type;
-        if (t == ColumnType::Empty) {
-            t = here;
-        } else if (t != here) {
-            if ((t == ColumnType::Date && here == ColumnType::DateTime)
-                || (t == ColumnType::DateTime && here == ColumnType::Date))
-                t = ColumnType::DateTime;
-            else
-                t = t == ColumnType::Number || here == ColumnType::Number ? ColumnType::Other : ColumnType::Text;
-        }
-        // Nothing after a text or a mixed value changes the column.
-        if (t == ColumnType::Text || t == ColumnType::Other) {
-            col.settled = true;
-            --m_open;
-        }
-    }
-}
-
-ColumnTyping ColumnTyper::typing() const
-{
-    ColumnTyping typing;
-    typing.columns.resize(m_columns.size());
-    for (int c = 0; c < m_columns.size(); ++c) {
-        const State& s = m_columns[c];
-        ColumnTyping::Column& col = typing.columns[c];
-        col.type = s.type;
-        col.textDates = s.textDates;
-        col.dateOnly = s.type == ColumnType::Date && !s.textDateTimes;
-    }
-    return typing;
-}
-
-}  // namespace
-
 ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCount)
 {
-    ColumnTyper typer(columnCount);
-    for (const QVariantList& row : rows) {
-        if (typer.settled())
-            break;
-        typer.add(row);
+    ColumnTyping typing;
+    typing.columns.resize(columnCount);
+    for (int c = 0; c < columnCount; ++c) {
+        // The first values that are there decide; a column of text dates must
+        // hold nothing but dates (or nothing) to be read as dates.
+        ColumnType t = ColumnType::Empty;
+        bool textDates = false, textDateTimes = false;
+        for (const QVariantList& row : rows) {
+            const QVariant& v = row.at(c);
+            if (!decidesColumnType(v))
+                continue;
+            ColumnType here = ColumnType::Other;
+            if (numericType(v)) {
+                here = ColumnType::Number;
+            } else if (v.typeId() == QMetaType::QDate) {
+                here = ColumnType::Date;
+            } else if (v.typeId() == QMetaType::QDateTime) {
+                here = ColumnType::DateTime;
+            } else if (v.typeId() == QMetaType::QString) {
+                bool withTime = false;
+                const QString s = v.toString();
+                if (isoShape(s, withTime)) {
+                    here = withTime ? ColumnType::DateTime : ColumnType::Date;
+                    textDates = true;
+                    textDateTimes = textDateTimes || withTime;
+                } else {
+                    here = ColumnType::Text;
+                }
+            }
+            if (t == ColumnType::Empty) {
+                t = here;
+            } else if (t != here) {
+                if ((t == ColumnType::Date && here == ColumnType::DateTime)
+                    || (t == ColumnType::DateTime && here == ColumnType::Date))
+                    t = ColumnType::DateTime;
+                else
+                    t = t == ColumnType::Number || here == ColumnType::Number ? ColumnType::Other : ColumnType::Text;
+            }
+            if (t == ColumnType::Text || t == ColumnType::Other)
+                break;
+        }
+        ColumnTyping::Column& col = typing.columns[c];
+        col.type = t;
+        col.textDates = textDates;
+        col.dateOnly = t == ColumnType::Date && !textDateTimes;
     }
-    return typer.typing();
+    return typing;
 }
 
 bool decidesColumnType(const QVariant& v)

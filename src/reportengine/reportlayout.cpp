@@ -3061,9 +3061,9 @@ struct PagedLayout::Impl : PageSink {
             drawFirst(kept.back().page);
     }
 
-    // The first page drawn for the screen that is to show it, on the
-    // drawing thread, with its items as they are now (shared: a count filled
-    // in later changes the page's own).
+    // The first page drawn for the screen that is to show it, a strip on
+    // each drawing thread, with its items as they are now (shared: a count
+    // filled in later changes the page's own).
     FirstShown drawFor;
     std::vector<std::function<void(std::function<void()>)>> drawOn;  // a strip each
     void drawFirst(ReportPage& first)
@@ -3523,16 +3523,13 @@ QVector<QRectF> countRects(const ReportPage& page)
     QVector<QRectF> out;
     if (!page.countToCome)
         return out;
-    for (const ReportItem& it : page.items)
-        if (it.kind == ReportItem::Text && it.text.contains(kPageCountMark))
-            out << it.rect;
+    for (int i : page.countTexts)
+        out << page.items[i].rect;
     return out;
 }
 
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm)
 {
-    if (paintDrawnAhead(painter, page, pixelsPerMm))
-        return;
     paintItems(painter, page.items, pixelsPerMm, page.countToCome, &page.painted);
 }
 

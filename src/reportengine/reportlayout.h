@@ -74,7 +74,7 @@ struct ReportPage {
     mutable std::shared_ptr<const PagePaint> painted;
     // The page drawn ahead, on a thread of its own, for the screen that is to
     // show it first, while the rest of the report is read and laid out: that
-    // screen's paint copies the picture (paintPage). Any thread may free it.
+    // screen's paint copies the picture (paintDrawnAhead). Any thread may free it.
     std::shared_ptr<PageAhead> ahead;
 };
 
@@ -290,13 +290,13 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// A page as lines of text (ReportDocument::pageText) and drawn. A page drawn
-// ahead for this resolution is copied from its picture onto a screen (its
-// drawing waited for), with the texts that hold the count drawn over it.
+// A page as lines of text (ReportDocument::pageText) and drawn.
 QString pageText(const ReportPage& page, const QMarginsF& margins);
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm);
-// Only the copy of a page drawn ahead, white paper and all: false (nothing
-// drawn) when there is none for this resolution and painter.
+// A page drawn ahead for this resolution, copied from its picture onto a
+// screen (its drawing waited for), white paper and all, with the texts that
+// hold the count drawn over it: false (nothing drawn) when there is none for
+// this resolution and painter, and the page is drawn (paintPage).
 bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double pixelsPerMm);
 // The boxes (in millimetres) of the texts of a page shown before its count
 // that will hold the count: what changes on it once the count is known.
