@@ -630,6 +630,7 @@ void readMainRows(Prepared& p, PagedLayout& layout)
         }
     };
     constexpr int kBatch = 64;
+    constexpr int kFirstBatch = 16;
     qint64 handed = 0;
     std::exception_ptr unread;
     {
@@ -639,7 +640,8 @@ void readMainRows(Prepared& p, PagedLayout& layout)
             if (handed++ == 0)
                 feed->columns = columns;
             batch << row;
-            if (batch.size() >= kBatch)
+            // The first rows go sooner: the layout begins on a few.
+            if (batch.size() >= (handed <= kFirstBatch ? kFirstBatch : kBatch))
                 feed->pipe.put(std::exchange(batch, {}));
         };
         try {

@@ -272,21 +272,40 @@ private:
     int m_i = 0;
 };
 
+// The functions and operators, numbered when parsed: an expression is
+// evaluated for every row a report prints, its names compared once.
+enum Fn : int { FnNone, FnIf, FnIif, FnRound, FnAbs, FnMin, FnMax, FnFormat, FnText, FnLeft, FnRight, FnMid, FnTrim,
+               FnUpper, FnLower, FnLen, FnYear, FnMonth, FnDay, FnWeekday, FnMonthname, FnDate, FnDays, FnMonths,
+               FnAdddays, FnWords, FnNumber, FnIsnull, FnCoalesce, FnFloor, FnCeiling, FnContains, FnReplace };
+enum Op : int { OpNone, OpNot, OpNegate, OpAnd, OpOr, OpJoin, OpPlus, OpMinus, OpTimes, OpDivide, OpModulo, OpEqual,
+                OpNotEqual, OpLess, OpLessEqual, OpGreater, OpGreaterEqual };
+
+int opCode(const QString& op)
+{
+    static const QHash<QString, int> codes = {
+        {"and", OpAnd},   {"or", OpOr},        {"&", OpJoin},  {"+", OpPlus},      {"-", OpMinus},
+        {"*", OpTimes},   {"/", OpDivide},     {"%", OpModulo}, {"=", OpEqual},     {"<>", OpNotEqual},
+        {"<", OpLess},    {"<=", OpLessEqual}, {">", OpGreater}, {">=", OpGreaterEqual},
+    };
+    return codes.value(op, OpNone);
+}
+
 // Functions and how many arguments each takes (max -1: any number from min).
 struct FnSpec {
     int min, max;
+    Fn code;
 };
 const QHash<QString, FnSpec>& functions()
 {
     static const QHash<QString, FnSpec> f = {
-        {"if", {3, 3}},       {"iif", {3, 3}},      {"round", {1, 2}},    {"abs", {1, 1}},
-        {"min", {2, -1}},     {"max", {2, -1}},     {"format", {2, 2}},   {"text", {1, 1}},
-        {"left", {2, 2}},     {"right", {2, 2}},    {"mid", {2, 3}},      {"trim", {1, 1}},
-        {"upper", {1, 1}},    {"lower", {1, 1}},    {"len", {1, 1}},      {"year", {1, 1}},
-        {"month", {1, 1}},    {"day", {1, 1}},      {"weekday", {1, 1}},  {"monthname", {1, 1}},
-        {"date", {1, 3}},     {"days", {2, 2}},     {"months", {2, 2}},   {"adddays", {2, 2}},
-        {"words", {1, 1}},    {"number", {1, 1}},   {"isnull", {1, 1}},   {"coalesce", {2, -1}},
-        {"floor", {1, 1}},    {"ceiling", {1, 1}},  {"contains", {2, 2}}, {"replace", {3, 3}},
+        {"if", {3, 3, FnIf}},       {"iif", {3, 3, FnIif}},      {"round", {1, 2, FnRound}},    {"abs", {1, 1, FnAbs}},
+        {"min", {2, -1, FnMin}},     {"max", {2, -1, FnMax}},     {"format", {2, 2, FnFormat}},   {"text", {1, 1, FnText}},
+        {"left", {2, 2, FnLeft}},     {"right", {2, 2, FnRight}},    {"mid", {2, 3, FnMid}},      {"trim", {1, 1, FnTrim}},
+        {"upper", {1, 1, FnUpper}},    {"lower", {1, 1, FnLower}},    {"len", {1, 1, FnLen}},      {"year", {1, 1, FnYear}},
+        {"month", {1, 1, FnMonth}},    {"day", {1, 1, FnDay}},      {"weekday", {1, 1, FnWeekday}},  {"monthname", {1, 1, FnMonthname}},
+        {"date", {1, 3, FnDate}},     {"days", {2, 2, FnDays}},     {"months", {2, 2, FnMonths}},   {"adddays", {2, 2, FnAdddays}},
+        {"words", {1, 1, FnWords}},    {"number", {1, 1, FnNumber}},   {"isnull", {1, 1, FnIsnull}},   {"coalesce", {2, -1, FnCoalesce}},
+        {"floor", {1, 1, FnFloor}},    {"ceiling", {1, 1, FnCeiling}},  {"contains", {2, 2, FnContains}}, {"replace", {3, 3, FnReplace}},
     };
     return f;
 }
@@ -338,6 +357,7 @@ private:
         auto n = std::make_shared<ExprNode>();
         n->kind = ExprNode::Binary;
         n->op = op;
+        n->code = opCode(op);
         n->args = {std::move(a), std::move(b)};
         n->offset = offset;
         return n;
@@ -371,6 +391,7 @@ private:
             auto n = std::make_shared<ExprNode>();
             n->kind = ExprNode::Unary;
             n->op = QStringLiteral("not");
+            n->code = OpNot;
             n->args = {notExpr()};
             n->offset = at;
             return n;
@@ -433,6 +454,7 @@ private:
             auto n = std::make_shared<ExprNode>();
             n->kind = ExprNode::Unary;
             n->op = op;
+            n->code = OpNegate;
             n->args = {x};
             n->offset = at;
             return n;
@@ -556,6 +578,7 @@ private:
         }
         n->kind = ExprNode::Call;
         n->name = name;
+        n->code = spec.code;
         n->args = args;
         return n;
     }
@@ -628,11 +651,11 @@ QDate dateArg(const QVariant& v)
 
 QVariant callFunction(const ExprNode& n, const ExprContext& cx)
 {
-    const QString& f = n.name;
+    const int f = n.code;
     auto arg = [&](int i) { return n.args[i]->eval(cx); };
-    if (f == QLatin1String("if") || f == QLatin1String("iif"))
+    if (f == FnIf || f == FnIif)
         return truthOf(arg(0)) ? arg(1) : arg(2);
-    if (f == QLatin1String("coalesce")) {
+    if (f == FnCoalesce) {
         for (int i = 0; i < n.args.size(); ++i) {
             const QVariant v = arg(i);
             if (!isNullValue(v) && !(v.typeId() == QMetaType::QString && v.toString().isEmpty()))
@@ -641,60 +664,60 @@ QVariant callFunction(const ExprNode& n, const ExprContext& cx)
         return QVariant();
     }
     const QVariant a = arg(0);
-    if (f == QLatin1String("isnull"))
+    if (f == FnIsnull)
         return isNullValue(a) || (a.typeId() == QMetaType::QString && a.toString().trimmed().isEmpty());
-    if (f == QLatin1String("round")) {
+    if (f == FnRound) {
         if (isNullValue(a))
             return QVariant();
         const int d = n.args.size() > 1 ? int(numberValue(arg(1))) : 0;
         return RoundHalfEven(numberValue(a), qBound(0, d, 10));
     }
-    if (f == QLatin1String("abs"))
+    if (f == FnAbs)
         return isNullValue(a) ? QVariant() : QVariant(std::fabs(numberValue(a)));
-    if (f == QLatin1String("floor"))
+    if (f == FnFloor)
         return isNullValue(a) ? QVariant() : QVariant(std::floor(numberValue(a)));
-    if (f == QLatin1String("ceiling"))
+    if (f == FnCeiling)
         return isNullValue(a) ? QVariant() : QVariant(std::ceil(numberValue(a)));
-    if (f == QLatin1String("min") || f == QLatin1String("max")) {
+    if (f == FnMin || f == FnMax) {
         QVariant best = a;
         for (int i = 1; i < n.args.size(); ++i) {
             const QVariant v = arg(i);
-            if (isNullValue(best) || (!isNullValue(v) && (compareReportValues(v, best) < 0) == (f == QLatin1String("min"))))
+            if (isNullValue(best) || (!isNullValue(v) && (compareReportValues(v, best) < 0) == (f == FnMin)))
                 best = v;
         }
         return best;
     }
-    if (f == QLatin1String("number"))
+    if (f == FnNumber)
         return isNullValue(a) ? QVariant() : QVariant(numberValue(a));
-    if (f == QLatin1String("format"))
+    if (f == FnFormat)
         return formatValue(a.typeId() == QMetaType::QString && !dateArg(a).isValid() ? QVariant(numberValue(a)) : a,
                            textOf(arg(1)));
-    if (f == QLatin1String("text"))
+    if (f == FnText)
         return textOf(a);
-    if (f == QLatin1String("words"))
+    if (f == FnWords)
         return isNullValue(a) ? QString() : wordsOf(a);
-    if (f == QLatin1String("trim"))
+    if (f == FnTrim)
         return textOf(a).trimmed();
-    if (f == QLatin1String("upper"))
+    if (f == FnUpper)
         return textOf(a).toUpper();
-    if (f == QLatin1String("lower"))
+    if (f == FnLower)
         return textOf(a).toLower();
-    if (f == QLatin1String("len"))
+    if (f == FnLen)
         return double(textOf(a).size());
-    if (f == QLatin1String("left"))
+    if (f == FnLeft)
         return textOf(a).left(qMax(0, int(numberValue(arg(1)))));
-    if (f == QLatin1String("right"))
+    if (f == FnRight)
         return textOf(a).right(qMax(0, int(numberValue(arg(1)))));
-    if (f == QLatin1String("mid")) {
+    if (f == FnMid) {
         const int from = qMax(1, int(numberValue(arg(1))));
         const int len = n.args.size() > 2 ? qMax(0, int(numberValue(arg(2)))) : -1;
         return textOf(a).mid(from - 1, len);
     }
-    if (f == QLatin1String("contains"))
+    if (f == FnContains)
         return textOf(a).contains(textOf(arg(1)), Qt::CaseInsensitive);
-    if (f == QLatin1String("replace"))
+    if (f == FnReplace)
         return textOf(a).replace(textOf(arg(1)), textOf(arg(2)), Qt::CaseInsensitive);
-    if (f == QLatin1String("date")) {
+    if (f == FnDate) {
         if (n.args.size() == 3) {
             const QDate d(int(numberValue(a)), int(numberValue(arg(1))), int(numberValue(arg(2))));
             return d.isValid() ? QVariant(d) : QVariant();
@@ -703,26 +726,26 @@ QVariant callFunction(const ExprNode& n, const ExprContext& cx)
         return d.isValid() ? QVariant(d) : QVariant();
     }
     const QDate d = dateArg(a);
-    if (f == QLatin1String("year"))
+    if (f == FnYear)
         return d.isValid() ? QVariant(double(d.year())) : QVariant();
-    if (f == QLatin1String("month"))
+    if (f == FnMonth)
         return d.isValid() ? QVariant(double(d.month())) : QVariant();
-    if (f == QLatin1String("day"))
+    if (f == FnDay)
         return d.isValid() ? QVariant(double(d.day())) : QVariant();
-    if (f == QLatin1String("weekday"))
+    if (f == FnWeekday)
         return d.isValid() ? QVariant(double(d.dayOfWeek())) : QVariant();
-    if (f == QLatin1String("monthname"))
+    if (f == FnMonthname)
         return d.isValid() ? QVariant(QLocale::c().monthName(d.month())) : QVariant();
-    if (f == QLatin1String("adddays")) {
+    if (f == FnAdddays) {
         if (!d.isValid())
             return QVariant();
         return QVariant(d.addDays(qint64(numberValue(arg(1)))));
     }
-    if (f == QLatin1String("days") || f == QLatin1String("months")) {
+    if (f == FnDays || f == FnMonths) {
         const QDate e = dateArg(arg(1));
         if (!d.isValid() || !e.isValid())
             return QVariant();
-        if (f == QLatin1String("days"))
+        if (f == FnDays)
             return double(d.daysTo(e));
         int m = (e.year() - d.year()) * 12 + e.month() - d.month();
         if (m > 0 && e.day() < d.day())
@@ -732,6 +755,22 @@ QVariant callFunction(const ExprNode& n, const ExprContext& cx)
         return double(m);
     }
     return QVariant();
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of a chain of joins (a & b & c) added to one text, not a new
+// text made at each join: a report joins a name's parts on every row.
+void appendJoined(const ExprNode& n, const ExprContext& cx, QString& out)
+{
+    if (n.kind == ExprNode::Binary && n.code == OpJoin) {
+        appendJoined(*n.args[0], cx, out);
+        appendJoined(*n.args[1], cx, out);
+        return;
+    }
+    out += textOf(n.eval(cx));
 }
 
 }  // namespace
@@ -751,22 +790,23 @@ QVariant ExprNode::eval(const ExprContext& cx) const
         return callFunction(*this, cx);
     case Unary: {
         const QVariant a = args[0]->eval(cx);
-        if (op == QLatin1String("not"))
+        if (code == OpNot)
             return !truthOf(a);
         return isNullValue(a) ? QVariant() : QVariant(-numberValue(a));
     }
     case Binary: {
-        if (op == QLatin1String("and"))
+        if (code == OpAnd)
             return truthOf(args[0]->eval(cx)) && truthOf(args[1]->eval(cx));
-        if (op == QLatin1String("or"))
+        if (code == OpOr)
             return truthOf(args[0]->eval(cx)) || truthOf(args[1]->eval(cx));
+        if (code == OpJoin) {
+            QString joined;
+            appendJoined(*this, cx, joined);
+            return joined;
+        }
         const QVariant a = args[0]->eval(cx);
         const QVariant b = args[1]->eval(cx);
-        if (op == QLatin1String("&"))
-            return textOf(a) + textOf(b);
-        const QChar c = op[0];
-        if (op.size() == 1 && (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('*')
-                               || c == QLatin1Char('/') || c == QLatin1Char('%')))
+        if (code >= OpPlus && code <= OpModulo)
             return arithmetic(op, a, b);
         // Comparisons; a null equals only a null (and the empty text).
         const bool an = isNullValue(a) || (a.typeId() == QMetaType::QString && a.toString().isEmpty());
@@ -776,13 +816,15 @@ QVariant ExprNode::eval(const ExprContext& cx) const
             r = an == bn ? 0 : (an ? -1 : 1);
         else
             r = compareReportValues(a, b);
-        if (op == QLatin1String("=")) return r == 0;
-        if (op == QLatin1String("<>")) return r != 0;
-        if (op == QLatin1String("<")) return r < 0;
-        if (op == QLatin1String("<=")) return r <= 0;
-        if (op == QLatin1String(">")) return r > 0;
-        if (op == QLatin1String(">=")) return r >= 0;
-        return QVariant();
+        switch (code) {
+        case OpEqual: return r == 0;
+        case OpNotEqual: return r != 0;
+        case OpLess: return r < 0;
+        case OpLessEqual: return r <= 0;
+        case OpGreater: return r > 0;
+        case OpGreaterEqual: return r >= 0;
+        default: return QVariant();
+        }
     }
     }
     return QVariant();

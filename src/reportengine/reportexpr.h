@@ -72,6 +72,7 @@ struct ExprNode {
     QVariant value;          // Literal
     QString name;            // Column, Name, Call (lower-case function name)
     QString op;              // Unary ("-", "not"), Binary ("+", "and", ...)
+    int code = 0;            // Call, Unary, Binary: the function or operator as the evaluator numbers it
     QVector<std::shared_ptr<ExprNode>> args;
     AggKind agg = AggKind::Sum;
     AggScope scope = AggScope::Default;

@@ -5,9 +5,11 @@
 
 #include <QHash>
 #include <QLocale>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace hotel::report {
 
@@ -268,8 +270,31 @@ QDateTime isoDateTime(const QString& s, bool withTime)
     return QDateTime(d, QTime(s.mid(11, 2).toInt(), s.mid(14, 2).toInt(), sec, ms));
 }
 
+QString spelledDate(const QDate& d);
+
 // A date as dd-MMM-yyyy (the reports' long date, "01-Mar-2024").
 QString longDate(const QDate& d)
+{
+    if (!d.isValid())
+        return spelledDate(d);
+    // The last dates shown on this thread, by their day: a list shows the
+    // same few dates on row after row.
+    struct Shown {
+        qint64 day = std::numeric_limits<qint64>::min();
+        QString text;
+    };
+    thread_local std::array<Shown, 16> shown;
+    const qint64 julian = d.toJulianDay();
+    Shown& known = shown[size_t(julian) & 15];
+    if (known.day == julian)
+        return known.text;
+    known.day = julian;
+    known.text = spelledDate(d);
+    return known.text;
+}
+
+// The long date put together from its digits.
+QString spelledDate(const QDate& d)
 {
     int y = 0, m = 0, day = 0;
     d.getDate(&y, &m, &day);
@@ -281,6 +306,23 @@ QString longDate(const QDate& d)
                         u'-', char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
                         char16_t(u'0' + y % 10)};
     return QString(reinterpret_cast<const QChar*>(out), 11);
+}
+
+// A whole number's digits, as QString::number gives them, put together
+// directly: a list prints one for every row (its room numbers).
+QString wholeNumberText(qint64 n)
+{
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    quint64 rest = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--at = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest);
+    if (n < 0)
+        *--at = '-';
+    return QString::fromLatin1(at, end - at);
 }
 
 int twoDigits(const QString& s, int at) { return (s[at].unicode() - '0') * 10 + (s[at + 1].unicode() - '0'); }
@@ -336,8 +378,9 @@ QString formatValue(const QVariant& v, const QString& format)
 {
     if (v.isNull() || !v.isValid())
         return QString();
+    const int type = v.typeId();
     // A text that holds no date shows as it is: the common case, had without a copy made.
-    if (format.isEmpty() && v.typeId() == QMetaType::QString) {
+    if (format.isEmpty() && type == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(v.constData());
         if (!mayBeDateText(text))
             return text;
@@ -350,18 +393,18 @@ QString formatValue(const QVariant& v, const QString& format)
                 return formatNumber(x, p);
             return variantText(v);
         }
-        if (v.typeId() == QMetaType::QDate)
+        if (type == QMetaType::QDate)
             return format == QLatin1String("dd-MMM-yyyy") ? longDate(v.toDate()) : QLocale::c().toString(v.toDate(), format);
         QDateTime dt;
         if (dateOf(v, dt))
             return QLocale::c().toString(dt, format);
-        if (v.typeId() == QMetaType::QTime)
+        if (type == QMetaType::QTime)
             return QLocale::c().toString(v.toTime(), format);
         return variantText(v);
     }
-    if (v.typeId() == QMetaType::QDate)
-        return longDate(v.toDate());
-    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QString) {
+    if (type == QMetaType::QDate)
+        return longDate(*static_cast<const QDate*>(v.constData()));
+    if (type == QMetaType::QDateTime || type == QMetaType::QString) {
         QDateTime dt;
         if (dateOf(v, dt)) {
             if (dt.time() == QTime(0, 0))
@@ -369,13 +412,13 @@ QString formatValue(const QVariant& v, const QString& format)
             return LongDate(dt.date()) + QLatin1Char(' ') + QLocale::c().toString(dt.time(), QStringLiteral("HH:mm"));
         }
     }
-    if (v.typeId() == QMetaType::Bool)
+    if (type == QMetaType::Bool)
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     // Whole numbers as their digits, as the variant's own text gives them.
-    if (v.typeId() == QMetaType::LongLong)
-        return QString::number(*static_cast<const qlonglong*>(v.constData()));
-    if (v.typeId() == QMetaType::Int)
-        return QString::number(*static_cast<const int*>(v.constData()));
+    if (type == QMetaType::LongLong)
+        return wholeNumberText(*static_cast<const qlonglong*>(v.constData()));
+    if (type == QMetaType::Int)
+        return wholeNumberText(*static_cast<const int*>(v.constData()));
     return variantText(v);
 }
 

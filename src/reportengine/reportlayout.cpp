@@ -1643,6 +1643,9 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     if (!r.plainDetail)
         return false;
     const bool toTable = r.table && r.depth == 0;
+    // The faces of this thread (a long report may go on on another one),
+    // looked up once a row: by bold and italic.
+    const FontFace* faces[4] = {};
     Block b;
     b.items.reserve(r.columns.size());
     ReportTable::Row tableRow;
@@ -1664,8 +1667,10 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         ReportItem& it = b.items.emplace_back();
         it.kind = ReportItem::Text;
         it.rect = QRectF(r.x + c.x, 0, c.w, lh);
-        // The face of this thread: a long report may go on on another one.
-        const FontFace& face = FontFace::of(r.t->fontFamily, f.bold, f.italic);
+        const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
+        if (!known)
+            known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
+        const FontFace& face = *known;
         Fitted fit;
         if (c.grow) {
             // A column that grows keeps its text whole; one wider than its box
@@ -2290,10 +2295,9 @@ private:
         // fuller than the one before it, and its items grow no copy.
         if (m_page.items.isEmpty())
             m_page.items.reserve(qMax<qsizetype>(256, m_itemsBefore + 16));
-        for (ReportItem& it : b.items) {
+        for (ReportItem& it : b.items)
             it.rect.translate(m_left, m_y);
-            m_page.items.emplace_back(std::move(it));
-        }
+        m_page.items.append(std::move(b.items));
         m_y += b.height;
         noteRow(b);
     }
@@ -2687,14 +2691,20 @@ void drawStrip(PageAhead& a, size_t strip, const QVector<ReportItem>& items)
     try {
         // Nothing is drawn once the application is closing: its fonts go.
         if (!QCoreApplication::closingDown()) {
+            // The items that reach into the strip, but the count's texts.
+            const QRectF within(part);
             QVector<ReportItem> rest;
-            rest.reserve(items.size());
             auto count = a.countTexts.cbegin();
             for (int i = 0; i < items.size(); ++i) {
-                if (count != a.countTexts.cend() && *count == i)
+                if (count != a.countTexts.cend() && *count == i) {
                     ++count;
-                else
-                    rest << items[i];
+                    continue;
+                }
+                const ReportItem& it = items[i];
+                const QRectF box(it.rect.left() * a.s, it.rect.top() * a.s, it.rect.width() * a.s,
+                                 it.rect.height() * a.s);
+                if (reachOf(it, box, a.s).intersects(within))
+                    rest << it;
             }
             picture = QImage(part.size(), QImage::Format_RGB32);
             if (!picture.isNull()) {

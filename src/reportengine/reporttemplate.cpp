@@ -1,6 +1,7 @@
 #include "reportengine/reporttemplate.h"
 
 #include "core/db.h"
+#include "reportengine/reporttext.h"
 
 #include <QDir>
 #include <QFile>
@@ -464,7 +465,7 @@ private:
             if (args.isEmpty() || args.size() > 2)
                 fail(QStringLiteral("font takes an optional family and a size: font \"DejaVu Sans\" 9"));
             if (args.size() == 2)
-                m_t.fontFamily = args[0].text;
+                m_t.fontFamily = keptFamilyName(args[0].text);
             m_t.fontSize = number(args.last().text, "size");
             if (m_t.fontSize <= 0)
                 fail(QStringLiteral("the font size must be above 0"));

@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <QtEndian>
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 namespace hotel::report {
 
@@ -92,6 +94,24 @@ std::vector<double> glyphAdvances(const QRawFont& raw)
 }
 
 QString rawFontKey(const QRawFont& f) { return faceKey(f); }
+
+QString keptFamilyName(const QString& family)
+{
+    // A few names for the process (those the templates name), never freed.
+    static std::mutex lock;
+    static std::vector<std::unique_ptr<char16_t[]>> kept;
+    static QHash<QString, QString> names;
+    std::lock_guard<std::mutex> l(lock);
+    const auto found = names.constFind(family);
+    if (found != names.constEnd())
+        return *found;
+    auto text = std::make_unique<char16_t[]>(size_t(family.size()) + 1);
+    std::copy(family.utf16(), family.utf16() + family.size(), text.get());
+    const QString name = QString::fromRawData(reinterpret_cast<const QChar*>(text.get()), family.size());
+    kept.push_back(std::move(text));
+    names.insert(family, name);
+    return name;
+}
 
 const FontFace& FontFace::of(const QString& family, bool bold, bool italic)
 {

@@ -36,6 +36,12 @@ struct TextRun {
     QVector<QString> chars;   // per glyph, the characters it stands for (empty: part of the glyph before)
 };
 
+// A font family's name kept for the process, whose copies share it without
+// counting: every text of a page names its family, and the layout, the
+// drawing threads and the screen copy those texts at once, so a counted name
+// would be one count they all wait on. The same name gives the same text.
+QString keptFamilyName(const QString& family);
+
 class FontFace {
 public:
     // The face for a family, weight and slant (kept for the thread's life).

@@ -9,6 +9,8 @@
 #include "support/testdb.h"
 
 #include <QDir>
+#include <QLocale>
+#include <limits>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -545,6 +547,31 @@ TEST_F(ReportTest, ValuesAndCaptionsFormatAsTheReportsShowThem)
     EXPECT_EQ(captionOf("room_no"), "Room No");
     EXPECT_EQ(captionOf("roomno"), "Roomno");
     EXPECT_EQ(captionOf("Passport_No"), "Passport No");
+}
+
+// Whole numbers and dates are spelled out directly (a list prints one on
+// each row), and the last dates a thread showed are kept by their day:
+// the texts are those Qt's own formatting gives, to the bounds of their
+// types and for dates that share a place among the kept ones.
+TEST(ReportFormat, WholeNumbersAndDatesSpelledDirectlyShowAsQtShowsThem)
+{
+    for (qint64 n : {qint64(0), qint64(7), qint64(-7), qint64(101), qint64(-1000000),
+                     std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        EXPECT_EQ(formatValue(QVariant(qlonglong(n))), QString::number(n));
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+            EXPECT_EQ(formatValue(QVariant(int(n))), QString::number(n));
+        }
+    }
+    EXPECT_EQ(formatValue(QVariant(std::numeric_limits<int>::min())), QString::number(std::numeric_limits<int>::min()));
+    const QDate first(2024, 1, 1);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 64; ++i) {
+            // Days 16 apart share a place; shown one after the other, each keeps its own text.
+            const QDate d = first.addDays((i % 2) * 16 + (i / 2) * 37);
+            EXPECT_EQ(formatValue(QVariant(d)), QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")));
+            EXPECT_EQ(formatValue(QVariant(d), QStringLiteral("dd-MMM-yyyy")), formatValue(QVariant(d)));
+        }
+    EXPECT_EQ(formatValue(QVariant(QDate())), QString());
 }
 
 TEST(ReportFormat, NumbersAndDatesShowAsTheProgramShowsThemEverywhere)

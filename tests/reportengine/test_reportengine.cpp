@@ -292,6 +292,11 @@ TEST(ReportExpressions, EvaluateAsAReportWriterExpects)
         {"sum($ammount) + count()", 84.0},
         {"1 / 0", QVariant()},
         {"contains('Room Rent', 'rent')", true},
+        {"replace(lower('ROOM rent'), 'RENT', 'charge')", "room charge"},
+        {"text(12) & '/' & number('7.5') & '/' & weekday($arrival)", "12/7.5/2"},
+        {"format(adddays(date('27-Feb-2024'), 3), 'dd/MM/yyyy')", "01/03/2024"},
+        {"'[' & $none & '|' & trim($name) & '|' & $arrival & '|' & 2.5 & ']'", "[|anne o'neil|27-Feb-2024|2.5]"},
+        {"$ammount <= 1000 and $ammount >= 1000 and not ($ammount < 1000) and not ($ammount > 1000)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expr);
