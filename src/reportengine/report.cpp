@@ -481,6 +481,9 @@ WorkSlot g_layoutSlot, g_freeingSlot;
 // The threads a preview's first page is drawn on, a strip across it each.
 constexpr int kDrawingThreads = 4;
 WorkSlot g_drawingSlots[kDrawingThreads];
+// The threads a report's plain rows' texts are made on ahead of its layout.
+constexpr int kTextThreads = 2;
+WorkSlot g_textSlots[kTextThreads];
 
 // A thread kept for the process that runs the tasks given it one at a time,
 // in order; stopped (its tasks done) with the application object. Without
@@ -499,6 +502,15 @@ public:
     {
         return live(g_drawingSlots[i], [] {
             for (WorkSlot& slot : g_drawingSlots)
+                stop(slot);
+        });
+    }
+
+    // The ones that make a report's rows' texts ahead of its layout.
+    static WorkThread* texts(int i)
+    {
+        return live(g_textSlots[i], [] {
+            for (WorkSlot& slot : g_textSlots)
                 stop(slot);
         });
     }
@@ -700,6 +712,15 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
             if (WorkThread* thread = WorkThread::drawing(i))
                 runs.push_back([thread](std::function<void()> task) { thread->run(std::move(task)); });
         w.layout->drawFirstAhead(screen, std::move(runs));
+    }
+    if (w.layout->laysOutAsRead()) {
+        // Beside the read and the layout, as the cores allow.
+        std::vector<std::function<void(std::function<void()>)>> runs;
+        const int threads = qBound(0, QThread::idealThreadCount() / 2 - 1, kTextThreads);
+        for (int i = 0; i < threads; ++i)
+            if (WorkThread* thread = WorkThread::texts(i))
+                runs.push_back([thread](std::function<void()> task) { thread->run(std::move(task)); });
+        w.layout->makeRowTextsOn(std::move(runs));
     }
     readMainRows(*w.p, *w.layout);
     return r;
