@@ -1933,8 +1933,11 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     // and a copy would write to each of them); a row laid out again makes its own.
     PlainCell* ahead = nullptr;
     auto& runs = r.textsAhead;
-    while (!runs.empty() && runs.front()->first + runs.front()->rows.size() <= s.row)
+    while (!runs.empty() && runs.front()->first + runs.front()->rows.size() <= s.row) {
+        // Passed: no thread may begin it once the layout is gone.
+        withdraw(*runs.front());
         runs.pop_front();
+    }
     if (!runs.empty() && runs.front()->first <= s.row && settle(*this, *r.textsPlan, *runs.front())) {
         RowTexts& t = *runs.front();
         const size_t k = size_t(s.row - t.first);
