@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace hotel::reports {
 
@@ -360,25 +362,54 @@ std::vector<const Head*> headsOf(const HeadTable& table, const HeadTable& tallie
     return heads;
 }
 
+// A table's heads by relation, with each relation's grouping built for the
+// sums made in the program and, once asked for, in the statement.
+struct Built {
+    std::vector<const Head*> heads;
+    QStringList relations;
+    QHash<QString, std::vector<std::pair<int, int>>> byRelation;
+    std::vector<RelationRun> inProgram;                   // per relation
+    std::vector<std::optional<RelationRun>> inStatement;  // per relation
+};
+
+Built built(const HeadTable& table, const HeadTable& tallies)
+{
+    Built b;
+    b.heads = headsOf(table, tallies, b.relations, b.byRelation);
+    for (const QString& relation : b.relations)
+        b.inProgram.push_back(build(relation, b.heads, b.byRelation.value(relation), true));
+    b.inStatement.resize(b.relations.size());
+    return b;
+}
+
 }  // namespace
 
 std::vector<GroupSpec> groupSpecsOf(const HeadTable& table, const HeadTable& tallies)
 {
-    QStringList relations;
-    QHash<QString, std::vector<std::pair<int, int>>> byRelation;
-    const std::vector<const Head*> heads = headsOf(table, tallies, relations, byRelation);
     std::vector<GroupSpec> out;
-    for (const QString& relation : relations)
-        out.push_back(build(relation, heads, byRelation.value(relation), true).spec);
+    for (RelationRun& run : built(table, tallies).inProgram)
+        out.push_back(std::move(run.spec));
     return out;
 }
 
 std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, const Periods& p, const HeadTable& tallies,
-                                      SumGroups sumGroups)
+                                      SumGroups sumGroups, Table kept)
 {
-    QStringList relations;
-    QHash<QString, std::vector<std::pair<int, int>>> byRelation;
-    const std::vector<const Head*> heads = headsOf(table, tallies, relations, byRelation);
+    // The statements' texts of a kept table are built once a thread (a
+    // control sheet's some hundred conditions took a sixth of its print);
+    // the figures of a run point into the table either way.
+    Built fresh;
+    Built* b = &fresh;
+    if (kept == Table::Kept && tallies.empty()) {
+        thread_local std::map<const HeadTable*, Built> keptBuilt;
+        auto it = keptBuilt.find(&table);
+        if (it == keptBuilt.end())
+            it = keptBuilt.emplace(&table, built(table, tallies)).first;
+        b = &it->second;
+    } else {
+        fresh = built(table, tallies);
+    }
+    const std::vector<const Head*>& heads = b->heads;
     std::vector<HeadFigures> out(heads.size());
     for (size_t h = 0; h < heads.size(); ++h)
         out[h].head = heads[h];
@@ -386,19 +417,24 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
 
     // A relation kept per closed day sums its groups in the program: its
     // closed days come grouped already, a few rows a day.
-    std::vector<RelationRun> runs;
-    for (const QString& relation : relations) {
-        RelationRun run = build(relation, heads, byRelation.value(relation), true);
-        if (!keptPerDay(run.spec) && sumGroups == SumGroups::InStatement)
-            run = build(relation, heads, byRelation.value(relation), false);
-        runs.push_back(std::move(run));
+    std::vector<const RelationRun*> runs;
+    for (size_t i = 0; i < b->inProgram.size(); ++i) {
+        const RelationRun* run = &b->inProgram[i];
+        if (!keptPerDay(run->spec) && sumGroups == SumGroups::InStatement) {
+            std::optional<RelationRun>& inStatement = b->inStatement[i];
+            if (!inStatement)
+                inStatement = build(run->spec.relation, heads, b->byRelation.value(run->spec.relation), false);
+            run = &*inStatement;
+        }
+        runs.push_back(run);
     }
     std::vector<const GroupSpec*> specs;
-    for (const RelationRun& run : runs)
-        specs.push_back(&run.spec);
+    for (const RelationRun* run : runs)
+        specs.push_back(&run->spec);
     const DayState state = prepareDaySums(db, specs, p.yearStart);
 
-    for (const RelationRun& run : runs) {
+    for (const RelationRun* made : runs) {
+        const RelationRun& run = *made;
         const QString& relation = run.spec.relation;
         const std::vector<Slot>& places = run.places;
         Params params = run.matchParams;

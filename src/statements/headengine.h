@@ -108,8 +108,14 @@ enum class SumGroups { InStatement, InProgram };
 // Computes every head of the table (one SELECT per distinct relation), and
 // in the same SELECTs the heads of `tallies`: figures a statement needs
 // besides its rows (the rooms sold), given after the table's heads.
+//
+// A table the process keeps unchanged to its end (Table::Kept) has its
+// statements' texts built once a thread and used again at every run; any
+// other is built afresh each time.
+enum class Table { Passing, Kept };
 std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& heads, const Periods& p,
-                                      const HeadTable& tallies = {}, SumGroups sums = SumGroups::InStatement);
+                                      const HeadTable& tallies = {}, SumGroups sums = SumGroups::InStatement,
+                                      Table table = Table::Passing);
 
 // Which figures a statement's tblAdminRev row carries in its nine figure
 // columns: the revenue statement its covers, amounts and totals (and the

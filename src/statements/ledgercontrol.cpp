@@ -206,7 +206,7 @@ LedgerControl runLedgerControl(Database& db, const QDate& reportDate)
     std::vector<HeadFigures> all;
     replaceWorkRows(db, {QStringLiteral("tblGuestLedgerControl")}, [&] {
         // A month of lines folds into few groups: the program sums them.
-        all = computeHeads(db, runTable(), p, {}, SumGroups::InProgram);
+        all = computeHeads(db, runTable(), p, {}, SumGroups::InProgram, Table::Kept);
         QVector<Row> rows;
         for (int i = 0; i < kSheetHeads; ++i)
             rows << sheetRow(all[size_t(i)]);

@@ -579,6 +579,43 @@ TEST_F(LedgerControlTest, TheBillsHeadTextsMadeInSqlAreTheProgramsOwn)
 
 // The sheet and the bill send as many statements for many lines, days and
 // stays as for few.
+// The texts of a kept table are built once and sent again: what they sum
+// is read afresh at every run, whatever the day, the lines since or the
+// way the sums are made.
+TEST_F(LedgerControlTest, AKeptTablesStatementsBuiltOnceGiveTheFiguresOfOnesBuiltAfresh)
+{
+    const HeadTable& heads = ledgerControlHeads();
+    const auto figures = [&](const QDate& d, SumGroups sums, Table table) {
+        QStringList out;
+        for (const HeadFigures& f : computeHeads(database(), heads, Periods::of(d), {}, sums, table))
+            for (const Figures& x : f.period)
+                out << QStringLiteral("%1: %2 %3 %4 %5 %6")
+                           .arg(f.head->name, x.amount.toString(), x.total.toString(), x.service.toString(), x.tax.toString())
+                           .arg(x.cover);
+        return out;
+    };
+    post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 165}});
+    bill("SLA01", 500, 50, 82.5, 2, "Cash");
+    QStringList before;
+    for (SumGroups sums : {SumGroups::InProgram, SumGroups::InStatement}) {
+        SCOPED_TRACE(int(sums));
+        const QStringList kept = figures(day, sums, Table::Kept);
+        EXPECT_EQ(kept, figures(day, sums, Table::Passing));
+        before = kept;
+    }
+    post({{"scode", "SR001"}, {"ammount", 250}, {"service", 25}, {"tax", 41.25}});
+    post({{"scode", "SM003"}, {"ammount", 70}, {"date", QDate(2024, 3, 16)}});
+    for (const QDate& d : {day, QDate(2024, 3, 16), QDate(2024, 4, 1)})
+        for (SumGroups sums : {SumGroups::InProgram, SumGroups::InStatement}) {
+            SCOPED_TRACE(d.toString(Qt::ISODate).toStdString() + " " + std::to_string(int(sums)));
+            const QStringList kept = figures(d, sums, Table::Kept);
+            EXPECT_EQ(kept, figures(d, sums, Table::Passing));
+            if (d == day) {
+                EXPECT_NE(kept, before);
+            }
+        }
+}
+
 TEST_F(LedgerControlTest, TheStatementCountDoesNotGrowWithTheData)
 {
     int made = 0;
