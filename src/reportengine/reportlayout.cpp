@@ -1079,6 +1079,13 @@ private:
     void runAcc(const Report& r, Acc& acc, const ExprNode* arg, bool countRows, int a, int b) const
     {
         const int n = r.data.size();
+        if (arg && arg->kind == ExprNode::Column) {
+            // A column's own values, read where they are held (a total's usual argument).
+            const int slot = columnSlot(*arg, r.data);
+            for (int i = a; i < b; ++i)
+                acc.add(r.data.cell(i, slot), countRows);
+            return;
+        }
         for (int i = a; i < b; ++i)
             acc.add(arg ? arg->eval(Cx(*this, Scope{&r, i, 0, n})) : QVariant(), countRows || !arg);
     }
