@@ -496,21 +496,14 @@ public:
     // The one that frees the reports a preview lets go: a free never holds
     // up a layout, nor the screen.
     static WorkThread* freeing() { return live(g_freeingSlot, [] { stop(g_freeingSlot); }); }
-    // The ones that draw a preview's first page ahead for its screen (their
-    // fonts stay loaded too).
-    static WorkThread* drawing(int i)
+    // One of a group of them: the ones that draw a preview's first page
+    // ahead for its screen (their fonts stay loaded too), the ones that make
+    // a report's rows' texts ahead of its layout. The group stops together.
+    template <auto& Group>
+    static WorkThread* inGroup(size_t i)
     {
-        return live(g_drawingSlots[i], [] {
-            for (WorkSlot& slot : g_drawingSlots)
-                stop(slot);
-        });
-    }
-
-    // The ones that make a report's rows' texts ahead of its layout.
-    static WorkThread* texts(int i)
-    {
-        return live(g_textSlots[i], [] {
-            for (WorkSlot& slot : g_textSlots)
+        return live(Group[i], [] {
+            for (WorkSlot& slot : Group)
                 stop(slot);
         });
     }
@@ -581,6 +574,17 @@ private:
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };
+
+// The first `count` threads of a group, each as a run a layout hands its tasks to.
+template <auto& Group>
+std::vector<std::function<void(std::function<void()>)>> runsOn(int count)
+{
+    std::vector<std::function<void(std::function<void()>)>> runs;
+    for (int i = 0; i < count; ++i)
+        if (WorkThread* thread = WorkThread::inGroup<Group>(size_t(i)))
+            runs.push_back([thread](std::function<void()> task) { thread->run(std::move(task)); });
+    return runs;
+}
 
 // Reads the main report's rows into `p.rows`. A report whose pages are
 // counted as they are laid out is laid out on the layout thread as its rows
@@ -706,22 +710,12 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     if (screenFor) {
         // A strip for each drawing thread, leaving cores to the read and the layout.
         const FirstShown screen = screenFor(w.doc.templateName);
-        std::vector<std::function<void(std::function<void()>)>> runs;
         const int strips = qBound(1, QThread::idealThreadCount() / 2, kDrawingThreads);
-        for (int i = 0; screen.pixelsPerMm > 0 && i < strips; ++i)
-            if (WorkThread* thread = WorkThread::drawing(i))
-                runs.push_back([thread](std::function<void()> task) { thread->run(std::move(task)); });
-        w.layout->drawFirstAhead(screen, std::move(runs));
+        w.layout->drawFirstAhead(screen, runsOn<g_drawingSlots>(screen.pixelsPerMm > 0 ? strips : 0));
     }
-    if (w.layout->laysOutAsRead()) {
-        // Beside the read and the layout, as the cores allow.
-        std::vector<std::function<void(std::function<void()>)>> runs;
-        const int threads = qBound(0, QThread::idealThreadCount() / 2 - 1, kTextThreads);
-        for (int i = 0; i < threads; ++i)
-            if (WorkThread* thread = WorkThread::texts(i))
-                runs.push_back([thread](std::function<void()> task) { thread->run(std::move(task)); });
-        w.layout->makeRowTextsOn(std::move(runs));
-    }
+    // Beside the read and the layout, as the cores allow.
+    if (w.layout->laysOutAsRead())
+        w.layout->makeRowTextsOn(runsOn<g_textSlots>(qBound(0, QThread::idealThreadCount() / 2 - 1, kTextThreads)));
     readMainRows(*w.p, *w.layout);
     return r;
 }
