@@ -660,7 +660,15 @@ struct FieldWords {
     bool formatted = false;
     QString name;    // the column's
     QString format;
+    // The pattern a column's field is shown by: its own, else the one given.
+    const QString& formatOr(const QString& given) const { return formatted ? format : given; }
 };
+
+// The pattern an expression of a text is shown by: its own, else the one given.
+const QString& expressionFormat(const TextPart& part, const QString& given)
+{
+    return part.format.isEmpty() ? given : part.format;
+}
 
 FieldWords fieldWords(const QString& text)
 {
@@ -1180,10 +1188,7 @@ private:
     // is then found as the column nodes are, by part.
     struct FieldSlot {
         bool read = false;
-        bool column = false;
-        bool formatted = false;
-        QString name;
-        QString format;
+        FieldWords words;
         const void* owner = nullptr;
         int slot = -1;
     };
@@ -1503,20 +1508,16 @@ QString Layout::field(const TextPart& p, const Scope& s, const QString& defaultF
     FieldSlot& f = m_fieldSlots[&p];
     if (!f.read) {
         f.read = true;
-        const FieldWords w = fieldWords(p.text);
-        f.column = w.column;
-        f.formatted = w.formatted;
-        f.name = w.name;
-        f.format = w.format;
+        f.words = fieldWords(p.text);
     }
-    if (!f.column)
+    if (!f.words.column)
         return token(p.text, s, defaultFormat);
     const Rows& d = s.rep->data;
     if (f.owner != &d) {
-        f.slot = d.column(f.name);
+        f.slot = d.column(f.words.name);
         f.owner = &d;
     }
-    return formatValue(d.cell(s.row, f.slot), f.formatted ? f.format : defaultFormat);
+    return formatValue(d.cell(s.row, f.slot), f.words.formatOr(defaultFormat));
 }
 
 QString Layout::expand(const TextParts& parts, const Scope& s, const QString& defaultFormat) const
@@ -1531,7 +1532,7 @@ QString Layout::expand(const TextParts& parts, const Scope& s, const QString& de
             out += field(p, s, defaultFormat);
             break;
         case TextPart::Expression:
-            out += shown(p.expr.eval(Cx(*this, s)), p.format.isEmpty() ? defaultFormat : p.format);
+            out += shown(p.expr.eval(Cx(*this, s)), expressionFormat(p, defaultFormat));
             break;
         }
     }
@@ -1859,15 +1860,33 @@ void makeClaimed(const Layout& l, const RowTextsPlan& p, RowTexts& t)
     t.settled.notify_all();
 }
 
+// Moves a run not begun on to `to`: true when this thread did.
+bool claim(RowTexts& t, RowTexts::State to)
+{
+    int queued = RowTexts::Queued;
+    return t.state.compare_exchange_strong(queued, to);
+}
+
+// Makes the run's texts here when no other thread has begun them.
+void makeUnlessBegun(const Layout& l, const RowTextsPlan& p, RowTexts& t)
+{
+    if (claim(t, RowTexts::Making))
+        makeClaimed(l, p, t);
+}
+
+// Waits until whichever thread began the run has ended it.
+void awaitSettled(RowTexts& t)
+{
+    std::unique_lock<std::mutex> g(t.lock);
+    t.settled.wait(g, [&] { return t.state == RowTexts::Made || t.state == RowTexts::Failed; });
+}
+
 // The run's texts, made here when no other thread has begun them, else
 // waited for: true when they are made.
 bool settle(const Layout& l, const RowTextsPlan& p, RowTexts& t)
 {
-    int queued = RowTexts::Queued;
-    if (t.state.compare_exchange_strong(queued, RowTexts::Making))
-        makeClaimed(l, p, t);
-    std::unique_lock<std::mutex> g(t.lock);
-    t.settled.wait(g, [&] { return t.state == RowTexts::Made || t.state == RowTexts::Failed; });
+    makeUnlessBegun(l, p, t);
+    awaitSettled(t);
     return t.state == RowTexts::Made;
 }
 
@@ -1875,11 +1894,8 @@ bool settle(const Layout& l, const RowTextsPlan& p, RowTexts& t)
 // for (it reads the template and the layout).
 void withdraw(RowTexts& t)
 {
-    int queued = RowTexts::Queued;
-    if (t.state.compare_exchange_strong(queued, RowTexts::Failed))
-        return;
-    std::unique_lock<std::mutex> g(t.lock);
-    t.settled.wait(g, [&] { return t.state == RowTexts::Made || t.state == RowTexts::Failed; });
+    if (!claim(t, RowTexts::Failed))
+        awaitSettled(t);
 }
 
 }  // namespace
@@ -1904,11 +1920,11 @@ std::shared_ptr<const RowTextsPlan> Layout::rowTextsPlan(const Report& r) const
                     if (!w.column)
                         return nullptr;
                     made.place = r.data.column(w.name);
-                    made.format = w.formatted ? w.format : c.format;
+                    made.format = w.formatOr(c.format);
                 } else if (part.kind == TextPart::Expression) {
                     if (!rowOnly(part.expr.root(), *this, r.data, p->nodes))
                         return nullptr;
-                    made.format = part.format.isEmpty() ? c.format : part.format;
+                    made.format = expressionFormat(part, c.format);
                 }
                 p->parts[k] << made;
             }
@@ -3212,11 +3228,7 @@ struct StreamedLayout::Impl {
         main.textsAhead.push_back(t);
         const Layout* l = &layout;
         std::shared_ptr<const RowTextsPlan> plan = main.textsPlan;
-        textsOn[nextThread++ % textsOn.size()]([l, plan, t] {
-            int queued = RowTexts::Queued;
-            if (t->state.compare_exchange_strong(queued, RowTexts::Making))
-                makeClaimed(*l, *plan, *t);
-        });
+        textsOn[nextThread++ % textsOn.size()]([l, plan, t] { makeUnlessBegun(*l, *plan, *t); });
     }
 
     void start(bool whole)
