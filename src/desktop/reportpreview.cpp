@@ -277,7 +277,8 @@ void frmReportPreview::updateControls()
     const bool more = !m_report->complete();
     // "Page 1 of 12..." while the count is not known yet; "Page 1 of ..."
     // while it is being taken, after the first page showed.
-    if (m_report->countToCome())
+    m_labelToCome = m_report->countToCome();
+    if (m_labelToCome)
         lblPage->setText(QStringLiteral("Page %1 of ...").arg(m_page + 1));
     else
         lblPage->setText(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(more ? QStringLiteral("...") : QString()));
@@ -312,12 +313,23 @@ void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
 {
     // The page was laid out by refresh() (and a failure shown then); one
     // let go since is laid out again here, and one that fails stays blank.
+    // A layout that went on after the read and is done now has filled the
+    // count in: the page shows with it, and no count is taken after the
+    // paint. One whose pass was let go is laid out afresh, and counted once
+    // it shows.
     const ReportPage* page = nullptr;
+    bool afresh = false;
     try {
+        afresh = !m_report->settleIfDone();
         page = m_report->pageBeforeCount(m_page);
     } catch (const ReportError&) {
     } catch (const DbError&) {
     }
+    if (afresh)
+        m_countAsked = false;
+    // The label says what the page shows (the count may have come since).
+    if (m_report->countToCome() != m_labelToCome)
+        updateControls();
     // Shown with its count to come: the rest is counted once this paint is
     // on the screen, not before the clerk sees the page.
     if (m_report->countToCome() && !m_countAsked) {
@@ -341,6 +353,15 @@ void frmReportPreview::countRest()
 {
     if (!m_report->countToCome())
         return;
+    // The layout still going since the page showed is waited for. One let
+    // go lays its pages out afresh: the page is drawn again whole.
+    if (!m_report->settle()) {
+        if (laidOut([&] { m_report->pageCount(); }))
+            refresh();
+        else
+            updateControls();
+        return;
+    }
     // What the count changes on the page shown: the texts that hold it.
     QVector<QRectF> changed;
     bool shown = false;

@@ -113,6 +113,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QPointer<QWidget> m_opener;
     bool m_countAsked = false;  // the count after the first showing is on its way
+    bool m_labelToCome = false;  // the label says the count is to come
 };
 
 // Opens a preview of the document (run() calls it for the preview destination)

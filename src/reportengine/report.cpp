@@ -13,6 +13,7 @@
 #include <limits>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -586,28 +587,55 @@ std::vector<std::function<void(std::function<void()>)>> runsOn(int count)
     return runs;
 }
 
+// The rows read to a layout on the layout thread: what the read hands it,
+// and what the layout hands back (its first page, its end).
+struct ReadFeed {
+    RowPipe pipe{std::numeric_limits<size_t>::max()};  // the read never waits for the layout
+    QStringList columns;  // set before the first batch is put
+    std::mutex lock;
+    std::condition_variable changed;
+    std::optional<ReportPage> first;  // the first page as the layout handed it on
+    bool done = false;
+    bool failed = false;
+    bool tookAll = false;  // the read ended well, every row handed on
+
+    void waitDone()
+    {
+        std::unique_lock<std::mutex> l(lock);
+        changed.wait(l, [&] { return done; });
+    }
+};
+
 // Reads the main report's rows into `p.rows`. A report whose pages are
 // counted as they are laid out is laid out on the layout thread as its rows
 // come, so that the read and the layout go on side by side: once the last
 // row is read its count is all but taken. Any other is read, and laid out
 // from its first page asked for.
-void readMainRows(Prepared& p, PagedLayout& layout)
+//
+// With `leaveGoing`, a read that ends well returns at once, the layout
+// still going on the layout thread (its first page kept in the feed as it
+// is handed on): the caller shows that page meanwhile, and waits for the
+// rest (PagedReport::settle) before it touches the layout. Otherwise, or
+// when the read fails, the layout thread is done with the layout before
+// this returns, and nothing is returned.
+std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool leaveGoing = false)
 {
     Database& d = reportDatabase();
     WorkThread* thread = p.selection.trimmed().isEmpty() || !layout.laysOutAsRead() ? nullptr : WorkThread::layout();
     if (!thread) {
         p.rows = readRows(d, p.selection, p.params, p.main.name);
-        return;
+        return nullptr;
     }
-    struct Feed {
-        RowPipe pipe{std::numeric_limits<size_t>::max()};  // the read never waits for the layout
-        QStringList columns;  // set before the first batch is put
-        std::mutex lock;
-        std::condition_variable ended;
-        bool done = false;
-        bool failed = false;
-    };
-    auto feed = std::make_shared<Feed>();
+    auto feed = std::make_shared<ReadFeed>();
+    if (leaveGoing) {
+        // Called on the layout thread; the feed outlives the layout's pass.
+        ReadFeed* f = feed.get();
+        layout.onFirstPage([f](const ReportPage& page) {
+            std::lock_guard<std::mutex> l(f->lock);
+            f->first = page;
+            f->changed.notify_all();
+        });
+    }
     thread->run([feed, &layout] {
         bool failed = false;
         try {
@@ -633,16 +661,18 @@ void readMainRows(Prepared& p, PagedLayout& layout)
         std::lock_guard<std::mutex> l(feed->lock);
         feed->failed = failed;
         feed->done = true;
-        feed->ended.notify_all();
+        feed->changed.notify_all();
     });
-    // The layout thread is done with the layout before this returns, however the read ends.
+    // However the read ends, the layout thread has all it will get; unless
+    // it is left going, it is done with the layout before this returns.
     struct Wait {
-        Feed& feed;
+        ReadFeed& feed;
+        bool leave = false;
         ~Wait()
         {
             feed.pipe.close();
-            std::unique_lock<std::mutex> l(feed.lock);
-            feed.ended.wait(l, [&] { return feed.done; });
+            if (!leave)
+                feed.waitDone();
         }
     };
     constexpr int kBatch = 64;
@@ -668,10 +698,16 @@ void readMainRows(Prepared& p, PagedLayout& layout)
             unread = std::current_exception();
             feed->pipe.stop();
         }
+        wait.leave = leaveGoing && !unread;
     }
-    layout.endRead(!unread && !feed->failed && handed == p.rows.rowCount());
-    if (!unread)
-        return;
+    feed->tookAll = !unread && handed == p.rows.rowCount();
+    if (!unread) {
+        if (leaveGoing)
+            return feed;
+        layout.endRead(feed->tookAll && !feed->failed);
+        return nullptr;
+    }
+    layout.endRead(false);
     try {
         std::rethrow_exception(unread);
     } catch (const DbError& e) {
@@ -687,10 +723,58 @@ struct PagedReport::Impl {
     QDateTime printedAt;
     ReportDocument doc;                // its title and page; the pages, for one laid out already
     bool held = false;
+    // The layout still going on the layout thread after the read, and its
+    // first page once handed on: until it is settled, nothing but that page
+    // is read of the layout.
+    std::shared_ptr<ReadFeed> going;
+    std::optional<ReportPage> first;
+
+    // The first page of the layout still going, waited for; nullptr when
+    // the layout ended without one (it is settled then).
+    const ReportPage* firstGoing()
+    {
+        if (!first) {
+            std::unique_lock<std::mutex> l(going->lock);
+            going->changed.wait(l, [&] { return going->first || going->done; });
+            if (going->first)
+                first = std::move(going->first);
+        }
+        return first ? &*first : nullptr;
+    }
+
+    bool settle()
+    {
+        if (!going)
+            return true;
+        const std::shared_ptr<ReadFeed> feed = std::exchange(going, nullptr);
+        feed->waitDone();
+        first.reset();
+        return layout->endRead(feed->tookAll && !feed->failed);
+    }
 };
 
 PagedReport::PagedReport() : d(std::make_unique<Impl>()) {}
-PagedReport::~PagedReport() = default;
+
+PagedReport::~PagedReport()
+{
+    // The layout thread reads the template and the layout until it is done.
+    if (d->going)
+        d->going->waitDone();
+}
+
+bool PagedReport::settle() { return d->settle(); }
+
+bool PagedReport::settleIfDone()
+{
+    if (!d->going)
+        return true;
+    {
+        std::lock_guard<std::mutex> l(d->going->lock);
+        if (!d->going->done)
+            return true;
+    }
+    return d->settle();
+}
 
 std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int cacheSize,
                                                const std::function<FirstShown(const QString&)>& screenFor)
@@ -716,7 +800,8 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     // Beside the read and the layout, as the cores allow.
     if (w.layout->laysOutAsRead())
         w.layout->makeRowTextsOn(runsOn<g_textSlots>(qBound(0, QThread::idealThreadCount() / 2 - 1, kTextThreads)));
-    readMainRows(*w.p, *w.layout);
+    // A screen shows the first page while the layout goes on to the end.
+    w.going = readMainRows(*w.p, *w.layout, bool(screenFor));
     return r;
 }
 
@@ -727,6 +812,7 @@ void PagedReport::letGo(std::shared_ptr<PagedReport>&& report)
     if (!r || r.use_count() > 1 || !thread)
         return;
     // What a screen's paint kept belongs to the screen's thread.
+    r->d->settle();
     if (r->d->layout)
         r->d->layout->forgetPainted();
     for (ReportPage& page : r->d->doc.pages)
@@ -752,22 +838,37 @@ const ReportPage* PagedReport::page(int index)
 {
     if (d->held)
         return index >= 0 && index < d->doc.pageCount() ? &d->doc.pages[index] : nullptr;
+    d->settle();
     return d->layout->page(index);
 }
 
-int PagedReport::pagesKnown() const { return d->held ? d->doc.pageCount() : d->layout->pagesKnown(); }
-bool PagedReport::complete() const { return d->held || d->layout->complete(); }
+// A layout still going is counting its pages as it lays them out: its
+// first page shows with the count to come.
+int PagedReport::pagesKnown() const
+{
+    if (d->held)
+        return d->doc.pageCount();
+    if (d->going)
+        return d->first ? 1 : 0;
+    return d->layout->pagesKnown();
+}
+bool PagedReport::complete() const { return d->held || (!d->going && d->layout->complete()); }
 const ReportPage* PagedReport::pageBeforeCount(int index)
 {
     if (d->held)
         return page(index);
+    if (d->going && index == 0)
+        if (const ReportPage* first = d->firstGoing())
+            return first;
+    d->settle();
     return d->layout->pageBeforeCount(index);
 }
 
-bool PagedReport::countToCome() const { return !d->held && d->layout->countToCome(); }
+bool PagedReport::countToCome() const { return !d->held && (d->going || d->layout->countToCome()); }
 
 int PagedReport::pageCount()
 {
+    d->settle();
     // A count taken as the pages are laid out is one pass to the end.
     if (d->held || d->layout->complete() || d->layout->countToCome())
         return d->held ? d->doc.pageCount() : d->layout->pageCount();
@@ -781,7 +882,11 @@ int PagedReport::pageCount()
     }
     return d->layout->pageCount();
 }
-int PagedReport::pagesHeld() const { return d->held ? d->doc.pageCount() : d->layout->pagesHeld(); }
+int PagedReport::pagesHeld() const
+{
+    d->settle();
+    return d->held ? d->doc.pageCount() : d->layout->pagesHeld();
+}
 int PagedReport::cacheSize() const { return d->held ? d->doc.pageCount() : d->layout->cacheSize(); }
 
 QString PagedReport::pageText(int index)
@@ -808,6 +913,7 @@ void PagedReport::eachPage(const std::function<bool(const ReportPage&, int, int)
                 return;
         return;
     }
+    d->settle();
     const Prepared& p = *d->p;
     // The count the layout knows already (counted, or the last page reached).
     const int count = p.main.usesPageCount() || d->layout->complete() ? d->layout->pageCount() : 0;
@@ -828,6 +934,7 @@ ReportDocument PagedReport::document()
 {
     if (d->held)
         return d->doc;
+    d->settle();
     const Prepared& p = *d->p;
     ReportDocument doc = layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt);
     doc.title = d->doc.title;
@@ -856,6 +963,7 @@ void PagedReport::writeWorkbook(const QString& path)
         d->doc.writeWorkbook(path);
         return;
     }
+    d->settle();
     const Prepared& p = *d->p;
     auto writer = workbookWriter(path, d->doc.sheetName.isEmpty() ? d->doc.title : d->doc.sheetName);
     layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt, nullptr, writer.get());
@@ -868,6 +976,7 @@ void PagedReport::writeCsv(const QString& path)
         d->doc.writeCsv(path);
         return;
     }
+    d->settle();
     const Prepared& p = *d->p;
     auto writer = csvWriter(path);
     layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt, nullptr, writer.get());

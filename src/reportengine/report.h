@@ -137,6 +137,16 @@ public:
     // fills it in); any other is page(index).
     const ReportPage* pageBeforeCount(int index);
     bool countToCome() const;  // a page shown before its count is waiting for it
+    // A report opened for a screen (`screenFor`) whose pages are counted as
+    // they are laid out returns once its rows are read, its layout going on
+    // on another thread: its first page (pageBeforeCount(0)) shows
+    // meanwhile. Any other call waits for that layout first, and so does
+    // this one: false when the pass it had laid out is let go (its columns
+    // typed otherwise by the later rows, or its layout failed), so that the
+    // pages are laid out afresh and the page shown may differ.
+    bool settle();
+    // The same, only when that layout is done already (nothing is waited for).
+    bool settleIfDone();
     int pagesHeld() const;   // laid-out pages kept now
     int cacheSize() const;
 

@@ -3443,7 +3443,7 @@ struct PagedLayout::Impl : PageSink {
             k->page = std::move(p);
             k->used = ++clock;
             if (index == 0)
-                drawFirst(k->page);
+                firstLaidOut(k->page);
             return;
         }
         if (int(kept.size()) >= cacheSize) {
@@ -3458,7 +3458,18 @@ struct PagedLayout::Impl : PageSink {
         }
         kept.push_back(Kept{index, ++clock, std::move(p)});
         if (index == 0)
-            drawFirst(kept.back().page);
+            firstLaidOut(kept.back().page);
+    }
+
+    // The pass laid out as the rows are read hands its first page on, drawn
+    // or being drawn, to whoever shows it before the pass is done.
+    bool reading = false;
+    std::function<void(const ReportPage&)> firstSeen;
+    void firstLaidOut(ReportPage& first)
+    {
+        drawFirst(first);
+        if (reading && firstSeen)
+            firstSeen(first);
     }
 
     // The first page drawn for the screen that is to show it, a strip on
@@ -3681,6 +3692,7 @@ void PagedLayout::readColumns(const QStringList& names)
     w.nextRow = 0;
     w.delivered = 0;
     w.done = false;
+    w.reading = true;
 }
 
 void PagedLayout::readRow(QVariantList&& values)
@@ -3695,13 +3707,17 @@ void PagedLayout::readEnd()
         d->done = true;
 }
 
-void PagedLayout::endRead(bool took)
+void PagedLayout::onFirstPage(std::function<void(const ReportPage&)> seen) { d->firstSeen = std::move(seen); }
+
+bool PagedLayout::endRead(bool took)
 {
     Impl& w = *d;
     w.keepFirst = false;
+    w.reading = false;
+    w.firstSeen = nullptr;
     if (took && w.cursor && w.done && w.nextRow == w.rows.rowCount() && w.cursor->typedAsTaken()) {
         w.fillCount();
-        return;
+        return true;
     }
     w.cursor.reset();
     w.kept.clear();
@@ -3712,6 +3728,7 @@ void PagedLayout::endRead(bool took)
     w.delivered = 0;
     w.nextRow = 0;
     w.done = false;
+    return false;
 }
 
 void PagedLayout::forgetPainted()

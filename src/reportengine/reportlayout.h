@@ -281,7 +281,12 @@ public:
     // as it goes), so that its pages are those a pass over the rows read
     // lays out; otherwise (`took` false: it failed or missed rows) it is
     // let go, and the pages are laid out from the rows as they are asked for.
-    void endRead(bool took);
+    // True when the pass is kept.
+    bool endRead(bool took);
+    // Before readColumns: the first page of the pass laid out as the rows
+    // are read is handed to `seen` as it is laid out (on the thread that
+    // lays out), for a screen to show while the pass goes on. Until endRead.
+    void onFirstPage(std::function<void(const ReportPage&)> seen);
     // The texts kept placed for a screen, let go (before the layout is
     // freed on another thread: they belong to the screen's).
     void forgetPainted();

@@ -650,7 +650,9 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(p->windowTitle(), "Report");
-    // Counted as its rows were read: the first page shows with the count.
+    // Counted as its rows were read: once its first page has shown, the
+    // count is on it.
+    ASSERT_TRUE(countedOnceShown(p));
     ASSERT_TRUE(p->complete());
     ASSERT_GE(p->pageCount(), 2);
     EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(p->pageCount()));
@@ -748,9 +750,10 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
         ASSERT_LT(cache, whole.pageCount() / 2);
         const bool counted = QString(name) == "rptCounted.rpt";
         if (counted) {
-            // Laid out beside its read: the first page shows counted, the
-            // first pages kept with the count filled in.
-            EXPECT_FALSE(p->countToCome());
+            // Laid out beside its read: once the first page has shown, the
+            // count is the whole report's, the first pages kept with the
+            // count filled in.
+            ASSERT_TRUE(countedOnceShown(p));
             EXPECT_TRUE(p->complete());
             EXPECT_EQ(p->pageCount(), whole.pageCount());
             EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
@@ -798,7 +801,7 @@ TEST_F(ReportTest, ThePreviewLaysOutAPageWhenItIsReachedAndKeepsOnlyTheLastFew)
         ASSERT_EQ(openPreviews().size(), 1);
         EXPECT_EQ(openPreviews().first(), shown.data());
         EXPECT_EQ(p->currentPage(), 0);
-        EXPECT_FALSE(p->countToCome());
+        EXPECT_TRUE(countedOnceShown(p));
         EXPECT_EQ(p->pageText(0), whole.pageText(0));
         p->cmdLast_Click();
         EXPECT_EQ(p->currentPage(), whole.pageCount() - 1);
@@ -938,10 +941,11 @@ TEST_F(ReportTest, APreviewDrawsAgainOnlyWhatItsNextPrintChanges)
 }
 
 // A report that counts its pages is laid out on a thread of its own as its
-// rows are read: the preview shows its first page counted. What that pass
-// laid out stands only where it is what a pass over the rows read lays out:
-// where the first rows typed a column otherwise than all of them do, or the
-// pass failed, it is let go and the preview counts after its first paint.
+// rows are read: the preview shows its first page while that layout ends,
+// and once shown it is counted. What that pass laid out stands only where it
+// is what a pass over the rows read lays out: where the first rows typed a
+// column otherwise than all of them do, or the pass failed, it is let go and
+// the preview counts after its first paint.
 TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
 {
     addCharges(3000, 3000);
@@ -1004,9 +1008,13 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
         ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
         ASSERT_EQ(openPreviews().size(), 1);
         frmReportPreview* p = openPreviews().first();
-        EXPECT_EQ(p->countToCome(), !c.countedWithTheRead);
         if (c.countedWithTheRead) {
-            // Counted, and its first pages kept with the count filled in.
+            // Laid out beside its read, which the first page shows before
+            // that layout ends: once shown, the pass the read laid out is
+            // kept, counted, and its first pages kept with the count filled in.
+            EXPECT_TRUE(p->report().settle());
+            QApplication::processEvents();
+            ASSERT_TRUE(countedOnceShown(p));
             EXPECT_TRUE(p->complete());
             EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
             EXPECT_LE(p->report().pagesHeld(), p->report().cacheSize());
@@ -1014,9 +1022,9 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
             // The first page shows before the count: nothing after it laid
             // out, and its count drawn as nothing, never as a wrong number
             // or a mark.
+            EXPECT_TRUE(p->countToCome());
             EXPECT_FALSE(p->complete());
             EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
-            EXPECT_EQ(p->report().pagesHeld(), 1);
             const ReportPage* first = p->report().pageBeforeCount(0);
             ASSERT_NE(first, nullptr);
             const QString before = pageText(*first, p->report().margins());
@@ -1050,6 +1058,41 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
         EXPECT_EQ(p->pageText(0), whole.pageText(0));
         closePreviews();
     }
+}
+
+// A report opened for a screen returns once its rows are read, its layout
+// still going on another thread. Dropped at once, let go at once, or read
+// from at once, it is whole: the first page before its count, then every
+// page and the count as a print lays them out.
+TEST_F(ReportTest, AReportUsedOrDroppedWhileItsLayoutGoesOnIsWhole)
+{
+    addCharges(3000, 3000);
+    write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
+                            "  columns auto\nband report-footer\n  text \"{count} charges\"\n");
+    ReportRequest r;
+    r.templateName = "rptCounted.rpt";
+    r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    r.destination = Destination::None;
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    const ReportDocument whole = lastDocument();
+    ASSERT_GE(whole.pageCount(), 40);
+    const auto screen = [](const QString&) { return FirstShown{96 / 25.4, 700}; };
+    for (int i = 0; i < 3; ++i) {
+        PagedReport::open(r, PagedReport::kPagesKept, screen).reset();
+        PagedReport::letGo(PagedReport::open(r, PagedReport::kPagesKept, screen));
+    }
+    const auto paged = PagedReport::open(r, PagedReport::kPagesKept, screen);
+    const ReportPage* first = paged->pageBeforeCount(0);
+    ASSERT_NE(first, nullptr);
+    const QString before = pageText(*first, paged->margins());
+    const QString counted = QString("Page 1 of %1").arg(whole.pageCount());
+    EXPECT_EQ(QString(before).replace("Page 1 of", counted), whole.pageText(0));
+    EXPECT_TRUE(paged->settle());
+    EXPECT_FALSE(paged->countToCome());
+    EXPECT_EQ(paged->pageCount(), whole.pageCount());
+    EXPECT_EQ(paged->pageText(0), whole.pageText(0));
+    EXPECT_EQ(paged->text(), whole.text());
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(ReportTest, APageThatCannotBeLaidOutWhenReachedIsShownAndThePreviewStays)

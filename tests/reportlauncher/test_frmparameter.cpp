@@ -100,11 +100,13 @@ TEST_F(Parameter, TheRoomRevenueShowsItsFirstPageWithTheWholeReportsCount)
     ASSERT_EQ(report::openPreviews().size(), 1);
     report::frmReportPreview* p = report::openPreviews().first();
     EXPECT_EQ(p->templateName(), "rptRoomRevenue.rpt");
-    // Laid out as its rows were read: shown counted, the count the whole
-    // report's, as a print lays it out, in the first page and the last.
+    // Laid out as its rows were read: once shown, counted, the count the
+    // whole report's, as a print lays it out, in the first page and the last.
     const report::ReportDocument whole = report::render(report::lastRequest());
     ASSERT_GE(whole.pageCount(), 3);
     const int n = whole.pageCount();
+    for (int i = 0; i < 200 && p->countToCome(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(p->countToCome());
     EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(n));
     EXPECT_EQ(p->pageCount(), n);
