@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -2470,6 +2471,7 @@ public:
     }
 
     int pages() const { return m_state.number; }
+    int pagesHandedOn() const { return m_state.number - (m_open ? 1 : 0); }
 
     // The first row the pages still to come may read: the first detail row
     // on the page (its page totals), the rows after the pages done (totals
@@ -2998,6 +3000,9 @@ struct PageAhead {
     std::vector<Strip> strips;  // their parts set before any is drawn
     std::mutex lock;
     std::condition_variable drawn;
+    // The threads the strips were drawn on, a strip each in turn: they put
+    // them onto the screen's pixels too (putStraight).
+    std::vector<std::function<void(std::function<void()>)>> runs;
 };
 
 namespace {
@@ -3044,6 +3049,93 @@ void drawStrip(PageAhead& a, size_t strip, const QVector<ReportItem>& items)
 
 }  // namespace
 
+namespace {
+
+// The strips' pixels put straight into the image the painter paints on (a
+// window's backing store): a first paint spends most of its time copying
+// them, and each strip is put by the thread that drew it (its pixels are in
+// that core's cache) while this thread puts the first. Only where nothing
+// but one rectangle is in the way (the painter's clip and the window's), in
+// a format whose pixels are the strips' as they are, with nothing blended;
+// otherwise false, and nothing is put. `area` is in the painter's
+// coordinates, `offset` moves them onto the device's.
+bool putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead, const QRect& area, const QPoint& offset)
+{
+    PageAhead& a = *ahead;
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || a.runs.empty())
+        return false;
+    auto* image = static_cast<QImage*>(device);
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        || image->devicePixelRatio() != 1 || !image->isDetached())
+        return false;
+    if (painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter.clipRegion().rectCount() > 1)
+        return false;
+    const QRect wanted = area.translated(offset);
+    QRegion target(wanted);
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        // The window's part being painted holds what the painter's clip asks for.
+        if (!system.boundingRect().contains(wanted))
+            return false;
+        target &= system;
+    }
+    if (target.rectCount() > 1)
+        return false;
+    struct Put {
+        std::shared_ptr<PageAhead> a;
+        QRect into;  // on the device
+        QPoint offset;
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        std::mutex lock;
+        std::condition_variable done;
+        std::vector<bool> claimed;
+        size_t left = 0;
+
+        // Strip i's part, unless another thread has it.
+        void put(size_t i)
+        {
+            {
+                std::lock_guard<std::mutex> l(lock);
+                if (claimed[i])
+                    return;
+                claimed[i] = true;
+            }
+            const PageAhead::Strip& strip = a->strips[i];
+            const QRect part = strip.part.translated(offset) & into;
+            const int x = part.left() - offset.x() - strip.part.left();
+            const int y = part.top() - offset.y() - strip.part.top();
+            for (int row = 0; row < part.height(); ++row)
+                std::memcpy(bits + (part.top() + row) * stride + part.left() * 4,
+                            strip.picture.constScanLine(y + row) + x * 4, size_t(part.width()) * 4);
+            std::lock_guard<std::mutex> l(lock);
+            --left;
+            done.notify_all();
+        }
+    };
+    auto job = std::make_shared<Put>();
+    job->a = ahead;
+    job->into = target.boundingRect() & image->rect();
+    job->offset = offset;
+    // The engine paints into these very pixels: nothing else shares them (detached).
+    job->bits = const_cast<uchar*>(image->constBits());
+    job->stride = image->bytesPerLine();
+    job->claimed.assign(a.strips.size(), false);
+    job->left = a.strips.size();
+    for (size_t i = 1; i < a.strips.size(); ++i)
+        a.runs[i % a.runs.size()]([job, i] { job->put(i); });
+    for (size_t i = 0; i < a.strips.size(); ++i)
+        job->put(i);
+    std::unique_lock<std::mutex> l(job->lock);
+    job->done.wait(l, [&] { return job->left == 0; });
+    return true;
+}
+
+}  // namespace
+
 // The page copied from its strips, when it was drawn ahead for this
 // resolution and the painter puts its pixels on the device's as they are (a
 // screen at one device pixel to the pixel, moved by whole pixels).
@@ -3083,10 +3175,14 @@ bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s)
             if (strip.part.intersects(area) && strip.picture.isNull())
                 return false;
     }
-    for (const PageAhead::Strip& strip : a->strips) {
-        const QRect here = strip.part & area;
-        if (!here.isEmpty())
-            painter.drawImage(here.topLeft(), strip.picture, here.translated(-strip.part.topLeft()));
+    const QTransform onDevice = painter.deviceTransform();
+    const QPoint offset(qRound(onDevice.dx()), qRound(onDevice.dy()));
+    if (onDevice.type() > QTransform::TxTranslate || !putStraight(painter, page.ahead, area, offset)) {
+        for (const PageAhead::Strip& strip : a->strips) {
+            const QRect here = strip.part & area;
+            if (!here.isEmpty())
+                painter.drawImage(here.topLeft(), strip.picture, here.translated(-strip.part.topLeft()));
+        }
     }
     if (!a->countTexts.isEmpty()) {
         QVector<ReportItem> counts;
@@ -3213,9 +3309,12 @@ struct StreamedLayout::Impl {
         if (last && open)
             handOn();
         // Two runs behind: the rows come in batches of two runs or so, and a
-        // run handed on with the one after it has not begun yet.
+        // run handed on with the one after it has not begun yet. None
+        // before the first page is out: a screen waits for it, and the
+        // layout makes its rows' texts itself rather than wait for them.
         const auto& runs = main.textsAhead;
-        run.limit = last            ? std::numeric_limits<int>::max()
+        const bool firstPageOut = !sink || !pager || pager->pagesHandedOn() > 0;
+        run.limit = last || !firstPageOut ? std::numeric_limits<int>::max()
             : runs.size() >= 2      ? runs[runs.size() - 2]->first
             : !runs.empty()         ? runs.front()->first
             : open                  ? open->first
@@ -3497,6 +3596,7 @@ struct PagedLayout::Impl : PageSink {
             a->strips.push_back(PageAhead::Strip{QRect(0, top, a->part.width(), bottom - top), {}, false});
             top = bottom;
         }
+        a->runs = drawOn;
         first.ahead = a;
         for (size_t i = 0; i < a->strips.size(); ++i)
             drawOn[i]([a, i, items = first.items] { drawStrip(*a, i, items); });

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
@@ -1049,6 +1050,15 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
         EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
         if (!c.countedWithTheRead) {
             EXPECT_NE(p->picPage->grab().toImage(), drawn);
+        }
+        // The window's own pixels (where the strips drawn ahead are put
+        // straight) show the page as it is drawn.
+        QApplication::processEvents();
+        if (auto* shown = dynamic_cast<QImage*>(p->window()->backingStore()->paintDevice())) {
+            const QRect visible = p->picPage->visibleRegion().boundingRect();
+            ASSERT_FALSE(visible.isEmpty());
+            const QImage expected = p->picPage->grab(visible).toImage().convertToFormat(shown->format());
+            EXPECT_TRUE(shown->copy(visible.translated(p->picPage->mapTo(p->window(), QPoint(0, 0)))) == expected);
         }
         // Every page as the rows read lay it out, the kept first ones and
         // those laid out again past them.

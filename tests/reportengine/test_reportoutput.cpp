@@ -319,6 +319,26 @@ TEST(ReportOutput, AFirstPageDrawnAheadShowsThePixelsOfThePageDrawnOnTheScreen)
         SCOPED_TRACE(QString("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height()).toStdString());
         EXPECT_TRUE(painted(*first, part) == painted(direct(*first), part));
     }
+    // Moved on its device by whole pixels, as a window's page is in the
+    // window's pixels: those of the page drawn there too, and nothing
+    // outside the part painted is touched.
+    auto paintedAt = [&](const ReportPage& page, const QPoint& at, QImage::Format format) {
+        QImage img(size + QSize(20, 30), format);
+        img.fill(Qt::red);
+        QPainter p(&img);
+        p.translate(at);
+        const QRect part(0, size.height() / 4, size.width() - 3, size.height() / 2);
+        p.setClipRect(part);
+        if (!paintDrawnAhead(p, page, pxPerMm)) {
+            p.fillRect(part, Qt::white);
+            paintPage(p, page, pxPerMm);
+        }
+        return img;
+    };
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(int(format));
+        EXPECT_TRUE(paintedAt(*first, {7, 5}, format) == paintedAt(direct(*first), {7, 5}, format));
+    }
     QImage img(size, QImage::Format_RGB32);
     {
         QPainter p(&img);
@@ -349,7 +369,11 @@ TEST(ReportOutput, AFirstPageDrawnAheadShowsThePixelsOfThePageDrawnOnTheScreen)
         for (int x = 0; x < whole.width(); x += 2)
             inked += qGray(whole.pixel(x, y)) < 128;
     EXPECT_GT(inked, 100);
-    EXPECT_EQ(drawn, 3);  // a strip each
+    // Put straight onto an image, each strip but the first by the thread
+    // that drew it (the first by the painter's), and nothing drawn again.
+    const int handed = drawn;
+    EXPECT_TRUE(painted(*counted, {}) == whole);
+    EXPECT_EQ(drawn, handed + 2);
 
     // Drawn for a screen that shows the page's top half: that half is
     // copied, a paint reaching past it draws the page.
