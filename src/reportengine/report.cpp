@@ -599,6 +599,9 @@ struct ReadFeed {
     bool failed = false;
     bool tookAll = false;  // the read ended well, every row handed on
 
+    // Its pass stands (as far as the read knows): every row taken, laid out to the end.
+    bool passTaken() const { return tookAll && !failed; }
+
     void waitDone()
     {
         std::unique_lock<std::mutex> l(lock);
@@ -704,7 +707,7 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
     if (!unread) {
         if (leaveGoing)
             return feed;
-        layout.endRead(feed->tookAll && !feed->failed);
+        layout.endRead(feed->passTaken());
         return nullptr;
     }
     layout.endRead(false);
@@ -749,7 +752,20 @@ struct PagedReport::Impl {
         const std::shared_ptr<ReadFeed> feed = std::exchange(going, nullptr);
         feed->waitDone();
         first.reset();
-        return layout->endRead(feed->tookAll && !feed->failed);
+        return layout->endRead(feed->passTaken());
+    }
+
+    // The layout and what was read for it, once no other thread lays out:
+    // every use of them but the first page's while it goes comes this way.
+    PagedLayout& laidOut()
+    {
+        settle();
+        return *layout;
+    }
+    const Prepared& read()
+    {
+        settle();
+        return *p;
     }
 };
 
@@ -812,9 +828,8 @@ void PagedReport::letGo(std::shared_ptr<PagedReport>&& report)
     if (!r || r.use_count() > 1 || !thread)
         return;
     // What a screen's paint kept belongs to the screen's thread.
-    r->d->settle();
     if (r->d->layout)
-        r->d->layout->forgetPainted();
+        r->d->laidOut().forgetPainted();
     for (ReportPage& page : r->d->doc.pages)
         page.painted.reset();
     thread->run([r = std::move(r)]() mutable { r.reset(); });
@@ -838,8 +853,7 @@ const ReportPage* PagedReport::page(int index)
 {
     if (d->held)
         return index >= 0 && index < d->doc.pageCount() ? &d->doc.pages[index] : nullptr;
-    d->settle();
-    return d->layout->page(index);
+    return d->laidOut().page(index);
 }
 
 // A layout still going is counting its pages as it lays them out: its
@@ -860,33 +874,30 @@ const ReportPage* PagedReport::pageBeforeCount(int index)
     if (d->going && index == 0)
         if (const ReportPage* first = d->firstGoing())
             return first;
-    d->settle();
-    return d->layout->pageBeforeCount(index);
+    return d->laidOut().pageBeforeCount(index);
 }
 
 bool PagedReport::countToCome() const { return !d->held && (d->going || d->layout->countToCome()); }
 
 int PagedReport::pageCount()
 {
-    d->settle();
+    if (d->held)
+        return d->doc.pageCount();
+    PagedLayout& layout = d->laidOut();
     // A count taken as the pages are laid out is one pass to the end.
-    if (d->held || d->layout->complete() || d->layout->countToCome())
-        return d->held ? d->doc.pageCount() : d->layout->pageCount();
+    if (layout.complete() || layout.countToCome())
+        return layout.pageCount();
     // Page by page to the end, so that the count shows as it grows.
     progress::Task task(QStringLiteral("Laying out %1").arg(d->doc.title));
-    int known = d->layout->pagesKnown();
-    while (d->layout->page(known)) {
+    int known = layout.pagesKnown();
+    while (layout.page(known)) {
         ++known;
         if (known % 10 == 0)
             task.step(known, QStringLiteral("Page %1").arg(known));
     }
-    return d->layout->pageCount();
+    return layout.pageCount();
 }
-int PagedReport::pagesHeld() const
-{
-    d->settle();
-    return d->held ? d->doc.pageCount() : d->layout->pagesHeld();
-}
+int PagedReport::pagesHeld() const { return d->held ? d->doc.pageCount() : d->laidOut().pagesHeld(); }
 int PagedReport::cacheSize() const { return d->held ? d->doc.pageCount() : d->layout->cacheSize(); }
 
 QString PagedReport::pageText(int index)
@@ -913,10 +924,10 @@ void PagedReport::eachPage(const std::function<bool(const ReportPage&, int, int)
                 return;
         return;
     }
-    d->settle();
-    const Prepared& p = *d->p;
+    const Prepared& p = d->read();
+    PagedLayout& layout = d->laidOut();
     // The count the layout knows already (counted, or the last page reached).
-    const int count = p.main.usesPageCount() || d->layout->complete() ? d->layout->pageCount() : 0;
+    const int count = p.main.usesPageCount() || layout.complete() ? layout.pageCount() : 0;
     progress::Task task(QStringLiteral("Writing %1").arg(d->doc.title), count);
     const auto counted = [&](const ReportPage& page, int number, int pages) {
         task.step(number, QStringLiteral("Page %1").arg(number));
@@ -934,8 +945,7 @@ ReportDocument PagedReport::document()
 {
     if (d->held)
         return d->doc;
-    d->settle();
-    const Prepared& p = *d->p;
+    const Prepared& p = d->read();
     ReportDocument doc = layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt);
     doc.title = d->doc.title;
     doc.sheetName = d->doc.sheetName;
@@ -963,8 +973,7 @@ void PagedReport::writeWorkbook(const QString& path)
         d->doc.writeWorkbook(path);
         return;
     }
-    d->settle();
-    const Prepared& p = *d->p;
+    const Prepared& p = d->read();
     auto writer = workbookWriter(path, d->doc.sheetName.isEmpty() ? d->doc.title : d->doc.sheetName);
     layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt, nullptr, writer.get());
     writer->finish();
@@ -976,8 +985,7 @@ void PagedReport::writeCsv(const QString& path)
         d->doc.writeCsv(path);
         return;
     }
-    d->settle();
-    const Prepared& p = *d->p;
+    const Prepared& p = d->read();
     auto writer = csvWriter(path);
     layoutReport(p.main, p.rows, p.formulas, p.resolve, d->printedAt, nullptr, writer.get());
     writer->finish();

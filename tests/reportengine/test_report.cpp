@@ -39,6 +39,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 using namespace hotel;
 using namespace hotel::report;
+using hotel::test::countedOnceShown;
 using hotel::test::DbTest;
 
 namespace {
@@ -175,15 +176,6 @@ QString lineStarting(const QString& text, const QString& start)
 QString sourceReportsFolder()
 {
     return QStringLiteral(HOTEL_SOURCE_DIR "/Reports");
-}
-
-// The event loop run until the preview's first page has shown and the
-// count that follows it is taken (a bounded number of rounds).
-bool countedOnceShown(frmReportPreview* p)
-{
-    for (int i = 0; i < 200 && p->countToCome(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return !p->countToCome();
 }
 
 }  // namespace

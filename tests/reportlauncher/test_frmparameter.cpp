@@ -105,9 +105,7 @@ TEST_F(Parameter, TheRoomRevenueShowsItsFirstPageWithTheWholeReportsCount)
     const report::ReportDocument whole = report::render(report::lastRequest());
     ASSERT_GE(whole.pageCount(), 3);
     const int n = whole.pageCount();
-    for (int i = 0; i < 200 && p->countToCome(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_FALSE(p->countToCome());
+    EXPECT_TRUE(test::countedOnceShown(p));
     EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(n));
     EXPECT_EQ(p->pageCount(), n);
     EXPECT_TRUE(p->pageText(0).contains(QString("Page 1 of %1").arg(n)));

@@ -4,10 +4,12 @@
 #include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
 #include "core/schema.h"
 #include "shell/windows/startup.h"
 #include "support/templog.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QSet>
@@ -175,6 +177,13 @@ void UiTest::TearDown()
     failures.check(prompts);
     ui::setPrompter(nullptr);
     resetProgramValues();
+}
+
+bool countedOnceShown(report::frmReportPreview* p)
+{
+    for (int i = 0; i < 200 && p->countToCome(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return !p->countToCome();
 }
 
 }  // namespace hotel::test

@@ -22,6 +22,10 @@ inline QStringList shownMessagesOf(const hotel::ui::ScriptedPrompter& p)
     return out;
 }
 
+namespace hotel::report {
+class frmReportPreview;
+}
+
 namespace hotel::test {
 
 // A window as the program opens it: a registered one through the opener
@@ -68,6 +72,11 @@ protected:
     ui::ScriptedPrompter prompts;
     FailureWatch failures;
 };
+
+// The event loop run until the preview's first page has shown and the
+// count that follows it is taken (a bounded number of rounds): true once
+// the count is in.
+bool countedOnceShown(report::frmReportPreview* p);
 
 // For tests that need no database: only prompts and program-wide values.
 class UiTest : public ::testing::Test {
