@@ -319,11 +319,32 @@ void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
     // it shows.
     const ReportPage* page = nullptr;
     bool afresh = false;
-    try {
-        afresh = !m_report->settleIfDone();
-        page = m_report->pageBeforeCount(m_page);
-    } catch (const ReportError&) {
-    } catch (const DbError&) {
+    const auto settled = [&] {
+        try {
+            afresh = !m_report->settleIfDone() || afresh;
+            page = m_report->pageBeforeCount(m_page);
+        } catch (const ReportError&) {
+            page = nullptr;
+        } catch (const DbError&) {
+            page = nullptr;
+        }
+    };
+    settled();
+    p.setClipRect(area);
+    // A page drawn ahead is its own white paper. The layout may end while
+    // its drawing is waited for: its count's texts then show the count.
+    bool drawn = false;
+    if (page) {
+        drawn = paintDrawnAhead(p, *page, pixelsPerMm(), [&]() -> const ReportPage* {
+            if (m_report->countToCome())
+                settled();
+            return page;
+        });
+    }
+    if (!drawn) {
+        p.fillRect(area, Qt::white);
+        if (page)
+            paintPage(p, *page, pixelsPerMm());
     }
     if (afresh)
         m_countAsked = false;
@@ -340,13 +361,6 @@ void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
                 countRest();
         });
     }
-    p.setClipRect(area);
-    // A page drawn ahead is its own white paper.
-    if (page && paintDrawnAhead(p, *page, pixelsPerMm()))
-        return;
-    p.fillRect(area, Qt::white);
-    if (page)
-        paintPage(p, *page, pixelsPerMm());
 }
 
 void frmReportPreview::countRest()

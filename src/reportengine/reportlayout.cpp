@@ -3003,7 +3003,82 @@ struct PageAhead {
     // The threads the strips were drawn on, a strip each in turn: they put
     // them onto the screen's pixels too (putStraight).
     std::vector<std::function<void(std::function<void()>)>> runs;
+    // A paint waiting for strips still being drawn: each is put by the
+    // thread that draws it as soon as it is done (under `lock`).
+    std::function<void(size_t)> putWhenDrawn;
 };
+
+namespace {
+
+// The strips' pixels, kept for the next page drawn ahead: memory the
+// system has just handed over is filled page by page on first touch, a
+// good part of a strip's drawing. A few pages' worth at most.
+class StripMemory {
+public:
+    static QImage image(const QSize& size)
+    {
+        const qsizetype stride = qsizetype(size.width()) * 4;
+        const size_t bytes = size_t(stride) * size_t(size.height());
+        std::unique_ptr<uchar[]> block;
+        size_t have = 0;
+        {
+            std::lock_guard<std::mutex> l(lock());
+            // The one given back last first: the likeliest to be in a cache still.
+            auto& kept = blocks();
+            for (auto i = kept.rbegin(); i != kept.rend(); ++i) {
+                if (i->second >= bytes) {
+                    block = std::move(i->first);
+                    have = i->second;
+                    kept.erase(std::next(i).base());
+                    keptBytes() -= have;
+                    break;
+                }
+            }
+        }
+        if (!block) {
+            block.reset(new (std::nothrow) uchar[bytes]);
+            have = bytes;
+            if (!block)
+                return QImage();
+        }
+        auto* held = new Held{std::move(block), have};
+        return QImage(held->bits.get(), size.width(), size.height(), stride, QImage::Format_RGB32, &giveBack, held);
+    }
+
+private:
+    struct Held {
+        std::unique_ptr<uchar[]> bits;
+        size_t bytes;
+    };
+    static constexpr size_t kMostKept = size_t(12) << 20;
+    // Never destroyed: a page may be freed on its way out of the process.
+    static std::mutex& lock()
+    {
+        static auto* m = new std::mutex;
+        return *m;
+    }
+    static std::vector<std::pair<std::unique_ptr<uchar[]>, size_t>>& blocks()
+    {
+        static auto* b = new std::vector<std::pair<std::unique_ptr<uchar[]>, size_t>>;
+        return *b;
+    }
+    static size_t& keptBytes()
+    {
+        static size_t n = 0;
+        return n;
+    }
+    static void giveBack(void* info)
+    {
+        std::unique_ptr<Held> held(static_cast<Held*>(info));
+        std::lock_guard<std::mutex> l(lock());
+        if (keptBytes() + held->bytes > kMostKept)
+            return;
+        keptBytes() += held->bytes;
+        blocks().emplace_back(std::move(held->bits), held->bytes);
+    }
+};
+
+}  // namespace
 
 namespace {
 
@@ -3029,7 +3104,7 @@ void drawStrip(PageAhead& a, size_t strip, const QVector<ReportItem>& items)
                 if (reachOf(it, box, a.s).intersects(within))
                     rest << it;
             }
-            picture = QImage(part.size(), QImage::Format_RGB32);
+            picture = StripMemory::image(part.size());
             if (!picture.isNull()) {
                 picture.fill(Qt::white);
                 QPainter painter(&picture);
@@ -3041,10 +3116,17 @@ void drawStrip(PageAhead& a, size_t strip, const QVector<ReportItem>& items)
     } catch (...) {
         picture = QImage();
     }
-    std::lock_guard<std::mutex> l(a.lock);
-    a.strips[strip].picture = std::move(picture);
-    a.strips[strip].done = true;
-    a.drawn.notify_all();
+    std::function<void(size_t)> put;
+    {
+        std::lock_guard<std::mutex> l(a.lock);
+        a.strips[strip].picture = std::move(picture);
+        a.strips[strip].done = true;
+        put = a.putWhenDrawn;
+        a.drawn.notify_all();
+    }
+    // A paint waiting for it takes it at once, from this core's cache.
+    if (put)
+        put(strip);
 }
 
 }  // namespace
@@ -3054,36 +3136,43 @@ namespace {
 // The strips' pixels put straight into the image the painter paints on (a
 // window's backing store): a first paint spends most of its time copying
 // them, and each strip is put by the thread that drew it (its pixels are in
-// that core's cache) while this thread puts the first. Only where nothing
+// that core's cache): one still being drawn as soon as it is done, one done
+// already on that thread while this one puts the first. Only where nothing
 // but one rectangle is in the way (the painter's clip and the window's), in
-// a format whose pixels are the strips' as they are, with nothing blended;
-// otherwise false, and nothing is put. `area` is in the painter's
-// coordinates, `offset` moves them onto the device's.
-bool putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead, const QRect& area, const QPoint& offset)
+// a format whose pixels are the strips' as they are, with nothing blended.
+// `area` is in the painter's coordinates, `offset` moves them onto the
+// device's. Put: every strip is on the device. NotHere: nothing was put,
+// and the strips are to be drawn some other way. Undrawn: a strip could not
+// be drawn (the others may be on the device), and the page is to be drawn
+// whole.
+enum class Straight { Put, NotHere, Undrawn };
+
+Straight putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead, const QRect& area,
+                     const QPoint& offset)
 {
     PageAhead& a = *ahead;
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image || a.runs.empty())
-        return false;
+        return Straight::NotHere;
     auto* image = static_cast<QImage*>(device);
     if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
         || image->devicePixelRatio() != 1 || !image->isDetached())
-        return false;
+        return Straight::NotHere;
     if (painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver
         || painter.clipRegion().rectCount() > 1)
-        return false;
+        return Straight::NotHere;
     const QRect wanted = area.translated(offset);
     QRegion target(wanted);
     const QRegion system = engine->systemClip();
     if (!system.isEmpty()) {
         // The window's part being painted holds what the painter's clip asks for.
         if (!system.boundingRect().contains(wanted))
-            return false;
+            return Straight::NotHere;
         target &= system;
     }
     if (target.rectCount() > 1)
-        return false;
+        return Straight::NotHere;
     struct Put {
         std::shared_ptr<PageAhead> a;
         QRect into;  // on the device
@@ -3094,8 +3183,9 @@ bool putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead, con
         std::condition_variable done;
         std::vector<bool> claimed;
         size_t left = 0;
+        bool undrawn = false;
 
-        // Strip i's part, unless another thread has it.
+        // Strip i's part, drawn, unless another thread has it.
         void put(size_t i)
         {
             {
@@ -3106,12 +3196,16 @@ bool putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead, con
             }
             const PageAhead::Strip& strip = a->strips[i];
             const QRect part = strip.part.translated(offset) & into;
-            const int x = part.left() - offset.x() - strip.part.left();
-            const int y = part.top() - offset.y() - strip.part.top();
-            for (int row = 0; row < part.height(); ++row)
-                std::memcpy(bits + (part.top() + row) * stride + part.left() * 4,
-                            strip.picture.constScanLine(y + row) + x * 4, size_t(part.width()) * 4);
+            const bool drawn = !strip.picture.isNull();
+            if (drawn && !part.isEmpty()) {
+                const int x = part.left() - offset.x() - strip.part.left();
+                const int y = part.top() - offset.y() - strip.part.top();
+                for (int row = 0; row < part.height(); ++row)
+                    std::memcpy(bits + (part.top() + row) * stride + part.left() * 4,
+                                strip.picture.constScanLine(y + row) + x * 4, size_t(part.width()) * 4);
+            }
             std::lock_guard<std::mutex> l(lock);
+            undrawn = undrawn || (!drawn && !part.isEmpty());
             --left;
             done.notify_all();
         }
@@ -3120,18 +3214,40 @@ bool putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead, con
     job->a = ahead;
     job->into = target.boundingRect() & image->rect();
     job->offset = offset;
-    // The engine paints into these very pixels: nothing else shares them (detached).
+    // The engine paints into these very pixels: nothing else shares them
+    // (detached), and this thread waits in its paint until every strip is in.
     job->bits = const_cast<uchar*>(image->constBits());
     job->stride = image->bytesPerLine();
-    job->claimed.assign(a.strips.size(), false);
-    job->left = a.strips.size();
-    for (size_t i = 1; i < a.strips.size(); ++i)
-        a.runs[i % a.runs.size()]([job, i] { job->put(i); });
-    for (size_t i = 0; i < a.strips.size(); ++i)
+    // Only the strips that reach into the part painted are put or waited for.
+    job->claimed.assign(a.strips.size(), true);
+    for (size_t i = 0; i < a.strips.size(); ++i) {
+        if (!(a.strips[i].part.translated(offset) & job->into).isEmpty()) {
+            job->claimed[i] = false;
+            ++job->left;
+        }
+    }
+    std::vector<size_t> drawn;
+    {
+        std::lock_guard<std::mutex> l(a.lock);
+        for (size_t i = 0; i < a.strips.size(); ++i)
+            if (!job->claimed[i] && a.strips[i].done)
+                drawn.push_back(i);
+        if (drawn.size() < job->left)
+            a.putWhenDrawn = [job](size_t i) { job->put(i); };
+    }
+    for (size_t k = 1; k < drawn.size(); ++k)
+        a.runs[drawn[k] % a.runs.size()]([job, i = drawn[k]] { job->put(i); });
+    for (size_t i : drawn)
         job->put(i);
-    std::unique_lock<std::mutex> l(job->lock);
-    job->done.wait(l, [&] { return job->left == 0; });
-    return true;
+    {
+        std::unique_lock<std::mutex> l(job->lock);
+        job->done.wait(l, [&] { return job->left == 0; });
+    }
+    {
+        std::lock_guard<std::mutex> l(a.lock);
+        a.putWhenDrawn = nullptr;
+    }
+    return job->undrawn ? Straight::Undrawn : Straight::Put;
 }
 
 }  // namespace
@@ -3139,9 +3255,12 @@ bool putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead, con
 // The page copied from its strips, when it was drawn ahead for this
 // resolution and the painter puts its pixels on the device's as they are (a
 // screen at one device pixel to the pixel, moved by whole pixels).
-bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s)
+bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s,
+                     const std::function<const ReportPage*()>& counted)
 {
-    PageAhead* a = page.ahead.get();
+    // Held: the page may be gone once `counted` has given the one after it.
+    const std::shared_ptr<PageAhead> ahead = page.ahead;
+    PageAhead* a = ahead.get();
     if (!a || a->s != s || a->items != page.items.size())
         return false;
     const QPaintEngine* engine = painter.paintEngine();
@@ -3156,42 +3275,95 @@ bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s)
     // A part the strips do not hold (the page scrolled) is drawn.
     if (!a->part.contains(area) && !area.isEmpty())
         return false;
-    {
-        std::unique_lock<std::mutex> l(a->lock);
-        const auto drawn = [&] {
-            for (const PageAhead::Strip& strip : a->strips)
-                if (strip.part.intersects(area) && !strip.done)
-                    return false;
-            return true;
-        };
-        if (!drawn()) {
-            // A small part (a line whose count came in) is drawn sooner
-            // than the strips are waited for.
-            if (qint64(area.width()) * area.height() * 4 < qint64(a->part.width()) * a->part.height())
-                return false;
-            a->drawn.wait(l, drawn);
-        }
+    const auto drawn = [&] {
         for (const PageAhead::Strip& strip : a->strips)
-            if (strip.part.intersects(area) && strip.picture.isNull())
+            if (strip.part.intersects(area) && !strip.done)
                 return false;
+        return true;
+    };
+    {
+        // A small part (a line whose count came in) is drawn sooner than
+        // the strips are waited for.
+        std::lock_guard<std::mutex> l(a->lock);
+        if (!drawn() && qint64(area.width()) * area.height() * 4 < qint64(a->part.width()) * a->part.height())
+            return false;
     }
+    // The count's texts, drawn over the strips, are placed meanwhile.
+    QVector<ReportItem> counts;
+    for (int i : a->countTexts)
+        counts << page.items[i];
+    std::shared_ptr<const PagePaint> countsPlaced;
+    if (!counts.isEmpty())
+        countsPlaced = placeItems(counts, s, page.countToCome, joinBelow(painter));
     const QTransform onDevice = painter.deviceTransform();
     const QPoint offset(qRound(onDevice.dx()), qRound(onDevice.dy()));
-    if (onDevice.type() > QTransform::TxTranslate || !putStraight(painter, page.ahead, area, offset)) {
+    const Straight put =
+        onDevice.type() > QTransform::TxTranslate ? Straight::NotHere : putStraight(painter, ahead, area, offset);
+    if (put == Straight::Undrawn)
+        return false;
+    if (put == Straight::NotHere) {
+        {
+            std::unique_lock<std::mutex> l(a->lock);
+            a->drawn.wait(l, drawn);
+            for (const PageAhead::Strip& strip : a->strips)
+                if (strip.part.intersects(area) && strip.picture.isNull())
+                    return false;
+        }
         for (const PageAhead::Strip& strip : a->strips) {
             const QRect here = strip.part & area;
             if (!here.isEmpty())
                 painter.drawImage(here.topLeft(), strip.picture, here.translated(-strip.part.topLeft()));
         }
     }
-    if (!a->countTexts.isEmpty()) {
-        QVector<ReportItem> counts;
-        for (int i : a->countTexts)
-            counts << page.items[i];
-        paintItems(painter, counts, s, page.countToCome, nullptr);
+    const ReportPage* shown = counted ? counted() : &page;
+    if (!shown || shown->ahead != ahead || shown->items.size() != page.items.size())
+        return false;
+    if (!counts.isEmpty()) {
+        if (shown != &page) {
+            counts.clear();
+            for (int i : a->countTexts)
+                counts << shown->items[i];
+        }
+        paintItems(painter, counts, s, shown->countToCome, &countsPlaced);
     }
     return true;
 }
+
+namespace {
+
+// Where the strips of a page `height` pixels high end, so that each holds
+// about as much to draw: a row of pixels to fill and put, and each text's
+// glyphs on the row its middle is on. Each strip is a row high at least.
+std::vector<int> stripBottoms(const QVector<ReportItem>& items, double s, int height, int n)
+{
+    constexpr qint64 kPerRow = 1;    // filling and putting a row of pixels
+    constexpr qint64 kPerItem = 4;   // placing an item, drawing a line
+    std::vector<qint64> at(size_t(height), kPerRow);
+    qint64 total = qint64(height) * kPerRow;
+    for (const ReportItem& it : items) {
+        const int y = int(std::floor((it.rect.top() + it.rect.height() / 2) * s));
+        if (y < 0 || y >= height)
+            continue;
+        const qint64 w = kPerItem + (it.kind == ReportItem::Text ? it.text.size() : 0);
+        at[size_t(y)] += w;
+        total += w;
+    }
+    std::vector<int> bottoms;
+    qint64 sum = 0;
+    int y = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const qint64 goal = total * (i + 1) / n;
+        const int least = (bottoms.empty() ? 0 : bottoms.back()) + 1;
+        const int most = height - (n - 1 - i);  // a row left for each strip after it
+        while (y < most && (y < least || sum < goal))
+            sum += at[size_t(y++)];
+        bottoms.push_back(y);
+    }
+    bottoms.push_back(height);
+    return bottoms;
+}
+
+}  // namespace
 
 namespace {
 
@@ -3591,10 +3763,10 @@ struct PagedLayout::Impl : PageSink {
         a->items = first.items.size();
         a->countTexts = first.countTexts;
         const int n = qMin(int(drawOn.size()), a->part.height());
+        const std::vector<int> bottoms = stripBottoms(first.items, s, a->part.height(), n);
         for (int i = 0, top = 0; i < n; ++i) {
-            const int bottom = a->part.height() * (i + 1) / n;
-            a->strips.push_back(PageAhead::Strip{QRect(0, top, a->part.width(), bottom - top), {}, false});
-            top = bottom;
+            a->strips.push_back(PageAhead::Strip{QRect(0, top, a->part.width(), bottoms[size_t(i)] - top), {}, false});
+            top = bottoms[size_t(i)];
         }
         a->runs = drawOn;
         first.ahead = a;

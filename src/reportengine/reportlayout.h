@@ -309,9 +309,13 @@ QString pageText(const ReportPage& page, const QMarginsF& margins);
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm);
 // A page drawn ahead for this resolution, copied from its picture onto a
 // screen (its drawing waited for), white paper and all, with the texts that
-// hold the count drawn over it: false (nothing drawn) when there is none for
-// this resolution and painter, and the page is drawn (paintPage).
-bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double pixelsPerMm);
+// hold the count drawn over it: false when there is none for this
+// resolution and painter, and the page is to be drawn (paintPage).
+// `counted`, once the picture is on the screen, gives the page whose count's
+// texts are drawn over it (the count may have been filled in meanwhile):
+// nullptr, or a page drawn otherwise, and false is returned.
+bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double pixelsPerMm,
+                     const std::function<const ReportPage*()>& counted = {});
 // The boxes (in millimetres) of the texts of a page shown before its count
 // that will hold the count: what changes on it once the count is known.
 QVector<QRectF> countRects(const ReportPage& page);

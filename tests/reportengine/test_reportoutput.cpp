@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace hotel;
@@ -350,6 +351,7 @@ TEST(ReportOutput, AFirstPageDrawnAheadShowsThePixelsOfThePageDrawnOnTheScreen)
     const QImage countless = painted(*first, {});
     const QVector<QRectF> countAt = countRects(*first);
     ASSERT_EQ(countAt.size(), 1);
+    const ReportPage beforeCount = *first;  // as a screen holds it while the rest is laid out
 
     // The count filled in (the rest laid out): drawn over the picture as the
     // page drawn on the screen has it.
@@ -374,6 +376,23 @@ TEST(ReportOutput, AFirstPageDrawnAheadShowsThePixelsOfThePageDrawnOnTheScreen)
     const int handed = drawn;
     EXPECT_TRUE(painted(*counted, {}) == whole);
     EXPECT_EQ(drawn, handed + 2);
+    // The count come in while the picture was waited for: the page shown
+    // before it is put, and the count's texts are drawn as the page after
+    // it has them. One given as gone, or drawn otherwise, is not put over.
+    auto paintedUntil = [&](const ReportPage& shown, const ReportPage* after) {
+        QImage out(size, QImage::Format_RGB32);
+        out.fill(Qt::red);
+        QPainter p(&out);
+        const bool put = paintDrawnAhead(p, shown, pxPerMm, [&] { return after; });
+        return std::make_pair(put, out);
+    };
+    ASSERT_TRUE(beforeCount.countToCome);
+    const auto countCame = paintedUntil(beforeCount, counted);
+    EXPECT_TRUE(countCame.first);
+    EXPECT_TRUE(countCame.second == whole);
+    EXPECT_FALSE(paintedUntil(beforeCount, nullptr).first);
+    const ReportPage otherwise = direct(*counted);
+    EXPECT_FALSE(paintedUntil(beforeCount, &otherwise).first);
 
     // Drawn for a screen that shows the page's top half: that half is
     // copied, a paint reaching past it draws the page.
