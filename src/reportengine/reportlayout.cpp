@@ -3019,36 +3019,35 @@ public:
     {
         const qsizetype stride = qsizetype(size.width()) * 4;
         const size_t bytes = size_t(stride) * size_t(size.height());
-        std::unique_ptr<uchar[]> block;
-        size_t have = 0;
+        std::unique_ptr<Block> block;
         {
             std::lock_guard<std::mutex> l(lock());
             // The one given back last first: the likeliest to be in a cache still.
             auto& kept = blocks();
             for (auto i = kept.rbegin(); i != kept.rend(); ++i) {
-                if (i->second >= bytes) {
-                    block = std::move(i->first);
-                    have = i->second;
+                if ((*i)->bytes >= bytes) {
+                    block = std::move(*i);
                     kept.erase(std::next(i).base());
-                    keptBytes() -= have;
+                    keptBytes() -= block->bytes;
                     break;
                 }
             }
         }
         if (!block) {
-            block.reset(new (std::nothrow) uchar[bytes]);
-            have = bytes;
-            if (!block)
+            block = std::make_unique<Block>();
+            block->bits.reset(new (std::nothrow) uchar[bytes]);
+            block->bytes = bytes;
+            if (!block->bits)
                 return QImage();
         }
-        auto* held = new Held{std::move(block), have};
-        return QImage(held->bits.get(), size.width(), size.height(), stride, QImage::Format_RGB32, &giveBack, held);
+        uchar* bits = block->bits.get();
+        return QImage(bits, size.width(), size.height(), stride, QImage::Format_RGB32, &giveBack, block.release());
     }
 
 private:
-    struct Held {
+    struct Block {
         std::unique_ptr<uchar[]> bits;
-        size_t bytes;
+        size_t bytes = 0;
     };
     static constexpr size_t kMostKept = size_t(12) << 20;
     // Never destroyed: a page may be freed on its way out of the process.
@@ -3057,9 +3056,9 @@ private:
         static auto* m = new std::mutex;
         return *m;
     }
-    static std::vector<std::pair<std::unique_ptr<uchar[]>, size_t>>& blocks()
+    static std::vector<std::unique_ptr<Block>>& blocks()
     {
-        static auto* b = new std::vector<std::pair<std::unique_ptr<uchar[]>, size_t>>;
+        static auto* b = new std::vector<std::unique_ptr<Block>>;
         return *b;
     }
     static size_t& keptBytes()
@@ -3069,18 +3068,14 @@ private:
     }
     static void giveBack(void* info)
     {
-        std::unique_ptr<Held> held(static_cast<Held*>(info));
+        std::unique_ptr<Block> block(static_cast<Block*>(info));
         std::lock_guard<std::mutex> l(lock());
-        if (keptBytes() + held->bytes > kMostKept)
+        if (keptBytes() + block->bytes > kMostKept)
             return;
-        keptBytes() += held->bytes;
-        blocks().emplace_back(std::move(held->bits), held->bytes);
+        keptBytes() += block->bytes;
+        blocks().push_back(std::move(block));
     }
 };
-
-}  // namespace
-
-namespace {
 
 void drawStrip(PageAhead& a, size_t strip, const QVector<ReportItem>& items)
 {
@@ -3289,9 +3284,13 @@ bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s,
             return false;
     }
     // The count's texts, drawn over the strips, are placed meanwhile.
-    QVector<ReportItem> counts;
-    for (int i : a->countTexts)
-        counts << page.items[i];
+    const auto countsOf = [&](const ReportPage& of) {
+        QVector<ReportItem> texts;
+        for (int i : a->countTexts)
+            texts << of.items[i];
+        return texts;
+    };
+    QVector<ReportItem> counts = countsOf(page);
     std::shared_ptr<const PagePaint> countsPlaced;
     if (!counts.isEmpty())
         countsPlaced = placeItems(counts, s, page.countToCome, joinBelow(painter));
@@ -3319,11 +3318,8 @@ bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double s,
     if (!shown || shown->ahead != ahead || shown->items.size() != page.items.size())
         return false;
     if (!counts.isEmpty()) {
-        if (shown != &page) {
-            counts.clear();
-            for (int i : a->countTexts)
-                counts << shown->items[i];
-        }
+        if (shown != &page)
+            counts = countsOf(*shown);
         paintItems(painter, counts, s, shown->countToCome, &countsPlaced);
     }
     return true;
@@ -3362,10 +3358,6 @@ std::vector<int> stripBottoms(const QVector<ReportItem>& items, double s, int he
     bottoms.push_back(height);
     return bottoms;
 }
-
-}  // namespace
-
-namespace {
 
 // The first rows of a report laid out as its rows come: enough to decide its
 // column types and share out automatic columns.
