@@ -146,6 +146,63 @@ private:
     frmReportPreview* m_preview;
 };
 
+namespace {
+// The page's number and the count: the size of the longest it will say, so
+// that a new text (the count come in, another page) neither lays the bar out
+// again nor draws the buttons beside it again. Sized afresh with its font.
+// A text that changes while the last is still to be drawn is drawn in its
+// place: the count coming in during the page's paint draws the label once.
+class PageLabel : public QLabel {
+public:
+    explicit PageLabel(QWidget* parent) : QLabel(parent)
+    {
+        setAlignment(Qt::AlignCenter);
+        fit();
+    }
+
+    void say(const QString& shown)
+    {
+        if (shown == text())
+            return;
+        if (!m_toDraw || !isVisible()) {
+            setText(shown);
+            m_toDraw = isVisible();
+            return;
+        }
+        // Its paint is to come already: no second one is asked for.
+        const bool off = testAttribute(Qt::WA_UpdatesDisabled);
+        setAttribute(Qt::WA_UpdatesDisabled, true);
+        setText(shown);
+        setAttribute(Qt::WA_UpdatesDisabled, off);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        m_toDraw = false;
+        QLabel::paintEvent(e);
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            fit();
+    }
+
+private:
+    void fit()
+    {
+        const QString shown = text();
+        setText(QStringLiteral("Page 8888 of 8888..."));
+        const QSize longest = sizeHint();
+        setText(shown);
+        setFixedSize(longest);
+    }
+
+    bool m_toDraw = false;  // a text set since it was last drawn
+};
+}  // namespace
+
 frmReportPreview::frmReportPreview(ReportDocument doc) : frmReportPreview(PagedReport::of(std::move(doc))) {}
 
 frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_report(std::move(report))
@@ -166,13 +223,8 @@ frmReportPreview::frmReportPreview(std::shared_ptr<PagedReport> report) : m_repo
     };
     cmdFirst = button(QStringLiteral("|<"), QStringLiteral("cmdFirst"), &frmReportPreview::cmdFirst_Click);
     cmdPrevious = button(QStringLiteral("<"), QStringLiteral("cmdPrevious"), &frmReportPreview::cmdPrevious_Click);
-    lblPage = new QLabel(this);
+    lblPage = new PageLabel(this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
-    // Room for the longest label it will show, so that the bar is not laid
-    // out again (and every button beside the label drawn again) each time
-    // the count comes in or the page changes.
-    lblPage->setAlignment(Qt::AlignCenter);
-    lblPage->setMinimumWidth(lblPage->fontMetrics().horizontalAdvance(QStringLiteral("Page 8888 of 8888...")));
     bar->addWidget(lblPage);
     cmdNext = button(QStringLiteral(">"), QStringLiteral("cmdNext"), &frmReportPreview::cmdNext_Click);
     cmdLast = button(QStringLiteral(">|"), QStringLiteral("cmdLast"), &frmReportPreview::cmdLast_Click);
@@ -278,10 +330,11 @@ void frmReportPreview::updateControls()
     // "Page 1 of 12..." while the count is not known yet; "Page 1 of ..."
     // while it is being taken, after the first page showed.
     m_labelToCome = m_report->countToCome();
+    auto* label = static_cast<PageLabel*>(lblPage);
     if (m_labelToCome)
-        lblPage->setText(QStringLiteral("Page %1 of ...").arg(m_page + 1));
+        label->say(QStringLiteral("Page %1 of ...").arg(m_page + 1));
     else
-        lblPage->setText(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(more ? QStringLiteral("...") : QString()));
+        label->say(QStringLiteral("Page %1 of %2%3").arg(n ? m_page + 1 : 0).arg(n).arg(more ? QStringLiteral("...") : QString()));
     lblZoom->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
     cmdFirst->setEnabled(m_page > 0);
     cmdPrevious->setEnabled(m_page > 0);

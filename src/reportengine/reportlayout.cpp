@@ -2789,15 +2789,41 @@ QRectF reachOf(const ReportItem& it, const QRectF& box, double s)
     return box.adjusted(-spare, -spare, spare, spare);
 }
 
-std::shared_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s, bool hideCount, double join)
+// The items that may mark a part of the page (in device pixels), by their
+// place on it, but those `leftOut` numbers (in order).
+std::vector<int> itemsReaching(const QVector<ReportItem>& items, const QRectF& part, double s,
+                               const QVector<int>& leftOut = {})
+{
+    std::vector<int> reaching;
+    reaching.reserve(size_t(items.size()));
+    auto out = leftOut.cbegin();
+    for (int i = 0; i < items.size(); ++i) {
+        if (out != leftOut.cend() && *out == i) {
+            ++out;
+            continue;
+        }
+        const ReportItem& it = items[i];
+        const QRectF box(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
+        if (reachOf(it, box, s).intersects(part))
+            reaching.push_back(i);
+    }
+    return reaching;
+}
+
+// Places `items`, or with `only` just those of them it numbers (in their
+// order): a part of the page, which is never kept as the page's.
+std::shared_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s, bool hideCount, double join,
+                                      const std::vector<int>* only = nullptr)
 {
     auto page = std::make_shared<PagePaint>();
-    page->items = items;
+    if (!only)
+        page->items = items;
     page->s = s;
     page->hideCount = hideCount;
     page->joinBelow = join;
     page->thread = QThread::currentThread();
-    page->ops.reserve(items.size());
+    const qsizetype count = only ? qsizetype(only->size()) : items.size();
+    page->ops.reserve(size_t(count));
     // The glyph run being gathered.
     bool open = false, joins = false;
     QRawFont font;
@@ -2822,7 +2848,8 @@ std::shared_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s
         pos = {};
         open = false;
     };
-    for (const ReportItem& it : items) {
+    for (qsizetype k = 0; k < count; ++k) {
+        const ReportItem& it = items[only ? (*only)[size_t(k)] : k];
         const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
         switch (it.kind) {
         case ReportItem::Text: {
@@ -2959,17 +2986,11 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s, b
     // just filled in) places only the items that reach into it: placing the
     // others is all lost. One of most of the page places it all.
     if (painter.hasClipping()) {
-        const QRectF shown = painter.clipBoundingRect();
-        QVector<ReportItem> reaching;
-        for (const ReportItem& it : items) {
-            const QRectF r(it.rect.left() * s, it.rect.top() * s, it.rect.width() * s, it.rect.height() * s);
-            if (reachOf(it, r, s).intersects(shown))
-                reaching << it;
-        }
-        if (reaching.size() * 2 < items.size()) {
+        const std::vector<int> reaching = itemsReaching(items, painter.clipBoundingRect(), s);
+        if (qsizetype(reaching.size()) * 2 < items.size()) {
             if (keep)
                 keep->reset();  // no longer the page's items
-            drawPlaced(painter, *placeItems(reaching, s, hideCount, join));
+            drawPlaced(painter, *placeItems(items, s, hideCount, join, &reaching));
             return;
         }
     }
@@ -3012,10 +3033,13 @@ namespace {
 
 // The strips' pixels, kept for the next page drawn ahead: memory the
 // system has just handed over is filled page by page on first touch, a
-// good part of a strip's drawing. A few pages' worth at most.
+// good part of a strip's drawing. A block is made white paper again as it
+// is given back (on the thread that lets the page go, not on one drawing a
+// page someone waits for). A few pages' worth at most.
 class StripMemory {
 public:
-    static QImage image(const QSize& size)
+    // Pixels for a strip of `size`, white paper already when `white`.
+    static QImage image(const QSize& size, bool& white)
     {
         const qsizetype stride = qsizetype(size.width()) * 4;
         const size_t bytes = size_t(stride) * size_t(size.height());
@@ -3035,19 +3059,24 @@ public:
         }
         if (!block) {
             block = std::make_unique<Block>();
-            block->bits.reset(new (std::nothrow) uchar[bytes]);
+            block->bits.reset(new (std::nothrow) quint32[block->words(bytes)]);
             block->bytes = bytes;
             if (!block->bits)
                 return QImage();
         }
-        uchar* bits = block->bits.get();
+        white = block->white;
+        block->white = false;  // drawn on from now
+        auto* bits = reinterpret_cast<uchar*>(block->bits.get());
         return QImage(bits, size.width(), size.height(), stride, QImage::Format_RGB32, &giveBack, block.release());
     }
 
 private:
     struct Block {
-        std::unique_ptr<uchar[]> bits;
+        std::unique_ptr<quint32[]> bits;
         size_t bytes = 0;
+        bool white = false;  // every pixel white paper
+
+        static size_t words(size_t bytes) { return (bytes + 3) / 4; }
     };
     static constexpr size_t kMostKept = size_t(12) << 20;
     // Never destroyed: a page may be freed on its way out of the process.
@@ -3066,15 +3095,26 @@ private:
         static size_t n = 0;
         return n;
     }
+    static bool roomFor(size_t bytes)
+    {
+        std::lock_guard<std::mutex> l(lock());
+        return keptBytes() + bytes <= kMostKept;
+    }
     static void giveBack(void* info)
     {
         std::unique_ptr<Block> block(static_cast<Block*>(info));
+        if (!roomFor(block->bytes))
+            return;
+        // Outside the lock: another strip may be handed out meanwhile.
+        std::fill_n(block->bits.get(), Block::words(block->bytes), kWhite);
+        block->white = true;
         std::lock_guard<std::mutex> l(lock());
         if (keptBytes() + block->bytes > kMostKept)
             return;
         keptBytes() += block->bytes;
         blocks().push_back(std::move(block));
     }
+    static constexpr quint32 kWhite = 0xffffffffu;  // Qt::white in Format_RGB32
 };
 
 void drawStrip(PageAhead& a, size_t strip, const QVector<ReportItem>& items)
@@ -3085,27 +3125,16 @@ void drawStrip(PageAhead& a, size_t strip, const QVector<ReportItem>& items)
         // Nothing is drawn once the application is closing: its fonts go.
         if (!QCoreApplication::closingDown()) {
             // The items that reach into the strip, but the count's texts.
-            const QRectF within(part);
-            QVector<ReportItem> rest;
-            auto count = a.countTexts.cbegin();
-            for (int i = 0; i < items.size(); ++i) {
-                if (count != a.countTexts.cend() && *count == i) {
-                    ++count;
-                    continue;
-                }
-                const ReportItem& it = items[i];
-                const QRectF box(it.rect.left() * a.s, it.rect.top() * a.s, it.rect.width() * a.s,
-                                 it.rect.height() * a.s);
-                if (reachOf(it, box, a.s).intersects(within))
-                    rest << it;
-            }
-            picture = StripMemory::image(part.size());
+            const std::vector<int> rest = itemsReaching(items, QRectF(part), a.s, a.countTexts);
+            bool white = false;
+            picture = StripMemory::image(part.size(), white);
             if (!picture.isNull()) {
-                picture.fill(Qt::white);
+                if (!white)
+                    picture.fill(Qt::white);
                 QPainter painter(&picture);
                 painter.translate(-part.topLeft());
                 painter.setClipRect(part);
-                paintItems(painter, rest, a.s, false, nullptr);
+                drawPlaced(painter, *placeItems(items, a.s, false, joinBelow(painter), &rest));
             }
         }
     } catch (...) {

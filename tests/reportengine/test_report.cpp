@@ -933,6 +933,10 @@ TEST_F(ReportTest, APreviewDrawsAgainOnlyWhatItsNextPrintChanges)
     closePreviews();
 }
 
+// The charges, their pages counted at the head of each, their number at the end.
+const char* const kCountedCharges = "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
+                                    "band detail\n  columns auto\nband report-footer\n  text \"{count} charges\"\n";
+
 // A report that counts its pages is laid out on a thread of its own as its
 // rows are read: the preview shows its first page while that layout ends,
 // and once shown it is counted. What that pass laid out stands only where it
@@ -942,8 +946,7 @@ TEST_F(ReportTest, APreviewDrawsAgainOnlyWhatItsNextPrintChanges)
 TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
 {
     addCharges(3000, 3000);
-    write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
-                            "  columns auto\nband report-footer\n  text \"{count} charges\"\n");
+    write("rptCounted.rpt", kCountedCharges);
     write("rptCountedFixed.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
                                  "band detail\n  column roomno \"Room\" w=20\n  column day \"Day\" w=30\n"
                                  "  column amount \"Amount\" w=30 align=right\n");
@@ -1062,6 +1065,64 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
     }
 }
 
+// A preview printed again whose count comes in while its page paints: the
+// label, fixed at the size of the longest it says, lays nothing out again,
+// and is drawn once, with the count, where the window shows it.
+TEST_F(ReportTest, APreviewPrintedAgainDrawsItsLabelOnceWithTheCountThatCameDuringItsPaint)
+{
+    addCharges(3000, 3000);
+    write("rptCounted.rpt", kCountedCharges);
+    ReportRequest r;
+    r.templateName = "rptCounted.rpt";
+    r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    ASSERT_EQ(openPreviews().size(), 1);
+    frmReportPreview* p = openPreviews().first();
+    ASSERT_TRUE(countedOnceShown(p));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QSize label = p->lblPage->size();
+    struct Count : QObject {
+        int paints = 0, layouts = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            layouts += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } label_, window_;
+    p->lblPage->installEventFilter(&label_);
+    p->installEventFilter(&window_);
+    // Half the rows: another count than the label showed.
+    const int before = p->pageCount();
+    r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno LIMIT 1500";
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    ASSERT_EQ(openPreviews().first(), p);
+    EXPECT_EQ(p->lblPage->text(), "Page 1 of ...");
+    // The layout beside the read ends before the page paints.
+    EXPECT_TRUE(p->report().settle());
+    QApplication::processEvents();
+    EXPECT_FALSE(p->countToCome());
+    ASSERT_LT(p->pageCount(), before);
+    const QString counted = QString("Page 1 of %1").arg(p->pageCount());
+    EXPECT_EQ(p->lblPage->text(), counted);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    p->lblPage->removeEventFilter(&label_);
+    p->removeEventFilter(&window_);
+    EXPECT_EQ(label_.paints, 1);
+    EXPECT_EQ(window_.layouts, 0);
+    EXPECT_EQ(p->lblPage->size(), label);
+    // What the window shows of it is what the label draws now.
+    if (auto* shown = dynamic_cast<QImage*>(p->window()->backingStore()->paintDevice())) {
+        const QRect at(p->lblPage->mapTo(p->window(), QPoint(0, 0)), label);
+        const QImage before = shown->copy(at);
+        p->lblPage->repaint();
+        EXPECT_TRUE(shown->copy(at) == before) << "the label on the screen does not say " << counted.toStdString();
+    }
+    closePreviews();
+}
+
 // A report opened for a screen returns once its rows are read, its layout
 // still going on another thread. Dropped at once, let go at once, or read
 // from at once, it is whole: the first page before its count, then every
@@ -1069,8 +1130,7 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
 TEST_F(ReportTest, AReportUsedOrDroppedWhileItsLayoutGoesOnIsWhole)
 {
     addCharges(3000, 3000);
-    write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\nband detail\n"
-                            "  columns auto\nband report-footer\n  text \"{count} charges\"\n");
+    write("rptCounted.rpt", kCountedCharges);
     ReportRequest r;
     r.templateName = "rptCounted.rpt";
     r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
