@@ -479,8 +479,10 @@ struct WorkSlot {
     WorkThread* thread = nullptr;
 };
 WorkSlot g_layoutSlot, g_freeingSlot;
-// The threads a preview's first page is drawn on, a strip across it each.
-constexpr int kDrawingThreads = 4;
+// The threads a preview's first page is drawn on, a strip across it each:
+// as many as half the cores, up to eight (a strip's glyphs are most of its
+// time, and thinner strips end sooner).
+constexpr int kDrawingThreads = 8;
 WorkSlot g_drawingSlots[kDrawingThreads];
 // The threads a report's plain rows' texts are made on ahead of its layout.
 constexpr int kTextThreads = 2;
