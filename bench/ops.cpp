@@ -331,6 +331,16 @@ void settleGeneratedHotel(Database& db)
         db.exec(QStringLiteral("VACUUM (ANALYZE, INDEX_CLEANUP ON) %1").arg(QLatin1String(table)));
 }
 
+void analyzeGeneratedHotel(Database& db)
+{
+    if (db.backend() != Backend::PostgreSQL)
+        return;
+    for (const char* table : kHotelTables)
+        db.exec(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
+    for (const char* table : kWorkTables)
+        db.exec(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
+}
+
 void vacuumAfterRun(Database& db, bool writes)
 {
     if (db.backend() != Backend::PostgreSQL)

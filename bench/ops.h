@@ -60,6 +60,13 @@ void clearHotel(Database& db);
 // that a bitmap scan still walks; and fresh statistics. Nothing on SQLite.
 void settleGeneratedHotel(Database& db);
 
+// On PostgreSQL, the statistics of the generated hotel's tables as a running
+// server keeps them, the rows left as they are: a generation writes a table
+// from empty within seconds, and statistics the server's own vacuum took
+// while it was empty would have it plan for none (a join of every bill
+// with every order line). Nothing on SQLite.
+void analyzeGeneratedHotel(Database& db);
+
 // On PostgreSQL, the dead rows and index entries a rolled-back run left,
 // taken away before the next run, so that each run starts from the hotel as
 // it was: the reports' work tables after every run (each print empties and

@@ -286,6 +286,7 @@ int main(int argc, char** argv)
         size.days = 3;
         size.firstDay = QDate::currentDate().addDays(-3);
         bench::generateHotel(*db, size);
+        bench::analyzeGeneratedHotel(*db);
         say(QStringLiteral("%1: %2 workstations for %3 s on %4 rooms")
                 .arg(postgres ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"))
                 .arg(stations)

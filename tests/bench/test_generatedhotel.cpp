@@ -41,6 +41,7 @@ protected:
         size.days = days > 0 ? days : 10 + rooms / 10;
         size.seed = 7;
         hotel = generateHotel(database(), size);
+        analyzeGeneratedHotel(database());
         prepareProgramValues(database(), hotel);
         ASSERT_FALSE(hotel.vacantRooms.isEmpty());
         ASSERT_FALSE(hotel.inHouseRooms.isEmpty());
