@@ -3095,23 +3095,19 @@ private:
         static size_t n = 0;
         return n;
     }
-    static bool roomFor(size_t bytes)
-    {
-        std::lock_guard<std::mutex> l(lock());
-        return keptBytes() + bytes <= kMostKept;
-    }
     static void giveBack(void* info)
     {
         std::unique_ptr<Block> block(static_cast<Block*>(info));
-        if (!roomFor(block->bytes))
-            return;
-        // Outside the lock: another strip may be handed out meanwhile.
+        {
+            // Its room taken first: the paper is made outside the lock.
+            std::lock_guard<std::mutex> l(lock());
+            if (keptBytes() + block->bytes > kMostKept)
+                return;
+            keptBytes() += block->bytes;
+        }
         std::fill_n(block->bits.get(), Block::words(block->bytes), kWhite);
         block->white = true;
         std::lock_guard<std::mutex> l(lock());
-        if (keptBytes() + block->bytes > kMostKept)
-            return;
-        keptBytes() += block->bytes;
         blocks().push_back(std::move(block));
     }
     static constexpr quint32 kWhite = 0xffffffffu;  // Qt::white in Format_RGB32
