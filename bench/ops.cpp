@@ -289,6 +289,15 @@ const char* const kHotelTables[] = {
 const char* const kWorkTables[] = {"tblBillHead", "tblBillSub", "tblGuestName", "tblGuestListPesk", "cityDemo",
                                    "front_cash", "tblAdminRev", "tblSerVatPesk", "tblGuestLedgerControl"};
 
+// A maintenance command run on each table a generation or a run writes.
+void onEveryTable(Database& db, const QString& command)
+{
+    for (const char* table : kHotelTables)
+        db.exec(command + QLatin1Char(' ') + QLatin1String(table));
+    for (const char* table : kWorkTables)
+        db.exec(command + QLatin1Char(' ') + QLatin1String(table));
+}
+
 }  // namespace
 
 void clearHotel(Database& db)
@@ -325,20 +334,14 @@ void settleGeneratedHotel(Database& db)
     std::printf("  kept the closed days' sums in %lld ms\n", (long long)kept.elapsed());
     if (db.backend() != Backend::PostgreSQL)
         return;
-    for (const char* table : kHotelTables)
-        db.exec(QStringLiteral("VACUUM (ANALYZE, INDEX_CLEANUP ON) %1").arg(QLatin1String(table)));
-    for (const char* table : kWorkTables)
-        db.exec(QStringLiteral("VACUUM (ANALYZE, INDEX_CLEANUP ON) %1").arg(QLatin1String(table)));
+    onEveryTable(db, QStringLiteral("VACUUM (ANALYZE, INDEX_CLEANUP ON)"));
 }
 
 void analyzeGeneratedHotel(Database& db)
 {
     if (db.backend() != Backend::PostgreSQL)
         return;
-    for (const char* table : kHotelTables)
-        db.exec(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
-    for (const char* table : kWorkTables)
-        db.exec(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
+    onEveryTable(db, QStringLiteral("ANALYZE"));
 }
 
 void vacuumAfterRun(Database& db, bool writes)

@@ -96,6 +96,19 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
         QTextStream(&f) << text;
     }
+    // Three thousand charges and their report rptCounted.rpt (the pages
+    // counted at the head of each, the charges' number at the end): a
+    // request for all of them, by room.
+    ReportRequest countedCharges()
+    {
+        addCharges(3000, 3000);
+        write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
+                                "band detail\n  columns auto\nband report-footer\n  text \"{count} charges\"\n");
+        ReportRequest r;
+        r.templateName = "rptCounted.rpt";
+        r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+        return r;
+    }
 
     QString folder() const { return m_folder.path(); }
     Database& d() { return database(); }
@@ -933,10 +946,6 @@ TEST_F(ReportTest, APreviewDrawsAgainOnlyWhatItsNextPrintChanges)
     closePreviews();
 }
 
-// The charges, their pages counted at the head of each, their number at the end.
-const char* const kCountedCharges = "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
-                                    "band detail\n  columns auto\nband report-footer\n  text \"{count} charges\"\n";
-
 // A report that counts its pages is laid out on a thread of its own as its
 // rows are read: the preview shows its first page while that layout ends,
 // and once shown it is counted. What that pass laid out stands only where it
@@ -945,8 +954,7 @@ const char* const kCountedCharges = "band page-header\n  text \"Page {PageNumber
 // the preview counts after its first paint.
 TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
 {
-    addCharges(3000, 3000);
-    write("rptCounted.rpt", kCountedCharges);
+    countedCharges();
     write("rptCountedFixed.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
                                  "band detail\n  column roomno \"Room\" w=20\n  column day \"Day\" w=30\n"
                                  "  column amount \"Amount\" w=30 align=right\n");
@@ -1070,11 +1078,7 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
 // and is drawn once, with the count, where the window shows it.
 TEST_F(ReportTest, APreviewPrintedAgainDrawsItsLabelOnceWithTheCountThatCameDuringItsPaint)
 {
-    addCharges(3000, 3000);
-    write("rptCounted.rpt", kCountedCharges);
-    ReportRequest r;
-    r.templateName = "rptCounted.rpt";
-    r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    ReportRequest r = countedCharges();
     ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
     ASSERT_EQ(openPreviews().size(), 1);
     frmReportPreview* p = openPreviews().first();
@@ -1129,11 +1133,7 @@ TEST_F(ReportTest, APreviewPrintedAgainDrawsItsLabelOnceWithTheCountThatCameDuri
 // page and the count as a print lays them out.
 TEST_F(ReportTest, AReportUsedOrDroppedWhileItsLayoutGoesOnIsWhole)
 {
-    addCharges(3000, 3000);
-    write("rptCounted.rpt", kCountedCharges);
-    ReportRequest r;
-    r.templateName = "rptCounted.rpt";
-    r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    ReportRequest r = countedCharges();
     r.destination = Destination::None;
     ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
     const ReportDocument whole = lastDocument();
