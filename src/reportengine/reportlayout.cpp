@@ -3216,8 +3216,9 @@ Straight putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead,
             }
             const PageAhead::Strip& strip = a->strips[i];
             const QRect part = strip.part.translated(offset) & into;
+            // Only strips that reach into `into` are put: `part` holds pixels.
             const bool drawn = !strip.picture.isNull();
-            if (drawn && !part.isEmpty()) {
+            if (drawn) {
                 const int x = part.left() - offset.x() - strip.part.left();
                 const int y = part.top() - offset.y() - strip.part.top();
                 for (int row = 0; row < part.height(); ++row)
@@ -3225,7 +3226,7 @@ Straight putStraight(QPainter& painter, const std::shared_ptr<PageAhead>& ahead,
                                 strip.picture.constScanLine(y + row) + x * 4, size_t(part.width()) * 4);
             }
             std::lock_guard<std::mutex> l(lock);
-            undrawn = undrawn || (!drawn && !part.isEmpty());
+            undrawn = undrawn || !drawn;
             --left;
             done.notify_all();
         }
