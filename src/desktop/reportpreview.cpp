@@ -354,6 +354,14 @@ void frmReportPreview::refresh()
     picPage->update();
 }
 
+void frmReportPreview::countIfUnseen()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QWidget* w = sub ? static_cast<QWidget*>(sub) : this;
+    if (!picPage->isVisible() || w->isMinimized() || window()->isMinimized())
+        askCount();
+}
+
 static double pixelsPerMmAt(double zoom, int logicalDpi)
 {
     const double dpi = logicalDpi > 0 ? logicalDpi : 96;
@@ -406,14 +414,19 @@ void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
         updateControls();
     // Shown with its count to come: the rest is counted once this paint is
     // on the screen, not before the clerk sees the page.
-    if (m_report->countToCome() && !m_countAsked) {
-        m_countAsked = true;
-        std::weak_ptr<PagedReport> shown = m_report;
-        QTimer::singleShot(0, this, [this, shown] {
-            if (shown.lock() == m_report)
-                countRest();
-        });
-    }
+    askCount();
+}
+
+void frmReportPreview::askCount()
+{
+    if (!m_report->countToCome() || m_countAsked)
+        return;
+    m_countAsked = true;
+    std::weak_ptr<PagedReport> shown = m_report;
+    QTimer::singleShot(0, this, [this, shown] {
+        if (shown.lock() == m_report)
+            countRest();
+    });
 }
 
 void frmReportPreview::countRest()
@@ -771,6 +784,7 @@ static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, Window
         bringToFront(f);
         frontOnceHandled(f, true);
     }
+    f->countIfUnseen();
     return f;
 }
 

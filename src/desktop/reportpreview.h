@@ -42,6 +42,9 @@ public:
     // counts them as it lays them out): its count is drawn blank, and the
     // rest is counted once the page has shown, then filled in and drawn again.
     bool countToCome() const { return m_report->countToCome(); }
+    // A preview that will not paint (opened minimised, or in a main window
+    // not shown) has the rest counted at once: no paint would ask for it.
+    void countIfUnseen();
     double zoom() const { return m_zoom; }
     QString pageText(int page) const { return m_report->pageText(page); }
     QString text() const { return m_report->text(); }
@@ -105,6 +108,7 @@ private:
     void refresh();
     void updateControls();
     void countRest();
+    void askCount();  // the rest counted once the events now due are delivered
     QString askFileName(const QString& caption, const QString& dialogName, const QString& suffix, const QString& filter);
 
     std::shared_ptr<PagedReport> m_report;

@@ -1127,6 +1127,43 @@ TEST_F(ReportTest, APreviewPrintedAgainDrawsItsLabelOnceWithTheCountThatCameDuri
     closePreviews();
 }
 
+// A preview that never paints (opened minimised, or in the work area of a
+// main window not shown, as a workstation's benchmark opens one) has its
+// count taken all the same once the events are delivered: no paint is
+// waited for.
+TEST_F(ReportTest, APreviewThatDoesNotPaintIsCountedAllTheSame)
+{
+    ReportRequest r = countedCharges();
+    r.destination = Destination::None;
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    const int pages = lastDocument().pageCount();
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    struct Case {
+        const char* what;
+        bool inHiddenArea;
+        WindowState state;
+    };
+    const Case cases[] = {
+        {"in the work area of a main window not shown", true, WindowState::Maximised},
+        {"opened minimised", false, WindowState::Minimised},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::setMdiArea(c.inHiddenArea ? area : nullptr);
+        r.destination = Destination::Preview;
+        r.windowState = c.state;
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        ASSERT_EQ(openPreviews().size(), 1);
+        frmReportPreview* p = openPreviews().first();
+        EXPECT_TRUE(countedOnceShown(p));
+        EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(pages));
+        closePreviews();
+    }
+    forms::setMdiArea(nullptr);
+}
+
 // A report opened for a screen returns once its rows are read, its layout
 // still going on another thread. Dropped at once, let go at once, or read
 // from at once, it is whole: the first page before its count, then every
