@@ -4,74 +4,6 @@ namespace hotel::outlets {
 
 QString bakeryRebillCaller() { return QStringLiteral("RebillB"); }
 
-namespace {
-
-// The bakery's report options: the main restaurant's rows on the bakery's
-// views, each on the bakery's own template, under the bakery's report names;
-// its control chart lists every bill of the period.
-QVector<ReportOption> bakeryReportOptions(const Outlet& o)
-{
-    QVector<ReportOption> rows = restaurantReportOptions(o);
-    const QString control = QStringLiteral("rptRestControl_B.rpt");
-    auto setFormula = [](ReportOption& r, const char* name, const QString& value) {
-        for (auto& f : r.formulas)
-            if (f.first == QLatin1String(name))
-                f.second = value;
-    };
-    for (ReportOption& r : rows) {
-        const QString c = r.control;
-        if (r.templ == QLatin1String("rptDtoDRestSalesCharge.rpt"))
-            r.templ = QStringLiteral("rptDtoDRestSalesCharge_B.rpt");
-        else if (c == QLatin1String("Option11"))
-            r.templ = QStringLiteral("rptRestDateWiseSlae_B.rpt");
-        else if (c == QLatin1String("Option15"))
-            r.templ = QStringLiteral("rptRestCollection_B.rpt");
-        // The executive meals are listed from the hotel-wide views, with no
-        // outlet condition, as the main restaurant's form lists them.
-        else if (c == QLatin1String("Option13"))
-            r.view = QStringLiteral("vwDailyExeMealsSummary");
-        else if (c == QLatin1String("Option14"))
-            r.view = QStringLiteral("vwDailyExeMealsStatement");
-        else if (c == QLatin1String("Option8")) {
-            r.templ = QStringLiteral("rptRestItemWiseSlaeNew_B.rpt");
-            r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_B_BF.rpt");
-            // The revenue footer's total after discount is what the bills received.
-            for (pos::PayModeSet& s : r.payModeSets)
-                if (s.button == QLatin1String("OptItemWiseRev"))
-                    s.netFromReceived = true;
-        } else if (c == QLatin1String("OptionResRevenue"))
-            r.templ = QStringLiteral("rptRestaurantRevenueB.rpt");
-        else if (c == QLatin1String("OptionRestSales")) {
-            r.templ = QStringLiteral("rptRestaurantSalesSummary_B.rpt");
-            r.caption = QStringLiteral("RESTAURANT SALES SUMMARY");
-        }
-        else if (c == QLatin1String("Option16")) {
-            r.templ = control;
-            for (ReportVariant& v : r.variants)
-                v.name = QStringLiteral("Date To Date Vantor Sales (%1)").arg(v.text);
-        } else if (c == QLatin1String("Option17")) {
-            r.templ = control;
-            setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Room Service)"));
-        } else if (c == QLatin1String("OptionRestAll")) {
-            r.templ = control;
-            setFormula(r, "forReportName", QStringLiteral("Bakery Daily All Revenue Statement"));
-        } else if (c == QLatin1String("OptionRestControl")) {
-            r.templ = control;
-            r.variantList.clear();
-            r.variantFormula.clear();
-            r.variants.clear();
-            r.filters.clear();
-            r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart (Bakery)"}};
-        } else if (c == QLatin1String("OptItemWiseInventory")) {
-            // The bakery's items among the restaurant's lines, under the bakery's brand.
-            setFormula(r, "forReportName", QStringLiteral("Restaurant Sales (Vantor)"));
-        }
-    }
-    return rows;
-}
-
-}  // namespace
-
 Outlet describeBakery()
 {
     // The main restaurant's values where the bakery does as it does (the
@@ -155,6 +87,15 @@ Outlet describeBakery()
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food {pct} %");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
+    // "Don't Add" leaves "&Process" as it was and goes to the service box;
+    // "&Ser." goes on to the VAT box. The diner's room is looked up only when picked.
+    o.billTab.dontAddToProcess = false;
+    o.billTab.serviceToVatButton = false;
+    o.billTab.roomLookupAsTyped = false;
+    o.breakfastTotalBlank = false;
+    // The item list's seventh and twelfth headings as the bakery's tab names them (over the PAX and the order type).
+    o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",
+                              "KOT #", "Date", "Time", "Waiter", "PAX", "User Id"};
 
     // ---- postings: "Bakery Bill" on SBA02, outlet 2; "_Vantor", "_Ombrine" on a card's commission
     o.postings.ledgerOutlet = QStringLiteral("BAKERY");
@@ -163,6 +104,7 @@ Outlet describeBakery()
     o.postings.postedTitle = QStringLiteral("Bakery Bill");
     o.postings.cityName = QStringLiteral("Vantor");
     o.postings.tipsText = QStringLiteral("TIPS");
+    o.postings.ownRowCardText = true;        // the card account's own row "Bakery(LUNCH)_Vantor"
     for (pos::PayModeRule& r : o.postings.payModes)
         if (r.mode == QLatin1String("Credit Card"))
             r.commissionCity = QStringLiteral("Ombrine");
@@ -215,7 +157,33 @@ Outlet describeBakery()
     required(o.reports).summaryRow = 0;
     required(o.reports).summaryName.clear();
     required(o.reports).rebillShown = true;
-    required(o.reports).options = bakeryReportOptions(o);
+    // Its report options: the main restaurant's rows on the bakery's views,
+    // each on the bakery's own template, under the bakery's report names; its
+    // executive meals from the hotel-wide views, and its control chart over
+    // every bill of the period.
+    o.reportRows.templates = {{"rptDtoDRestSalesCharge.rpt", "rptDtoDRestSalesCharge_B.rpt"},
+                              {"rptRestDateWiseSlae.rpt", "rptRestDateWiseSlae_B.rpt"},
+                              {"rptRestCollection.rpt", "rptRestCollection_B.rpt"},
+                              {"rptRestItemWiseSlaeNew.rpt", "rptRestItemWiseSlaeNew_B.rpt"},
+                              {"rptRestItemWiseSlaeNewBF.rpt", "rptRestItemWiseSlaeNew_B_BF.rpt"},
+                              {"rptRestaurantRevenue.rpt", "rptRestaurantRevenueB.rpt"},
+                              {"rptRestaurantSalesSummary.rpt", "rptRestaurantSalesSummary_B.rpt"},
+                              {"rptRestControl.rpt", "rptRestControl_B.rpt"}};
+    o.reportRows.changes = {
+        {.control = "Option13", .view = "vwDailyExeMealsSummary"},
+        {.control = "Option14", .view = "vwDailyExeMealsStatement"},
+        // The revenue footer's total after discount is what the bills received.
+        {.control = "Option8", .netFromReceivedSet = "OptItemWiseRev"},
+        {.control = "OptionRestSales", .caption = "RESTAURANT SALES SUMMARY"},
+        {.control = "Option16", .variantNames = "Date To Date Vantor Sales (%1)"},
+        {.control = "Option17", .reportName = "Multi Payment Receive (Room Service)"},
+        {.control = "OptionRestAll", .reportName = "Bakery Daily All Revenue Statement"},
+        {.control = "OptionRestControl", .reportName = "Date To Date Control Chart (Bakery)", .oneChart = true,
+         .filters = QVector<ReportFilter>{}},
+        // The bakery's items among the restaurant's lines, under the bakery's brand.
+        {.control = "OptItemWiseInventory", .reportName = "Restaurant Sales (Vantor)"},
+    };
+    required(o.reports).options = restaurantReportOptions(o);
     required(o.bookings).reportTemplate = QStringLiteral("rptRestCollection_BAdv.rpt");
     return o;
 }

@@ -76,70 +76,6 @@ QVector<pos::PayModeRule> barPayModes()
     return {cash, card, mBanking, cheque, complimentary, voided, multi};
 }
 
-// The bar's report options: the main restaurant's rows on the bar's views,
-// with the bar's own templates and report names, its control chart over
-// every bill but the conference charge, and the hidden one-day statement.
-QVector<ReportOption> barReportOptions(const Outlet& o)
-{
-    QVector<ReportOption> rows = restaurantReportOptions(o);
-    const QString control = QStringLiteral("rptRestControl_K.rpt");
-    const ReportFilter revenueOnly{QStringLiteral("payment"), {"Void", "Complimentary", "House Use"}, true};
-    const ReportFilter noConference{QStringLiteral("scode"), {QStringLiteral("JSC01")}, true};
-    auto setFormula = [](ReportOption& r, const char* name, const QString& value) {
-        for (auto& f : r.formulas)
-            if (f.first == QLatin1String(name))
-                f.second = value;
-    };
-    for (ReportOption& r : rows) {
-        const QString c = r.control;
-        if (r.templ == QLatin1String("rptDtoDRestSalesCharge.rpt"))
-            r.templ = QStringLiteral("rptDtoDRestSalesCharge_K.rpt");
-        else if (c == QLatin1String("Option11"))
-            r.templ = QStringLiteral("rptRestDateWiseSlae_K.rpt");
-        else if (c == QLatin1String("Option15"))
-            r.templ = QStringLiteral("rptRestCollection_K.rpt");
-        else if (c == QLatin1String("Option8")) {
-            r.templ = QStringLiteral("rptRestItemWiseSlaeNew_K.rpt");
-            r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_K_FB.rpt");
-        } else if (c == QLatin1String("OptionRestSales")) {
-            r.caption = QStringLiteral("RESTAURANT SALES SUMMARY");
-            r.templ = QStringLiteral("rptRestaurantSalesSummary_B.rpt");
-        } else if (c == QLatin1String("Option16")) {
-            r.templ = control;
-            for (ReportVariant& v : r.variants)
-                v.name = QStringLiteral("Date To Date Tolvex Bar Sales (%1)").arg(v.text);
-        } else if (c == QLatin1String("Option17")) {
-            r.templ = control;
-            setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Tolvex Bar)"));
-        } else if (c == QLatin1String("OptionRestAll")) {
-            r.templ = control;
-            setFormula(r, "forReportName", QStringLiteral("DAILY All REVENUE STATEMENT (Tolvex Bar)"));
-        } else if (c == QLatin1String("OptionRestControl")) {
-            r.templ = control;
-            r.variantList.clear();
-            r.variantFormula.clear();
-            r.variants.clear();
-            r.filters = {noConference};
-            r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart (Tolvex Bar)"}};
-        } else if (c == QLatin1String("OptItemWiseInventory"))
-            setFormula(r, "forReportName", QStringLiteral("Bar"));
-    }
-    ReportOption old;
-    old.control = QStringLiteral("Option18");
-    old.caption = QStringLiteral("Old Report");
-    old.shown = false;
-    old.busyPointer = false;
-    old.templ = QStringLiteral("rptRestControl_K_old.rpt");
-    old.view = required(o.reports).postingView;
-    old.dateColumn = QStringLiteral("date");
-    old.reportingDay = true;
-    old.filters = {revenueOnly, noConference};
-    old.order = QStringLiteral("itemid");
-    old.formulas = {{"forDate", "{day}"}, {"forReportName", "DAILY All REVENUE STATEMENT (Tolvex Bar)"}};
-    rows << old;
-    return rows;
-}
-
 }  // namespace
 
 QString barRebillCaller() { return QStringLiteral("RebillBar"); }
@@ -177,6 +113,12 @@ Outlet describeBar()
     o.membershipTool = false;
     o.roomBox = false;
     o.pendingRoomLabel = QStringLiteral("R{room}");
+    // "Don't Add" leaves "&Process" as it was and goes to the service box;
+    // "&Ser." goes on to the VAT box. The diner's room is looked up only when picked.
+    o.billTab.dontAddToProcess = false;
+    o.billTab.serviceToVatButton = false;
+    o.billTab.roomLookupAsTyped = false;
+    o.breakfastTotalBlank = false;
 
     // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists
     // show without an outlet mark
@@ -307,7 +249,40 @@ Outlet describeBar()
     required(o.reports).summaryRow = 2;
     required(o.reports).summaryName = QStringLiteral("VELK LOUNGE");
     required(o.reports).breakfastList = false;
-    required(o.reports).options = barReportOptions(o);
+    // Its report options: the main restaurant's rows on the bar's views, with
+    // the bar's own templates and report names, its control chart over every
+    // bill but the conference charge, and the hidden one-day statement.
+    const ReportFilter noConference{QStringLiteral("scode"), {QStringLiteral("JSC01")}, true};
+    o.reportRows.templates = {{"rptDtoDRestSalesCharge.rpt", "rptDtoDRestSalesCharge_K.rpt"},
+                              {"rptRestDateWiseSlae.rpt", "rptRestDateWiseSlae_K.rpt"},
+                              {"rptRestCollection.rpt", "rptRestCollection_K.rpt"},
+                              {"rptRestItemWiseSlaeNew.rpt", "rptRestItemWiseSlaeNew_K.rpt"},
+                              {"rptRestItemWiseSlaeNewBF.rpt", "rptRestItemWiseSlaeNew_K_FB.rpt"},
+                              {"rptRestaurantSalesSummary.rpt", "rptRestaurantSalesSummary_B.rpt"},
+                              {"rptRestControl.rpt", "rptRestControl_K.rpt"}};
+    o.reportRows.changes = {
+        {.control = "OptionRestSales", .caption = "RESTAURANT SALES SUMMARY"},
+        {.control = "Option16", .variantNames = "Date To Date Tolvex Bar Sales (%1)"},
+        {.control = "Option17", .reportName = "Multi Payment Receive (Tolvex Bar)"},
+        {.control = "OptionRestAll", .reportName = "DAILY All REVENUE STATEMENT (Tolvex Bar)"},
+        {.control = "OptionRestControl", .reportName = "Date To Date Control Chart (Tolvex Bar)", .oneChart = true,
+         .filters = QVector<ReportFilter>{noConference}},
+        {.control = "OptItemWiseInventory", .reportName = "Bar"},
+    };
+    ReportOption old;
+    old.control = QStringLiteral("Option18");
+    old.caption = QStringLiteral("Old Report");
+    old.shown = false;
+    old.busyPointer = false;
+    old.templ = QStringLiteral("rptRestControl_K_old.rpt");
+    old.view = QStringLiteral("{postingView}");
+    old.dateColumn = QStringLiteral("date");
+    old.reportingDay = true;
+    old.filters = {{QStringLiteral("payment"), {"Void", "Complimentary", "House Use"}, true}, noConference};
+    old.order = QStringLiteral("itemid");
+    old.formulas = {{"forDate", "{day}"}, {"forReportName", "DAILY All REVENUE STATEMENT (Tolvex Bar)"}};
+    o.reportRows.own = {old};
+    required(o.reports).options = restaurantReportOptions(o);
     return o;
 }
 

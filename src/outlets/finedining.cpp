@@ -35,67 +35,6 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
 
 }  // namespace
 
-namespace {
-
-// The fine-dining report options: the main restaurant's rows on its own
-// views, each on its own template where it has one, under its own report
-// names; its control chart lists every bill of the period, its item-wise
-// sales and inventory report every kept line of its own order table.
-QVector<ReportOption> fineDiningReportOptions(const Outlet& o)
-{
-    QVector<ReportOption> rows = restaurantReportOptions(o);
-    const QString control = QStringLiteral("rptRestControl_R.rpt");
-    auto setFormula = [](ReportOption& r, const char* name, const QString& value) {
-        for (auto& f : r.formulas)
-            if (f.first == QLatin1String(name))
-                f.second = value;
-    };
-    for (ReportOption& r : rows) {
-        const QString c = r.control;
-        if (r.templ == QLatin1String("rptDtoDRestSalesCharge.rpt"))
-            r.templ = QStringLiteral("rptDtoDRestSalesCharge_R.rpt");
-        else if (c == QLatin1String("Option11"))
-            r.templ = QStringLiteral("rptRestDateWiseSlae_R.rpt");
-        else if (c == QLatin1String("Option15"))
-            r.templ = QStringLiteral("rptRestCollection_R.rpt");
-        // The executive meals are listed from the hotel-wide views, as on the
-        // other outlets' report windows.
-        else if (c == QLatin1String("Option13"))
-            r.view = QStringLiteral("vwDailyExeMealsSummary");
-        else if (c == QLatin1String("Option14"))
-            r.view = QStringLiteral("vwDailyExeMealsStatement");
-        else if (c == QLatin1String("Option8")) {
-            r.templ = QStringLiteral("rptRestItemWiseSlaeNew_R.rpt");
-            r.pickTemplate = QStringLiteral("rptRestItemWiseSlaeNew_RBF.rpt");
-        } else if (c == QLatin1String("Option16")) {
-            r.templ = control;
-            for (ReportVariant& v : r.variants)
-                v.name = QStringLiteral("Date To Date Velmor Sales (%1)").arg(v.text);
-        } else if (c == QLatin1String("Option17")) {
-            r.templ = control;
-            setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Velmor)"));
-        } else if (c == QLatin1String("OptionRestAll")) {
-            r.templ = control;
-            setFormula(r, "forReportName", QStringLiteral("DAILY All REVENUE STATEMENT (Velmor)"));
-        } else if (c == QLatin1String("OptionRestControl")) {
-            r.templ = control;
-            r.variantList.clear();
-            r.variantFormula.clear();
-            r.variants.clear();
-            r.filters.clear();
-            r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart(Velmor)"}};
-        } else if (c == QLatin1String("OptItemWiseInventory")) {
-            r.templ = QStringLiteral("rptDtoDRestItemWiseSales_R.rpt");
-            r.view = o.orders.linesTable;
-            r.filters = {{QStringLiteral("cancel"), {QStringLiteral("N")}, false}};
-            setFormula(r, "forReportName", QStringLiteral("Restaurant Sales (Velmor)"));
-        }
-    }
-    return rows;
-}
-
-}  // namespace
-
 Outlet describeFineDining()
 {
     Outlet o = describeMainRestaurant();
@@ -179,6 +118,12 @@ Outlet describeFineDining()
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
     o.bills.beverageDiscountLabel = QStringLiteral("Discount Beverage % {pct}");
     o.multiChequeSet = QStringLiteral("ChequeAccount");
+    // "Don't Add" leaves "&Process" as it was and goes to the service box;
+    // "&Ser." goes on to the VAT box. The diner's room is looked up only when picked.
+    o.billTab.dontAddToProcess = false;
+    o.billTab.serviceToVatButton = false;
+    o.billTab.roomLookupAsTyped = false;
+    o.breakfastTotalBlank = false;
 
     // ---- what it posts
     o.postings.ledgerOutlet = QStringLiteral("VELMOR");
@@ -186,6 +131,7 @@ Outlet describeFineDining()
     o.postings.folioCodeFromBill = true;
     o.postings.postedTitle = QStringLiteral("Velmor Bill");
     o.postings.cityName = QStringLiteral("Velmor");
+    o.postings.ownRowCardText = true;        // the card account's own row "FINE DINE(LUNCH)_Velmor"
     o.postings.payModes = fineDiningPayModes(o.postings.payModes);
     // Its card account table has no row for HA0118 to HA0121 (nor for the
     // M-Banking accounts HA0114 and HA0115): a card on one of them, in a card
@@ -244,7 +190,30 @@ Outlet describeFineDining()
     required(o.bookings).reportOutlet = 4;
     required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection_R");
     required(o.bookings).reportName = QStringLiteral("Restaurant (Velmor)");
-    required(o.reports).options = fineDiningReportOptions(o);
+    // Its report options: the main restaurant's rows on its own views, each
+    // on its own template where it has one, under its own report names; its
+    // executive meals from the hotel-wide views, its control chart over every
+    // bill of the period, its item-wise sales and inventory report over every
+    // kept line of its own order table.
+    o.reportRows.templates = {{"rptDtoDRestSalesCharge.rpt", "rptDtoDRestSalesCharge_R.rpt"},
+                              {"rptRestDateWiseSlae.rpt", "rptRestDateWiseSlae_R.rpt"},
+                              {"rptRestCollection.rpt", "rptRestCollection_R.rpt"},
+                              {"rptRestItemWiseSlaeNew.rpt", "rptRestItemWiseSlaeNew_R.rpt"},
+                              {"rptRestItemWiseSlaeNewBF.rpt", "rptRestItemWiseSlaeNew_RBF.rpt"},
+                              {"rptRestControl.rpt", "rptRestControl_R.rpt"},
+                              {"rptDtoDRestItemWiseSales.rpt", "rptDtoDRestItemWiseSales_R.rpt"}};
+    o.reportRows.changes = {
+        {.control = "Option13", .view = "vwDailyExeMealsSummary"},
+        {.control = "Option14", .view = "vwDailyExeMealsStatement"},
+        {.control = "Option16", .variantNames = "Date To Date Velmor Sales (%1)"},
+        {.control = "Option17", .reportName = "Multi Payment Receive (Velmor)"},
+        {.control = "OptionRestAll", .reportName = "DAILY All REVENUE STATEMENT (Velmor)"},
+        {.control = "OptionRestControl", .reportName = "Date To Date Control Chart(Velmor)", .oneChart = true,
+         .filters = QVector<ReportFilter>{}},
+        {.control = "OptItemWiseInventory", .view = "{linesTable}", .reportName = "Restaurant Sales (Velmor)",
+         .filters = QVector<ReportFilter>{{"cancel", {"N"}, false}}},
+    };
+    required(o.reports).options = restaurantReportOptions(o);
     return o;
 }
 

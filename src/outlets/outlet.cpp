@@ -192,6 +192,7 @@ QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOptio
         {"{menuOutlet}", o.catalogue ? required(o.catalogue).outlet : QString()},
         {"{menuTitle}", o.catalogue ? required(o.catalogue).printTitle : QString()},
         {"{outletName}", o.reports ? required(o.reports).outletName : QString()},
+        {"{linesTable}", o.orders.linesTable},
     };
     auto fill = [&values](QString& text) {
         if (!text.startsWith(QLatin1Char('{')))
@@ -465,7 +466,7 @@ Outlet describeMainRestaurant()
     required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection");
     required(o.bookings).reportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");
     required(o.bookings).reportName = QStringLiteral("Restaurant");
-    required(o.reports).options = reportOptionsOf(o, restaurantReportRows());
+    required(o.reports).options = restaurantReportOptions(o);
     return o;
 }
 
@@ -534,7 +535,57 @@ void removeOutletDescription(const QString& key)
         }
 }
 
-QVector<ReportOption> restaurantReportOptions(const Outlet& o) { return reportOptionsOf(o, restaurantReportRows()); }
+namespace {
+
+void changeRow(ReportOption& r, const ReportRowChange& c)
+{
+    if (!c.caption.isEmpty())
+        r.caption = c.caption;
+    if (!c.view.isEmpty())
+        r.view = c.view;
+    if (c.hidden)
+        r.shown = false;
+    if (c.filters)
+        r.filters = *c.filters;
+    if (c.oneChart) {
+        r.variantList.clear();
+        r.variantFormula.clear();
+        r.variants.clear();
+        r.formulas = {{QStringLiteral("forDate"), QStringLiteral("{period}")},
+                      {QStringLiteral("forReportName"), c.reportName}};
+    } else if (!c.reportName.isEmpty()) {
+        for (auto& f : r.formulas)
+            if (f.first == QLatin1String("forReportName"))
+                f.second = c.reportName;
+    }
+    if (!c.variantNames.isEmpty())
+        for (ReportVariant& v : r.variants)
+            v.name = c.variantNames.arg(v.text);
+    if (!c.netFromReceivedSet.isEmpty())
+        for (pos::PayModeSet& s : r.payModeSets)
+            if (s.button == c.netFromReceivedSet)
+                s.netFromReceived = true;
+}
+
+}  // namespace
+
+QVector<ReportOption> restaurantReportOptions(const Outlet& o)
+{
+    QVector<ReportOption> rows = restaurantReportRows();
+    for (ReportOption& r : rows) {
+        for (const auto& [from, to] : o.reportRows.templates) {
+            if (r.templ == from)
+                r.templ = to;
+            if (r.pickTemplate == from)
+                r.pickTemplate = to;
+        }
+        for (const ReportRowChange& c : o.reportRows.changes)
+            if (c.control == r.control)
+                changeRow(r, c);
+    }
+    rows += o.reportRows.own;
+    return reportOptionsOf(o, rows);
+}
 
 const Outlet& mainRestaurant() { return outletDescriptions().front(); }
 

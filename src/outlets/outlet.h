@@ -102,6 +102,28 @@ struct Buffets {
     QString postedTitle;            // the folio line's text of a buffet bill: "BUFFET"
 };
 
+// The outlet's report options where they differ from the main restaurant's
+// rows, which every outlet's report form starts from: the templates it
+// prints in a layout of its own, the rows it changes (by control) and rows of
+// its own after them.
+struct ReportRowChange {
+    // Each member has its default, so that a change names only what it changes.
+    QString control{};              // the row changed: "Option16"
+    QString caption{}, view{};      // empty: the row's own
+    QString reportName{};           // its forReportName; empty: the row's own
+    QString variantNames{};         // each variant's name, "%1" the variant's text; empty: the row's own
+    bool hidden = false;            // on the form, never shown
+    bool oneChart = false;          // no variants: the period and the report name alone, over `filters`
+    std::optional<QVector<ReportFilter>> filters{};  // the row's filters instead of its own
+    QString netFromReceivedSet{};   // the pay-mode set (its button) whose footer's total after discount
+                                    //   is what the bills received
+};
+struct ReportRows {
+    QVector<QPair<QString, QString>> templates;  // a main restaurant's template -> the outlet's (row and pick template)
+    QVector<ReportRowChange> changes;
+    QVector<ReportOption> own;      // after the main restaurant's rows, with their braced values
+};
+
 // An outlet: a desk of the point-of-sale core with the food-and-beverage
 // parts it has. A part it lacks registers none of its windows.
 struct Outlet : pos::Desk {
@@ -136,6 +158,21 @@ struct Outlet : pos::Desk {
                                               //   which lists the first items again (else the name stays)
     };
     LineEntry lineEntry;
+    // The bill tab where an outlet's differs from the main restaurant's.
+    struct BillTab {
+        // The bill item list's headings, over itemcode, itemname, quentity, unitprice, totalprice,
+        // tableno, person, KotMain, date, entrytime, waiterno, time, itementryuser.
+        QStringList itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "PAX",
+                                    "KOT #", "Date", "Time", "Waiter", "Terminal", "User Id"};
+        bool roomLookupAsTyped = true;   // the diner's room is looked up once its box holds three characters,
+                                         //   typed or set by the bill's load (else only when picked)
+        bool dontAddToProcess = true;    // "Don't Add" enables "&Process" and gives it the focus (else
+                                         //   Process stays as it was and the service box takes the focus)
+        bool serviceToVatButton = true;  // "&Ser." gives the focus to "&VAT" (else to the VAT box)
+    };
+    BillTab billTab;
+    bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative
+    ReportRows reportRows;               // its report options: the main restaurant's with these changes
 };
 
 // The main restaurant.
@@ -156,8 +193,8 @@ const QVector<Outlet>& outletDescriptions();
 // them is built again when it moves.
 quint64 outletDescriptionChanges();
 
-// The main restaurant's report options with the views, advance report and
-// menu of `o`: the rows another outlet's report form may take as they are.
+// The report options of `o`: the main restaurant's rows with its report
+// rows' changes and its own rows, on its views, advance report and menu.
 QVector<ReportOption> restaurantReportOptions(const Outlet& o);
 
 // Tests only (outlets.h's addOutletForTest, which also installs the outlet's

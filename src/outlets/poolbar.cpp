@@ -6,49 +6,7 @@ namespace hotel::outlets {
 
 namespace {
 
-// The report templates the pool bar prints in a layout of its own.
-const QPair<const char*, const char*> kOwnTemplates[] = {
-    {"rptDtoDRestSalesCharge.rpt", "rptDtoDRestSalesCharge_S.rpt"},
-    {"rptRestControl.rpt", "rptRestControl_S.rpt"},
-    {"rptRestDateWiseSlae.rpt", "rptRestDateWiseSlae_S.rpt"},
-    {"rptRestItemWiseSlaeNew.rpt", "rptRestItemWiseSlaeNew_S.rpt"},
-    {"rptRestItemWiseSlaeNewBF.rpt", "rptRestItemWiseSlaeNew_S_BF.rpt"},
-};
-
-// The options the pool bar's report form has but never shows.
-const char* const kHiddenOptions[] = {"Option15"};
-
 QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
-
-void setFormula(ReportOption& r, const char* name, const QString& value)
-{
-    for (auto& f : r.formulas)
-        if (f.first == QLatin1String(name))
-            f.second = value;
-}
-
-// The report names the pool bar's options print under, and its control
-// chart: every posting line of the period, with no order-type choice.
-void poolBarReportNames(ReportOption& r)
-{
-    const QString c = r.control;
-    if (c == QLatin1String("Option16")) {
-        for (ReportVariant& v : r.variants)
-            v.name = QStringLiteral("Date To Date Qird Sales (%1)").arg(v.text);
-    } else if (c == QLatin1String("Option17")) {
-        setFormula(r, "forReportName", QStringLiteral("Multi Payment Receive (Qird)"));
-    } else if (c == QLatin1String("OptItemWiseInventory")) {
-        setFormula(r, "forReportName", QStringLiteral("Restaurant Sales (Qird)"));
-    } else if (c == QLatin1String("OptionRestAll")) {
-        setFormula(r, "forReportName", QStringLiteral("DAILY All REVENUE STATEMENT (Qird)"));
-    } else if (c == QLatin1String("OptionRestControl")) {
-        r.variantList.clear();
-        r.variantFormula.clear();
-        r.variants.clear();
-        r.filters.clear();
-        r.formulas = {{"forDate", "{period}"}, {"forReportName", "Date To Date Control Chart(Qird)"}};
-    }
-}
 
 }  // namespace
 
@@ -135,6 +93,15 @@ Outlet describePoolBar()
     o.bills.foodDiscountLabel = QStringLiteral("Food Discount % {pct}");
     o.bills.beverageDiscountLabel = QStringLiteral("Beverage Discount % {pct}");
     o.multiChequeSet = QStringLiteral("ChequeAccount");
+    // "Don't Add" leaves "&Process" as it was and goes to the service box;
+    // "&Ser." goes on to the VAT box. The diner's room is looked up only when picked.
+    o.billTab.dontAddToProcess = false;
+    o.billTab.serviceToVatButton = false;
+    o.billTab.roomLookupAsTyped = false;
+    o.breakfastTotalBlank = false;
+    // The item list's seventh and twelfth headings as the pool bar's tab names them (over the PAX and the order type).
+    o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",
+                              "KOT #", "Date", "Time", "Waiter", "PAX", "User Id"};
 
     // ---- postings: ledger word "Qird", folio lines of outlet 5 under the bill's code
     o.postings.ledgerOutlet = QStringLiteral("QIRD");
@@ -184,19 +151,25 @@ Outlet describePoolBar()
     required(o.reports).tipsView = QStringLiteral("vwSalesAmtTips_S");
     required(o.reports).summaryRow = 0;
     required(o.reports).summaryName.clear();
+    // Its report options: the main restaurant's rows, the templates it
+    // prints in a layout of its own, the report names it prints under, and
+    // its control chart over every posting line of the period with no
+    // order-type choice; the collection report on the form but never shown.
+    o.reportRows.templates = {{"rptDtoDRestSalesCharge.rpt", "rptDtoDRestSalesCharge_S.rpt"},
+                              {"rptRestControl.rpt", "rptRestControl_S.rpt"},
+                              {"rptRestDateWiseSlae.rpt", "rptRestDateWiseSlae_S.rpt"},
+                              {"rptRestItemWiseSlaeNew.rpt", "rptRestItemWiseSlaeNew_S.rpt"},
+                              {"rptRestItemWiseSlaeNewBF.rpt", "rptRestItemWiseSlaeNew_S_BF.rpt"}};
+    o.reportRows.changes = {
+        {.control = "Option15", .hidden = true},
+        {.control = "Option16", .variantNames = "Date To Date Qird Sales (%1)"},
+        {.control = "Option17", .reportName = "Multi Payment Receive (Qird)"},
+        {.control = "OptItemWiseInventory", .reportName = "Restaurant Sales (Qird)"},
+        {.control = "OptionRestAll", .reportName = "DAILY All REVENUE STATEMENT (Qird)"},
+        {.control = "OptionRestControl", .reportName = "Date To Date Control Chart(Qird)", .oneChart = true,
+         .filters = QVector<ReportFilter>{}},
+    };
     required(o.reports).options = restaurantReportOptions(o);
-    for (ReportOption& r : required(o.reports).options) {
-        for (const auto& [from, to] : kOwnTemplates) {
-            if (r.templ == QLatin1String(from))
-                r.templ = QString::fromLatin1(to);
-            if (r.pickTemplate == QLatin1String(from))
-                r.pickTemplate = QString::fromLatin1(to);
-        }
-        for (const char* hidden : kHiddenOptions)
-            if (r.control == QLatin1String(hidden))
-                r.shown = false;
-        poolBarReportNames(r);
-    }
 
     // ---- the rebill: on its own card routing, its ledger word "Crumbel"
     required(o.rebill).window = QStringLiteral("frmRestRebillS");

@@ -31,19 +31,19 @@ BreakfastCounts breakfastCounts(Database& db, const QDate& businessDate)
     return c;
 }
 
-report::ReportRequest breakfastList(Database& db, const QDate& businessDate, const QDate& reportDate,
-                                    const QString& windowTitle)
+report::ReportRequest breakfastList(Database& db, const Outlet& o, const QDate& businessDate, const QDate& reportDate)
 {
     const BreakfastCounts c = breakfastCounts(db, businessDate);
     const qint64 total = c.total();
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptBreakfast.rpt");
-    r.windowTitle = windowTitle;
+    r.windowTitle = required(o.reports).windowTitle;
     r.formula(QStringLiteral("forTitle"), QStringLiteral("Report Date ") + reportDate.toString(QStringLiteral("dd-MMM-yyyy")))
         .formula(QStringLiteral("forInhouse"), QString::number(c.inHouse))
         .formula(QStringLiteral("forArrival"), QString::number(c.arrivals))
         .formula(QStringLiteral("forDeparture"), QString::number(c.departures))
-        .formula(QStringLiteral("forTotal"), (total < 0 ? QString() : QStringLiteral(" ")) + QString::number(total));
+        .formula(QStringLiteral("forTotal"), (total < 0 || !o.breakfastTotalBlank ? QString() : QStringLiteral(" ")) +
+                                                     QString::number(total));
     return r;
 }
 

@@ -23,9 +23,9 @@ struct BreakfastCounts {
     qint64 total() const { return inHouse + arrivals - departures; }
 };
 BreakfastCounts breakfastCounts(Database& db, const QDate& businessDate);
-// rptBreakfast.rpt with the counts; the title names `reportDate`.
-report::ReportRequest breakfastList(Database& db, const QDate& businessDate, const QDate& reportDate,
-                                    const QString& windowTitle);
+// rptBreakfast.rpt with the counts, in the outlet's report window; the
+// title names `reportDate`.
+report::ReportRequest breakfastList(Database& db, const Outlet& o, const QDate& businessDate, const QDate& reportDate);
 
 // The duplicate of bill `typed` (txtDuplicate as typed): nullopt for an
 // empty text; `running` when an order line of the bill is still open.

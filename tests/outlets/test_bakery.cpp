@@ -381,21 +381,27 @@ TEST_F(Bakery, LedgerRowsTakeTheRestaurantsTextsWithTheBakerysWords)
     }
 }
 
-// A card settles its commission under "_Ombrine", a multi payment's card part under "_Vantor".
+// A card settles its commission under "_Ombrine", a multi payment's card
+// part under "_Vantor"; the debit rows, the account's own among them, read
+// "_Vantor" on both.
 TEST_F(Bakery, ACardsCommissionIsOmbrineAndAMultiPaymentsCardPartVantor)
 {
+    auto rows = [&](qint64 bill) {
+        const RecordSet rs = database().query("SELECT AC_NO, PERTICULAR FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                              {QString::number(bill)});
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << variantText(rs.at(i, "AC_NO")) + " " + variantText(rs.at(i, "PERTICULAR"));
+        return out;
+    };
     const qint64 card = bsave(bline("5", "K0001", "1", "500")).bill;
     Settlement s = printed(parseTableRef("5"));
     s.payMode = "Credit Card";
     s.chargeTo = "EBL MASTER";
     ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND CR_Type = 'ADJUSTMENT' "
-                    "AND PERTICULAR = 'Bakery(LUNCH)(Bank Commission 3.50%)_Ombrine'",
-                    {QString::number(card)}),
-              1);
-    EXPECT_GE(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR = 'Bakery(LUNCH)_Vantor'",
-                    {QString::number(card)}),
-              1);
+    EXPECT_EQ(rows(card), (QStringList{"HA0002 Bakery(LUNCH)_Vantor", "HA0025 Bakery(LUNCH)_Vantor",
+                                       "HA0025 Bakery(LUNCH)(Bank Commission 3.50%)_Ombrine",
+                                       "HA0125 Bakery(LUNCH)_Vantor"}));
 
     const qint64 multi = bsave(bline("6", "K0001", "1", "500")).bill;
     Settlement m = printed(parseTableRef("6"));
@@ -404,10 +410,9 @@ TEST_F(Bakery, ACardsCommissionIsOmbrineAndAMultiPaymentsCardPartVantor)
     m.cardAccount = "EBL MASTER";
     m.cardPart = m.amount;
     ASSERT_EQ(bsettle(m).kind, SettlementResult::Settled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND CR_Type = 'ADJUSTMENT' "
-                    "AND PERTICULAR = 'Bakery(LUNCH)(Bank Commission 3.50%)_Vantor'",
-                    {QString::number(multi)}),
-              1);
+    EXPECT_EQ(rows(multi), (QStringList{"HA0002 Bakery(LUNCH)_Vantor", "HA0025 Bakery(LUNCH)_Vantor",
+                                        "HA0025 Bakery(LUNCH)(Bank Commission 3.50%)_Vantor",
+                                        "HA0125 Bakery(LUNCH)_Vantor"}));
 }
 
 // The settled row keeps the charge-to as the cashier typed it, blanks and

@@ -100,6 +100,9 @@ TEST_F(BillTabWords, ARateTypedAndNotTakenIsToldBeforeProcessOnEveryDeskThatType
         w->cmdService->click();
         w->txtVAT->setText("15");
         prompts.clear();
+        // Process again: "Don't Add" offers it at the restaurant, an Enter in
+        // a discount box at the others.
+        w->cmdOk->setEnabled(true);
         w->cmdOk->click();
         EXPECT_EQ(ratesWords(), QStringList{"The VAT of 15 % typed is not applied: the bill is processed at 0 % VAT.\n\n"
                                             "To apply a rate: after Process press \"Don't Add\", type the rate, then "

@@ -443,11 +443,19 @@ TEST_F(FineDining, LedgerRowsCarryTheOutletsTextsAndAnUnknownAccountRefuses)
             EXPECT_EQ(variantText(city.at(1, 0)), c.tips);
         }
     }
-    // A card's rows: the outlet's word on the card and commission rows.
+    // A card's rows: the outlet's word on the card and commission rows, the
+    // account's own row the card text.
     database().exec("DELETE FROM city");
     const qint64 card = tableFive(fd());
     ASSERT_EQ(settle(fd(), printed(fd(), "5"), "Credit Card", "EBL MASTER").kind, SettlementResult::Settled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR LIKE '%_Velmor'", {QString::number(card)}), 4);
+    const RecordSet rows = database().query("SELECT AC_NO, PERTICULAR FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                            {QString::number(card)});
+    QStringList texts;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        texts << variantText(rows.at(i, "AC_NO")) + " " + variantText(rows.at(i, "PERTICULAR"));
+    EXPECT_EQ(texts, (QStringList{"HA0002 FINE DINE(LUNCH)_Velmor", "HA0025 FINE DINE(LUNCH)_Velmor",
+                                  "HA0025 FINE DINE(LUNCH)(Bank Commission 3.50%)_Velmor",
+                                  "HA0125 FINE DINE(LUNCH)_Velmor"}));
     // An account nobody has: refused, nothing written.
     const qint64 unknown = tableFive(fd());
     EXPECT_EQ(settle(fd(), printed(fd(), "5"), "Credit", "NOBODY LTD").kind, SettlementResult::UnknownAccount);

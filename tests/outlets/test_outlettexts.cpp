@@ -184,27 +184,70 @@ INSTANTIATE_TEST_SUITE_P(Outlets, RoomRebillTexts,
                          ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
-// ---- the settlement's card and tips rows
+// ---- the settlement's card rows: every row's text, in the order written,
+// for a card settlement with tips and for a multi payment's card part, on a
+// routed card (scheme, bank, commission, the account's own row)
 
 class CardSettlementTexts : public OutletTexts {};
 
-TEST_P(CardSettlementTexts, TheTipsRowSaysTipsAndTheCardAccountsOwnRowTheCardText)
+TEST_P(CardSettlementTexts, EachCardRowCarriesTheOutletsOwnText)
 {
-    // The card account's own row: the card text, or the commission text where the outlet's ledger gives it.
-    const std::map<QString, const char*> ownRow = {{"poolbar", "BAR(SNACKS)_Qird"}};
-    Settlement s = tableFive();
-    s.tips = Money::fromTaka(50);
-    ASSERT_EQ(settle(s, "Credit Card", "EBL MASTER").kind, SettlementResult::Settled);
-    const QString bill = QString::number(s.bill);
-    EXPECT_EQ(particular("AC_NO = 'HA0125' AND DR = 50 AND BILL_NO = ?", {bill}), "TIPS");
-    if (ownRow.count(GetParam())) {
-        EXPECT_EQ(particular("AC_NO = 'HA0125' AND DR = 1000 AND BILL_NO = ?", {bill}), ownRow.at(GetParam()));
-    }
+    struct Expected {
+        QStringList card, parts;  // PERTICULAR of each row, in ItemId order
+    };
+    const std::map<QString, Expected> expected = {
+        // The option account's row carries the commission text, on both paths.
+        {"restaurant",
+         {{"RESTAURANT(LUNCH)_Restaurant", "RESTAURANT(LUNCH)_Restaurant",
+           "RESTAURANT(LUNCH)(Bank Commission 3.50%)_Restaurant", "RESTAURANT(LUNCH)(Bank Commission 3.50%)_Restaurant",
+           "TIPS_Restaurant"},
+          {"RESTAURANT(LUNCH)_Restaurant", "RESTAURANT(LUNCH)_Restaurant",
+           "RESTAURANT(LUNCH)(Bank Commission 3.50%)_Restaurant",
+           "RESTAURANT(LUNCH)(Bank Commission 3.50%)_Restaurant"}}},
+        // A card's commission under "_Ombrine", the debit rows under "_Vantor".
+        {"bakery",
+         {{"Bakery(LUNCH)_Vantor", "Bakery(LUNCH)_Vantor", "Bakery(LUNCH)(Bank Commission 3.50%)_Ombrine",
+           "Bakery(LUNCH)_Vantor", "TIPS"},
+          {"Bakery(LUNCH)_Vantor", "Bakery(LUNCH)_Vantor", "Bakery(LUNCH)(Bank Commission 3.50%)_Vantor",
+           "Bakery(LUNCH)_Vantor"}}},
+        // The two suffixes swap places in a multi payment's card part.
+        {"bar",
+         {{"BAR_Bar", "BAR_Bar", "BAR(Bank Commission 3.50%)_Tolvex Bar", "BAR_Bar", "TIPS"},
+          {"BAR_Tolvex Bar", "BAR_Tolvex Bar", "BAR(Bank Commission 3.50%)_Bar", "BAR_Tolvex Bar"}}},
+        {"finedining",
+         {{"FINE DINE(LUNCH)_Velmor", "FINE DINE(LUNCH)_Velmor", "FINE DINE(LUNCH)(Bank Commission 3.50%)_Velmor",
+           "FINE DINE(LUNCH)_Velmor", "TIPS"},
+          {"FINE DINE(LUNCH)_Velmor", "FINE DINE(LUNCH)_Velmor", "FINE DINE(LUNCH)(Bank Commission 3.50%)_Velmor",
+           "FINE DINE(LUNCH)_Velmor"}}},
+        {"poolbar",
+         {{"BAR(SNACKS)_Qird", "BAR(SNACKS)_Qird", "BAR(SNACKS)(Bank Commission 3.50%)_Qird", "BAR(SNACKS)_Qird",
+           "TIPS"},
+          {"BAR(SNACKS)_Qird", "BAR(SNACKS)_Qird", "BAR(SNACKS)(Bank Commission 3.50%)_Qird", "BAR(SNACKS)_Qird"}}},
+    };
+    const Expected& e = expected.at(GetParam());
+    auto texts = [&](qint64 bill) {
+        const RecordSet rs = database().query("SELECT PERTICULAR FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                              {QString::number(bill)});
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << variantText(rs.at(i, "PERTICULAR"));
+        return out;
+    };
+    Settlement card = tableFive();
+    card.tips = Money::fromTaka(50);
+    ASSERT_EQ(settle(card, "Credit Card", "EBL MASTER").kind, SettlementResult::Settled);
+    EXPECT_EQ(texts(card.bill), e.card);
+
+    Settlement multi = tableFive();
+    multi.cash = Money::fromTaka(600);
+    multi.cardTicked = true;
+    multi.cardAccount = "EBL MASTER";
+    multi.cardPart = Money::fromTaka(400);
+    ASSERT_EQ(settle(multi, "Multi Payment").kind, SettlementResult::Settled);
+    EXPECT_EQ(texts(multi.bill), e.parts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlets, CardSettlementTexts,
-                         ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining"), QStringLiteral("bar"),
-                                           QStringLiteral("poolbar")),
+INSTANTIATE_TEST_SUITE_P(Outlets, CardSettlementTexts, ::testing::ValuesIn(hotel::test::outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // ---- the multi payment: its detail text, and the cheque row's text

@@ -40,7 +40,7 @@ TEST_F(RestReports, TheBreakfastListCountsTheBusinessDate)
     EXPECT_EQ(c.inHouse, 3);
     EXPECT_EQ(c.arrivals, 1);
     EXPECT_EQ(c.departures, 1);
-    const report::ReportRequest r = breakfastList(database(), day, QDate(2024, 3, 29), restaurant().reports->windowTitle);
+    const report::ReportRequest r = breakfastList(database(), restaurant(), day, QDate(2024, 3, 29));
     EXPECT_EQ(r.templateName, "rptBreakfast.rpt");
     EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "Report Date 29-Mar-2024");
     EXPECT_EQ(report::formulaValue(r.formulas, "forTotal"), " 3");
@@ -53,15 +53,42 @@ TEST_F(RestReports, TheBreakfastListCountsTheBusinessDate)
         [&] { breakfastCounts(database(), day); }, 1, 20);
 }
 
-TEST_F(RestReports, ANegativeTotalHasNoLeadingBlank)
+// The total of each outlet's breakfast list: one blank before a total that
+// is not negative where the outlet's list prints so (the main restaurant),
+// the plain figure elsewhere; the window is the outlet's report window.
+TEST_F(RestReports, EachOutletsBreakfastTotalIsPrintedAsItsListPrintsIt)
 {
-    test::addRoom(database(), {.no = 101});
-    test::StaySpec s;
-    s.departure = QDate(2024, 3, 30);
-    test::addStay(database(), s);
+    struct Expected {
+        const char *three, *minusOne;
+    };
+    const std::map<QString, Expected> expected = {
+        {"restaurant", {" 3", "-1"}}, {"bakery", {"3", "-1"}},  {"bar", {"3", "-1"}},
+        {"finedining", {"3", "-1"}},  {"poolbar", {"3", "-1"}},
+    };
+    const QDate day(2024, 3, 30);
+    for (int room : {101, 102, 103}) {
+        test::addRoom(database(), {.no = room});
+        test::StaySpec s;
+        s.room = room;
+        test::addStay(database(), s);
+    }
+    auto total = [&](const Outlet& o) {
+        const report::ReportRequest r = breakfastList(database(), o, day, day);
+        EXPECT_EQ(r.windowTitle, o.reports->windowTitle);
+        return report::formulaValue(r.formulas, "forTotal");
+    };
+    for (const Outlet& o : outletDescriptions()) {
+        SCOPED_TRACE(o.id.key.toStdString());
+        ASSERT_TRUE(expected.count(o.id.key)) << "no expected breakfast total for this outlet";
+        EXPECT_EQ(total(o), expected.at(o.id.key).three);
+    }
+    // Nobody in house and one departure: -1 everywhere, with no blank.
     database().exec("UPDATE Master SET gust = 0");
-    EXPECT_EQ(report::formulaValue(breakfastList(database(), QDate(2024, 3, 30), QDate(2024, 3, 30), restaurant().reports->windowTitle).formulas, "forTotal"),
-              "-1");
+    database().exec("UPDATE Master SET dod = ? WHERE roomno = 101", {day});
+    for (const Outlet& o : outletDescriptions()) {
+        SCOPED_TRACE(o.id.key.toStdString());
+        EXPECT_EQ(total(o), expected.at(o.id.key).minusOne);
+    }
 }
 
 TEST_F(RestReports, TheDuplicateBillReadsTheStoredBill)

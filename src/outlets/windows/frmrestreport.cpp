@@ -250,7 +250,7 @@ void RestReportWindow::cmdShow_Click()
 
 void RestReportWindow::cmdGuestList_Click()
 {
-    report::ReportLaunch(breakfastList(db(), G().BusinessDate, dat1->date(), required(m_outlet.reports).windowTitle));
+    report::ReportLaunch(breakfastList(db(), m_outlet, G().BusinessDate, dat1->date()));
 }
 
 void RestReportWindow::cmdRestAdvance_Click()
