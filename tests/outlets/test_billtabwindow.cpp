@@ -14,6 +14,7 @@
 #include "outlets/outletkeys.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -371,6 +372,117 @@ TEST_P(BillTab, TheServiceAndVatBoxesShowWhatTheBillCharges)
         EXPECT_EQ(w.bill().SerPercent, *Money::parse(c.service));
         EXPECT_EQ(w.bill().VatPercent, *Money::parse(c.vat));
     }
+}
+
+// ---- what the outlets' bill tabs do differently, each outlet a row
+
+// The window in front with the keyboard, as the cashier has it.
+static void inFront(OrderWindow& w)
+{
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+}
+
+// The bill item list's headings.
+TEST_P(BillTab, TheItemListHasTheOutletsHeadings)
+{
+    const QStringList restaurant = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "PAX",
+                                    "KOT #", "Date", "Time", "Waiter", "Terminal", "User Id"};
+    const QStringList ownTab = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",
+                                "KOT #", "Date", "Time", "Waiter", "PAX", "User Id"};
+    const std::map<QString, QStringList> expected = {{"restaurant", restaurant}, {"bakery", ownTab},
+                                                     {"bar", restaurant},        {"finedining", restaurant},
+                                                     {"poolbar", ownTab}};
+    OrderWindow& w = window();
+    QStringList shown;
+    for (int i = 0; i < w.lstVwItem->columnCount(); ++i)
+        shown << w.lstVwItem->headerItem()->text(i);
+    EXPECT_EQ(shown, expected.at(GetParam()));
+}
+
+// "Don't Add" and "&Ser.": where the focus goes, and whether "&Process" is
+// offered again.
+TEST_P(BillTab, DontAddAndServiceMoveTheFocusAsTheOutletsTabDoes)
+{
+    struct Expected {
+        bool processAgain;
+        const char *afterDontAdd, *afterService;
+    };
+    const Expected restaurant{true, "cmdOk", "cmdVAT"}, others{false, "txtService", "txtVAT"};
+    const std::map<QString, Expected> expected = {{"restaurant", restaurant}, {"bakery", others}, {"bar", others},
+                                                  {"finedining", others},     {"poolbar", others}};
+    const Expected& e = expected.at(GetParam());
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndProcess(w, "5");
+    ASSERT_FALSE(w.cmdOk->isEnabled());
+    w.cmdBillPrintDont->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.cmdOk->isEnabled(), e.processAgain);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), e.afterDontAdd);
+    w.txtService->setText("10");
+    w.cmdService->click();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), e.afterService);
+    EXPECT_EQ(w.bill().SerPercent, Money::fromTaka(10));
+}
+
+// The diner's room typed into its box: the main restaurant looks it up once
+// three characters are in (its company and guests fill their boxes); the
+// others only when it is picked from the list.
+TEST_P(BillTab, ATypedDinersRoomIsLookedUpWhereTheOutletsTabDoesSo)
+{
+    if (!outlet().roomBox)
+        GTEST_SKIP() << "no diner's room box";
+    const std::map<QString, bool> looksUp = {
+        {"restaurant", true}, {"bakery", false}, {"finedining", false}, {"poolbar", false}};
+    test::addRoom(database(), {.no = 101});
+    test::StaySpec stay;
+    stay.company = "ACME TRAVELS";
+    test::addStay(database(), stay);
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndProcess(w, "5");
+    w.cboRoomNo->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(QApplication::focusWidget() == w.cboRoomNo || QApplication::focusWidget() == w.cboRoomNo->lineEdit());
+    QTest::keyClicks(QApplication::focusWidget(), "101");
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboRoomNo->currentText(), "101");
+    const bool filled = looksUp.at(GetParam());
+    EXPECT_EQ(w.txtGuestName->text(), filled ? "MR.  JOHN  SMITH" : "");
+    EXPECT_EQ(w.cboCompany->currentText(), filled ? "ACME TRAVELS" : "");
+}
+
+// A pay mode typed and confirmed with Enter, with the keys a cashier
+// presses: "&Bill Receive" is ready and has the focus, and Space on it
+// receives the bill.
+TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
+{
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
+    QTest::keyClicks(QApplication::focusWidget(), "Cash");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboPay->currentText(), "Cash");
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdSave);
+    QTest::keyClick(w.cmdSave, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(settledRows(bill), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,

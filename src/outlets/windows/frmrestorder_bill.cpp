@@ -120,8 +120,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
     lstVwItem = new QTreeWidget(tab);
     lstVwItem->setObjectName(QStringLiteral("lstVwItem"));
     lstVwItem->setRootIsDecorated(false);
-    lstVwItem->setHeaderLabels({"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "PAX", "KOT #",
-                                "Date", "Time", "Waiter", "Terminal", "User Id"});
+    lstVwItem->setHeaderLabels(m_outlet.billTab.itemHeadings);
     txtTotalPrice = edit("txtTotalPrice");
     txtDiscount = edit("txtDiscount");
     txtDisamount = edit("txtDisamount");
@@ -292,7 +291,13 @@ void OrderWindow::wireBillTab()
         }
     }, formkit::asField);
     formkit::onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress), formkit::asField);
-    onSignal(cboPay, &QComboBox::activated, this, [this] {
+    // A pick from the list waits for Enter. The box commits its typed text
+    // (and says so as a pick) when the focus leaves it: the mode the tab was
+    // just set up for, confirmed with Enter, keeps its "&Bill Receive".
+    onSignal(cboPay, &QComboBox::activated, this, [this](int index) {
+        if (!m_payModeSetUp.isEmpty() && cboPay->itemText(index) == m_payModeSetUp)
+            return;
+        m_payModeSetUp.clear();
         cmdSave->setEnabled(false);
         ui::statusNote(pos::kBillReceiveWaits);
     });
@@ -336,6 +341,11 @@ void OrderWindow::wireBillTab()
     }, formkit::asField);
     formkit::onLeave(cbocharge, guard(&OrderWindow::cbocharge_LostFocus), formkit::asField);
     onSignal(cboRoomNo, &QComboBox::activated, this, guard(&OrderWindow::cboRoomNo_Click));
+    // A room typed digit by digit is looked up once its third character is in.
+    onSignal(cboRoomNo, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (m_outlet.billTab.roomLookupAsTyped && text.size() == 3)
+            ui::guarded([this] { cboRoomNo_Click(); });
+    });
     onSignal(CheckCard, &QCheckBox::clicked, this, [this] {
         cboCreditCard->setCurrentIndex(0);
         txtCard->setFocus();
@@ -382,6 +392,7 @@ void OrderWindow::Clear()
                          txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
         b->clear();
     cboPay->setCurrentIndex(-1);
+    m_payModeSetUp.clear();
     cbocharge->setCurrentIndex(-1);
 }
 
@@ -422,9 +433,16 @@ void OrderWindow::txtPrTableNo_KeyPress()
     m_storedTips = b.discounts.tips;
     m_bill = b.state;
     m_built = b.built;
-    txtGuestName->setText(b.guestName);
-    cboCompany->setEditText(b.company);
+    // The room first: where the desk looks a room up as it is set, its stay
+    // fills the guest and company the stored bill leaves empty; what the
+    // bill stored is kept.
+    txtGuestName->clear();
+    cboCompany->setEditText(QString());
     cboRoomNo->setEditText(b.dinerRoom > 0 ? QString::number(b.dinerRoom) : QString());
+    if (!b.guestName.isEmpty() || b.hasHeader)
+        txtGuestName->setText(b.guestName);
+    if (!b.company.isEmpty() || b.hasHeader)
+        cboCompany->setEditText(b.company);
     // The percentages the bill charges: its header's, else the desk's rates
     // or a room order's stay's (0 where they are typed on the bill).
     txtService->setText(b.state.SerPercent.toString());
@@ -548,6 +566,7 @@ void OrderWindow::discountEdited()
     if (m_loading)
         return;
     cboPay->setCurrentIndex(-1);
+    m_payModeSetUp.clear();
     cboPay->setEnabled(false);
     cmdSave->setEnabled(false);
     txtRestCancel->hide();
@@ -607,7 +626,7 @@ void OrderWindow::cmdService_Click()
     cmdBillPrint->setEnabled(true);
     cmdService->setEnabled(false);
     txtService->setEnabled(false);
-    cmdVAT->setFocus();
+    (m_outlet.billTab.serviceToVatButton ? static_cast<QWidget*>(cmdVAT) : txtVAT)->setFocus();
 }
 
 void OrderWindow::cmdVAT_Click()
@@ -630,10 +649,15 @@ void OrderWindow::cmdBillPrintDont_Click()
     m_bill.VatPercent = Money();
     txtService->setText(QStringLiteral("0"));
     txtVAT->setText(QStringLiteral("0"));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtService, txtVAT, cmdService, cmdVAT, cmdBillPrint, cmdOk})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtService, txtVAT, cmdService, cmdVAT, cmdBillPrint})
         w->setEnabled(true);
     m_serVatMode = QStringLiteral("Dont Add Service + VAT");
-    cmdOk->setFocus();
+    if (m_outlet.billTab.dontAddToProcess) {
+        cmdOk->setEnabled(true);
+        cmdOk->setFocus();
+    } else {
+        txtService->setFocus();
+    }
 }
 
 // ---- the preview and the print
@@ -729,6 +753,7 @@ void OrderWindow::cmdBillPrint_Click() { recordBill(true); }
 void OrderWindow::prcPayModeSetup()
 {
     const QString mode = cboPay->currentText();
+    m_payModeSetUp = mode;
     if (mode.isEmpty()) {
         lblgName->clear();
         return;
