@@ -27,13 +27,27 @@ struct StayToRelease {
     bool found = false;
     QString rcard, fname, lname, passport, nat, nameco, gtype;
     QDate arrival, departure;
+    // Read with the stay under the check-out's holds (otherwise the release
+    // reads or writes them as it goes): the group the room heads as its
+    // master (null: none), whether the room has a group row in house, and
+    // whether a folio number of the room is booked to a card.
+    struct GroupAndFolio {
+        QVariant masterOf;
+        bool inGroup = true;
+        bool folioBooked = true;
+    };
+    std::optional<GroupAndFolio> known;
 };
 
-StayToRelease inHouseStay(Database& db, int room)
+const Columns& stayColumns()
 {
-    static const Columns kStay(QStringLiteral("Master"),
+    static const Columns kStay(QStringLiteral("Master"), QStringLiteral("m"),
                                {"rcard", "fname", "lname", "Passport_No", "nat", "nameco", "gtype", "doar", "dod"});
-    const RecordSet rs = db.query(kStay.select("FROM Master WHERE gust = 1 AND roomno = ?"), {room});
+    return kStay;
+}
+
+StayToRelease stayOfRow(const RecordSet& rs)
+{
     StayToRelease s;
     if (rs.isEmpty())
         return s;
@@ -48,6 +62,11 @@ StayToRelease inHouseStay(Database& db, int room)
     s.arrival = rs.value("doar").toDate();
     s.departure = rs.value("dod").toDate();
     return s;
+}
+
+StayToRelease inHouseStay(Database& db, int room)
+{
+    return stayOfRow(db.query(stayColumns().select("FROM Master m WHERE m.gust = 1 AND m.roomno = ?"), {room}));
 }
 
 // The stay's own chart cells: its mark over the nights it was booked for.
@@ -78,17 +97,21 @@ void releaseStay(Database& db, const ClerkContext& clerk, int room, const StayTo
     db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, s.rcard});
     // A master room leaving closes its group; a sub room leaves its group.
     const QVariant group =
-        db.scalar(QStringLiteral("SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
+        s.known ? s.known->masterOf
+                : db.scalar(QStringLiteral("SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
     if (!group.isNull()) {
         db.exec(QStringLiteral("UPDATE GroupMaster SET Guest = 0, CDate = ? WHERE MasterNo = ? AND Guest = 1"),
                 {today, group});
         db.exec(QStringLiteral("UPDATE GroupDetails SET DGuest = 0, DCDate = ? WHERE MasterNo = ? AND DGuest = 1"),
                 {today, group});
     }
-    db.exec(QStringLiteral("UPDATE GroupDetails SET MasterNo = ?, DGuest = 0, DCDate = ? WHERE DRoomNo = ? AND DGuest = 1"),
-            {kReleasedGroup, today, room});
-    db.exec(QStringLiteral("UPDATE tblFolio SET Regno = '0', Rcard = '0', Booked = 0 WHERE Roomno = ? AND Rcard = ?"),
-            {room, s.rcard});
+    // Not sent where the read found nothing for them to write.
+    if (!s.known || s.known->inGroup)
+        db.exec(QStringLiteral("UPDATE GroupDetails SET MasterNo = ?, DGuest = 0, DCDate = ? WHERE DRoomNo = ? AND DGuest = 1"),
+                {kReleasedGroup, today, room});
+    if (!s.known || s.known->folioBooked)
+        db.exec(QStringLiteral("UPDATE tblFolio SET Regno = '0', Rcard = '0', Booked = 0 WHERE Roomno = ? AND Rcard = ?"),
+                {room, s.rcard});
 }
 
 CheckOutResult refuse(CheckOutResult::Kind k, int room)
@@ -100,12 +123,11 @@ CheckOutResult refuse(CheckOutResult::Kind k, int room)
 }
 
 // The group of the leaving master room moves to its new master room.
-void moveGroupToNewMaster(Database& db, int room, const MasterRoomMove& move)
+// Returns whether it moved.
+bool moveGroupToNewMaster(Database& db, const QVariant& group, int room, const MasterRoomMove& move)
 {
-    const QVariant group =
-        db.scalar(QStringLiteral("SELECT MasterNo FROM GroupMaster WHERE RoomNo = ? AND Guest = 1"), {room});
     if (group.isNull() || move.newMaster <= 0)
-        return;
+        return false;
     if (move.newRent) {
         const QString others = QStringLiteral("MasterNo = ? AND DGuest = 1 AND DRoomNo <> ?");
         db.exec(QStringLiteral("UPDATE Master SET taka = ? WHERE gust = 1 AND roomno IN "
@@ -120,27 +142,95 @@ void moveGroupToNewMaster(Database& db, int room, const MasterRoomMove& move)
             {kReleasedGroup, group, move.newMaster});
     db.exec(QStringLiteral("UPDATE GroupMaster SET RoomNo = ? WHERE MasterNo = ?"), {move.newMaster, group});
     db.exec(QStringLiteral("UPDATE tblRoomGroup SET fldCondition = 0 WHERE Room_No = ?"), {room});
+    return true;
+}
+
+// What a check-out tests, read under its holds.
+struct CheckOutRead {
+    StayToRelease stay;
+    FolioBalance balance;
+    bool hasLines = false;
+    std::optional<QString> pendingOutlet;  // none: not asked (a test without a selection is registered)
+};
+
+// The holds first, in one statement and in the lock order: the business
+// date under the close's lock, then the rooms ascending (a new master room
+// with the leaving one), each held only once the one before it holds. Then,
+// in a second statement, everything the tests read: a statement that waits
+// for a hold on PostgreSQL reads the rest as it was when it began, so the
+// reads come after the holds, never in the same statement. The stay, its
+// folio's balance, whether it has an open line, the group rows and folio
+// number the release writes, and whether an outlet bill of the room is
+// unsettled on the business date.
+CheckOutRead holdAndRead(Database& db, const ClerkContext& shown, ClerkContext& clerk, int room, QList<int> rooms)
+{
+    const Dialect& dialect = db.dialect();
+    std::sort(rooms.begin(), rooms.end());
+    QStringList parts{QStringLiteral("day AS (%1)").arg(businessDateHoldSql(dialect))};
+    QStringList counted;
+    Params held;
+    QString after = QStringLiteral("day");
+    for (int i = 0; i < rooms.size(); ++i) {
+        const QString name = QStringLiteral("room%1").arg(i);
+        parts << dialect.heldPartSql(name, QStringLiteral("rlist"), QStringLiteral("Room_No = ?"), after,
+                                     QStringLiteral("gust = gust"));
+        counted << QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(name);
+        held << rooms[i];
+        after = name;
+    }
+    const RecordSet day = db.query(QStringLiteral("WITH %1 SELECT (SELECT SDATE FROM day) AS sdate, %2 AS rooms")
+                                       .arg(parts.join(QStringLiteral(", ")), counted.join(QStringLiteral(" + "))),
+                                   held);
+    clerk = shown;
+    clerk.businessDate = businessDateHeld(db, shown.businessDate, day.value("sdate"));
+
+    Params p{room, room, room, room};
+    const std::optional<PendingOutletSql> pending = pendingOutletBillSql(room, clerk.businessDate);
+    if (pending)
+        p += pending->params;
+    const auto [balanceSql, balanceParams] = roomBalanceSql(room);
+    p += balanceParams;
+    p << room;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT %1, b.charges, b.adjustments, b.payments, "
+                       "CASE WHEN EXISTS (SELECT 1 FROM s1 WHERE close = 0 AND roomno = ?) THEN 1 ELSE 0 END AS hasLines, "
+                       "(SELECT MIN(MasterNo) FROM GroupMaster WHERE RoomNo = ? AND Guest = 1) AS masterOf, "
+                       "CASE WHEN EXISTS (SELECT 1 FROM GroupDetails WHERE DRoomNo = ? AND DGuest = 1) THEN 1 ELSE 0 END "
+                       "AS inGroup, "
+                       "CASE WHEN EXISTS (SELECT 1 FROM tblFolio WHERE Roomno = ? AND Rcard <> '0') THEN 1 ELSE 0 END "
+                       "AS folioBooked, "
+                       "%2 AS pending FROM Master m LEFT JOIN (%3) b ON b.roomno = m.roomno "
+                       "WHERE m.gust = 1 AND m.roomno = ?")
+            .arg(stayColumns().list(), pending ? pending->expression : QStringLiteral("-1"), balanceSql),
+        p);
+    CheckOutRead r;
+    r.stay = stayOfRow(rs);
+    if (!r.stay.found)
+        return r;
+    r.stay.known = StayToRelease::GroupAndFolio{rs.value("masterOf"), rs.integer("inGroup") != 0,
+                                                rs.integer("folioBooked") != 0};
+    r.balance = balanceOfSums(rs);
+    r.hasLines = rs.integer("hasLines") != 0;
+    if (pending)
+        r.pendingOutlet = pending->outletOf(rs.value("pending"));
+    return r;
 }
 
 CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, bool hold,
                             const MasterRoomMove* move = nullptr, bool groupWindow = false)
 {
     Transaction t(db);
-    // The business date under its lock first, then the rooms, ascending: a
-    // new master room is held with the leaving one.
-    const ClerkContext clerk = clerkForSave(db, shown);
+    // A new master room is held with the leaving one.
     QList<int> rooms{room};
     if (move && move->newMaster > 0 && move->newMaster != room)
         rooms << move->newMaster;
-    std::sort(rooms.begin(), rooms.end());
-    for (int r : rooms)
-        db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {r});
-    const StayToRelease stay = inHouseStay(db, room);
+    ClerkContext clerk;
+    const CheckOutRead read = holdAndRead(db, shown, clerk, room, rooms);
+    StayToRelease stay = read.stay;
     if (!stay.found)
         return refuse(CheckOutResult::NoStay, room);
-    const FolioBalance balance = roomBalance(db, room);
-    const bool hasLines =
-        db.exists(QStringLiteral("SELECT 1 FROM s1 WHERE close = 0 AND roomno = ?"), {room});
+    const FolioBalance& balance = read.balance;
+    const bool hasLines = read.hasLines;
     if (afterCheckOutReadHook())
         afterCheckOutReadHook()();
 
@@ -159,7 +249,8 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
             r.kind = CheckOutResult::Owing;
             return r;
         }
-        const QString outlet = pendingOutletBill(db, room, clerk.businessDate);
+        const QString outlet = read.pendingOutlet ? *read.pendingOutlet
+                                                  : pendingOutletBill(db, room, clerk.businessDate);
         if (!outlet.isEmpty()) {
             r.kind = CheckOutResult::PendingOutlet;
             r.outlet = outlet;
@@ -217,8 +308,10 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
                    QStringLiteral(" Room No. : %1").arg(room));
     } else {
         r.kind = CheckOutResult::CheckedOut;
-        if (move)
-            moveGroupToNewMaster(db, room, *move);
+        // A group moved to its new master room is no longer the leaving
+        // room's to close.
+        if (move && moveGroupToNewMaster(db, stay.known->masterOf, room, *move))
+            stay.known->masterOf = QVariant();
         releaseStay(db, clerk, room, stay);
         // The group window's single check-out names the card that left.
         if (groupWindow)

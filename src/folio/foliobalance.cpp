@@ -59,12 +59,24 @@ static FolioBalance balanceOfRow(const RecordSet& rs)
                         Money::fromSql(rs.value("payments"))};
 }
 
-FolioBalance roomBalance(Database& db, int room)
+std::pair<QString, Params> roomBalanceSql(int room)
 {
     Params p = codeParams();
     p << room;
-    RecordSet rs = db.query(balanceSelect(QStringLiteral(" AND roomno = ?")), p);
-    return rs.isEmpty() ? FolioBalance{} : balanceOfRow(rs);
+    return {balanceSelect(QStringLiteral(" AND roomno = ?")), p};
+}
+
+FolioBalance balanceOfSums(const RecordSet& rs)
+{
+    if (rs.isEmpty() || rs.value("charges").isNull())
+        return {};
+    return balanceOfRow(rs);
+}
+
+FolioBalance roomBalance(Database& db, int room)
+{
+    const auto [sql, p] = roomBalanceSql(room);
+    return balanceOfSums(db.query(sql, p));
 }
 
 FolioBalance stayBalance(Database& db, const QString& rcard)

@@ -48,6 +48,13 @@ const QStringList& paymentCodes();
 // The balance of one room's open folio (zero when it has no open line).
 FolioBalance roomBalance(Database& db, int room);
 
+// The same balance as a derived table for a save's own statement (joined
+// on roomno): one row of roomno, charges, adjustments and payments, or none
+// when the room has no open line; its values bind in its place. Read back
+// with balanceOfSums.
+std::pair<QString, Params> roomBalanceSql(int room);
+FolioBalance balanceOfSums(const RecordSet& rs);
+
 // The balance of one stay's open lines, found by its registration card.
 FolioBalance stayBalance(Database& db, const QString& rcard);
 

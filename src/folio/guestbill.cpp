@@ -49,6 +49,21 @@ QString lineCondition(Database& db, const BillLineSet& set, Params& p, bool zero
     return c;
 }
 
+// The bill's figures over the set's lines as sums (`over`: " OVER ()" for
+// the sums of every line read, carried on each line).
+QString billFigures(const BillLineSet& set, const QString& over)
+{
+    return QStringLiteral("COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END)%1, 0) AS refunds, "
+                          "COALESCE(SUM(CASE WHEN %2 THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
+                          "COALESCE(tax, 0) ELSE 0 END)%1, 0) AS adjustments, "
+                          "COALESCE(SUM(CASE WHEN scode = 'SP007' AND COALESCE(payment, '') <> 'Cheque' THEN credit "
+                          "ELSE 0 END)%1, 0) AS companyCredit, "
+                          "COALESCE(SUM(CASE WHEN scode IN (%3) AND Sname NOT IN ('Day Use', "
+                          "'Half Day Charge')%4 THEN 1 ELSE 0 END)%1, 0) AS roomNights")
+        .arg(over, adjustmentSql(), set.noShowNights ? QStringLiteral("'SR001', 'SN001'") : QStringLiteral("'SR001'"),
+             set.nightsOpenOnly ? QStringLiteral(" AND close = 0") : QString());
+}
+
 // Where the set's lines are kept.
 QString lineTable(const BillLineSet& set)
 {
@@ -80,11 +95,18 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     work.clear();
     Params p;
     const QString cond = lineCondition(db, set, p, set.zeroLines);
+    // The figures of the set are taken over the same lines the bill shows
+    // (zero lines add nothing to the sums; counted in, they only add
+    // nights): read with the lines, each line carrying them, unless the
+    // nights count lines the bill leaves off.
+    const bool figuresWithLines = set.zeroLines || !set.zeroLineNights;
     const RecordSet rs = db.query(QStringLiteral("SELECT itemid, date, trbillno, Sname, COALESCE(ammount, 0) AS ammount, "
                                                  "COALESCE(service, 0) AS service, COALESCE(tax, 0) AS tax, "
-                                                 "COALESCE(credit, 0) AS credit, roomno, scode FROM %2 WHERE %1 "
+                                                 "COALESCE(credit, 0) AS credit, roomno, scode%3 FROM %2 WHERE %1 "
                                                  "ORDER BY itemid")
-                                      .arg(cond, lineTable(set)),
+                                      .arg(cond, lineTable(set),
+                                           figuresWithLines ? QStringLiteral(", ") + billFigures(set, QStringLiteral(" OVER ()"))
+                                                            : QString()),
                                   p);
     ItemisedBill b;
     Money chargesSoFar, creditsSoFar;
@@ -123,24 +145,16 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
     t.commit();
     b.lines = int(rs.rows().size());
 
-    // The figures of the set, in one statement. Refunds, adjustments, company
-    // credit and room nights are taken over the same lines the bill shows.
-    Params q;
-    // Zero lines add nothing to the sums; counted in, they only add nights.
-    const QString cond2 = lineCondition(db, set, q, set.zeroLines || set.zeroLineNights);
-    const RecordSet sums = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END), 0) AS refunds, "
-                       "COALESCE(SUM(CASE WHEN %5 THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
-                       "COALESCE(tax, 0) ELSE 0 END), 0) AS adjustments, "
-                       "COALESCE(SUM(CASE WHEN scode = 'SP007' AND COALESCE(payment, '') <> 'Cheque' THEN credit "
-                       "ELSE 0 END), 0) AS companyCredit, "
-                       "COALESCE(SUM(CASE WHEN scode IN (%3) AND Sname NOT IN ('Day Use', "
-                       "'Half Day Charge')%2 THEN 1 ELSE 0 END), 0) AS roomNights FROM %4 WHERE %1")
-            .arg(cond2, set.nightsOpenOnly ? QStringLiteral(" AND close = 0") : QString(),
-                 set.noShowNights ? QStringLiteral("'SR001', 'SN001'") : QStringLiteral("'SR001'"), lineTable(set),
-                 adjustmentSql()),
-        q);
-    b.roomNights = int(sums.integer("roomNights"));
+    // Refunds, adjustments, company credit and room nights, over the lines
+    // of the set.
+    RecordSet sums = rs;
+    if (!figuresWithLines) {
+        Params q;
+        const QString cond2 = lineCondition(db, set, q, true);
+        sums = db.query(QStringLiteral("SELECT %1 FROM %3 WHERE %2").arg(billFigures(set, QString()), cond2, lineTable(set)),
+                        q);
+    }
+    b.roomNights = sums.isEmpty() ? 0 : int(sums.integer("roomNights"));
     b.finalBalance = chargesSoFar - creditsSoFar;
     if (b.lines == 0) {
         b.balanceText = QStringLiteral(".00");

@@ -58,6 +58,29 @@ QString pendingOutletBill(Database& db, int room, const QDate& day)
     return QString();
 }
 
+std::optional<PendingOutletSql> pendingOutletBillSql(int room, const QDate& day)
+{
+    PendingOutletSql s;
+    QStringList whens;
+    for (const auto& entry : checks()) {
+        if (!entry.second.pendingQuery)
+            return std::nullopt;
+        const auto [sql, params] = entry.second.pendingQuery(room, day);
+        whens << QStringLiteral("WHEN EXISTS (%1) THEN %2").arg(sql).arg(s.outlets.size());
+        s.params += params;
+        s.outlets << entry.second.outlet;
+    }
+    s.expression = whens.isEmpty() ? QStringLiteral("-1")
+                                   : QStringLiteral("CASE %1 ELSE -1 END").arg(whens.join(QLatin1Char(' ')));
+    return s;
+}
+
+QString PendingOutletSql::outletOf(const QVariant& value) const
+{
+    const qint64 hit = qRound64(variantNumber(value));
+    return hit >= 0 && hit < outlets.size() ? outlets[hit] : QString();
+}
+
 std::optional<bool> outletBillPendingOnDay(Database& db, const QString& key, const QDate& day)
 {
     for (const auto& entry : checks()) {

@@ -69,6 +69,19 @@ const QVector<std::pair<QString, PendingBillCheck>>& pendingBillChecks();
 // one after another are asked in one statement.
 QString pendingOutletBill(Database& db, int room, const QDate& day);
 
+// The same question as an SQL expression for a save to ask within a
+// statement of its own: its value is the index into `outlets` of the first
+// test that finds a bill, or -1; its values bind in its place. No value when
+// a registered test gives no selection (the save then asks
+// pendingOutletBill).
+struct PendingOutletSql {
+    QString expression;
+    Params params;
+    QStringList outlets;
+    QString outletOf(const QVariant& value) const;
+};
+std::optional<PendingOutletSql> pendingOutletBillSql(int room, const QDate& day);
+
 // Whether the outlet registered under `key` has an unsettled bill on the day;
 // no value when no test of the whole day is registered under that key.
 std::optional<bool> outletBillPendingOnDay(Database& db, const QString& key, const QDate& day);

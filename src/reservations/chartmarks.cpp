@@ -67,26 +67,37 @@ void clearChartMarks(Database& db, const QString& mark, int room, const QDate& f
 {
     if (room <= 0 || nights < 1 || !from.isValid())
         return;
-    Transaction t(db);
+    // Every month row the nights touch in one statement: each day's cell is
+    // emptied on the rows of the months whose nights hold that day.
     const auto months = nightsByMonth(from, nights);
-    for (auto it = months.cbegin(); it != months.cend(); ++it) {
-        QStringList sets, held;
-        Params p;
-        for (int day : it.value()) {
-            sets << QStringLiteral("%1 = CASE WHEN %1 = ? THEN '' ELSE %1 END").arg(cell(day));
-            p << mark;
-        }
-        for (int day : it.value()) {
-            held << QStringLiteral("%1 = ?").arg(cell(day));
-            p << mark;
-        }
-        p << room << it.key().second << it.key().first;
-        db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE (%2) AND fldRoom = ? AND fldMonth = ? "
-                               "AND fldYear = ?")
-                    .arg(sets.join(QLatin1Char(',')), held.join(QStringLiteral(" OR "))),
-                p);
+    QMap<int, QVector<QPair<int, int>>> monthsOfDay;
+    for (auto it = months.cbegin(); it != months.cend(); ++it)
+        for (int day : it.value())
+            monthsOfDay[day] << it.key();
+    const auto monthIs = [](qsizetype n) {
+        QStringList any;
+        for (qsizetype i = 0; i < n; ++i)
+            any << QStringLiteral("(fldMonth = ? AND fldYear = ?)");
+        return any.join(QStringLiteral(" OR "));
+    };
+    QStringList sets, held;
+    Params p;
+    for (auto it = monthsOfDay.cbegin(); it != monthsOfDay.cend(); ++it) {
+        sets << QStringLiteral("%1 = CASE WHEN %1 = ? AND (%2) THEN '' ELSE %1 END").arg(cell(it.key()), monthIs(it.value().size()));
+        p << mark;
+        for (const auto& [year, month] : it.value())
+            p << month << year;
     }
-    t.commit();
+    for (auto it = monthsOfDay.cbegin(); it != monthsOfDay.cend(); ++it) {
+        held << QStringLiteral("%1 = ?").arg(cell(it.key()));
+        p << mark;
+    }
+    p << room;
+    for (auto it = months.cbegin(); it != months.cend(); ++it)
+        p << it.key().second << it.key().first;
+    db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE (%2) AND fldRoom = ? AND (%3)")
+                .arg(sets.join(QLatin1Char(',')), held.join(QStringLiteral(" OR ")), monthIs(months.size())),
+            p);
 }
 
 void writeMonthNights(Database& db, int month, int year, const QVector<MonthNights>& rows)

@@ -4,8 +4,8 @@
 // "R" and its number, a stay "G" and its card number. The reservation saves
 // and the registration's check-in write and blank marks through here.
 //
-// A run of nights costs one statement per month row it touches, whatever the
-// number of nights.
+// A run of nights written costs one statement per month row it touches,
+// whatever the number of nights; a run cleared costs one statement.
 
 #include "core/db.h"
 

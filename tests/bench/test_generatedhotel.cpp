@@ -551,6 +551,13 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // audit row.
         {"check-in save", 16, 18, 2},
         {"posting a charge", 8, 10, 2},
+        // The check-out with its final bill: the bill's figures read with
+        // its lines; the check-out holds the business date and its room in
+        // one statement and reads what it tests in one more, the stay's
+        // chart cells are cleared in one statement whatever the months, and
+        // the group and folio-number rows it finds none of are not written.
+        // Its audit row is numbered.
+        {"check-out with final bill", 17, 21, 1},
     };
     const bool numberedInOne = database().backend() == Backend::PostgreSQL;
     build(8);

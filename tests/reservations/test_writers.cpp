@@ -70,6 +70,24 @@ TEST_F(Writers, BlankingClearsOnlyTheOwnersMarks)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl"), 1);
 }
 
+// A run over months and a year's end is cleared in each of its months, and
+// only on its nights: the same day of a month outside the run keeps its mark.
+TEST_F(Writers, BlankingARunOverMonthsClearsOnlyItsNights)
+{
+    writeChartMarks(database(), "R12", 101, "DELUXE", QDate(2015, 12, 1), 2);
+    writeChartMarks(database(), "R12", 101, "DELUXE", QDate(2016, 1, 30), 1);
+    writeChartMarks(database(), "R12", 101, "DELUXE", QDate(2015, 12, 30), 4);
+    writeChartMarks(database(), "R12", 102, "DELUXE", QDate(2015, 12, 30), 4);
+    const qint64 before = database().statementCount();
+    clearChartMarks(database(), "R12", 101, QDate(2015, 12, 30), 4);
+    EXPECT_EQ(database().statementCount() - before, 1);
+    for (const auto& [month, year, day] : {std::tuple{12, 2015, 30}, {12, 2015, 31}, {1, 2016, 1}, {1, 2016, 2}})
+        EXPECT_EQ(cell(101, month, year, day), "") << month << "/" << day;
+    for (const auto& [month, year, day] : {std::tuple{12, 2015, 1}, {12, 2015, 2}, {1, 2016, 30}})
+        EXPECT_EQ(cell(101, month, year, day), "R12") << month << "/" << day;
+    EXPECT_EQ(cell(102, 1, 2016, 1), "R12");
+}
+
 TEST_F(Writers, RoomNightsAreReplacedWholeOnePerNight)
 {
     writeRoomNights(database(), "00000012-02", " DELUXE ", QDate(2024, 3, 14), QDate(2024, 3, 17));
@@ -111,4 +129,12 @@ TEST_F(Writers, WritersSendAStatementCountThatDoesNotGrowWithNights)
             clearChartMarks(database(), "R1", 101, QDate(2024, 5, 1), nights);
         },
         2, 25);
+    // Blanking a run sends one statement whatever the months it spans.
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            nights = n;
+            writeChartMarks(database(), "R1", 101, "DELUXE", QDate(2024, 5, 1), nights);
+        },
+        [&] { clearChartMarks(database(), "R1", 101, QDate(2024, 5, 1), nights); }, 2, 70);
 }
