@@ -481,6 +481,43 @@ TEST_F(GeneratedHotel, TheDayClosesFloorWritesTheRowsTheCloseWrites)
     }
 }
 
+// The check-out writes, row for row and column for column, what its floor
+// writes with a statement for each read and each table: the lines closed,
+// the stay and its guests departed, the room vacant and dirty, its booked
+// nights and chart cells released, the check-out log. Its final bill's work
+// rows and its audit row (and that row's number) are its own.
+TEST_F(GeneratedHotel, TheCheckOutWritesTheRowsItsFloorWrites)
+{
+    build(8);
+    Operations ops(database(), hotel);
+    const Operation* checkOut = nullptr;
+    for (const Operation& o : operationTable())
+        if (o.name == QLatin1String("check-out with final bill"))
+            checkOut = &o;
+    ASSERT_NE(checkOut, nullptr);
+    const auto run = [&] { checkOut->prepare(ops); checkOut->run(ops); };
+    const auto floor = [&] { checkOut->prepare(ops); checkOut->floor(ops); };
+    QSet<QString> tables = tablesWrittenBy(database(), run) + tablesWrittenBy(database(), floor);
+    prepareProgramValues(database(), hotel);
+    for (const char* own : {"tblaudit", "tblnumber", "tblguestbill", "tblwritepermit"})
+        tables.remove(QLatin1String(own));
+    const Written byCheckOut = writtenBy(database(), tables, run);
+    prepareProgramValues(database(), hotel);
+    const Written byFloor = writtenBy(database(), tables, floor);
+    prepareProgramValues(database(), hotel);
+    for (const char* written : {"s1", "master", "mastersub", "rlist", "tblroomcontroltarn", "user2"})
+        EXPECT_TRUE(byCheckOut.count(QLatin1String(written))) << written;
+    for (const QString& table : tables) {
+        SCOPED_TRACE(table.toStdString());
+        const auto c = byCheckOut.find(table), f = byFloor.find(table);
+        const std::pair<QStringList, QStringList> none;
+        const auto& checkOutRows = c == byCheckOut.end() ? none : c->second;
+        const auto& floorRows = f == byFloor.end() ? none : f->second;
+        EXPECT_EQ(differences(floorRows.first, checkOutRows.first), "") << "rows written";
+        EXPECT_EQ(differences(floorRows.second, checkOutRows.second), "") << "rows changed or removed";
+    }
+}
+
 // Every row of the benchmark's table; a screen added to it is counted here
 // too. Four hundred rooms, so that a write of every room's rows through the
 // client would pass the bound-value limit of one statement and be cut in two;
