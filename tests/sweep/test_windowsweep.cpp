@@ -26,7 +26,8 @@
 // same way (sweptDialogs below), each made as its window makes it.
 //
 // One test per window, so that the sweep runs in shards side by side
-// (tests/CMakeLists.txt).
+// (tests/CMakeLists.txt); a window whose sweep takes several times any
+// other's is swept in parts, each a test of its own (kPartedWindows).
 
 #include "core/globals.h"
 #include "desktop/entry.h"
@@ -143,6 +144,25 @@ const std::vector<KnownException> kKnownExceptions = {
     // the room box is taken by its leading digits ("12abc" holds room 12).
     {"frmroomstatus/box0", "the room is read by its leading digits"},
 };
+
+// The windows swept in parts: each part a test of its own that sweeps the
+// boxes whose names fall to it, so that no shard waits on one window's
+// sweep. The parts' tests are named "<window>/part<n>of<parts>".
+struct PartedWindow {
+    const char* name;
+    int parts;
+};
+constexpr PartedWindow kPartedWindows[] = {{"frmservice", 4}};
+
+// The part a box falls to, from its name alone (the same in every process,
+// whatever else the window holds).
+int partOfBox(const QString& box, int parts)
+{
+    quint32 h = 0;
+    for (QChar c : box)
+        h = h * 31 + c.unicode();
+    return int(h % quint32(parts));
+}
 
 bool isKnownException(const QString& window, const QString& box)
 {
@@ -362,8 +382,16 @@ std::vector<std::string> windowNames()
 {
     shell::registerAll();
     std::vector<std::string> out;
-    for (const QString& n : windows::registeredNames())
-        out.push_back(n.toStdString());
+    for (const QString& n : windows::registeredNames()) {
+        int parts = 1;
+        for (const PartedWindow& w : kPartedWindows)
+            if (n == QLatin1String(w.name))
+                parts = w.parts;
+        if (parts == 1)
+            out.push_back(n.toStdString());
+        for (int part = 1; parts > 1 && part <= parts; ++part)
+            out.push_back(QStringLiteral("%1/part%2of%3").arg(n).arg(part).arg(parts).toStdString());
+    }
     for (const SweptDialog& d : sweptDialogs())
         out.push_back(d.name);
     return out;
@@ -801,13 +829,17 @@ protected:
     QSet<QString> silentBoxes;
     QString form;
 
-    // Opens the window `name` and walks its boxes.
-    void sweep(const QString& name);
+    // Opens the window `name` and walks its boxes (`part` of `parts` of
+    // them: those whose names fall to it).
+    void sweep(const QString& name, int part = 0, int parts = 1);
+    int m_part = 0, m_parts = 1;
 };
 
-void WindowSweep::sweep(const QString& name)
+void WindowSweep::sweep(const QString& name, int part, int parts)
 {
     m_name = name;
+    m_part = part;
+    m_parts = parts;
     const QWidgetList tops = QApplication::topLevelWidgets();
     m_before = QSet<QWidget*>(tops.begin(), tops.end());
     QPointer<QWidget> window = open();
@@ -830,6 +862,8 @@ void WindowSweep::sweep(const QString& name)
         if (!box)
             continue;
         const QString boxName = box->objectName().isEmpty() ? QStringLiteral("box%1").arg(b) : box->objectName();
+        if (partOfBox(boxName, m_parts) != m_part)
+            continue;
         const QString boxKey = m_name + QLatin1Char('/') + boxName;
         // The probe: a plain number, to find the statements that store the box.
         fillOthers(window, box);
@@ -934,7 +968,12 @@ void WindowSweep::sweep(const QString& name)
 
 TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
 {
-    sweep(QString::fromStdString(GetParam()));
+    const QString param = QString::fromStdString(GetParam());
+    static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
+    if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch())
+        sweep(m.captured(1), m.captured(2).toInt() - 1, m.captured(3).toInt());
+    else
+        sweep(param);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     QStringList unknown;
     for (const QString& s : unnamed) {
@@ -949,7 +988,9 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
             unknown << s;
     EXPECT_TRUE(unknown.isEmpty()) << form.toStdString() << ":\n" << unknown.join(QLatin1Char('\n')).toStdString();
     for (const KnownException& k : kKnownExceptions) {
-        if (QString::fromLatin1(k.where).startsWith(m_name + QLatin1Char('/'))) {
+        const QString where = QString::fromLatin1(k.where);
+        if (where.startsWith(m_name + QLatin1Char('/'))
+            && partOfBox(where.section(QLatin1Char('/'), 1), m_parts) == m_part) {
             EXPECT_TRUE(silentBoxes.contains(QString::fromLatin1(k.where)))
                 << k.where << " keeps the rule now: take it off the known exceptions";
         }
