@@ -41,6 +41,7 @@ Outlet describeBakery()
                     {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
     o.defaultServiceCode = QStringLiteral("SBA01");
     o.openItems = false;
+    o.pendingRoomLabel = QStringLiteral("R{room}");  // the pending grid names a room order "R305"
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
 
     // ---- kitchen tickets: the lines not sent yet, marked sent (9) once printed

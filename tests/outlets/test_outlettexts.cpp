@@ -250,6 +250,61 @@ TEST_P(CardSettlementTexts, EachCardRowCarriesTheOutletsOwnText)
 INSTANTIATE_TEST_SUITE_P(Outlets, CardSettlementTexts, ::testing::ValuesIn(hotel::test::outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
+// ---- the settlement's account rows: a company credit, an M-Banking bill
+// and a complimentary one, with tips where the mode posts them; each row's
+// text as stored
+
+class AccountRowTexts : public OutletTexts {};
+
+TEST_P(AccountRowTexts, EachAccountModesRowsCarryTheOutletsOwnTexts)
+{
+    struct Mode {
+        const char *mode, *chargeTo;
+    };
+    const Mode modes[] = {{"Credit", "ACME LTD"}, {"M-Banking", "BKASH"}, {"Complimentary", "ACME LTD"}};
+    // PERTICULAR of the charge row and of the tips row (none: no tips row), by mode; a mode the
+    // outlet does not offer is absent.
+    using Rows = std::map<QString, QStringList>;
+    const std::map<QString, Rows> expected = {
+        {"restaurant",
+         {{"Credit", {"RESTAURANT(LUNCH)_Restaurant", "TIPS_Restaurant"}},
+          {"M-Banking", {"RESTAURANT(LUNCH)_Restaurant", "TIPS_Restaurant"}},
+          {"Complimentary", {"RESTAURANT(LUNCH)_Restaurant Complimentary Sales"}}}},
+        {"bakery",
+         {{"Credit", {"Bakery(LUNCH)_Vantor", "TIPS"}},
+          {"M-Banking", {"Bakery(LUNCH)_Vantor", "TIPS"}},
+          {"Complimentary", {"Bakery(LUNCH)_Vantor Complimentary Sales"}}}},
+        // The bar offers no company credit; its other rows carry no text.
+        {"bar", {{"M-Banking", {"", "TIPS"}}, {"Complimentary", {""}}}},
+        {"finedining",
+         {{"Credit", {"FINE DINE(LUNCH)_Velmor", "TIPS"}},
+          {"M-Banking", {"FINE DINE(LUNCH)_Fribo Bar", "TIPS_Fribo Bar"}},
+          {"Complimentary", {"FINE DINE(LUNCH)_Velmor Complimentary Sales"}}}},
+        {"poolbar", {{"Credit", {"", "TIPS"}}, {"M-Banking", {"", "TIPS"}}, {"Complimentary", {""}}}},
+    };
+    const Rows& e = expected.at(GetParam());
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.mode);
+        const bool offered = pos::listedPayModes(outlet()).contains(QString::fromLatin1(m.mode));
+        ASSERT_EQ(offered, e.count(m.mode) == 1);
+        if (!offered)
+            continue;
+        Settlement s = tableFive();
+        s.tips = Money::fromTaka(50);
+        s.remark = "owner's guest";
+        ASSERT_EQ(settle(s, m.mode, m.chargeTo).kind, SettlementResult::Settled);
+        const RecordSet rs = database().query("SELECT PERTICULAR FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                              {QString::number(s.bill)});
+        QStringList texts;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            texts << variantText(rs.at(i, "PERTICULAR"));
+        EXPECT_EQ(texts, e.at(m.mode));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, AccountRowTexts, ::testing::ValuesIn(hotel::test::outletKeys()),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
 // ---- the multi payment: its detail text, and the cheque row's text
 
 class MultiPaymentTexts : public OutletTexts {};
@@ -336,6 +391,7 @@ TEST_P(BillTexts, ThePendingGridTheSubTotalAndTheAutomaticPrintFollowTheOutlet)
     };
     const std::map<QString, Expected> expected = {
         {"restaurant", {"305R", "1099.45", ""}},
+        {"bakery", {"R305", "1100", ""}},
         {"bar", {"R305", "1099.45", "0"}},
         {"finedining", {"R305", "1100", "0"}},
         {"poolbar", {"R305", "1099.5", ""}},
@@ -372,7 +428,5 @@ TEST_P(BillTexts, ThePendingGridTheSubTotalAndTheAutomaticPrintFollowTheOutlet)
     EXPECT_EQ(report::formulaValue(r.formulas, "forRoomNo"), e.autoRoom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlets, BillTexts,
-                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bar"),
-                                           QStringLiteral("finedining"), QStringLiteral("poolbar")),
+INSTANTIATE_TEST_SUITE_P(Outlets, BillTexts, ::testing::ValuesIn(hotel::test::outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });

@@ -579,6 +579,8 @@ TEST_F(Settling, APreviewUnderRoomTransferKeepsTheLinesRoom)
     recordBill(database(), restaurant(), rec, clerk());
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 205", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = ? AND NewRoom = 0", {bill}), 1);
+    // So the room's check-out still finds the printed bill open.
+    EXPECT_TRUE(roomHasPendingBill(database(), restaurant(), 205, QDate(2024, 3, 30)));
     rec.roomTransfer = false;
     recordBill(database(), restaurant(), rec, clerk());
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 301", {bill}), 1);
