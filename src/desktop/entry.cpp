@@ -141,8 +141,35 @@ void watch(QWidget* w)
     }
 }
 
+// A placeholder the program wrote into a box while the box has the focus
+// (setText, not the clerk's typing, which marks the box modified).
+bool writtenWhileFocused(const QLineEdit* e) { return e && e->hasFocus() && !e->isModified() && holdsPlaceholder(e); }
+
+// Selects a text the program writes into a box that already has the focus
+// (a quantity's "1" after an item is picked from a list), as entering the
+// box would have: at once, and again once the event that wrote it is done
+// (a mouse release on the list, a focus change queued behind it).
+void selectWhenWritten(QLineEdit* e)
+{
+    if (e->property("hotelEntryWrittenWatched").toBool())
+        return;
+    e->setProperty("hotelEntryWrittenWatched", true);
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+        if (!writtenWhileFocused(e))
+            return;
+        e->selectAll();
+        QPointer<QLineEdit> box = e;
+        QTimer::singleShot(0, e, [box] {
+            if (writtenWhileFocused(box))
+                box->selectAll();
+        });
+    });
+}
+
 // Selects a placeholder once the event that brought the focus is done: a
 // mouse press sets the cursor after the focus came, which would undo it.
+// A box that has had the focus selects what the program later writes into
+// it while it has the focus too.
 class PlaceholderFilter : public QObject {
 public:
     using QObject::QObject;
@@ -154,7 +181,10 @@ public:
         if (!e)
             if (auto* c = qobject_cast<QComboBox*>(o); c && c->isEditable())
                 e = c->lineEdit();
-        if (e && holdsPlaceholder(e)) {
+        if (!e)
+            return false;
+        selectWhenWritten(e);
+        if (holdsPlaceholder(e)) {
             QPointer<QLineEdit> box = e;
             QTimer::singleShot(0, e, [box] {
                 if (box && holdsPlaceholder(box))

@@ -3,7 +3,8 @@
 // clerk enters the box, by a click, by Tab or by the program's own focus, so
 // that a number typed replaces it: the Nights' "1" and a typed 1 make 1, not
 // 11. What the clerk typed is left as typed: a click into it places the
-// cursor and selects nothing.
+// cursor and selects nothing. A "1" the program writes into a box that
+// already has the focus is selected too.
 
 #include "desktop/entry.h"
 #include "desktop/forms.h"
@@ -56,8 +57,11 @@ class TypedBoxEntry : public test::AreaTest {};
 
 TEST_F(TypedBoxEntry, EveryTypedBoxSelectsWhatTheProgramPutThereOnEntry)
 {
-    enum Way { Click, Tab, Program };
-    const std::pair<Way, const char*> ways[] = {{Click, "a click"}, {Tab, "Tab"}, {Program, "the program's focus"}};
+    enum Way { Click, Tab, Program, Written };
+    const std::pair<Way, const char*> ways[] = {{Click, "a click"},
+                                                {Tab, "Tab"},
+                                                {Program, "the program's focus"},
+                                                {Written, "the program writing into it while it has the focus"}};
     QStringList appended, selectedTyped;
     int boxes = 0;
     for (const QString& name : windows::registeredNames()) {
@@ -88,16 +92,33 @@ TEST_F(TypedBoxEntry, EveryTypedBoxSelectsWhatTheProgramPutThereOnEntry)
                 settle();
                 if (!box || !box->isEnabled() || box->isReadOnly())
                     break;
-                box->setText(QStringLiteral("1"));  // as the program puts a default
-                if (way == Click)
-                    click(box);
-                else
-                    box->setFocus(way == Tab ? Qt::TabFocusReason : Qt::OtherFocusReason);
+                if (way == Written) {
+                    // The box entered empty, then given what the program
+                    // puts there (an item picked from a list: its "1").
+                    box->clear();
+                    box->setFocus(Qt::OtherFocusReason);
+                    settle();
+                    if (!box || !box->hasFocus())
+                        continue;
+                    box->setText(QStringLiteral("1"));
+                } else {
+                    box->setText(QStringLiteral("1"));  // as the program puts a default
+                    if (way == Click)
+                        click(box);
+                    else
+                        box->setFocus(way == Tab ? Qt::TabFocusReason : Qt::OtherFocusReason);
+                }
                 settle();
                 if (!box || !box->hasFocus())  // its window moved the focus on (a picker)
                     continue;
                 if (box->selectedText() != box->text())
                     appended << QStringLiteral("%1 entered by %2").arg(what, QString::fromLatin1(how));
+                if (way == Written) {
+                    type(box, QStringLiteral("2"));
+                    if (box && box->hasFocus() && box->text() != QLatin1String("2"))
+                        appended << QStringLiteral("%1: \"1\" written and a typed 2 give \"%2\"").arg(what, box->text());
+                    continue;
+                }
                 if (way != Click)
                     continue;
                 type(box, QStringLiteral("2"));
