@@ -111,6 +111,8 @@ std::shared_ptr<PagedReport> preview(const ReportRequest& request)
     std::shared_ptr<PagedReport> paged = PagedReport::open(request, PagedReport::kPagesKept, previewScreen);
     paged->pageBeforeCount(0);
     frmReportPreview* f = openPreview(paged, request.windowState);
+    // A Save as proposes the report's own name where the title names another.
+    f->setProperty("hotelReportOwnName", request.sheetName);
     // Its rows go with the window: a closed preview holds nothing. A window
     // that shows a later print of its template is watched once.
     if (!f->property("hotelLaunchWatched").toBool()) {

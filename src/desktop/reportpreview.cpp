@@ -28,6 +28,10 @@
 
 namespace hotel::report {
 
+// The report's own name where its preview's title names another (the
+// request's sheet name), which the launch sets on the window.
+const char* const kOwnNameProperty = "hotelReportOwnName";
+
 namespace {
 // Held as widgets: a preview being destroyed is no longer a preview (its
 // own part and its report are gone) while a handler of its destruction may
@@ -546,8 +550,11 @@ bool frmReportPreview::printTo(QPrinter& printer)
 // the template it was laid out from, which a clerk does not know.
 // Many reports are previewed under the window title "Report" (or "Hotel
 // Report"): those offer the template's own title ("Police Report"), so that
-// every report does not propose "Report.pdf".
-static QString offeredFileName(const PagedReport& report)
+// every report does not propose "Report.pdf". A report that names itself
+// apart from the preview's title (a bill previewed under another desk's
+// title: its request's sheet name, which the launch hands to the window)
+// offers its own name.
+static QString offeredFileName(const PagedReport& report, const QString& ownName)
 {
     auto clean = [](QString s) {
         s.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._()-]+")), QStringLiteral(" "));
@@ -558,7 +565,7 @@ static QString offeredFileName(const PagedReport& report)
         return s.isEmpty() || s.compare(QLatin1String("Report"), Qt::CaseInsensitive) == 0
             || s.compare(QLatin1String("Hotel Report"), Qt::CaseInsensitive) == 0;
     };
-    for (const QString& t : {clean(report.title()), clean(report.templateTitle())})
+    for (const QString& t : {clean(ownName), clean(report.title()), clean(report.templateTitle())})
         if (!namesNoReport(t))
             return t;
     return QFileInfo(report.templateName()).completeBaseName();
@@ -566,7 +573,7 @@ static QString offeredFileName(const PagedReport& report)
 
 void frmReportPreview::cmdSavePdf_Click()
 {
-    const QString base = offeredFileName(*m_report);
+    const QString base = offeredFileName(*m_report, property(kOwnNameProperty).toString());
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ui::FileDialog dialog(this, QStringLiteral("Save as PDF"), QDir(dir).filePath(base + QStringLiteral(".pdf")),
                           QStringLiteral("PDF files (*.pdf)"));
@@ -593,7 +600,7 @@ bool frmReportPreview::saveAsPdf(const QString& path)
 QString frmReportPreview::askFileName(const QString& caption, const QString& dialogName, const QString& suffix,
                                       const QString& filter)
 {
-    const QString base = offeredFileName(*m_report);
+    const QString base = offeredFileName(*m_report, property(kOwnNameProperty).toString());
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ui::FileDialog dialog(this, caption, QDir(dir).filePath(base + QLatin1Char('.') + suffix), filter);
     dialog.setObjectName(dialogName);

@@ -491,8 +491,12 @@ QString orderNoList(Database& db, qint64 bill)
 report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s, const QString& kotList)
 {
     report::ReportRequest r;
+    // The bill's heading names it: the preview keeps its title, and a save
+    // offers the heading ("SPA Guest Bill.pdf").
+    const QString heading = QStringLiteral("SPA Guest Bill");
     r.templateName = spaDesk().bills.printTemplate;
-    r.formula(QStringLiteral("forRestaurentName"), QStringLiteral("SPA Guest Bill"))
+    r.sheetName = heading;
+    r.formula(QStringLiteral("forRestaurentName"), heading)
         .formula(QStringLiteral("forGuestName"), in.guestName.trimmed())
         .formula(QStringLiteral("forTotal"), FormatMoneyGrouped(s.BillNet))
         .formula(QStringLiteral("forDiscount"), FormatMoneyGrouped(s.BillDiscount))
