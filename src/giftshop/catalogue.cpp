@@ -34,8 +34,10 @@ pos::ItemCatalogue describeGiftShopCatalogue()
     c.searchCaption = QStringLiteral("Search By Item Type");
     c.services = {giftShopWord()};
     c.groups = {QStringLiteral("Bangladeshi"), QStringLiteral("Indian"), QStringLiteral("Others")};
-    // The grid names its columns as the entry row names its boxes.
-    c.gridCaptions = {"Service", "Item Name", "Unit Price", "Item Type", "Item Id"};
+    // The grid is captioned by the columns its query returns: the entry row
+    // names two of its boxes "Item Type" (the kind and the group), which as
+    // captions would not tell the two columns apart.
+    c.gridCaptions = {"foodtype", "repname", "price", "kitchen", "repid"};
     c.pickByEdit = true;
     // Its one service is chosen by New: a list of one entry opened as a
     // one-line pop-up, whose closing click was lost with what was typed next.

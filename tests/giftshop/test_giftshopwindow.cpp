@@ -247,11 +247,12 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     EXPECT_EQ(rows("Menu", "repid = 'GS400' AND foodtype = 'GIFT SHOP' AND kitchen = 'NILL'"), 1);
     EXPECT_EQ(rows("tblUserReport", "fldFromName = 'Gift Shop Menu Entry'"), 1);
     EXPECT_EQ(m->DataGrid1->rowCount(), 4);
-    // The grid's captions are words, not the table's column names.
+    // The grid's captions are the columns its query returns (the entry
+    // row's two "Item Type" boxes would not tell them apart).
     QStringList captions;
     for (int c = 0; c < m->DataGrid1->columnCount(); ++c)
         captions << m->DataGrid1->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(captions, QStringList({"Service", "Item Name", "Unit Price", "Item Type", "Item Id"}));
+    EXPECT_EQ(captions, QStringList({"foodtype", "repname", "price", "kitchen", "repid"}));
 
     frmGFOrder& f = opened();
     sell(f, "W7", {{"GS400", "2"}});
