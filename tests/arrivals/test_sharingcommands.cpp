@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -241,6 +242,31 @@ TEST_F(SharingCommands, ACheckOutBeforeTheCheckInGivesNoNegativeNights)
     f.dtpCheckOutDate_LostFocus();
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_EQ(f.txt1[14]->text(), "2");
+}
+
+// Leaving any box of the guest's fields turns the nights box black, its
+// figure white, and the box left white; the nights box entered is light grey.
+TEST_F(SharingCommands, LeavingABoxTurnsTheNightsBoxBlack)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.cmdNew_Click();
+    QLineEdit* nights = f.txt1[14];
+    auto ground = [](QLineEdit* e) {
+        e->ensurePolished();
+        const QImage shot = e->grab().toImage();
+        return shot.pixelColor(shot.width() - 5, shot.height() / 2);
+    };
+    for (int left : {11, 14}) {
+        SCOPED_TRACE(left);
+        f.txt1_GotFocus(left);
+        f.txt1[left]->setText("2");
+        f.txt1_LostFocus(left);
+        EXPECT_EQ(ground(nights), QColor(0, 0, 0));
+        if (left != 14)
+            EXPECT_EQ(ground(f.txt1[left]), QColor(255, 255, 255));
+    }
+    f.txt1_GotFocus(14);
+    EXPECT_EQ(ground(nights), QColor(192, 192, 192));
 }
 
 TEST_F(SharingCommands, TheEntryFieldsTakeTheirDefaults)

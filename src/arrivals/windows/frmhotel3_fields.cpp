@@ -232,6 +232,9 @@ void frmhotel3::txt1_LostFocus(int i)
     if (txt1[0]->text().isEmpty())
         txt1[0]->setText(QStringLiteral("N/A"));
     e->setStyleSheet(QString());
+    // The nights box stands out in black, its figure in white, whichever
+    // box was left, so that the stay's length is seen at a glance.
+    txt1[14]->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0); color: rgb(255, 255, 255);"));
     if (e->text().isEmpty() && i != 0 && i != 15)
         e->setText(QStringLiteral("N/A"));
     if (i == 14 && e->text().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
