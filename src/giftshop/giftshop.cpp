@@ -11,6 +11,7 @@
 #include "pos/billguard.h"
 #include "pos/billlines.h"
 #include "pos/counterdesk.h"
+#include "pos/orderform.h"
 #include "pos/orderbook.h"
 #include "pos/settlement.h"
 #include "pos/roomposting.h"
@@ -32,6 +33,54 @@ QVector<pos::PayModeRule> giftShopPayModes()
     c.cash = true;
     c.givenAwayChargeToZero = true;
     return pos::counterPayModes(c);
+}
+
+// The order window (frmGFOrder): its two pages, captions and steps.
+pos::OrderForm describeGiftShopOrderForm()
+{
+    pos::OrderForm f;
+    f.focusColour = {192, 192, 255};  // light blue
+    f.entryFields = {{"Room No.", "txtTableNo"},         {"Staff Id", "txtPAX"},
+                     {"Service", "txtWaiterNo"},         {"Item Code", "txtItemCode"},
+                     {"Item Name", "txtOrderItemName"},  {"Quantity", "txtOredrQty"},
+                     {"Rate", "txtOrderRate"},           {"Total Price", "txtOrderTotalPrice"},
+                     {"Service Type", "txtOrderTime"},   {"Bill No.", "txtOrderBillNo"},
+                     {"Order No.", "txtOrderKotNo"}};
+    f.entryBelow = {{"", 0, 1, false, "Gift Shop"}, {"OptionHK", 2}, {"OptionMN", 3, 1, true}};
+    f.entryButtons = {"cmdNewtable", "cmdSavetable", "cmdUpdate", "cmdItemEdit", "cmdItemcancel", "cmdCanceltable",
+                      "cmdExit", "cmdRef2"};
+    f.billFields = {{"Room No.", "txtPrTableNo"},      {"Guest Name ", "txtGuestName"}, {"Bill No.", "txtPrBillno"},
+                    {"Order No.", "txtPrKotNo"},       {"Staff Id", "txtPrPAX"},        {"Discount %", "txtFoodDis"},
+                    {"Total Price ", "txtTotalPrice"}, {"Net. Amount ", "txtnet"},      {"Amount ", "txtAmount"},
+                    {"Pay Mode ", "cboPay"}};
+    f.billBelow = {{"Label3", 0}, {"cbocharge", 1}, {"lblgName", 2, 4, true}, {"fraRestCancel", 0, 6, true},
+                   {"DataGrid2", 0, 6, true}};
+    f.billButtons = {"cmdOk", "cmdBillPrintDont", "cmdBillPrint", "cmdSave", "cmdClose", "cmdRef"};
+    f.focusTinted = {"txtTableNo",         "txtPAX",         "txtItemCode",   "txtOrderItemName", "txtOredrQty",
+                     "txtOrderRate",       "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"};
+    f.enterMoves = {{"txtWaiterNo", "txtItemCode"},      {"txtPAX", "txtOrderItemName"},
+                    {"txtItemCode", "txtOredrQty"},      {"txtOrderItemName", "txtOredrQty"},
+                    {"txtOredrQty", "txtOrderRate"},     {"txtOrderRate", "txtOrderKotNo"}};
+    // The pay-mode list is still disabled then: the amount's leave opens it.
+    f.enterActsAsTab = {"txtAmount", "txtDisamount"};
+    f.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
+    pos::roomLineCaptions(f);
+    f.chargeToCaption = QStringLiteral("Charge To ");
+    f.alreadyReceived = QStringLiteral("This bill is already received...!!!");
+    f.billChanged = QStringLiteral("The bill has changed: process it again...!!!");
+    // The edit of a processed line goes through; the cashier learns at once,
+    // not at Bill Receive, that the bill must be processed again.
+    f.printedLineEdited = QStringLiteral("The bill has changed since it was printed: process it again...!!!");
+    f.okFailed = QStringLiteral("The discount could not be stored");
+    f.ordersCancel = false;  // a whole bill is never cancelled here
+    f.gridColumns = gridColumns();
+    f.linesTableInCapitals = true;
+    f.recallInCapitals = true;
+    // Only a picked line of the order's bill goes: never the placeholder,
+    // never a line the count of the bill did not cover (the book says which).
+    f.cancelNeedsPick = false;
+    f.cancelWithinBill = true;
+    return f;
 }
 
 pos::Desk describeGiftShop()
@@ -145,6 +194,12 @@ void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct
 }
 
 }  // namespace
+
+const pos::OrderForm& giftShopOrderForm()
+{
+    static const pos::OrderForm f = describeGiftShopOrderForm();
+    return f;
+}
 
 const pos::Desk& giftShopDesk()
 {

@@ -18,6 +18,7 @@
 #include "pos/billstate.h"
 #include "pos/orderbook.h"
 #include "pos/desk.h"
+#include "pos/orderform.h"
 #include "pos/settlement.h"
 #include "core/context.h"
 #include "core/db.h"
@@ -39,6 +40,8 @@ inline QString secondBlockWord() { return QStringLiteral("Pesk"); }
 constexpr int kStaffNo = 2;  // salesGF.staffno
 
 const pos::Desk& giftShopDesk();
+// Its order window's part (frmGFOrder: its pages, captions and steps).
+const pos::OrderForm& giftShopOrderForm();
 
 // The tables, the purge's and the day close's answers.
 void registerGiftShop();

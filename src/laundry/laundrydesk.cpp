@@ -5,6 +5,7 @@
 #include "laundryschema.h"
 
 #include "pos/counterdesk.h"
+#include "pos/orderform.h"
 #include "pos/billguard.h"
 
 namespace hotel::laundry {
@@ -19,6 +20,52 @@ QVector<pos::PayModeRule> laundryPayModes()
     c.creditParticular = QStringLiteral("From Laundry Module");
     c.otherModesAsCredit = true;
     return pos::counterPayModes(c);
+}
+
+// The order window (frmHLDOrder): its two pages, captions and steps.
+pos::OrderForm describeLaundryOrderForm()
+{
+    pos::OrderForm f;
+    f.focusColour = {192, 192, 255};  // light blue
+    f.heading = QStringLiteral("Laundry Order");
+    f.entryFields = {{"Room No.", "txtTableNo"},     {"Service Code", "txtItemCode"}, {"Service Name", "txtOrderItemName"},
+                     {"Quantity", "txtOredrQty"},    {"Rate", "txtOrderRate"},        {"Total Price", "txtOrderTotalPrice"},
+                     {"Bill No.", "txtOrderBillNo"}, {"Order No.", "txtOrderKotNo"},  {"Service", "txtWaiterNo"},
+                     {"Staff Id", "txtPAX"},         {"Type", "txtOrderTime"}};
+    f.entryBelow = {{"fraSerType", 0, 2}, {"OptionHK", 2}, {"OptionMN", 3, 1, true}};
+    f.entryButtons = {"cmdNewtable", "cmdSavetable", "cmdUpdate", "cmdItemEdit", "cmdItemcancel", "cmdCanceltable",
+                      "cmdRef2", "cmdExit"};
+    f.billFields = {{"Room No.", "txtPrTableNo"}, {"Guest Name ", "txtGuestName"}, {"Bill No.", "txtPrBillno"},
+                    {"Order No.", "txtPrKotNo"},  {"Staff Id", "txtPrPAX"},        {"Discount  All  %", "txtFoodDis"},
+                    {"Ser. %", "txtService"},     {"VAT %", "txtVAT"},             {"Total Price ", "txtTotalprice"},
+                    {"Net. Amount ", "txtnet"},   {"Amount ", "txtAmount"},        {"Pay Mode ", "cboPay"}};
+    f.billBelow = {{"Label3", 0},         {"cbocharge", 1},          {"lblgName", 2, 2}, {"lblMasterRoom2", 4, 2, true},
+                   {"fraRestCancel", 0, 6, true}, {"DataGrid2", 0, 6, true}};
+    f.billButtons = {"cmdOk", "cmdBillPrintDont", "cmdService", "cmdVAT", "cmdBillPrint", "cmdExpress", "cmdSave",
+                     "cmdRef", "cmdClose"};
+    f.focusTinted = {"txtTableNo", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderKotNo",
+                     "txtPAX",     "txtPrTableNo", "txtFoodDis",      "txtService",  "txtVAT",
+                     "txtAmount",  "txtRestCancel", "cboSerType"};
+    f.enterMoves = {{"txtTableNo", "txtWaiterNo"},      {"txtWaiterNo", "txtPAX"},
+                    {"txtPAX", "txtOrderTime"},         {"txtOrderTime", "cboSerType"},
+                    {"cboSerType", "txtOrderItemName"}, {"txtOrderItemName", "ListMenuTarvi"},
+                    {"txtOredrQty", "txtOrderKotNo"},   {"txtOrderKotNo", "txtOredrQty"}};
+    // The pay-mode list is still disabled then: the amount's leave opens it.
+    f.enterActsAsTab = {"txtAmount", "txtDisamount"};
+    f.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
+    pos::roomLineCaptions(f);
+    f.chargeToCaption = QStringLiteral("Charge To ");
+    f.totalPriceName = QStringLiteral("txtTotalprice");
+    f.alreadyReceived = QStringLiteral("This bill is already received...!!!");
+    f.billChanged = QStringLiteral("The bill has changed: preview it again");
+    f.wholeNumbers = true;
+    f.refusedChargeToFocused = false;
+    // A line is stored only once the room, the item and the quantity are in.
+    f.requiredTrimmed = true;
+    f.pickedLineToEdit = false;
+    f.gridColumns = gridColumns();
+    f.editEnablesGrid = true;
+    return f;
 }
 
 pos::Desk describeLaundry()
@@ -52,6 +99,12 @@ pos::Desk describeLaundry()
 }
 
 }  // namespace
+
+const pos::OrderForm& laundryOrderForm()
+{
+    static const pos::OrderForm f = describeLaundryOrderForm();
+    return f;
+}
 
 const pos::Desk& laundryDesk()
 {

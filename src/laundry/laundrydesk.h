@@ -5,10 +5,13 @@
 // through registerLaundryWindows).
 
 #include "pos/desk.h"
+#include "pos/orderform.h"
 
 namespace hotel::laundry {
 
 const pos::Desk& laundryDesk();
+// Its order window's part (frmHLDOrder: its pages, captions and steps).
+const pos::OrderForm& laundryOrderForm();
 
 void registerLaundry();
 

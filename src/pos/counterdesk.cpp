@@ -1,4 +1,5 @@
 #include "counterdesk.h"
+#include "orderform.h"
 
 namespace hotel::pos {
 
@@ -19,6 +20,19 @@ Desk counterDesk(const QString& key, const QString& heading, const QString& tabl
     d.bills.decimals = 2;
     d.postings.postsToFolio = true;
     return d;
+}
+
+void roomLineCaptions(OrderForm& f)
+{
+    f.gridCaptions = {"Room",    "Bill No",  "Order No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
+                      "Service", "Staff Id", "closer",   "date", "time",      "itemcode", "LineId"};
+    f.newEntryCaptions = {"Table",       "Sl No",   "Bill No", "Code",   "Service Name", "Qty.",     "Unit Price",
+                          "Total Price", "Service", "Staff",   "closer", "date",         "time",     "itemcode",
+                          "LineId"};
+    f.editCaptions = {"Table",  "Sl No", "Bill No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
+                      "Waiter", "PAX",   "closer",  "date", "time",      "itemcode", "LineId"};
+    f.cancelCaptions = f.editCaptions;
+    f.cancelCaptions[1] = QStringLiteral("SL No");
 }
 
 }  // namespace hotel::pos

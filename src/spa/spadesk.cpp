@@ -7,6 +7,7 @@
 #include "pos/billguard.h"
 
 #include "pos/counterdesk.h"
+#include "pos/orderform.h"
 
 namespace hotel::spa {
 
@@ -90,6 +91,70 @@ QVector<pos::PayModeRule> spaPayModes()
             other};
 }
 
+// The order window (frmSPAOrder): its two pages, captions and steps.
+pos::OrderForm describeSpaOrderForm()
+{
+    pos::OrderForm f;
+    f.focusColour = {192, 192, 255};  // light blue
+    f.heading = QStringLiteral("SPA");
+    f.entryFields = {{"Room / Order No.", "txtTableNo"}, {"Staff ID", "txtWaiterNo"},
+                     {"PAX", "txtPAX"},                   {"Service Code", "txtItemCode"},
+                     {"Item/ Service", "txtOrderItemName"}, {"Quantity/ Hours", "txtOredrQty"},
+                     {"Rate", "txtOrderRate"},            {"Total Price", "txtOrderTotalPrice"},
+                     {"Time ", "txtOrderTime"},           {"Bill No.", "txtOrderBillNo"},
+                     {"Order No.", "txtOrderKotNo"}};
+    f.entryButtons = {"cmdNewtable", "cmdUpdate", "cmdSavetable", "cmdItemEdit", "cmdItemcancel", "cmdCanceltable",
+                      "cmdRef2", "cmdExit"};
+    f.billFields = {{"Room / Order No.", "txtPrTableNo"}, {"Staff ID", "txtPrWaiter"},
+                    {"PAX", "txtPrPAX"},                   {"Bill No.", "txtPrBillno"},
+                    {"Order No.", "txtPrKotNo"},           {"Guest Name ", "txtGuestName"},
+                    {"Dis % Food", "txtFoodDis"},          {"Dis % Bevg", "txtBeverageDis"},
+                    {"Dis % SPA", "txtRoomDis"},           {"Dis % Massage", "txtOtherDis"},
+                    {"Tips (BDT)", "txtTips"},             {"Ser.", "txtService"},
+                    {"VAT", "txtVAT"},                     {"Total Price ", "txtTotalPrice"},
+                    {"Net. Amount ", "txtnet"},            {"Amount ", "txtAmount"},
+                    {"Pay Mode ", "cboPay"}};
+    f.billBelow = {{"Label3", 0},
+                   {"cbocharge", 1},
+                   {"lblgName", 2, 2},
+                   {"FrameMemberId", 4, 2, true},
+                   {"fremMultiPayment", 0, 6, true},
+                   {"DataGrid2", 0, 6, true}};
+    f.billButtons = {"cmdOk", "cmdMembershipID", "cmdService", "cmdVAT", "cmdDontAdd", "cmdBillPrint", "cmdSave",
+                     "cmdRef", "cmdClose"};
+    f.focusTinted = {"txtTableNo",         "txtWaiterNo",    "txtPAX",        "txtItemCode",
+                     "txtOrderItemName",   "txtOredrQty",    "txtOrderTime",  "txtOrderRate",
+                     "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"};
+    f.enterMoves = {{"txtWaiterNo", "txtPAX"},           {"txtPAX", "txtItemCode"},
+                    {"txtItemCode", "txtOrderItemName"}, {"txtOrderItemName", "txtOredrQty"},
+                    {"txtOrderTime", "txtOrderRate"},    {"txtOrderRate", "txtOrderKotNo"},
+                    {"txtOrderKotNo", "txtOrderItemName"}, {"txtAmount", "cboPay"}};
+    f.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount"), QStringLiteral("C/In Time")};
+    f.pendingRows = 21;
+    f.gridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
+                      "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",
+                      "time",       "itemcode",    "LineId"};
+    f.chargeToCaption = QStringLiteral("Charge To");
+    f.lineBreak = QStringLiteral("\r\n");
+    f.alreadyReceived = QStringLiteral("This bill already receive ...!!");
+    f.billChanged = QStringLiteral("The bill has changed: press Ok and Process again...!!!");
+    // The edit of a printed line goes through; the cashier learns at once,
+    // not at Bill Receive, that the bill must be priced again.
+    f.printedLineEdited = QStringLiteral("The bill has changed since it was printed: press Ok and Process again...!!!");
+    f.okFailed = QStringLiteral("The discounts could not be stored");
+    f.fullAmountOffersRoom = false;
+    f.payEnterTakesMode = true;
+    f.keepGuestOfNoStay = true;
+    f.notFoundDefaultsToNo = true;
+    f.chargeEnterEnablesSave = false;
+    f.listCodeWidth = 3;
+    f.pickTakesOne = true;
+    f.listEnterPicks = false;
+    f.wrongTableFocused = false;
+    f.gridColumns = gridColumns();
+    return f;
+}
+
 pos::Desk describeSpa()
 {
     pos::Desk d = pos::counterDesk(QStringLiteral("spa"), QStringLiteral("SPA"), QStringLiteral("SPA"));
@@ -128,6 +193,12 @@ pos::Desk describeSpa()
 }
 
 }  // namespace
+
+const pos::OrderForm& spaOrderForm()
+{
+    static const pos::OrderForm f = describeSpaOrderForm();
+    return f;
+}
 
 const pos::Desk& spaDesk()
 {

@@ -9,6 +9,7 @@
 // Logic only.
 
 #include "pos/desk.h"
+#include "pos/orderform.h"
 
 #include <QString>
 
@@ -24,6 +25,8 @@ inline QString partsCaller() { return QStringLiteral("SPA"); }
 inline QString cardCaller() { return QStringLiteral("SPACard"); }
 
 const pos::Desk& spaDesk();
+// Its order window's part (frmSPAOrder: its pages, captions and steps).
+const pos::OrderForm& spaOrderForm();
 
 void registerSpa();
 

@@ -33,20 +33,6 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-const QStringList kOpenCaptions = {"Room",    "Bill No",  "Order No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
-                                   "Service", "Staff Id", "closer",   "date", "time",      "itemcode", "LineId"};
-const QStringList kNewCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price", "Total Price",
-                                  "Service", "Staff", "closer",  "date", "time",         "itemcode", "LineId"};
-// After an item edit or cancel the open lines show under headings of their
-// own, the cancel's "SL No" against the edit's "Sl No".
-const QStringList kEditCaptions = {"Table",  "Sl No", "Bill No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
-                                   "Waiter", "PAX",   "closer",  "date", "time",      "itemcode", "LineId"};
-QStringList cancelCaptions()
-{
-    QStringList c = kEditCaptions;
-    c[1] = QStringLiteral("SL No");
-    return c;
-}
 constexpr int kLineIdColumn = 14;
 
 // The staff id of a line, read by its kind: "12abc" is refused naming the box.
@@ -66,26 +52,7 @@ bool isFreeMode(const QString& m)
 DeskOrderConfig giftShopConfig()
 {
     DeskOrderConfig t;
-    t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
-    t.gridCaptions = kOpenCaptions;
-    t.editCaptions = kEditCaptions;
-    t.cancelCaptions = cancelCaptions();
-    t.chargeToCaption = QStringLiteral("Charge To ");
-    t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
-    t.billChanged = QStringLiteral("The bill has changed: process it again...!!!");
-    // The edit of a processed line goes through; the cashier learns at once,
-    // not at Bill Receive, that the bill must be processed again.
-    t.printedLineEdited = QStringLiteral("The bill has changed since it was printed: process it again...!!!");
-    t.pendingBills = [](Database& d) {
-        std::vector<QStringList> rows;
-        for (const giftshop::OpenBill& b : giftshop::openBills(d))
-            rows.push_back({b.table, FormatMoney(b.amount)});
-        return rows;
-    };
-    t.ordersCancel = false;  // a whole bill is never cancelled here
-    t.gridColumns = giftshop::gridColumns();
-    t.linesTableInCapitals = true;
-    t.okFailed = QStringLiteral("The discount could not be stored");
+    t.pendingBills = [](Database& d) { return pendingOf(giftshop::openBills(d), &giftshop::OpenBill::table); };
     t.chargeRoomGuests = [](Database& d, int room) { return giftshop::roomGuests(d, room, QStringLiteral(",\n")); };
     t.itemsByCode = [](Database& d, const QString& code) { return giftshop::itemsByCode(d, code); };
     t.itemByCode = [](Database& d, const QString& code) {
@@ -109,11 +76,10 @@ DeskOrderConfig giftShopConfig()
 
 }  // namespace
 
-frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftShopConfig(), parent)
+frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftshop::giftShopOrderForm(), giftShopConfig(), parent)
 {
-    // ---- the order page
+    // ---- the order page, besides the shared controls (laid out by the desk's order form)
     QWidget* entry = entryPage;
-    auto* g = new QGridLayout(entry);
     txtWaiterNo = make<QComboBox>(entry, "txtWaiterNo");
     txtWaiterNo->setEditable(true);
     txtWaiterNo->addItem(QStringLiteral("MINI BAR"));
@@ -121,25 +87,9 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     txtOrderTime->addItems({"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"});
     OptionHK = make<QRadioButton>(entry, "OptionHK", QStringLiteral("Mini Bar Menu"));
     OptionMN = make<QRadioButton>(entry, "OptionMN", QStringLiteral("Mini Bar Menu"));
-    int row = 0;
-    addFields(g, entry, row,
-              {{"Room No.", txtTableNo},        {"Staff Id", txtPAX},          {"Service", txtWaiterNo},
-               {"Item Code", txtItemCode},      {"Item Name", txtOrderItemName}, {"Quantity", txtOredrQty},
-               {"Rate", txtOrderRate},          {"Total Price", txtOrderTotalPrice}, {"Service Type", txtOrderTime},
-               {"Bill No.", txtOrderBillNo},    {"Order No.", txtOrderKotNo}});
-    g->addWidget(new QLabel(QStringLiteral("Gift Shop"), entry), row, 0);
-    g->addWidget(OptionHK, row, 2);
-    g->addWidget(OptionMN, row++, 3);
-    g->addWidget(ListMenuTarvi, row, 0, 1, 2);
-    g->addWidget(DataGrid1, row++, 2, 1, 4);
-    auto* entryButtons = new QHBoxLayout;
-    for (QPushButton* b : {cmdNewtable, cmdSavetable, cmdUpdate, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdExit, cmdRef2})
-        entryButtons->addWidget(b);
-    g->addLayout(entryButtons, row, 0, 1, 6);
 
     // ---- the bill page
     QWidget* bill = billPage;
-    auto* h = new QGridLayout(bill);
     txtnet->setReadOnly(true);
     // What a clerk types a number into, by its kind: a line's staff and its
     // quantity within the order book's bound, the bill's percentages, the
@@ -158,24 +108,10 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     txtRestCancel = box(m_reason, "txtRestCancel");
     (new QVBoxLayout(m_reason))->addWidget(txtRestCancel);
     m_reason->hide();
-    row = 0;
-    addFields(h, bill, row,
-              {{"Room No.", txtPrTableNo},   {"Guest Name ", txtGuestName}, {"Bill No.", txtPrBillno},
-               {"Order No.", txtPrKotNo},    {"Staff Id", txtPrPAX},        {"Discount %", txtFoodDis},
-               {"Total Price ", txtTotalPrice}, {"Net. Amount ", txtnet},   {"Amount ", txtAmount},
-               {"Pay Mode ", cboPay}});
-    h->addWidget(Label3, row, 0);
-    h->addWidget(cbocharge, row, 1);
-    h->addWidget(lblgName, row++, 2, 1, 4);
-    h->addWidget(m_reason, row++, 0, 1, 6);
-    h->addWidget(DataGrid2, row++, 0, 1, 6);
     cmdBillPrintDont = make<QPushButton>(bill, "cmdBillPrintDont", QStringLiteral("Don't Add Ser+VAT"));
     cmdPreview = make<QPushButton>(bill, "cmdPreview", QStringLiteral("Bill &Preview"));
     cmdPreview->hide();  // the bill prints only as the report window's duplicate
-    auto* billButtons = new QHBoxLayout;
-    for (QPushButton* b : {cmdOk, cmdBillPrintDont, cmdBillPrint, cmdSave, cmdClose, cmdRef})
-        billButtons->addWidget(b);
-    h->addLayout(billButtons, row, 0, 1, 6);
+    arrange();
 
     // ---- events
     onClick(cmdBillPrintDont, this, &frmGFOrder::cmdBillPrintDont_Click);
@@ -188,51 +124,16 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
-    entry::enterMovesTo(txtWaiterNo, txtItemCode);
-    entry::enterMovesTo(txtPAX, txtOrderItemName);
-    entry::enterMovesTo(txtItemCode, txtOredrQty);
-    entry::enterMovesTo(txtOrderItemName, txtOredrQty);
-    entry::enterMovesTo(txtOredrQty, txtOrderRate);
-    entry::enterMovesTo(txtOrderRate, txtOrderKotNo);
-    // Enter in the amount boxes acts as Tab: the pay-mode list is still
-    // disabled then, and the amount's leave opens it.
-    entry::enterActsAsTab(txtAmount);
-    entry::enterActsAsTab(txtDisamount);
-    entry::greyOnFocus({txtTableNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate,
-                        txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
     settlementFocus = {cmdBillPrint};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
         giftshop::Settlement s;
-        s.bill = entry::shownWhole(txtPrBillno);
-        s.payMode = cboPay->currentText();
+        if (!billBoxesInto(s, txtRestCancel))
+            return std::nullopt;
         s.chargeTo = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
-        s.table = txtPrTableNo->text().trimmed();
-        s.roomNo = int(entry::shownWhole(txtRoomNo));
-        s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-        s.waiter = txtPrWaiter->text();
         s.kotNo = txtPrKotNo->text();
         s.serviceType = txtTime->text();
-        // Every number the settlement takes, read whole: a box that holds
-        // none is refused, naming it, before anything is received.
-        const std::optional<Money> amount = acceptedAmount(txtAmount, QStringLiteral("Amount"));
-        const std::optional<Money> discountPct = amount ? acceptedPercent(txtDiscount, QStringLiteral("Discount %"))
-                                                        : std::nullopt;
-        const std::optional<Money> discountAmount =
-            discountPct ? acceptedAmount(txtDisamount, QStringLiteral("Dis. Amount")) : std::nullopt;
-        const std::optional<Money> foodPct =
-            discountAmount ? acceptedPercent(txtFoodDis, QStringLiteral("Discount %")) : std::nullopt;
-        if (!foodPct)
-            return std::nullopt;
-        s.amount = *amount;
-        s.discountPct = *discountPct;
-        s.discountAmount = *discountAmount;
-        s.foodPct = *foodPct;
-        s.reason = txtRestCancel->text();
         s.guestName = txtGuestName->text();
-        s.priceText = txtTotalPrice->text();
-        s.netText = txtnet->text();
-        s.amountText = txtAmount->text();
         s.pricing = pricing;
         return giftshop::settleBill(db(), s, clerkContext());
     };
@@ -243,7 +144,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         cmdBillPrintDont->setEnabled(true);
         return true;
     };
-    config.recallInCapitals = true;
     config.recall = [this](Database& d, const QString& table) {
         m_recall = giftshop::recallBill(d, table);
         pos::BillRecall r;
@@ -330,11 +230,9 @@ void frmGFOrder::bindLines()
             return O::refused(QStringLiteral("Sorry item not foud: pick the item from the list...!!!"),
                               QStringLiteral("ListMenuTarvi"));
         case giftshop::LineResult::BadQuantity:
-            return O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
-                              QStringLiteral("txtOredrQty"))
-                .clearing(QStringLiteral("txtOredrQty"));
+            return quantityRefused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"));
         case giftshop::LineResult::BillClosed:
-            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+            return billReceived();
         case giftshop::LineResult::AlreadyOnBill: {
             const Money qty = r.quantity + in.quantity;
             return O::onBill(r.lineId, qty, r.rate, giftshop::lineTotal(qty, r.rate));
@@ -362,11 +260,7 @@ void frmGFOrder::bindLines()
         e.quantity = *qty;
         e.totalOf = giftshop::lineTotal;
         e.person = int(*staff);
-        e.auditAction = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
-                        QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") +
-                        txtOrderRate->text() + QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
-        e.auditWhat = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") +
-                      txtOrderBillNo->text() + QStringLiteral(", Order: ") + txtOrderKotNo->text();
+        editAudit(e);
         return e;
     };
     using O = pos::LineOutcome;
@@ -377,12 +271,8 @@ void frmGFOrder::bindLines()
         {C::BadNumber, O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
                                   QStringLiteral("txtOredrQty"))},
         {C::NoLine, O::warned(QStringLiteral("Select a record to edit...!!!"))},
-        {C::DonePrinted, O::warned(config.printedLineEdited).titled(kMessage)},
+        {C::DonePrinted, O::warned(form.printedLineEdited).titled(kMessage)},
     };
-    // Only a picked line of the order's bill goes: never the placeholder,
-    // never a line the count of the bill did not cover (the book says which).
-    config.cancelNeedsPick = false;
-    config.cancelWithinBill = true;
     config.cancelAnswers = {
         {C::LastLine, O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"))},
         {C::Settled, received},
@@ -434,7 +324,7 @@ void frmGFOrder::Form_Load()
     ListMenuTarvi->addItems(giftshop::giftItems(d, QString(), QStringLiteral("   ")));
     ListMenuTarvi->setEnabled(false);
     prcOpenBillList();
-    setPlaceholder(kOpenCaptions);
+    setPlaceholder(form.gridCaptions);
     m_bill = 0;
     pickedLine = 0;
     if (!r.found)
@@ -443,10 +333,7 @@ void frmGFOrder::Form_Load()
 
 void frmGFOrder::prcEnableEntry(bool flag)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtTableNo, txtWaiterNo, txtItemCode, txtPAX, txtOrderItemName,
-                                                      txtOredrQty, txtOrderTime, txtOrderRate, txtOrderBillNo,
-                                                      txtOrderTotalPrice, txtOrderKotNo})
-        w->setEnabled(flag);
+    enableOrderBoxes(flag, {txtWaiterNo});
 }
 
 void frmGFOrder::prcOpenBillList()
@@ -479,7 +366,7 @@ void frmGFOrder::unlockHeader(bool unlocked)
 
 void frmGFOrder::cmdNewtable_Click()
 {
-    setPlaceholder(kNewCaptions);
+    setPlaceholder(form.newEntryCaptions);
     prcEnableEntry(true);
     ListMenuTarvi->setEnabled(true);
     unlockHeader(true);
@@ -658,16 +545,7 @@ void frmGFOrder::cmdBillPrint_Click()
     txtTotalPrice->setText(s.BillNet.toString());
     txtnet->setText(pricing.total.toString());
     txtAmount->setText(pricing.total.toString());
-    if (free) {
-        cbocharge->show();
-        Label3->show();
-        cbocharge->setEnabled(true);
-        cbocharge->setFocus();
-    } else {
-        cmdBillPrint->setEnabled(false);
-        txtAmount->setEnabled(true);
-        txtAmount->setFocus();
-    }
+    pricedTurn(free);
 }
 
 void frmGFOrder::cboPay_LostFocus() { takePayMode(m_reason, txtRestCancel); }

@@ -32,22 +32,6 @@ namespace {
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-const QStringList kGridCaptions = {"Room",    "Bill No", "Order No", "Code",  "Item Name", "Qty.", "Unit Price", "Total Price",
-                                   "Service", "Staff Id", "closer", "date", "time", "itemcode", "LineId"};
-// New Entry's row of zeros, and the room's open lines after an item edit or
-// cancel, show under headings of their own (the cancel's "SL No" against the
-// edit's "Sl No").
-const QStringList kNewEntryCaptions = {"Table",   "Sl No", "Bill No", "Code", "Service Name", "Qty.",     "Unit Price",
-                                       "Total Price", "Service", "Staff", "closer", "date",   "time", "itemcode", "LineId"};
-const QStringList kEditCaptions = {"Table",  "Sl No", "Bill No", "Code", "Item Name", "Qty.",     "Unit Price", "Total Price",
-                                   "Waiter", "PAX",   "closer",  "date", "time",      "itemcode", "LineId"};
-QStringList cancelCaptions()
-{
-    QStringList c = kEditCaptions;
-    c[1] = QStringLiteral("SL No");
-    return c;
-}
-
 // A mode whose bill carries no service charge and no VAT (the desk's pay-mode table says which).
 bool isSpecialMode(const QString& m)
 {
@@ -85,34 +69,17 @@ bool isNumber(const QString& text)
 DeskOrderConfig laundryConfig()
 {
     DeskOrderConfig t;
-    t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
-    t.gridCaptions = kGridCaptions;
-    t.editCaptions = kEditCaptions;
-    t.cancelCaptions = cancelCaptions();
-    t.chargeToCaption = QStringLiteral("Charge To ");
-    t.totalPriceName = QStringLiteral("txtTotalprice");
-    t.alreadyReceived = QStringLiteral("This bill is already received...!!!");
-    t.billChanged = QStringLiteral("The bill has changed: preview it again");
-    t.pendingBills = [](Database& d) {
-        std::vector<QStringList> rows;
-        for (const laundry::OpenBill& b : laundry::openBills(d))
-            rows.push_back({b.room, FormatMoney(b.amount)});
-        return rows;
-    };
-    t.wholeNumbers = true;
+    t.pendingBills = [](Database& d) { return pendingOf(laundry::openBills(d), &laundry::OpenBill::room); };
     t.chargeRoomGuests = [](Database& d, int room) { return laundry::roomGuests(d, room); };
-    t.refusedChargeToFocused = false;
     return t;
 }
 
 }  // namespace
 
-frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundryConfig(), parent)
+frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundry::laundryOrderForm(), laundryConfig(), parent)
 {
-    // ---- first tab
+    // ---- first tab, besides the shared controls (laid out by the desk's order form)
     QWidget* entry = entryPage;
-    auto* g = new QGridLayout(entry);
-    g->addWidget(heading(QStringLiteral("Laundry Order"), entry), 0, 0, 1, 6);
     txtOrderRate->setReadOnly(true);
     txtOrderTotalPrice->setReadOnly(true);
     txtWaiterNo = make<QComboBox>(entry, "txtWaiterNo");
@@ -125,32 +92,14 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     OptionHK = make<QRadioButton>(entry, "OptionHK", QStringLiteral("Laundry Menu"));
     OptionMN = make<QRadioButton>(entry, "OptionMN", QStringLiteral("Mini Bar Menu"));
     OptionMN->hide();
-    int row = 1;
-    addFields(g, entry, row,
-              {{"Room No.", txtTableNo},     {"Service Code", txtItemCode}, {"Service Name", txtOrderItemName},
-               {"Quantity", txtOredrQty},    {"Rate", txtOrderRate},        {"Total Price", txtOrderTotalPrice},
-               {"Bill No.", txtOrderBillNo}, {"Order No.", txtOrderKotNo},  {"Service", txtWaiterNo},
-               {"Staff Id", txtPAX},         {"Type", txtOrderTime}});
-    g->addWidget(serFrame, row, 0, 1, 2);
-    g->addWidget(OptionHK, row, 2);
-    g->addWidget(OptionMN, row++, 3);
-    g->addWidget(ListMenuTarvi, row, 0, 1, 2);
-    g->addWidget(DataGrid1, row++, 2, 1, 4);
     Cmddel = make<QPushButton>(entry, "Cmddel", QStringLiteral("Delete"));
     Cmddel->hide();
-    auto* entryButtons = new QHBoxLayout;
-    for (QPushButton* b : {cmdNewtable, cmdSavetable, cmdUpdate, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdRef2, cmdExit})
-        entryButtons->addWidget(b);
-    g->addLayout(entryButtons, row, 0, 1, 6);
 
     // ---- second tab
     QWidget* bill = billPage;
-    auto* h = new QGridLayout(bill);
-    h->addWidget(heading(QStringLiteral("Laundry Order"), bill), 0, 0, 1, 6);
     for (QLineEdit* e : {txtPrWaiter, txtBeverageDis})
         e->hide();
-    txtService = box(bill, "txtService");
-    txtVAT = box(bill, "txtVAT");
+    makeServiceVat(QStringLiteral("&Ser."), QStringLiteral("&VAT"));
     for (QLineEdit* e : {txtService, txtVAT})
         e->setAlignment(Qt::AlignCenter);
     txtAmount->setReadOnly(true);
@@ -166,8 +115,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     entry::percentBox(txtFoodDis, QStringLiteral("Food Discount"));
     entry::percentBox(txtBeverageDis, QStringLiteral("Beverage Discount"));
     entry::percentBox(txtDiscount, QStringLiteral("Discount %"));
-    entry::percentBox(txtService, QStringLiteral("Service"));
-    entry::percentBox(txtVAT, QStringLiteral("VAT"));
     entry::moneyBox(txtDisamount, QStringLiteral("Dis. Amount"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
     // The net the pricing writes, which the clerk can type over.
@@ -178,26 +125,9 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     txtRestCancel = box(m_reasonFrame, "txtRestCancel");
     (new QVBoxLayout(m_reasonFrame))->addWidget(txtRestCancel);
     m_reasonFrame->hide();
-    row = 1;
-    addFields(h, bill, row,
-              {{"Room No.", txtPrTableNo},    {"Guest Name ", txtGuestName}, {"Bill No.", txtPrBillno},
-               {"Order No.", txtPrKotNo},     {"Staff Id", txtPrPAX},        {"Discount  All  %", txtFoodDis},
-               {"Ser. %", txtService},        {"VAT %", txtVAT},             {"Total Price ", txtTotalPrice},
-               {"Net. Amount ", txtnet},      {"Amount ", txtAmount},        {"Pay Mode ", cboPay}});
-    h->addWidget(Label3, row, 0);
-    h->addWidget(cbocharge, row, 1);
-    h->addWidget(lblgName, row, 2, 1, 2);
-    h->addWidget(lblMasterRoom2, row++, 4, 1, 2);
-    h->addWidget(m_reasonFrame, row++, 0, 1, 6);
-    h->addWidget(DataGrid2, row++, 0, 1, 6);
     cmdBillPrintDont = make<QPushButton>(bill, "cmdBillPrintDont", QStringLiteral("Don't Add"));
-    cmdService = make<QPushButton>(bill, "cmdService", QStringLiteral("&Ser."));
-    cmdVAT = make<QPushButton>(bill, "cmdVAT", QStringLiteral("&VAT"));
     cmdExpress = make<QPushButton>(bill, "cmdExpress", QStringLiteral("&Express"));
-    auto* billButtons = new QHBoxLayout;
-    for (QPushButton* b : {cmdOk, cmdBillPrintDont, cmdService, cmdVAT, cmdBillPrint, cmdExpress, cmdSave, cmdRef, cmdClose})
-        billButtons->addWidget(b);
-    h->addLayout(billButtons, row, 0, 1, 6);
+    arrange();
 
     // ---- events
     onClick(cmdBillPrintDont, this, &frmHLDOrder::cmdBillPrintDont_Click);
@@ -210,57 +140,15 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
-    onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
-    onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
-    entry::enterMovesTo(txtTableNo, txtWaiterNo);
-    entry::enterMovesTo(txtWaiterNo, txtPAX);
-    entry::enterMovesTo(txtPAX, txtOrderTime);
-    entry::enterMovesTo(txtOrderTime, cboSerType);
-    entry::enterMovesTo(cboSerType, txtOrderItemName);
-    entry::enterMovesTo(txtOrderItemName, ListMenuTarvi);
-    entry::enterMovesTo(txtOredrQty, txtOrderKotNo);
-    entry::enterMovesTo(txtOrderKotNo, txtOredrQty);
-    // Enter in the amount boxes acts as Tab: the pay-mode list is still
-    // disabled then, and the amount's leave opens it.
-    entry::enterActsAsTab(txtAmount);
-    entry::enterActsAsTab(txtDisamount);
-    entry::greyOnFocus({txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderKotNo, txtPAX, txtPrTableNo,
-                        txtFoodDis, txtService, txtVAT, txtAmount, txtRestCancel, cboSerType});
     bindLines();
     settlementFocus = {cmdBillPrint};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
-        // Received in whole poisa.
-        const std::optional<Money> amount = entry::typedValue(txtAmount);
-        if (!amount)
-            return std::nullopt;
-        const std::optional<Money> foodPct = entry::typedValue(txtFoodDis);
-        if (!foodPct)
-            return std::nullopt;
-        // The discount boxes can be typed into: read whole, refused naming
-        // the box, never by their leading digits.
-        const std::optional<Money> discountPct = entry::typedValue(txtDiscount);
-        if (!discountPct)
-            return std::nullopt;
-        const std::optional<Money> discountAmount = entry::typedValue(txtDisamount);
-        if (!discountAmount)
-            return std::nullopt;
+        // Every figure read whole, by its kind, refused naming its box.
         laundry::Settlement s;
-        s.bill = entry::shownWhole(txtPrBillno);
-        s.payMode = cboPay->currentText();
+        if (!billBoxesInto(s, txtRestCancel))
+            return std::nullopt;
         s.chargeTo = cbocharge->currentText();
-        s.table = txtPrTableNo->text().trimmed();
-        s.roomNo = int(entry::shownWhole(txtRoomNo));
-        s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-        s.waiter = txtPrWaiter->text();
         s.serviceKind = txtTime->text();
-        s.amount = *amount;
-        s.discountPct = *discountPct;
-        s.discountAmount = *discountAmount;
-        s.foodPct = *foodPct;
-        s.reason = txtRestCancel->text();
-        s.priceText = txtTotalPrice->text();
-        s.netText = txtnet->text();
-        s.amountText = txtAmount->text();
         s.pricing = pricing;
         return laundry::settleBill(db(), s, clerkContext());
     };
@@ -312,11 +200,8 @@ void frmHLDOrder::bindLines()
 {
     // A line is stored only once the room, the item and the quantity are in.
     config.requiredBoxes = {{txtTableNo, {}, nullptr}, {txtItemCode, {}, nullptr}, {txtOredrQty, {}, nullptr}};
-    config.requiredTrimmed = true;
-    config.pickedLineToEdit = false;
     config.moneyText = [](const Money& m) { return FormatMoney(m); };
     config.pickedRate = laundry::itemRate;
-    config.gridColumns = laundry::gridColumns();
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         const std::optional<Money> qty = typedQuantity(txtOredrQty);
@@ -345,11 +230,9 @@ void frmHLDOrder::bindLines()
             return O::refused(QStringLiteral("Select a laundry item from the list...!!!"),
                               QStringLiteral("ListMenuTarvi"));
         case laundry::LineResult::BadQuantity:
-            return O::refused(quantityRefusal(),
-                              QStringLiteral("txtOredrQty"))
-                .clearing(QStringLiteral("txtOredrQty"));
+            return quantityRefused(quantityRefusal());
         case laundry::LineResult::BillClosed:
-            return O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+            return billReceived();
         case laundry::LineResult::AlreadyOnBill: {
             const Money total = r.quantity + in.quantity;
             return O::onBill(r.lineId, total, r.rate, laundry::lineTotal(total, r.rate));
@@ -373,11 +256,7 @@ void frmHLDOrder::bindLines()
         e.quantity = typedQuantity(txtOredrQty).value_or(Money());
         e.person = typedStaffId(txtPAX).value_or(0);
         e.totalOf = laundry::lineTotal;
-        e.auditAction = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
-                        QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") +
-                        txtOrderRate->text() + QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
-        e.auditWhat = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") +
-                      txtOrderBillNo->text() + QStringLiteral(", Order: ") + txtOrderKotNo->text();
+        editAudit(e);
         return e;
     };
     using O = pos::LineOutcome;
@@ -389,7 +268,6 @@ void frmHLDOrder::bindLines()
         {C::Settled, O::warned(received)},
         {C::NoLine, O::warned(QStringLiteral("Select a record to edit...!!!"))},
     };
-    config.editEnablesGrid = true;
     config.cancelAnswers = {
         {C::LastLine, O::refused(QStringLiteral("Single item can not be deleted...!!!"), QStringLiteral("cmdNewtable"))},
         {C::Settled, O::refused(received, QStringLiteral("cmdNewtable"))},
@@ -458,10 +336,7 @@ void frmHLDOrder::Form_Load()
     prcOpenBills();
     for (QLineEdit* e : {txtTotalPrice, txtnet, txtAmount})
         e->setText(QStringLiteral("0"));
-    zeroRow(DataGrid1);
-    zeroRow(DataGrid2);
-    setWidths(DataGrid1);
-    setWidths(DataGrid2);
+    zeroBothGrids();
     pickedLine = 0;
     if (!r.found)
         say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %."), kWarning);
@@ -469,10 +344,7 @@ void frmHLDOrder::Form_Load()
 
 void frmHLDOrder::prcEnableOrderEntry(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtTableNo, txtWaiterNo, txtItemCode, txtPAX, txtOrderItemName,
-                                                      txtOredrQty, txtOrderTime, txtOrderRate, txtOrderBillNo,
-                                                      txtOrderTotalPrice, txtOrderKotNo, cboSerType})
-        w->setEnabled(enabled);
+    enableOrderBoxes(enabled, {txtWaiterNo, cboSerType});
 }
 
 void frmHLDOrder::prcOpenBills()
@@ -554,7 +426,7 @@ void frmHLDOrder::cmdNewtable_Click()
     if (laundry::laundryItemCount(d) == 0)
         return say(QStringLiteral("There is not any menu to order..."), kMessage);
     zeroRow(DataGrid1);
-    DataGrid1->setHorizontalHeaderLabels(kNewEntryCaptions);
+    DataGrid1->setHorizontalHeaderLabels(form.newEntryCaptions);
     setWidths(DataGrid1);
     prcEnableOrderEntry(true);
     ListMenuTarvi->setEnabled(true);
@@ -674,16 +546,7 @@ laundry::HeaderInput frmHLDOrder::priced(laundry::Pricing& p, bool express) cons
 // The pay mode's turn after a pricing, and the figures shown.
 void frmHLDOrder::showPriced()
 {
-    if (isSpecialMode(cboPay->currentText())) {
-        cbocharge->show();
-        Label3->show();
-        cbocharge->setEnabled(true);
-        cbocharge->setFocus();
-    } else {
-        cmdBillPrint->setEnabled(false);
-        txtAmount->setEnabled(true);
-        txtAmount->setFocus();
-    }
+    pricedTurn(isSpecialMode(cboPay->currentText()));
     const pos::BillState& s = pricing.state;
     txtDisamount->setText(pricing.foodPct.isZero() && pricing.beveragePct.isZero() ? QStringLiteral("0")
                                                                                   : s.BillDiscount.toString());

@@ -26,13 +26,9 @@ public:
     QRadioButton* OptionMN;
     QPushButton* Cmddel;
     // ---- "Guest Bill Receive", besides the shared controls
-    QLineEdit* txtService;
-    QLineEdit* txtVAT;
     QLabel* lblMasterRoom2;
     QLineEdit* txtRestCancel;
     QPushButton* cmdBillPrintDont;
-    QPushButton* cmdService;
-    QPushButton* cmdVAT;
     QPushButton* cmdExpress;
 
     // ---- the values a bill carries between the operations

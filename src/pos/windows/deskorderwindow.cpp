@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace hotel {
 
 using formkit::make;
@@ -41,14 +43,14 @@ const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
 
 }  // namespace
 
-DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, QWidget* parent)
-    : Form(parent), desk(d), config(t)
+DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const pos::OrderForm& f, const DeskOrderConfig& t, QWidget* parent)
+    : Form(parent), desk(d), form(f), config(t)
 {
     setObjectName(d.orders.window);
     setWindowTitle(d.orders.caption);
     warmWhenOpen(this, d);
     Pesk = make<QTabWidget>(this, "Pesk");
-    msgBillPending = formkit::grid(this, "msgBillPending", t.pendingCaptions);
+    msgBillPending = formkit::grid(this, "msgBillPending", form.pendingCaptions);
 
     makeEntryPage();
     makeBillPage();
@@ -79,7 +81,7 @@ void DeskOrderWindow::makeEntryPage()
     txtOrderBillNo = box(e, "txtOrderBillNo", true);
     txtOrderKotNo = box(e, "txtOrderKotNo");
     ListMenuTarvi = make<QListWidget>(e, "ListMenuTarvi");
-    DataGrid1 = formkit::grid(e, "DataGrid1", config.gridCaptions);
+    DataGrid1 = formkit::grid(e, "DataGrid1", form.gridCaptions);
     cmdNewtable = make<QPushButton>(e, "cmdNewtable", QStringLiteral("&New Entry"));
     cmdSavetable = make<QPushButton>(e, "cmdSavetable", QStringLiteral("&Close Order"));
     cmdUpdate = make<QPushButton>(e, "cmdUpdate", QStringLiteral("&Continue Order"));
@@ -108,7 +110,7 @@ void DeskOrderWindow::makeBillPage()
     txtFoodDis = box(b, "txtFoodDis");
     txtBeverageDis = box(b, "txtBeverageDis");
     txtTotalPrice = box(b, "txtTotalPrice", true);
-    txtTotalPrice->setObjectName(config.totalPriceName);
+    txtTotalPrice->setObjectName(form.totalPriceName);
     txtnet = box(b, "txtnet");
     txtAmount = box(b, "txtAmount");
     txtDiscount = box(b, "txtDiscount");
@@ -121,9 +123,9 @@ void DeskOrderWindow::makeBillPage()
     cboPay = make<QComboBox>(b, "cboPay");
     cboPay->addItems(pos::listedPayModes(desk));
     cbocharge = make<QComboBox>(b, "cbocharge");
-    Label3 = make<QLabel>(b, "Label3", config.chargeToCaption);
+    Label3 = make<QLabel>(b, "Label3", form.chargeToCaption);
     lblgName = make<QLabel>(b, "lblgName");
-    DataGrid2 = formkit::grid(b, "DataGrid2", config.gridCaptions);
+    DataGrid2 = formkit::grid(b, "DataGrid2", form.gridCaptions);
     cmdOk = make<QPushButton>(b, "cmdOk", QStringLiteral("&Ok"));
     cmdBillPrint = make<QPushButton>(b, "cmdBillPrint", QStringLiteral("Process"));
     cmdSave = make<QPushButton>(b, "cmdSave", QStringLiteral("Bill &Receive"));
@@ -151,9 +153,9 @@ void DeskOrderWindow::wireHandlers()
     cboPay->setToolTip(pos::kPayModeWaits);
     cmdSave->setToolTip(pos::kBillReceiveWaits);
     onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
-    if (config.ordersCancel)
+    if (form.ordersCancel)
         onClick(cmdCanceltable, this, &DeskOrderWindow::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
-    if (config.listEnterPicks)
+    if (form.listEnterPicks)
         onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
     onSignal(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
     onSignal(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
@@ -174,7 +176,7 @@ void DeskOrderWindow::wireHandlers()
     onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdSave, this, &DeskOrderWindow::cmdSave_Click, QStringLiteral("The bill could not be received"));
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
-    onClick(cmdOk, this, &DeskOrderWindow::cmdOk_Click, config.okFailed);
+    onClick(cmdOk, this, &DeskOrderWindow::cmdOk_Click, form.okFailed);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
@@ -185,6 +187,144 @@ QLineEdit* DeskOrderWindow::box(QWidget* parent, const char* name, bool locked)
     QLineEdit* e = make<QLineEdit>(parent, name);
     e->setReadOnly(locked);
     return e;
+}
+
+namespace {
+
+// A control of the window by its name: one the description names is made
+// by the shared window or the desk's own (a logic error otherwise, naming it).
+template <class W = QWidget>
+W* named(QWidget* window, const QString& name)
+{
+    W* w = window->findChild<W*>(name);
+    if (!w)
+        throw std::logic_error("the order form names no control " + name.toStdString());
+    return w;
+}
+
+}  // namespace
+
+void DeskOrderWindow::arrange()
+{
+    // The heading above the fields, the fields three a row, what stands
+    // below them; the order page's menu list and grid; the button row.
+    auto layOut = [this](QWidget* page, const QVector<pos::OrderForm::Field>& fields,
+                         const QVector<pos::OrderForm::Placed>& below, bool lists, const QStringList& buttons) {
+        auto* g = new QGridLayout(page);
+        int row = 0;
+        if (!form.heading.isEmpty())
+            g->addWidget(heading(form.heading, page), row++, 0, 1, 6);
+        std::vector<std::pair<const char*, QWidget*>> boxes;
+        for (const pos::OrderForm::Field& f : fields)
+            boxes.emplace_back(f.caption, named(this, QString::fromLatin1(f.control)));
+        addFields(g, page, row, boxes);
+        for (const pos::OrderForm::Placed& p : below) {
+            QWidget* w = *p.control ? named(this, QString::fromLatin1(p.control))
+                                    : new QLabel(QString::fromLatin1(p.label), page);
+            g->addWidget(w, row, p.column, 1, p.span);
+            if (p.endsRow)
+                ++row;
+        }
+        if (lists) {
+            g->addWidget(ListMenuTarvi, row, 0, 1, 2);
+            g->addWidget(DataGrid1, row++, 2, 1, 4);
+        }
+        auto* r = new QHBoxLayout;
+        for (const QString& b : buttons)
+            r->addWidget(named<QPushButton>(this, b));
+        g->addLayout(r, row, 0, 1, 6);
+    };
+    layOut(entryPage, form.entryFields, form.entryBelow, true, form.entryButtons);
+    layOut(billPage, form.billFields, form.billBelow, false, form.billButtons);
+
+    for (const pos::OrderForm::Move& m : form.enterMoves)
+        entry::enterMovesTo(named(this, QString::fromLatin1(m.from)), named(this, QString::fromLatin1(m.to)));
+    for (const QString& b : form.enterActsAsTab)
+        entry::enterActsAsTab(named(this, b));
+    const pos::OrderForm::Colour c = form.focusColour;
+    QList<QWidget*> tinted;
+    for (const QString& b : form.focusTinted)
+        tinted << named(this, b);
+    entry::tintOnFocus(tinted, QColor(c.red, c.green, c.blue));
+}
+
+void DeskOrderWindow::makeServiceVat(const QString& serviceCaption, const QString& vatCaption)
+{
+    txtService = box(billPage, "txtService");
+    txtVAT = box(billPage, "txtVAT");
+    entry::percentBox(txtService, QStringLiteral("Service"));
+    entry::percentBox(txtVAT, QStringLiteral("VAT"));
+    cmdService = make<QPushButton>(billPage, "cmdService", serviceCaption);
+    cmdVAT = make<QPushButton>(billPage, "cmdVAT", vatCaption);
+    onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
+    onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
+}
+
+void DeskOrderWindow::enableOrderBoxes(bool enabled, const QList<QWidget*>& own)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTableNo, txtItemCode, txtPAX, txtOrderItemName, txtOredrQty,
+                                                      txtOrderTime, txtOrderRate, txtOrderBillNo, txtOrderTotalPrice,
+                                                      txtOrderKotNo})
+        w->setEnabled(enabled);
+    for (QWidget* w : own)
+        w->setEnabled(enabled);
+}
+
+void DeskOrderWindow::zeroBothGrids()
+{
+    for (QTableWidget* g : {DataGrid1, DataGrid2}) {
+        zeroRow(g);
+        setWidths(g);
+    }
+}
+
+void DeskOrderWindow::editAudit(pos::LineEdit& e) const
+{
+    e.auditAction = QStringLiteral("Room: ") + txtTableNo->text() + QStringLiteral(", Code: ") + txtItemCode->text() +
+                    QStringLiteral(", Qty: ") + txtOredrQty->text() + QStringLiteral(", Rate: ") +
+                    txtOrderRate->text() + QStringLiteral(", Total: ") + txtOrderTotalPrice->text();
+    e.auditWhat = QStringLiteral("Item: ") + txtOrderItemName->text() + QStringLiteral(", Bill: ") +
+                  txtOrderBillNo->text() + QStringLiteral(", Order: ") + txtOrderKotNo->text();
+}
+
+pos::LineOutcome DeskOrderWindow::quantityRefused(const QString& text)
+{
+    return pos::LineOutcome::refused(text, QStringLiteral("txtOredrQty")).clearing(QStringLiteral("txtOredrQty"));
+}
+
+pos::LineOutcome DeskOrderWindow::billReceived()
+{
+    return pos::LineOutcome::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
+}
+
+void DeskOrderWindow::pricedTurn(bool freeOfServiceVat)
+{
+    if (freeOfServiceVat) {
+        cbocharge->show();
+        Label3->show();
+        cbocharge->setEnabled(true);
+        cbocharge->setFocus();
+    } else {
+        cmdBillPrint->setEnabled(false);
+        txtAmount->setEnabled(true);
+        txtAmount->setFocus();
+    }
+}
+
+std::optional<DeskOrderWindow::BillFigures> DeskOrderWindow::billFigures() const
+{
+    // Every number the settlement takes, read whole: a box that holds none
+    // is refused, naming it, before anything is received.
+    BillFigures f;
+    const std::pair<QLineEdit*, Money*> boxes[] = {
+        {txtAmount, &f.amount}, {txtDiscount, &f.discountPct}, {txtDisamount, &f.discountAmount}, {txtFoodDis, &f.foodPct}};
+    for (const auto& [box, value] : boxes) {
+        const std::optional<Money> v = entry::typedValue(box);
+        if (!v)
+            return std::nullopt;
+        *value = *v;
+    }
+    return f;
 }
 
 void DeskOrderWindow::addFields(QGridLayout* g, QWidget* parent, int& row,
@@ -224,7 +364,7 @@ void DeskOrderWindow::showLines(const RecordSet& rs, const QStringList& captions
 {
     for (QTableWidget* g : {DataGrid1, DataGrid2}) {
         formkit::fillGrid(g, rs);
-        g->setHorizontalHeaderLabels(captions.isEmpty() ? config.gridCaptions : captions);
+        g->setHorizontalHeaderLabels(captions.isEmpty() ? form.gridCaptions : captions);
         setWidths(g);
     }
 }
@@ -259,7 +399,7 @@ void DeskOrderWindow::cbocharge_KeyPress()
         cbocharge->setFocus();
         return;
     }
-    if (config.chargeEnterEnablesSave)
+    if (form.chargeEnterEnablesSave)
         cmdSave->setEnabled(true);
     cmdSave->setFocus();
 }
@@ -269,7 +409,7 @@ void DeskOrderWindow::fillPending()
     const std::vector<QStringList> bills = config.pendingBills ? config.pendingBills(db()) : std::vector<QStringList>{};
     msgBillPending->setRowCount(0);
     // The list's own rows, and more when more bills are open.
-    msgBillPending->setRowCount(std::max<int>(config.pendingRows, int(bills.size())));
+    msgBillPending->setRowCount(std::max<int>(form.pendingRows, int(bills.size())));
     for (int r = 0; r < int(bills.size()); ++r)
         for (int c = 0; c < int(bills[r].size()) && c < msgBillPending->columnCount(); ++c)
             msgBillPending->setItem(r, c, new QTableWidgetItem(bills[r][c]));
@@ -295,21 +435,21 @@ void DeskOrderWindow::cboPay_KeyPress()
 {
     cmdSave->setEnabled(true);
     cmdSave->setFocus();
-    if (config.payEnterTakesMode)
+    if (form.payEnterTakesMode)
         cboPay_LostFocus();
 }
 
 void DeskOrderWindow::cbocharge_Click()
 {
     const QString text = cbocharge->currentText().trimmed();
-    if (!namesRoom(text, config.wholeNumbers)) {
+    if (!namesRoom(text, form.wholeNumbers)) {
         lblgName->clear();
         return;
     }
     // The room read whole: "204.9" names no room, never room 204.
     const int room = int(entry::wholeIn(text, 1, entry::kLargestRoomNo).value_or(0));
     const QString guests = config.chargeRoomGuests ? config.chargeRoomGuests(db(), room) : QString();
-    if (!guests.isEmpty() || !config.keepGuestOfNoStay)
+    if (!guests.isEmpty() || !form.keepGuestOfNoStay)
         lblgName->setText(guests);
 }
 
@@ -320,7 +460,7 @@ void DeskOrderWindow::cbocharge_LostFocus()
     const QString text = cbocharge->currentText();
     if (typed ? text.isEmpty() : cbocharge->currentIndex() < 0)
         return;
-    QWidget* focus = config.refusedChargeToFocused ? cbocharge : nullptr;
+    QWidget* focus = form.refusedChargeToFocused ? cbocharge : nullptr;
     auto refuse = [&](const QString& message, const QString& title) {
         if (typed)
             cbocharge->setCurrentText(QString());
@@ -328,7 +468,7 @@ void DeskOrderWindow::cbocharge_LostFocus()
             cbocharge->setCurrentIndex(-1);
         say(message, title, focus);
     };
-    if (namesRoom(text, config.wholeNumbers)) {
+    if (namesRoom(text, form.wholeNumbers)) {
         // Read whole at every desk: a number that is no whole room ("204.9",
         // "20456") is refused, never the room its leading digits name.
         const std::optional<qint64> room = entry::wholeIn(text.trimmed(), 1, entry::kLargestRoomNo);
@@ -343,7 +483,7 @@ void DeskOrderWindow::cbocharge_LostFocus()
         return;
     }
     if (!pos::accountNamed(db(), text))
-        refuse(QStringLiteral("This Company Name Is Not Exsist.") + config.lineBreak +
+        refuse(QStringLiteral("This Company Name Is Not Exsist.") + form.lineBreak +
                    QStringLiteral("Please Put the Right Company Name.."),
                QStringLiteral("COMPANY NAME"));
 }
@@ -388,7 +528,7 @@ void DeskOrderWindow::txtAmount_LostFocus()
     const std::optional<Money> net = entry::typedBox(txtnet) ? entry::typedValue(txtnet) : entry::boxAmount(txtnet);
     if (!net || !amountTakesTheNet(*net, *amount))
         return;
-    if (config.fullAmountOffersRoom) {
+    if (form.fullAmountOffersRoom) {
         offerTheRoom();
         return;
     }
@@ -456,7 +596,7 @@ void DeskOrderWindow::txtOrderItemName_Change()
     if (items.isEmpty() && !name.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information, kMessage,
                        ui::Buttons::YesNo,
-                       config.notFoundDefaultsToNo ? std::optional<ui::Answer>(ui::Answer::No) : std::nullopt) ==
+                       form.notFoundDefaultsToNo ? std::optional<ui::Answer>(ui::Answer::No) : std::nullopt) ==
             ui::Answer::Yes) {
             txtOrderItemName->clear();
             txtOrderItemName->setFocus();
@@ -529,7 +669,7 @@ void DeskOrderWindow::txtItemCode_LostFocus()
     if (items.isEmpty()) {
         const bool yes = ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
                                     kMessage, ui::Buttons::YesNo,
-                                    config.notFoundDefaultsToNo ? std::optional<ui::Answer>(ui::Answer::No)
+                                    form.notFoundDefaultsToNo ? std::optional<ui::Answer>(ui::Answer::No)
                                                                 : std::nullopt) == ui::Answer::Yes;
         txtItemCode->clear();
         (yes ? static_cast<QWidget*>(txtPAX) : txtItemCode)->setFocus();
@@ -552,11 +692,11 @@ void DeskOrderWindow::ListMenuTarvi_DblClick()
         return;
     }
     const QString t = item->text();
-    const int w = config.listCodeWidth;
+    const int w = form.listCodeWidth;
     txtItemCode->setText(t.right(w).trimmed());
     putPickedName(t.left(t.size() - w));
     txtOredrQty->setFocus();
-    if (config.pickTakesOne)
+    if (form.pickTakesOne)
         txtOredrQty->setText(QStringLiteral("1"));
     if (config.pickedRate) {
         const std::optional<Money> rate = config.pickedRate(db(), txtItemCode->text());
@@ -597,7 +737,7 @@ qint64 DeskOrderWindow::copyPickedLine(int row)
     if (txtTableNo->text().isEmpty() || row < 0 || row >= DataGrid1->rowCount())
         return 0;
     auto cell = [&](int c) { return formkit::cell(DataGrid1, row, c); };
-    const qint64 line = qint64(LeadingNumber(cell(int(config.gridCaptions.size()) - 1)));
+    const qint64 line = qint64(LeadingNumber(cell(int(form.gridCaptions.size()) - 1)));
     if (line <= 0)
         return 0;  // the row of zeros
     txtOrderBillNo->setText(cell(1));
@@ -667,7 +807,7 @@ void DeskOrderWindow::txtOrderKotNo_LostFocus()
 {
     if (pickedLine > 0) {
         // The picked line is changed through Item Edit, never stored again.
-        if (config.pickedLineToEdit)
+        if (form.pickedLineToEdit)
             cmdItemEdit->setFocus();
         return;
     }
@@ -677,7 +817,7 @@ void DeskOrderWindow::txtOrderKotNo_LostFocus()
             text = e->text();
         else if (auto* c = qobject_cast<QComboBox*>(r.box))
             text = c->currentText();
-        if (config.requiredTrimmed)
+        if (form.requiredTrimmed)
             text = text.trimmed();
         if (!text.isEmpty())
             continue;
@@ -726,36 +866,36 @@ void DeskOrderWindow::cmdItemEdit_Click()
     e->lineId = pickedLine;
     if (!answerLine(changeOutcome(pos::editLine(db(), desk, *e, clerkContext()), config.editAnswers)))
         return;
-    showLines(openLines(txtTableNo->text()), config.editCaptions);
+    showLines(openLines(txtTableNo->text()), form.editCaptions);
     cmdItemEdit->setEnabled(false);
     cmdItemcancel->setEnabled(false);
-    if (config.editEnablesGrid)
+    if (form.editEnablesGrid)
         DataGrid1->setEnabled(true);
     pickedLine = 0;
-    if (config.changeRefreshesPending)
+    if (form.changeRefreshesPending)
         fillPending();
 }
 
 void DeskOrderWindow::cmdItemcancel_Click()
 {
-    if (txtOrderBillNo->text().isEmpty() || (config.cancelNeedsPick && pickedLine <= 0)) {
+    if (txtOrderBillNo->text().isEmpty() || (form.cancelNeedsPick && pickedLine <= 0)) {
         // Nothing picked: the row of zeros, or no line of this bill.
         cmdNewtable->setFocus();
         return;
     }
     // The bill read whole: a text that is not one bill's number cancels nothing.
     const qint64 bill =
-        config.cancelWithinBill ? entry::wholeIn(txtOrderBillNo->text().trimmed(), 1, kLargestBill).value_or(0) : 0;
-    const pos::LineChange c = config.cancelWithinBill && bill <= 0 ? pos::LineChange::NoLine
+        form.cancelWithinBill ? entry::wholeIn(txtOrderBillNo->text().trimmed(), 1, kLargestBill).value_or(0) : 0;
+    const pos::LineChange c = form.cancelWithinBill && bill <= 0 ? pos::LineChange::NoLine
                                                                    : pos::cancelLine(db(), desk, pickedLine, bill);
     if (!answerLine(changeOutcome(c, config.cancelAnswers)))
         return;
     DataGrid1->setEnabled(true);
-    showLines(openLines(txtTableNo->text().trimmed()), config.cancelCaptions);
+    showLines(openLines(txtTableNo->text().trimmed()), form.cancelCaptions);
     cmdItemcancel->setEnabled(false);
     cmdItemEdit->setEnabled(false);
     pickedLine = 0;
-    if (config.changeRefreshesPending)
+    if (form.changeRefreshesPending)
         fillPending();
 }
 
@@ -774,8 +914,8 @@ void DeskOrderWindow::DataGrid1_Click(int row)
 
 RecordSet DeskOrderWindow::openLines(const QString& table)
 {
-    const QString t = config.linesTableInCapitals ? table.trimmed().toUpper() : table.trimmed();
-    return pos::openLines(db(), desk, config.gridColumns, t);
+    const QString t = form.linesTableInCapitals ? table.trimmed().toUpper() : table.trimmed();
+    return pos::openLines(db(), desk, form.gridColumns, t);
 }
 
 pos::LineOutcome DeskOrderWindow::changeOutcome(pos::LineChange c,
@@ -829,14 +969,14 @@ void DeskOrderWindow::txtPrTableNo_KeyPress()
 {
     if (!config.recall)
         return;
-    if (config.recallInCapitals)
+    if (form.recallInCapitals)
         txtPrTableNo->setText(txtPrTableNo->text().toUpper());
     const pos::BillRecall r = config.recall(db(), txtPrTableNo->text());
     if (r.guestsFound)
         txtGuestName->setText(r.guests);
     if (!r.found)
         return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning,
-                   config.wrongTableFocused ? txtPrTableNo : nullptr);
+                   form.wrongTableFocused ? txtPrTableNo : nullptr);
     showLines(r.lines);
     txtPrWaiter->setText(r.waiter);
     txtPrPAX->setText(QString::number(r.staffOrPax));
@@ -910,7 +1050,7 @@ void DeskOrderWindow::cmdExit_Click() { Unload(); }
 
 bool DeskOrderWindow::amountTakesTheNet(Money net, Money amount)
 {
-    const QString& br = config.lineBreak;
+    const QString& br = form.lineBreak;
     if (amount > net) {
         txtAmount->clear();
         say(QStringLiteral("You can't receive more than net amount"), QStringLiteral("Information"));
@@ -964,7 +1104,7 @@ void DeskOrderWindow::offerTheRoom()
 
 bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const SettlementFocus& focus)
 {
-    const QString& br = config.lineBreak;
+    const QString& br = form.lineBreak;
     using K = pos::SettlementResult;
     switch (r.kind) {
     case K::Settled:
@@ -1000,10 +1140,10 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
         return false;
     case K::NoLines:
     case K::AlreadySettled:
-        say(config.alreadyReceived, kWarning);
+        say(form.alreadyReceived, kWarning);
         return false;
     case K::BillChanged:
-        say(config.billChanged, kWarning, focus.changed);
+        say(form.billChanged, kWarning, focus.changed);
         return false;
     case K::BadAmount:
         say(QStringLiteral("Please put an amount above 0 ...!!!"), kWarning, txtAmount);

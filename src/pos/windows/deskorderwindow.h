@@ -12,25 +12,35 @@
 // recall (on `pos::BillRecall`), Ok, Bill Receive and Refresh, each around
 // the desk's call given as a function object. A line's edit and cancel and a
 // table's open lines are the order book's own calls (pos/orderbook.h): the
-// desk gives the edit's boxes and the words its answers are told in. Where the desks differ in these, the
-// difference is a field of DeskOrderConfig, never a test of the desk. A
-// desk's window adds its own controls, lays the pages out and keeps the
-// handlers whose logic is the desk's own.
+// desk gives the edit's boxes and the words its answers are told in. Where
+// the desks differ in these, in the pages' fields, captions, buttons and
+// entry rules, the difference is a field of the desk's description
+// (pos::OrderForm, its focus colour too) or of DeskOrderConfig (its calls),
+// never a test of the desk. A desk's window makes its own controls, and
+// keeps the handlers whose logic is the desk's own; `arrange` lays both
+// pages out and wires the entry rules from the description, by name.
 //
 //   class frmGFOrder : public DeskOrderWindow { ... };
-//   frmGFOrder() : DeskOrderWindow(giftshop::giftShopDesk(), config) { ... entryPage ... billPage ... }
+//   frmGFOrder() : DeskOrderWindow(giftshop::giftShopDesk(), giftshop::giftShopOrderForm(), config)
+//   { ... its own controls on entryPage and billPage ...; arrange(); ... its own handlers ... }
 //
 // It writes nothing itself: the desk's logic does, and a receipt is printed
 // only after the settlement has committed.
 
+#include "core/helpers.h"
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "pos/billrecall.h"
 #include "pos/desk.h"
 #include "pos/lineoutcome.h"
 #include "pos/orderbook.h"
 #include "pos/orderdesk.h"
+#include "pos/orderform.h"
 #include "pos/settlement.h"
 
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,53 +68,23 @@ struct DeskItem {
     QString code;
 };
 
-// Where the desks' order windows differ in what the shared parts show and do.
+// The desk's calls the shared parts make, and the desk's window's own steps
+// around them (what the window shows and the steps in which the desks
+// differ are the desk's description, pos::OrderForm).
 struct DeskOrderConfig {
-    QStringList pendingCaptions;    // msgBillPending's columns: "Room", "Amount"
-    QStringList gridCaptions;       // the open-line grids' columns, the line's id last
-    QStringList editCaptions;       // the same grids' columns after an item edit; empty: gridCaptions
-    QStringList cancelCaptions;     // ... and after an item cancel; empty: gridCaptions
-    QString chargeToCaption;        // Label3: "Charge To "
-    QString totalPriceName = QStringLiteral("txtTotalPrice");  // the bill's total box, by its control name
-    QString lineBreak = QStringLiteral("\n");                  // within a message
-    QString alreadyReceived;        // a settlement of a bill no longer open
-    QString billChanged;            // a settlement of a bill changed since it was priced
-    QString printedLineEdited;      // an edit stored on a line of a printed bill: it is processed again
     // ---- the shared handlers' rules
-    // The pending list's rows (room, amount[, time]) and its least row count.
+    // The pending list's rows (room, amount[, time]).
     std::function<std::vector<QStringList>(Database&)> pendingBills;
-    int pendingRows = 99;
-    // A typed charge-to room is read whole ("12abc" refused, naming the
-    // box), not by its first four characters. (Every typed amount is read
-    // whole, at every desk.)
-    bool wholeNumbers = false;
-    // The whole net received: the charge-to offers the rooms in house (else
-    // the pay mode opens and takes the focus).
-    bool fullAmountOffersRoom = true;
-    // Enter in the pay mode runs the mode's own turn too (its charge-to list).
-    bool payEnterTakesMode = false;
     // The guests of a charge-to room as its label shows them; an empty text
     // leaves the label as it was when `keepGuestOfNoStay`.
     std::function<QString(Database&, int room)> chargeRoomGuests;
-    bool keepGuestOfNoStay = false;
-    // A refused charge-to takes the focus back.
-    bool refusedChargeToFocused = true;
-    // Enter in a filled charge-to enables Bill Receive as it moves there.
-    bool chargeEnterEnablesSave = true;
-    // The menu list's entries end with the item code in this many characters;
-    // a pick puts 1 in the quantity when `pickTakesOne`.
-    int listCodeWidth = 5;
-    bool pickTakesOne = false;
     // The rate of a picked menu entry's item, shown with its line total as
     // soon as it is picked; none: the rate comes with the line's save.
     std::function<std::optional<Money>(Database&, const QString& code)> pickedRate;
-    bool listEnterPicks = true;     // Enter in the menu list picks too (not only a double click)
-    bool ordersCancel = true;       // Order Cancel takes a whole bill off (else the button does nothing)
     // A typed item code: the menu entries it begins and its item. None: the
     // code box has no look-up of its own.
     std::function<QStringList(Database&, const QString& code)> itemsByCode;
     std::function<DeskItem(Database&, const QString& code)> itemByCode;
-    bool notFoundDefaultsToNo = false;  // "Sorry item not foud..." answers No on Enter
     // A typed item name: the menu entries it begins, its item as it is typed
     // (none: `itemByName`) and when the box is left. None: the name box has
     // no search of its own.
@@ -122,8 +102,6 @@ struct DeskOrderConfig {
         QWidget* focus;
     };
     std::vector<RequiredBox> requiredBoxes;  // checked in order before a line is saved
-    bool requiredTrimmed = false;            // a box of blanks counts as empty
-    bool pickedLineToEdit = true;            // leaving the order number with a line picked moves to Item Edit
     // The desk's line save from the boxes, its answer mapped to the one shape.
     std::function<pos::LineOutcome()> saveLine;
     std::function<bool()> editChecked;       // the edit's boxes read before it is asked (none: no reading first)
@@ -134,19 +112,9 @@ struct DeskOrderConfig {
     // not named goes on as Done (BelowReceived, not named, is refused with
     // "This bill is already received...!!!").
     std::map<pos::LineChange, pos::LineOutcome> editAnswers, cancelAnswers;
-    // A line is taken off only as a line of the order page's bill (none
-    // shown: no line), not of whatever bill holds it.
-    bool cancelWithinBill = false;
-    // The open lines of a table or room, as both grids show them: the
-    // columns the book selects, and the table put in capitals first.
-    QString gridColumns;
-    bool linesTableInCapitals = false;
     std::vector<QLineEdit*> clearedAfterSave;  // emptied (quietly) once a line is stored
     std::function<void(const pos::LineOutcome&)> lineSaved;  // the desk's own steps after a line is stored
     std::function<QString(const Money&)> moneyText = [](const Money& m) { return m.toString(); };  // a merged line's rate and total
-    bool cancelNeedsPick = true;             // Item Cancel without a picked line does nothing (else the desk says why)
-    bool editEnablesGrid = false;            // an edit stored gives the grid back
-    bool changeRefreshesPending = true;      // an edit or cancel reads the pending bills again
     std::function<void(int row)> linePicked;       // the desk's own boxes of a picked grid row
     std::function<void(int row)> orderContinued;   // the desk's own boxes of a continued order
     // ---- Bill Receive and Refresh
@@ -154,19 +122,29 @@ struct DeskOrderConfig {
     std::function<std::optional<pos::SettlementResult>()> settle;
     std::function<void()> refreshed;  // the desk's own boxes emptied by Refresh, before the form loads again
     // ---- the bill page's recall (Enter in its Room No.)
-    bool recallInCapitals = false;           // the typed table is put in capitals first
-    bool wrongTableFocused = true;           // a table without an open bill keeps the focus
     std::function<pos::BillRecall(Database&, const QString& table)> recall;
     std::function<void()> recalled;          // the desk's own figures and buttons of the bill recalled
     // ---- Ok: the desk stores the bill's discounts (true: stored, on to Process)
     std::function<bool()> confirmBill;
-    QString okFailed;                        // what a failed Ok is told as (empty: the common words)
 };
+
+// The pending list's rows of bills that name their room or table and their
+// amount (a desk's DeskOrderConfig::pendingBills): `where` and the amount as
+// the program shows money.
+template <class Bill>
+std::vector<QStringList> pendingOf(const std::vector<Bill>& bills, QString Bill::*where)
+{
+    std::vector<QStringList> rows;
+    for (const Bill& b : bills)
+        rows.push_back({b.*where, FormatMoney(b.amount)});
+    return rows;
+}
 
 class DeskOrderWindow : public Form {
     Q_OBJECT
 public:
     const pos::Desk& desk;
+    const pos::OrderForm& form;             // the desk's order form: what the window shows, its steps
 
     QTabWidget* Pesk;
     QTableWidget* msgBillPending;
@@ -219,6 +197,12 @@ public:
     QPushButton* cmdSave;
     QPushButton* cmdRef;
     QPushButton* cmdClose;
+    // The bill's service charge and VAT percentages and their buttons, on a
+    // desk's bill page that has them (makeServiceVat); else none.
+    QLineEdit* txtService = nullptr;
+    QLineEdit* txtVAT = nullptr;
+    QPushButton* cmdService = nullptr;
+    QPushButton* cmdVAT = nullptr;
 
     void Pesk_Click();
     void Clear();
@@ -252,7 +236,7 @@ public:
     void cmdExit_Click();
 
 protected:
-    DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& config, QWidget* parent);
+    DeskOrderWindow(const pos::Desk& d, const pos::OrderForm& f, const DeskOrderConfig& config, QWidget* parent);
 
     DeskOrderConfig config;                 // the window-bound parts are set by the desk's constructor
     qint64 pickedLine = 0;                  // the line picked in the order grid; 0: none
@@ -260,6 +244,15 @@ protected:
     QWidget* billPage;
 
     QLineEdit* box(QWidget* parent, const char* name, bool locked = false);
+    // The service-charge and VAT boxes (percentages) and their buttons under
+    // the desk's captions; Enter in a box moves to its button while it is
+    // enabled, else to Ok.
+    void makeServiceVat(const QString& serviceCaption, const QString& vatCaption);
+    // Both pages laid out from the desk's order form (its fields, what
+    // stands below them, the menu list and grid, the button rows), and its
+    // entry rules applied: Enter's moves, Enter as Tab, the focus colour.
+    // The desk's window calls it once its own controls are made.
+    void arrange();
     // Captions and boxes three pairs a row, from `row` on; `row` ends after the last.
     static void addFields(QGridLayout* g, QWidget* parent, int& row,
                           const std::vector<std::pair<const char*, QWidget*>>& fields);
@@ -274,6 +267,45 @@ protected:
 
     // The pending list from the desk's open bills, at least its row count.
     void fillPending();
+    // The order page's boxes enabled or disabled, with the desk's own.
+    void enableOrderBoxes(bool enabled, const QList<QWidget*>& own);
+    // Both open-line grids as the form opens: the row of zeros, the widths.
+    void zeroBothGrids();
+    // The audit texts of a line's edit, from the order page's boxes.
+    void editAudit(pos::LineEdit& e) const;
+    // A line's save refused: a quantity past the desk's bound (the box
+    // emptied), or a bill received already.
+    static pos::LineOutcome quantityRefused(const QString& text);
+    static pos::LineOutcome billReceived();
+    // A priced bill's turn: a pay mode free of service and VAT opens the
+    // charge-to; any other closes Process and opens the amount.
+    void pricedTurn(bool freeOfServiceVat);
+    // The bill page's boxes a counter desk's settlement takes, read into
+    // `s`: the bill, the pay mode, the table, room, date and waiter, the
+    // amount received and the discount figures (read whole by their kinds,
+    // refused naming the box: false), the reason and the figures as shown.
+    template <class Settlement>
+    bool billBoxesInto(Settlement& s, QLineEdit* reason) const
+    {
+        const std::optional<BillFigures> f = billFigures();
+        if (!f)
+            return false;
+        s.bill = entry::shownWhole(txtPrBillno);
+        s.payMode = cboPay->currentText();
+        s.table = txtPrTableNo->text().trimmed();
+        s.roomNo = int(entry::shownWhole(txtRoomNo));
+        s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+        s.waiter = txtPrWaiter->text();
+        s.amount = f->amount;
+        s.discountPct = f->discountPct;
+        s.discountAmount = f->discountAmount;
+        s.foodPct = f->foodPct;
+        s.reason = reason->text();
+        s.priceText = txtTotalPrice->text();
+        s.netText = txtnet->text();
+        s.amountText = txtAmount->text();
+        return true;
+    }
     // A menu pick's item name into its box (a desk whose name box searches
     // as it is typed puts it there quietly and looks the item up).
     virtual void putPickedName(const QString& name);
@@ -354,6 +386,10 @@ protected:
     SettlementFocus settlementFocus;        // Bill Receive's refusals, set by the desk's window
 
 private:
+    struct BillFigures {
+        Money amount, discountPct, discountAmount, foodPct;
+    };
+    std::optional<BillFigures> billFigures() const;
     // The constructor's parts: the two tabs' controls and the handlers' wiring.
     void makeEntryPage();
     void makeBillPage();

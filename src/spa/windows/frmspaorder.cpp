@@ -38,10 +38,6 @@ std::optional<qint64> typedPax(QLineEdit* box) { return entry::typedWhole(box); 
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-const QStringList kGridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
-                                   "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",
-                                   "time",       "itemcode",    "LineId"};
-constexpr int kPendingRows = 21;
 
 QString wholeBillText()
 {
@@ -65,27 +61,13 @@ std::optional<Money> lineNumber(const QString& text)
 DeskOrderConfig spaConfig()
 {
     DeskOrderConfig t;
-    t.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount"), QStringLiteral("C/In Time")};
-    t.gridCaptions = kGridCaptions;
-    t.chargeToCaption = QStringLiteral("Charge To");
-    t.lineBreak = QStringLiteral("\r\n");
-    t.alreadyReceived = QStringLiteral("This bill already receive ...!!");
-    t.billChanged = QStringLiteral("The bill has changed: press Ok and Process again...!!!");
-    // The edit of a printed line goes through; the cashier learns at once,
-    // not at Bill Receive, that the bill must be priced again.
-    t.printedLineEdited = QStringLiteral("The bill has changed since it was printed: press Ok and Process again...!!!");
     t.pendingBills = [](Database& d) {
         std::vector<QStringList> rows;
         for (const spa::PendingBill& b : spa::pendingBills(d))
             rows.push_back({b.room, FormatMoneyGrouped(b.amount), b.time});
         return rows;
     };
-    t.pendingRows = kPendingRows;
-    t.okFailed = QStringLiteral("The discounts could not be stored");
-    t.fullAmountOffersRoom = false;
-    t.payEnterTakesMode = true;
     t.chargeRoomGuests = [](Database& d, int room) { return spa::roomGuestName(d, room); };
-    t.keepGuestOfNoStay = true;
     t.itemsByCode = [](Database& d, const QString& code) { return spa::itemsByCode(d, code); };
     t.itemByCode = [](Database& d, const QString& code) {
         const spa::Item i = spa::itemByCode(d, code);
@@ -102,42 +84,21 @@ DeskOrderConfig spaConfig()
         const spa::Item i = spa::itemByName(d, name, false);
         return DeskItem{i.found, i.name, i.price, i.code};
     };
-    t.notFoundDefaultsToNo = true;
-    t.chargeEnterEnablesSave = false;
-    t.listCodeWidth = 3;
-    t.pickTakesOne = true;
-    t.listEnterPicks = false;
     return t;
 }
 
 }  // namespace
 
-frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaConfig(), parent)
+frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spa::spaOrderForm(), spaConfig(), parent)
 {
-    // ---- the order tab
+    // ---- the order tab, besides the shared controls (laid out by the desk's order form)
     QWidget* entry = entryPage;
-    auto* g = new QGridLayout(entry);
-    g->addWidget(heading(QStringLiteral("SPA"), entry), 0, 0, 1, 6);
     txtWaiterNo = box(entry, "txtWaiterNo");
     txtOrderTime->setEditable(true);
     txtOrderTime->addItems({"SPA", "GYM", "SALON"});
-    int row = 1;
-    addFields(g, entry, row,
-              {{"Room / Order No.", txtTableNo}, {"Staff ID", txtWaiterNo},        {"PAX", txtPAX},
-               {"Service Code", txtItemCode},    {"Item/ Service", txtOrderItemName}, {"Quantity/ Hours", txtOredrQty},
-               {"Rate", txtOrderRate},           {"Total Price", txtOrderTotalPrice}, {"Time ", txtOrderTime},
-               {"Bill No.", txtOrderBillNo},     {"Order No.", txtOrderKotNo}});
-    g->addWidget(ListMenuTarvi, row, 0, 1, 2);
-    g->addWidget(DataGrid1, row++, 2, 1, 4);
-    auto* entryButtons = new QHBoxLayout;
-    for (QPushButton* b : {cmdNewtable, cmdUpdate, cmdSavetable, cmdItemEdit, cmdItemcancel, cmdCanceltable, cmdRef2, cmdExit})
-        entryButtons->addWidget(b);
-    g->addLayout(entryButtons, row, 0, 1, 6);
 
     // ---- the bill receive tab
     QWidget* bill = billPage;
-    auto* h = new QGridLayout(bill);
-    h->addWidget(heading(QStringLiteral("SPA"), bill), 0, 0, 1, 6);
     txtRoomDis = box(bill, "txtRoomDis");
     txtOtherDis = box(bill, "txtOtherDis");
     txtTips = box(bill, "txtTips");
@@ -145,8 +106,7 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     txtnet->setReadOnly(true);
     for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
         e->setReadOnly(true);
-    txtService = box(bill, "txtService");
-    txtVAT = box(bill, "txtVAT");
+    makeServiceVat(QStringLiteral("Ser."), QStringLiteral("VAT"));
     cbocharge->setEditable(true);
     FrameMemberId = make<QGroupBox>(bill, "FrameMemberId", QStringLiteral("Member ID :"));
     txtMembershipID = box(FrameMemberId, "txtMembershipID");
@@ -175,8 +135,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     entry::percentBox(txtBeverageDis, QStringLiteral("Dis % Bevg"));
     entry::percentBox(txtRoomDis, QStringLiteral("Dis % SPA"));
     entry::percentBox(txtOtherDis, QStringLiteral("Dis % Massage"));
-    entry::percentBox(txtService, QStringLiteral("Service"));
-    entry::percentBox(txtVAT, QStringLiteral("VAT"));
     entry::moneyBox(txtTips, QStringLiteral("Tips"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtCash, QStringLiteral("Cash"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtCompany, QStringLiteral("Company Credit"), AmountFloor::ZeroOrMore);
@@ -199,28 +157,9 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
         m->addWidget(cboBankCheque, 3, 2);
         m->addWidget(lblText, 4, 0, 1, 3);
     }
-    row = 1;
-    addFields(g = h, bill, row,
-              {{"Room / Order No.", txtPrTableNo}, {"Staff ID", txtPrWaiter},        {"PAX", txtPrPAX},
-               {"Bill No.", txtPrBillno},          {"Order No.", txtPrKotNo},        {"Guest Name ", txtGuestName},
-               {"Dis % Food", txtFoodDis},         {"Dis % Bevg", txtBeverageDis},   {"Dis % SPA", txtRoomDis},
-               {"Dis % Massage", txtOtherDis},     {"Tips (BDT)", txtTips},          {"Ser.", txtService},
-               {"VAT", txtVAT},                    {"Total Price ", txtTotalPrice},  {"Net. Amount ", txtnet},
-               {"Amount ", txtAmount},             {"Pay Mode ", cboPay}});
-    h->addWidget(Label3, row, 0);
-    h->addWidget(cbocharge, row, 1);
-    h->addWidget(lblgName, row, 2, 1, 2);
-    h->addWidget(FrameMemberId, row++, 4, 1, 2);
-    h->addWidget(fremMultiPayment, row++, 0, 1, 6);
-    h->addWidget(DataGrid2, row++, 0, 1, 6);
     cmdMembershipID = make<QPushButton>(bill, "cmdMembershipID", QStringLiteral("&Membership"));
-    cmdService = make<QPushButton>(bill, "cmdService", QStringLiteral("Ser."));
-    cmdVAT = make<QPushButton>(bill, "cmdVAT", QStringLiteral("VAT"));
     cmdDontAdd = make<QPushButton>(bill, "cmdDontAdd", QStringLiteral("Don't Add"));
-    auto* billButtons = new QHBoxLayout;
-    for (QPushButton* b : {cmdOk, cmdMembershipID, cmdService, cmdVAT, cmdDontAdd, cmdBillPrint, cmdSave, cmdRef, cmdClose})
-        billButtons->addWidget(b);
-    h->addLayout(billButtons, row, 0, 1, 6);
+    arrange();
 
     // ---- events
     onClick(cmdMembershipID, this, &frmSPAOrder::cmdMembershipID_Click);
@@ -252,21 +191,11 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
             cmdOk->setEnabled(true);
             cmdOk->setFocus();
         });
-    onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
-    onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
     for (QComboBox* c : {cboCreditCard, cboComCredit})
         onEnter(c, [this] {
             cmdSave->setEnabled(true);
             cmdSave->setFocus();
         });
-    entry::enterMovesTo(txtWaiterNo, txtPAX);
-    entry::enterMovesTo(txtPAX, txtItemCode);
-    entry::enterMovesTo(txtItemCode, txtOrderItemName);
-    entry::enterMovesTo(txtOrderItemName, txtOredrQty);
-    entry::enterMovesTo(txtOrderTime, txtOrderRate);
-    entry::enterMovesTo(txtOrderRate, txtOrderKotNo);
-    entry::enterMovesTo(txtOrderKotNo, txtOrderItemName);
-    entry::enterMovesTo(txtAmount, cboPay);
     // The SPA receives a bill whole: Amount is the payable Process wrote,
     // and a bill paid in several ways is spread by "Multi Payment". A key
     // typed into the box says so instead of going nowhere.
@@ -280,8 +209,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
             return true;
         },
         {});
-    entry::greyOnFocus({txtTableNo, txtWaiterNo, txtPAX, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTime,
-                        txtOrderRate, txtOrderTotalPrice, txtOrderBillNo, txtOrderKotNo, txtPrTableNo});
     bindLines();
     config.confirmBill = [this] {
         const std::optional<spa::Discounts> typed = discounts();
@@ -304,7 +231,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
         txtVAT->setText(VatPercent.toString());
         return true;
     };
-    config.wrongTableFocused = false;
     config.recall = [this](Database& d, const QString& text) {
         m_recall = spa::recallBill(d, text);
         pos::BillRecall r;
@@ -412,7 +338,6 @@ void frmSPAOrder::bindLines()
         {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
         {txtOrderTime, QStringLiteral("Insert the (Order Time)...!!!"), txtOrderTime},
     };
-    config.gridColumns = spa::gridColumns();
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         if (!isNumber(txtOrderKotNo->text()))
@@ -503,7 +428,7 @@ void frmSPAOrder::bindLines()
     };
     const O gone = O::warned(QStringLiteral("The line is no longer on the bill...!!!"));
     config.editAnswers = {
-        {C::DonePrinted, O::warned(config.printedLineEdited).titled(kMessage)},
+        {C::DonePrinted, O::warned(form.printedLineEdited).titled(kMessage)},
         {C::Settled, O::warned(QStringLiteral("This bill is already received...!!!"))},
         {C::BadNumber, badNumber},
         {C::NoLine, gone},
@@ -581,10 +506,7 @@ void frmSPAOrder::Form_Load()
 
 void frmSPAOrder::EnableOrderFields(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtTableNo, txtWaiterNo, txtItemCode, txtPAX, txtOrderItemName,
-                                                      txtOredrQty, txtOrderTime, txtOrderRate, txtOrderBillNo,
-                                                      txtOrderTotalPrice, txtOrderKotNo, ListMenuTarvi})
-        w->setEnabled(enabled);
+    enableOrderBoxes(enabled, {txtWaiterNo, ListMenuTarvi});
 }
 
 

@@ -26,8 +26,6 @@ public:
     QLineEdit* txtRoomDis;
     QLineEdit* txtOtherDis;
     QLineEdit* txtTips;
-    QLineEdit* txtService;
-    QLineEdit* txtVAT;
     QLineEdit* txtMembershipID;
     QGroupBox* FrameMemberId;
     QGroupBox* fremMultiPayment;
@@ -42,8 +40,6 @@ public:
     QComboBox* cboBankCheque;
     QLabel* lblText;
     QPushButton* cmdMembershipID;
-    QPushButton* cmdService;
-    QPushButton* cmdVAT;
     QPushButton* cmdDontAdd;
 
     // ---- the form's values between the operations

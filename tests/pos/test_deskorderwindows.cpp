@@ -1,0 +1,188 @@
+// Where the order windows of the laundry, the SPA and the gift shop differ:
+// one table, each row a desk, each expected value the desk's own. Each
+// desk's window is opened as a menu opens it and looked at as a clerk sees
+// it: the colour of a box with the focus, the pending list, the quantity's
+// caption, what a pick from the menu list puts into the quantity.
+
+#include "desktop/forms.h"
+#include "giftshop/giftshop.h"
+#include "laundry/laundrydesk.h"
+#include "pos/windows/deskorderwindow.h"
+#include "spa/spadesk.h"
+#include "support/windowtest.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace hotel;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+struct DeskRow {
+    const char* name;
+    std::function<const pos::Desk&()> desk;
+    std::function<const pos::OrderForm&()> form;
+    QColor focused;                 // an order box's background while it has the focus
+    QStringList tinted;             // the boxes that take it
+    QStringList pending;            // the pending list's headings
+    int pendingRows;                // and its rows for bills
+    QString quantity;               // the quantity box's caption
+    int listCodeWidth;              // the menu list's entries end with the item code in this many characters
+    bool pickTakesOne;              // a pick from the menu list puts "1" into the quantity
+};
+
+const std::vector<DeskRow>& desks()
+{
+    static const std::vector<DeskRow> rows = {
+        // "In the order forms the entry box that has the focus turns light
+        // blue (&HFFC0C0)"; the open-bill list "Room", "Amount", rows 1 to 99;
+        // the pick takes "the trimmed last five characters".
+        {"laundry",
+         []() -> const pos::Desk& { return laundry::laundryDesk(); },
+         []() -> const pos::OrderForm& { return laundry::laundryOrderForm(); },
+         QColor(192, 192, 255),
+         {"txtTableNo", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderKotNo", "txtPAX", "txtPrTableNo"},
+         {"Room", "Amount"},
+         99,
+         "Quantity",
+         5,
+         false},
+        // "light blue (red 192, green 192, blue 255)" for the order boxes and
+        // the room boxes of both tabs; "^ Room|  Amount  |^C/In Time", rows 1
+        // to 21; "the last three characters", "the quantity box shows "1"".
+        {"SPA",
+         []() -> const pos::Desk& { return spa::spaDesk(); },
+         []() -> const pos::OrderForm& { return spa::spaOrderForm(); },
+         QColor(192, 192, 255),
+         {"txtTableNo", "txtWaiterNo", "txtPAX", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderRate",
+          "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"},
+         {"Room", "Amount", "C/In Time"},
+         21,
+         "Quantity/ Hours",
+         3,
+         true},
+        // "light blue, RGB (192, 192, 255)" for the twelve boxes; "Room" and
+        // "Amount", rows 1 to 99.
+        {"gift shop",
+         []() -> const pos::Desk& { return giftshop::giftShopDesk(); },
+         []() -> const pos::OrderForm& { return giftshop::giftShopOrderForm(); },
+         QColor(192, 192, 255),
+         {"txtTableNo", "txtPAX", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderRate",
+          "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"},
+         {"Room", "Amount"},
+         99,
+         "Quantity",
+         5,
+         false},
+    };
+    return rows;
+}
+
+// The desk's order window as its menu opens it.
+DeskOrderWindow* opened(const pos::Desk& d)
+{
+    EXPECT_TRUE(windows::open(d.orders.window)) << d.orders.window.toStdString();
+    settle();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* o = qobject_cast<DeskOrderWindow*>(w); o && &o->desk == &d)
+            return o;
+    return nullptr;
+}
+
+void bringForward(DeskOrderWindow* w, QWidget* box)
+{
+    for (QWidget* p = box->parentWidget(); p; p = p->parentWidget())
+        if (const int i = w->Pesk->indexOf(p); i >= 0)
+            w->Pesk->setCurrentIndex(i);
+    settle();
+}
+
+// The text of the label left of a box in its page's grid.
+QString captionOf(QWidget* box)
+{
+    auto* g = qobject_cast<QGridLayout*>(box->parentWidget()->layout());
+    if (!g)
+        return {};
+    int row = 0, column = 0, rows = 0, columns = 0;
+    g->getItemPosition(g->indexOf(box), &row, &column, &rows, &columns);
+    QLayoutItem* left = column > 0 ? g->itemAtPosition(row, column - 1) : nullptr;
+    auto* l = left ? qobject_cast<QLabel*>(left->widget()) : nullptr;
+    return l ? l->text() : QString();
+}
+
+}  // namespace
+
+class DeskOrderWindows : public test::DbTest {};
+
+TEST_F(DeskOrderWindows, EachDesksOrderBoxesTakeItsOwnColourWhileFocused)
+{
+    for (const DeskRow& row : desks()) {
+        SCOPED_TRACE(row.name);
+        const pos::Desk& d = row.desk();
+        const pos::OrderForm::Colour c = row.form().focusColour;
+        EXPECT_EQ(QColor(c.red, c.green, c.blue), row.focused);
+        for (const QString& b : row.tinted)
+            EXPECT_TRUE(row.form().focusTinted.contains(b)) << b.toStdString();
+        DeskOrderWindow* w = opened(d);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        QApplication::setActiveWindow(w->window());
+        for (const QString& name : row.tinted) {
+            SCOPED_TRACE(name.toStdString());
+            auto* box = w->findChild<QLineEdit*>(name);
+            ASSERT_NE(box, nullptr);
+            bringForward(w, box);
+            box->setEnabled(true);
+            box->setFocus(Qt::TabFocusReason);
+            settle();
+            ASSERT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->palette().color(QPalette::Base), row.focused);
+            w->cmdExit->setEnabled(true);
+            bringForward(w, w->cmdExit);
+            w->cmdExit->setFocus(Qt::TabFocusReason);
+            settle();
+            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+        forms::unloadAll();
+        settle();
+    }
+}
+
+TEST_F(DeskOrderWindows, EachDesksPendingListQuantityAndPickAreItsOwn)
+{
+    for (const DeskRow& row : desks()) {
+        SCOPED_TRACE(row.name);
+        const pos::Desk& d = row.desk();
+        const pos::OrderForm& f = row.form();
+        EXPECT_EQ(f.listCodeWidth, row.listCodeWidth);
+        EXPECT_EQ(f.pickTakesOne, row.pickTakesOne);
+        DeskOrderWindow* w = opened(d);
+        ASSERT_NE(w, nullptr);
+        QStringList headings;
+        for (int i = 0; i < w->msgBillPending->columnCount(); ++i)
+            headings << w->msgBillPending->horizontalHeaderItem(i)->text();
+        EXPECT_EQ(headings, row.pending);
+        EXPECT_EQ(w->msgBillPending->rowCount(), row.pendingRows);
+        EXPECT_EQ(captionOf(w->txtOredrQty), row.quantity);
+        forms::unloadAll();
+        settle();
+    }
+}
