@@ -262,8 +262,9 @@ TEST_F(SharingCommands, LeavingABoxTurnsTheNightsBoxBlack)
         f.txt1[left]->setText("2");
         f.txt1_LostFocus(left);
         EXPECT_EQ(ground(nights), QColor(0, 0, 0));
-        if (left != 14)
+        if (left != 14) {
             EXPECT_EQ(ground(f.txt1[left]), QColor(255, 255, 255));
+        }
     }
     f.txt1_GotFocus(14);
     EXPECT_EQ(ground(nights), QColor(192, 192, 192));
