@@ -94,13 +94,16 @@ TEST_F(TypedBoxEntry, EveryTypedBoxSelectsWhatTheProgramPutThereOnEntry)
                     break;
                 if (way == Written) {
                     // The box entered empty, then given what the program
-                    // puts there (an item picked from a list: its "1").
+                    // puts there: its window's own default on entry (the
+                    // Nights' "1"), else a "1" as an item picked from a list
+                    // puts it.
                     box->clear();
                     box->setFocus(Qt::OtherFocusReason);
                     settle();
-                    if (!box || !box->hasFocus())
+                    if (!box || !box->hasFocus() || box->isReadOnly())  // a picker's box, locked while entered
                         continue;
-                    box->setText(QStringLiteral("1"));
+                    if (box->text().isEmpty())
+                        box->setText(QStringLiteral("1"));
                 } else {
                     box->setText(QStringLiteral("1"));  // as the program puts a default
                     if (way == Click)
@@ -114,9 +117,11 @@ TEST_F(TypedBoxEntry, EveryTypedBoxSelectsWhatTheProgramPutThereOnEntry)
                 if (box->selectedText() != box->text())
                     appended << QStringLiteral("%1 entered by %2").arg(what, QString::fromLatin1(how));
                 if (way == Written) {
+                    const QString written = box->text();
                     type(box, QStringLiteral("2"));
                     if (box && box->hasFocus() && box->text() != QLatin1String("2"))
-                        appended << QStringLiteral("%1: \"1\" written and a typed 2 give \"%2\"").arg(what, box->text());
+                        appended << QStringLiteral("%1: \"%2\" written and a typed 2 give \"%3\"")
+                                        .arg(what, written, box->text());
                     continue;
                 }
                 if (way != Click)

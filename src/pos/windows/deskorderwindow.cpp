@@ -696,8 +696,10 @@ void DeskOrderWindow::ListMenuTarvi_DblClick()
     txtItemCode->setText(t.right(w).trimmed());
     putPickedName(t.left(t.size() - w));
     txtOredrQty->setFocus();
+    // Offered selected, also where the box held a "1" already: the digit
+    // typed next replaces it.
     if (form.pickTakesOne)
-        txtOredrQty->setText(QStringLiteral("1"));
+        entry::offerValue(txtOredrQty, QStringLiteral("1"));
     if (config.pickedRate) {
         const std::optional<Money> rate = config.pickedRate(db(), txtItemCode->text());
         txtOrderRate->setText(rate ? config.moneyText(*rate) : QString());
