@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <memory>
@@ -435,24 +436,27 @@ static GuardObjects expectedGuards(const QStringList& sql, Backend backend)
     return g;
 }
 
-// The guards as the database holds them now: only a trigger that fires
-// counts (PostgreSQL's disabled or replica-only ones do not).
-static GuardObjects installedGuards(Database& db)
+// The triggers and functions of a set (trg_<prefix>_..., fn_<prefix>_...)
+// as the database holds them now: only a trigger that fires counts
+// (PostgreSQL's disabled or replica-only ones do not).
+static GuardObjects installedGuards(Database& db, const QString& prefix)
 {
     GuardObjects g;
+    const QString triggers = QStringLiteral("trg_%1_%").arg(prefix);
     if (db.backend() == Backend::SQLite) {
-        const RecordSet rs = db.query(
-            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'trg_guard_%'"));
+        const RecordSet rs =
+            db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND name LIKE ?"), {triggers});
         for (int r = 0; r < rs.rowCount(); ++r)
             g.triggers.insert(variantText(rs.at(r, QStringLiteral("name"))).toLower(), variantText(rs.at(r, QStringLiteral("sql"))));
         return g;
     }
     const RecordSet rs = db.query(QStringLiteral(
         "SELECT 't' AS kind, t.tgname::text AS name, c.relname::text AS what FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
-        "WHERE c.relnamespace = to_regnamespace(current_schema()) AND t.tgname LIKE 'trg_guard_%' "
+        "WHERE c.relnamespace = to_regnamespace(current_schema()) AND t.tgname LIKE ? "
         "AND t.tgenabled IN ('O', 'A') "
         "UNION ALL SELECT 'f', p.proname::text, p.prosrc FROM pg_proc p "
-        "WHERE p.pronamespace = to_regnamespace(current_schema()) AND p.proname LIKE 'fn_guard_%'"));
+        "WHERE p.pronamespace = to_regnamespace(current_schema()) AND p.proname LIKE ?"),
+        {triggers, QStringLiteral("fn_%1_%").arg(prefix)});
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QString name = variantText(rs.at(r, QStringLiteral("name"))).toLower();
         const QString what = variantText(rs.at(r, QStringLiteral("what")));
@@ -464,48 +468,107 @@ static GuardObjects installedGuards(Database& db)
     return g;
 }
 
-// The guards are made again when what they are made of changed (a
-// fingerprint of their statements is recorded as the version of the
-// pseudo-module "guards"; a program that knows no such module passes it),
-// and when one of them is no longer there as made: a trigger dropped or
-// disabled, or a function given another body, is put back at the next start.
-void installGuards(Database& db)
+namespace {
+
+std::vector<TriggerSet>& triggerSets()
 {
-    const QString schema = db.backend() == Backend::PostgreSQL
-        ? variantText(db.scalar(QStringLiteral("SELECT current_schema()")))
-        : QString();
-    const QStringList sql = guardSql(db.dialect(), schema);
-    const int fingerprint = guardsFingerprint(sql);
-    const QVariant have = db.scalar(QStringLiteral("SELECT fldVersion FROM tblSchemaVersion WHERE fldModule = 'guards'"));
+    static std::vector<TriggerSet> sets;
+    return sets;
+}
+
+// A set is made again when what it is made of changed (a fingerprint of its
+// statements, and of what they depend on, is recorded as the version of the
+// pseudo-module `name`; a program that knows no such module passes it), and
+// when one of its triggers or functions is no longer there as made: a
+// trigger dropped or disabled, or a function given another body, is put
+// back at the next start. Answers whether it was made again.
+bool installSet(Database& db, const QString& name, const QString& prefix, const QStringList& sql, const QString& dependsOn)
+{
+    const int fingerprint = guardsFingerprint(dependsOn.isEmpty() ? sql : sql + QStringList{dependsOn});
+    const QVariant have = db.scalar(QStringLiteral("SELECT fldVersion FROM tblSchemaVersion WHERE fldModule = ?"), {name});
     if (!have.isNull() && int(variantNumber(have)) == fingerprint) {
         const GuardObjects want = expectedGuards(sql, db.backend());
-        const GuardObjects is = installedGuards(db);
+        const GuardObjects is = installedGuards(db, prefix);
         bool whole = is.triggers.size() == want.triggers.size() && is.functions.size() >= want.functions.size();
         for (auto it = want.triggers.cbegin(); whole && it != want.triggers.cend(); ++it)
             whole = is.triggers.value(it.key()) == it.value();
         for (auto it = want.functions.cbegin(); whole && it != want.functions.cend(); ++it)
             whole = is.functions.value(it.key()) == it.value();
         if (whole)
-            return;
+            return false;
     }
+    const QString triggers = QStringLiteral("trg_%1_%").arg(prefix);
     if (db.backend() == Backend::SQLite) {
-        const RecordSet old = db.query(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'trg_guard_%'"));
+        const RecordSet old =
+            db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE ?"), {triggers});
         for (const QVariantList& row : old.rows())
             db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(variantText(row.value(0))));
     } else {
-        const RecordSet old = db.query(
-            QStringLiteral("SELECT t.tgname AS name, c.relname AS tab FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
-                           "WHERE c.relnamespace = to_regnamespace(current_schema()) AND t.tgname LIKE 'trg_guard_%'"));
+        const RecordSet old =
+            db.query(QStringLiteral("SELECT t.tgname AS name, c.relname AS tab FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+                                    "WHERE c.relnamespace = to_regnamespace(current_schema()) AND t.tgname LIKE ?"),
+                     {triggers});
         for (const QVariantList& row : old.rows())
             db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(variantText(row.value(0)), variantText(row.value(1))));
     }
     for (const QString& s : sql)
         db.exec(s);
     if (have.isNull())
-        db.exec(QStringLiteral("INSERT INTO tblSchemaVersion(fldModule, fldVersion) VALUES('guards', ?)"), {fingerprint});
+        db.exec(QStringLiteral("INSERT INTO tblSchemaVersion(fldModule, fldVersion) VALUES(?, ?)"), {name, fingerprint});
     else
-        db.exec(QStringLiteral("UPDATE tblSchemaVersion SET fldVersion = ? WHERE fldModule = 'guards'"), {fingerprint});
+        db.exec(QStringLiteral("UPDATE tblSchemaVersion SET fldVersion = ? WHERE fldModule = ?"), {fingerprint, name});
+    return true;
+}
+
+}  // namespace
+
+void registerTriggerSet(TriggerSet set)
+{
+    for (TriggerSet& existing : triggerSets())
+        if (existing.name == set.name) {
+            existing = std::move(set);
+            return;
+        }
+    triggerSets().push_back(std::move(set));
+}
+
+QList<QStringList> uniqueKeys(const QString& table)
+{
+    static const QRegularExpression unique(
+        QStringLiteral("^CREATE UNIQUE INDEX (?:IF NOT EXISTS )?\\w+ ON (\\w+) ?\\(([^)]*)\\)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<QStringList> keys;
+    for (const Module& m : registry())
+        for (const Version& v : m.versions)
+            for (const Step& s : v.steps) {
+                if (s.isTable && s.table.name.compare(table, Qt::CaseInsensitive) == 0 && !s.table.primaryKey.isEmpty())
+                    keys.prepend(s.table.primaryKey);
+                if (s.isTable || !s.addTo.isEmpty() || !s.sql.startsWith(QLatin1String("CREATE UNIQUE"), Qt::CaseInsensitive))
+                    continue;
+                const QRegularExpressionMatch made = unique.match(s.sql.trimmed());
+                if (!made.hasMatch() || made.captured(1).compare(table, Qt::CaseInsensitive) != 0)
+                    continue;
+                QStringList columns;
+                for (const QString& c : made.captured(2).split(QLatin1Char(',')))
+                    columns << c.trimmed();
+                if (!keys.contains(columns))
+                    keys << columns;
+            }
+    return keys;
+}
+
+// The guards first, then every registered set of triggers.
+void installGuards(Database& db)
+{
+    const QString schema = db.backend() == Backend::PostgreSQL
+        ? variantText(db.scalar(QStringLiteral("SELECT current_schema()")))
+        : QString();
+    installSet(db, QStringLiteral("guards"), QStringLiteral("guard"), guardSql(db.dialect(), schema), {});
+    for (const TriggerSet& set : triggerSets()) {
+        const QString dependsOn = set.dependsOn ? set.dependsOn(db) : QString();
+        if (installSet(db, set.name, set.prefix, set.sql(db.dialect(), schema), dependsOn) && set.remade)
+            set.remade(db);
+    }
 }
 
 int installedVersion(Database& db, const QString& module)

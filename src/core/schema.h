@@ -143,6 +143,29 @@ void upgrade(Database& db);
 // (Database::WriterScope, PastDayWrite in businessdate.h), which lasts while
 // its scope is open in its transaction.
 void installGuards(Database& db);
+// More triggers of the database's own, made and checked at every start as
+// the guards are: each set's statements (`sql`, on a dialect, naming the
+// tables' schema where it is not empty) make triggers named trg_<prefix>_...
+// and PostgreSQL functions named fn_<prefix>_...; installGuards makes them
+// again when what they are made of changed (a fingerprint of the statements
+// and of `dependsOn`, the database's own text of what they read, recorded as
+// the version of the pseudo-module `name`), and when one is no longer there
+// as made (dropped, disabled, given another body). After a set is made
+// again, `remade` runs: a row may have changed while one of them was
+// missing. A set of the same name replaces the one registered.
+struct TriggerSet {
+    QString name;
+    QString prefix;
+    std::function<QStringList(const Dialect&, const QString& schema)> sql;
+    std::function<QString(Database&)> dependsOn;  // may be empty
+    std::function<void(Database&)> remade;        // may be empty
+};
+void registerTriggerSet(TriggerSet set);
+// The keys an insert may meet an existing row on (the primary key, then each
+// unique index the registered modules make in a statement of its own), as
+// column lists, for the triggers that see the row a REPLACE removes (SQLite
+// fires no delete trigger for it). The rowid is not among them.
+QList<QStringList> uniqueKeys(const QString& table);
 // The statements installGuards sends on a dialect, in order (for tests);
 // on PostgreSQL the day guards read the business date of `dateSchema`'s
 // tblDate (the schema the tables live in; empty: by the search path).

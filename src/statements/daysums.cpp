@@ -495,126 +495,286 @@ std::vector<schema::Step> daySumSteps()
         table(QStringLiteral("tblDaySumDay"),
               {notNull(date(QStringLiteral("fldDay"))), notNull(bigint(QStringLiteral("fldChanged")))},
               {QStringLiteral("fldDay")}),
-        Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
-            if (d.backend() == Backend::SQLite)
-                return QStringLiteral("SELECT 1");
-            return QStringLiteral(
-                "CREATE OR REPLACE FUNCTION fn_daysums_drop(days date[]) RETURNS void LANGUAGE plpgsql AS $$ BEGIN "
-                "IF cardinality(days) = 0 THEN RETURN; END IF; "
-                "INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT u.d, 1 FROM unnest(days) AS u(d) ORDER BY u.d "
-                "ON CONFLICT (fldDay) DO UPDATE SET fldChanged = tblDaySumDay.fldChanged + 1; "
-                "DELETE FROM tblDaySums WHERE fldDay = ANY(days); "
-                "DELETE FROM tblDaySumMark WHERE fldDay = ANY(days); END $$");
-        })),
     };
     // The tables watched, which a statement checks before it reads a
     // relation's sums: an outlet installed later has no triggers on its
     // tables, and the views that take its bills are read from the bills.
+    // The triggers themselves are made at every start (daySumTriggers),
+    // which writes this list again whenever it makes them.
     std::vector<Params> watched;
     for (const BaseTable& b : watchedTables())
         watched.push_back({b.name()});
     steps.push_back(table(QStringLiteral("tblDaySumWatch"), {notNull(text(QStringLiteral("fldTable"), 100))},
                           {QStringLiteral("fldTable")}));
     steps.push_back(Step::rows(QStringLiteral("INSERT INTO tblDaySumWatch(fldTable) VALUES(?)"), watched));
-    for (const BaseTable& b : watchedTables()) {
+    return steps;
+}
+
+namespace {
+
+// The base tables whose triggers can be made: those of the registered
+// modules (an outlet described before its tables are has none yet).
+std::vector<BaseTable> madeTables()
+{
+    std::vector<BaseTable> out;
+    for (const BaseTable& b : watchedTables())
+        if (!schema::declaredColumns(b.table).empty() && (b.settled.isEmpty() || !schema::declaredColumns(b.settled).empty()))
+            out.push_back(b);
+    return out;
+}
+
+QStringList keptViews()
+{
+    QStringList out;
+    for (const KeptRelation& k : keptRelations())
+        if (k.bases.size() > 1 || k.bases.front().table.compare(k.relation, Qt::CaseInsensitive) != 0)
+            out << k.relation.toLower();
+    return out;
+}
+
+// The refusal of a kept table's day written with a time of day (SQLite
+// keeps what it is given): the sums and the statements read a day as the
+// plain date.
+constexpr const char* kPlainDayRefusal = "hotel guard: a day of the kept rows is a plain date";
+
+}  // namespace
+
+QStringList daySumTriggerSql(const Dialect& d, const QString& schema)
+{
+    QStringList out;
+    const bool lite = d.backend() == Backend::SQLite;
+    // PostgreSQL: every table named with its schema, so that a temporary
+    // table of the same name, which the search path puts first, does not
+    // stand in for it.
+    const auto q = [&](const QString& name) {
+        return schema.isEmpty() ? name
+                                : QLatin1Char('"') + QString(schema).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+                + QStringLiteral("\".") + name;
+    };
+    if (!lite) {
+        out << QStringLiteral(
+                   "CREATE OR REPLACE FUNCTION fn_daysums_drop(days date[]) RETURNS void LANGUAGE plpgsql AS $$ BEGIN "
+                   "IF cardinality(days) = 0 THEN RETURN; END IF; "
+                   "INSERT INTO %1 AS x (fldDay, fldChanged) SELECT u.d, 1 FROM unnest(days) AS u(d) ORDER BY u.d "
+                   "ON CONFLICT (fldDay) DO UPDATE SET fldChanged = x.fldChanged + 1; "
+                   "DELETE FROM %2 WHERE fldDay = ANY(days); "
+                   "DELETE FROM %3 WHERE fldDay = ANY(days); END $$")
+                   .arg(q(QStringLiteral("tblDaySumDay")), q(QStringLiteral("tblDaySums")), q(QStringLiteral("tblDaySumMark")));
+        // A TRUNCATE removes rows of every day without a row trigger: every
+        // day's sums go.
+        out << QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_truncate() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                              "BEGIN PERFORM fn_daysums_drop(ARRAY(SELECT DISTINCT fldDay FROM %1 ORDER BY 1)); "
+                              "RETURN NULL; END $$")
+                   .arg(q(QStringLiteral("tblDaySumMark")));
+    }
+    const QString dateTable = q(QStringLiteral("tblDate"));
+    for (const BaseTable& b : madeTables()) {
         const QString table = b.table;
         const QString t = b.name();
         const QString watchedColumns = joined(b.columns);
         const QString bills = b.settled;
-        // SQLite: the days of a row (NEW or OLD), each as date(); the closed
-        // ones are tested in the trigger's condition.
-        const auto liteDays = [=](const QStringList& rows) {
-            QStringList days;
-            if (bills.isEmpty()) {
+        if (lite) {
+            // The days of rows (NEW, OLD, or `o` of the table itself), each
+            // as date(); the closed ones tested in the trigger's condition.
+            const auto days = [&](const QStringList& rows) {
+                QStringList out;
+                if (bills.isEmpty()) {
+                    for (const QString& r : rows)
+                        out << QStringLiteral("date(%1.date)").arg(r);
+                    return QStringLiteral("(%1)").arg(joined(out));
+                }
+                QStringList kots;
                 for (const QString& r : rows)
-                    days << QStringLiteral("date(%1.date)").arg(r);
-                return QStringLiteral("(%1)").arg(joined(days));
-            }
-            QStringList kots;
-            for (const QString& r : rows)
-                kots << r + QStringLiteral(".kotno");
-            return QStringLiteral("(SELECT date(b.date) FROM %1 b WHERE b.kotno IN (%2))").arg(bills, joined(kots));
-        };
-        const auto liteClosed = [=](const QStringList& rows) {
-            if (bills.isEmpty()) {
+                    kots << r + QStringLiteral(".kotno");
+                return QStringLiteral("(SELECT date(b.date) FROM %1 b WHERE b.kotno IN (%2))").arg(bills, joined(kots));
+            };
+            const auto closed = [&](const QStringList& rows) {
+                if (bills.isEmpty()) {
+                    QStringList any;
+                    for (const QString& r : rows)
+                        any << QStringLiteral("date(%1.date) < (SELECT date(SDATE) FROM tblDate)").arg(r);
+                    return any.join(QStringLiteral(" OR "));
+                }
+                QStringList kots;
+                for (const QString& r : rows)
+                    kots << r + QStringLiteral(".kotno");
+                return QStringLiteral("EXISTS (SELECT 1 FROM %1 b WHERE b.kotno IN (%2) AND date(b.date) < "
+                                      "(SELECT date(SDATE) FROM tblDate))")
+                    .arg(bills, joined(kots));
+            };
+            const auto drop = [](const QString& days) {
+                return QStringLiteral(" BEGIN DELETE FROM tblDaySums WHERE fldDay IN %1; "
+                                      "DELETE FROM tblDaySumMark WHERE fldDay IN %1; END")
+                    .arg(days);
+            };
+            const auto trigger = [&](const QString& op, const QString& event, const QStringList& rows) {
+                return QStringLiteral("CREATE TRIGGER trg_daysums_%1_%2 AFTER %3 ON %4 WHEN %5").arg(t, op, event, table, closed(rows))
+                    + drop(days(rows));
+            };
+            out << trigger(QStringLiteral("ins"), QStringLiteral("INSERT"), {QStringLiteral("NEW")});
+            out << trigger(QStringLiteral("del"), QStringLiteral("DELETE"), {QStringLiteral("OLD")});
+            out << trigger(QStringLiteral("upd"), QStringLiteral("UPDATE OF ") + watchedColumns,
+                           {QStringLiteral("OLD"), QStringLiteral("NEW")});
+            // REPLACE removes the row it replaces with no delete trigger (and
+            // so does UPDATE OR REPLACE the row whose key it takes): an
+            // insert that meets an existing row, on its rowid or a key,
+            // drops that row's closed day first.
+            const QList<QStringList> keys = schema::uniqueKeys(table);
+            const auto met = [&](const QString& also) {
                 QStringList any;
-                for (const QString& r : rows)
-                    any << QStringLiteral("date(%1.date) < (SELECT date(SDATE) FROM tblDate)").arg(r);
-                return any.join(QStringLiteral(" OR "));
+                if (also.isEmpty())
+                    any << QStringLiteral("o.rowid = NEW.rowid");
+                for (const QStringList& key : keys) {
+                    QStringList same;
+                    for (const QString& k : key)
+                        same << QStringLiteral("o.%1 = NEW.%1").arg(k);
+                    any << QStringLiteral("(%1)").arg(same.join(QStringLiteral(" AND ")));
+                }
+                return QStringLiteral("FROM %1 o WHERE (%2)%3").arg(table, any.join(QStringLiteral(" OR ")), also);
+            };
+            const auto replaced = [&](const QString& name, const QString& event, const QString& also) {
+                const QString where = met(also);
+                const QString rowDays = bills.isEmpty()
+                    ? QStringLiteral("(SELECT date(o.date) %1)").arg(where)
+                    : QStringLiteral("(SELECT date(b.date) FROM %1 b WHERE b.kotno IN (SELECT o.kotno %2))").arg(bills, where);
+                return QStringLiteral("CREATE TRIGGER trg_daysums_%1_%2 BEFORE %3 ON %4 WHEN EXISTS (SELECT 1 %5 AND (%6))")
+                           .arg(t, name, event, table, where, closed({QStringLiteral("o")}))
+                    + drop(rowDays);
+            };
+            out << replaced(QStringLiteral("rep"), QStringLiteral("INSERT"), {});
+            if (!keys.isEmpty()) {
+                QStringList keyColumns;
+                for (const QStringList& key : keys)
+                    for (const QString& k : key)
+                        if (!keyColumns.contains(k, Qt::CaseInsensitive))
+                            keyColumns << k;
+                out << replaced(QStringLiteral("repupd"), QStringLiteral("UPDATE OF ") + joined(keyColumns),
+                                QStringLiteral(" AND o.rowid <> OLD.rowid"));
             }
-            QStringList kots;
-            for (const QString& r : rows)
-                kots << r + QStringLiteral(".kotno");
-            return QStringLiteral("EXISTS (SELECT 1 FROM %1 b WHERE b.kotno IN (%2) AND date(b.date) < "
-                                  "(SELECT date(SDATE) FROM tblDate))")
-                .arg(bills, joined(kots));
-        };
-        const auto liteTrigger = [=](const QString& op, const QString& event, const QStringList& rows) {
-            const QString days = liteDays(rows);
-            return QStringLiteral("CREATE TRIGGER IF NOT EXISTS trg_daysums_%1_%2 AFTER %3 ON %4 WHEN %5 BEGIN "
-                                  "DELETE FROM tblDaySums WHERE fldDay IN %6; "
-                                  "DELETE FROM tblDaySumMark WHERE fldDay IN %6; END")
-                .arg(t, op, event, table, liteClosed(rows), days);
-        };
+            // A day is kept as the plain date, as a save binds it: the same
+            // day with a time would fall outside the day's bounds for one
+            // reader and inside them for another.
+            if (bills.isEmpty()) {
+                const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kPlainDayRefusal));
+                const QString withTime = QStringLiteral("date(NEW.date) IS NOT NULL AND NEW.date <> date(NEW.date)");
+                out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_day BEFORE INSERT ON %2 WHEN %3").arg(t, table, withTime) + refuse;
+                out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_dayupd BEFORE UPDATE OF date ON %2 WHEN %3")
+                               .arg(t, table, withTime)
+                           + refuse;
+            }
+            continue;
+        }
         // PostgreSQL: the closed days of a statement's rows (`rows`, its
-        // transition table) or of one row's OLD and NEW.
-        const auto pgDays = [=](const QString& rows) {
+        // transition table) or of one row's OLD and NEW, against the
+        // business date `d`.
+        const auto pgDays = [&](const QString& rows) {
             if (bills.isEmpty())
-                return QStringLiteral("ARRAY(SELECT DISTINCT r.date FROM %1 r, tblDate t WHERE r.date < t.SDATE)").arg(rows);
-            return QStringLiteral("ARRAY(SELECT DISTINCT b.date FROM %1 r JOIN %2 b ON b.kotno = r.kotno, tblDate t "
-                                  "WHERE b.date < t.SDATE)")
-                .arg(rows, bills);
+                return QStringLiteral("ARRAY(SELECT DISTINCT r.date FROM %1 r WHERE r.date < d)").arg(rows);
+            return QStringLiteral("ARRAY(SELECT DISTINCT b.date FROM %1 r JOIN %2 b ON b.kotno = r.kotno WHERE b.date < d)")
+                .arg(rows, q(bills));
         };
         const QString pgRowDays = bills.isEmpty()
-            ? QStringLiteral("ARRAY(SELECT DISTINCT x FROM unnest(ARRAY[OLD.date, NEW.date]) AS u(x), tblDate t "
-                             "WHERE x < t.SDATE)")
-            : QStringLiteral("ARRAY(SELECT DISTINCT b.date FROM %1 b, tblDate t WHERE b.kotno IN (OLD.kotno, NEW.kotno) "
-                             "AND b.date < t.SDATE)")
-                  .arg(bills);
-        const auto both = [](std::function<QString()> lite, std::function<QString()> pg) {
-            return Step(std::function<QString(const Dialect&)>(
-                [=](const Dialect& d) { return d.backend() == Backend::SQLite ? lite() : pg(); }));
-        };
-        const auto nothing = [] { return QStringLiteral("SELECT 1"); };
-        // PostgreSQL: the trigger's function, dropping the sums of `days`.
-        const auto pgFunction = [=](const QString& op, const QString& days) {
+            ? QStringLiteral("ARRAY(SELECT DISTINCT x FROM unnest(ARRAY[OLD.date, NEW.date]) AS u(x) WHERE x < d)")
+            : QStringLiteral("ARRAY(SELECT DISTINCT b.date FROM %1 b WHERE b.kotno IN (OLD.kotno, NEW.kotno) AND b.date < d)")
+                  .arg(q(bills));
+        // The business date is read under the close's lock, for a row of the
+        // open day too: a row written before a close waits for by it (the
+        // close then keeps the day with the row), and one written while a
+        // close holds the date is turned back as a lost race its save
+        // repeats on the new day, instead of keeping out of the day's sums
+        // for good. The trigger runs after the row is written, so the
+        // transaction always holds a row the close could come to wait for:
+        // it never waits itself.
+        const auto pgFunction = [&](const QString& op, const QString& days) {
             return QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_%1_%2() RETURNS trigger LANGUAGE plpgsql "
-                                  "AS $$ BEGIN PERFORM fn_daysums_drop(%3); RETURN NULL; END $$")
-                .arg(t, op, days);
+                                  "AS $$ DECLARE d date; BEGIN "
+                                  "SELECT SDATE INTO d FROM %4 LIMIT 1 FOR SHARE SKIP LOCKED; "
+                                  "IF NOT FOUND AND EXISTS (SELECT 1 FROM %4) THEN "
+                                  "RAISE EXCEPTION '%5' USING ERRCODE = 'serialization_failure'; END IF; "
+                                  "PERFORM fn_daysums_drop(%3); RETURN NULL; END $$")
+                .arg(t, op, days, dateTable, QLatin1String(schema::kDayClosingRefusal));
         };
-        steps.push_back(both([=] { return liteTrigger(QStringLiteral("ins"), QStringLiteral("INSERT"), {QStringLiteral("NEW")}); },
-                             [=] { return pgFunction(QStringLiteral("ins"), pgDays(QStringLiteral("new_rows"))); }));
-        steps.push_back(both([=] { return liteTrigger(QStringLiteral("del"), QStringLiteral("DELETE"), {QStringLiteral("OLD")}); },
-                             [=] { return pgFunction(QStringLiteral("del"), pgDays(QStringLiteral("old_rows"))); }));
-        steps.push_back(both(
-            [=] {
-                return liteTrigger(QStringLiteral("upd"), QStringLiteral("UPDATE OF ") + watchedColumns,
-                                   {QStringLiteral("OLD"), QStringLiteral("NEW")});
-            },
-            [=] { return pgFunction(QStringLiteral("upd"), pgRowDays); }));
-        // PostgreSQL: the inserts and deletes a statement at a time, with
-        // its rows; the changes a row at a time, of the columns watched.
-        for (const char* op : {"ins", "del", "upd"})
-            steps.push_back(both(nothing, [=] {
-                return QStringLiteral("DROP TRIGGER IF EXISTS trg_daysums_%1_%2 ON %3").arg(t, QLatin1String(op), table);
-            }));
-        steps.push_back(both(nothing, [=] {
-            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_ins AFTER INSERT ON %2 REFERENCING NEW TABLE AS new_rows "
-                                  "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_ins()")
-                .arg(t, table);
-        }));
-        steps.push_back(both(nothing, [=] {
-            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_del AFTER DELETE ON %2 REFERENCING OLD TABLE AS old_rows "
-                                  "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_del()")
-                .arg(t, table);
-        }));
-        steps.push_back(both(nothing, [=] {
-            return QStringLiteral("CREATE TRIGGER trg_daysums_%1_upd AFTER UPDATE OF %3 ON %2 FOR EACH ROW "
-                                  "EXECUTE FUNCTION fn_daysums_%1_upd()")
-                .arg(t, table, watchedColumns);
-        }));
+        out << pgFunction(QStringLiteral("ins"), pgDays(QStringLiteral("new_rows")));
+        out << pgFunction(QStringLiteral("del"), pgDays(QStringLiteral("old_rows")));
+        out << pgFunction(QStringLiteral("upd"), pgRowDays);
+        // The inserts and deletes a statement at a time, with its rows; the
+        // changes a row at a time, of the columns watched.
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_ins AFTER INSERT ON %2 REFERENCING NEW TABLE AS new_rows "
+                              "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_ins()")
+                   .arg(t, table);
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_del AFTER DELETE ON %2 REFERENCING OLD TABLE AS old_rows "
+                              "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_%1_del()")
+                   .arg(t, table);
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_upd AFTER UPDATE OF %3 ON %2 FOR EACH ROW "
+                              "EXECUTE FUNCTION fn_daysums_%1_upd()")
+                   .arg(t, table, watchedColumns);
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_truncate AFTER TRUNCATE ON %2 FOR EACH STATEMENT "
+                              "EXECUTE FUNCTION fn_daysums_truncate()")
+                   .arg(t, table);
     }
-    return steps;
+    return out;
+}
+
+void registerDaySumTriggers()
+{
+    schema::TriggerSet set;
+    set.name = QStringLiteral("daysums");
+    set.prefix = QStringLiteral("daysums");
+    set.sql = daySumTriggerSql;
+    // The kept views' bodies as the database holds them: a view made again
+    // with another body, though of the same name and columns, gives other
+    // groups, and the sums made of the old one go.
+    set.dependsOn = [](Database& db) {
+        const QStringList views = keptViews();
+        QStringList marks;
+        Params names;
+        for (const QString& v : views) {
+            marks << QStringLiteral("?");
+            names << v;
+        }
+        const RecordSet rs = db.query(
+            db.backend() == Backend::SQLite
+                ? QStringLiteral("SELECT lower(name) AS name, sql AS body FROM sqlite_master WHERE type = 'view' AND "
+                                 "lower(name) IN (%1) ORDER BY 1")
+                      .arg(marks.join(QLatin1Char(',')))
+                : QStringLiteral("SELECT lower(c.relname::text) AS name, pg_get_viewdef(c.oid) AS body FROM pg_class c "
+                                 "WHERE c.relnamespace = to_regnamespace(current_schema()) AND c.relkind = 'v' AND "
+                                 "lower(c.relname::text) IN (%1) ORDER BY 1")
+                      .arg(marks.join(QLatin1Char(','))),
+            names);
+        QStringList bodies;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            bodies << variantText(rs.at(r, QStringLiteral("name"))) + QLatin1Char('\n')
+                    + variantText(rs.at(r, QStringLiteral("body")));
+        return bodies.join(QLatin1Char('\n'));
+    };
+    // Made again: a kept row may have changed while a trigger was missing,
+    // or a view been given another body, so every day's sums go (the
+    // statements fill them again), days written with a time are written as
+    // the plain date (SQLite; they passed no trigger; a table with one writer
+    // changes only through it, and its rows are left), and the list of
+    // watched tables is the one the triggers now watch. The upgrade that
+    // makes them holds its permits.
+    set.remade = [](Database& db) {
+        const std::vector<BaseTable> tables = madeTables();
+        const QStringList oneWriter = schema::oneWriterTables();
+        if (db.backend() == Backend::SQLite)
+            for (const BaseTable& b : tables)
+                if (b.settled.isEmpty() && !oneWriter.contains(b.table, Qt::CaseInsensitive))
+                    db.exec(QStringLiteral("UPDATE %1 SET date = date(date) WHERE date(date) IS NOT NULL AND date <> date(date)")
+                                .arg(b.table));
+        for (const char* t : {"tblDaySums", "tblDaySumMark", "tblDaySumWatch"})
+            db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        QStringList marks;
+        Params names;
+        for (const BaseTable& b : tables) {
+            marks << QStringLiteral("(?)");
+            names << b.name();
+        }
+        if (!names.isEmpty())
+            db.exec(QStringLiteral("INSERT INTO tblDaySumWatch(fldTable) VALUES %1").arg(marks.join(QLatin1Char(','))), names);
+    };
+    schema::registerTriggerSet(std::move(set));
 }
 
 }  // namespace hotel::reports

@@ -85,7 +85,13 @@ std::vector<GroupSpec> controlSheetGroupSpecs();
 // days from `from` to `to` that have none (the close: its own day).
 void keepDaySums(Database& db, const QDate& from, const QDate& to);
 
-// The tables and triggers (the statements' schema).
+// The tables (the statements' schema).
 std::vector<schema::Step> daySumSteps();
+// The triggers that drop a closed day's sums (and their PostgreSQL
+// functions, naming the tables of `schema` where it is not empty), which
+// every start checks and makes again as it does the guards; made again,
+// every day's sums go. registerDaySumTriggers registers them with the schema.
+QStringList daySumTriggerSql(const Dialect& d, const QString& schema = {});
+void registerDaySumTriggers();
 
 }  // namespace hotel::reports

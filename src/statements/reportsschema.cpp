@@ -72,6 +72,7 @@ void registerReportsSchema()
     };
     // The sums kept per closed day (daysums.h).
     std::vector<Step> v4 = daySumSteps();
+    registerDaySumTriggers();
     registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}, Version{2, std::move(v2)},
                                                          Version{3, std::move(v3)}, Version{4, std::move(v4)}}});
 }

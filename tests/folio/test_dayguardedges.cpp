@@ -322,32 +322,85 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
         EXPECT_TRUE(dated.contains(QString::fromLatin1(c), Qt::CaseInsensitive)) << c;
 }
 
-// A guard trigger dropped, disabled or given another body is put back by
-// the next start, though the guards' fingerprint is the one recorded.
+// A trigger the start must make dropped, disabled or given another body is
+// put back by the next start, though the fingerprints are the ones recorded:
+// every kind of them, each checked by what it holds (the day guard refuses
+// the closed day, the one writer's refuses a change, an insert over a key
+// and an emptying without its permit, the sums' drops a closed day's sums).
 TEST_F(DayGuardEdges, AGuardDroppedOrDisabledIsPutBackAtTheNextStart)
 {
     const bool lite = database().backend() == Backend::SQLite;
-    ASSERT_TRUE(refusedOnTheClosedDay(database(), 1));
-    QStringList tamperings;
-    if (lite) {
-        tamperings << "DROP TRIGGER trg_guard_day_tblaudit_ins";
-    } else {
-        tamperings << "DROP TRIGGER trg_guard_day_tblaudit ON tblAudit"
-                   << "ALTER TABLE tblAudit DISABLE TRIGGER trg_guard_day_tblaudit"
-                   << "ALTER TABLE tblAudit ENABLE REPLICA TRIGGER trg_guard_day_tblaudit"
-                   << "CREATE OR REPLACE FUNCTION fn_guard_day_tblaudit() RETURNS trigger LANGUAGE plpgsql AS "
-                      "$$ BEGIN RETURN NEW; END $$";
-    }
+    seed("INSERT INTO s1(itemid, date, billno, roomno, ammount, scode, Bfast, gtype, close) "
+         "VALUES(9001, ?, 'E1', 101, 10, 'SR001', 'N', 'FIT', 0)",
+         {closed});
     qint64 id = 10;
-    for (const QString& sql : tamperings) {
-        SCOPED_TRACE(sql.toStdString());
-        database().exec(sql);
-        EXPECT_FALSE(refusedOnTheClosedDay(database(), ++id)) << "the tampering took";
+    const auto refused = [&](const std::function<void()>& write) {
+        Transaction t(database());
+        try {
+            write();
+        } catch (const DbError&) {
+            return true;
+        }
+        return false;  // rolled back
+    };
+    const auto dayGuard = [&] {
+        const bool held = refusedOnTheClosedDay(database(), ++id);
         database().exec("DELETE FROM tblAudit WHERE fldDate = ?", {closed});
-        schema::upgrade(database());
-        EXPECT_TRUE(refusedOnTheClosedDay(database(), ++id));
-        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDate = ?", {closed}), 0);
+        return held;
+    };
+    const auto writerGuard = [&] { return refused([&] { database().exec("UPDATE s1 SET ammount = 11 WHERE itemid = 9001"); }); };
+    const auto overAKey = [&] {
+        return refused([&] {
+            database().exec("INSERT OR REPLACE INTO s1(itemid, date, billno, roomno, ammount, scode, Bfast, gtype, close) "
+                            "VALUES(9001, ?, 'E1', 101, 12, 'SR001', 'N', 'FIT', 0)",
+                            {today});
+        });
+    };
+    const auto truncateGuard = [&] { return refused([&] { database().exec("TRUNCATE s1"); }); };
+    const auto sumsDropped = [&] {
+        seed("INSERT INTO tblDaySumMark(fldKey, fldDay) VALUES('edge', ?)", {closed});
+        seed("UPDATE s1 SET ammount = ammount + 1 WHERE itemid = 9001");
+        const bool held = count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay = ?", {closed}) == 0;
+        seed("DELETE FROM tblDaySumMark WHERE fldDay = ?", {closed});
+        return held;
+    };
+    struct Tampering {
+        QString sql;
+        std::function<bool()> held;
+    };
+    std::vector<Tampering> tamperings;
+    if (lite) {
+        tamperings = {{"DROP TRIGGER trg_guard_day_tblaudit_ins", dayGuard},
+                      {"DROP TRIGGER trg_guard_writer_s1_upd", writerGuard},
+                      {"DROP TRIGGER trg_guard_writer_s1_ins", overAKey},
+                      {"DROP TRIGGER trg_daysums_s1_upd", sumsDropped}};
+    } else {
+        tamperings = {{"DROP TRIGGER trg_guard_day_tblaudit ON tblAudit", dayGuard},
+                      {"ALTER TABLE tblAudit DISABLE TRIGGER trg_guard_day_tblaudit", dayGuard},
+                      {"ALTER TABLE tblAudit ENABLE REPLICA TRIGGER trg_guard_day_tblaudit", dayGuard},
+                      {"CREATE OR REPLACE FUNCTION fn_guard_day_tblaudit() RETURNS trigger LANGUAGE plpgsql AS "
+                       "$$ BEGIN RETURN NEW; END $$",
+                       dayGuard},
+                      {"DROP TRIGGER trg_guard_writer_s1 ON s1", writerGuard},
+                      {"CREATE OR REPLACE FUNCTION fn_guard_writer() RETURNS trigger LANGUAGE plpgsql AS "
+                       "$$ BEGIN IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $$",
+                       writerGuard},
+                      {"ALTER TABLE s1 DISABLE TRIGGER trg_guard_writer_s1_truncate", truncateGuard},
+                      {"DROP TRIGGER trg_daysums_s1_upd ON s1", sumsDropped},
+                      {"ALTER TABLE s1 DISABLE TRIGGER trg_daysums_s1_upd", sumsDropped},
+                      {"CREATE OR REPLACE FUNCTION fn_daysums_drop(days date[]) RETURNS void LANGUAGE plpgsql AS "
+                       "$$ BEGIN END $$",
+                       sumsDropped}};
     }
+    for (const Tampering& t : tamperings) {
+        SCOPED_TRACE(t.sql.toStdString());
+        ASSERT_TRUE(t.held());
+        seed(t.sql);
+        EXPECT_FALSE(t.held()) << "the tampering took";
+        schema::upgrade(database());
+        EXPECT_TRUE(t.held());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDate = ?", {closed}), 0);
     // A whole set of guards makes none again.
     int made = 0;
     database().setStatementObserver([&](const QString& sql, const Params&) {

@@ -12,6 +12,15 @@
 #include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
 
+#include "core/schema.h"
+#include "outlets/outlet.h"
+#include "outlets/outletschema.h"
+
+#include <atomic>
+#include <tuple>
+#include <chrono>
+#include <thread>
+
 using namespace hotel;
 using namespace hotel::reports;
 
@@ -72,6 +81,54 @@ struct DaySums : ReportsTest {
         return heads();
     }
     int marks(const QDate& d) { return count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay = ?", {d}); }
+    // Every figure of the revenue statement of `reportDate` (its day, month
+    // and year) and of the F & B revenue's sources over the year, as read
+    // now: through the sums the closed days have.
+    std::vector<QString> figures(const QDate& reportDate)
+    {
+        std::vector<QString> out;
+        for (const HeadFigures& f : runRevenueStatement(database(), reportDate, 10).heads)
+            for (const Figures& p : f.period)
+                out.push_back(f.head->name + QLatin1Char(' ') + p.amount.toSql().toString() + QLatin1Char(' ')
+                              + p.total.toSql().toString() + QLatin1Char(' ') + QString::number(p.cover));
+        std::vector<const Source*> all;
+        for (const FnbHead& h : fnbRevenueHeads())
+            for (const auto* list : {&h.sales, &h.adjustments, &h.food, &h.beverage})
+                for (const Source& s : *list)
+                    all.push_back(&s);
+        const auto sums = sumSources(database(), all, {{QDate(reportDate.year(), 1, 1), reportDate}});
+        for (size_t i = 0; i < all.size(); ++i)
+            out.push_back(QStringLiteral("F&B %1 %2 %3").arg(i).arg(sums[i][0].figure.toSql().toString()).arg(sums[i][0].rows));
+        return out;
+    }
+    // The same from the rows alone: the sums emptied first (and made again).
+    std::vector<QString> figuresFromTheRows(const QDate& reportDate)
+    {
+        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        return figures(reportDate);
+    }
+    // A closed day at every kept kind of table: folio lines, a restaurant
+    // bill with its header and lines, a banquet bill and its items.
+    void closedDayRows()
+    {
+        line({.scode = "SR001", .ammount = 1000});
+        line({.scode = "SR001", .ammount = 400, .date = earlier});
+        line({.scode = "SL002", .ammount = 30, .date = earlier});
+        item("FOOD", "BAN", 100, 0, 0, "CASH", earlier);
+        bill("SBA01", 100, 10, 15, 2, "CASH", earlier);
+        bill("SBA01", 250, 20, 30, 3, "CASH", day);
+        const test::FixtureRows rows(database());
+        // The restaurant bills' order lines, by food type.
+        for (const auto& [kot, food, amount] : {std::tuple{1, "FOOD", 60}, {1, "BEVERAGE", 40}, {2, "FOOD", 250}})
+            database().exec("INSERT INTO sales(itemcode, kotno, totalprice, date, foodtype, LineId) VALUES('R0001', ?, ?, ?, ?, ?)",
+                            {kot, amount, kot == 1 ? earlier : day, QString::fromLatin1(food),
+                             qint64(variantNumber(database().scalar("SELECT COALESCE(MAX(LineId), 0) + 1 FROM sales")))});
+        database().exec("INSERT INTO tblfunbill(functionno, date, PayMode, afterdiscount, scharge, taxamt) "
+                        "VALUES(1, ?, 'CASH', 3626, 0, 0)",
+                        {earlier});
+    }
+    bool lite() { return database().backend() == Backend::SQLite; }
     // A write under a past-day permit for `d`, as the service modify sends it.
     void underPermit(const QDate& d, const std::function<void()>& write)
     {
@@ -190,4 +247,200 @@ TEST_F(DaySums, ADatabaseWithoutTheSumsGetsThemAndTheSameFigures)
         EXPECT_EQ(fromSums[i][0].rows, fromLines[i][0].rows);
     }
     EXPECT_EQ(fromSums[0][0].figure, Money::fromTaka(1407));
+}
+
+// A statement sent from outside the program, in a spelling no row trigger
+// sees (a TRUNCATE on PostgreSQL; a REPLACE or UPDATE OR REPLACE on SQLite,
+// whose removal of the row it replaces fires no delete trigger), still drops
+// the sums of the closed day it takes a row from: the figures read through
+// the sums are those of the rows.
+TEST_F(DaySums, ARowTakenFromAClosedDayInAnySpellingDropsThatDaysSums)
+{
+    closedDayRows();
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool onSqlite;
+    };
+    const Case cases[] = {
+        {"the banquet bills emptied", "TRUNCATE tblfunbill", false},
+        {"the function items emptied", "TRUNCATE tblfun_dtl_dtl", false},
+        {"a bill's header replaced by one of no covers", "INSERT OR REPLACE INTO tbldiscount(kotno, date, service, tax, PAX) "
+                                                         "SELECT kotno, date, 0, 0, 0 FROM tbldiscount WHERE kotno = 1", true},
+        {"a closed day's bill replaced by one of the open day",
+         "REPLACE INTO bill1(kotno, date, scode, paymode, totalprice) VALUES(1, '2024-03-16', 'SBA01', 'CASH', 100)", true},
+        {"a folio line replaced by one of the open day",
+         "REPLACE INTO s1(itemid, date, billno, roomno, ammount, scode, Bfast, gtype, close) "
+         "SELECT itemid, '2024-03-16', billno, roomno, ammount, scode, Bfast, gtype, close FROM s1 WHERE date = '2024-03-14'", true},
+        {"a function item given the key of another", "UPDATE OR REPLACE tblfun_dtl_dtl SET itemid = 1 WHERE itemid = 2", true},
+    };
+    database().exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, BanCon, Amount, credittype, date) "
+                    "VALUES(2, 1, 'FOOD', 'BAN', 900, 'CASH', ?)",
+                    {day.addDays(1)});
+    int ran = 0;
+    for (const Case& c : cases) {
+        if (c.onSqlite != lite())
+            continue;
+        SCOPED_TRACE(c.what);
+        ++ran;
+        const auto before = figures(day);
+        ASSERT_EQ(before, figuresFromTheRows(day));
+        seed(QString::fromLatin1(c.sql));
+        const auto after = figures(day);
+        EXPECT_NE(after, before) << "the change moved no figure";
+        EXPECT_EQ(after, figuresFromTheRows(day));
+    }
+    EXPECT_GE(ran, 2);
+}
+
+// A day of a kept table written with a time of day is refused (SQLite keeps
+// what it is given; PostgreSQL's date column keeps the day alone), and one
+// that came in while the refusal was missing is made the plain date at the
+// next start, with the day's sums emptied: both spellings of a day fall in
+// the same day for every reader.
+TEST_F(DaySums, ADayWithATimeIsRefusedAndOneFoundIsMadeThePlainDate)
+{
+    if (!lite())
+        GTEST_SKIP() << "PostgreSQL's date columns keep the day alone";
+    closedDayRows();
+    const auto before = figures(day);
+    for (const char* sql : {"UPDATE s1 SET date = '2024-03-14 00:00:00' WHERE date = '2024-03-14'",
+                            "INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, BanCon, Amount, credittype, date) "
+                            "VALUES(7, 1, 'FOOD', 'BAN', 5, 'CASH', '2024-03-15 10:00:00')"}) {
+        SCOPED_TRACE(sql);
+        try {
+            seed(QString::fromLatin1(sql));
+            ADD_FAILURE() << "not refused";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains("plain date")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(figures(day), before);
+    seed("DROP TRIGGER trg_daysums_tblfun_dtl_dtl_dayupd");
+    seed("UPDATE tblfun_dtl_dtl SET date = '2024-03-14 00:00:00' WHERE date = '2024-03-14'");
+    schema::upgrade(database());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE date = '2024-03-14'"), 1);
+    EXPECT_EQ(figures(day), before);
+    EXPECT_EQ(figures(day), figuresFromTheRows(day));
+}
+
+// A trigger of the sums dropped, disabled or with another body is made again
+// by the next start, and a closed day's row changed while it was missing
+// leaves no sums behind: the start that makes one again empties them all.
+TEST_F(DaySums, ATriggerOfTheSumsMissingIsMadeAgainAtTheNextStartAndTheSumsGo)
+{
+    closedDayRows();
+    QStringList tamperings;
+    if (lite()) {
+        tamperings << "DROP TRIGGER trg_daysums_s1_upd";
+    } else {
+        tamperings << "DROP TRIGGER trg_daysums_s1_upd ON s1" << "ALTER TABLE s1 DISABLE TRIGGER trg_daysums_s1_upd"
+                   << "ALTER TABLE s1 ENABLE REPLICA TRIGGER trg_daysums_s1_upd"
+                   << "CREATE OR REPLACE FUNCTION fn_daysums_s1_upd() RETURNS trigger LANGUAGE plpgsql AS "
+                      "$$ BEGIN RETURN NULL; END $$"
+                   << "CREATE OR REPLACE FUNCTION fn_daysums_drop(days date[]) RETURNS void LANGUAGE plpgsql AS "
+                      "$$ BEGIN END $$";
+    }
+    int amount = 400;
+    for (const QString& sql : tamperings) {
+        SCOPED_TRACE(sql.toStdString());
+        const auto before = figures(day);
+        ASSERT_EQ(before, figuresFromTheRows(day));
+        seed(sql);
+        seed("UPDATE s1 SET ammount = ? WHERE date = ? AND scode = 'SR001'", {amount += 10, earlier});
+        EXPECT_EQ(figures(day), before) << "the tampering took";
+        schema::upgrade(database());
+        const auto after = figures(day);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, figuresFromTheRows(day));
+    }
+    // A whole set makes nothing again, and keeps the sums.
+    figures(day);
+    const int kept = count("SELECT COUNT(*) FROM tblDaySumMark");
+    int made = 0;
+    database().setStatementObserver([&](const QString& sql, const Params&) {
+        made += sql.startsWith(QLatin1String("CREATE TRIGGER")) ? 1 : 0;
+    });
+    schema::upgrade(database());
+    database().setStatementObserver(nullptr);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark"), kept);
+}
+
+// A kept view made again with another body, though of the same name and
+// columns, gives other groups: the start that finds it empties the sums.
+TEST_F(DaySums, AKeptViewGivenAnotherBodyLosesTheSumsMadeOfTheOldOne)
+{
+    closedDayRows();
+    const auto before = figures(day);
+    ASSERT_EQ(before, figuresFromTheRows(day));
+    const pos::Reports& r = required(outlets::mainRestaurant().reports);
+    for (const QString& view : {r.postingView, r.revenueLinesView}) {
+        SCOPED_TRACE(view.toStdString());
+        const auto was = figures(day);
+        const QString made = outlets::salesViewSql(view == r.postingView ? outlets::SalesView::Posting
+                                                                         : outlets::SalesView::RevenueLines,
+                                                   view);
+        const QString select = made.mid(made.indexOf(QLatin1String(" AS ")) + 4);
+        for (const QString& sql :
+             database().dialect().replaceViewSql(view, QStringLiteral("SELECT * FROM (%1) v WHERE v.date <> '2024-03-14'").arg(select)))
+            if (!sql.isEmpty())
+                seed(sql);
+        schema::upgrade(database());
+        const auto after = figures(day);
+        EXPECT_NE(after, was);
+        EXPECT_EQ(after, figuresFromTheRows(day));
+    }
+}
+
+// PostgreSQL: a change of the open day begun before its close and committed
+// after it is kept in the closed day's sums (the close waits for it), and
+// one sent while a close holds the date is turned back as a lost race.
+TEST_F(DaySums, AChangeOpenAcrossTheDaysCloseIsInTheClosedDaysSums)
+{
+    if (lite())
+        GTEST_SKIP() << "SQLite's write lock keeps a close and a writer apart";
+    closedDayRows();
+    const QDate open = day.addDays(1);
+    bill("SBA01", 500, 0, 0, 4, "CASH", open);
+    const qint64 kot = qint64(variantNumber(database().scalar("SELECT MAX(kotno) FROM bill1")));
+    const auto closeTheDay = [&] {
+        auto closer = connectAgain();
+        Transaction t(*closer);
+        closer->query("SELECT SDATE FROM tblDate FOR UPDATE");
+        reports::keepDaySums(*closer, open, open);
+        closer->exec("UPDATE tblDate SET SDATE = ?", {open.addDays(1)});
+        t.commit();
+    };
+    {
+        auto writer = connectAgain();
+        Transaction w(*writer);
+        const Database::FixturePermits permits(*writer);
+        writer->exec("UPDATE tbldiscount SET PAX = 7 WHERE kotno = ?", {kot});
+        std::atomic<bool> closed{false};
+        std::thread other([&] {
+            closeTheDay();
+            closed = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(closed.load()) << "the close did not wait for the change";
+        w.commit();
+        other.join();
+    }
+    const auto kept = figures(open);
+    EXPECT_EQ(kept, figuresFromTheRows(open));
+
+    // The close holds the date first: the change is turned back at once.
+    auto closer = connectAgain();
+    Transaction t(*closer);
+    closer->query("SELECT SDATE FROM tblDate FOR UPDATE");
+    auto writer = connectAgain();
+    Transaction w(*writer);
+    const Database::FixturePermits permits(*writer);
+    try {
+        writer->exec("UPDATE tbldiscount SET PAX = 9 WHERE kotno = ?", {kot});
+        ADD_FAILURE() << "not turned back";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::Retryable) << e.message().toStdString();
+    }
 }
