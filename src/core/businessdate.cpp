@@ -28,24 +28,45 @@ DayClosedError::DayClosedError(const QDate& shownDay, const QDate& businessDate)
 
 QString businessDateHoldSql(const Dialect& dialect) { return QStringLiteral("SELECT SDATE FROM tblDate") + dialect.sharedLockSql(); }
 
+// The only maker of a held date: from the value a statement that holds the
+// date read in this transaction, sent by it.
+class HeldDateRead {
+public:
+    static RecordSet read(Database& db, const QString& sql, const Params& params)
+    {
+        if (!db.inTransaction())
+            throw std::logic_error("businessDateForSave: the save's transaction is not open");
+        return db.query(sql, params);
+    }
+    static HeldBusinessDate held(Database& db, const QDate& shownDay, const RecordSet& rs)
+    {
+        const QDate current = rs.rowCount() ? variantDate(rs.at(0, QStringLiteral("held_sdate"))) : QDate();
+        if (!current.isValid())
+            throw DbError(QStringLiteral("The business date is missing: tblDate holds no date"));
+        if (current != shownDay)
+            throw DayClosedError(shownDay, current);
+        db.markBusinessDateHeld();
+        return HeldBusinessDate(current, db);
+    }
+};
+
 HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay)
 {
-    if (!db.inTransaction())
-        throw std::logic_error("businessDateForSave: the save's transaction is not open");
-    return businessDateHeld(db, shownDay, db.scalar(businessDateHoldSql(db.dialect())));
+    const RecordSet rs = HeldDateRead::read(
+        db, QStringLiteral("SELECT SDATE AS held_sdate FROM tblDate") + db.dialect().sharedLockSql(), {});
+    return HeldDateRead::held(db, shownDay, rs);
 }
 
-HeldBusinessDate businessDateHeld(Database& db, const QDate& shownDay, const QVariant& sdate)
+HeldRows businessDateForSaveWith(Database& db, const QDate& shownDay, const QStringList& parts, const QString& columns,
+                                 const Params& params)
 {
-    if (!db.inTransaction())
-        throw std::logic_error("businessDateHeld: the save's transaction is not open");
-    const QDate current = variantDate(sdate);
-    if (!current.isValid())
-        throw DbError(QStringLiteral("The business date is missing: tblDate holds no date"));
-    if (current != shownDay)
-        throw DayClosedError(shownDay, current);
-    db.markBusinessDateHeld();
-    return HeldBusinessDate(current, db);
+    QStringList with{QStringLiteral("day AS (%1)").arg(businessDateHoldSql(db.dialect()))};
+    with += parts;
+    const RecordSet rs = HeldDateRead::read(
+        db, QStringLiteral("WITH %1 SELECT (SELECT SDATE FROM day) AS held_sdate, %2").arg(with.join(QStringLiteral(", ")), columns),
+        params);
+    HeldBusinessDate date = HeldDateRead::held(db, shownDay, rs);
+    return {date, rs};
 }
 
 const QDate& HeldBusinessDate::dateFor(const Database& db) const
@@ -97,6 +118,21 @@ QStringList pastDayTables(PastDayRight why)
     return {};
 }
 
+namespace {
+
+std::function<void(PastDayRight, const QString&, const QDate&, const QDate&)>& pastDayPermitHook()
+{
+    static std::function<void(PastDayRight, const QString&, const QDate&, const QDate&)> hook;
+    return hook;
+}
+
+}  // namespace
+
+void setPastDayPermitHook(std::function<void(PastDayRight, const QString&, const QDate&, const QDate&)> hook)
+{
+    pastDayPermitHook() = std::move(hook);
+}
+
 PastDayWrite::PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& day)
     : PastDayWrite(db, held, why, day, day)
 {
@@ -112,8 +148,11 @@ PastDayWrite::PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRi
     m_from = from;
     m_to = qMin(to, today.addDays(-1));
     const QString days = m_from.toString(Qt::ISODate) + QLatin1Char(' ') + m_to.toString(Qt::ISODate);
-    for (const QString& table : pastDayTables(why))
+    for (const QString& table : pastDayTables(why)) {
+        if (pastDayPermitHook())
+            pastDayPermitHook()(why, table, m_from, m_to);
         m_permits.emplace_back(new Database::Permit(db, schema::pastDayPermit(table), days));
+    }
 }
 
 }  // namespace hotel

@@ -22,6 +22,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,13 +54,18 @@ class HeldBusinessDate;
 // showed), and std::logic_error when no transaction is open.
 HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay);
 // The same hold as the first part of a statement that holds more in the same
-// round trip (a settlement's date, room and bill): `businessDateHoldSql` is
-// the select of the date under the close's lock, to be named in its WITH
-// clause so that it runs before the statement's other holds;
-// `businessDateHeld` checks the date it read (`sdate`) as
-// businessDateForSave checks it.
+// round trip (a settlement's date, room and bill): the statement is
+// "WITH day AS (the date under the close's lock), `parts` SELECT `columns`",
+// each of `parts` naming "day" (or a part after it) as the part it follows,
+// so that the date is held before the statement's other holds. The date is
+// the one that statement read, checked as businessDateForSave checks it;
+// `rows` is what `columns` read.
+struct HeldRows;
+HeldRows businessDateForSaveWith(Database& db, const QDate& shownDay, const QStringList& parts, const QString& columns,
+                                 const Params& params);
+// The select of the date under the close's lock (an audit row written
+// outside a save reads its date so; it holds no save's date).
 QString businessDateHoldSql(const Dialect& dialect);
-HeldBusinessDate businessDateHeld(Database& db, const QDate& shownDay, const QVariant& sdate);
 
 // The business date as businessDateForSave read it, in one save's
 // transaction. Only businessDateForSave makes one, so a writer of dated rows
@@ -78,12 +84,15 @@ public:
     const QDate& dateFor(const Database& db) const;
 
 private:
-    friend HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay);
-    friend HeldBusinessDate businessDateHeld(Database& db, const QDate& shownDay, const QVariant& sdate);
+    friend class HeldDateRead;
     HeldBusinessDate(const QDate& d, const Database& db) : m_date(d), m_db(&db), m_transaction(db.transactionSerial()) {}
     QDate m_date;
     const Database* m_db = nullptr;
     quint64 m_transaction = 0;
+};
+struct HeldRows {
+    HeldBusinessDate date;
+    RecordSet rows;
 };
 // The clerk's context with that date: businessDateForSave of its own date.
 ClerkContext clerkForSave(Database& db, const ClerkContext& clerk);
@@ -112,6 +121,11 @@ QString pastDayRightName(PastDayRight why);
 // (CurrencyEntry); its audit row, receipts and the rest are dated by the
 // business date it held.
 QStringList pastDayTables(PastDayRight why);
+
+// Tests: told of every past-day permit as it is opened, with its right, its
+// table and its days, so that a writer whose permit the hotel's books do not
+// allow is found wherever a test runs it. Empty: none.
+void setPastDayPermitHook(std::function<void(PastDayRight, const QString& table, const QDate& from, const QDate& to)> hook);
 
 // Open while such a writer sends its statements, in the save that held the
 // business date: the rows of its tables (pastDayTables) dated from `from` to

@@ -315,7 +315,7 @@ bool holdBill(Run& x)
     const Dialect& dialect = x.db.dialect();
     x.held.lines = billLines(x.d, x.s.bill, x.held.keys);
     Params p;
-    QStringList parts{QStringLiteral("day AS (%1)").arg(businessDateHoldSql(dialect))};
+    QStringList parts;
     // The room held only while it is in house: a room that is not has
     // nothing to hold, and the settlement is refused.
     if (x.route.toRoom) {
@@ -327,13 +327,13 @@ bool holdBill(Run& x)
                                  x.held.lines + (x.d.bills.receivedInParts ? QStringLiteral(" AND paid = 'N'") : QString()),
                                  x.route.toRoom ? QStringLiteral("room") : QStringLiteral("day"), QStringLiteral("paid = paid"));
     p += x.held.keys;
-    const RecordSet held =
-        x.db.query(QStringLiteral("WITH %1 SELECT (SELECT SDATE FROM day) AS sdate, %2 AS rooms, "
-                                  "(SELECT COUNT(*) FROM bill) AS lines")
-                       .arg(parts.join(QStringLiteral(", ")),
-                            x.route.toRoom ? QStringLiteral("(SELECT COUNT(*) FROM room)") : QStringLiteral("0")),
-                   p);
-    x.day = businessDateHeld(x.db, x.clerk.businessDate, held.at(0, QStringLiteral("sdate")));
+    const HeldRows holds = businessDateForSaveWith(
+        x.db, x.clerk.businessDate, parts,
+        QStringLiteral("%1 AS rooms, (SELECT COUNT(*) FROM bill) AS lines")
+            .arg(x.route.toRoom ? QStringLiteral("(SELECT COUNT(*) FROM room)") : QStringLiteral("0")),
+        p);
+    x.day = holds.date;
+    const RecordSet& held = holds.rows;
     if (x.route.toRoom && held.integer("rooms") == 0)
         return x.refuse(SettlementResult::RoomNotInHouse);
     if (held.integer("lines") == 0)

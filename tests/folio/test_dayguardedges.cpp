@@ -330,18 +330,26 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
 TEST_F(DayGuardEdges, AGuardDroppedOrDisabledIsPutBackAtTheNextStart)
 {
     const bool lite = database().backend() == Backend::SQLite;
-    seed("INSERT INTO s1(itemid, date, billno, roomno, ammount, scode, Bfast, gtype, close) "
-         "VALUES(9001, ?, 'E1', 101, 10, 'SR001', 'N', 'FIT', 0)",
-         {closed});
+    // A folio line of the closed day, put back as it was after each check.
+    const auto line = [&] {
+        seed("DELETE FROM s1 WHERE itemid = 9001");
+        seed("INSERT INTO s1(itemid, date, billno, roomno, ammount, scode, Bfast, gtype, close) "
+             "VALUES(9001, ?, 'E1', 101, 10, 'SR001', 'N', 'FIT', 0)",
+             {closed});
+    };
+    line();
     qint64 id = 10;
+    // A statement of the one writer's table sent outside a save (the
+    // database layer's own check holds inside one), as from another program.
     const auto refused = [&](const std::function<void()>& write) {
-        Transaction t(database());
+        bool held = false;
         try {
             write();
         } catch (const DbError&) {
-            return true;
+            held = true;
         }
-        return false;  // rolled back
+        line();
+        return held;
     };
     const auto dayGuard = [&] {
         const bool held = refusedOnTheClosedDay(database(), ++id);
@@ -349,6 +357,7 @@ TEST_F(DayGuardEdges, AGuardDroppedOrDisabledIsPutBackAtTheNextStart)
         return held;
     };
     const auto writerGuard = [&] { return refused([&] { database().exec("UPDATE s1 SET ammount = 11 WHERE itemid = 9001"); }); };
+    const auto deleteGuard = [&] { return refused([&] { database().exec("DELETE FROM s1 WHERE itemid = 9001"); }); };
     const auto overAKey = [&] {
         return refused([&] {
             database().exec("INSERT OR REPLACE INTO s1(itemid, date, billno, roomno, ammount, scode, Bfast, gtype, close) "
@@ -372,6 +381,7 @@ TEST_F(DayGuardEdges, AGuardDroppedOrDisabledIsPutBackAtTheNextStart)
     if (lite) {
         tamperings = {{"DROP TRIGGER trg_guard_day_tblaudit_ins", dayGuard},
                       {"DROP TRIGGER trg_guard_writer_s1_upd", writerGuard},
+                      {"DROP TRIGGER trg_guard_writer_s1_del", deleteGuard},
                       {"DROP TRIGGER trg_guard_writer_s1_ins", overAKey},
                       {"DROP TRIGGER trg_daysums_s1_upd", sumsDropped}};
     } else {

@@ -9,6 +9,7 @@
 #include "foliofixture.h"
 #include "core/businessdate.h"
 #include "core/schema.h"
+#include "support/pastdaypermits.h"
 #include "folio/foliolines.h"
 #include "shell/schemas.h"
 
@@ -211,9 +212,14 @@ TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
             return false;
         }  // rolled back: nothing stays
     };
+    // Every right the program knows is one the permits' table declares, and
+    // its own tables are the table's, not the program's.
+    ASSERT_EQ(everyPastDayRight().size(), qsizetype(test::declaredPastDayPermits().size()));
     for (const PastDayRight why : everyPastDayRight()) {
         SCOPED_TRACE(pastDayRightName(why).toStdString());
-        const QStringList own = pastDayTables(why);
+        const test::DeclaredPastDayPermit* declared = test::declaredPastDayPermit(why);
+        ASSERT_TRUE(declared) << "a right the permits' table does not declare";
+        const QStringList own = declared->tables;
         ASSERT_FALSE(own.isEmpty());
         EXPECT_FALSE(own.contains("tblAudit", Qt::CaseInsensitive));
         for (const QString& tc : dated) {
@@ -257,7 +263,7 @@ TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
         const HeldBusinessDate held = businessDateForSave(database(), today);
         // The business date and later need no permit: none is opened.
         EXPECT_FALSE(PastDayWrite(database(), held, PastDayRight::Rebill, today).open());
-        const PastDayWrite w(database(), held, PastDayRight::Rebill, earlier, today.addDays(5));
+        const PastDayWrite w(database(), held, PastDayRight::AdvancesMoved, earlier, today.addDays(5));
         EXPECT_EQ(w.from(), earlier);
         EXPECT_EQ(w.to(), closed);
         const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
@@ -289,6 +295,38 @@ TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
 // Every spelling of a change of a folio line past its writer, sent in a
 // save and outside one, on the program's connection and on a plain one:
 // each is refused, and the line is as it was.
+// A save that holds the business date with its other holds in one
+// statement (the desks' settlement) gets its held date only from the date
+// that statement read, in one round trip; a workstation showing another day
+// is refused, and a date held in no statement is never made.
+TEST_F(DbGuards, AHeldDateComesOnlyFromTheStatementThatHeldIt)
+{
+    asAtAWorkstation();
+    EXPECT_THROW(businessDateForSaveWith(database(), today, {}, "1 AS one", {}), std::logic_error);  // no transaction
+    {
+        Transaction t(database());
+        int statements = 0;
+        database().setStatementObserver([&](const QString&, const Params&) { ++statements; });
+        const HeldRows held =
+            businessDateForSaveWith(database(), today, {"two AS (SELECT ? AS n FROM day)"}, "(SELECT n FROM two) AS n", {2});
+        database().setStatementObserver(nullptr);
+        EXPECT_EQ(statements, 1);
+        EXPECT_EQ(held.date.dateFor(database()), today);
+        EXPECT_EQ(held.rows.integer("n"), 2);
+        EXPECT_TRUE(database().businessDateHeld());
+    }
+    {
+        Transaction t(database());
+        try {
+            businessDateForSaveWith(database(), closed, {}, "1 AS one", {});
+            ADD_FAILURE() << "a stale workstation's day held";
+        } catch (const DayClosedError& e) {
+            EXPECT_EQ(e.businessDate(), today);
+        }
+        EXPECT_FALSE(database().businessDateHeld());
+    }
+}
+
 TEST_F(DbGuards, AFolioLineChangesOnlyThroughItsWriterWhateverTheSpelling)
 {
     addGuestRoom(305);

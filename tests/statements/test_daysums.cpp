@@ -444,3 +444,25 @@ TEST_F(DaySums, AChangeOpenAcrossTheDaysCloseIsInTheClosedDaysSums)
         EXPECT_EQ(e.kind(), DbErrorKind::Retryable) << e.message().toStdString();
     }
 }
+
+// PostgreSQL looks in a connection's temporary tables first: ones named as
+// the business date's and the sums' tables do not keep a closed day's
+// changed row out of its sums.
+TEST_F(DaySums, TemporaryTablesOfTheSameNamesDoNotStandInForThem)
+{
+    if (lite())
+        GTEST_SKIP() << "a SQLite trigger reads the tables of its own database only";
+    closedDayRows();
+    const auto before = figures(day);
+    ASSERT_EQ(before, figuresFromTheRows(day));
+    database().exec("CREATE TEMPORARY TABLE tblDate (SDATE DATE)");
+    database().exec("INSERT INTO tblDate(SDATE) VALUES('2001-01-01')");
+    for (const char* t : {"tblDaySums", "tblDaySumMark", "tblDaySumDay"})
+        database().exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (LIKE %1)").arg(QString::fromLatin1(t)));
+    seed("UPDATE s1 SET ammount = 450 WHERE date = ? AND scode = 'SR001'", {earlier});
+    for (const char* t : {"tblDate", "tblDaySums", "tblDaySumMark", "tblDaySumDay"})
+        database().exec(QStringLiteral("DROP TABLE pg_temp.%1").arg(QString::fromLatin1(t)));
+    const auto after = figures(day);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, figuresFromTheRows(day));
+}

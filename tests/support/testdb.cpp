@@ -1,6 +1,8 @@
 #include "testdb.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
+#include "support/pastdaypermits.h"
 #include "core/password.h"
 #include "reportengine/report.h"
 #include "core/schema.h"
@@ -20,6 +22,14 @@ Backend backendUnderTest()
 }
 
 namespace {
+
+// The past-day permits opened in the running test that the permits' table
+// does not declare.
+QStringList& undeclaredPermits()
+{
+    static QStringList permits;
+    return permits;
+}
 
 ConnectionSettings serverSettings()
 {
@@ -168,6 +178,15 @@ void DatabaseTest::SetUp()
     setUnheldAuditHook([this](const QString& details, const QString& action) {
         m_unheldAudits << details + QStringLiteral(": ") + action;
     });
+    // Every past-day permit the program opens is one the permits' table
+    // declares: its right, its table, one day or a span of them.
+    undeclaredPermits().clear();
+    setPastDayPermitHook([](PastDayRight why, const QString& table, const QDate& from, const QDate& to) {
+        const DeclaredPastDayPermit* declared = declaredPastDayPermit(why);
+        if (!declared || !declared->tables.contains(table, Qt::CaseInsensitive) || (from != to && !declared->span))
+            undeclaredPermits() << QStringLiteral("%1 on %2 from %3 to %4")
+                                       .arg(pastDayRightName(why), table, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    });
     // A fixture writes the rows of earlier days as they stood; from the
     // test's body on, every statement is held to the database's own
     // refusals (Database::setFixtureSeeding).
@@ -185,6 +204,11 @@ void DatabaseTest::TearDown()
     report::closeReportDatabase();
     G().DbConnection = nullptr;
     setUnheldAuditHook(nullptr);
+    setPastDayPermitHook(nullptr);
+    for (const QString& p : undeclaredPermits())
+        ADD_FAILURE() << "A past-day permit the permits' table (support/pastdaypermits.h) does not declare was opened: "
+                      << p.toStdString();
+    undeclaredPermits().clear();
     for (const QString& a : m_unheldAudits)
         ADD_FAILURE() << "An audit row was written in a save that did not hold the business date first "
                          "(businessDateForSave): \"" << a.toStdString() << "\"";
