@@ -368,7 +368,7 @@ TEST(RoomRentSql, OnlyTheDialectTakesAStoredAmountIntoMillionths)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (path.endsWith(QLatin1String("/core/db.cpp")) || path.endsWith(QLatin1String("/core/money.cpp")))
+        if (path.endsWith(QLatin1String("/core/dialect.cpp")) || path.endsWith(QLatin1String("/core/money.cpp")))
             continue;
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();

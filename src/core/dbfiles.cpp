@@ -1,0 +1,236 @@
+#include "core/dbfiles.h"
+
+#include "core/db.h"
+#include "core/dbdriver.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cerrno>
+#include <mutex>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hotel {
+
+using dbdetail::sqliteHandle;
+using dbdetail::unwritable;
+
+bool restrictToOwner(const QString& path)
+{
+    return QFileInfo::exists(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The device and inode a path names now; false when nothing is there.
+static bool fileIdentity(const QByteArray& path, quint64& device, quint64& inode)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    device = quint64(st.st_dev);
+    inode = quint64(st.st_ino);
+    return true;
+}
+
+// The side files SQLite keeps beside a database file, named after it.
+static const char* const kSideFiles[] = {"", "-wal", "-shm", "-journal"};
+
+namespace {
+
+std::mutex& openedFilesMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+// Every embedded file a connection of this program opened, by its real path
+// (links followed, as SQLite follows them): kept for the whole run, since
+// other workstations go on using it.
+QSet<QString>& openedFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+}  // namespace
+
+void dbdetail::noteOpenedFile(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        return;
+    std::lock_guard<std::mutex> lock(openedFilesMutex());
+    openedFiles().insert(real);
+}
+
+bool isDatabaseFile(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QFileInfo target(path);
+    // The name in its folder as the folder really is (a file not there yet
+    // has no real path of its own), and where it exists its real path and
+    // its inode, which also find a second name of the same file.
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    const QString named = folder.isEmpty() ? target.absoluteFilePath() : folder + QLatin1Char('/') + target.fileName();
+    const QString real = target.canonicalFilePath();
+    quint64 device = 0, inode = 0;
+    const bool exists = fileIdentity(QFile::encodeName(target.absoluteFilePath()), device, inode);
+    std::lock_guard<std::mutex> lock(openedFilesMutex());
+    for (const QString& file : std::as_const(openedFiles()))
+        for (const char* side : kSideFiles) {
+            const QString candidate = file + QLatin1String(side);
+            if (named == candidate || real == candidate)
+                return true;
+            quint64 d = 0, i = 0;
+            if (exists && fileIdentity(QFile::encodeName(candidate), d, i) && d == device && i == inode)
+                return true;
+        }
+    return false;
+}
+
+std::optional<DbError> dbdetail::unwritable(const QString& path, const QString& sql)
+{
+    const QFileInfo fi(path);
+    const QString folder = fi.absolutePath();
+    const QString fix = QStringLiteral(" Ask whoever looks after this computer to give this workstation's user "
+                                       "write access, or point the settings at another file.");
+    QString reason, message;
+    if (fi.exists() && !fi.isWritable()) {
+        reason = QStringLiteral("the database file %1 is read-only").arg(fi.absoluteFilePath());
+        message = QStringLiteral("The database file %1 is read-only: nothing could be saved.").arg(fi.absoluteFilePath());
+    }
+    for (const char* side : {"-wal", "-shm"}) {
+        const QFileInfo sf(fi.absoluteFilePath() + QLatin1String(side));
+        if (reason.isEmpty() && sf.exists() && !sf.isWritable()) {
+            reason = QStringLiteral("the database's side file %1 is read-only").arg(sf.absoluteFilePath());
+            message = QStringLiteral("The database's side file %1 is read-only: nothing could be saved.")
+                          .arg(sf.absoluteFilePath());
+        }
+    }
+    if (reason.isEmpty() && !QFileInfo(folder).isWritable()) {
+        reason = QStringLiteral("the folder %1 of the database file cannot be written").arg(folder);
+        message = QStringLiteral("The folder %1 of the database file cannot be written: the database keeps its "
+                                 "working files beside it, so nothing could be saved.")
+                      .arg(folder);
+    }
+    if (reason.isEmpty())
+        return std::nullopt;
+    DbError e(message + fix, sql, DbErrorKind::ReadOnly);
+    e.setReason(reason);
+    return e;
+}
+
+void dbdetail::guardSharedMemory(const QString& path, const QString& sql)
+{
+    if (path.isEmpty() || path == QLatin1String(":memory:"))
+        return;
+    const QByteArray shm = QFile::encodeName(path + QLatin1String("-shm"));
+    if (::access(shm.constData(), W_OK) == 0 || errno == ENOENT)
+        return;
+    if (std::optional<DbError> e = unwritable(path, sql))
+        throw *e;
+    const QString file = QFileInfo(path + QLatin1String("-shm")).absoluteFilePath();
+    DbError e(QStringLiteral("The database's side file %1 is read-only: nothing could be saved.").arg(file), sql,
+              DbErrorKind::ReadOnly);
+    e.setReason(QStringLiteral("the database's side file %1 is read-only").arg(file));
+    throw e;
+}
+
+void dbdetail::checkWritable(const QString& path)
+{
+    if (std::optional<DbError> e = unwritable(path))
+        throw *e;
+}
+
+bool dbdetail::createPrivateFile(const QString& path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        return true;
+    if (QFileInfo::exists(path))
+        return false;
+    throw DbError(QStringLiteral("The database file %1 cannot be created: %2").arg(path, f.errorString()));
+}
+
+QString databaseDamage(Database& db)
+{
+    if (db.backend() != Backend::SQLite)
+        return {};
+    try {
+        QStringList found;
+        // The record set is kept: its rows die with it.
+        const RecordSet rs = db.query(QStringLiteral("PRAGMA quick_check"));
+        for (const QVariantList& row : rs.rows())
+            if (!row.isEmpty() && row.first().toString() != QLatin1String("ok"))
+                found << row.first().toString();
+        return found.join(QStringLiteral("; "));
+    } catch (const DbError& e) {
+        // A file damaged where the check itself must read fails it.
+        if (e.kind() != DbErrorKind::Damaged)
+            throw;
+        return e.detail().isEmpty() ? e.message() : e.detail();
+    }
+}
+
+void FilesOnDisk::note(const QString& path, bool writeAheadLog)
+{
+    m_files.clear();
+    const QString file = QFileInfo(path).absoluteFilePath();
+    for (const char* side : {"", "-wal", "-shm"}) {
+        if (!writeAheadLog && *side)
+            break;
+        File f;
+        f.path = QFile::encodeName(file + QLatin1String(side));
+        f.known = fileIdentity(f.path, f.device, f.inode);
+        m_files.push_back(std::move(f));
+    }
+}
+
+bool FilesOnDisk::stillThere() const
+{
+    for (File& f : m_files) {
+        quint64 device = 0, inode = 0;
+        const bool there = fileIdentity(f.path, device, inode);
+        if (!f.known) {
+            // Not made yet when the connection opened (a new file's log):
+            // the one there now is the one its first save made.
+            f.known = there;
+            f.device = device;
+            f.inode = inode;
+        } else if (!there || device != f.device || inode != f.inode) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Database::filesStillOnDisk() const { return !m_filesReplaced && m_filesOnDisk.stillThere(); }
+
+// A save into files that are no longer on disk is refused before it begins.
+// The connection is then told not to copy its log into the file when it
+// closes: that copy would write its old pages over what the other
+// workstations saved since.
+void Database::refuseReplacedFiles(const QString& sql)
+{
+    if (m_filesOnDisk.empty() || filesStillOnDisk())
+        return;
+    if (!m_filesReplaced) {
+        m_filesReplaced = true;
+        if (sqlite3* handle = sqliteHandle(raw()))
+            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
+    DbError e(QStringLiteral("The database file %1 was changed or removed by another program while this workstation "
+                             "had it open. This work was not saved. Close the program and start it again, then "
+                             "enter the work again.")
+                  .arg(file),
+              sql, DbErrorKind::FileReplaced);
+    e.setReason(QStringLiteral("the database file %1 was changed or removed by another program").arg(file));
+    e.setDetail(QStringLiteral("the database file or its log (-wal) on disk is not the one this connection opened"));
+    e.setDuringWrite(true);
+    throw e;
+}
+
+}  // namespace hotel

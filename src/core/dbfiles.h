@@ -1,0 +1,94 @@
+#pragma once
+// The embedded database's files: the database file and the side files SQLite
+// keeps beside it (-wal, -shm, -journal), who may write them, which paths
+// name them, whether they are still the ones a connection opened, and
+// whether the file is whole.
+
+#include "core/dberror.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace hotel {
+
+class Database;
+
+// Makes a file readable and writable by its owner only (the database file, its
+// side files, a backup copy): guest data is nobody else's to read. False when
+// the file is missing or its permissions cannot be changed.
+bool restrictToOwner(const QString& path);
+
+// True when `path` names the embedded database file of a connection this
+// program opened, or one of the side files SQLite keeps beside it (-wal,
+// -shm, -journal), in whatever spelling: a relative path, a link to it,
+// another name of the same file. What the program writes outside SQLite (a
+// report's PDF, a workbook, a CSV, an export, a backup) refuses such a path:
+// on Linux a process that opens and closes a file loses every lock it holds
+// on that file, SQLite's among them, and a file written over is a database
+// lost.
+bool isDatabaseFile(const QString& path);
+
+// SQLite's quick check of the embedded file (PRAGMA quick_check): empty when
+// the file is whole, else what the check found, in SQLite's words. A server
+// database answers empty: its server keeps its own pages. Reads every page
+// once, so it runs where a whole copy is about to be made (before a backup,
+// at the day close), never at a save. Outside any transaction.
+QString databaseDamage(Database& db);
+
+// The embedded file, and its log and shared index in WAL mode, as a
+// connection opened them: each path with the device and inode it named (a
+// new file's log is made at its first save, and noted when first seen after
+// it). While the connection is open SQLite itself never removes them (the
+// last connection to close does), so another file under one of these names
+// means another program removed or replaced it.
+class FilesOnDisk {
+public:
+    // Noted once the connection has opened the file (`path`) and, in WAL
+    // mode, its log and shared index, which it keeps open until it closes.
+    void note(const QString& path, bool writeAheadLog);
+    bool empty() const { return m_files.empty(); }
+    // Whether each path still names the file noted.
+    bool stillThere() const;
+
+private:
+    struct File {
+        QByteArray path;
+        bool known = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    mutable std::vector<File> m_files;
+};
+
+namespace dbdetail {
+
+// For the database layer's own sources.
+//
+// Notes a file a connection opened, for isDatabaseFile.
+void noteOpenedFile(const QString& path);
+// What keeps the embedded file from being written, with its path: the file,
+// a side file or the folder (SQLite writes its side files there). Empty when
+// all three can be written; else the error to throw, its reason in the
+// clerk's words ("the database file ... is read-only").
+std::optional<DbError> unwritable(const QString& path, const QString& sql = {});
+// SQLite maps the file's shared-memory side file (-shm) into memory and
+// writes it at the start of every read and every write. When the system
+// refuses to write it (made immutable, or another user's read-only file),
+// that write is not an error SQLite could report but a bus error that stops
+// the program at once. So each statement first asks whether the side file
+// can still be written, and a refusal names it instead. (A file changed in
+// the instant between this test and SQLite's write cannot be caught.)
+void guardSharedMemory(const QString& path, const QString& sql);
+// The embedded file must be writable, and so must its folder: found at
+// start, with the path, rather than at the first save of the day.
+void checkWritable(const QString& path);
+// A new database file is created by its owner for its owner only; SQLite gives
+// its side files the same permissions. False when another workstation
+// starting at the same moment created it first.
+bool createPrivateFile(const QString& path);
+
+}  // namespace dbdetail
+
+}  // namespace hotel

@@ -1,0 +1,204 @@
+#include "core/recordset.h"
+
+#include "core/dberror.h"
+
+#include <QSqlQuery>
+
+namespace hotel {
+
+using dbdetail::numericValue;
+
+QString variantText(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double: {
+        double d = v.toDouble();
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("MM/dd/yyyy"));
+    default:
+        return v.toString();
+    }
+}
+
+double variantNumber(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return 0.0;
+    bool ok = false;
+    double d = v.toDouble(&ok);
+    if (ok)
+        return d;
+    return v.toString().trimmed().toDouble();
+}
+
+QDateTime variantDateTime(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return QDateTime();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    const QString s = v.toString().trimmed();
+    // A plain date (SQLite hands dates back as text) is read without the
+    // format parser, which costs tens of microseconds a value in the grids
+    // and lists that show hundreds of dates.
+    if (s.size() == 10) {
+        const QDate d = QDate::fromString(s, Qt::ISODate);
+        if (d.isValid())
+            return QDateTime(d, QTime(0, 0));
+    }
+    for (const char* f : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz",
+                          "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
+        QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
+        if (dt.isValid())
+            return dt;
+    }
+    return QDateTime();
+}
+
+QDate variantDate(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    // A plain date (SQLite's) is read as the date it is: through a date and
+    // time of day it became a local time, which asks the time zone (a look
+    // at /etc/localtime each time), and grids of a thousand guests read
+    // three dates a row.
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.size() == 10) {
+            const QDate d = QDate::fromString(s, Qt::ISODate);
+            if (d.isValid())
+                return d;
+        }
+    }
+    return variantDateTime(v).date();
+}
+
+RecordSet::RecordSet(QStringList columns, QVector<QVariantList> rows)
+    : m_columns(std::move(columns)), m_rows(std::move(rows))
+{
+}
+
+int RecordSet::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant RecordSet::at(int row, int column) const
+{
+    if (row < 0 || row >= rowCount())
+        throw DbError(QStringLiteral("No current record (row %1 of %2)").arg(row).arg(rowCount()));
+    if (column < 0 || column >= columnCount())
+        throw DbError(QStringLiteral("No column %1 in the record set").arg(column));
+    return m_rows[row][column];
+}
+
+QVariant RecordSet::value(int column) const { return at(m_pos, column); }
+
+QVariant RecordSet::value(const QString& name) const { return at(m_pos, name); }
+
+QString RecordSet::text(int c) const { return variantText(value(c)); }
+QString RecordSet::text(const QString& n) const { return variantText(value(n)); }
+double RecordSet::number(int c) const { return variantNumber(value(c)); }
+double RecordSet::number(const QString& n) const { return variantNumber(value(n)); }
+qint64 RecordSet::integer(int c) const { return qRound64(number(c)); }
+qint64 RecordSet::integer(const QString& n) const { return qRound64(number(n)); }
+QDate RecordSet::date(int c) const { return variantDate(value(c)); }
+QDate RecordSet::date(const QString& n) const { return variantDate(value(n)); }
+QDateTime RecordSet::dateTime(const QString& n) const { return variantDateTime(value(n)); }
+
+Money RecordSet::moneyAt(int row, int column) const
+{
+    const QVariant v = at(row, column);
+    if (!m_exact.isEmpty()) {
+        auto it = m_exact.constFind(qint64(row) * columnCount() + column);
+        if (it != m_exact.constEnd())
+            return Money::fromSql(*it);
+    }
+    return Money::fromSql(v);
+}
+
+Money RecordSet::money(int column) const { return moneyAt(m_pos, column); }
+
+Money RecordSet::money(const QString& name) const { return moneyAt(m_pos, name); }
+
+// The column of that name; DbError when the read has none.
+static int namedColumn(const RecordSet& rs, const QString& name)
+{
+    const int i = rs.columnIndex(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("No column '%1' in the record set").arg(name));
+    return i;
+}
+
+QVariant RecordSet::at(int row, const QString& name) const { return at(row, namedColumn(*this, name)); }
+
+Money RecordSet::moneyAt(int row, const QString& name) const { return moneyAt(row, namedColumn(*this, name)); }
+
+QVariant dbdetail::numericValue(const QString& text, bool& exact)
+{
+    exact = false;
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    if (!ok)
+        return text;
+    try {
+        exact = Money::fromSql(text) != Money::fromDouble(d);
+    } catch (const std::exception&) {
+        // Past the range of Money (a sum of many amounts): only the double.
+    }
+    return d;
+}
+
+// ---------------------------------------------------------------- reading row by row
+
+int RowView::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns->size(); ++i)
+        if (m_columns->at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant RowView::value(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return QVariant();
+    QVariant v = m_query->value(column);
+    if (m_numeric->value(column) && v.typeId() == QMetaType::QString) {
+        bool exact = false;
+        v = numericValue(v.toString(), exact);
+    }
+    return v;
+}
+
+Money RowView::money(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return Money();
+    // The driver's own text, where PostgreSQL gives one: exact.
+    return Money::fromSql(m_query->value(column));
+}
+
+QVariant RowView::value(const QString& name) const { return value(columnIndex(name)); }
+
+QVariantList RowView::values() const
+{
+    QVariantList out;
+    const int n = columnCount();
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out << value(i);
+    return out;
+}
+
+}  // namespace hotel

@@ -1,0 +1,133 @@
+#pragma once
+// What a read gives back: a RecordSet, a whole result held in memory, and a
+// RowView, one row of a result read row by row; and the value conversions
+// both read with.
+
+#include "core/money.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class QSqlQuery;
+
+namespace hotel {
+
+class Database;
+
+// One row set, read whole into memory: fields by position (from 0) and by name
+// (letter case ignored), begin/end tests, moves and a row count.
+//
+// Amounts: PostgreSQL hands a NUMERIC over as its exact text (the connection
+// asks for high precision); the record set holds it as the double nearest to
+// that text, as it always has (so texts and numbers read as before: 4500
+// shows "4500"), and keeps the text itself where the double cannot give the
+// amount back (more than 15 significant digits). money() reads the exact
+// amount on both databases.
+class RecordSet {
+public:
+    RecordSet() = default;
+    RecordSet(QStringList columns, QVector<QVariantList> rows);
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    QString columnName(int i) const { return m_columns.value(i); }
+    int columnIndex(const QString& name) const;  // -1 when absent
+    const QStringList& columns() const { return m_columns; }
+    const QVector<QVariantList>& rows() const { return m_rows; }
+
+    bool bof() const { return m_rows.isEmpty() || m_pos < 0; }
+    bool eof() const { return m_rows.isEmpty() || m_pos >= rowCount(); }
+    void moveFirst() { m_pos = 0; }
+    void moveNext() { if (m_pos < rowCount()) ++m_pos; }
+    void movePrevious() { if (m_pos >= 0) --m_pos; }
+    void moveLast() { m_pos = rowCount() - 1; }
+    int position() const { return m_pos; }
+
+    // The current row. Reading past either end throws DbError.
+    QVariant value(int column) const;
+    QVariant value(const QString& name) const;
+    bool isNull(int column) const { return value(column).isNull(); }
+    bool isNull(const QString& name) const { return value(name).isNull(); }
+    QString text(int column) const;
+    QString text(const QString& name) const;
+    double number(int column) const;
+    double number(const QString& name) const;
+    qint64 integer(int column) const;
+    qint64 integer(const QString& name) const;
+    QDate date(int column) const;
+    QDate date(const QString& name) const;
+    QDateTime dateTime(const QString& name) const;
+    // The exact amount of a money column (NULL reads as zero). Throws
+    // DbError past either end, std::domain_error for a value that is not a
+    // number.
+    Money money(int column) const;
+    Money money(const QString& name) const;
+
+    // Value at an explicit row and column.
+    QVariant at(int row, int column) const;
+    QVariant at(int row, const QString& name) const;
+    Money moneyAt(int row, int column) const;
+    Money moneyAt(int row, const QString& name) const;
+
+private:
+    friend class Database;
+    QStringList m_columns;
+    QVector<QVariantList> m_rows;
+    int m_pos = 0;
+    // NUMERIC texts that no double holds, by row * columnCount + column.
+    QHash<qint64, QString> m_exact;
+};
+
+// One row of a result read row by row (Database::forEach): fields by position
+// (from 0) or by name (letter case ignored), as a RecordSet gives them. It
+// stands for the query's current row, so it is good only inside the call that
+// received it.
+class RowView {
+public:
+    int columnCount() const { return static_cast<int>(m_columns->size()); }
+    const QStringList& columns() const { return *m_columns; }
+    QString columnName(int i) const { return m_columns->value(i); }
+    int columnIndex(const QString& name) const;  // -1 when absent
+    QVariant value(int column) const;            // null past either end
+    QVariant value(const QString& name) const;   // null when absent
+    // The row's fields, one per column.
+    QVariantList values() const;
+    // The exact amount of a money column (NULL reads as zero), as
+    // RecordSet::money reads it.
+    Money money(int column) const;
+
+private:
+    friend class Database;
+    // numeric: per column, true for PostgreSQL's NUMERIC, which comes as text.
+    RowView(const QSqlQuery& q, const QStringList& columns, const QVector<bool>& numeric)
+        : m_query(&q), m_columns(&columns), m_numeric(&numeric)
+    {
+    }
+    const QSqlQuery* m_query;
+    const QStringList* m_columns;
+    const QVector<bool>* m_numeric;
+};
+
+// Value conversions shared by the record set and callers that hold a QVariant.
+QString variantText(const QVariant& v);
+double variantNumber(const QVariant& v);
+QDate variantDate(const QVariant& v);
+QDateTime variantDateTime(const QVariant& v);
+
+namespace dbdetail {
+
+// For the database layer's own sources: a NUMERIC as PostgreSQL writes it
+// ("4500.000000") as the double nearest to it; `exact` tells whether the
+// text must be kept beside it because the double does not give the same
+// amount back.
+QVariant numericValue(const QString& text, bool& exact);
+
+}  // namespace dbdetail
+
+}  // namespace hotel
