@@ -166,7 +166,7 @@ CheckOutRead holdAndRead(Database& db, const ClerkContext& shown, ClerkContext& 
 {
     const Dialect& dialect = db.dialect();
     std::sort(rooms.begin(), rooms.end());
-    QStringList parts{QStringLiteral("day AS (%1)").arg(businessDateHoldSql(dialect))};
+    QStringList parts;
     QStringList counted;
     Params held;
     QString after = QStringLiteral("day");
@@ -178,11 +178,10 @@ CheckOutRead holdAndRead(Database& db, const ClerkContext& shown, ClerkContext& 
         held << rooms[i];
         after = name;
     }
-    const RecordSet day = db.query(QStringLiteral("WITH %1 SELECT (SELECT SDATE FROM day) AS sdate, %2 AS rooms")
-                                       .arg(parts.join(QStringLiteral(", ")), counted.join(QStringLiteral(" + "))),
-                                   held);
+    const HeldRows day = businessDateForSaveWith(db, shown.businessDate, parts,
+                                                 counted.join(QStringLiteral(" + ")) + QStringLiteral(" AS rooms"), held);
     clerk = shown;
-    clerk.businessDate = businessDateHeld(db, shown.businessDate, day.value("sdate"));
+    clerk.businessDate = day.date;
 
     Params p{room, room, room, room};
     const std::optional<PendingOutletSql> pending = pendingOutletBillSql(room, clerk.businessDate);
