@@ -108,7 +108,7 @@ namespace {
 // are laid out as they are reached, and counted once the first has shown.
 std::shared_ptr<PagedReport> preview(const ReportRequest& request)
 {
-    std::shared_ptr<PagedReport> paged = PagedReport::open(request, PagedReport::kPagesKept, previewScreen);
+    std::shared_ptr<PagedReport> paged = PagedReport::open(request, PagedReport::kPagesKept, true);
     paged->pageBeforeCount(0);
     frmReportPreview* f = openPreview(paged, request.windowState);
     // A Save as proposes the report's own name where the title names another.

@@ -384,33 +384,18 @@ void frmReportPreview::paintShownPage(QPainter& p, const QRect& area)
     // it shows.
     const ReportPage* page = nullptr;
     bool afresh = false;
-    const auto settled = [&] {
-        try {
-            afresh = !m_report->settleIfDone() || afresh;
-            page = m_report->pageBeforeCount(m_page);
-        } catch (const ReportError&) {
-            page = nullptr;
-        } catch (const DbError&) {
-            page = nullptr;
-        }
-    };
-    settled();
+    try {
+        afresh = !m_report->settleIfDone();
+        page = m_report->pageBeforeCount(m_page);
+    } catch (const ReportError&) {
+        page = nullptr;
+    } catch (const DbError&) {
+        page = nullptr;
+    }
     p.setClipRect(area);
-    // A page drawn ahead is its own white paper. The layout may end while
-    // its drawing is waited for: its count's texts then show the count.
-    bool drawn = false;
-    if (page) {
-        drawn = paintDrawnAhead(p, *page, pixelsPerMm(), [&]() -> const ReportPage* {
-            if (m_report->countToCome())
-                settled();
-            return page;
-        });
-    }
-    if (!drawn) {
-        p.fillRect(area, Qt::white);
-        if (page)
-            paintPage(p, *page, pixelsPerMm());
-    }
+    p.fillRect(area, Qt::white);
+    if (page)
+        paintPage(p, *page, pixelsPerMm());
     if (afresh)
         m_countAsked = false;
     // The label says what the page shows (the count may have come since).
@@ -793,36 +778,6 @@ static frmReportPreview* showPreview(std::shared_ptr<PagedReport> report, Window
     }
     f->countIfUnseen();
     return f;
-}
-
-FirstShown previewScreen(const QString& templateName)
-{
-    for (const auto& p : livePreviews()) {
-        auto* f = static_cast<frmReportPreview*>(p.data());
-        if (f->templateName().compare(templateName, Qt::CaseInsensitive) == 0)
-            return f->devicePixelRatioF() == 1 ? f->shownFirst() : FirstShown();
-    }
-    // A new preview opens at its first zoom in the working area, on its
-    // screen, showing no more of the page than the area is high.
-    QScreen* screen = nullptr;
-    int height = 0;
-    if (QMdiArea* area = forms::mdiArea()) {
-        screen = area->screen();
-        height = area->height();
-    }
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->devicePixelRatio() != 1)
-        return {};
-    if (height <= 0)
-        height = screen->availableGeometry().height();
-    return {pixelsPerMmAt(frmReportPreview::kFirstZoom, qRound(screen->logicalDotsPerInchX())), height};
-}
-
-FirstShown frmReportPreview::shownFirst() const
-{
-    // The next report shows from where this one is scrolled to.
-    return {pixelsPerMm(), m_scroll->verticalScrollBar()->value() + m_scroll->viewport()->height()};
 }
 
 QList<frmReportPreview*> openPreviews()

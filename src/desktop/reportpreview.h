@@ -94,7 +94,6 @@ public:
     // the page's items clipped to it).
     void paintShownPage(QPainter& p, const QRect& area);
     double pixelsPerMm() const;  // the page view's, at the zoom
-    FirstShown shownFirst() const;  // what it shows of a page it is given
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -129,10 +128,5 @@ frmReportPreview* openPreview(const ReportDocument& doc, WindowState state = Win
 frmReportPreview* openPreview(std::shared_ptr<PagedReport> report, WindowState state = WindowState::Maximised);
 // The previews open now, oldest first.
 QList<frmReportPreview*> openPreviews();
-// The screen that a print of the template will be shown on: the open
-// preview's, else a new one's on the screen it opens on; none (0 pixels to
-// the millimetre) when that screen has more device pixels than pixels (a
-// page drawn ahead is then not copied).
-FirstShown previewScreen(const QString& templateName);
 
 }  // namespace hotel::report

@@ -479,11 +479,6 @@ struct WorkSlot {
     WorkThread* thread = nullptr;
 };
 WorkSlot g_layoutSlot, g_freeingSlot;
-// The threads a preview's first page is drawn on, a strip across it each:
-// as many as half the cores, up to eight (a strip's glyphs are most of its
-// time, and thinner strips end sooner).
-constexpr int kDrawingThreads = 8;
-WorkSlot g_drawingSlots[kDrawingThreads];
 // The threads a report's plain rows' texts are made on ahead of its layout.
 constexpr int kTextThreads = 2;
 WorkSlot g_textSlots[kTextThreads];
@@ -499,9 +494,8 @@ public:
     // The one that frees the reports a preview lets go: a free never holds
     // up a layout, nor the screen.
     static WorkThread* freeing() { return live(g_freeingSlot, [] { stop(g_freeingSlot); }); }
-    // One of a group of them: the ones that draw a preview's first page
-    // ahead for its screen (their fonts stay loaded too), the ones that make
-    // a report's rows' texts ahead of its layout. The group stops together.
+    // One of a group of them: the ones that make a report's rows' texts
+    // ahead of its layout. The group stops together.
     template <auto& Group>
     static WorkThread* inGroup(size_t i)
     {
@@ -794,8 +788,7 @@ bool PagedReport::settleIfDone()
     return d->settle();
 }
 
-std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int cacheSize,
-                                               const std::function<FirstShown(const QString&)>& screenFor)
+std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int cacheSize, bool forScreen)
 {
     std::shared_ptr<PagedReport> r(new PagedReport());
     Impl& w = *r->d;
@@ -809,17 +802,11 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     w.doc.margins = w.p->main.margins;
     w.layout = std::make_unique<PagedLayout>(w.p->main, w.p->rows, w.p->formulas, w.p->resolve, w.printedAt,
                                              cacheSize);
-    if (screenFor) {
-        // A strip for each drawing thread, leaving cores to the read and the layout.
-        const FirstShown screen = screenFor(w.doc.templateName);
-        const int strips = qBound(1, QThread::idealThreadCount() / 2, kDrawingThreads);
-        w.layout->drawFirstAhead(screen, runsOn<g_drawingSlots>(screen.pixelsPerMm > 0 ? strips : 0));
-    }
     // Beside the read and the layout, as the cores allow.
     if (w.layout->laysOutAsRead())
         w.layout->makeRowTextsOn(runsOn<g_textSlots>(qBound(0, QThread::idealThreadCount() / 2 - 1, kTextThreads)));
     // A screen shows the first page while the layout goes on to the end.
-    w.going = readMainRows(*w.p, *w.layout, bool(screenFor));
+    w.going = readMainRows(*w.p, *w.layout, forScreen);
     return r;
 }
 

@@ -109,13 +109,11 @@ class PagedReport {
 public:
     // Reads the data; the pages are laid out (and counted, when the
     // template shows their count) from the first page asked for. Throws
-    // ReportError. `screenFor` gives, for the template's name, the screen
-    // that is to show the first page (none known: 0 pixels to the
-    // millimetre): the page is then drawn for it on a thread of its own as
-    // soon as it is laid out, while the rest is read.
+    // ReportError. `forScreen`: the first page is to be shown while the
+    // rest is laid out (settle()).
     static constexpr int kPagesKept = 16;  // the pages a screen's report keeps laid out
     static std::shared_ptr<PagedReport> open(const ReportRequest& request, int cacheSize = kPagesKept,
-                                             const std::function<FirstShown(const QString&)>& screenFor = {});
+                                             bool forScreen = false);
     static std::shared_ptr<PagedReport> of(ReportDocument doc);
     ~PagedReport();
 
@@ -137,7 +135,7 @@ public:
     // fills it in); any other is page(index).
     const ReportPage* pageBeforeCount(int index);
     bool countToCome() const;  // a page shown before its count is waiting for it
-    // A report opened for a screen (`screenFor`) whose pages are counted as
+    // A report opened for a screen (`forScreen`) whose pages are counted as
     // they are laid out returns once its rows are read, its layout going on
     // on another thread: its first page (pageBeforeCount(0)) shows
     // meanwhile. Any other call waits for that layout first, and so does

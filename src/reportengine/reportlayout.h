@@ -53,15 +53,6 @@ Q_DECLARE_TYPEINFO(hotel::report::ReportItem, Q_RELOCATABLE_TYPE);
 namespace hotel::report {
 
 struct PagePaint;  // a page's items placed for one screen resolution (reportlayout.cpp)
-struct PageAhead;  // a page drawn for a screen on another thread (reportlayout.cpp)
-
-// The screen a report's first page is to be shown on: its pixels to the
-// millimetre (0: none known), and the pixels from the page's top that it
-// shows at first (0: the whole page).
-struct FirstShown {
-    double pixelsPerMm = 0;
-    int height = 0;
-};
 
 struct ReportPage {
     QVector<ReportItem> items;
@@ -72,10 +63,6 @@ struct ReportPage {
     // (a change to the items is seen, and they are placed again). Let go
     // with the page; a printer's paint keeps none.
     mutable std::shared_ptr<const PagePaint> painted;
-    // The page drawn ahead, on a thread of its own, for the screen that is to
-    // show it first, while the rest of the report is read and laid out: that
-    // screen's paint copies the picture (paintDrawnAhead). Any thread may free it.
-    std::shared_ptr<PageAhead> ahead;
 };
 
 // The detail columns of a report with their values, and its group and report
@@ -290,11 +277,6 @@ public:
     // The texts kept placed for a screen, let go (before the layout is
     // freed on another thread: they belong to the screen's).
     void forgetPainted();
-    // The first page, each time it is laid out, is drawn for the screen
-    // that is to show it in as many strips across it as there are `runs`,
-    // each strip's task handed to its own (which runs it on a thread of its
-    // own); the picture goes with the page (ReportPage::ahead).
-    void drawFirstAhead(const FirstShown& screen, std::vector<std::function<void(std::function<void()>)>> runs);
     // The pass laid out as the rows are read makes its rows' texts ahead
     // on `runs` (StreamedLayout::makeRowTextsOn).
     void makeRowTextsOn(std::vector<std::function<void(std::function<void()>)>> runs);
@@ -307,15 +289,6 @@ private:
 // A page as lines of text (ReportDocument::pageText) and drawn.
 QString pageText(const ReportPage& page, const QMarginsF& margins);
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm);
-// A page drawn ahead for this resolution, copied from its picture onto a
-// screen (its drawing waited for), white paper and all, with the texts that
-// hold the count drawn over it: false when there is none for this
-// resolution and painter, and the page is to be drawn (paintPage).
-// `counted`, once the picture is on the screen, gives the page whose count's
-// texts are drawn over it (the count may have been filled in meanwhile):
-// nullptr, or a page drawn otherwise, and false is returned.
-bool paintDrawnAhead(QPainter& painter, const ReportPage& page, double pixelsPerMm,
-                     const std::function<const ReportPage*()>& counted = {});
 // The boxes (in millimetres) of the texts of a page shown before its count
 // that will hold the count: what changes on it once the count is known.
 QVector<QRectF> countRects(const ReportPage& page);

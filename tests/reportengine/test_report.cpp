@@ -674,20 +674,16 @@ TEST_F(ReportTest, PreviewOpensMaximisedPagesAndSavesPdf)
     EXPECT_EQ(p->currentPage(), 0);
     const QSize before = p->picPage->size();
     // The page is drawn when it shows: white paper with the page's text on
-    // it, copied from the first page drawn ahead for this screen, with the
-    // pixels of the page drawn there.
+    // it, the pixels of the page drawn alone.
     const QImage shown = p->picPage->grab().toImage();
     ASSERT_EQ(shown.size(), before);
     const ReportPage* first = p->report().pageBeforeCount(0);
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(first->ahead);
-    ReportPage drawnHere = *first;
-    drawnHere.ahead.reset();
     QImage direct(before, shown.format());
     direct.fill(Qt::white);
     {
         QPainter painter(&direct);
-        paintPage(painter, drawnHere, p->pixelsPerMm());
+        paintPage(painter, *first, p->pixelsPerMm());
     }
     EXPECT_TRUE(shown == direct);
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::white));
@@ -1054,8 +1050,7 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
         if (!c.countedWithTheRead) {
             EXPECT_NE(p->picPage->grab().toImage(), drawn);
         }
-        // The window's own pixels (where the strips drawn ahead are put
-        // straight) show the page as it is drawn.
+        // The window's own pixels show the page as it is drawn.
         QApplication::processEvents();
         if (auto* shown = dynamic_cast<QImage*>(p->window()->backingStore()->paintDevice())) {
             const QRect visible = p->picPage->visibleRegion().boundingRect();
@@ -1175,12 +1170,11 @@ TEST_F(ReportTest, AReportUsedOrDroppedWhileItsLayoutGoesOnIsWhole)
     ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
     const ReportDocument whole = lastDocument();
     ASSERT_GE(whole.pageCount(), 40);
-    const auto screen = [](const QString&) { return FirstShown{96 / 25.4, 700}; };
     for (int i = 0; i < 3; ++i) {
-        PagedReport::open(r, PagedReport::kPagesKept, screen).reset();
-        PagedReport::letGo(PagedReport::open(r, PagedReport::kPagesKept, screen));
+        PagedReport::open(r, PagedReport::kPagesKept, true).reset();
+        PagedReport::letGo(PagedReport::open(r, PagedReport::kPagesKept, true));
     }
-    const auto paged = PagedReport::open(r, PagedReport::kPagesKept, screen);
+    const auto paged = PagedReport::open(r, PagedReport::kPagesKept, true);
     const ReportPage* first = paged->pageBeforeCount(0);
     ASSERT_NE(first, nullptr);
     const QString before = pageText(*first, paged->margins());
