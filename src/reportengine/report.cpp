@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThread>
 #include <memory>
 
 namespace hotel::report {
@@ -479,9 +478,6 @@ struct WorkSlot {
     WorkThread* thread = nullptr;
 };
 WorkSlot g_layoutSlot, g_freeingSlot;
-// The threads a report's plain rows' texts are made on ahead of its layout.
-constexpr int kTextThreads = 2;
-WorkSlot g_textSlots[kTextThreads];
 
 // A thread kept for the process that runs the tasks given it one at a time,
 // in order; stopped (its tasks done) with the application object. Without
@@ -494,16 +490,6 @@ public:
     // The one that frees the reports a preview lets go: a free never holds
     // up a layout, nor the screen.
     static WorkThread* freeing() { return live(g_freeingSlot, [] { stop(g_freeingSlot); }); }
-    // One of a group of them: the ones that make a report's rows' texts
-    // ahead of its layout. The group stops together.
-    template <auto& Group>
-    static WorkThread* inGroup(size_t i)
-    {
-        return live(Group[i], [] {
-            for (WorkSlot& slot : Group)
-                stop(slot);
-        });
-    }
 
     void run(std::function<void()> task)
     {
@@ -571,17 +557,6 @@ private:
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };
-
-// The first `count` threads of a group, each as a run a layout hands its tasks to.
-template <auto& Group>
-std::vector<std::function<void(std::function<void()>)>> runsOn(int count)
-{
-    std::vector<std::function<void(std::function<void()>)>> runs;
-    for (int i = 0; i < count; ++i)
-        if (WorkThread* thread = WorkThread::inGroup<Group>(size_t(i)))
-            runs.push_back([thread](std::function<void()> task) { thread->run(std::move(task)); });
-    return runs;
-}
 
 // The rows read to a layout on the layout thread: what the read hands it,
 // and what the layout hands back (its first page, its end).
@@ -802,9 +777,6 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     w.doc.margins = w.p->main.margins;
     w.layout = std::make_unique<PagedLayout>(w.p->main, w.p->rows, w.p->formulas, w.p->resolve, w.printedAt,
                                              cacheSize);
-    // Beside the read and the layout, as the cores allow.
-    if (w.layout->laysOutAsRead())
-        w.layout->makeRowTextsOn(runsOn<g_textSlots>(qBound(0, QThread::idealThreadCount() / 2 - 1, kTextThreads)));
     // A screen shows the first page while the layout goes on to the end.
     w.going = readMainRows(*w.p, *w.layout, forScreen);
     return r;

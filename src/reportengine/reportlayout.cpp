@@ -22,13 +22,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
-#include <mutex>
 
 namespace hotel::report {
 
@@ -429,38 +425,6 @@ struct PlainCell {
     bool overflow = false;
 };
 
-// What the texts of plain rows are made from on another thread: the
-// columns, their fonts and places, fixed once the first rows typed them.
-struct RowTextsPlan {
-    QVector<ColumnSpec> columns;
-    QVector<PlainFont> fonts;
-    QString family;
-    QVector<int> places;  // per column: its value's place in a row (-1: worked out by its expression or fields)
-    std::vector<std::pair<const ExprNode*, int>> nodes;  // the column nodes of those expressions, and their places
-    // A text of fields, part by part: a literal, a row's column (its place
-    // and pattern) or an expression of the row.
-    struct Part {
-        const TextPart* part = nullptr;
-        int place = -1;
-        QString format;  // a column's own pattern, else the column statement's
-    };
-    QVector<QVector<Part>> parts;  // per column: its fields' parts (none for another column)
-};
-
-// The texts of a run of plain rows, made ahead on another thread, or by the
-// layout itself when it reaches them before that thread has begun them.
-struct RowTexts {
-    enum State { Queued, Making, Made, Failed };
-    enum Row : char { General, Plain, Taken };
-    int first = 0;                  // the run's first row
-    QVector<QVariantList> rows;     // its rows, typed
-    std::vector<PlainCell> cells;   // each row's columns, row after row
-    std::vector<char> plain;        // per row: laid out from its cells, the general way, or its cells taken
-    std::atomic<int> state{Queued};
-    std::mutex lock;
-    std::condition_variable settled;
-};
-
 struct Report {
     const Template* t = nullptr;
     Rows data;
@@ -488,10 +452,6 @@ struct Report {
     std::function<void(QVector<QVariantList>&&)> recycle;  // rows let go, back to whoever made them
     mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
     mutable QVector<PlainFont> plainFonts;
-    // Streaming: the plain rows' texts made on other threads ahead of the
-    // layout, and the runs of them it has not passed yet, in order.
-    std::shared_ptr<const RowTextsPlan> textsPlan;
-    mutable std::deque<std::shared_ptr<RowTexts>> textsAhead;
     ColumnTyping typing;               // streaming: the column types, decided from the first rows
     bool typingHolds = true;           // and no row taken since types them otherwise
     QVector<bool> headerNeedsEnd;      // per group level: its header reads its group's rows ahead
@@ -898,7 +858,6 @@ public:
         QVector<int> groupStart;  // per level: the first row of its group now open
         int scanned = 0;          // rows after `next` known to be in its group (a header waiting for its end)
         std::function<bool()> pause;  // asked before each row: true stops the pump there
-        int limit = std::numeric_limits<int>::max();  // a pump short of the end goes no further than this row
     };
 
     void pump(Run& run, bool final) const
@@ -926,8 +885,6 @@ public:
             if (i >= n)
                 return;
             if (run.pause && run.pause())
-                return;
-            if (!final && i >= run.limit)
                 return;
             int changed = levels;  // the outermost level that starts a new group at row i
             if (i == 0) {
@@ -1044,9 +1001,6 @@ public:
     // the row goes the general way (a text of lines, a growing column too wide).
     bool plainCell(const ColumnSpec& c, const PlainFont& f, const FontFace& face, const QVariant& value,
                    PlainCell& out) const;
-    // What other threads need to make the texts of this report's plain
-    // rows; none when a column needs more than its row (the page, a total).
-    std::shared_ptr<const RowTextsPlan> rowTextsPlan(const Report& r) const;
     // A value as a field's format shows it (also off the layout's thread).
     QString shown(const QVariant& v, const QString& format) const;
 
@@ -1753,225 +1707,15 @@ bool Layout::plainCell(const ColumnSpec& c, const PlainFont& f, const FontFace& 
     return true;
 }
 
-namespace {
-
-// The columns an expression reads, with their places, when it reads nothing
-// but its row (no page number, formula or total): false otherwise.
-bool rowOnly(const ExprNode* n, const Layout& l, const Rows& d, std::vector<std::pair<const ExprNode*, int>>& nodes)
-{
-    if (!n)
-        return true;
-    switch (n->kind) {
-    case ExprNode::Literal:
-        return true;
-    case ExprNode::Column:
-        nodes.emplace_back(n, l.columnSlot(*n, d));
-        return true;
-    case ExprNode::Call:
-    case ExprNode::Unary:
-    case ExprNode::Binary:
-        for (const auto& a : n->args)
-            if (!rowOnly(a.get(), l, d, nodes))
-                return false;
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A row's columns as an expression of a plan reads them.
-class RowCx : public ExprContext {
-public:
-    RowCx(const RowTextsPlan& p, const QVariantList& row) : m_p(p), m_row(row) {}
-    QVariant column(const ExprNode& node) const override
-    {
-        for (const auto& [n, slot] : m_p.nodes)
-            if (n == &node)
-                return slot >= 0 && slot < m_row.size() ? m_row.at(slot) : QVariant();
-        return QVariant();
-    }
-    QVariant identifier(const QString&) const override { return QVariant(); }
-    QVariant aggregate(const ExprNode&) const override { return QVariant(); }
-
-private:
-    const RowTextsPlan& m_p;
-    const QVariantList& m_row;
-};
-
-void makeRowTexts(const Layout& l, const RowTextsPlan& p, RowTexts& t)
-{
-    static const QVariant none;
-    const int columns = int(p.columns.size());
-    t.cells.resize(size_t(t.rows.size()) * size_t(columns));
-    t.plain.assign(size_t(t.rows.size()), RowTexts::Plain);
-    const FontFace* faces[4] = {};
-    for (int k = 0; k < t.rows.size(); ++k) {
-        const QVariantList& row = t.rows.at(k);
-        for (int c = 0; c < columns; ++c) {
-            const ColumnSpec& spec = p.columns.at(c);
-            const PlainFont& f = p.fonts.at(c);
-            const int slot = p.places.at(c);
-            QVariant made;
-            if (slot < 0 && spec.computed()) {
-                made = spec.element->value.eval(RowCx(p, row));
-            } else if (slot < 0) {
-                // Its fields put together as the layout puts them (Layout::expand).
-                QString text;
-                for (const RowTextsPlan::Part& part : p.parts.at(c)) {
-                    switch (part.part->kind) {
-                    case TextPart::Literal:
-                        text += part.part->text;
-                        break;
-                    case TextPart::Field:
-                        text += formatValue(part.place >= 0 && part.place < row.size() ? row.at(part.place) : none,
-                                            part.format);
-                        break;
-                    case TextPart::Expression:
-                        text += l.shown(part.part->expr.eval(RowCx(p, row)), part.format);
-                        break;
-                    }
-                }
-                made = text;
-            }
-            const QVariant& value = slot < 0 ? made : slot < row.size() ? row.at(slot) : none;
-            const FontFace*& face = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
-            if (!face)
-                face = &FontFace::of(p.family, f.bold, f.italic);
-            if (!l.plainCell(spec, f, *face, value, t.cells[size_t(k) * size_t(columns) + size_t(c)])) {
-                t.plain[size_t(k)] = RowTexts::General;
-                break;
-            }
-        }
-    }
-}
-
-// Makes a run's texts here, once claimed by this thread.
-void makeClaimed(const Layout& l, const RowTextsPlan& p, RowTexts& t)
-{
-    bool made = true;
-    try {
-        makeRowTexts(l, p, t);
-    } catch (...) {
-        made = false;  // the layout makes its rows itself, and meets the fault there
-    }
-    {
-        std::lock_guard<std::mutex> g(t.lock);
-        t.state = made ? RowTexts::Made : RowTexts::Failed;
-    }
-    t.settled.notify_all();
-}
-
-// Moves a run not begun on to `to`: true when this thread did.
-bool claim(RowTexts& t, RowTexts::State to)
-{
-    int queued = RowTexts::Queued;
-    return t.state.compare_exchange_strong(queued, to);
-}
-
-// Makes the run's texts here when no other thread has begun them.
-void makeUnlessBegun(const Layout& l, const RowTextsPlan& p, RowTexts& t)
-{
-    if (claim(t, RowTexts::Making))
-        makeClaimed(l, p, t);
-}
-
-// Waits until whichever thread began the run has ended it.
-void awaitSettled(RowTexts& t)
-{
-    std::unique_lock<std::mutex> g(t.lock);
-    t.settled.wait(g, [&] { return t.state == RowTexts::Made || t.state == RowTexts::Failed; });
-}
-
-// The run's texts, made here when no other thread has begun them, else
-// waited for: true when they are made.
-bool settle(const Layout& l, const RowTextsPlan& p, RowTexts& t)
-{
-    makeUnlessBegun(l, p, t);
-    awaitSettled(t);
-    return t.state == RowTexts::Made;
-}
-
-// A run no longer wanted: not begun, it never will be; begun, it is waited
-// for (it reads the template and the layout).
-void withdraw(RowTexts& t)
-{
-    if (!claim(t, RowTexts::Failed))
-        awaitSettled(t);
-}
-
-}  // namespace
-
-std::shared_ptr<const RowTextsPlan> Layout::rowTextsPlan(const Report& r) const
-{
-    if (r.table || r.depth != 0 || !r.detail || !plainBand(*r.detail, r))
-        return nullptr;
-    auto p = std::make_shared<RowTextsPlan>();
-    p->columns = r.columns;
-    p->fonts = r.plainFonts;
-    p->family = r.t->fontFamily;
-    p->parts.resize(r.columns.size());
-    for (int k = 0; k < r.columns.size(); ++k) {
-        const ColumnSpec& c = r.columns[k];
-        if (c.fields()) {
-            for (const TextPart& part : c.element->parts) {
-                RowTextsPlan::Part made;
-                made.part = &part;
-                if (part.kind == TextPart::Field) {
-                    const FieldWords w = fieldWords(part.text);
-                    if (!w.column)
-                        return nullptr;
-                    made.place = r.data.column(w.name);
-                    made.format = w.formatOr(c.format);
-                } else if (part.kind == TextPart::Expression) {
-                    if (!rowOnly(part.expr.root(), *this, r.data, p->nodes))
-                        return nullptr;
-                    made.format = expressionFormat(part, c.format);
-                }
-                p->parts[k] << made;
-            }
-            p->places << -1;
-            continue;
-        }
-        if (c.computed()) {
-            if (!rowOnly(c.element->value.root(), *this, r.data, p->nodes))
-                return nullptr;
-            p->places << -1;
-        } else {
-            p->places << r.data.column(c.name);
-        }
-    }
-    return p;
-}
-
 // A detail band of nothing but plain columns on one line (the body of a
 // long list): laid out by a short way of its own, which a report of many
 // thousand lines spends most of its time in. Anything else in the band, or a
-// value of more than one line, goes the general way. A report laid out as
-// its rows come may have its rows' texts made ahead on other threads.
+// value of more than one line, goes the general way.
 bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
 {
     const Report& r = *s.rep;
     if (!plainBand(band, r))
         return false;
-    // The row's texts made ahead, taken (moved: another thread made them,
-    // and a copy would write to each of them); a row laid out again makes its own.
-    PlainCell* ahead = nullptr;
-    auto& runs = r.textsAhead;
-    while (!runs.empty() && runs.front()->first + runs.front()->rows.size() <= s.row) {
-        // Passed: no thread may begin it once the layout is gone.
-        withdraw(*runs.front());
-        runs.pop_front();
-    }
-    if (!runs.empty() && runs.front()->first <= s.row && settle(*this, *r.textsPlan, *runs.front())) {
-        RowTexts& t = *runs.front();
-        const size_t k = size_t(s.row - t.first);
-        if (t.plain[k] == RowTexts::General)
-            return false;
-        if (t.plain[k] == RowTexts::Plain) {
-            t.plain[k] = RowTexts::Taken;
-            ahead = &t.cells[k * size_t(r.columns.size())];
-        }
-    }
     const bool toTable = r.table && r.depth == 0;
     // The faces of this thread (a long report may go on on another one),
     // looked up once a row: by bold and italic.
@@ -1984,19 +1728,15 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         const ColumnSpec& c = r.columns[k];
         const PlainFont& f = r.plainFonts[k];
         PlainCell cell;
-        if (ahead) {
-            cell = std::move(ahead[k]);
-        } else {
-            QVariant made;
-            const QVariant& value = columnValue(c, s, made);
-            if (toTable)
-                tableRow.values << value;
-            const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
-            if (!known)
-                known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
-            if (!plainCell(c, f, *known, value, cell))
-                return false;
-        }
+        QVariant made;
+        const QVariant& value = columnValue(c, s, made);
+        if (toTable)
+            tableRow.values << value;
+        const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
+        if (!known)
+            known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
+        if (!plainCell(c, f, *known, value, cell))
+            return false;
         const double lh = lineHeight(f.size);
         ReportItem& it = b.items.emplace_back();
         it.kind = ReportItem::Text;
@@ -2471,7 +2211,6 @@ public:
     }
 
     int pages() const { return m_state.number; }
-    int pagesHandedOn() const { return m_state.number - (m_open ? 1 : 0); }
 
     // The first row the pages still to come may read: the first detail row
     // on the page (its page totals), the rows after the pages done (totals
@@ -3020,19 +2759,8 @@ bool hasAutoColumns(const Template& t)
 
 }  // namespace
 
-// The rows of a run whose texts are made ahead on another thread.
-constexpr int kTextsRun = 32;
-
 struct StreamedLayout::Impl {
     Impl(const SubResolver& subs, const QDateTime& printedAt) : layout(subs, printedAt) {}
-    ~Impl()
-    {
-        // No thread may go on making texts from this layout's template once it is gone.
-        if (open)
-            withdraw(*open);
-        for (const auto& t : main.textsAhead)
-            withdraw(*t);
-    }
     Layout layout;
     Report main;
     PageSink* sink = nullptr;
@@ -3077,62 +2805,6 @@ struct StreamedLayout::Impl {
     }
 
     void note() { mostHeld = qMax(mostHeld, int(held.size() + main.data.rows.size())); }
-
-    // The threads the plain rows' texts are made on ahead of the layout.
-    std::vector<std::function<void(std::function<void()>)>> textsOn;
-    std::shared_ptr<RowTexts> open;  // the run being gathered
-    int gathered = 0;                // rows gathered into runs
-    size_t nextThread = 0;
-    bool planned = false;
-
-    // The rows taken since, gathered into runs, each run handed to a thread
-    // once full (or, `last`, whatever is gathered). The layout lags behind,
-    // so that it finds the texts made when it comes to them.
-    void gather(bool last)
-    {
-        if (textsOn.empty() || !main.streaming)
-            return;
-        if (!planned) {
-            planned = true;
-            main.textsPlan = layout.rowTextsPlan(main);
-        }
-        if (!main.textsPlan)
-            return;
-        for (; gathered < main.data.size(); ++gathered) {
-            if (!main.data.holds(gathered))
-                continue;
-            if (!open) {
-                open = std::make_shared<RowTexts>();
-                open->first = gathered;
-                open->rows.reserve(kTextsRun);
-            }
-            open->rows << main.data.rows.at(gathered - main.data.base);
-            if (open->rows.size() >= kTextsRun)
-                handOn();
-        }
-        if (last && open)
-            handOn();
-        // Two runs behind: the rows come in batches of two runs or so, and a
-        // run handed on with the one after it has not begun yet. None
-        // before the first page is out: a screen waits for it, and the
-        // layout makes its rows' texts itself rather than wait for them.
-        const auto& runs = main.textsAhead;
-        const bool firstPageOut = !sink || !pager || pager->pagesHandedOn() > 0;
-        run.limit = last || !firstPageOut ? std::numeric_limits<int>::max()
-            : runs.size() >= 2      ? runs[runs.size() - 2]->first
-            : !runs.empty()         ? runs.front()->first
-            : open                  ? open->first
-                                    : std::numeric_limits<int>::max();
-    }
-
-    void handOn()
-    {
-        std::shared_ptr<RowTexts> t = std::exchange(open, nullptr);
-        main.textsAhead.push_back(t);
-        const Layout* l = &layout;
-        std::shared_ptr<const RowTextsPlan> plan = main.textsPlan;
-        textsOn[nextThread++ % textsOn.size()]([l, plan, t] { makeUnlessBegun(*l, *plan, *t); });
-    }
 
     void start(bool whole)
     {
@@ -3191,14 +2863,12 @@ void StreamedLayout::row(QVariantList&& values)
         w.note();
         if (w.main.streaming && w.enoughHeld()) {
             w.start(false);
-            w.gather(false);
             w.layout.pump(w.run, false);
         }
         return;
     }
     w.layout.admit(w.main, std::move(values));
     w.note();
-    w.gather(false);
     w.layout.pump(w.run, false);
     w.release();
 }
@@ -3231,7 +2901,6 @@ bool StreamedLayout::finish()
         w.start(!w.main.streaming);
         w.run.pause = w.pause;
     }
-    w.gather(true);
     w.layout.pump(w.run, true);
     if (w.run.next < w.main.data.size())
         return false;  // paused before the last row
@@ -3239,11 +2908,6 @@ bool StreamedLayout::finish()
     w.layout.finish(w.run);
     w.pager->finish();
     return true;
-}
-
-void StreamedLayout::makeRowTextsOn(std::vector<std::function<void(std::function<void()>)>> runs)
-{
-    d->textsOn = std::move(runs);
 }
 
 void StreamedLayout::setPause(std::function<bool()> pause)
@@ -3373,9 +3037,6 @@ struct PagedLayout::Impl : PageSink {
         if (reading && firstSeen)
             firstSeen(first);
     }
-
-    // The threads a pass laid out as the rows are read makes its rows' texts on.
-    std::vector<std::function<void(std::function<void()>)>> textsOn;
 
     void restart()
     {
@@ -3558,7 +3219,6 @@ void PagedLayout::readColumns(const QStringList& names)
     w.countAsLaidOut = true;
     w.keepFirst = true;
     w.cursor = std::make_unique<StreamedLayout>(w.t, w.formulas, w.subs, w.printedAt, &w, nullptr, 0);
-    w.cursor->makeRowTextsOn(w.textsOn);
     // No rows at hand to type the columns by: the first ones decide, as
     // soon as each column has shown a value (endRead holds the types to
     // those all the rows give).
@@ -3610,11 +3270,6 @@ void PagedLayout::forgetPainted()
 {
     for (Impl::Kept& k : d->kept)
         k.page.painted.reset();
-}
-
-void PagedLayout::makeRowTextsOn(std::vector<std::function<void(std::function<void()>)>> runs)
-{
-    d->textsOn = std::move(runs);
 }
 
 int PagedLayout::cacheSize() const { return d->cacheSize; }

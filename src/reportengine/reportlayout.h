@@ -185,12 +185,6 @@ public:
     // Asked between rows: while it says true, the layout goes no further (a
     // row still comes in and waits); finish() then returns false.
     void setPause(std::function<bool()> pause);
-    // A report that streams, on pages, whose detail is plain columns read
-    // from their row alone, has its rows' texts made in runs ahead of the
-    // layout, each run's task handed to one of `runs` in turn (which runs it
-    // on a thread of its own). The layout makes a run itself when it comes
-    // to one not begun, so the pages are the same whichever thread made it.
-    void makeRowTextsOn(std::vector<std::function<void(std::function<void()>)>> runs);
     int pages() const;      // pages handed on so far
     bool streaming() const; // laid out as the rows come (else held whole)
     int mostRowsHeld() const;  // the most rows held at one time
@@ -277,9 +271,6 @@ public:
     // The texts kept placed for a screen, let go (before the layout is
     // freed on another thread: they belong to the screen's).
     void forgetPainted();
-    // The pass laid out as the rows are read makes its rows' texts ahead
-    // on `runs` (StreamedLayout::makeRowTextsOn).
-    void makeRowTextsOn(std::vector<std::function<void(std::function<void()>)>> runs);
 
 private:
     struct Impl;

@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
-#include <thread>
 #include <utility>
 #include <gtest/gtest.h>
 

@@ -19,7 +19,6 @@
 #include <QTextStream>
 
 #include <functional>
-#include <thread>
 #include <vector>
 
 using namespace hotel;
@@ -204,53 +203,6 @@ Outcome layOut(const Template& t, const QVector<QVariantList>& rows, bool mayStr
     return {doc.text(), table.text, layout.mostRowsHeld(), layout.streaming()};
 }
 
-// How a layout's rows' texts made ahead are run: on threads of their own,
-// at once on the layout's thread, or never (the layout makes each itself).
-enum class Ahead { None, Threads, AtOnce, Never };
-
-QString layOutAhead(const Template& t, const QVector<QVariantList>& rows, Ahead ahead, int* handed = nullptr)
-{
-    int given = 0;
-    const QDateTime at(QDate(2024, 3, 1), QTime(9, 30));
-    std::vector<std::thread> threads;
-    std::vector<std::function<void()>> never;
-    QString pages;
-    {
-        ReportDocument doc;
-        doc.pageSize = t.pageSize;
-        doc.margins = t.margins;
-        Collector sink(doc);
-        StreamedLayout layout(t, {}, {}, at, &sink, nullptr, 0, true);
-        std::vector<std::function<void(std::function<void()>)>> runs;
-        for (int i = 0; i < 2; ++i)
-            runs.push_back([&, ahead](std::function<void()> task) {
-                ++given;
-                if (ahead == Ahead::Threads)
-                    threads.emplace_back(std::move(task));
-                else if (ahead == Ahead::AtOnce)
-                    task();
-                else
-                    never.push_back(std::move(task));
-            });
-        if (ahead != Ahead::None)
-            layout.makeRowTextsOn(std::move(runs));
-        layout.columns(kColumns);
-        for (const QVariantList& r : rows)
-            layout.row(QVariantList(r));
-        layout.finish();
-        EXPECT_TRUE(layout.streaming());
-        pages = doc.text();
-    }
-    // Past the layout, a run not begun does nothing.
-    for (std::function<void()>& task : never)
-        task();
-    for (std::thread& th : threads)
-        th.join();
-    if (handed)
-        *handed = given;
-    return pages;
-}
-
 }  // namespace
 
 TEST(ReportStream, ALongReportLaidOutAsItsRowsComeIsTheReportLaidOutWhole)
@@ -323,54 +275,6 @@ TEST(ReportStream, APlainListLineComesOutAsTheGeneralLayoutWouldLayItOut)
         }
         EXPECT_EQ(a.table.rows.size(), b.table.rows.size());
         EXPECT_EQ(a.text(), b.text());
-    }
-}
-
-TEST(ReportStream, RowsWhoseTextsAreMadeAheadOnOtherThreadsGiveTheSamePages)
-{
-    // Plain columns, worked out from the row, fields put together, a value
-    // of two lines (laid out the general way) and a growing column too wide
-    // for its box; and a column that reads the page, whose rows are never
-    // made ahead.
-    const QStringList details = {
-        "band detail\n  columns auto\n",
-        "band detail\n  column lineno \"No\" w=10 bold\n  column item w=30 size=7\n"
-        "  column \"=$debit - $credit\" \"Net\" w=24 align=right format=\"#,##,##,##0.00\" sum\n"
-        "  column \"{$item} ({$rtype}) {= $debit * 2 | 0.0}\" \"Both\" w=40 italic\n"
-        "  column posted w=20 align=center h=6\n",
-        "band detail\n  column item w=22 grow\n  column \"=upper($rtype) & ' ' & format($posted, 'dd/MM')\" w=40\n",
-        "band detail\n  column item w=40\n  column \"=PageNumber\" \"Page\" w=20\n",
-    };
-    QVector<QVariantList> rows = billRows(2500);
-    rows[37][2] = QStringLiteral("Two lines:\nthe second");
-    rows[1201][2] = QStringLiteral("Two lines\nagain");
-    for (const QString& detail : details) {
-        SCOPED_TRACE(detail.toStdString());
-        const Template t = parseTemplate("page A5 portrait\nfont \"DejaVu Sans\" 8\nband page-header\n  captions\n"
-                                         "band report-footer\n  totals \"Total\"\n" + detail, "ahead.rpt");
-        ASSERT_TRUE(streams(t));
-        const QString alone = layOutAhead(t, rows, Ahead::None);
-        ASSERT_GT(alone.count('\f'), 20);
-        for (Ahead a : {Ahead::Threads, Ahead::AtOnce, Ahead::Never}) {
-            SCOPED_TRACE(int(a));
-            int handed = 0;
-            const QString made = layOutAhead(t, rows, a, &handed);
-            // Runs of a few dozen rows, but for the report whose column reads its page.
-            if (detail.contains("PageNumber"))
-                EXPECT_EQ(handed, 0);
-            else
-                EXPECT_GT(handed, 20);
-            if (made != alone) {
-                const QStringList x = alone.split('\n'), y = made.split('\n');
-                for (int i = 0; i < qMin(x.size(), y.size()); ++i)
-                    if (x[i] != y[i]) {
-                        ADD_FAILURE() << "line " << i << ":\n  alone: " << x[i].toStdString()
-                                      << "\n  ahead: " << y[i].toStdString();
-                        break;
-                    }
-            }
-            EXPECT_EQ(made.size(), alone.size());
-        }
     }
 }
 
