@@ -262,8 +262,7 @@ void frmReportPreview::Form_Load() { refresh(); }
 
 void frmReportPreview::setReport(std::shared_ptr<PagedReport> report)
 {
-    // The last report is freed beside this window's next paint, not before it.
-    PagedReport::letGo(std::exchange(m_report, std::move(report)));
+    m_report = std::move(report);
     m_page = 0;
     m_countAsked = false;
     setWindowTitle(m_report->title());

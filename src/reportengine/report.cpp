@@ -477,7 +477,7 @@ struct WorkSlot {
     std::once_flag made;
     WorkThread* thread = nullptr;
 };
-WorkSlot g_layoutSlot, g_freeingSlot;
+WorkSlot g_layoutSlot;
 
 // A thread kept for the process that runs the tasks given it one at a time,
 // in order; stopped (its tasks done) with the application object. Without
@@ -487,9 +487,6 @@ public:
     // The one the previews' reports are laid out on beside their reads: its
     // fonts (Qt keeps them per thread) stay loaded from one report to the next.
     static WorkThread* layout() { return live(g_layoutSlot, [] { stop(g_layoutSlot); }); }
-    // The one that frees the reports a preview lets go: a free never holds
-    // up a layout, nor the screen.
-    static WorkThread* freeing() { return live(g_freeingSlot, [] { stop(g_freeingSlot); }); }
 
     void run(std::function<void()> task)
     {
@@ -780,20 +777,6 @@ std::shared_ptr<PagedReport> PagedReport::open(const ReportRequest& request, int
     // A screen shows the first page while the layout goes on to the end.
     w.going = readMainRows(*w.p, *w.layout, forScreen);
     return r;
-}
-
-void PagedReport::letGo(std::shared_ptr<PagedReport>&& report)
-{
-    std::shared_ptr<PagedReport> r = std::move(report);
-    WorkThread* thread = WorkThread::freeing();
-    if (!r || r.use_count() > 1 || !thread)
-        return;
-    // What a screen's paint kept belongs to the screen's thread.
-    if (r->d->layout)
-        r->d->laidOut().forgetPainted();
-    for (ReportPage& page : r->d->doc.pages)
-        page.painted.reset();
-    thread->run([r = std::move(r)]() mutable { r.reset(); });
 }
 
 std::shared_ptr<PagedReport> PagedReport::of(ReportDocument doc)

@@ -160,11 +160,6 @@ public:
     void writeWorkbook(const QString& path);
     void writeCsv(const QString& path);
 
-    // Lets go of a report: one nothing else holds is freed on a thread kept
-    // for that, not the caller's (a preview shows its next report without
-    // waiting for the last one's rows and pages to be freed).
-    static void letGo(std::shared_ptr<PagedReport>&& report);
-
 private:
     PagedReport();
     struct Impl;

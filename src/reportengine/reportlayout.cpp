@@ -3266,12 +3266,6 @@ bool PagedLayout::endRead(bool took)
     return false;
 }
 
-void PagedLayout::forgetPainted()
-{
-    for (Impl::Kept& k : d->kept)
-        k.page.painted.reset();
-}
-
 int PagedLayout::cacheSize() const { return d->cacheSize; }
 
 namespace {

@@ -268,9 +268,6 @@ public:
     // are read is handed to `seen` as it is laid out (on the thread that
     // lays out), for a screen to show while the pass goes on. Until endRead.
     void onFirstPage(std::function<void(const ReportPage&)> seen);
-    // The texts kept placed for a screen, let go (before the layout is
-    // freed on another thread: they belong to the screen's).
-    void forgetPainted();
 
 private:
     struct Impl;

@@ -1160,9 +1160,9 @@ TEST_F(ReportTest, APreviewThatDoesNotPaintIsCountedAllTheSame)
 }
 
 // A report opened for a screen returns once its rows are read, its layout
-// still going on another thread. Dropped at once, let go at once, or read
-// from at once, it is whole: the first page before its count, then every
-// page and the count as a print lays them out.
+// still going on another thread. Dropped at once or read from at once, it
+// is whole: the first page before its count, then every page and the count
+// as a print lays them out.
 TEST_F(ReportTest, AReportUsedOrDroppedWhileItsLayoutGoesOnIsWhole)
 {
     ReportRequest r = countedCharges();
@@ -1170,10 +1170,8 @@ TEST_F(ReportTest, AReportUsedOrDroppedWhileItsLayoutGoesOnIsWhole)
     ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
     const ReportDocument whole = lastDocument();
     ASSERT_GE(whole.pageCount(), 40);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         PagedReport::open(r, PagedReport::kPagesKept, true).reset();
-        PagedReport::letGo(PagedReport::open(r, PagedReport::kPagesKept, true));
-    }
     const auto paged = PagedReport::open(r, PagedReport::kPagesKept, true);
     const ReportPage* first = paged->pageBeforeCount(0);
     ASSERT_NE(first, nullptr);
