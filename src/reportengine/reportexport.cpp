@@ -9,13 +9,8 @@
 #include <QTemporaryFile>
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -66,10 +61,8 @@ QString workbookNumberFormat(const QString& f)
 
 // A zip archive written as it goes: a member's bytes are deflated into the
 // file as they come, and its checksum and sizes go into its header when it
-// ends, so a member of any length is never held. The deflate runs on a
-// thread of its own, a few chunks behind the writer at most, so making the
-// text and packing it go on side by side. The archive is the plain (32-bit)
-// form; a workbook sheet's row limit keeps it far below that.
+// ends, so a member of any length is never held. The archive is the plain
+// (32-bit) form; a workbook sheet's row limit keeps it far below that.
 class ZipFile {
 public:
     explicit ZipFile(const QString& path) : m_file(path), m_path(path)
@@ -81,23 +74,16 @@ public:
     }
     ~ZipFile()
     {
-        stop();
         if (m_open)
             deflateEnd(&m_z);
     }
     ZipFile(const ZipFile&) = delete;
     ZipFile& operator=(const ZipFile&) = delete;
 
-    // A member whose text comes in chunks, packed on a thread of its own
-    // while the next chunk is made.
-    void begin(const char* name)
-    {
-        startMember(name);
-        m_thread = std::thread([this] { packLoop(); });
-    }
+    // A member whose text comes in chunks, each packed as it comes.
+    void begin(const char* name) { startMember(name); }
 
-    // A member whose text is all here (the small fixed parts): packed at once
-    // on this thread.
+    // A member whose text is all here (the small fixed parts).
     void add(const char* name, const std::string& data)
     {
         startMember(name);
@@ -105,27 +91,12 @@ public:
         finishMember();
     }
 
-    // Hands a chunk to the deflate; waits while a few are still to pack.
-    void write(std::string&& chunk)
-    {
-        std::unique_lock<std::mutex> l(m_lock);
-        m_room.wait(l, [&] { return m_chunks.size() < 4 || m_failed; });
-        if (m_failed)
-            rethrowLocked(l);
-        m_chunks.push_back(std::move(chunk));
-        m_ready.notify_one();
-    }
+    void write(const char* data, size_t n) { pack(data, n, Z_NO_FLUSH); }
+    void write(const std::string& text) { write(text.data(), text.size()); }
 
     void end()
     {
-        {
-            std::lock_guard<std::mutex> l(m_lock);
-            m_ended = true;
-            m_ready.notify_one();
-        }
-        m_thread.join();
-        if (m_failed)
-            std::rethrow_exception(m_error);
+        pack(nullptr, 0, Z_FINISH);
         finishMember();
     }
 
@@ -165,7 +136,6 @@ public:
     // Closes and removes a file left unfinished.
     void abandon()
     {
-        stop();
         m_file.close();
         QFile::remove(m_path);
     }
@@ -225,7 +195,6 @@ private:
         m_open = true;
         m_crc = crc32(0, nullptr, 0);
         m_size = 0;
-        m_ended = false;
     }
 
     // The member packed: its checksum and sizes written into its header.
@@ -257,46 +226,10 @@ private:
     {
         throw ReportError(QStringLiteral("The file %1 would be too large for a workbook.").arg(m_path));
     }
-    [[noreturn]] void rethrowLocked(std::unique_lock<std::mutex>& l)
-    {
-        l.unlock();
-        std::rethrow_exception(m_error);
-    }
-
     void out(const char* data, qint64 n)
     {
         if (n > 0 && m_file.write(data, n) != n)
             fail();
-    }
-
-    // The deflate thread: packs the chunks as they come until the member ends.
-    void packLoop()
-    {
-        try {
-            for (;;) {
-                std::string chunk;
-                {
-                    std::unique_lock<std::mutex> l(m_lock);
-                    m_ready.wait(l, [&] { return !m_chunks.empty() || m_ended || m_stopped; });
-                    if (m_stopped)
-                        return;
-                    if (m_chunks.empty()) {
-                        l.unlock();
-                        pack(nullptr, 0, Z_FINISH);
-                        return;
-                    }
-                    chunk = std::move(m_chunks.front());
-                    m_chunks.pop_front();
-                    m_room.notify_one();
-                }
-                pack(chunk.data(), chunk.size(), Z_NO_FLUSH);
-            }
-        } catch (...) {
-            std::lock_guard<std::mutex> l(m_lock);
-            m_error = std::current_exception();
-            m_failed = true;
-            m_room.notify_all();
-        }
     }
 
     void pack(const char* data, size_t n, int flush)
@@ -318,19 +251,6 @@ private:
         }
     }
 
-    // Ends the deflate thread without finishing the member.
-    void stop()
-    {
-        if (!m_thread.joinable())
-            return;
-        {
-            std::lock_guard<std::mutex> l(m_lock);
-            m_stopped = true;
-            m_ready.notify_one();
-        }
-        m_thread.join();
-    }
-
     QFile m_file;
     QString m_path;
     std::vector<char> m_out;
@@ -339,12 +259,6 @@ private:
     bool m_open = false;
     quint32 m_crc = 0;
     quint64 m_size = 0;
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::condition_variable m_ready, m_room;
-    std::deque<std::string> m_chunks;
-    std::exception_ptr m_error;
-    bool m_ended = false, m_stopped = false, m_failed = false;
 };
 
 // ------------------------------------------------------------------ workbook
@@ -522,7 +436,7 @@ public:
             const QByteArray chunk = m_spool.read(qint64(kFlushAt));
             if (chunk.isEmpty())
                 break;
-            m_zip.write(std::string(chunk.constData(), size_t(chunk.size())));
+            m_zip.write(chunk.constData(), size_t(chunk.size()));
         }
         if (m_spool.error() != QFileDevice::NoError)
             throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
