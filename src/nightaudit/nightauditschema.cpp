@@ -177,7 +177,8 @@ void registerNightAuditSchema()
     Table tarnBack = table(QStringLiteral("tblRoomControlTARN_Back"),
                            {t("roomtype", 50), d("date"), i("roomno"), t("CardNo", 12)});
 
-    // The running balance of the in-house guest ledger, one row per closed day.
+    // The in-house guest ledger's balance, one row per closed day: the day
+    // before's closing balance (Opening) and the day's own (TDate_Balance).
     std::vector<Column> acc = {m("Opening"), d("TDate")};
     for (int n = 3; n <= 11; ++n)
         acc.push_back(money(QStringLiteral("fld%1").arg(n)));
@@ -235,7 +236,20 @@ void registerNightAuditSchema()
          // The revenue statement's guest-nights of a year read from the
          // index alone: the day's snapshots by date with their room and
          // persons, not every snapshot row of the year fetched.
-         Version{4, {"CREATE INDEX ix_PreviusMaster_sdate_guests ON PreviusMaster (SDATE, roomno, person)"}}}});
+         Version{4, {"CREATE INDEX ix_PreviusMaster_sdate_guests ON PreviusMaster (SDATE, roomno, person)"}},
+         // The ledger's balances the closes before kept as a running sum
+         // (each day's closing balance added to the day before's): each row's
+         // own day total is its sum less its opening, and each opening is
+         // then the day before's own total. The first statement reads and
+         // writes one row at a time; the second reads only what the first
+         // wrote, so neither depends on the order rows are updated in.
+         Version{5,
+                 {"UPDATE tblAcc_Report SET TDate_Balance = COALESCE(TDate_Balance, 0) - COALESCE(Opening, 0)",
+                  Step([](const Dialect& d) {
+                      return QStringLiteral("UPDATE tblAcc_Report SET Opening = COALESCE((SELECT MAX(p.TDate_Balance) "
+                                            "FROM tblAcc_Report p WHERE p.TDate = %1), 0)")
+                          .arg(d.addDays(QStringLiteral("tblAcc_Report.TDate"), -1));
+                  })}}}});
 }
 
 }  // namespace hotel::nightaudit

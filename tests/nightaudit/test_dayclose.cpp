@@ -13,6 +13,9 @@
 #include "nightaudit/reversecheckin.h"
 #include "roomchart/roomgroups.h"
 #include "statements/daysums.h"
+#include "statements/ledgercontrol.h"
+#include "core/schema.h"
+#include "support/fixturerows.h"
 #include "nightaudit/roomrent.h"
 
 #include <QDir>
@@ -156,6 +159,33 @@ TEST_F(DayClose, PendingBillsInTheCloseOrderAndDueDepartures)
     EXPECT_FALSE(checkDayClose(database(), day.addDays(1), CloseRunner::ServiceEntry));
     pending.clear();
 
+    // The gift shop's and the SPA's refusals name the bill and its room
+    // after their own words: the guest room, else the desk's own place.
+    for (const char* o : {"giftshop", "spa"})
+        setOutletDayTest(QString::fromLatin1(o), nullptr);
+    struct Bill {
+        const char* table;
+        int kotno, roomno;
+        const char* tableno;
+    };
+    const Bill bills[] = {{"salesSPA", 7, 0, "SPA-2"}, {"salesSPA", 5, 102, "SPA-1"}, {"salesGF", 12, 0, "101"}};
+    int line = 0;
+    for (const Bill& b : bills)
+        seed(QStringLiteral("INSERT INTO %1(LineId, itemcode, kotno, date, tableno, roomno, paid, closer, cancel, "
+                            "totalprice) VALUES(?, 'X1', ?, ?, ?, ?, 'N', 'N', 'N', 100)")
+                 .arg(QLatin1String(b.table)),
+             {++line, b.kotno, day, QString::fromLatin1(b.tableno), b.roomno});
+    seed("UPDATE salesSPA SET staffno = 5");  // the SPA desk's lines
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
+              " Gift Shop Bill is pending...\nBill 12, Room 101");
+    seed("UPDATE salesGF SET paid = 'Y'");
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
+              " SPA Bill is pending...\nBill 5, Room 102");
+    seed("UPDATE salesSPA SET cancel = 'Y' WHERE kotno = 5");
+    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
+              " SPA Bill is pending...\nBill 7, Room SPA-2");
+    seed("UPDATE salesSPA SET paid = 'Y'");
+
     guestRoom(101);
     database().exec("UPDATE Master SET dod = ? WHERE roomno = 101", {day});
     EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
@@ -222,9 +252,11 @@ TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedger WHERE sDate = ?", {day}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN_Back"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose"), 0);
-    // Yesterday's 1000 plus both folios' whole open balance.
+    // Both folios' whole open balance, opening on yesterday's 1000.
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT TDate_Balance FROM tblAcc_Report WHERE TDate = ?", {day})),
-              Money::fromTaka(1000) + *Money::parse("4427.5") * 2);
+              *Money::parse("4427.5") * 2);
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT Opening FROM tblAcc_Report WHERE TDate = ?", {day})),
+              Money::fromTaka(1000));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = ?", {QStringLiteral("Dayclosed : 12/17/2026")}), 1);
     // The statements' sums of the day, kept in the close: the revenue
     // statement's groups of the folio lines hold every line of the day.
@@ -361,9 +393,9 @@ SaveDuringTheClose saveDuringTheClose(Database& db, const ConnectionSettings& se
     return out;
 }
 
-// The ledger's running balance after a close: the day before's balance and
-// every in-house stay's room's open lines, each kind of line counted as the
-// ledger counts it, whatever order the close sums them in.
+// The ledger's closing balance after a close: every in-house stay's room's
+// open lines, each kind of line counted as the ledger counts it, whatever
+// order the close sums them in; the day before's balance is its opening.
 TEST_F(DayClose, TheLedgerBalanceCountsEachKindOfOpenLineOfTheStaysInHouse)
 {
     guestRoom(101);
@@ -406,7 +438,7 @@ TEST_F(DayClose, TheLedgerBalanceCountsEachKindOfOpenLineOfTheStaysInHouse)
     hotel::test::FolioLineSpec closed = spec(101, "SR002", 700, 0, 0, 0);
     closed.close = 1;
     cases.push_back({"a closed line", closed, 0});
-    double expected = 1000;
+    double expected = 0;
     for (const Case& c : cases) {
         hotel::test::addFolioLine(database(), c.line);
         expected += c.counts;
@@ -429,6 +461,90 @@ TEST_F(DayClose, TheLedgerBalanceCountsEachKindOfOpenLineOfTheStaysInHouse)
 }
 
 }  // namespace
+
+// Each close keeps the in-house guests' whole open balance as the day's
+// closing balance, on the day before's as its opening, and the control
+// sheet of the next day opens on it, the month's opening on the last close
+// of the month before. A database whose closes kept the running sum of
+// those balances gets the same rows from its upgrade, and its sheets open
+// on them.
+TEST_F(DayClose, EachCloseKeepsTheInHouseBalanceAndTheNextSheetOpensOnIt)
+{
+    guestRoom(101);
+    guestRoom(102);
+    line(101, "SR002", "18000");
+    line(102, "SR002", "596");
+    // The closes before: the month's last, and the day before the first here.
+    seed("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 700)", {QDate(2026, 11, 30)});
+    seed("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 1000)", {day.addDays(-1)});
+    const auto inHouse = [&] {
+        Money total;
+        for (int room : {101, 102})
+            if (count("SELECT COUNT(*) FROM Master WHERE roomno = ? AND gust = 1", {room}) > 0)
+                total += balance(room);
+        return total;
+    };
+    // Each day's change: a payment, a check-out, a charge.
+    const std::function<void(const QDate&)> changes[] = {
+        [&](const QDate&) {},
+        [&](const QDate& d) { line(101, "SP004", "0", "N", 0, "12000", d); },
+        [&](const QDate&) { hotel::test::endStay(database(), 102); },
+        [&](const QDate& d) { line(101, "SR002", "2429.5", "N", 0, "0", d); },
+    };
+    std::vector<std::pair<QDate, Money>> closes{{QDate(2026, 11, 30), Money::fromTaka(700)},
+                                                {day.addDays(-1), Money::fromTaka(1000)}};
+    QDate d = day;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        change(d);
+        const DayCloseResult r = closeDay(database(), clerkContext(), d, CloseRunner::ServiceEntry, Money());
+        ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
+        closes.emplace_back(d, inHouse());
+        d = d.addDays(1);
+    }
+    // Each day's balance is its own: no two days alike.
+    for (size_t i = 2; i < closes.size(); ++i)
+        EXPECT_NE(closes[i].second, closes[i - 1].second) << i;
+    const auto rowsHold = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (size_t i = 1; i < closes.size(); ++i) {
+            const auto& [day, closing] = closes[i];
+            SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+            if (i > 1) {
+                EXPECT_EQ(Money::fromSql(database().scalar("SELECT TDate_Balance FROM tblAcc_Report WHERE TDate = ?",
+                                                           {day})),
+                          closing);
+                EXPECT_EQ(Money::fromSql(database().scalar("SELECT Opening FROM tblAcc_Report WHERE TDate = ?", {day})),
+                          closes[i - 1].second);
+            }
+            const reports::LedgerControl sheet = reports::runLedgerControl(database(), day.addDays(1));
+            EXPECT_EQ(sheet.figures.opening.today, closing);
+            EXPECT_EQ(sheet.figures.opening.mtd, Money::fromTaka(700));
+        }
+    };
+    rowsHold("kept by the closes");
+
+    // The same closes as the older release kept them: each balance the day
+    // before's plus the day's in-house balance.
+    {
+        const hotel::test::FixtureRows rows(database());
+        Money running;
+        for (size_t i = 1; i < closes.size(); ++i) {
+            const Money opening = running;
+            running += closes[i].second;
+            database().exec("UPDATE tblAcc_Report SET Opening = ?, TDate_Balance = ? WHERE TDate = ?",
+                            {opening.toSql(), running.toSql(), closes[i].first});
+        }
+        database().exec("UPDATE tblSchemaVersion SET fldVersion = 4 WHERE fldModule = 'nightaudit'");
+    }
+    EXPECT_EQ(reports::runLedgerControl(database(), day.addDays(2)).figures.opening.today,
+              Money::fromTaka(1000) + closes[2].second + closes[3].second);
+    schema::upgrade(database());
+    rowsHold("mended by the upgrade");
+    // Upgraded once: a later start leaves them.
+    schema::upgrade(database());
+    rowsHold("after a later start");
+}
 
 // A check-in while the day is closed: it waits for the close, then is
 // refused for the closed day; every stay of the night's snapshot has its
