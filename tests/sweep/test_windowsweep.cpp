@@ -488,6 +488,9 @@ protected:
         db.exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype, serType, outlet) VALUES"
                 "('SF001', 'CHICKEN BIRYANI', 500, 0, 'Indian', 'FOOD', 'Restaurant', 'Restaurant')");
         db.exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
+        // A currency with its rate: a foreign amount typed makes its Taka.
+        db.exec("INSERT INTO Currency(CurName, CurRemarks, CurCountry, CurrRateSale, CurRate) VALUES('USD', "
+                "'US DOLLAR', 'USA', 110, 109.5)");
         test::addRoom(db, {.no = 101});
         test::addRoom(db, {.no = 102});
         test::addStay(db, {.room = 101});
@@ -833,6 +836,10 @@ protected:
     // them: those whose names fall to it).
     void sweep(const QString& name, int part = 0, int parts = 1);
     int m_part = 0, m_parts = 1;
+    // Opens the window `name`, fills it to its bounds and types past each
+    // bound (sweepFigures below).
+    void sweepFigures(const QString& name);
+    QStringList figureFaults;
 };
 
 void WindowSweep::sweep(const QString& name, int part, int parts)
@@ -966,6 +973,232 @@ void WindowSweep::sweep(const QString& name, int part, int parts)
     }
 }
 
+// The figures a window works out from its boxes as the clerk types (a
+// product, a total, a balance): the window opened as a menu opens it (New
+// pressed), every list given its first item by the Down key, and every
+// typed box the largest number its kind takes; then each box a clerk types
+// into typed past its bound key by key, and left by Tab. Held for every
+// window, besides what the window fixture fails on (an "Error..." box, a
+// failure stopped, an unexpected-exception line in the error log):
+// - no message shows while the clerk types, at any key;
+// - no figure the window shows (a read-only box, a label) is past the most
+//   any amount is kept to (kMostEntered);
+// - one Tab out of a box shows one refusal at most.
+namespace {
+
+// The largest text a typed box takes, and a text past it: nines, two more
+// than the bound's whole digits (the keys pass through every magnitude on
+// the way). A box of no declared kind gets the sweep's long number.
+std::pair<QString, QString> boundTexts(const QLineEdit* e)
+{
+    const std::optional<entry::TypedBox> kind = entry::typedBox(e);
+    if (!kind)
+        return {QString(), QStringLiteral("99999999999999")};
+    const QString most = kind->range.max.toString(kind->range.decimals);
+    const qsizetype whole = most.indexOf(QLatin1Char('.')) < 0 ? most.size() : most.indexOf(QLatin1Char('.'));
+    return {most, QString(whole + 2, QLatin1Char('9'))};
+}
+
+// The figures a window shows that are past any amount kept: its read-only
+// boxes' and labels' numbers.
+QStringList figuresPastEveryBound(const QWidget* window)
+{
+    QStringList out;
+    const auto check = [&](const QWidget* w, const QString& text) {
+        const std::optional<double> n = numberShown(text);
+        if (n && std::fabs(*n) > kMostEntered.toDouble() + 0.005)
+            out << QStringLiteral("%1 shows %2").arg(w->objectName(), text);
+    };
+    for (const QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->isReadOnly() && e->isVisibleTo(window))
+            check(e, e->text());
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisibleTo(window))
+            check(l, l->text());
+    return out;
+}
+
+}  // namespace
+
+// The boxes that still break a rule of the figures' sweep, each named with
+// why: "window/box", what it does. The sweep fails on any other, and on one
+// named here that keeps the rules now (take it off the list).
+const std::vector<KnownException> kKnownFigureExceptions = {
+    // Messages the windows show at every key, by their own rule: a search
+    // run as the parameter is typed, and a name or designation refused at
+    // each digit typed. No figure is worked out.
+    {"frmbuffetmenu/txtParameter", "its search runs and answers at every key"},
+    {"frmuserpesk/txtUserName", "a digit is refused at the key"},
+    {"frmuserpesk/txtDesignation", "a digit is refused at the key"},
+    // One Tab out of a refused box shows its refusal twice (the box's leave
+    // runs again as the focus comes back to it and goes on); the cause is
+    // not traced yet.
+    {"frmhotel1/txtNo_Night", "its refusal shows twice on one Tab"},
+    {"frmhotel1/txtRate", "its refusal shows twice on one Tab"},
+    {"frmhotel1/txtDiscountTk", "its refusal shows twice on one Tab"},
+    {"frmadvancelist/txtNo_Night", "its refusal shows twice on one Tab"},
+    {"frmadvancelist/txtRate", "its refusal shows twice on one Tab"},
+    {"frmadvancelist/txtDiscountTk", "its refusal shows twice on one Tab"},
+    {"frmhotel2/txt1_14", "its refusal shows twice on one Tab"},
+    {"frmhotel2/txt1_17", "its refusal shows twice on one Tab"},
+    {"frmhotel2/txt1_18", "its refusal shows twice on one Tab"},
+    {"frmcompanyentry/txtPostCode", "its refusal shows twice on one Tab"},
+    {"frmcompanyentry/txtRate", "its refusal shows twice on one Tab"},
+    {"frmfunmaster/txtnoofday", "its refusal shows twice on one Tab"},
+    {"frmforeigncurrency/txtRoomNo", "its refusal shows twice on one Tab"},
+    {"frmservice/box1", "its refusal shows twice on one Tab"},
+    {"frmserviceupdatenew/box2", "its refusal shows twice on one Tab"},
+};
+
+bool isKnownFigureException(const QString& fault)
+{
+    for (const KnownException& k : kKnownFigureExceptions)
+        if (fault.startsWith(QString::fromLatin1(k.where) + QLatin1Char(':')))
+            return true;
+    return false;
+}
+
+void WindowSweep::sweepFigures(const QString& name)
+{
+    m_name = name;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    if (!window)
+        return;
+    form = windowNameOf(window);
+    const auto messagesSince = [&](int from) {
+        QStringList out;
+        const auto& shown = prompts.shown();
+        for (int i = from; i < shown.size(); ++i)
+            if (shown[i].kind == QLatin1String("message"))
+                out << shown[i].text.simplified();
+        return out;
+    };
+    // Every list its first item, by the key a clerk picks it with.
+    for (QComboBox* c : window->findChildren<QComboBox*>()) {
+        QPointer<QComboBox> held = c;
+        if (!window || !shownOnItsPage(c, window) || !c->isEnabled() || c->count() == 0 || !c->currentText().isEmpty())
+            continue;
+        step(QStringLiteral("picking in %1").arg(c->objectName()), [&] {
+            held->setFocus(Qt::TabFocusReason);
+            settle();
+            if (held)
+                key(held, Qt::Key_Down);
+        });
+    }
+    // Every typed box the largest number its kind takes.
+    QHash<QString, QString> most;
+    if (window)
+        for (QWidget* w : boxesOf(window)) {
+            QLineEdit* e = lineOf(w);
+            const QString text = e ? boundTexts(e).first : QString();
+            if (text.isEmpty())
+                continue;
+            most.insert(w->objectName(), text);
+            QPointer<QWidget> held = w;
+            step(QStringLiteral("filling %1").arg(w->objectName()), [&] {
+                type(w, text);
+                if (held && window)
+                    key(lineOf(held), Qt::Key_Tab);
+            });
+            if (!window)
+                break;
+        }
+    prompts.clear();
+    const int boxCount = window ? int(boxesOf(window).size()) : 0;
+    for (int b = 0; b < boxCount && window; ++b) {
+        const QList<QWidget*> boxes = boxesOf(window);
+        if (b >= boxes.size())
+            break;
+        QPointer<QWidget> box = boxes[b];
+        QLineEdit* e = lineOf(box);
+        if (!e)
+            continue;
+        const QString boxName = box->objectName().isEmpty() ? QStringLiteral("box%1").arg(b) : box->objectName();
+        const QString what = m_name + QLatin1Char('/') + boxName;
+        const QString past = boundTexts(e).second;
+        step(what + QStringLiteral(" entered"), [&] {
+            showPageOf(box, window);
+            box->setFocus(Qt::TabFocusReason);
+        });
+        if (!box || !window)
+            continue;
+        const int typing = int(prompts.shown().size());
+        QStringList shownPast;
+        step(what + QStringLiteral(" typed past its bound"), [&] {
+            lineOf(box)->clear();
+            for (const QChar c : past) {
+                if (!box || !lineOf(box))
+                    return;
+                key(lineOf(box), keyOf(c), QString(c));
+                settle();
+                if (window)
+                    for (const QString& f : figuresPastEveryBound(window))
+                        if (!shownPast.contains(f))
+                            shownPast << f;
+            }
+        });
+        for (const QString& m : messagesSince(typing))
+            figureFaults << QStringLiteral("%1: a message while typing: \"%2\"").arg(what, m);
+        for (const QString& f : shownPast)
+            figureFaults << QStringLiteral("%1 typed: %2, past any amount kept").arg(what, f);
+        if (!box || !window)
+            continue;
+        const int leaving = int(prompts.shown().size());
+        step(what + QStringLiteral(" left by Tab"), [&] {
+            if (box && lineOf(box))
+                key(lineOf(box), Qt::Key_Tab);
+        });
+        const QStringList refusals = messagesSince(leaving);
+        if (refusals.size() > 1)
+            figureFaults << QStringLiteral("%1: one Tab showed %2 messages: %3")
+                                .arg(what)
+                                .arg(refusals.size())
+                                .arg(refusals.join(QStringLiteral(" | ")));
+        if (window)
+            for (const QString& f : figuresPastEveryBound(window))
+                if (!shownPast.contains(f))
+                    figureFaults << QStringLiteral("%1 left: %2, past any amount kept").arg(what, f);
+        // Back to its largest figure, put there by the program, for the
+        // next box's figures.
+        if (box && lineOf(box))
+            step(what + QStringLiteral(" put back"), [&] { lineOf(box)->setText(most.value(boxName)); });
+        prompts.clear();
+    }
+    step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
+    report::closePreviews();
+    closeStrays();
+    prompts.clear();
+}
+
+TEST_P(WindowSweep, EveryFigureWorkedOutAsTypedStaysInItsBoundWithNoMessage)
+{
+    // A window swept in parts has its figures swept once, with its first part.
+    QString param = QString::fromStdString(GetParam());
+    static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
+    if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch()) {
+        if (m.captured(2).toInt() != 1)
+            return;
+        param = m.captured(1);
+    }
+    sweepFigures(param);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    QStringList unknown;
+    QSet<QString> known;
+    for (const QString& f : figureFaults) {
+        if (isKnownFigureException(f))
+            known.insert(f.section(QLatin1Char(':'), 0, 0));
+        else
+            unknown << f;
+    }
+    EXPECT_TRUE(unknown.isEmpty()) << form.toStdString() << ":\n" << unknown.join(QLatin1Char('\n')).toStdString();
+    for (const KnownException& k : kKnownFigureExceptions)
+        if (QString::fromLatin1(k.where).startsWith(m_name + QLatin1Char('/')))
+            EXPECT_TRUE(known.contains(QString::fromLatin1(k.where)))
+                << k.where << " keeps the rules now: take it off the known exceptions";
+}
+
 TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
 {
     const QString param = QString::fromStdString(GetParam());
@@ -1011,6 +1244,60 @@ TEST_F(WindowSweep, FindsABoxThatTakesAPartOfWhatWasTypedOrAZero)
                               "frmSweepMutants/txtOnPage with \"12abc\": stored 0",
                               "frmSweepMutants/txtAfterNew with \"12abc\": stored 0",
                               "frmSweepMutants/txtQty with \"12abc\" left: \"Please Insert the Proper Value......\" names no box"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(found))) << found << "\nfound:\n" << all.toStdString();
+}
+
+namespace {
+
+// The faults the figures' sweep is there to find: a total worked out as
+// the clerk types with no bound (shown past any amount kept), a message at
+// a key, and a refusal said twice on one Tab.
+class frmFigureMutants : public Form {
+public:
+    frmFigureMutants()
+    {
+        setObjectName(QStringLiteral("frmFigureMutants"));
+        auto* v = new QVBoxLayout(this);
+        qty = formkit::line(this, "txtQty");
+        price = formkit::line(this, "txtPrice");
+        twice = formkit::line(this, "txtTwice");
+        total = formkit::line(this, "txtTotal");
+        total->setReadOnly(true);
+        entry::quantityBox(qty, QStringLiteral("Qty"), Money::fromTaka(9999));
+        entry::moneyBox(price, QStringLiteral("Price"), AmountFloor::ZeroOrMore);
+        for (QWidget* w : std::initializer_list<QWidget*>{qty, price, twice, total})
+            v->addWidget(w);
+        const auto recompute = [this] {
+            total->setText(QString::number(qty->text().toDouble() * price->text().toDouble(), 'f', 2));
+        };
+        onSignal(qty, &QLineEdit::textChanged, this, recompute);
+        onSignal(price, &QLineEdit::textChanged, this, [this, recompute] {
+            if (price->text().size() > 12)
+                ui::msgBox(QStringLiteral("Price out of range"));
+            recompute();
+        });
+        formkit::onLeave(twice, [this] {
+            if (twice->text().size() > 12) {
+                ui::msgBox(QStringLiteral("Too large"));
+                ui::msgBox(QStringLiteral("Too large"));
+            }
+        });
+    }
+    QLineEdit *qty, *price, *twice, *total;
+};
+
+}  // namespace
+
+TEST_F(WindowSweep, FindsAFigurePastItsBoundAMessageAtAKeyAndARefusalSaidTwice)
+{
+    windows::registerWindow(QStringLiteral("frmFigureMutants"), [] { showForm<frmFigureMutants>(); });
+    sweepFigures(QStringLiteral("frmFigureMutants"));
+    windows::unregisterWindow(QStringLiteral("frmFigureMutants"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    const QString all = figureFaults.join(QLatin1Char('\n'));
+    for (const char* found : {"frmFigureMutants/txtQty typed: txtTotal shows",
+                              "frmFigureMutants/txtPrice: a message while typing: \"Price out of range\"",
+                              "frmFigureMutants/txtTwice: one Tab showed 2 messages"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(found))) << found << "\nfound:\n" << all.toStdString();
 }
 

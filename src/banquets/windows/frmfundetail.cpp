@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <optional>
+#include <stdexcept>
+
 namespace hotel {
 
 using namespace banquets;
@@ -256,9 +259,18 @@ void FunctionItemsWindow::total()
 {
     // A sum shown while the clerk types, of the price and persons read whole
     // (0 while either is not yet a number), as the save reads them.
+    // A product past what an amount is kept to shows nothing (the save
+    // refuses the boxes), never a figure no bill can hold.
     const Money price = entry::typedPeek(Text1[1]).value_or(Money());
     const Money persons = entry::typedPeek(Text1[2]).value_or(Money());
-    Text1[3]->setText(price.times(persons).toString());
+    std::optional<Money> product;
+    try {
+        if (const Money p = price.times(persons); p <= kMostEntered)
+            product = p;
+    } catch (const std::overflow_error&) {
+        // past any amount
+    }
+    Text1[3]->setText(product ? product->toString() : QString());
 }
 
 // The message names no box: the box it is about is marked, its text left.

@@ -18,9 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
+
+#include <stdexcept>
 
 namespace hotel {
 
@@ -253,16 +256,71 @@ void frmCurrencyToday::cboCurrencyName_Click(int line)
         txtExAmount[line - 1]->setText(exchange::plainNumber(*rate));
 }
 
+std::optional<Money> frmCurrencyToday::takaShown(int k) const
+{
+    const std::optional<Money> foreign = entry::typedPeek(txtFoAmount[k]);
+    if (!foreign)
+        return std::nullopt;
+    const NumberRange bound = exchange::amountRange();
+    try {
+        const Money taka = exchange::takaOf(*foreign, exchange::boxMoney(txtExAmount[k]->text()));
+        if (taka >= bound.min && taka <= bound.max)
+            return taka;
+    } catch (const std::overflow_error&) {
+        // past any amount: no Taka either
+    }
+    return std::nullopt;
+}
+
+std::optional<Money> frmCurrencyToday::totalShown() const
+{
+    // Each line's Taka is within the bound, so three of them add up within
+    // Money's range.
+    Money total;
+    for (QLineEdit* e : txtCuAmount)
+        total += exchange::boxMoney(e->text());
+    if (total > exchange::amountRange().max)
+        return std::nullopt;
+    return total;
+}
+
 void frmCurrencyToday::recompute(int line)
 {
     const int k = line - 1;
     if (txtFoAmount[k]->text().isEmpty())
         return;
     // A foreign amount that cannot be read yet shows no Taka (the save
-    // refuses its box), never the Taka of a 0 read in its place.
-    const std::optional<Money> foreign = entry::typedPeek(txtFoAmount[k]);
-    txtCuAmount[k]->setText(
-        foreign ? exchange::plainNumber(exchange::takaOf(*foreign, exchange::boxMoney(txtExAmount[k]->text()))) : QString());
+    // refuses its box), never the Taka of a 0 read in its place; nor does a
+    // product past the Taka's bound, which the clerk is told of once he
+    // leaves the box (no message at a key he types).
+    const std::optional<Money> taka = takaShown(k);
+    txtCuAmount[k]->setText(taka ? exchange::plainNumber(*taka) : QString());
+}
+
+bool frmCurrencyToday::figuresRefused(QLineEdit* typed, bool atSave)
+{
+    QLineEdit* past = nullptr;
+    for (int k = 0; k < 3 && !past; ++k)
+        if (entry::typedPeek(txtFoAmount[k]) && !txtFoAmount[k]->text().isEmpty() && !takaShown(k))
+            past = txtCuAmount[k];
+    if (!past && !totalShown())
+        past = txtTotalBDT;
+    if (!past)
+        return false;
+    // Said once: the focus given back to the box leaves another one, and a
+    // box left again with the same figures is still marked; the save says
+    // it again.
+    QString figures;
+    for (QLineEdit* e : txtFoAmount)
+        figures += e->text() + QLatin1Char('|');
+    if (m_refusing || (!atSave && figures == m_refusedFigures))
+        return true;
+    m_refusedFigures = figures;
+    const QScopedValueRollback once(m_refusing, true);
+    const QString name = past == txtTotalBDT ? QStringLiteral("Total Amount") : QStringLiteral("Currency in Bangladeshi Taka");
+    ui::msgBox(numberRefusal(name, exchange::amountRange()), ui::Icon::Information, QStringLiteral("Message"));
+    entry::focusField(typed);
+    return true;
 }
 
 void frmCurrencyToday::txtFoAmount_Change(int line)
@@ -271,14 +329,16 @@ void frmCurrencyToday::txtFoAmount_Change(int line)
         recompute(1);
 }
 
-void frmCurrencyToday::txtFoAmount_LostFocus(int line) { recompute(line); }
+void frmCurrencyToday::txtFoAmount_LostFocus(int line)
+{
+    recompute(line);
+    figuresRefused(txtFoAmount[line - 1]);
+}
 
 void frmCurrencyToday::prcTotalTaka()
 {
-    Money total;
-    for (QLineEdit* e : txtCuAmount)
-        total += exchange::boxMoney(e->text());
-    txtTotalBDT->setText(exchange::plainNumber(total));
+    const std::optional<Money> total = totalShown();
+    txtTotalBDT->setText(total ? exchange::plainNumber(*total) : QString());
 }
 
 // ---- buttons
@@ -307,6 +367,10 @@ bool frmCurrencyToday::amountsAccepted()
         // descriptions of lines 2 and 3 for the next row, their amounts 0.
         if (!entry::typedValue(txtFoAmount[k]))
             return false;
+        // A product past the Taka's bound leaves its box empty: refused
+        // here, never saved as no Taka.
+        if (!txtFoAmount[k]->text().isEmpty() && figuresRefused(txtFoAmount[k], true))
+            return false;
         const struct {
             QLineEdit* box;
             const char* name;
@@ -321,6 +385,8 @@ bool frmCurrencyToday::amountsAccepted()
                 && !entry::amountAccepted(b.box, QString::fromLatin1(b.name), b.floor))
                 return false;
     }
+    if (figuresRefused(txtFoAmount[0], true))
+        return false;
     return txtTotalBDT->text().isEmpty()
         || entry::amountAccepted(txtTotalBDT, QStringLiteral("Total Amount"), AmountFloor::ZeroOrMore);
 }

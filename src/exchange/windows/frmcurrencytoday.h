@@ -9,7 +9,10 @@
 // Leaving the room box opens the occupied-room picker frmrlistExchange,
 // which writes the in-house guest's particulars into this form.
 
+#include "core/money.h"
 #include "desktop/forms.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -72,9 +75,21 @@ public:
 private:
     void setSlipPreview();
     void recompute(int line);
+    // A line's Taka (0-based), foreign amount times rate, within what the
+    // slip keeps; nullopt when the amount cannot be read yet or the product
+    // is past the bound.
+    std::optional<Money> takaShown(int k) const;
+    // The lines' Taka summed, within the bound; nullopt past it.
+    std::optional<Money> totalShown() const;
+    // True when a line's product or the total is past the bound: said once
+    // for the figures typed (again only by the save), the focus back in
+    // `typed`.
+    bool figuresRefused(QLineEdit* typed, bool atSave = false);
     void printSlip(const QString& number);
     QString m_slipNo;
     bool m_filling = false;
+    bool m_refusing = false;
+    QString m_refusedFigures;
 };
 
 }  // namespace hotel

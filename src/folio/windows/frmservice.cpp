@@ -817,8 +817,11 @@ void frmservice::Text11_LostFocus()
 
 void frmservice::showTotal()
 {
-    lblTotalAmount->setText(
-        plainAmount(displayTotal(entry::typedPeek(Text11).value_or(Money()), boxMoney(Text16->text()), boxMoney(Text15->text()))));
+    // A sum past what an amount is kept to shows nothing: the save refuses
+    // the boxes that make it.
+    const Money total =
+        displayTotal(entry::typedPeek(Text11).value_or(Money()), boxMoney(Text16->text()), boxMoney(Text15->text()));
+    lblTotalAmount->setText(total <= kMostEntered && total >= Money() - kMostEntered ? plainAmount(total) : QString());
 }
 
 void frmservice::SSTab1_Click()
