@@ -357,12 +357,17 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
         rules);
 }
 
-// The handler runs when the widget gains the focus.
+// The handler runs when the widget gains the focus. A list's own pop-up
+// giving the focus back as it closes is no entering: a handler that fills
+// the list afresh on entry would empty it under the item the clerk has just
+// clicked, before the pick is taken.
 inline void onFocus(QWidget* w, std::function<void()> f, EventRules rules = {})
 {
     EventHook::install(
         w, QEvent::FocusIn,
-        [f = std::move(f)](QEvent*) {
+        [f = std::move(f)](QEvent* e) {
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason)
+                return false;
             ui::guarded(f);
             return false;
         },

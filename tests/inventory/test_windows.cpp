@@ -8,7 +8,11 @@
 #include "inventory/windows/frmmaterialinventoryreport.h"
 #include "support/captions.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,6 +211,68 @@ TEST_F(Inventory, RecipeWindowAsksAboutAnUnknownDish)
     f.cboDishCode_LostFocus();
     EXPECT_EQ(prompts.shown().last().title, "VALID RECIPE");
     EXPECT_EQ(f.cboDishCode->currentIndex(), -1);
+}
+
+namespace {
+
+void pause(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The clerk clicks the list open, waits as a hand does, and clicks its
+// first item: the list's own pop-up takes the focus and gives it back.
+void pickFirstWithTheMouse(QComboBox* box)
+{
+    box->window()->show();
+    // What the click on the closed list does: the focus by the mouse, then
+    // its pop-up.
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    box->showPopup();
+    pause(QApplication::doubleClickInterval() + 100);
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(view->isVisible()) << "the list did not open";
+    const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
+    QWidget* port = view->viewport();
+    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(port, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(port, &release);
+    pause(50);
+}
+
+}  // namespace
+
+// A list of one item that fills itself afresh whenever it is entered, picked
+// with the mouse: its pop-up giving the focus back is no entering, so the
+// pick stands and fills what it fills, with no question.
+TEST_F(Inventory, AOneItemListPickedWithTheMouseFillsItsBox)
+{
+    openWhisky();
+    database().exec("INSERT INTO Menu(repid, repname) VALUES('C0001', 'MOJITO')");
+    {
+        auto& f = test::openForm<frmMaterialReceive>();
+        f.cmdNew_Click();
+        pickFirstWithTheMouse(f.cboItemCode);
+        EXPECT_EQ(f.cboItemCode->currentText(), "WHISKY");
+        EXPECT_EQ(f.txtItemName->text(), "W001");
+        EXPECT_TRUE(prompts.shown().isEmpty()) << shownMessagesOf(prompts).join("\n").toStdString();
+    }
+    {
+        auto& f = test::openForm<frmMaterialRecipe>();
+        f.cmdNewEntry_Click();
+        pickFirstWithTheMouse(f.cboDishCode);
+        EXPECT_EQ(f.cboDishCode->currentText(), "C0001");
+        EXPECT_TRUE(prompts.shown().isEmpty()) << shownMessagesOf(prompts).join("\n").toStdString();
+    }
 }
 
 TEST_F(Inventory, TheFourWindowsOpenByName)
