@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace hotel;
@@ -167,4 +168,46 @@ TEST_F(EditLog, EachChoicePrintsItsRowsOfTheRange)
     EXPECT_EQ(r.windowTitle, "User Report...");
     EXPECT_EQ(report::formulaValue(r.formulas, "forDate"), "Report Date From 01-Mar-2024 To 10-Mar-2024");
     EXPECT_EQ(printed({r.selection, r.params}), "/Reservation Front/Person");
+}
+
+// The audit trail's print (User Report): an action, a form and a detail as
+// long as the program writes them print whole, over more lines where they
+// need them; none is cut to "###".
+TEST_F(EditLog, TheUserReportPrintsEachActionWhole)
+{
+    const QDate day(2024, 3, 5);
+    const struct {
+        const char* form;
+        const char* action;
+        const char* what;
+    } rows[] = {
+        {"Service Entry Form", "Dayclose : 10:15:30 PM", "Dayclosed : 03/05/2024"},
+        {"Split Bill", "Split Bill RegNo. : 202403050101(0000012345)", "Bill Preview Room No. : 101"},
+        {"Reverse Check In", "Reverse Check Out RegNo. : 202403050102", "Shift ID : 2"},
+        {"Rate Setting Form", "Frontoffice Service & Tax", "Service = 10.00, Tax = 15.00, Rate = 110.000000 $=Tk. 110"},
+    };
+    int id = 0;
+    for (const auto& r : rows)
+        seed("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat) "
+             "VALUES(?, ?, ?, ?, '10:15:30 PM', 'BOSS', ?)",
+             {++id, QString::fromLatin1(r.form), QString::fromLatin1(r.action), day, QString::fromLatin1(r.what)});
+    frmUserReport& f = test::openForm<frmUserReport>();
+    f.date1st->setDate(day);
+    f.date2nd->setDate(day);
+    f.OptionAll->click();
+    f.cmdpreview->click();
+    const report::ReportDocument& doc = report::lastDocument();
+    ASSERT_EQ(doc.templateName, "rptAudit.rpt");
+    ASSERT_GT(doc.pageCount(), 0);
+    QString text;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        for (const report::ReportItem& item : doc.pages[p].items)
+            EXPECT_FALSE(item.overflow) << item.text.toStdString();
+        text += doc.pageText(p);
+    }
+    EXPECT_FALSE(text.contains("###")) << text.toStdString();
+    for (const auto& r : rows)
+        for (const char* t : {r.action, r.what})
+            for (const QString& word : QString::fromLatin1(t).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_TRUE(text.contains(word)) << word.toStdString() << " of " << t;
 }
