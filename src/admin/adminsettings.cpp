@@ -2,6 +2,7 @@
 
 #include "core/password.h"
 #include "core/sitesettings.h"
+#include "admin/policeexport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,6 +60,45 @@ int promptPurpose(Database& db, const QString& typed)
             return purpose;
     }
     return 0;
+}
+
+std::optional<QString> policeCodeNotice(Database& db)
+{
+    const QString code = policeCode(db);
+    if (code.trimmed().isEmpty() || isPoliceCode(code) || readSetting(db, setting::policeCodeTold) == code)
+        return std::nullopt;
+    return QStringLiteral("The hotel's code with the police, \"%1\", kept from the earlier release, is not five "
+                          "digits, and the police export now refuses it. Set \"Hotel code with the police\" in %2 "
+                          "as the police gave it.")
+        .arg(code, siteSettingsPlace());
+}
+
+void policeCodeNoticeShown(Database& db) { writeSetting(db, setting::policeCodeTold, policeCode(db)); }
+
+QString promptPasswordCaption(int purpose)
+{
+    static const char* const what[] = {"the Admin item", "restaurant rebill", "housekeeping rebill"};
+    return QStringLiteral("Admin password prompt: ") + QLatin1String(what[qBound(1, purpose, 3) - 1]);
+}
+
+QString promptPasswordHelp(Database& db)
+{
+    const QStringList names = {setting::promptPassword(1), setting::promptPassword(2), setting::promptPassword(3)};
+    const QHash<QString, QString> hashes = siteSettings(db, names);
+    bool anySet = false;
+    for (const QString& n : names)
+        anySet = anySet || !hashes.value(n).isEmpty();
+    QStringList captions;
+    for (int purpose = 1; purpose <= 3; ++purpose)
+        captions << QLatin1Char('"') + promptPasswordCaption(purpose) + QLatin1Char('"');
+    const QString where = siteSettingsPlace() + QStringLiteral(": ") + captions.join(QStringLiteral(", "));
+    if (anySet)
+        return QStringLiteral("The administrator sets this prompt's passwords in ") + where + QLatin1Char('.');
+    return QStringLiteral("No password is set for this prompt yet, so it takes none. The administrator sets them "
+                          "in ")
+        + where
+        + QStringLiteral(". Until then, the Administrator gives a user the Admin item in General > User Management, "
+                         "\"Administration  Setup\".");
 }
 
 }  // namespace hotel::admin

@@ -8,6 +8,7 @@
 #include "core/db.h"
 
 #include <QString>
+#include <optional>
 
 namespace hotel::admin {
 
@@ -19,6 +20,8 @@ inline const QString backupPgDump = QStringLiteral("BackupPgDump");
 inline const QString purgeBackupFolder = QStringLiteral("PurgeBackupFolder");
 inline const QString policeCode = QStringLiteral("PoliceCode");
 inline const QString policeFolder = QStringLiteral("PoliceExportFolder");
+// The police code the Administrator was last told the export refuses.
+inline const QString policeCodeTold = QStringLiteral("PoliceCodeTold");
 // PromptPassword1 .. PromptPassword3
 QString promptPassword(int purpose);
 }  // namespace setting
@@ -32,6 +35,13 @@ QString backupFolder(Database& db);
 QString purgeBackupFolder(Database& db);
 QString policeExportFolder(Database& db);
 QString policeCode(Database& db);
+// What the Administrator is told once, at login, of a police code an earlier
+// release stored that the export now refuses (not five digits): the code, and
+// where it is set; nullopt when the code is sound, empty (the export's own
+// refusal says so), or the Administrator was told of this code already.
+std::optional<QString> policeCodeNotice(Database& db);
+// Marks the notice given, for the code stored now.
+void policeCodeNoticeShown(Database& db);
 
 // The database's name as backup file names end in it: the catalog of a
 // server connection, the file's base name of an embedded database.
@@ -46,5 +56,13 @@ void setPromptPassword(Database& db, int purpose, const QString& password);
 // purposes in order 1, 2, 3, the first match wins); 0 when none. A purpose
 // without a stored password matches nothing.
 int promptPurpose(Database& db, const QString& typed);
+// The caption Site Settings lists a purpose's password under ("Admin
+// password prompt: the Admin item").
+QString promptPasswordCaption(int purpose);
+// What the prompt's refusal says after its own words: where the three
+// passwords are set, by their captions; and when none is set, that the
+// prompt takes no word until one is, and how a user reaches the Admin item
+// meanwhile.
+QString promptPasswordHelp(Database& db);
 
 }  // namespace hotel::admin

@@ -62,10 +62,11 @@ bool siteCodeMatches(Database& db, const QString& key, const QString& typed)
     return !stored.isEmpty() && verifyPassword(typed, stored);
 }
 
+QString siteSettingsPlace() { return QStringLiteral("AdminSetup > Admin, section \"Admin\", \"Site Settings\""); }
+
 QString whereSiteSettingsAreSet()
 {
-    return QStringLiteral("The administrator sets the access words in AdminSetup > Admin, section \"Admin\", "
-                          "\"Site Settings\".");
+    return QStringLiteral("The administrator sets the access words in ") + siteSettingsPlace() + QLatin1Char('.');
 }
 
 QString whereWaitersAreEntered()

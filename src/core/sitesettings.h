@@ -38,6 +38,9 @@ bool siteCodeMatches(Database& db, const QString& key, const QString& typed);
 // Where the administrator changes the access words and the other settings,
 // as the windows that ask for a word tell their users.
 QString whereSiteSettingsAreSet();
+// The window itself, as a path of the menus: AdminSetup > Admin, section
+// "Admin", "Site Settings".
+QString siteSettingsPlace();
 // The second line of an order window's refusal of a waiter or staff id: where
 // the administrator enters them (a new hotel has none).
 QString whereWaitersAreEntered();

@@ -24,6 +24,11 @@ SiteSettingInfo word(const QString& key, const char* caption, const char* usedBy
     return {key, QString::fromUtf8(caption), SettingKind::Word, QString::fromUtf8(usedBy), QString::fromUtf8(delivered)};
 }
 
+SiteSettingInfo word(const QString& key, const QString& caption, const char* usedBy)
+{
+    return {key, caption, SettingKind::Word, QString::fromUtf8(usedBy), QString()};
+}
+
 SiteSettingInfo text(const QString& key, const char* caption, const char* usedBy, const QString& delivered = {})
 {
     return {key, QString::fromUtf8(caption), SettingKind::Text, QString::fromUtf8(usedBy), delivered};
@@ -71,12 +76,12 @@ QVector<SiteSettingInfo> build()
         word(reports::kRecapPasswordKey, "Recap password",
              "the recap window (Reports > Recapitulation Report, AdminSetup > Admin Report > Revenue Report; "
              "both hidden as delivered): opens the month and year recaps"),
-        word(admin::setting::promptPassword(1), "Admin password prompt: the Admin item",
+        word(admin::setting::promptPassword(1), admin::promptPasswordCaption(1),
              "the shared password prompt (AdminSetup > Admin Password, hidden as delivered): enables the Admin "
              "item for the rest of the run"),
-        word(admin::setting::promptPassword(2), "Admin password prompt: restaurant rebill",
+        word(admin::setting::promptPassword(2), admin::promptPasswordCaption(2),
              "the shared password prompt: opens the restaurant's rebill"),
-        word(admin::setting::promptPassword(3), "Admin password prompt: housekeeping rebill",
+        word(admin::setting::promptPassword(3), admin::promptPasswordCaption(3),
              "the shared password prompt: opens the housekeeping bill update"),
         {kShownMenuItemsKey, QStringLiteral("Menu items shown"), SettingKind::MenuItems,
          QStringLiteral("the main window: menu items hidden as delivered that this installation shows, each "

@@ -15,10 +15,13 @@
 #include "pos/rebillreads.h"
 #include "core/password.h"
 #include "shell/login.h"
+#include "shell/sitecatalogue.h"
 #include "core/sitesettings.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -412,7 +415,7 @@ TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
     EXPECT_FALSE(p.cmdOk->isEnabled());
     p.txtPW->setText("wrong");
     p.txtPW_Enter();
-    EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!\n\n" + whereSiteSettingsAreSet());
+    EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!\n\n" + promptPasswordHelp(database()));
     EXPECT_TRUE(p.txtPW->text().isEmpty());
     EXPECT_FALSE(p.cmdOk->isEnabled());
     p.txtPW->setText("rebill");
@@ -460,4 +463,46 @@ TEST_F(Users, ALoginToAnAccountWhoseValidityIsNoIsRefused)
     addUser("HERE", "pw", "User");
     EXPECT_FALSE(login::checkPassword(database(), "GONE", "pw").has_value());
     EXPECT_TRUE(login::checkPassword(database(), "HERE", "pw").has_value());
+}
+
+// The prompt's refusal, as the clerk types a word and presses Enter: it
+// names where the three words are set, by the captions Site Settings lists
+// them under; with none set, it says the prompt takes no word until one is,
+// and how a user reaches the Admin item meanwhile.
+TEST_F(Users, ThePromptsRefusalSaysWhereItsWordsAreSetAndWhatToDoWhenNoneIs)
+{
+    const auto typeAndEnter = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        for (const QChar c : text) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &k);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+    };
+    frmPassword& p = test::openForm<frmPassword>();
+    typeAndEnter(p.txtPW, "night-123");
+    EXPECT_EQ(p.txtPW->text(), "");
+    const QString none = prompts.lastText();
+    EXPECT_TRUE(none.startsWith("Sorry, invalid password, please try again ...!!!\n\n")) << none.toStdString();
+    EXPECT_TRUE(none.contains("No password is set for this prompt yet, so it takes none.")) << none.toStdString();
+    EXPECT_TRUE(none.contains("General > User Management, \"Administration  Setup\"")) << none.toStdString();
+    EXPECT_EQ(p.txtPW->toolTip(), promptPasswordHelp(database()));
+    for (int purpose = 1; purpose <= 3; ++purpose) {
+        // The caption the refusal names is the one Site Settings shows.
+        const shell::SiteSettingInfo* s = shell::findSiteSetting(setting::promptPassword(purpose));
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(none.contains(siteSettingsPlace() + ": ")) << none.toStdString();
+        EXPECT_TRUE(none.contains("\"" + s->caption + "\"")) << s->caption.toStdString();
+    }
+    prompts.clear();
+    setPromptPassword(database(), 1, "night-123");
+    typeAndEnter(p.txtPW, "night-124");
+    const QString set = prompts.lastText();
+    EXPECT_FALSE(set.contains("No password is set")) << set.toStdString();
+    EXPECT_TRUE(set.contains("The administrator sets this prompt's passwords in " + siteSettingsPlace() + ": \""
+                             + promptPasswordCaption(1) + "\""))
+        << set.toStdString();
+    typeAndEnter(p.txtPW, "night-123");
+    EXPECT_TRUE(p.cmdOk->isEnabled());
 }

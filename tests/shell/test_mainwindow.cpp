@@ -8,6 +8,8 @@
 #include "desktop/reportpreview.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/sitesettings.h"
+#include "admin/adminsettings.h"
 #include "support/testdb.h"
 
 #include <QAction>
@@ -214,6 +216,35 @@ TEST_F(MainWindow, AdministratorGetsEverythingButSpa)
     EXPECT_TRUE(m.roomChartLoaded());
     EXPECT_EQ(m.buttonCaption(40), "17-Dec-2026");
     EXPECT_TRUE(m.windowTitle().endsWith("(CLERK) :::..."));
+}
+
+// A police code an earlier release stored and took, which the export now
+// refuses, is told to the Administrator at his login, once, with where it
+// is set; a user who cannot mend it is not told, and a sound code is never
+// mentioned.
+TEST_F(MainWindow, AnOldPoliceCodeTheExportRefusesIsToldToTheAdministratorOnce)
+{
+    admin::writeSetting(database(), admin::setting::policeCode, "CXB0042");
+    addUser("boss", "pw", "Administrator");
+    addUser("clerk", "pw", "User", {});
+    loadAs("clerk", "pw");
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join("\n").toStdString();
+    forms::unloadAll();
+    loadAs("boss", "pw");
+    ASSERT_EQ(shownMessagesOf(prompts).size(), 1) << shownMessagesOf(prompts).join("\n").toStdString();
+    EXPECT_EQ(shownMessagesOf(prompts).front(),
+              "Police export: The hotel's code with the police, \"CXB0042\", kept from the earlier release, is not "
+              "five digits, and the police export now refuses it. Set \"Hotel code with the police\" in "
+              + siteSettingsPlace() + " as the police gave it.");
+    prompts.clear();
+    forms::unloadAll();
+    loadAs("boss", "pw");
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join("\n").toStdString();
+    forms::unloadAll();
+    admin::writeSetting(database(), admin::setting::policeCode, "12345");
+    admin::writeSetting(database(), admin::setting::policeCodeTold, "");
+    loadAs("boss", "pw");
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join("\n").toStdString();
 }
 
 TEST_F(MainWindow, StatusComparesExactlyAndNullRightsGrantNothing)

@@ -2,7 +2,6 @@
 
 
 #include "admin/adminsettings.h"
-#include "core/sitesettings.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -27,7 +26,6 @@ frmPassword::frmPassword(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Password"));
     txtPW = make<QLineEdit>(this, "txtPW");
     txtPW->setEchoMode(QLineEdit::Password);
-    txtPW->setToolTip(whereSiteSettingsAreSet());
     cmdOk = make<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
     cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
     auto* lay = new QVBoxLayout(this);
@@ -55,6 +53,7 @@ void frmPassword::Form_Load()
     resize(320, 240);   // 4800 x 3600 twips
     CenterForm(this, 0);
     txtPW->clear();
+    txtPW->setToolTip(admin::promptPasswordHelp(db()));
     cmdOk->setEnabled(false);
     m_purpose = 0;
 }
@@ -70,7 +69,7 @@ void frmPassword::txtPW_Enter()
 {
     const int purpose = admin::promptPurpose(db(), txtPW->text());
     if (purpose == 0) {
-        ui::msgBox(QStringLiteral("Sorry, invalid password, please try again ...!!!\n\n") + whereSiteSettingsAreSet(),
+        ui::msgBox(QStringLiteral("Sorry, invalid password, please try again ...!!!\n\n") + admin::promptPasswordHelp(db()),
                    ui::Icon::Information, QStringLiteral("Warning"));
         cmdOk->setEnabled(false);
         m_purpose = 0;

@@ -2,6 +2,7 @@
 #include "desktop/formkit.h"
 
 #include "guestlists.h"
+#include "admin/adminsettings.h"
 #include "admin/hub.h"
 #include "shell/windowrights.h"
 #include "core/audit.h"
@@ -846,6 +847,15 @@ void frmMDIHotel::MDIForm_Load()
     cSysTray1.setIntray(true);
     showBusinessDate();
     Timer1->start();
+    // A setting an earlier release kept that a desk now refuses is told to
+    // the one who can mend it, once.
+    if (m_administrator)
+        ui::guarded([this] {
+            if (const std::optional<QString> notice = admin::policeCodeNotice(db())) {
+                ui::msgBox(*notice, ui::Icon::Information, QStringLiteral("Police export"));
+                admin::policeCodeNoticeShown(db());
+            }
+        });
 }
 
 void frmMDIHotel::showBusinessDate() { m_buttons[40]->setText(LongDate(G().BusinessDate)); }
