@@ -247,6 +247,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     rounded << QStringLiteral("%1 AS sv").arg(poisa(QStringLiteral("x.sv")))
             << QStringLiteral("%1 AS vat").arg(poisa(QStringLiteral("x.vat")))
             << QStringLiteral("%1 AS gross").arg(taka(QStringLiteral("x.gross")))
+            << QStringLiteral("%1 AS grossp").arg(poisa(QStringLiteral("x.gross")))
             << QStringLiteral("%1 AS allowed").arg(taka(QStringLiteral("x.allowed")))
             << QStringLiteral("%1 AS net").arg(taka(QStringLiteral("(x.gross - x.allowed)")))
             << QStringLiteral("%1 AS advance").arg(taka(QStringLiteral("x.advance")))
@@ -257,7 +258,12 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                                         "(x.ur * 2 = x.d AND x.um % 2 = 1) THEN 1 ELSE 0 END)")));
     const QString rule = literal(kRule);
     texts << rule << QStringLiteral("'Sub Total  ' || %1").arg(moneysql::poisaTextSql(QStringLiteral("(%1)").arg(subTotal.join(QStringLiteral(" + ")))))
-          << moneysql::poisaTextSql(QStringLiteral("y.sv")) << moneysql::poisaTextSql(QStringLiteral("y.vat")) << rule
+          << moneysql::poisaTextSql(QStringLiteral("y.sv")) << moneysql::poisaTextSql(QStringLiteral("y.vat"))
+          // The gross goes to the whole Taka below: the rounding is shown,
+          // so that the lines above add up to the sub total under them.
+          << QStringLiteral("CASE WHEN y.gross * 100 <> y.grossp THEN %1 END")
+                 .arg(moneysql::poisaTextSql(QStringLiteral("(y.gross * 100 - y.grossp)")))
+          << rule
           << QStringLiteral("'Sub Total  ' || %1").arg(whole(QStringLiteral("y.gross"))) << whole(QStringLiteral("y.allowed"))
           << rule << QStringLiteral("'Sub Total  ' || %1").arg(whole(QStringLiteral("y.net")))
           << whole(QStringLiteral("y.advance"))
@@ -304,10 +310,24 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     const Money taxRate = rates.eof() ? Money() : rates.money(QStringLiteral("tax"));
     const QString serviceLabel = QStringLiteral("Service     %1%").arg(rateText(serviceRate));
     const QString vatLabel = QStringLiteral("Govt. VAT %1%").arg(rateText(taxRate));
-    const QVariant totals[] = {none,       none, serviceLabel, vatLabel, none, none, QStringLiteral("Discount/Adjustment"),
-                               none,       none, QStringLiteral("Advance Payment"), QStringLiteral("Refund"), none, none};
-    for (int i = 0; i < int(std::size(totals)); ++i)
-        layout.push_back({17 + i, totals[i]});
+    // The totals, each on a Flug of its own from 17 on; the rounding prints
+    // under the VAT, on its Flug.
+    const BillLine totals[] = {{17, none},
+                               {18, none},
+                               {19, serviceLabel},
+                               {20, vatLabel},
+                               {20, QStringLiteral("Rounding")},
+                               {21, none},
+                               {22, none},
+                               {23, QStringLiteral("Discount/Adjustment")},
+                               {24, none},
+                               {25, none},
+                               {26, QStringLiteral("Advance Payment")},
+                               {27, QStringLiteral("Refund")},
+                               {28, none},
+                               {29, none}};
+    for (const BillLine& t : totals)
+        layout.push_back(t);
     Q_ASSERT(int(layout.size()) == kBillLines);
 
     int billed = 0;

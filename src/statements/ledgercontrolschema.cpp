@@ -41,14 +41,17 @@ void registerLedgerControlSchema()
     // line is not on the bill), from which one INSERT ... SELECT writes the
     // lines.
     std::vector<Step> v2;
-    for (int line = 1; line <= kBillLines; ++line)
+    for (int line = 1; line <= 30; ++line)
         v2.push_back(Step::addColumn(QStringLiteral("tblBillHead"), text(QStringLiteral("fldLine%1").arg(line), 60)));
     registerModule(Module{QStringLiteral("ledgercontrol"),
                           {Version{1,
                                    {control, billHead, billSub, kRoomWiseBillView,
                                     // The bill's view joins each stay's lines to its head row.
                                     "CREATE INDEX ix_tblbillsub_card ON tblBillSub (fldWorkstation, Rcard)"}},
-                           Version{2, std::move(v2)}}});
+                           Version{2, std::move(v2)},
+                           // The whole-Taka rounding of the bill's gross, a line of its own.
+                           Version{3, {Step::addColumn(QStringLiteral("tblBillHead"),
+                                                       text(QStringLiteral("fldLine31"), 60))}}}});
 }
 
 }  // namespace hotel::reports
