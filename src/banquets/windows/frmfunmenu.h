@@ -5,6 +5,7 @@
 #include "desktop/forms.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -19,6 +20,7 @@ public:
     QComboBox* cboItemType;
     QLineEdit *txtItemCode, *txtItemName, *txtRate;
     QComboBox* cboItemCode;
+    QLabel* lblCodeNote;  // says that Enter in the type box makes the code
     QPushButton *cmdSave, *cmdEdit, *Cmddelete, *cmdRefresh, *cmdReport, *cmdClose;
 
     void cboItemType_Enter();
