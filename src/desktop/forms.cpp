@@ -259,6 +259,22 @@ static QRect workArea(const QRect& screen)
     return area.intersected(screen);
 }
 
+// Where a picker of its own that asks to stand beside its opener opens on
+// the screen: beside the working window in front, clear of its boxes, as a
+// picker in the area does; nullopt while no working window is in front.
+static std::optional<QPoint> besideItsOpener(const QWidget* w)
+{
+    if (!g_area || !g_area->isVisible())
+        return std::nullopt;
+    const QMdiSubWindow* opener = g_area->activeSubWindow();
+    if (!opener || !opener->isVisible() || opener->isMaximized())
+        return std::nullopt;
+    const QRect room(QPoint(0, 0), g_area->viewport()->size());
+    const QSize size = w->frameGeometry().size();
+    const QRect at = clearOfBoxes(opener, besideOpener(opener->geometry(), size, size, room), size, room);
+    return g_area->viewport()->mapToGlobal(at.topLeft());
+}
+
 // The room a window of its own opens in: the work area, below the title bar
 // of the working window in front (the one that opens it), so that it never
 // covers the title of the window it belongs to; the whole area when it would
@@ -324,10 +340,28 @@ public:
             }
         if (!opener)
             return false;
+        // The windows under this one keep the order they stood in: the
+        // area's own activating on the close raises the window it activates
+        // next (the oldest, often the room chart) over the ones the clerk was
+        // working in (the Function Sheet under its advance dialog). Each is
+        // put back under the one above it once the opener is active again.
+        QList<QPointer<QMdiSubWindow>> stack;
+        for (QMdiSubWindow* w : area->subWindowList(QMdiArea::StackingOrder))
+            if (w != sub)
+                stack << w;
         // Once the area has done its own activating on the close.
-        QTimer::singleShot(0, opener.data(), [opener] {
-            if (opener && opener->isVisible() && opener->mdiArea())
-                opener->mdiArea()->setActiveSubWindow(opener);
+        QTimer::singleShot(0, opener.data(), [opener, stack] {
+            if (!opener || !opener->isVisible() || !opener->mdiArea())
+                return;
+            opener->mdiArea()->setActiveSubWindow(opener);
+            QPointer<QMdiSubWindow> above = opener;
+            for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+                const QPointer<QMdiSubWindow>& w = *it;
+                if (!w || w == opener || !w->isVisible())
+                    continue;
+                w->stackUnder(above);
+                above = w;
+            }
         });
         return false;
     }
@@ -647,6 +681,9 @@ void show(QWidget* w)
                 place(f, f->placement(), from, area);
             else if (asked || f->placement() != Placement::Cascaded)
                 place(f, f->placement(), from, screen);
+            if (f->placement() == Placement::BesideOpener && !asked)
+                if (const std::optional<QPoint> at = besideItsOpener(f))
+                    f->move(*at);
         }
     }
     f->show();

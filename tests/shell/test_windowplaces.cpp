@@ -8,6 +8,8 @@
 #include "desktop/reportpreview.h"
 #include "folio/windows/frmpament.h"
 #include "exchange/windows/frmcurrencytoday.h"
+#include "banquets/windows/frmfunlist.h"
+#include "banquets/windows/frmfunmaster.h"
 #include "exchange/windows/frmrlistexchange.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/frmrlist.h"
@@ -22,6 +24,7 @@
 #include <QDialog>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QComboBox>
@@ -301,6 +304,43 @@ TEST_F(WindowPlaces, TheVacantRoomListCoversNoBoxOfTheBookingItFills)
     EXPECT_TRUE(work().contains(at));
     for (QWidget* b : std::initializer_list<QWidget*>{f.txtRoomNo, f.txtNoOfRoom, f.cboRType, f.DTPicker1, f.txtDep_date})
         EXPECT_FALSE(at.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+    forms::unloadAll();
+    QApplication::processEvents();
+}
+
+// Function Registration's list of the day's bookings, a window of its own,
+// opens beside the registration it fills, over none of its boxes; and each
+// of the registration's boxes has a caption beside it.
+TEST_F(WindowPlaces, TheFunctionOrderListCoversNoBoxOfTheRegistrationItFills)
+{
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(windows::open(QStringLiteral("frmfunmaster")));
+    QApplication::processEvents();
+    frmfunmaster& f = form<frmfunmaster>();
+    f.cmdReservation->click();
+    QApplication::processEvents();
+    QWidget* list = forms::findInstance(typeid(frmfunlist));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    const QRect at = list->frameGeometry();
+    EXPECT_TRUE(work().contains(at)) << "outside the work area";
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QList<QWidget*> boxes;
+    for (QLineEdit* e : f.findChildren<QLineEdit*>())
+        if (e->isVisibleTo(&f) && !qobject_cast<QComboBox*>(e->parentWidget()))
+            boxes << e;
+    boxes << f.txtCompany << f.cboHallName;
+    for (QWidget* b : boxes) {
+        EXPECT_FALSE(at.intersects(global(b))) << b->objectName().toStdString();
+        // Its caption: a label on its row, to its left.
+        bool captioned = false;
+        for (const QLabel* l : f.findChildren<QLabel*>())
+            if (l->isVisibleTo(&f) && !l->text().trimmed().isEmpty()) {
+                const QRect lr = global(l), br = global(b);
+                captioned = captioned || (lr.right() <= br.left() && lr.center().y() >= br.top() && lr.center().y() <= br.bottom());
+            }
+        EXPECT_TRUE(captioned) << b->objectName().toStdString() << " has no caption";
+    }
     forms::unloadAll();
     QApplication::processEvents();
 }

@@ -6,6 +6,9 @@
 
 #include "desktop/forms.h"
 #include "core/globals.h"
+#include "admin/windows/frmnightaudit.h"
+#include "banquets/windows/frmadvpayhall.h"
+#include "banquets/windows/frmfunction.h"
 #include "desktop/reportpreview.h"
 #include "exchange/windows/frmcurrencyentry.h"
 #include "exchange/windows/frmcurrencytoday.h"
@@ -181,4 +184,40 @@ TEST_F(WindowReturns, TheOrderWindowComesBackOnceTheTableChangeCloses)
     QWidget* back = forms::findInstance(typeid(frmRestOrder));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(notInFront(QStringLiteral("frmRestOrder"), back), QString());
+}
+
+// A receipt previewed from the banquet advance dialog, which the Function
+// Sheet opened over the room chart: once the preview closes, the dialog is
+// the active window in front, the Function Sheet right under it, and the
+// room chart (the area's oldest window, which the area activates next on a
+// close) stays behind them both.
+TEST_F(WindowReturns, ThePreviewOfTheAdvancesReceiptGivesBackTheWindowsUnderItInTheirOrder)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmNightAudit")));
+    settle();
+    QWidget* first = forms::findInstance(typeid(frmNightAudit));
+    ASSERT_TRUE(windows::open(QStringLiteral("frmfunction")));
+    settle();
+    QWidget* sheet = forms::findInstance(typeid(frmfunction));
+    ASSERT_TRUE(windows::open(QStringLiteral("frmadvpayhall")));
+    settle();
+    QWidget* advance = forms::findInstance(typeid(frmadvpayhall));
+    ASSERT_TRUE(first && sheet && advance);
+    report::ReportDocument receipt;
+    receipt.title = QStringLiteral("Money Receipt");
+    receipt.pages.resize(1);
+    report::frmReportPreview* preview = report::openPreview(receipt, report::WindowState::Normal);
+    settle();
+    ASSERT_NE(preview, nullptr);
+    subOf(preview)->close();
+    settle();
+    EXPECT_EQ(notInFront(QStringLiteral("the advance dialog"), advance), QString());
+    QList<QMdiSubWindow*> stack;
+    for (QMdiSubWindow* s : area.subWindowList(QMdiArea::StackingOrder))
+        if (s->isVisible())
+            stack.prepend(s);  // from the front back
+    ASSERT_GE(stack.size(), 3);
+    EXPECT_EQ(stack[0], subOf(advance));
+    EXPECT_EQ(stack[1], subOf(sheet)) << "under the dialog: " << stack[1]->windowTitle().toStdString();
+    EXPECT_GT(stack.indexOf(subOf(first)), 1);
 }
