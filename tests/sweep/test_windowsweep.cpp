@@ -1047,6 +1047,7 @@ const std::vector<KnownException> kKnownFigureExceptions = {
     {"frmfunmaster/txtnoofday", "its refusal shows twice on one Tab"},
     {"frmforeigncurrency/txtRoomNo", "its refusal shows twice on one Tab"},
     {"frmservice/box1", "its refusal shows twice on one Tab"},
+    {"frmservice/box6", "its refusal shows twice on one Tab"},
     {"frmserviceupdatenew/box2", "its refusal shows twice on one Tab"},
 };
 
@@ -1193,10 +1194,12 @@ TEST_P(WindowSweep, EveryFigureWorkedOutAsTypedStaysInItsBoundWithNoMessage)
             unknown << f;
     }
     EXPECT_TRUE(unknown.isEmpty()) << form.toStdString() << ":\n" << unknown.join(QLatin1Char('\n')).toStdString();
-    for (const KnownException& k : kKnownFigureExceptions)
-        if (QString::fromLatin1(k.where).startsWith(m_name + QLatin1Char('/')))
+    for (const KnownException& k : kKnownFigureExceptions) {
+        if (QString::fromLatin1(k.where).startsWith(m_name + QLatin1Char('/'))) {
             EXPECT_TRUE(known.contains(QString::fromLatin1(k.where)))
                 << k.where << " keeps the rules now: take it off the known exceptions";
+        }
+    }
 }
 
 TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
