@@ -42,6 +42,9 @@ Outlet describeBakery()
     o.defaultServiceCode = QStringLiteral("SBA01");
     o.openItems = false;
     o.pendingRoomLabel = QStringLiteral("R{room}");  // the pending grid names a room order "R305"
+    // The course boxes and buttons and "&Membership" stay hidden.
+    o.courseTools = false;
+    o.membershipTool = false;
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
 
     // ---- kitchen tickets: the lines not sent yet, marked sent (9) once printed

@@ -462,6 +462,29 @@ TEST_P(BillTab, ATypedDinersRoomIsLookedUpWhereTheOutletsTabDoesSo)
     EXPECT_EQ(w.cboCompany->currentText(), filled ? "ACME TRAVELS" : "");
 }
 
+// The tools each outlet's window shows: "&Membership", the course filter
+// with Course Edit and Course Fire, the diner's room box and "Open Code".
+TEST_P(BillTab, TheWindowShowsTheOutletsTools)
+{
+    struct Expected {
+        bool membership, courses, room, openCode;
+    };
+    const std::map<QString, Expected> expected = {
+        {"restaurant", {true, true, true, true}},   {"bakery", {false, false, true, false}},
+        {"bar", {false, false, false, false}},       {"finedining", {true, true, true, false}},
+        {"poolbar", {true, true, true, false}},
+    };
+    const Expected& e = expected.at(GetParam());
+    OrderWindow& w = window();
+    EXPECT_EQ(!w.cmdMembershipID->isHidden(), e.membership);
+    for (QWidget* course : std::initializer_list<QWidget*>{w.cboCourse1, w.cmdCourseUpdate, w.cmdCourseFire}) {
+        SCOPED_TRACE(course->objectName().toStdString());
+        EXPECT_EQ(!course->isHidden(), e.courses);
+    }
+    EXPECT_EQ(!w.cboRoomNo->isHidden(), e.room);
+    EXPECT_EQ(!w.cmdOpenCode->isHidden(), e.openCode);
+}
+
 // A pay mode typed and confirmed with Enter, with the keys a cashier
 // presses: "&Bill Receive" is ready and has the focus, and Space on it
 // receives the bill.
