@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/dbdriver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -208,27 +209,89 @@ bool FilesOnDisk::stillThere() const
 
 bool Database::filesStillOnDisk() const { return !m_filesReplaced && m_filesOnDisk.stillThere(); }
 
-// A save into files that are no longer on disk is refused before it begins.
-// The connection is then told not to copy its log into the file when it
-// closes: that copy would write its old pages over what the other
-// workstations saved since.
+// Whether this process holds the file `path` names now open: the shared
+// index (-shm) SQLite opened is held open, once for the process, for as long
+// as a connection to the database file is open.
+static bool heldByThisProcess(const QByteArray& path)
+{
+    quint64 device = 0, inode = 0;
+    if (!fileIdentity(path, device, inode))
+        return false;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
+        quint64 d = 0, i = 0;
+        if (fileIdentity(QFile::encodeName(fds.filePath(fd)), d, i) && d == device && i == inode)
+            return true;
+    }
+    return false;
+}
+
+// The saves a removed log still holds, copied into the file. When only the
+// log (-wal) was removed, the database file and its shared index (-shm)
+// still the ones the connection opened and no other log beside them, the
+// removed log, which the connection still holds, has the newest committed
+// state, and copying it into the file (a checkpoint) overwrites nothing.
+// The copy runs outside any transaction; a reader on an older snapshot can
+// leave it partial, so it counts only when every frame of the log was
+// copied. False when the copy is unsafe (another file or log took their
+// place) or was not whole.
+static bool copiedRemovedLog(sqlite3* handle, const QString& path)
+{
+    int moved = 0;
+    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved)
+        return false;
+    quint64 device = 0, inode = 0;
+    if (fileIdentity(QFile::encodeName(path + QLatin1String("-wal")), device, inode)
+        || !heldByThisProcess(QFile::encodeName(path + QLatin1String("-shm"))))
+        return false;
+    // The log emptied too, so that the shared index no longer points into
+    // it: a reader of any workstation then reads the file.
+    int frames = -1, copied = -1;
+    const int rc = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &frames, &copied);
+    return (rc == SQLITE_OK || rc == SQLITE_BUSY) && frames >= 0 && frames == copied;
+}
+
+// A save into files that are no longer on disk is refused before it begins,
+// each time. The connection is then told not to copy its log into the file
+// when it closes: that copy would write its old pages over what the other
+// workstations saved since, and the close would remove whatever log another
+// program has made under the log's name. Where the removed log can safely
+// be copied it is, at each refusal (once more copies only what a save of
+// another workstation committed into it since); otherwise the saves since
+// the last copy may be missing from the file. Either way every workstation
+// is to start again: one started now would share the shared index with
+// those still holding the removed log.
 void Database::refuseReplacedFiles(const QString& sql)
 {
     if (m_filesOnDisk.empty() || filesStillOnDisk())
         return;
+    sqlite3* handle = sqliteHandle(raw());
     if (!m_filesReplaced) {
         m_filesReplaced = true;
-        if (sqlite3* handle = sqliteHandle(raw()))
+        if (handle)
             sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
-    DbError e(QStringLiteral("The database file %1 was changed or removed by another program while this workstation "
-                             "had it open. This work was not saved. Close the program and start it again, then "
-                             "enter the work again.")
-                  .arg(file),
+    const QString again = QStringLiteral(" Close the program on every workstation and start it again, then enter the "
+                                         "work again.");
+    const bool copied = copiedRemovedLog(handle, file);
+    DbError e(copied ? QStringLiteral("The log %1-wal of the database file was removed by another program while this "
+                                      "workstation had it open. The saves it held were copied into the file, but this "
+                                      "work was not saved.")
+                               .arg(file)
+                           + again
+                     : QStringLiteral("The database file %1 was changed or removed by another program while this "
+                                      "workstation had it open. This work was not saved, and the saves made since the "
+                                      "database last copied its log (-wal) into the file may be missing from it.")
+                               .arg(file)
+                           + again,
               sql, DbErrorKind::FileReplaced);
-    e.setReason(QStringLiteral("the database file %1 was changed or removed by another program").arg(file));
-    e.setDetail(QStringLiteral("the database file or its log (-wal) on disk is not the one this connection opened"));
+    e.setReason(copied ? QStringLiteral("the log of the database file %1 was removed by another program").arg(file)
+                       : QStringLiteral("the database file %1 was changed or removed by another program").arg(file));
+    e.setDetail(copied ? QStringLiteral("the log (-wal) on disk was removed; the one this connection holds was copied "
+                                        "into the file")
+                       : QStringLiteral("the database file or its log (-wal) on disk is not the one this connection "
+                                        "opened"));
     e.setDuringWrite(true);
     throw e;
 }

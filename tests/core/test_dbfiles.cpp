@@ -283,7 +283,17 @@ namespace {
 QString replacedFileMessage(const QString& path)
 {
     return "The database file " + path + " was changed or removed by another program while this workstation had it "
-           "open. This work was not saved. Close the program and start it again, then enter the work again.";
+           "open. This work was not saved, and the saves made since the database last copied its log (-wal) into the "
+           "file may be missing from it. Close the program on every workstation and start it again, then enter the "
+           "work again.";
+}
+
+// The message when only the log was removed, and its saves were copied.
+QString removedLogMessage(const QString& path)
+{
+    return "The log " + path + "-wal of the database file was removed by another program while this workstation had "
+           "it open. The saves it held were copied into the file, but this work was not saved. Close the program on "
+           "every workstation and start it again, then enter the work again.";
 }
 
 }  // namespace
@@ -363,6 +373,44 @@ TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
         EXPECT_EQ(after->scalar("PRAGMA integrity_check").toString(), "ok");
         EXPECT_EQ(after->scalar("SELECT group_concat(who, ',') FROM t").toString(), "first");
     }
+}
+
+// The log alone removed by another program (unlinked, not by SQLite's own
+// exit) while saves committed since the last copy are only in it: the
+// refusal copies the removed log, which the connection still holds, into
+// the file, and the close copies nothing more; the saves are in the file
+// afterwards. Removed with its index, or beside a new log, the copy would be
+// unsafe and the refusal says the saves may be missing
+// (ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy).
+TEST(DatabaseFile, AFileWhoseLogAloneWasRemovedKeepsTheSavesTheLogHeld)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto db = Database::open(fileAt(path));
+    db->exec("CREATE TABLE t (a INTEGER, who TEXT)");
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (int i = 1; i <= 3; ++i)
+        db->exec("INSERT INTO t VALUES(?, ?)", {i, "kept"});
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0) << "the saves are in the log";
+    ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db->exec("INSERT INTO t VALUES(?, ?)", {9, "refused"});
+            ADD_FAILURE() << "a save went into a log no longer on disk";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+            EXPECT_EQ(e.message(), removedLogMessage(path));
+            EXPECT_EQ(e.plainReason(), "the log of the database file " + path + " was removed by another program");
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal")) << "the copy made no log of its own";
+    db.reset();
+    auto after = Database::open(fileAt(path));
+    EXPECT_EQ(after->scalar("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(after->scalar("SELECT group_concat(a, ',') FROM t").toString(), "1,2,3");
 }
 
 // The database file and its side files in any spelling, for the writers

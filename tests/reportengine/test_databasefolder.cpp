@@ -485,7 +485,7 @@ TEST_F(FolderWorkstation, Workstation)
                 say("= saved");
             } else {
                 // The refusal is what this workstation is asked to show.
-                prompts.expectError("was changed or removed by another program");
+                prompts.expectError("by another program while this workstation had");
                 say("= " + (int(prompts.shown().size()) > shownBefore ? prompts.lastText().toUtf8() : QByteArray("refused")));
             }
         } else if (command == "count" && words.size() == 2) {
@@ -586,9 +586,14 @@ TEST(FolderWorkstations, AWorkstationWhoseLogWasRemovedUnderItRefusesToSaveAndSa
     EXPECT_FALSE(heldDeleted(desk.pid(), path).isEmpty());
 
     EXPECT_EQ(desk.ask("log"), "gone");
+    // Removed by the second's exit with its index, after the second copied
+    // it: another program's log may take its place, so the desk copies
+    // nothing and says what may be missing.
     EXPECT_EQ(desk.ask("save desk 2"),
               "The database file " + path + " was changed or removed by another program while this workstation had "
-              "it open. This work was not saved. Close the program and start it again, then enter the work again.");
+              "it open. This work was not saved, and the saves made since the database last copied its log (-wal) "
+              "into the file may be missing from it. Close the program on every workstation and start it again, then "
+              "enter the work again.");
     {
         Station third("third", path);
         ASSERT_EQ(third.answer(), "open") << third.said().toStdString();
@@ -602,4 +607,48 @@ TEST(FolderWorkstations, AWorkstationWhoseLogWasRemovedUnderItRefusesToSaveAndSa
 
     EXPECT_EQ(Database::open(fileAt(path))->scalar("PRAGMA integrity_check").toString(), "ok");
     EXPECT_EQ(savesIn(path), (QStringList{"desk 1", "third 1"}));
+}
+
+// Five workstations commit ten saves, all still in the log, and another
+// program then removes the log (unlinks it: not SQLite's own exit, which
+// copies it into the file first). The desk's next save is refused, copying
+// the removed log, which every workstation still holds, into the file; the
+// others exit without saving and the desk exits last, with no copy of its
+// own at the close. Every save is in the file, and the file is whole.
+TEST(FolderWorkstations, TheSavesInALogRemovedUnderTheWorkstationsAreKeptWhenTheDeskExitsLast)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    if (!qEnvironmentVariable(kRole).isEmpty())
+        GTEST_SKIP() << "a workstation starts no others";
+    QTemporaryDir dir;
+    const QString path = newFile(dir);
+    const QStringList roles = {"desk", "second", "third", "fourth", "fifth"};
+    std::vector<std::unique_ptr<Station>> stations;
+    QStringList saved;
+    for (const QString& role : roles) {
+        stations.push_back(std::make_unique<Station>(role, path));
+        ASSERT_EQ(stations.back()->answer(), "open") << stations.back()->said().toStdString();
+    }
+    for (int n = 1; n <= 2; ++n)
+        for (qsizetype i = 0; i < roles.size(); ++i) {
+            ASSERT_EQ(stations[size_t(i)]->ask(QStringLiteral("save %1 %2").arg(roles[i]).arg(n).toUtf8()), "saved");
+            saved << QStringLiteral("%1 %2").arg(roles[i]).arg(n);
+        }
+    saved.sort();
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0) << "the saves are in the log";
+    ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+
+    Station& desk = *stations.front();
+    EXPECT_EQ(desk.ask("log"), "gone");
+    EXPECT_EQ(desk.ask("save desk 3"),
+              "The log " + path + "-wal of the database file was removed by another program while this workstation "
+              "had it open. The saves it held were copied into the file, but this work was not saved. Close the "
+              "program on every workstation and start it again, then enter the work again.");
+    for (size_t i = 1; i < stations.size(); ++i)
+        EXPECT_TRUE(stations[i]->quit()) << stations[i]->said().toStdString();
+    EXPECT_TRUE(desk.quit()) << desk.said().toStdString();
+
+    EXPECT_EQ(Database::open(fileAt(path))->scalar("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(savesIn(path), saved);
 }
