@@ -693,7 +693,7 @@ void registerOutletSchema()
         table(QStringLiteral("ChallanNo"), {b("kotno"), t("Cancelar", 30), t("Outlet", 50)}),
         "CREATE INDEX ix_ChallanNo_bill ON ChallanNo (Outlet, kotno)",
         table(QStringLiteral("tblUserReport"),
-              {notNull(b("fldId")), d("fldDate"), t("fldTime", 20), t("fldFromName", 50), t("fldTable"),
+              {notNull(b("fldId")), businessDay(d("fldDate")), t("fldTime", 20), t("fldFromName", 50), t("fldTable"),
                t("fldRoom"), t("fldBillNo", 20), t("fldKotNo", 20), t("fldItemName", 100), t("fldItemCode", 10),
                t("fldItemPrice", 20), t("fldQuentity", 20), t("fldEvent", 50), t("fldUser", 20)},
               {QStringLiteral("fldId")}),

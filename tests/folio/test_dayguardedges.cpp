@@ -104,8 +104,6 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
     const char* const kWithGuarded = "written only inside a save that also writes a guarded row of the same day (its "
                                      "audit row, its folio line or its receipt), which the database refuses on a "
                                      "closed day, and the whole save with it";
-    const char* const kHeld = "written only by a save that holds the business date first, refused on a workstation "
-                              "still showing a closed day";
     const char* const kBillDay = "an outlet's or a function's bill day: a bill of an earlier day stays open past the "
                                  "close, and its lines, discounts and splits take its own date";
     const char* const kLedger = "a ledger row dated by the bill or line it carries, one of an earlier day settled "
@@ -205,7 +203,6 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
         {"tblroomstatusdurty.dateofdeparture", kWork},
         {"sales.date", kBillDay},
         {"salesseperator.date", kBillDay},
-        {"tbluserreport.flddate", kHeld},
         {"tbldiscount.date", kBillDay},
         {"bill1.date", kBillDay},
         {"salessub.date", kBillDay},
