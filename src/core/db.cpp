@@ -1,7 +1,9 @@
 #include "core/db.h"
 
+#include "core/businessdate.h"
 #include "core/dbdriver.h"
 #include "core/errorlog.h"
+#include "core/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -723,24 +725,57 @@ void Database::rollback()
         m_lost = true;
 }
 
+// A save the day guard turned back because a close holds the business date
+// (PostgreSQL; throwGuardRefusal): its transaction wrote a row before its
+// first dated one, and waiting there could close a circle of waits with the
+// close.
+static bool turnedBackByTheClose(const DbError& e)
+{
+    return e.kind() == DbErrorKind::Retryable
+        && (e.message() + QLatin1Char(' ') + e.detail()).contains(QLatin1String(schema::kDayClosingRefusal));
+}
+
 void Database::retrying(const std::function<void()>& body, int attempts)
 {
     if (m_depth > 0) {
         body();
         return;
     }
-    for (int attempt = 1;; ++attempt) {
+    // Once turned back by the close, the save is run again holding the date
+    // before any row (in a transaction that the body's own joins), so that
+    // it waits for the close to end instead of spending its attempts while
+    // the close runs; it then meets the day the close leaves.
+    bool dateFirst = false;
+    for (int attempt = 1;;) {
         try {
-            body();
+            if (dateFirst) {
+                Transaction t(*this);
+                exec(businessDateHoldSql(m_dialect));
+                body();
+                t.commit();
+            } else {
+                body();
+            }
             return;
         } catch (const DbError& e) {
-            if (e.kind() != DbErrorKind::Retryable || attempt >= attempts || m_depth > 0)
+            if (e.kind() != DbErrorKind::Retryable || m_depth > 0)
+                throw;
+            if (turnedBackByTheClose(e)) {
+                // Holding the date, the guard lets the save past: turned
+                // back once more, something else holds it.
+                if (dateFirst)
+                    throw;
+                dateFirst = true;
+                continue;
+            }
+            if (attempt >= attempts)
                 throw;
         }
         // Let the winner finish first: a loser that came straight back could
         // take its first row again before the winner got it, and dead-lock
         // once more.
         QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(10, 30) * attempt));
+        ++attempt;
     }
 }
 

@@ -189,6 +189,11 @@ void Database::seedPermits(bool inTransaction)
 
 void Database::setFixtureSeeding(Database& db, bool on)
 {
+    // Begun inside an open transaction, the permits would hold in it (SQLite's
+    // rows go into it; PostgreSQL's settings, set for the connection, outlast
+    // it) and let its own rows past the refusals that every save meets.
+    if (on && !g_fixtureSeeding && db.inTransaction())
+        throw std::logic_error("Fixture rows are seeded outside a transaction: inside one the database's refusals hold");
     g_fixtureSeeding = on;
     if (on) {
         db.seedPermits(false);
@@ -216,11 +221,24 @@ void Database::endPermits(bool committing)
 
 // A refusal of the database's own guards (schema::installGuards) in the
 // program's words: a row dated a closed day is the closed day's refusal
-// with the business date as it stands; a change of a one-writer table past
-// its writer is the program fault it is.
+// with the business date as it stands; a save turned back while a close
+// holds the date (PostgreSQL) says so, and may be repeated (retrying waits
+// for the close); a change of a one-writer table past its writer is the
+// program fault it is.
 void Database::throwGuardRefusal(const DbError& e, const QString& sql)
 {
     const QString text = e.message() + QLatin1Char(' ') + e.detail();
+    if (text.contains(QLatin1String(schema::kDayClosingRefusal))) {
+        const QString reason = QStringLiteral("another workstation is closing the day; please save again once the "
+                                              "close has ended");
+        DbError closing(QStringLiteral("Another workstation is closing the day; please save again once the close has "
+                                       "ended."),
+                        sql, DbErrorKind::Retryable);
+        closing.setReason(reason);
+        closing.setDetail(e.detail().isEmpty() ? e.message() : e.detail());
+        closing.setDuringWrite(true);
+        throw closing;
+    }
     if (text.contains(QLatin1String(schema::kClosedDayRefusal))) {
         QDate current;
         const int at = text.indexOf(QLatin1String("business date "));

@@ -120,6 +120,47 @@ TEST_F(BusinessDate, TheDayCloseWaitsForASaveThatReadTheDate)
     EXPECT_EQ(stored(), day.addDays(1));
 }
 
+// On PostgreSQL a save whose transaction wrote a row before its first dated
+// one is turned back by the guard while the close holds the date (waiting
+// there could close a circle of waits with the close). Repeated, it holds
+// the date first, waits for the close and meets the day the close left,
+// instead of spending its attempts while the close runs. Where it cannot be
+// repeated (inside its caller's transaction) it says why in words of its own.
+TEST_F(BusinessDate, ASaveTurnedBackByTheCloseWaitsForItWhenRepeated)
+{
+    if (database().backend() != Backend::PostgreSQL)
+        GTEST_SKIP() << "SQLite's write lock keeps a second writer out of the close";
+    const auto rowsFirst = [&](Database& db, const QDate& shown) {
+        Transaction t(db);
+        db.exec("INSERT INTO tblNumber(fldKey, fldLast) VALUES('undated', 1)");
+        db.exec("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(1, 'booked', ?)", {shown});
+        t.commit();
+    };
+    const test::SaveDuringClose repeated = test::saveWhileTheDayCloses(
+        database(), settings(), day, [&](Database& db) { db.retrying([&] { rowsFirst(db, day); }); });
+    EXPECT_TRUE(repeated.failure.empty()) << repeated.failure;
+    EXPECT_TRUE(repeated.waited);
+    EXPECT_TRUE(repeated.refused);
+    EXPECT_EQ(repeated.message, "A row of this save is dated a day that is already closed; the business date is "
+                                "19-Dec-2026. Nothing was saved.");
+
+    QString reason;
+    const QDate next = day.addDays(1);
+    const test::SaveDuringClose once = test::saveWhileTheDayCloses(database(), settings(), next, [&](Database& db) {
+        Transaction outer(db);
+        try {
+            db.retrying([&] { rowsFirst(db, next); });
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::Retryable);
+            reason = e.plainReason();
+        }
+    });
+    EXPECT_TRUE(once.failure.empty()) << once.failure;
+    EXPECT_EQ(reason, "another workstation is closing the day; please save again once the close has ended");
+    EXPECT_EQ(test::rowCount(database(), "tblAudit"), 0);
+    EXPECT_EQ(test::rowCount(database(), "tblNumber", "fldKey = 'undated'"), 0);
+}
+
 // And the other way round: a save begun while the day is being closed
 // waits for the close, then is refused for the day it showed.
 TEST_F(BusinessDate, ASaveBegunDuringTheCloseWaitsAndIsRefused)

@@ -152,6 +152,14 @@ TEST_F(SeedingEnds, FixtureSeedingEndsWhenTheTestsBodyStarts)
     }
     EXPECT_FALSE(Database::fixtureSeeding());
     EXPECT_THROW(audit(5), DayClosedError);
+    {
+        // Opened inside a transaction it would let that transaction's own
+        // rows past the refusals: it is refused there.
+        Transaction t(database());
+        EXPECT_THROW({ const test::FixtureRows rows(database()); }, std::logic_error);
+        EXPECT_FALSE(Database::fixtureSeeding());
+        EXPECT_THROW(audit(8), DayClosedError);
+    }
     seed("INSERT INTO tblAudit(fldId, fldDetails, fldDate) VALUES(6, 'as it stood', ?)", {today.addDays(-1)});
     EXPECT_THROW(audit(7), DayClosedError);
     EXPECT_EQ(test::rowCount(database(), "tblAudit"), 4);

@@ -2,11 +2,11 @@
 // Rows the tests' support writes as a fixture does (the builders, a test's
 // own rows of earlier days): while a FixtureRows is open, a statement sent
 // outside a transaction passes the database's own refusals
-// (Database::setFixtureSeeding); inside a transaction, as in every save, they
-// hold. A test's body runs with the seeding ended (DatabaseTest::SetUp), so
-// that the program's statements meet the database as at a workstation; the
-// builders open one around their own rows, and a body writing rows of its
-// own that way opens one around them. Nested, the outer one decides.
+// (Database::setFixtureSeeding); in a transaction begun meanwhile they hold,
+// as in every save. It may not begin the seeding inside a transaction (that
+// transaction's own rows would pass), so a builder runs outside a test's own
+// transaction. A test's body runs with the seeding ended
+// (DatabaseTest::SetUp), as at a workstation. Nested, the outer one decides.
 
 #include "core/db.h"
 
