@@ -67,9 +67,9 @@ public:
     // transaction, each write outside one) first compares the files on disk
     // with those the connection opened, one stat of each, and a save that
     // finds them replaced is refused (DbErrorKind::FileReplaced), as is
-    // every later one on this connection, which then never copies its log
-    // into the file. Always true on PostgreSQL, whose server keeps its own
-    // files, and for an in-memory database.
+    // every later one on this connection, whose close then copies nothing
+    // (dbfiles.cpp: a removed log alone is copied at the refusal). Always true
+    // on PostgreSQL, whose server keeps its own files, and in memory.
     bool filesStillOnDisk() const;
 
     // Statements. Every value goes in as a bound parameter ('?' placeholders).
@@ -126,9 +126,9 @@ public:
     // Runs a whole save (body opens and commits its own Transaction). When the
     // database chose this save as a deadlock or serialization victim, the
     // rolled-back body is run again after a short random pause, up to
-    // `attempts` times in all, before the error reaches the caller. Inside an
-    // outer transaction the body runs once: only the outermost save can be
-    // repeated.
+    // `attempts` times in all (one turned back by a running close is run once
+    // more holding the date first, uncounted). Inside an outer transaction the
+    // body runs once: only the outermost save can be repeated.
     void retrying(const std::function<void()>& body, int attempts = 4);
 
     // Statements sent on this connection since it opened (or since the last
