@@ -5,12 +5,10 @@
 #include "reportengine/reportpdf.h"
 #include "reportengine/reporttext.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
-#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
