@@ -154,7 +154,7 @@ void selectWhenWritten(QLineEdit* e)
     if (e->property("hotelEntryWrittenWatched").toBool())
         return;
     e->setProperty("hotelEntryWrittenWatched", true);
-    QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+    onSignal(e, &QLineEdit::textChanged, e, [e] {
         if (!writtenWhileFocused(e))
             return;
         e->selectAll();
