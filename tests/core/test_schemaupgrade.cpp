@@ -58,9 +58,20 @@ TEST_F(SchemaUpgrade, TwentyWorkstationsStartingTogetherOnANewDatabaseAllSucceed
         ++withVersions;
         EXPECT_EQ(schema::installedVersion(*db, mod.name), mod.versions.back().number) << qPrintable(mod.name);
     }
-    // And the database's own refusals, made once (schema::installGuards).
-    EXPECT_EQ(variantNumber(db->scalar("SELECT COUNT(*) FROM tblSchemaVersion")), withVersions + 1);
-    EXPECT_EQ(variantNumber(db->scalar("SELECT COUNT(*) FROM tblSchemaVersion WHERE fldModule = 'guards'")), 1);
+    // And the database's own refusals and the kept day sums' triggers
+    // (schema::installGuards), each recorded once as a pseudo-module beside
+    // the modules' versions, and nothing else.
+    QStringList others;
+    db->forEach("SELECT fldModule FROM tblSchemaVersion ORDER BY fldModule", {}, [&](const RowView& r) {
+        const QString name = variantText(r.value("fldModule"));
+        bool isModule = false;
+        for (const schema::Module& mod : schema::modules())
+            isModule = isModule || (!mod.versions.empty() && mod.name == name);
+        if (!isModule)
+            others << name;
+        return true;
+    });
+    EXPECT_EQ(others.join(',').toStdString(), "daysums,guards");
     // Seed rows went in once.
     EXPECT_EQ(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDepartment")), 3);
     if (s.backend == Backend::PostgreSQL)
