@@ -470,8 +470,16 @@ template <class F, class... A>
 struct GuardedSlot<F, QtPrivate::List<A...>> {
     mutable F f;
     QString action;
+    // The connection's context: Qt drops the connection once it is
+    // destroyed, but not while its window is being closed or destroyed,
+    // when hiding it moves the focus and its controls still emit (an
+    // editable box's activated on its focus out), which would run a handler
+    // on a window whose own part is gone.
+    const QObject* context = nullptr;
     void operator()(A... a) const
     {
+        if (context && forms::closing(context))
+            return;
         ui::guarded(
             [&] {
                 auto args = std::forward_as_tuple(a...);
@@ -503,7 +511,7 @@ QMetaObject::Connection onSignal(S* sender, Signal signal, C* context, H handler
     using Slot = formkit::detail::GuardedSlot<decltype(formkit::detail::boundTo(context, std::move(handler))),
                                               typename QtPrivate::FunctionPointer<Signal>::Arguments>;
     return QObject::connect(sender, signal, context,
-                            Slot{formkit::detail::boundTo(context, std::move(handler)), action}, type);
+                            Slot{formkit::detail::boundTo(context, std::move(handler)), action, context}, type);
 }
 
 template <class S, class Signal, class C, class H>
