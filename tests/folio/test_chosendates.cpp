@@ -5,20 +5,18 @@
 // guests' and the rooms' chosen days into its history as they stand.
 
 #include "foliofixture.h"
+#include "bookingforms.h"
 #include "accounts/desk/cashierentry.h"
 #include "accounts/desk/ledgeredit.h"
 #include "admin/users.h"
 #include "arrivals/daylong.h"
 #include "arrivals/sharingguest.h"
-#include "banquets/registration.h"
-#include "banquets/reservation.h"
 #include "folio/checkout.h"
 #include "frontoffice/checkin.h"
 #include "frontoffice/profilestore.h"
 #include "nightaudit/dayclose.h"
 #include "outlets/outlet.h"
 #include "outlets/tablebooking.h"
-#include "reservations/booking.h"
 #include "roomchart/roomstatus.h"
 #include "sales/daysheet.h"
 #include "sales/offers.h"
@@ -84,65 +82,6 @@ protected:
         e.remarks = QStringLiteral("Leak");
         e.department = QStringLiteral("Housekeeping");
         return roomchart::saveRoomStatus(database(), clerk(), e);
-    }
-    static reservations::Booking roomBooking(int room, const QDate& arrival, const QDate& departure)
-    {
-        reservations::Booking b;
-        b.title = QStringLiteral("MR.");
-        b.firstName = QStringLiteral("JOHN");
-        b.lastName = QStringLiteral("SMITH");
-        b.nationality = QStringLiteral("UNITED KINGDOM");
-        b.company = QStringLiteral("N/A");
-        b.billing = QStringLiteral("GUEST");
-        b.payMethod = QStringLiteral("CASH");
-        b.roomType = QStringLiteral("DELUXE");
-        b.room = QString::number(room);
-        b.rooms = QStringLiteral("1");
-        b.adults = QStringLiteral("1");
-        b.children = QStringLiteral("0");
-        b.infants = QStringLiteral("0");
-        b.arrival = arrival;
-        b.nights = QString::number(arrival.daysTo(departure));
-        b.departure = departure;
-        b.rate = QStringLiteral("85");
-        b.rackRate = QStringLiteral("100");
-        b.discountPct = QStringLiteral("0");
-        b.discountAmount = QStringLiteral("0");
-        b.service = QStringLiteral("10");
-        b.vat = QStringLiteral("15");
-        return b;
-    }
-    static banquets::Reservation functionBooking(const QDate& functionDay, int days)
-    {
-        banquets::Reservation r;
-        r.functionDate = functionDay;
-        r.functionTime = QStringLiteral("18:00:00");
-        r.shift = QStringLiteral("DINNER");
-        r.event = QStringLiteral("MARRIAGE");
-        r.minPersons = r.maxPersons = r.setupFor = QStringLiteral("100");
-        r.functionType = r.contactPerson = r.inCharge = r.otherInstructions = QStringLiteral("N/A");
-        r.bookedBy = QStringLiteral("MR. RAHMAN");
-        r.payMode = QStringLiteral("SELF");
-        r.functionMode = QStringLiteral("CONFIRM");
-        r.companyName = r.companyAddress = r.companyPhone = r.hotelContact = QStringLiteral("N/A");
-        r.setupInstruction = r.notice = QStringLiteral("N/A");
-        r.days = QString::number(days);
-        r.endTime = QStringLiteral("23:00:00");
-        return r;
-    }
-    static banquets::Registration functionRegistration(const QDate& day, const QDate& functionDay, int days)
-    {
-        banquets::Registration r;
-        r.date = day;
-        r.functionDate = functionDay;
-        r.days = QString::number(days);
-        r.functionType = QStringLiteral("N/A");
-        r.shift = QStringLiteral("DINNER");
-        r.shiftCount = QStringLiteral("0");
-        r.persons = QStringLiteral("100");
-        r.host = QStringLiteral("MR. RAHMAN");
-        r.companyName = QStringLiteral("N/A");
-        return r;
     }
 };
 
@@ -240,7 +179,7 @@ TEST_F(ChosenDates, EverySaveStoresTheDayTheClerkTypedNotTheBusinessDate)
          [&](int n, const QDate& first, const QDate& last) {
              test::addRoom(database(), 541 + n);
              const reservations::BookingResult r =
-                 reservations::saveBooking(database(), clerk(), roomBooking(541 + n, first, last));
+                 reservations::saveBooking(database(), clerk(), test::roomBooking(541 + n, first, last));
              EXPECT_EQ(r.kind, reservations::BookingResult::Saved);
              return Params{r.lastKey()};
          },
@@ -329,7 +268,7 @@ TEST_F(ChosenDates, EverySaveStoresTheDayTheClerkTypedNotTheBusinessDate)
          // The last day is the function's first and the days typed.
          [&](int, const QDate& first, const QDate& last) {
              const banquets::ReservationResult res = banquets::saveReservation(
-                 database(), functionBooking(first, int(first.daysTo(last))), clerk());
+                 database(), test::functionBooking({}, first, int(first.daysTo(last))), clerk());
              EXPECT_EQ(res.kind, banquets::ReservationResult::Saved);
              return Params{res.bookingNo};
          },
@@ -337,7 +276,7 @@ TEST_F(ChosenDates, EverySaveStoresTheDayTheClerkTypedNotTheBusinessDate)
         {"tblfun_mst_mst.functiondate, functionenddate",
          [&](int, const QDate& first, const QDate& last) {
              const banquets::RegistrationResult res = banquets::registerFunction(
-                 database(), functionRegistration(today, first, int(first.daysTo(last))), clerk());
+                 database(), test::functionRegistration(today, first, int(first.daysTo(last))), clerk());
              EXPECT_EQ(res.kind, banquets::RegistrationResult::Saved);
              return Params{res.functionNo};
          },

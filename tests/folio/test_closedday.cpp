@@ -5,6 +5,7 @@
 // the new day, it books on that day.
 
 #include "foliofixture.h"
+#include "bookingforms.h"
 #include "accounts/desk/advance.h"
 #include "accounts/desk/cashierentry.h"
 #include "banquets/advances.h"
@@ -63,66 +64,6 @@ protected:
                         "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
                         "VALUES(?,?,?,400,'Cash','CASHIER','10:00:00 AM',0,0,'CA001','MR-17',0,1,?,?,'')",
                         {itemid, day.addDays(-3), booking, booking + QStringLiteral("-01"), QDate(1990, 1, 1)});
-    }
-    static reservations::Booking roomBooking(int room)
-    {
-        reservations::Booking b;
-        b.title = QStringLiteral("MR.");
-        b.firstName = QStringLiteral("JOHN");
-        b.lastName = QStringLiteral("SMITH");
-        b.nationality = QStringLiteral("UNITED KINGDOM");
-        b.company = QStringLiteral("N/A");
-        b.billing = QStringLiteral("GUEST");
-        b.payMethod = QStringLiteral("CASH");
-        b.roomType = QStringLiteral("DELUXE");
-        b.room = QString::number(room);
-        b.rooms = QStringLiteral("1");
-        b.adults = QStringLiteral("1");
-        b.children = QStringLiteral("0");
-        b.infants = QStringLiteral("0");
-        b.arrival = QDate(2027, 1, 10);
-        b.nights = QStringLiteral("2");
-        b.departure = QDate(2027, 1, 12);
-        b.rate = QStringLiteral("85");
-        b.rackRate = QStringLiteral("100");
-        b.discountPct = QStringLiteral("0");
-        b.discountAmount = QStringLiteral("0");
-        b.service = QStringLiteral("10");
-        b.vat = QStringLiteral("15");
-        return b;
-    }
-    static banquets::Reservation functionBooking(const QDate& on)
-    {
-        banquets::Reservation r;
-        r.bookingDate = on;
-        r.functionDate = QDate(2027, 1, 10);
-        r.functionTime = QStringLiteral("18:00:00");
-        r.shift = QStringLiteral("DINNER");
-        r.event = QStringLiteral("MARRIAGE");
-        r.minPersons = r.maxPersons = r.setupFor = QStringLiteral("100");
-        r.functionType = r.contactPerson = r.inCharge = r.otherInstructions = QStringLiteral("N/A");
-        r.bookedBy = QStringLiteral("MR. RAHMAN");
-        r.payMode = QStringLiteral("SELF");
-        r.functionMode = QStringLiteral("CONFIRM");
-        r.companyName = r.companyAddress = r.companyPhone = r.hotelContact = QStringLiteral("N/A");
-        r.setupInstruction = r.notice = QStringLiteral("N/A");
-        r.days = QStringLiteral("1");
-        r.endTime = QStringLiteral("23:00:00");
-        return r;
-    }
-    static banquets::Registration functionRegistration(const QDate& on)
-    {
-        banquets::Registration r;
-        r.date = on;
-        r.functionDate = QDate(2027, 1, 10);
-        r.days = QStringLiteral("1");
-        r.functionType = QStringLiteral("N/A");
-        r.shift = QStringLiteral("DINNER");
-        r.shiftCount = QStringLiteral("0");
-        r.persons = QStringLiteral("100");
-        r.host = QStringLiteral("MR. RAHMAN");
-        r.companyName = QStringLiteral("N/A");
-        return r;
     }
     void addFunctionBooking(qint64 no)
     {
@@ -288,7 +229,7 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
          [&](Database& db, const ClerkContext& c) { banquets::refundAdvances(db, 78, c); },
          "SELECT COUNT(*) FROM tblfunadvance WHERE advid = 991 AND refund = 1 AND refDate = ?"},
         {"a room booking", [&] { test::addRoom(database(), 361, QStringLiteral("DELUXE")); },
-         [&](Database& db, const ClerkContext& c) { reservations::saveBooking(db, c, roomBooking(361)); },
+         [&](Database& db, const ClerkContext& c) { reservations::saveBooking(db, c, test::roomBooking(361, QDate(2027, 1, 10), QDate(2027, 1, 12))); },
          "SELECT COUNT(*) FROM reseSub WHERE roomno = 361 AND entry = ?"},
         // The saves whose only dated row is their audit row.
         {"a line void",
@@ -334,11 +275,11 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
         // The function booking and the function's registration, each dated
         // by its save.
         {"a function booking", [] {},
-         [&](Database& db, const ClerkContext& c) { banquets::saveReservation(db, functionBooking(c.businessDate), c); },
+         [&](Database& db, const ClerkContext& c) { banquets::saveReservation(db, test::functionBooking(c.businessDate, QDate(2027, 1, 10), 1), c); },
          "SELECT COUNT(*) FROM tblfunmaster WHERE bookingdate = ?"},
         {"a function registration", [] {},
          [&](Database& db, const ClerkContext& c) {
-             banquets::registerFunction(db, functionRegistration(c.businessDate), c);
+             banquets::registerFunction(db, test::functionRegistration(c.businessDate, QDate(2027, 1, 10), 1), c);
          },
          "SELECT COUNT(*) FROM tblfun_mst_mst WHERE date = ?"},
     };
