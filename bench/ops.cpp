@@ -31,6 +31,7 @@
 #include "outlets/orderentry.h"
 #include "outlets/settlement.h"
 #include "reportlauncher/launcher.h"
+#include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
 #include "statements/inhousebill.h"
 #include "statements/ledgercontrol.h"
@@ -44,7 +45,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <QDateEdit>
 #include <QMap>
@@ -984,45 +986,287 @@ void Operations::frontCashFloor()
                {ws});
 }
 
-// A statement served from its closed days' kept sums sends the least SQL
-// there is for its figures: one SELECT per relation over the sums' index
-// (the days not closed yet from their lines), its work rows replaced and
-// read back as its print reads them. Its floor is that SQL, heard once from
-// the statement (inside a transaction rolled back) and then sent again as
-// plain statements, the writes in one transaction: its ratio is what the
-// program adds to the statements it must send.
-void Operations::sentAgain(const QString& name, const std::function<void()>& statement)
+// ---- The statements' floors: their own least SQL.
+//
+// A statement's figures are sums of its sources (a relation, its codes and
+// conditions, the columns summed) over nested periods ending on one day:
+// the day, the month and the year to date (or one span). Its floor sums
+// each relation in one SELECT: a relation whose groups are kept per closed
+// day is read from the kept sums through their index (fldKey, fldDay) for
+// its closed days and from its lines for the days not closed yet; any other
+// from its lines. Which grouped column, flag bit and summed column of a
+// kept row is which is the kept grouping's layout (reports::GroupSpec); the
+// tests on the groups, the sums and the rows written are the floor's own.
+// The sums are read exact and the rows written from them, each work table
+// in one multi-row INSERT: an INSERT ... SELECT would read the relations
+// again for each table.
+
+namespace {
+
+// One source of a statement's figures; `persons`: its covers are the bills'
+// persons, not its rows.
+struct FloorSource {
+    const reports::Source* source;
+    bool persons = false;
+};
+
+// What one source gives over one period.
+struct PeriodSums {
+    Money figure, service, tax, tips;
+    double cover = 0;
+};
+
+QString marks(qsizetype n)
 {
-    auto it = m_heard.find(name);
-    if (it == m_heard.end()) {
-        std::vector<std::pair<QString, Params>> heard;
-        m_db.setStatementObserver([&](const QString& sql, const Params& p) { heard.emplace_back(sql, p); });
-        try {
-            Transaction t(m_db);
-            statement();
-        } catch (...) {
-            m_db.setStatementObserver({});
-            closeWindows();
-            throw;
-        }
-        m_db.setStatementObserver({});
-        closeWindows();
-        it = m_heard.emplace(name, std::move(heard)).first;
-    }
-    Transaction t(m_db);
-    static const QRegularExpression transactional(QStringLiteral("^\\s*(BEGIN|COMMIT|ROLLBACK|SAVEPOINT|RELEASE)\\b"),
-                                                  QRegularExpression::CaseInsensitiveOption);
-    for (const auto& [sql, params] : it->second) {
-        if (transactional.match(sql).hasMatch())
-            continue;  // the floor's own transaction holds them all
-        const QString head = sql.trimmed().left(6).toUpper();
-        if (head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH")))
-            m_db.query(sql, params);
-        else
-            m_db.exec(sql, params);
-    }
-    t.commit();
+    QStringList q;
+    for (qsizetype i = 0; i < n; ++i)
+        q << QStringLiteral("?");
+    return q.join(QLatin1Char(','));
 }
+
+Params loweredValues(const QStringList& values)
+{
+    Params out;
+    for (const QString& v : values)
+        out << v.toLower();
+    return out;
+}
+
+// The bit of the kept grouping's flags that is `key`, one of a source's
+// conditions.
+qint64 flagOf(const reports::GroupSpec& spec, const QString& key)
+{
+    const qsizetype i = spec.flagKeys.indexOf(key);
+    if (i < 0)
+        throw DbError(QStringLiteral("the floor found no flag of %1 for one of its conditions").arg(spec.relation));
+    return qint64(4) << i;
+}
+
+// Every source's sums over each period (`firstDays`: each period's first
+// day, the narrowest first; every period ends on `last`), as
+// [source][period].
+std::vector<std::vector<PeriodSums>> floorSums(Database& db, const std::vector<FloorSource>& sources,
+                                               const std::vector<reports::GroupSpec>& specs,
+                                               const std::vector<QDate>& firstDays, const QDate& last)
+{
+    const size_t periods = firstDays.size();
+    std::vector<std::vector<PeriodSums>> out(sources.size(), std::vector<PeriodSums>(periods));
+    const QDate business = G().BusinessDate, from = firstDays.back();
+    QStringList relations;
+    for (const FloorSource& f : sources)
+        if (!relations.contains(f.source->relation, Qt::CaseInsensitive))
+            relations << f.source->relation;
+    for (const QString& relation : relations) {
+        const auto found = std::find_if(specs.begin(), specs.end(), [&](const reports::GroupSpec& s) {
+            return s.relation.compare(relation, Qt::CaseInsensitive) == 0;
+        });
+        if (found == specs.end())
+            throw DbError(QStringLiteral("the floor has no grouping of %1").arg(relation));
+        const reports::GroupSpec& spec = *found;
+        // The period a day falls in: 0 the narrowest.
+        Params bucketParams;
+        QString bucket = QStringLiteral("0");
+        if (periods > 1) {
+            bucket = QStringLiteral("CASE");
+            for (size_t i = 0; i + 1 < periods; ++i) {
+                bucket += QStringLiteral(" WHEN <day> >= ? THEN ") + QString::number(i);
+                bucketParams << firstDays[i];
+            }
+            bucket += QStringLiteral(" ELSE ") + QString::number(periods - 1) + QStringLiteral(" END");
+        }
+        const auto bucketOf = [&](const char* column) {
+            return QString(bucket).replace(QStringLiteral("<day>"), QLatin1String(column)) + QStringLiteral(" AS b");
+        };
+        const int groups = int(spec.groupColumns.size());
+        QStringList positions;
+        for (int i = 1; i <= groups + 2; ++i)
+            positions << QString::number(i);
+        QStringList parts;
+        Params params;
+        // The closed days from their kept sums ...
+        const bool kept = reports::keptPerDay(spec);
+        QDate linesFrom = from;
+        if (kept && from < business) {
+            QStringList cols;
+            for (int i = 0; i < groups; ++i)
+                cols << QStringLiteral("g%1 AS %2").arg(i).arg(spec.groupColumns[i]);
+            cols << QStringLiteral("k") << bucketOf("fldDay")
+                 << QStringLiteral("SUM(n) AS n");
+            for (int i = 0; i < spec.sumColumns.size(); ++i)
+                cols << QStringLiteral("SUM(s%1) AS s%1").arg(i);
+            parts << QStringLiteral("SELECT %1 FROM tblDaySums WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ? GROUP BY %2")
+                         .arg(cols.join(QStringLiteral(", ")), positions.join(QStringLiteral(", ")));
+            params += bucketParams;
+            params << spec.key() << from << std::min(last, business.addDays(-1));
+            linesFrom = business;
+        }
+        // ... and the other days from their lines.
+        if (linesFrom <= last) {
+            QStringList cols;
+            for (const QString& c : spec.groupColumns)
+                cols << QStringLiteral("LOWER(%1) AS %1").arg(c);
+            cols << (spec.flagExprs.isEmpty() ? QStringLiteral("0") : spec.flagExprs.join(QStringLiteral(" + ")))
+                        + QStringLiteral(" AS k")
+                 << bucketOf("date") << QStringLiteral("COUNT(*) AS n");
+            for (int i = 0; i < spec.sumColumns.size(); ++i)
+                cols << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(spec.sumColumns[i]).arg(i);
+            parts << QStringLiteral("SELECT %1 FROM %2 WHERE date >= ? AND date <= ? GROUP BY %3")
+                         .arg(cols.join(QStringLiteral(", ")), relation, positions.join(QStringLiteral(", ")));
+            params += spec.flagParams;
+            params += bucketParams;
+            params << linesFrom << last;
+        }
+        // Each source's test of a group (its grouped columns' values and
+        // its flags), once per distinct test, then its sums.
+        QStringList matchCols, matchKeys, sums;
+        Params matchParams;
+        std::vector<size_t> mine;
+        for (size_t s = 0; s < sources.size(); ++s) {
+            const reports::Source& src = *sources[s].source;
+            if (src.relation.compare(relation, Qt::CaseInsensitive) != 0)
+                continue;
+            mine.push_back(s);
+            QStringList tests;
+            Params testParams;
+            const auto grouped = [&](const QString& column, const QString& test, const QStringList& values) {
+                if (!spec.groupColumns.contains(column, Qt::CaseInsensitive))
+                    throw DbError(QStringLiteral("the floor's grouping of %1 has no column %2").arg(relation, column));
+                tests << test.arg(column, marks(values.size()));
+                testParams += loweredValues(values);
+            };
+            if (!src.codes.isEmpty())
+                grouped(QStringLiteral("scode"), QStringLiteral("%1 IN (%2)"), src.codes);
+            if (!src.itemTypes.isEmpty())
+                grouped(QStringLiteral("itemtype"), QStringLiteral("%1 IN (%2)"), src.itemTypes);
+            if (!src.itemTypesLeftOut.isEmpty())
+                grouped(QStringLiteral("itemtype"), QStringLiteral("%1 NOT IN (%2)"), src.itemTypesLeftOut);
+            if (!src.hall.isEmpty())
+                grouped(QStringLiteral("BanCon"), QStringLiteral("%1 IN (%2)"), {src.hall});
+            if (!src.foodType.isEmpty())
+                grouped(QStringLiteral("FoodType"), QStringLiteral("%1 IN (%2)"), {src.foodType});
+            // The source's conditions row by row are the flags of its own
+            // grouping; the day's "above 0" is the one a head adds.
+            reports::Source plain = src;
+            plain.positiveToday = false;
+            const reports::GroupSpec own = reports::groupSpecsOf(std::vector<const reports::Source*>{&plain}).front();
+            qint64 mask = 0, positive = 0;
+            for (const QString& key : own.flagKeys)
+                mask |= flagOf(spec, key);
+            if (src.positiveToday) {
+                const reports::HeadTable one{reports::Head{0, 0, {}, reports::Sign::AsSummed, reports::Cover::Lines, {src}}};
+                const reports::GroupSpec withDay = reports::groupSpecsOf(one).front();
+                for (const QString& key : withDay.flagKeys)
+                    if (!own.flagKeys.contains(key))
+                        positive |= flagOf(spec, key);
+            }
+            if (mask != 0)
+                tests << QStringLiteral("(k & %1) = %1").arg(mask);
+            const QString test = tests.isEmpty() ? QStringLiteral("1 = 1") : tests.join(QStringLiteral(" AND "));
+            const QString key = reports::conditionKey(test, testParams);
+            qsizetype m = matchKeys.indexOf(key);
+            if (m < 0) {
+                m = matchKeys.size();
+                matchKeys << key;
+                matchCols << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(test).arg(m);
+                matchParams += testParams;
+            }
+            const auto summed = [&](const QString& column) {
+                if (column.isEmpty())
+                    return QStringLiteral("0");
+                const qsizetype i = spec.sumColumns.indexOf(column);
+                if (i < 0)
+                    throw DbError(QStringLiteral("the floor's grouping of %1 sums no %2").arg(relation, column));
+                return QStringLiteral("s%1").arg(i);
+            };
+            const QString cover = sources[s].persons ? summed(QStringLiteral("person")) : QStringLiteral("n");
+            for (size_t p = 0; p < periods; ++p) {
+                QString when = QStringLiteral("m%1 = 1").arg(m);
+                if (p + 1 < periods)
+                    when += QStringLiteral(" AND b <= %1").arg(p);
+                if (p == 0 && positive != 0)
+                    when += QStringLiteral(" AND (k & %1) <> 0").arg(positive);
+                for (const QString& e : {summed(src.figure), summed(src.serviceColumn), summed(src.taxColumn),
+                                         summed(src.tipsColumn), cover})
+                    sums << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(when, e);
+            }
+        }
+        matchCols.prepend(QStringLiteral("x.*"));
+        const RecordSet rs = db.query(QStringLiteral("WITH g AS MATERIALIZED (SELECT %1 FROM (%2) x) SELECT %3 FROM g")
+                                          .arg(matchCols.join(QStringLiteral(", ")), parts.join(QStringLiteral(" UNION ALL ")),
+                                               sums.join(QStringLiteral(", "))),
+                                      matchParams + params);
+        int c = 0;
+        for (size_t s : mine)
+            for (size_t p = 0; p < periods; ++p) {
+                PeriodSums& x = out[s][p];
+                x.figure = rs.moneyAt(0, c++);
+                x.service = rs.moneyAt(0, c++);
+                x.tax = rs.moneyAt(0, c++);
+                x.tips = rs.moneyAt(0, c++);
+                x.cover = variantNumber(rs.at(0, c++));
+            }
+    }
+    return out;
+}
+
+// A head table's sources, in its order (each head's after the one before).
+std::vector<FloorSource> sourcesOf(const reports::HeadTable& heads)
+{
+    std::vector<FloorSource> out;
+    for (const reports::Head& h : heads)
+        for (const reports::Source& s : h.sources)
+            out.push_back({&s, h.cover == reports::Cover::Persons});
+    return out;
+}
+
+// Each head's figures over the periods: its sources' added, signed as the
+// head says, the covers as the head counts them.
+std::vector<std::vector<reports::Figures>> headFigures(const reports::HeadTable& heads,
+                                                       const std::vector<std::vector<PeriodSums>>& sums)
+{
+    std::vector<std::vector<reports::Figures>> out;
+    size_t next = 0;
+    for (const reports::Head& h : heads) {
+        std::vector<reports::Figures> f(sums.empty() ? 0 : sums.front().size());
+        for (size_t s = 0; s < h.sources.size(); ++s, ++next)
+            for (size_t p = 0; p < f.size(); ++p) {
+                const PeriodSums& x = sums[next][p];
+                f[p].amount += x.figure;
+                f[p].service += x.service;
+                f[p].tax += x.tax;
+                f[p].total += x.figure + x.service + x.tax;
+                f[p].cover += x.cover;
+            }
+        for (reports::Figures& x : f) {
+            if (h.sign == reports::Sign::Negated) {
+                x.amount = -x.amount;
+                x.service = -x.service;
+                x.tax = -x.tax;
+                x.total = -x.total;
+            }
+            x.cover = h.cover == reports::Cover::None ? 0 : reports::significant15(x.cover);
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// The rows of a work table in one statement.
+void insertValues(Database& db, const QString& table, const QStringList& columns, const std::vector<Params>& rows)
+{
+    QStringList tuples;
+    Params all;
+    const QString tuple = QStringLiteral("(%1)").arg(marks(columns.size()));
+    for (const Params& r : rows) {
+        tuples << tuple;
+        all += r;
+    }
+    db.exec(QStringLiteral("INSERT INTO %1(%2) VALUES %3").arg(table, columns.join(QStringLiteral(", ")),
+                                                               tuples.join(QStringLiteral(", "))),
+            all);
+}
+
+}  // namespace
 
 void Operations::revenueStatement()
 {
@@ -1030,9 +1274,186 @@ void Operations::revenueStatement()
     const reports::RevenueStatement s = reports::runRevenueStatement(m_db, day, int(m_hotel.rooms.size()));
     launchPreview(reports::revenueStatementRequest(m_db, s, Money()));
 }
+
+// The statement's heads and the rooms sold (the live room-rent and no-show
+// lines of paying stays) over the day, the month and the year of the last
+// closed day; the workstation's rows of its two work tables replaced in one
+// transaction; the guest-nights of the day-close snapshots summed; the rows
+// read back as the print reads them.
 void Operations::revenueStatementFloor()
 {
-    sentAgain(QStringLiteral("revenue statement"), [this] { revenueStatement(); });
+    const reports::Periods p = reports::Periods::of(G().BusinessDate.addDays(-1));
+    const reports::HeadTable& heads = reports::revenueStatementHeads();
+    reports::Source sold;
+    sold.relation = QStringLiteral("s1");
+    sold.figure = QStringLiteral("ammount");
+    sold.codes = {QStringLiteral("SR001"), QStringLiteral("SN001")};
+    sold.notVoided = true;
+    sold.roomsLeftOut = {QStringLiteral("2000"), QStringLiteral("4000"), QStringLiteral("6000"), QStringLiteral("7000"),
+                         QStringLiteral("8000")};
+    sold.guestTypesLeftOut = {QStringLiteral("Folio"), QStringLiteral("House Use"), QStringLiteral("COMPLIMENTARY")};
+    std::vector<FloorSource> sources = sourcesOf(heads);
+    sources.push_back({&sold});
+    const auto sums = floorSums(m_db, sources, reports::revenueStatementGroupSpecs(), {p.day, p.monthStart, p.yearStart}, p.day);
+    const auto figures = headFigures(heads, sums);
+    const QString ws = m_db.workstation();
+    std::vector<Params> admin, serVat;
+    for (size_t h = 0; h < heads.size(); ++h) {
+        const auto& f = figures[h];
+        Params a{heads[h].id, heads[h].group, heads[h].name}, v;
+        for (size_t i = 0; i < 3; ++i) {
+            a << qint64(std::llround(f[i].cover)) << f[i].amount.toSql() << f[i].total.toSql();
+            v << f[i].service.toSql() << f[i].tax.toSql();
+        }
+        a << int(h) << ws;
+        v << int(h) << ws;
+        admin.push_back(a);
+        serVat.push_back(v);
+    }
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM tblAdminRev WHERE fldWorkstation = ?"), {ws});
+        m_db.exec(QStringLiteral("DELETE FROM tblSerVatPesk WHERE fldWorkstation = ?"), {ws});
+        insertValues(m_db, QStringLiteral("tblAdminRev"),
+                     {QStringLiteral("fldId"), QStringLiteral("fldGrpId"), QStringLiteral("fldHead"), QStringLiteral("fldCoverT"),
+                      QStringLiteral("fldRevTod"), QStringLiteral("fldTotalTod"), QStringLiteral("fldCoverM"),
+                      QStringLiteral("fldRevMtd"), QStringLiteral("fldTotalMtd"), QStringLiteral("fldCoverY"),
+                      QStringLiteral("fldRevYtd"), QStringLiteral("fldTotalYtd"), QStringLiteral("fldOrder"),
+                      QStringLiteral("fldWorkstation")},
+                     admin);
+        insertValues(m_db, QStringLiteral("tblSerVatPesk"),
+                     {QStringLiteral("serT"), QStringLiteral("vatT"), QStringLiteral("serM"), QStringLiteral("vatM"),
+                      QStringLiteral("serY"), QStringLiteral("vatY"), QStringLiteral("fldOrder"), QStringLiteral("fldWorkstation")},
+                     serVat);
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN SDATE >= ? THEN COALESCE(Person, 0) ELSE 0 END), 0), "
+                              "COALESCE(SUM(CASE WHEN SDATE >= ? THEN COALESCE(Person, 0) ELSE 0 END), 0), "
+                              "COALESCE(SUM(COALESCE(Person, 0)), 0) FROM PreviusMaster WHERE (Roomno IS NULL OR "
+                              "Roomno NOT IN (2000, 4000, 6000, 7000, 8000)) AND SDATE >= ? AND SDATE <= ?"),
+               {p.day, p.monthStart, p.yearStart, p.day});
+    m_db.query(QStringLiteral("SELECT * FROM tblAdminRev WHERE fldWorkstation = ? ORDER BY fldId, fldOrder"), {ws});
+}
+
+void Operations::ledgerControlSheet()
+{
+    const QDate day = G().BusinessDate;
+    launchPreview(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
+}
+
+// The sheet's heads and the control figures the same relations give (the
+// paid outs, the refunds, the day's collections by cash, company and cheque,
+// and card) over the business date and its month; the workstation's rows
+// replaced; the opening balances; the rows read back as the print reads them.
+void Operations::ledgerControlFloor()
+{
+    const QDate day = G().BusinessDate, monthFirst(day.year(), day.month(), 1);
+    const reports::HeadTable& heads = reports::ledgerControlHeads();
+    const auto folio = [](const char* code) {
+        reports::Source s;
+        s.relation = QStringLiteral("s1");
+        s.figure = QStringLiteral("ammount");
+        s.codes = {QLatin1String(code)};
+        s.notVoided = true;
+        return s;
+    };
+    const auto collected = [](const char* figure) {
+        reports::Source s;
+        s.relation = QStringLiteral("vwDailyCollection");
+        s.figure = QLatin1String(figure);
+        s.serviceColumn = s.taxColumn = QStringLiteral("0");
+        return s;
+    };
+    const reports::Source figures[] = {folio("SP005"), folio("SR003"), collected("cash"), collected("Com + Cheque"),
+                                       collected("Card")};
+    std::vector<FloorSource> sources = sourcesOf(heads);
+    for (const reports::Source& s : figures)
+        sources.push_back({&s});
+    const auto sums = floorSums(m_db, sources, reports::controlSheetGroupSpecs(), {day, monthFirst}, day);
+    const auto byHead = headFigures(heads, sums);
+    const QString ws = m_db.workstation();
+    std::vector<Params> rows;
+    for (size_t h = 0; h < heads.size(); ++h) {
+        const reports::Figures &d = byHead[h][0], &m = byHead[h][1];
+        rows.push_back({heads[h].name, d.amount.toSql(), m.amount.toSql(), int(heads[h].id), d.service.toSql(),
+                        d.tax.toSql(), m.service.toSql(), m.tax.toSql(), ws});
+    }
+    {
+        Transaction t(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM tblGuestLedgerControl WHERE fldWorkstation = ?"), {ws});
+        insertValues(m_db, QStringLiteral("tblGuestLedgerControl"),
+                     {QStringLiteral("Head"), QStringLiteral("TodayAmt"), QStringLiteral("MtdAmt"), QStringLiteral("Flug"),
+                      QStringLiteral("TodaySer"), QStringLiteral("TodayVat"), QStringLiteral("MtdSer"),
+                      QStringLiteral("MtdVat"), QStringLiteral("fldWorkstation")},
+                     rows);
+        t.commit();
+    }
+    m_db.query(QStringLiteral("SELECT MAX(CASE WHEN TDate = ? THEN TDate_Balance END), "
+                              "MAX(CASE WHEN TDate = ? THEN TDate_Balance END) FROM tblAcc_Report WHERE TDate IN (?, ?)"),
+               {day.addDays(-1), monthFirst.addDays(-1), day.addDays(-1), monthFirst.addDays(-1)});
+    m_db.query(QStringLiteral("SELECT * FROM tblGuestLedgerControl WHERE fldWorkstation = ? ORDER BY Flug"), {ws});
+}
+
+void Operations::fnbRevenueYear()
+{
+    const QDate day = G().BusinessDate;
+    reports::runFnbRevenue(m_db, {day.addYears(-1).addDays(1), day});
+}
+
+// Every head's sales, adjustment, food and beverage sources over the year
+// ending on the business date, and the workstation's rows replaced.
+void Operations::fnbRevenueYearFloor()
+{
+    const QDate day = G().BusinessDate;
+    const reports::FnbHeadTable& heads = reports::fnbRevenueHeads();
+    std::vector<FloorSource> sources;
+    for (const reports::FnbHead& h : heads)
+        for (const auto* list : {&h.sales, &h.adjustments, &h.food, &h.beverage})
+            for (const reports::Source& s : *list)
+                sources.push_back({&s});
+    const auto sums = floorSums(m_db, sources, reports::fnbRevenueGroupSpecs(), {day.addYears(-1).addDays(1)}, day);
+    const QString ws = m_db.workstation();
+    std::vector<Params> rows;
+    size_t next = 0;
+    const auto take = [&](const std::vector<reports::Source>& list) {
+        PeriodSums total;
+        for (size_t i = 0; i < list.size(); ++i, ++next) {
+            const PeriodSums& x = sums[next][0];
+            total.figure += x.figure;
+            total.service += x.service;
+            total.tax += x.tax;
+            total.tips += x.tips;
+            total.cover += x.cover;
+        }
+        return total;
+    };
+    for (const reports::FnbHead& h : heads) {
+        const PeriodSums sales = take(h.sales), adjustment = take(h.adjustments), food = take(h.food),
+                         beverage = take(h.beverage);
+        Money f, b, gross = sales.figure;
+        if (h.gross == reports::Gross::FoodAndBeverage) {
+            f = food.figure;
+            b = beverage.figure;
+            gross = f + b;
+        } else if (h.gross == reports::Gross::SalesAsBeverage) {
+            b = sales.figure;
+        }
+        const Money net = sales.figure - adjustment.figure, service = sales.service - adjustment.service,
+                    vat = sales.tax - adjustment.tax;
+        rows.push_back({h.id, h.group, h.name, h.covers ? qint64(std::llround(sales.cover)) : qint64(0), f.toSql(),
+                        b.toSql(), gross.toSql(), adjustment.figure.toSql(), net.toSql(), sales.tips.toSql(),
+                        service.toSql(), vat.toSql(), (net + service + vat).toSql(), ws});
+    }
+    Transaction t(m_db);
+    m_db.exec(QStringLiteral("DELETE FROM tblFNBRev WHERE fldWorkstation = ?"), {ws});
+    insertValues(m_db, QStringLiteral("tblFNBRev"),
+                 {QStringLiteral("fldId"), QStringLiteral("fldGroup"), QStringLiteral("fldHead"), QStringLiteral("fldCover"),
+                  QStringLiteral("fldFood"), QStringLiteral("fldBeverage"), QStringLiteral("fldGross"),
+                  QStringLiteral("fldAdjustment"), QStringLiteral("fldNet"), QStringLiteral("fldTips"),
+                  QStringLiteral("fldService"), QStringLiteral("fldVat"), QStringLiteral("fldTotal"),
+                  QStringLiteral("fldWorkstation")},
+                 rows);
+    t.commit();
 }
 
 void Operations::roomControlFill()
@@ -1050,16 +1471,6 @@ void Operations::roomControlFloor()
                               "ON c.fldRoom = r.Room_No AND c.fldMonth = ? AND c.fldYear = ? ORDER BY r.Room_No")
                    .arg(nights.join(QStringLiteral(", "))),
                {G().BusinessDate.month(), G().BusinessDate.year()});
-}
-
-void Operations::ledgerControlSheet()
-{
-    const QDate day = G().BusinessDate;
-    launchPreview(reports::ledgerControlRequest(m_db, reports::runLedgerControl(m_db, day)));
-}
-void Operations::ledgerControlFloor()
-{
-    sentAgain(QStringLiteral("control sheet"), [this] { ledgerControlSheet(); });
 }
 
 void Operations::inHouseBill()
@@ -1193,16 +1604,6 @@ void Operations::inHouseBillFloor()
 }
 
 // ---------------------------------------------------------------- the table
-
-void Operations::fnbRevenueYear()
-{
-    const QDate day = G().BusinessDate;
-    reports::runFnbRevenue(m_db, {day.addYears(-1).addDays(1), day});
-}
-void Operations::fnbRevenueYearFloor()
-{
-    sentAgain(QStringLiteral("F & B revenue"), [this] { fnbRevenueYear(); });
-}
 
 void Operations::outletSettlement()
 {

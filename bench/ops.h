@@ -17,7 +17,6 @@
 #include "frontoffice/checkin.h"
 
 #include <functional>
-#include <map>
 #include <QString>
 #include <vector>
 
@@ -153,12 +152,8 @@ public:
     int diningRoom() const;   // an in-house room neither the long stay nor the leaving one
 
 private:
-    // The statements `statement` sends, heard at its first call, sent again.
-    void sentAgain(const QString& name, const std::function<void()>& statement);
-
     Database& m_db;
     const GeneratedHotel& m_hotel;
-    std::map<QString, std::vector<std::pair<QString, Params>>> m_heard;
 };
 
 // One row of the benchmark's table.

@@ -9,6 +9,7 @@
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "pos/paymodes.h"
+#include "statements/daysums.h"
 #include "statements/fnbrevenue.h"
 #include "statements/headengine.h"
 #include "statements/ledgercontrol.h"
@@ -515,6 +516,74 @@ TEST_F(GeneratedHotel, TheCheckOutWritesTheRowsItsFloorWrites)
         const auto& floorRows = f == byFloor.end() ? none : f->second;
         EXPECT_EQ(differences(floorRows.first, checkOutRows.first), "") << "rows written";
         EXPECT_EQ(differences(floorRows.second, checkOutRows.second), "") << "rows changed or removed";
+    }
+}
+
+// The statements' floors write, row for row and column for column, what
+// their statements write: each work table's rows of the workstation, from
+// the kept sums of the closed days (made first, as the first statement to
+// meet those days makes them) and the lines of the day not closed yet (the
+// control sheet's day, the last of the F & B revenue's year). Nothing else
+// is written by either. Besides the generated lines, the ones that tell a
+// floor's faults apart: charges and allowances of the day not closed yet,
+// a room-rent correction below 0 on the last closed day (the revenue
+// statement's day counts only rents above 0, its month and year every
+// one), allowances (heads taken off), a voided line and the house
+// account's rent (left out of the room heads).
+TEST_F(GeneratedHotel, TheStatementsFloorsWriteTheRowsTheStatementsWrite)
+{
+    build(8, 45);  // the revenue statement's day, month and year apart
+    const QDate today = G().BusinessDate, closed = today.addDays(-1);
+    const int room = hotel.inHouseRooms.front();
+    const test::FolioLineSpec lines[] = {
+        {.room = room, .scode = "SL002", .ammount = 700, .service = 70, .tax = 105, .date = today},
+        {.room = room, .scode = "DL002", .credit = 200, .service = 20, .tax = 30, .date = today},
+        {.room = room, .scode = "SM001", .ammount = 450, .bfast = "Y", .date = today},
+        {.room = room, .scode = "SR001", .ammount = -500, .date = closed},
+        {.room = room, .scode = "DR001", .credit = 300, .service = 30, .tax = 45, .date = closed},
+        {.room = 2000, .scode = "SR001", .ammount = 900, .date = closed},
+        {.room = room, .scode = "DM001", .credit = 80, .date = closed.addDays(-20)},
+    };
+    for (const test::FolioLineSpec& line : lines)
+        test::addFolioLine(database(), line);
+    Operations ops(database(), hotel);
+    reports::keepDaySums(database(), today.addYears(-1), closed);
+    const struct {
+        const char* operation;
+        std::vector<const char*> workTables;
+    } cases[] = {
+        {"revenue statement, day to year", {"tbladminrev", "tblservatpesk"}},
+        {"guest ledger control sheet", {"tblguestledgercontrol"}},
+        {"F & B revenue of a year", {"tblfnbrev"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const Operation* statement = nullptr;
+        for (const Operation& o : operationTable())
+            if (o.name == QLatin1String(c.operation))
+                statement = &o;
+        ASSERT_NE(statement, nullptr);
+        const auto run = [&] { statement->run(ops); };
+        const auto floor = [&] { statement->floor(ops); };
+        const QSet<QString> tables = tablesWrittenBy(database(), run) + tablesWrittenBy(database(), floor);
+        const Written byStatement = writtenBy(database(), tables, run);
+        const Written byFloor = writtenBy(database(), tables, floor);
+        QStringList expected;
+        for (const char* t : c.workTables) {
+            expected << QLatin1String(t);
+            EXPECT_TRUE(byStatement.count(QLatin1String(t)) && !byStatement.at(QLatin1String(t)).first.isEmpty()) << t;
+        }
+        for (const QString& table : tables) {
+            SCOPED_TRACE(table.toStdString());
+            EXPECT_TRUE(expected.contains(table)) << "written besides the work tables";
+            const auto s = byStatement.find(table), f = byFloor.find(table);
+            const std::pair<QStringList, QStringList> none;
+            const auto& statementRows = s == byStatement.end() ? none : s->second;
+            const auto& floorRows = f == byFloor.end() ? none : f->second;
+            EXPECT_EQ(differences(floorRows.first, statementRows.first), "") << "rows written";
+            EXPECT_EQ(differences(floorRows.second, statementRows.second), "") << "rows changed or removed";
+        }
+        report::closePreviews();
     }
 }
 
