@@ -56,6 +56,16 @@ pos::OrderForm describeGiftShopOrderForm()
     f.billBelow = {{"Label3", 0}, {"cbocharge", 1}, {"lblgName", 2, 4, true}, {"fraRestCancel", 0, 6, true},
                    {"DataGrid2", 0, 6, true}};
     f.billButtons = {"cmdOk", "cmdBillPrintDont", "cmdBillPrint", "cmdSave", "cmdClose", "cmdRef"};
+    f.ratesUnset = QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %...!!!");
+    f.settlementFocus = {"cmdBillPrint"};
+    f.unknownItem = QStringLiteral("Sorry item not foud: pick the item from the list...!!!");
+    // The bill's percentages, the discount they give and the amount received.
+    f.percentBoxes = {{"txtFoodDis", "Discount %"}, {"txtBeverageDis", "Beverage Discount %"}, {"txtDiscount", "Discount %"}};
+    f.amountBoxes = {{"txtDisamount", "Dis. Amount"}, {"txtAmount", "Amount"}};
+    f.lineRequired = {{"txtTableNo", "Insert the (Room No)...!!!", "txtTableNo"},
+                      {"txtItemCode", "Insert the (Item Code)...!!!", "txtItemCode"},
+                      {"txtPAX", "Insert the (Staff Id)...!!!", "txtPAX"}};
+    f.lineRequired += pos::itemBoxesRequired();
     f.focusTinted = {"txtTableNo",         "txtPAX",         "txtItemCode",   "txtOrderItemName", "txtOredrQty",
                      "txtOrderRate",       "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"};
     f.enterMoves = {{"txtWaiterNo", "txtItemCode"},      {"txtPAX", "txtOrderItemName"},
@@ -115,6 +125,7 @@ pos::Desk describeGiftShop()
     book.printedEditSaysSo = true;
     book.openLinesOrder = QStringLiteral("entrytime, LineId");
     d.book = book;
+    d.orderForm = describeGiftShopOrderForm();
     return d;
 }
 
@@ -168,15 +179,8 @@ pos::BillLineTexts giftShopLines()
 void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct, Pricing& p, const Pricing& since,
                const ClerkContext& clerk)
 {
-    pos::BillHead head;
-    head.bill = h.bill;
-    head.date = h.date;
-    head.table = h.table;
-    head.room = h.roomNo;
-    head.waiter = h.waiter;
-    head.orderType = h.serviceType;
+    pos::BillHead head = h;
     head.kotNo = QString::number(h.kotNo.trimmed().toLongLong());  // KotMain is a number here
-    head.pax = h.staffId;
     pos::BillDiscounts both;
     both.food = foodPct;
     both.beverage = foodPct;
@@ -195,11 +199,7 @@ void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct
 
 }  // namespace
 
-const pos::OrderForm& giftShopOrderForm()
-{
-    static const pos::OrderForm f = describeGiftShopOrderForm();
-    return f;
-}
+const pos::OrderForm& giftShopOrderForm() { return pos::required(giftShopDesk().orderForm); }
 
 const pos::Desk& giftShopDesk()
 {
@@ -444,17 +444,16 @@ RecalledBill recallBill(Database& db, const QString& typed)
     }
     // The bill's first unpaid line, with the bill's discount row (one per bill).
     const RecordSet rs = pos::firstOpenLine(db, giftShopDesk(), QStringLiteral("tableno"), table);
-    if (rs.isEmpty()) {
-        r.kind = RecalledBill::WrongTable;
+    if (rs.isEmpty())
         return r;
-    }
+    r.found = true;
     r.head.bill = qRound64(rs.number("kotno"));
     r.head.kotNo = rs.text("KotMain").trimmed();
-    r.head.staffId = qRound(rs.number("person"));
+    r.head.pax = qRound(rs.number("person"));
     r.head.waiter = rs.text("waiterno");
     r.head.date = rs.date("date");
-    r.head.roomNo = qRound(rs.number("roomno"));
-    r.head.serviceType = rs.text("time");
+    r.head.room = qRound(rs.number("roomno"));
+    r.head.orderType = rs.text("time");
     r.head.table = table;
     if (!rs.isNull("disc_bill")) {
         r.food = rs.money("Food");
@@ -548,7 +547,7 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
                     "userid = excluded.userid"),
                 {h.date, h.table, h.bill, s.DiscountRate.toSql(), damount.toSql(), s.BillNet.toSql(),
                  s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(), s.BillSubTotal.toSql(),
-                 p.total.toSql(), in.servicePct.toString(), in.vatPct.toString(), h.waiter, h.serviceType, h.roomNo,
+                 p.total.toSql(), in.servicePct.toString(), in.vatPct.toString(), h.waiter, h.orderType, h.room,
                  clerk.userId, p.orderNoList});
         // The lines printed, each with its share of the food discount to the
         // poisa, in one statement.
@@ -557,9 +556,9 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
                 {clerk.userId, foodPct.toSql(), foodPct.toSql(), h.bill});
         writeAudit(db, clerk, QStringLiteral("Gift Shop Bill Process"),
                    QStringLiteral("Room: ") + h.table + QStringLiteral(", Order No.: ") + h.kotNo +
-                       QStringLiteral(", Waiter ID: ") + QString::number(h.staffId) + QStringLiteral(", Dis.: ") +
+                       QStringLiteral(", Waiter ID: ") + QString::number(h.pax) + QStringLiteral(", Dis.: ") +
                        in.discountText + QStringLiteral(" % , ") + in.note,
-                   QStringLiteral("Type : ") + h.serviceType + QStringLiteral(", Bill No.: ") +
+                   QStringLiteral("Type : ") + h.orderType + QStringLiteral(", Bill No.: ") +
                        QString::number(h.bill) + QStringLiteral(", Net Amount: ") + s.BillNet.toString() +
                        QStringLiteral(" Tk."));
         return true;

@@ -15,6 +15,7 @@
 // count is fixed whatever the number of a bill's lines. Logic only.
 
 #include "pos/billlines.h"
+#include "pos/billrecall.h"
 #include "pos/billstate.h"
 #include "pos/orderbook.h"
 #include "pos/desk.h"
@@ -147,23 +148,13 @@ std::function<void()>& afterLineHeldHook();
 
 // ---- the bill page
 
-struct BillHead {
-    qint64 bill = 0;        // txtPrBillno
-    QDate date;             // txtdate
-    QString table;          // txtPrTableNo
-    int roomNo = 0;         // txtRoomNo
-    QString waiter;         // txtPrWaiter
-    QString serviceType;    // txtTime
-    QString kotNo;          // txtPrKotNo
-    int staffId = 0;        // txtPrPAX
-};
+// The bill page's head: its order type is the service type, its pax the
+// staff id.
+using BillHead = pos::BillHead;
 
-struct RecalledBill {
-    enum Kind { Loaded, WrongTable /* "Your table no is wrong, select another table...!!!" */ };
-    Kind kind = Loaded;
-    BillHead head;
-    QString guests;         // txtGuestName; empty with guestsFound false
-    bool guestsFound = false;
+// Not found: "Your table no is wrong, select another table...!!!". The
+// guests are empty with guestsFound false.
+struct RecalledBill : pos::BillRecall {
     Money food, beverage;   // txtFoodDis, txtBeverageDis
     // The bill's service charge and VAT percentages: the stay's for a room
     // in house, else srt2's (never the previous bill's).

@@ -217,14 +217,17 @@ LoadedBill loadBill(Database& db, const QString& room)
     if (rs.isEmpty())
         return b;
     b.found = true;
-    b.bill = qRound64(rs.number("kotno"));
-    b.orderNo = rs.text("KotMain");
-    b.staffId = int(rs.number("person"));
-    b.waiter = rs.text("waiterno");
-    b.date = rs.at(0, "date").toDate();
-    b.roomNo = int(rs.number("roomno"));
-    b.serviceKind = rs.text("time");
+    b.head.bill = qRound64(rs.number("kotno"));
+    b.head.table = room.trimmed();
+    b.head.kotNo = rs.text("KotMain");
+    b.head.pax = int(rs.number("person"));
+    b.head.waiter = rs.text("waiterno");
+    b.head.date = rs.at(0, "date").toDate();
+    b.head.room = int(rs.number("roomno"));
+    b.head.orderType = rs.text("time");
+    b.guestsFound = true;
     b.guests = roomGuests(db, roomNumber(room));
+    b.lines = billLines(db, b.head.bill);
     if (!rs.isNull("disc_bill")) {
         b.foodPct = rs.money("Food");
         b.beveragePct = rs.money("Beverage");

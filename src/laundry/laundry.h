@@ -9,6 +9,7 @@
 // anything. Logic only.
 
 #include "laundrydesk.h"
+#include "pos/billrecall.h"
 #include "pos/billstate.h"
 #include "pos/orderbook.h"
 #include "pos/orderdesk.h"
@@ -119,16 +120,9 @@ Money lineTotal(Money quantity, Money rate);
 
 // ---- the bill tab
 
-struct LoadedBill {
-    bool found = false;
-    qint64 bill = 0;
-    QString orderNo;        // txtPrKotNo
-    int staffId = 0;        // txtPrPAX
-    QString waiter;         // txtPrWaiter
-    QDate date;             // txtdate
-    int roomNo = 0;         // txtRoomNo
-    QString serviceKind;    // txtTime
-    QString guests;         // txtGuestName
+// The head's pax is the staff id, its order type the service kind; its
+// lines are the bill's own (billLines).
+struct LoadedBill : pos::BillRecall {
     Money foodPct, beveragePct;
 };
 // The room's open laundry bill (the lowest number when there are several).

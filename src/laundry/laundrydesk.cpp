@@ -56,15 +56,23 @@ pos::OrderForm describeLaundryOrderForm()
     pos::roomLineCaptions(f);
     f.chargeToCaption = QStringLiteral("Charge To ");
     f.totalPriceName = QStringLiteral("txtTotalprice");
+    f.unknownItem = QStringLiteral("Select a laundry item from the list...!!!");
     f.alreadyReceived = QStringLiteral("This bill is already received...!!!");
     f.billChanged = QStringLiteral("The bill has changed: preview it again");
     f.wholeNumbers = true;
     f.refusedChargeToFocused = false;
     // A line is stored only once the room, the item and the quantity are in.
+    f.settlementFocus = {"cmdBillPrint"};
+    // The bill's percentages, the discount they give and the amount received;
+    // the net the pricing writes, which the clerk can type over.
+    f.percentBoxes = {{"txtFoodDis", "Food Discount"}, {"txtBeverageDis", "Beverage Discount"}, {"txtDiscount", "Discount %"}};
+    f.amountBoxes = {{"txtDisamount", "Dis. Amount"}, {"txtAmount", "Amount"}, {"txtnet", "Net. Amount"}};
+    f.lineRequired = {{"txtTableNo"}, {"txtItemCode"}, {"txtOredrQty"}};
     f.requiredTrimmed = true;
     f.pickedLineToEdit = false;
     f.gridColumns = gridColumns();
     f.editEnablesGrid = true;
+    f.recallShowsOpenLines = false;  // the recalled bill's own lines
     return f;
 }
 
@@ -95,16 +103,13 @@ pos::Desk describeLaundry()
     book.quantityBound = Money::fromTaka(9999);
     book.sameItemOneLine = true;
     d.book = book;
+    d.orderForm = describeLaundryOrderForm();
     return d;
 }
 
 }  // namespace
 
-const pos::OrderForm& laundryOrderForm()
-{
-    static const pos::OrderForm f = describeLaundryOrderForm();
-    return f;
-}
+const pos::OrderForm& laundryOrderForm() { return pos::required(laundryDesk().orderForm); }
 
 const pos::Desk& laundryDesk()
 {

@@ -35,4 +35,15 @@ void roomLineCaptions(OrderForm& f)
     f.cancelCaptions[1] = QStringLiteral("SL No");
 }
 
+QVector<OrderForm::Required> itemBoxesRequired()
+{
+    return {
+        {"txtOrderItemName", "Insert the (Item Name) Food or Beverage...!!!", "txtOrderItemName"},
+        {"txtOredrQty", "Insert the (Quentity)...!!!", "txtOredrQty"},
+        {"txtOrderRate", "Insert the (Rate)...!!!", "txtOrderRate"},
+        {"txtOrderTotalPrice", "Insert the (Total Price)...!!!", "txtOredrQty"},
+        {"txtOrderKotNo", "Your (Bill No.) is empty...!!!"},
+    };
+}
+
 }  // namespace hotel::pos

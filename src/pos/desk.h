@@ -6,8 +6,8 @@
 // desk differs from another in the values below, never in an `if` on its
 // name. The parts every desk has are plain members; the parts a desk may
 // lack (its catalogue of the outlets' menu master, its report form, the
-// rebill, table bookings) are optional, and a desk without one has none of
-// its windows. The food-and-beverage parts (kitchen tickets, tables and the
+// rebill, table bookings, the counter desks' order book and order form) are
+// optional, and a desk without one has none of its windows. The food-and-beverage parts (kitchen tickets, tables and the
 // bill split, buffets) are the outlets' own (outlets/outlet.h).
 //
 //   const pos::Desk& d = ...;
@@ -18,6 +18,7 @@
 //
 // Logic only.
 
+#include "orderform.h"
 #include "paymodes.h"
 #include "core/db.h"
 #include "core/money.h"
@@ -431,6 +432,9 @@ struct Desk {
     std::optional<RebillPart> rebill;
     std::optional<TableBookings> bookings;
     std::optional<OrderBook> book;
+    // The order window of a desk without a kitchen (pos/windows/deskorderwindow.h);
+    // the outlets' order window is their own (outlets/outlet.h).
+    std::optional<OrderForm> orderForm;
 };
 
 // A part a path cannot go without: the part, or, where the desk's

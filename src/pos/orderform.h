@@ -1,7 +1,8 @@
 #pragma once
-// The order window's part of a counter desk's description.
+// The order window's part of a counter desk's description (pos::Desk's
+// optional orderForm, read through pos::required()).
 //
-//   const pos::OrderForm& f = laundry::laundryOrderForm();
+//   const pos::OrderForm& f = pos::required(laundry::laundryDesk().orderForm);
 //   f.entryFields           // {"Room No.", "txtTableNo"}, ...
 //   f.focusColour           // light blue: 192, 192, 255
 //
@@ -15,13 +16,14 @@ namespace hotel::pos {
 
 // What the order window of a desk without a kitchen (the laundry, the SPA,
 // the gift shop) shows, and the steps in which those desks' windows differ:
-// the part of the desk's description that its order window reads, beside
-// its pos::Desk (each desk gives both: laundryDesk() and laundryOrderForm()).
+// the part of the desk's description that its order window reads. A desk
+// with a kitchen (the outlets) has none: its order window is its own.
 // One window serves the three (pos/windows/deskorderwindow.h); it reads here
 // what it shows, its controls named as the program names them, and never
 // the desk's name. A desk's own controls are made by its window; they are
 // placed and wired from these lists by name.
 struct OrderForm {
+    static constexpr const char* partName = "orderForm";
     // ---- the two pages
     struct Field {
         const char* caption;        // its label: "Room No."
@@ -58,6 +60,23 @@ struct OrderForm {
     };
     QVector<Move> enterMoves;       // Enter in `from` moves the focus to `to`
     QStringList enterActsAsTab;     // Enter moves on as Tab does
+    // A line box (or list) that must not be empty before a line is saved,
+    // checked in order: the message told when it is (empty: the save just
+    // waits) and the control that takes the focus then (empty: none).
+    struct Required {
+        const char* control;
+        const char* message = "";
+        const char* focus = "";
+    };
+    QVector<Required> lineRequired;
+    // The bill page's typed boxes besides the service charge and VAT, by
+    // their kind: percentages from 0 to 100, and amounts of 0 or more in
+    // whole poisa; each with the name its refusal gives it.
+    struct Typed {
+        const char* control;
+        const char* name;
+    };
+    QVector<Typed> percentBoxes, amountBoxes;
     // ---- captions and texts
     QStringList pendingCaptions;    // msgBillPending's columns: "Room", "Amount"
     int pendingRows = 99;           // its least row count
@@ -72,6 +91,19 @@ struct OrderForm {
     QString billChanged;            // a settlement of a bill changed since it was priced
     QString printedLineEdited;      // an edit stored on a line of a printed bill: it is processed again
     QString okFailed;               // what a failed Ok is told as (empty: the common words)
+    QString unknownItem;            // a line's item the catalogue does not have (the menu list takes the focus)
+    // The controls Bill Receive's refusals focus, by name: a bill changed
+    // since it was priced, and a multi payment's cash, company and card
+    // parts (empty: none, nothing is told of that part).
+    struct SettlementFocus {
+        const char* changed = "";
+        const char* cash = "";
+        const char* company = "";
+        const char* card = "";
+    };
+    SettlementFocus settlementFocus;
+    // The form's load where the desk's rates table holds no row.
+    QString ratesUnset = QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %.");
     // ---- the steps in which the desks differ
     // A typed charge-to room is read whole ("12abc" refused, naming the
     // box), not by its first four characters.
@@ -99,6 +131,7 @@ struct OrderForm {
     bool editEnablesGrid = false;       // an edit stored gives the grid back
     bool changeRefreshesPending = true; // an edit or cancel reads the pending bills again
     bool recallInCapitals = false;      // the bill page's typed table is put in capitals first
+    bool recallShowsOpenLines = true;   // a recalled bill's grids show its table's open lines (else the recall's own)
     bool wrongTableFocused = true;      // a table without an open bill keeps the focus
 };
 
@@ -107,5 +140,10 @@ struct OrderForm {
 // and those after an item edit or cancel (the cancel's "SL No" against the
 // edit's "Sl No").
 void roomLineCaptions(OrderForm& f);
+
+// The line boxes the SPA's and the gift shop's order windows both require,
+// after their own, before a line is saved: the item's name, the quantity,
+// rate and total, and the order number, each with its message.
+QVector<OrderForm::Required> itemBoxesRequired();
 
 }  // namespace hotel::pos

@@ -229,8 +229,8 @@ Recall recallBill(Database& db, const QString& text)
             return r;
         const pos::RoomStay g = pos::roomStay(db, room);
         if (g.inHouse) {
-            r.guestFound = true;
-            r.guestName = g.firstName + QLatin1Char(' ') + g.lastName;
+            r.guestsFound = true;
+            r.guests = g.firstName + QLatin1Char(' ') + g.lastName;
         }
         byRoom = typed.left(1).toUpper() == QLatin1String("R");
     }
@@ -245,7 +245,7 @@ Recall recallBill(Database& db, const QString& text)
     r.head.room = int(rs.integer("roomno"));
     r.head.date = rs.date("date");
     r.head.kotNo = rs.text("KotMain");
-    r.head.time = rs.text("time");
+    r.head.orderType = rs.text("time");
     r.head.waiter = rs.text("waiterno");
     r.head.pax = int(rs.integer("person"));
     if (!rs.isNull("disc_bill")) {
@@ -378,7 +378,7 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
                 .set("tableno", head.table)
                 .set("roomno", head.room)
                 .set("waiterno", head.waiter)
-                .set("time", head.time)
+                .set("time", head.orderType)
                 .set("entrytime", now)
                 .set("itementryuser", clerk.userId)
                 .set("printuser", clerk.userId)
@@ -618,7 +618,7 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
                 {clerk.userId, in.head.table, in.head.bill, s.DiscountRate.toSql(), out.discountAmount.toSql(),
                  s.BillNet.toSql(), s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(),
                  s.BillSubTotal.toSql(), s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
-                 in.head.waiter, in.head.time, in.head.room, in.head.date, out.kotList});
+                 in.head.waiter, in.head.orderType, in.head.room, in.head.date, out.kotList});
         writeAudit(db, clerk, QStringLiteral("Bill Receive Form"),
                    QStringLiteral("Table No.: %1, Room No.: %2, Person : %3, Discount : %4 %")
                        .arg(in.head.table)
@@ -626,7 +626,7 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
                        .arg(in.head.pax)
                        .arg(in.discountPct.toString()),
                    QStringLiteral("Time: %1, Bill No.: %2, Total Amount: %3 Tk.")
-                       .arg(in.head.time)
+                       .arg(in.head.orderType)
                        .arg(in.head.bill)
                        .arg(s.BillNet.toString()));
         t.commit();
@@ -726,7 +726,7 @@ pos::SettlementResult settleBill(Database& db, const SettleInput& in, const Cler
     s.date = in.head.date;
     s.waiter = in.head.waiter;
     s.kotNo = in.head.kotNo;
-    s.orderType = in.head.time;
+    s.orderType = in.head.orderType;
     s.amount = in.amount;
     s.discountPct = in.discountPct;
     s.discountAmount = in.discountAmount;

@@ -15,6 +15,8 @@
 // Logic only.
 
 #include "spadesk.h"
+#include "pos/billlines.h"
+#include "pos/billrecall.h"
 #include "pos/billstate.h"
 #include "pos/orderbook.h"
 #include "pos/settlement.h"
@@ -118,16 +120,8 @@ std::function<void()>& afterBillDrawnHook();
 
 // ---- the bill receive tab
 
-struct BillHead {
-    qint64 bill = 0;        // txtPrBillno
-    QDate date;             // txtdate
-    QString table;          // txtPrTableNo
-    int room = 0;           // txtRoomNo
-    QString waiter;         // txtPrWaiter
-    QString time;           // txtTime
-    QString kotNo;          // txtPrKotNo
-    int pax = 0;            // txtPrPAX
-};
+// The bill page's head (its order type is the time of the order).
+using BillHead = pos::BillHead;
 
 struct Discounts {
     Money food, beverage, spa, massage;   // txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis
@@ -135,13 +129,10 @@ struct Discounts {
     Money percentSum() const { return food + beverage + spa + massage; }
 };
 
-struct Recall {
-    bool found = false;
-    BillHead head;
+// The guests: a guest-room entry's in-house guest.
+struct Recall : pos::BillRecall {
     bool hasDiscountRow = false;
     Discounts discounts;
-    QString guestName;      // a guest-room entry's in-house guest
-    bool guestFound = false;
 };
 // Enter in the bill tab's room box: the location's pending bill (the lowest
 // number when several share it).

@@ -103,6 +103,18 @@ pos::OrderForm describeSpaOrderForm()
                      {"Rate", "txtOrderRate"},            {"Total Price", "txtOrderTotalPrice"},
                      {"Time ", "txtOrderTime"},           {"Bill No.", "txtOrderBillNo"},
                      {"Order No.", "txtOrderKotNo"}};
+    f.settlementFocus = {"cmdOk", "txtCash", "cboComCredit", "cboCreditCard"};
+    // The four discount percentages, and the Taka of the tips and of each
+    // part of a multi payment.
+    f.percentBoxes = {{"txtFoodDis", "Dis % Food"}, {"txtBeverageDis", "Dis % Bevg"}, {"txtRoomDis", "Dis % SPA"},
+                      {"txtOtherDis", "Dis % Massage"}};
+    f.amountBoxes = {{"txtTips", "Tips"}, {"txtCash", "Cash"}, {"txtCompany", "Company Credit"}, {"txtCard", "Credit Card"}};
+    f.lineRequired = {{"txtTableNo", "Insert the (Table No)...!!!", "txtTableNo"},
+                      {"txtWaiterNo", "Insert the (Waiter No)...!!!", "txtWaiterNo"},
+                      {"txtItemCode", "Insert the (Item Code)...!!!", "txtItemCode"},
+                      {"txtPAX", "Insert the (PAX)...!!!", "txtPAX"}};
+    f.lineRequired += pos::itemBoxesRequired();
+    f.lineRequired.push_back({"txtOrderTime", "Insert the (Order Time)...!!!", "txtOrderTime"});
     f.entryButtons = {"cmdNewtable", "cmdUpdate", "cmdSavetable", "cmdItemEdit", "cmdItemcancel", "cmdCanceltable",
                       "cmdRef2", "cmdExit"};
     f.billFields = {{"Room / Order No.", "txtPrTableNo"}, {"Staff ID", "txtPrWaiter"},
@@ -189,16 +201,13 @@ pos::Desk describeSpa()
     book.recallDiscounts = {QStringLiteral("Food"), QStringLiteral("Beverage"), QStringLiteral("SPA"),
                             QStringLiteral("Massage"), QStringLiteral("Tips")};
     d.book = book;
+    d.orderForm = describeSpaOrderForm();
     return d;
 }
 
 }  // namespace
 
-const pos::OrderForm& spaOrderForm()
-{
-    static const pos::OrderForm f = describeSpaOrderForm();
-    return f;
-}
+const pos::OrderForm& spaOrderForm() { return pos::required(spaDesk().orderForm); }
 
 const pos::Desk& spaDesk()
 {

@@ -140,11 +140,11 @@ protected:
         s.payMode = payMode;
         s.chargeTo = chargeTo;
         s.table = h.table;
-        s.roomNo = h.roomNo;
+        s.roomNo = h.room;
         s.date = h.date;
         s.waiter = h.waiter;
         s.kotNo = h.kotNo;
-        s.serviceType = h.serviceType;
+        s.serviceType = h.orderType;
         s.amount = hotel::Money::fromDouble(amount);
         s.discountAmount = p.pricing.state.BillDiscount;
         s.foodPct = p.pricing.foodPct;

@@ -368,7 +368,7 @@ TEST_F(GiftShopSale, AWalkInRecalledAfterARoomGetsTheRateSettingsNotTheGuests)
     const RecalledBill w = recallBill(database(), "W5");
     EXPECT_EQ(w.servicePct, tk(5));
     EXPECT_EQ(w.vatPct, tk(15));
-    EXPECT_EQ(recallBill(database(), "W9").kind, RecalledBill::WrongTable);
+    EXPECT_FALSE(recallBill(database(), "W9").found);
 }
 
 TEST_F(GiftShopSale, TableTextsAreRoomsOfAnySizeOrALetterAndDigits)

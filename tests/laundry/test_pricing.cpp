@@ -132,7 +132,7 @@ TEST_F(Pricing_, OkTwiceKeepsOneDiscountRowAndRebuildsTheLines)
     // The loaded bill brings the stored percentages back.
     const LoadedBill lb = loadBill(database(), "101");
     ASSERT_TRUE(lb.found);
-    EXPECT_EQ(lb.bill, b);
+    EXPECT_EQ(lb.head.bill, b);
     EXPECT_EQ(lb.foodPct, Money::fromTaka(10));
     EXPECT_EQ(lb.guests, "MR.  JOHN  SMITH");
 }

@@ -236,11 +236,11 @@ public:
         s.bill = h.bill;
         s.payMode = "Cash";
         s.table = h.table;
-        s.roomNo = h.roomNo;
+        s.roomNo = h.room;
         s.date = h.date;
         s.waiter = h.waiter;
         s.kotNo = h.kotNo;
-        s.serviceType = h.serviceType;
+        s.serviceType = h.orderType;
         s.amount = amount;
         s.discountAmount = pricing.state.BillDiscount;
         s.foodPct = pricing.foodPct;

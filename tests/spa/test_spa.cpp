@@ -220,7 +220,7 @@ TEST_F(SpaTest, RecallShowsTheBillAndItsDiscountRow)
     Recall r = recallBill(database(), "101");
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.head.bill, b);
-    EXPECT_EQ(r.head.time, "10:30");
+    EXPECT_EQ(r.head.orderType, "10:30");
     EXPECT_EQ(r.head.waiter, "7");
     EXPECT_EQ(r.head.pax, 2);
     EXPECT_FALSE(r.hasDiscountRow);
@@ -236,8 +236,8 @@ TEST_F(SpaTest, RecallShowsTheBillAndItsDiscountRow)
     EXPECT_EQ(r.discounts.tips, money("150"));
     // A guest-room entry names the in-house guest, and finds no SPA bill there.
     r = recallBill(database(), "R305");
-    EXPECT_TRUE(r.guestFound);
-    EXPECT_EQ(r.guestName, "JOHN SMITH");
+    EXPECT_TRUE(r.guestsFound);
+    EXPECT_EQ(r.guests, "JOHN SMITH");
     EXPECT_FALSE(r.found);
 }
 

@@ -76,7 +76,7 @@ DeskOrderConfig giftShopConfig()
 
 }  // namespace
 
-frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftshop::giftShopOrderForm(), giftShopConfig(), parent)
+frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk(), giftShopConfig(), parent)
 {
     // ---- the order page, besides the shared controls (laid out by the desk's order form)
     QWidget* entry = entryPage;
@@ -92,22 +92,14 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     QWidget* bill = billPage;
     txtnet->setReadOnly(true);
     // What a clerk types a number into, by its kind: a line's staff and its
-    // quantity within the order book's bound, the bill's percentages, the
-    // discount it gives in whole poisa and the amount received.
+    // quantity within the order book's bound (the bill's boxes are the order
+    // form's).
     entry::rowBox(txtPAX, QStringLiteral("Staff Id"), 32767);
     entry::quantityBox(txtOredrQty, QStringLiteral("Quantity"), pos::quantityRange(giftshop::giftShopDesk()).max,
                        entry::WhenEmpty::Zero);
-    entry::percentBox(txtFoodDis, QStringLiteral("Discount %"));
-    entry::percentBox(txtBeverageDis, QStringLiteral("Beverage Discount %"));
-    entry::percentBox(txtDiscount, QStringLiteral("Discount %"));
-    entry::moneyBox(txtDisamount, QStringLiteral("Dis. Amount"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
     for (QLineEdit* e : {txtBeverageDis, txtPrWaiter})
         e->hide();
-    m_reason = make<QGroupBox>(bill, "fraRestCancel", QStringLiteral("Reason"));
-    txtRestCancel = box(m_reason, "txtRestCancel");
-    (new QVBoxLayout(m_reason))->addWidget(txtRestCancel);
-    m_reason->hide();
+    makeReason();
     cmdBillPrintDont = make<QPushButton>(bill, "cmdBillPrintDont", QStringLiteral("Don't Add Ser+VAT"));
     cmdPreview = make<QPushButton>(bill, "cmdPreview", QStringLiteral("Bill &Preview"));
     cmdPreview->hide();  // the bill prints only as the report window's duplicate
@@ -119,16 +111,14 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     onSignal(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
-    onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
     onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
     bindLines();
-    settlementFocus = {cmdBillPrint};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
         giftshop::Settlement s;
-        if (!billBoxesInto(s, txtRestCancel))
+        if (!billBoxesInto(s))
             return std::nullopt;
         s.chargeTo = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
         s.kotNo = txtPrKotNo->text();
@@ -144,24 +134,9 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         cmdBillPrintDont->setEnabled(true);
         return true;
     };
-    config.recall = [this](Database& d, const QString& table) {
+    config.recall = [this](Database& d, const QString& table) -> pos::BillRecall {
         m_recall = giftshop::recallBill(d, table);
-        pos::BillRecall r;
-        r.found = m_recall.kind != giftshop::RecalledBill::WrongTable;
-        r.guestsFound = m_recall.guestsFound;
-        r.guests = m_recall.guests;
-        if (!r.found)
-            return r;
-        const giftshop::BillHead& h = m_recall.head;
-        r.lines = openLines(table);
-        r.waiter = h.waiter;
-        r.staffOrPax = h.staffId;
-        r.bill = h.bill;
-        r.orderNo = h.kotNo;
-        r.time = h.serviceType;
-        r.date = h.date;
-        r.room = h.roomNo;
-        return r;
+        return m_recall;
     };
     config.recalled = [this] {
         txtFoodDis->setText(m_recall.food.toString());
@@ -186,16 +161,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
 // shape the shared order window takes.
 void frmGFOrder::bindLines()
 {
-    config.requiredBoxes = {
-        {txtTableNo, QStringLiteral("Insert the (Room No)...!!!"), txtTableNo},
-        {txtItemCode, QStringLiteral("Insert the (Item Code)...!!!"), txtItemCode},
-        {txtPAX, QStringLiteral("Insert the (Staff Id)...!!!"), txtPAX},
-        {txtOrderItemName, QStringLiteral("Insert the (Item Name) Food or Beverage...!!!"), txtOrderItemName},
-        {txtOredrQty, QStringLiteral("Insert the (Quentity)...!!!"), txtOredrQty},
-        {txtOrderRate, QStringLiteral("Insert the (Rate)...!!!"), txtOrderRate},
-        {txtOrderTotalPrice, QStringLiteral("Insert the (Total Price)...!!!"), txtOredrQty},
-        {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
-    };
     config.saveLine = [this] {
         giftshop::OrderLine in;
         in.table = txtTableNo->text();
@@ -226,21 +191,9 @@ void frmGFOrder::bindLines()
         case giftshop::LineResult::BadTable:
             return O::refused(giftshop::badLabelMessage(), QStringLiteral("txtTableNo"))
                 .reopening(QStringLiteral("txtTableNo"));
-        case giftshop::LineResult::UnknownItem:
-            return O::refused(QStringLiteral("Sorry item not foud: pick the item from the list...!!!"),
-                              QStringLiteral("ListMenuTarvi"));
-        case giftshop::LineResult::BadQuantity:
-            return quantityRefused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"));
-        case giftshop::LineResult::BillClosed:
-            return billReceived();
-        case giftshop::LineResult::AlreadyOnBill: {
-            const Money qty = r.quantity + in.quantity;
-            return O::onBill(r.lineId, qty, r.rate, giftshop::lineTotal(qty, r.rate));
+        default:
+            return lineAnswer(r, in.quantity, giftshop::lineTotal);
         }
-        case giftshop::LineResult::Added:
-            break;
-        }
-        return O::done(r.bill);
     };
     config.clearedAfterSave = {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice};
     config.lineSaved = [this](const pos::LineOutcome& o) {
@@ -268,8 +221,7 @@ void frmGFOrder::bindLines()
     const O received = O::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
     config.editAnswers = {
         {C::Settled, received},
-        {C::BadNumber, O::refused(QStringLiteral("The quantity must be above 0 and at most 100000...!!!"),
-                                  QStringLiteral("txtOredrQty"))},
+        {C::BadNumber, O::refused(quantityRefusal(), QStringLiteral("txtOredrQty"))},
         {C::NoLine, O::warned(QStringLiteral("Select a record to edit...!!!"))},
         {C::DonePrinted, O::warned(form.printedLineEdited).titled(kMessage)},
     };
@@ -291,24 +243,15 @@ void frmGFOrder::bindLines()
     };
 }
 
-void frmGFOrder::Form_Load()
+void frmGFOrder::loadDesk(const pos::Rates& r)
 {
-    Database& d = db();
-    move(0, 0);
-    Pesk->setCurrentIndex(0);
-    const pos::Rates r = pos::deskRates(d, giftshop::giftShopDesk());
     ServicePercent = r.service;
     VatPercent = r.vat;
     pricing = giftshop::Pricing{};
     ServiceVatNote.clear();
     prcEnableEntry(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount,
-                                                      txtnet, cboPay})
-        w->setEnabled(false);
-    cboPay->setCurrentIndex(-1);
-    cbocharge->hide();
-    Label3->hide();
-    m_reason->hide();
+    closeBillBoxes();
+    reasonFrame->hide();
     cmdOk->setEnabled(true);
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(false);
@@ -321,14 +264,12 @@ void frmGFOrder::Form_Load()
     OptionHK->setChecked(true);
     OptionMN->setEnabled(false);
     ListMenuTarvi->clear();
-    ListMenuTarvi->addItems(giftshop::giftItems(d, QString(), QStringLiteral("   ")));
+    ListMenuTarvi->addItems(giftshop::giftItems(db(), QString(), QStringLiteral("   ")));
     ListMenuTarvi->setEnabled(false);
     prcOpenBillList();
     setPlaceholder(form.gridCaptions);
     m_bill = 0;
     pickedLine = 0;
-    if (!r.found)
-        say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %...!!!"), kWarning);
 }
 
 void frmGFOrder::prcEnableEntry(bool flag)
@@ -464,20 +405,6 @@ void frmGFOrder::putPickedName(const QString& name)
 
 // ---- the bill page
 
-giftshop::BillHead frmGFOrder::billHead() const
-{
-    giftshop::BillHead h;
-    h.bill = entry::shownWhole(txtPrBillno);
-    h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-    h.table = txtPrTableNo->text().trimmed();
-    h.roomNo = int(entry::shownWhole(txtRoomNo));
-    h.waiter = txtPrWaiter->text();
-    h.serviceType = txtTime->text();
-    h.kotNo = txtPrKotNo->text();
-    h.staffId = int(entry::shownWhole(txtPrPAX));
-    return h;
-}
-
 bool frmGFOrder::okBill()
 {
     const std::optional<Money> food = acceptedPercent(txtFoodDis, QStringLiteral("Discount %"));
@@ -485,7 +412,7 @@ bool frmGFOrder::okBill()
         food ? acceptedPercent(txtBeverageDis, QStringLiteral("Beverage Discount %")) : std::nullopt;
     if (!beverage)
         return false;
-    const giftshop::OkResult r = giftshop::okBill(db(), billHead(), *food, *beverage, pricing, clerkContext());
+    const giftshop::OkResult r = giftshop::okBill(db(), shownHead(), *food, *beverage, pricing, clerkContext());
     if (r == giftshop::OkResult::BadPercent) {
         txtFoodDis->clear();
         say(QStringLiteral("The discount must be between 0 and 100 %...!!!"), kWarning, txtFoodDis);
@@ -518,7 +445,7 @@ void frmGFOrder::cmdBillPrint_Click()
         VatPercent = Money();
     }
     giftshop::ProcessInput in;
-    in.head = billHead();
+    in.head = shownHead();
     in.servicePct = ServicePercent;
     in.vatPct = VatPercent;
     in.discountText = txtDiscount->text();
@@ -548,7 +475,6 @@ void frmGFOrder::cmdBillPrint_Click()
     pricedTurn(free);
 }
 
-void frmGFOrder::cboPay_LostFocus() { takePayMode(m_reason, txtRestCancel); }
 
 void frmGFOrder::dropServiceAndVat()
 {

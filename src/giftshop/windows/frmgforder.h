@@ -19,14 +19,12 @@ class frmGFOrder : public DeskOrderWindow {
     Q_OBJECT
 public:
     frmGFOrder(QWidget* parent = nullptr);
-    void Form_Load() override;
 
     // ---- "Guest  Order Entry", besides the shared controls
     QComboBox* txtWaiterNo;
     QRadioButton* OptionHK;
     QRadioButton* OptionMN;
     // ---- "Guest Bill Receive", besides the shared controls
-    QLineEdit* txtRestCancel;
     QPushButton* cmdBillPrintDont;
     QPushButton* cmdPreview;
 
@@ -46,9 +44,9 @@ public:
     void txtPAX_LostFocus();
     void cmdBillPrintDont_Click();
     void cmdBillPrint_Click();
-    void cboPay_LostFocus() override;
 
 protected:
+    void loadDesk(const pos::Rates& r) override;
     void putPickedName(const QString& name) override;
     void putItemName(const QString& name) override;
     void dropServiceAndVat() override;
@@ -56,11 +54,9 @@ protected:
 private:
     void setPlaceholder(const QStringList& captions);
     void unlockHeader(bool unlocked);
-    giftshop::BillHead billHead() const;
     bool okBill();
     void bindLines();
     qint64 m_bill = 0;           // the bill the order page's lines go to; 0: the next line draws one
-    QWidget* m_reason = nullptr;
     giftshop::RecalledBill m_recall;  // the bill last recalled
 };
 

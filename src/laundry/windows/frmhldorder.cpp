@@ -39,13 +39,6 @@ bool isSpecialMode(const QString& m)
     return r && r->freeOfServiceVat;
 }
 
-// A line's quantity the laundry's logic refused, with the desk's bound.
-QString quantityRefusal()
-{
-    return QStringLiteral("The quantity must be above 0 and at most %1...!!!")
-        .arg(pos::lineBounds(laundry::laundryDesk()).quantity.toString());
-}
-
 // The typed boxes (declared in the constructor) are read by their kind:
 // "12abc", "1e18", "NaN" or "1,5,0" is refused naming the box, never taken
 // by its leading digits.
@@ -76,7 +69,7 @@ DeskOrderConfig laundryConfig()
 
 }  // namespace
 
-frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundry::laundryOrderForm(), laundryConfig(), parent)
+frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk(), laundryConfig(), parent)
 {
     // ---- first tab, besides the shared controls (laid out by the desk's order form)
     QWidget* entry = entryPage;
@@ -108,44 +101,29 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
     txtDiscount->setMaxLength(2);
     txtDisamount->setMaxLength(12);
     // What a clerk types a number into, by its kind: the line's quantity (the
-    // logic refuses 0) and staff, the bill's percentages, the discount the
-    // percentage gives in whole poisa and the amount received.
+    // logic refuses 0) and staff (the bill's boxes are the order form's).
     pos::lineQuantityBox(txtOredrQty, QStringLiteral("Quantity"), laundry::laundryDesk());
     entry::rowBox(txtPAX, QStringLiteral("Staff ID"), 32767, entry::WhenEmpty::Zero);
-    entry::percentBox(txtFoodDis, QStringLiteral("Food Discount"));
-    entry::percentBox(txtBeverageDis, QStringLiteral("Beverage Discount"));
-    entry::percentBox(txtDiscount, QStringLiteral("Discount %"));
-    entry::moneyBox(txtDisamount, QStringLiteral("Dis. Amount"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
-    // The net the pricing writes, which the clerk can type over.
-    entry::moneyBox(txtnet, QStringLiteral("Net. Amount"), AmountFloor::ZeroOrMore);
     lblMasterRoom2 = make<QLabel>(bill, "lblMasterRoom2");
     lblMasterRoom2->setStyleSheet(QStringLiteral("color: blue"));
-    m_reasonFrame = make<QGroupBox>(bill, "fraRestCancel", QStringLiteral("Reason"));
-    txtRestCancel = box(m_reasonFrame, "txtRestCancel");
-    (new QVBoxLayout(m_reasonFrame))->addWidget(txtRestCancel);
-    m_reasonFrame->hide();
+    makeReason();
     cmdBillPrintDont = make<QPushButton>(bill, "cmdBillPrintDont", QStringLiteral("Don't Add"));
     cmdExpress = make<QPushButton>(bill, "cmdExpress", QStringLiteral("&Express"));
     arrange();
 
     // ---- events
     onClick(cmdBillPrintDont, this, &frmHLDOrder::cmdBillPrintDont_Click);
-    onClick(cmdService, this, &frmHLDOrder::cmdService_Click);
-    onClick(cmdVAT, this, &frmHLDOrder::cmdVAT_Click);
     onClick(cmdBillPrint, this, &frmHLDOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onClick(cmdExpress, this, &frmHLDOrder::cmdExpress_Click, QStringLiteral("The express charge could not be added"));
     onSignal(OptionHK, &QRadioButton::clicked, this, [this] { ui::guarded([&] { OptionHK_Click(); }); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
-    onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
     bindLines();
-    settlementFocus = {cmdBillPrint};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
         // Every figure read whole, by its kind, refused naming its box.
         laundry::Settlement s;
-        if (!billBoxesInto(s, txtRestCancel))
+        if (!billBoxesInto(s))
             return std::nullopt;
         s.chargeTo = cbocharge->currentText();
         s.serviceKind = txtTime->text();
@@ -164,26 +142,12 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
         discountTaken();
         return true;
     };
-    config.recall = [this](Database& d, const QString& room) {
+    config.recall = [this](Database& d, const QString& room) -> pos::BillRecall {
         m_recall = laundry::loadBill(d, room);
-        pos::BillRecall r;
-        r.found = m_recall.found;
-        r.guestsFound = m_recall.found;
-        r.guests = m_recall.guests;
-        if (!r.found)
-            return r;
-        r.lines = laundry::billLines(d, m_recall.bill);
-        r.waiter = m_recall.waiter;
-        r.staffOrPax = m_recall.staffId;
-        r.bill = m_recall.bill;
-        r.orderNo = m_recall.orderNo;
-        r.time = m_recall.serviceKind;
-        r.date = m_recall.date;
-        r.room = m_recall.roomNo;
-        return r;
+        return m_recall;
     };
     config.recalled = [this] {
-        txtPrKotNo->setProperty("tag", m_recall.orderNo);
+        txtPrKotNo->setProperty("tag", m_recall.head.kotNo);
         txtFoodDis->setText(m_recall.foodPct.toString());
         txtBeverageDis->setText(m_recall.beveragePct.toString());
         cmdBillPrint->setEnabled(true);
@@ -198,8 +162,6 @@ frmHLDOrder::frmHLDOrder(QWidget* parent) : DeskOrderWindow(laundry::laundryDesk
 // whole, each box refusing its own text.
 void frmHLDOrder::bindLines()
 {
-    // A line is stored only once the room, the item and the quantity are in.
-    config.requiredBoxes = {{txtTableNo, {}, nullptr}, {txtItemCode, {}, nullptr}, {txtOredrQty, {}, nullptr}};
     config.moneyText = [](const Money& m) { return FormatMoney(m); };
     config.pickedRate = laundry::itemRate;
     config.saveLine = [this] {
@@ -226,21 +188,9 @@ void frmHLDOrder::bindLines()
                               QStringLiteral("txtTableNo"))
                 .titled(QStringLiteral("EMPTY"))
                 .clearing(QStringLiteral("txtTableNo"));
-        case laundry::LineResult::UnknownItem:
-            return O::refused(QStringLiteral("Select a laundry item from the list...!!!"),
-                              QStringLiteral("ListMenuTarvi"));
-        case laundry::LineResult::BadQuantity:
-            return quantityRefused(quantityRefusal());
-        case laundry::LineResult::BillClosed:
-            return billReceived();
-        case laundry::LineResult::AlreadyOnBill: {
-            const Money total = r.quantity + in.quantity;
-            return O::onBill(r.lineId, total, r.rate, laundry::lineTotal(total, r.rate));
+        default:
+            return lineAnswer(r, in.quantity, laundry::lineTotal);
         }
-        case laundry::LineResult::Added:
-            break;
-        }
-        return O::done(r.bill, r.rate);
     };
     config.clearedAfterSave = {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderTotalPrice};
     config.lineSaved = [this](const pos::LineOutcome& o) {
@@ -292,12 +242,9 @@ void frmHLDOrder::bindLines()
     };
 }
 
-void frmHLDOrder::Form_Load()
+void frmHLDOrder::loadDesk(const pos::Rates& r)
 {
     Database& d = db();
-    move(0, 0);
-    Pesk->setCurrentIndex(0);
-    const laundry::Rates r = laundry::rates(d);
     pricing = laundry::Pricing{};
     pricing.state.SerPercent = r.service;
     pricing.state.VatPercent = r.vat;
@@ -319,11 +266,7 @@ void frmHLDOrder::Form_Load()
     cmdCanceltable->setEnabled(false);
     ServiceVatNote.clear();
     prcEnableOrderEntry(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet, cboPay})
-        w->setEnabled(false);
-    cboPay->setCurrentIndex(-1);
-    cbocharge->hide();
-    Label3->hide();
+    closeBillBoxes();
     ListMenuTarvi->clear();
     ListMenuTarvi->addItems(laundry::itemList(d));
     ListMenuTarvi->setEnabled(false);
@@ -338,8 +281,6 @@ void frmHLDOrder::Form_Load()
         e->setText(QStringLiteral("0"));
     zeroBothGrids();
     pickedLine = 0;
-    if (!r.found)
-        say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %."), kWarning);
 }
 
 void frmHLDOrder::prcEnableOrderEntry(bool enabled)
@@ -597,7 +538,6 @@ void frmHLDOrder::cmdExpress_Click()
     lastPrintLaunched = report::ReportLaunch(laundry::billPrint(h.bill, h, pricing));
 }
 
-void frmHLDOrder::cboPay_LostFocus() { takePayMode(m_reasonFrame, txtRestCancel); }
 
 void frmHLDOrder::dropServiceAndVat() { pricing.state.dropServiceAndVat(); }
 
@@ -625,7 +565,7 @@ void frmHLDOrder::resetControls()
     txtFoodDis->clear();
     txtBeverageDis->clear();
     txtRestCancel->clear();
-    m_reasonFrame->hide();
+    reasonFrame->hide();
     lblgName->clear();
     lblMasterRoom2->clear();
     cbocharge->clear();

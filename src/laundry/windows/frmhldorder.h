@@ -17,7 +17,6 @@ class frmHLDOrder : public DeskOrderWindow {
     Q_OBJECT
 public:
     frmHLDOrder(QWidget* parent = nullptr);
-    void Form_Load() override;
 
     // ---- "Guest  Order Entry", besides the shared controls
     QComboBox* txtWaiterNo;
@@ -27,7 +26,6 @@ public:
     QPushButton* Cmddel;
     // ---- "Guest Bill Receive", besides the shared controls
     QLabel* lblMasterRoom2;
-    QLineEdit* txtRestCancel;
     QPushButton* cmdBillPrintDont;
     QPushButton* cmdExpress;
 
@@ -39,12 +37,11 @@ public:
     void prcEnableOrderEntry(bool enabled);
     void prcOpenBills();
 
-    void cmdService_Click();
-    void cmdVAT_Click();
+    void cmdService_Click() override;
+    void cmdVAT_Click() override;
     void OptionHK_Click();
     void txtTableNo_LostFocus();      // the room of a new order
     void txtOredrQty_LostFocus() override;  // read whole, with the box's own refusals
-    void cboPay_LostFocus() override;
     void cbocharge_Click() override;
     void cboSerType_LostFocus();
 
@@ -54,6 +51,7 @@ public:
     void cmdExpress_Click();
 
 protected:
+    void loadDesk(const pos::Rates& r) override;
     pos::OrderCancelAudit orderCancelAudit() const override;
     void dropServiceAndVat() override;
 
@@ -74,7 +72,6 @@ private:
     std::optional<TypedDiscount> typedDiscount();
     void billNotFound();
     void discountTaken();
-    QWidget* m_reasonFrame = nullptr;
 };
 
 }  // namespace hotel

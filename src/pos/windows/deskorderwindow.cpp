@@ -10,11 +10,13 @@
 #include "desktop/statusnote.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
+#include "pos/billguard.h"
 #include "pos/orderdesk.h"
 #include "pos/paymodes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,8 +45,8 @@ const int kWidths[] = {700, 800, 800, 800, 2000, 500, 900, 1000, 1000, 500};
 
 }  // namespace
 
-DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const pos::OrderForm& f, const DeskOrderConfig& t, QWidget* parent)
-    : Form(parent), desk(d), form(f), config(t)
+DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, QWidget* parent)
+    : Form(parent), desk(d), form(pos::required(d.orderForm)), config(t)
 {
     setObjectName(d.orders.window);
     setWindowTitle(d.orders.caption);
@@ -241,6 +243,20 @@ void DeskOrderWindow::arrange()
         entry::enterMovesTo(named(this, QString::fromLatin1(m.from)), named(this, QString::fromLatin1(m.to)));
     for (const QString& b : form.enterActsAsTab)
         entry::enterActsAsTab(named(this, b));
+    for (const pos::OrderForm::Typed& t : form.percentBoxes)
+        entry::percentBox(named<QLineEdit>(this, QString::fromLatin1(t.control)), QString::fromLatin1(t.name));
+    for (const pos::OrderForm::Typed& t : form.amountBoxes)
+        entry::moneyBox(named<QLineEdit>(this, QString::fromLatin1(t.control)), QString::fromLatin1(t.name),
+                        AmountFloor::ZeroOrMore);
+    const auto focusOf = [this](const char* name) { return *name ? named(this, QString::fromLatin1(name)) : nullptr; };
+    const pos::OrderForm::SettlementFocus& s = form.settlementFocus;
+    settlementFocus = {focusOf(s.changed), focusOf(s.cash), focusOf(s.company), focusOf(s.card)};
+    // The line's required boxes are named now, not first at a save.
+    for (const pos::OrderForm::Required& r : form.lineRequired) {
+        named(this, QString::fromLatin1(r.control));
+        if (*r.focus)
+            named(this, QString::fromLatin1(r.focus));
+    }
     const pos::OrderForm::Colour c = form.focusColour;
     QList<QWidget*> tinted;
     for (const QString& b : form.focusTinted)
@@ -258,7 +274,40 @@ void DeskOrderWindow::makeServiceVat(const QString& serviceCaption, const QStrin
     cmdVAT = make<QPushButton>(billPage, "cmdVAT", vatCaption);
     onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
     onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? static_cast<QWidget*>(cmdVAT) : cmdOk)->setFocus(); });
+    onClick(cmdService, this, &DeskOrderWindow::cmdService_Click);
+    onClick(cmdVAT, this, &DeskOrderWindow::cmdVAT_Click);
 }
+
+void DeskOrderWindow::Form_Load()
+{
+    move(0, 0);
+    Pesk->setCurrentIndex(0);
+    const pos::Rates r = pos::deskRates(db(), desk);
+    loadDesk(r);
+    if (!r.found)
+        say(form.ratesUnset, kWarning);
+}
+
+void DeskOrderWindow::closeBillBoxes()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount,
+                                                      txtnet, cboPay})
+        w->setEnabled(false);
+    cboPay->setCurrentIndex(-1);
+    cbocharge->hide();
+    Label3->hide();
+}
+
+void DeskOrderWindow::makeReason()
+{
+    reasonFrame = make<QGroupBox>(billPage, "fraRestCancel", QStringLiteral("Reason"));
+    txtRestCancel = box(reasonFrame, "txtRestCancel");
+    (new QVBoxLayout(reasonFrame))->addWidget(txtRestCancel);
+    reasonFrame->hide();
+    onEnter(txtRestCancel, [this] { txtRestCancel_KeyPress(); });
+}
+
+void DeskOrderWindow::cboPay_LostFocus() { takePayMode(reasonFrame, txtRestCancel); }
 
 void DeskOrderWindow::enableOrderBoxes(bool enabled, const QList<QWidget*>& own)
 {
@@ -292,6 +341,11 @@ pos::LineOutcome DeskOrderWindow::quantityRefused(const QString& text)
     return pos::LineOutcome::refused(text, QStringLiteral("txtOredrQty")).clearing(QStringLiteral("txtOredrQty"));
 }
 
+QString DeskOrderWindow::quantityRefusal() const
+{
+    return QStringLiteral("The quantity must be above 0 and at most %1...!!!").arg(pos::lineBounds(desk).quantity.toString());
+}
+
 pos::LineOutcome DeskOrderWindow::billReceived()
 {
     return pos::LineOutcome::refused(QStringLiteral("This bill is already received...!!!"), QStringLiteral("cmdNewtable"));
@@ -309,6 +363,20 @@ void DeskOrderWindow::pricedTurn(bool freeOfServiceVat)
         txtAmount->setEnabled(true);
         txtAmount->setFocus();
     }
+}
+
+pos::BillHead DeskOrderWindow::shownHead() const
+{
+    pos::BillHead h;
+    h.bill = entry::shownWhole(txtPrBillno);
+    h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
+    h.table = txtPrTableNo->text().trimmed();
+    h.room = int(entry::shownWhole(txtRoomNo));
+    h.waiter = txtPrWaiter->text();
+    h.orderType = txtTime->text();
+    h.kotNo = txtPrKotNo->text();
+    h.pax = int(entry::shownWhole(txtPrPAX));
+    return h;
 }
 
 std::optional<DeskOrderWindow::BillFigures> DeskOrderWindow::billFigures() const
@@ -813,18 +881,19 @@ void DeskOrderWindow::txtOrderKotNo_LostFocus()
             cmdItemEdit->setFocus();
         return;
     }
-    for (const DeskOrderConfig::RequiredBox& r : config.requiredBoxes) {
+    for (const pos::OrderForm::Required& r : form.lineRequired) {
+        QWidget* box = named(this, QString::fromLatin1(r.control));
         QString text;
-        if (auto* e = qobject_cast<QLineEdit*>(r.box))
+        if (auto* e = qobject_cast<QLineEdit*>(box))
             text = e->text();
-        else if (auto* c = qobject_cast<QComboBox*>(r.box))
+        else if (auto* c = qobject_cast<QComboBox*>(box))
             text = c->currentText();
         if (form.requiredTrimmed)
             text = text.trimmed();
         if (!text.isEmpty())
             continue;
-        if (!r.message.isEmpty())
-            say(r.message, kWarning, r.focus);
+        if (*r.message)
+            say(QString::fromLatin1(r.message), kWarning, *r.focus ? named(this, QString::fromLatin1(r.focus)) : nullptr);
         return;
     }
     if (!config.saveLine)
@@ -973,20 +1042,22 @@ void DeskOrderWindow::txtPrTableNo_KeyPress()
         return;
     if (form.recallInCapitals)
         txtPrTableNo->setText(txtPrTableNo->text().toUpper());
-    const pos::BillRecall r = config.recall(db(), txtPrTableNo->text());
+    const QString table = txtPrTableNo->text();
+    const pos::BillRecall r = config.recall(db(), table);
     if (r.guestsFound)
         txtGuestName->setText(r.guests);
     if (!r.found)
         return say(QStringLiteral("Your table no is wrong, select another table...!!!"), kWarning,
                    form.wrongTableFocused ? txtPrTableNo : nullptr);
-    showLines(r.lines);
-    txtPrWaiter->setText(r.waiter);
-    txtPrPAX->setText(QString::number(r.staffOrPax));
-    txtPrBillno->setText(QString::number(r.bill));
-    txtPrKotNo->setText(r.orderNo);
-    txtTime->setText(r.time);
-    txtdate->setText(r.date.toString(QStringLiteral("MM/dd/yyyy")));
-    txtRoomNo->setText(QString::number(r.room));
+    showLines(form.recallShowsOpenLines ? openLines(table) : r.lines);
+    const pos::BillHead& h = r.head;
+    txtPrWaiter->setText(h.waiter);
+    txtPrPAX->setText(QString::number(h.pax));
+    txtPrBillno->setText(QString::number(h.bill));
+    txtPrKotNo->setText(h.kotNo);
+    txtTime->setText(h.orderType);
+    txtdate->setText(h.date.toString(QStringLiteral("MM/dd/yyyy")));
+    txtRoomNo->setText(QString::number(h.room));
     for (QLineEdit* e : {txtDiscount, txtDisamount, txtBalance})
         e->setText(QStringLiteral("0"));
     if (config.recalled)

@@ -14,14 +14,17 @@
 // table's open lines are the order book's own calls (pos/orderbook.h): the
 // desk gives the edit's boxes and the words its answers are told in. Where
 // the desks differ in these, in the pages' fields, captions, buttons and
-// entry rules, the difference is a field of the desk's description
-// (pos::OrderForm, its focus colour too) or of DeskOrderConfig (its calls),
-// never a test of the desk. A desk's window makes its own controls, and
-// keeps the handlers whose logic is the desk's own; `arrange` lays both
-// pages out and wires the entry rules from the description, by name.
+// entry rules, the difference is a field of the desk's description (its
+// optional order form, pos::OrderForm, its focus colour too) or of
+// DeskOrderConfig (its calls), never a test of the desk. A desk whose
+// description has no order form has no such window: the constructor refuses
+// it, naming the part, before any control is made. A desk's window makes
+// its own controls, and keeps the handlers whose logic is the desk's own;
+// `arrange` lays both pages out and wires the entry rules from the
+// description, by name.
 //
 //   class frmGFOrder : public DeskOrderWindow { ... };
-//   frmGFOrder() : DeskOrderWindow(giftshop::giftShopDesk(), giftshop::giftShopOrderForm(), config)
+//   frmGFOrder() : DeskOrderWindow(giftshop::giftShopDesk(), config)
 //   { ... its own controls on entryPage and billPage ...; arrange(); ... its own handlers ... }
 //
 // It writes nothing itself: the desk's logic does, and a receipt is printed
@@ -46,6 +49,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -95,13 +99,8 @@ struct DeskOrderConfig {
     std::function<std::optional<Money>(const QString&)> readQuantity;
     std::function<Money(Money quantity, Money rate)> lineTotal;
     // ---- a line's save, edit and cancel, the grid's pick and Continue Order.
-    // The desk's window sets these in its constructor: they read its boxes.
-    struct RequiredBox {
-        QWidget* box;         // a line box (or the time list) that must not be empty
-        QString message;      // told when it is; empty: the save just waits
-        QWidget* focus;
-    };
-    std::vector<RequiredBox> requiredBoxes;  // checked in order before a line is saved
+    // The desk's window sets these in its constructor: they read its boxes
+    // (the boxes that must not be empty first are its order form's).
     // The desk's line save from the boxes, its answer mapped to the one shape.
     std::function<pos::LineOutcome()> saveLine;
     std::function<bool()> editChecked;       // the edit's boxes read before it is asked (none: no reading first)
@@ -121,7 +120,8 @@ struct DeskOrderConfig {
     // The desk's settlement from the boxes; none: refused and told already.
     std::function<std::optional<pos::SettlementResult>()> settle;
     std::function<void()> refreshed;  // the desk's own boxes emptied by Refresh, before the form loads again
-    // ---- the bill page's recall (Enter in its Room No.)
+    // ---- the bill page's recall (Enter in its Room No.): the desk's own
+    // result, which is a pos::BillRecall with its own figures beside it
     std::function<pos::BillRecall(Database&, const QString& table)> recall;
     std::function<void()> recalled;          // the desk's own figures and buttons of the bill recalled
     // ---- Ok: the desk stores the bill's discounts (true: stored, on to Process)
@@ -144,7 +144,7 @@ class DeskOrderWindow : public Form {
     Q_OBJECT
 public:
     const pos::Desk& desk;
-    const pos::OrderForm& form;             // the desk's order form: what the window shows, its steps
+    const pos::OrderForm& form;             // the desk's order form (required): what the window shows, its steps
 
     QTabWidget* Pesk;
     QTableWidget* msgBillPending;
@@ -203,13 +203,21 @@ public:
     QLineEdit* txtVAT = nullptr;
     QPushButton* cmdService = nullptr;
     QPushButton* cmdVAT = nullptr;
+    // The reason a pay mode asks for, in its frame, on a desk's bill page
+    // that has one (makeReason); else none.
+    QLineEdit* txtRestCancel = nullptr;
 
+    // The form loaded (also by Refresh): on its first page at the top left,
+    // the bill page's figures and pay mode closed until a bill is priced,
+    // the desk's own steps with the rates its bills start from, and a word
+    // where those rates are not set.
+    void Form_Load() final;
     void Pesk_Click();
     void Clear();
     virtual void cmdNewtable_Click() = 0;
     void cmdSavetable_Click();              // Close Order: the room emptied, New Entry again
     void cmdRef_Click();                    // Refresh: every box emptied, the form loaded again
-    virtual void cboPay_LostFocus() = 0;    // the pay mode's turn: its charge-to list
+    virtual void cboPay_LostFocus();        // the pay mode's turn: its charge-to list (takePayMode)
     void cboPay_KeyPress();                 // Enter in the pay mode: on to Bill Receive
     virtual void cbocharge_Click();         // a charge-to picked: a room's guests shown
     void cbocharge_LostFocus();             // a room not in house or an unknown company refused
@@ -236,18 +244,31 @@ public:
     void cmdExit_Click();
 
 protected:
-    DeskOrderWindow(const pos::Desk& d, const pos::OrderForm& f, const DeskOrderConfig& config, QWidget* parent);
+    DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& config, QWidget* parent);
 
     DeskOrderConfig config;                 // the window-bound parts are set by the desk's constructor
     qint64 pickedLine = 0;                  // the line picked in the order grid; 0: none
     QWidget* entryPage;                     // the two tabs' pages, which the desk's window lays out
     QWidget* billPage;
 
+    // The desk's own steps of the form's load, given the service charge and
+    // VAT rates its bills start from.
+    virtual void loadDesk(const pos::Rates& rates) = 0;
+    // The bill page's figures, its pay mode and its charge-to closed: a new
+    // bill's, until it is priced.
+    void closeBillBoxes();
+
     QLineEdit* box(QWidget* parent, const char* name, bool locked = false);
     // The service-charge and VAT boxes (percentages) and their buttons under
     // the desk's captions; Enter in a box moves to its button while it is
-    // enabled, else to Ok.
+    // enabled, else to Ok; a button runs the desk's handler below.
     void makeServiceVat(const QString& serviceCaption, const QString& vatCaption);
+    virtual void cmdService_Click() {}
+    virtual void cmdVAT_Click() {}
+    // The reason box in its frame "fraRestCancel", hidden until a pay mode
+    // asks for it; Enter in it moves on (txtRestCancel_KeyPress).
+    void makeReason();
+    QWidget* reasonFrame = nullptr;
     // Both pages laid out from the desk's order form (its fields, what
     // stands below them, the menu list and grid, the button rows), and its
     // entry rules applied: Enter's moves, Enter as Tab, the focus colour.
@@ -277,15 +298,44 @@ protected:
     // emptied), or a bill received already.
     static pos::LineOutcome quantityRefused(const QString& text);
     static pos::LineOutcome billReceived();
+    // A line's quantity refused, with the desk's bound.
+    QString quantityRefusal() const;
+    // The answer to a desk's line-save result of a kind the laundry's and
+    // the gift shop's share: an item not in the catalogue (UnknownItem), a
+    // quantity past the bound (BadQuantity), a bill received meanwhile
+    // (BillClosed), an item on the bill already
+    // (AlreadyOnBill: its line takes the typed quantity too, priced by
+    // `lineTotal`) and a line stored (Added). The desk answers its own kinds
+    // before it hands the rest over.
+    template <class Result>
+    pos::LineOutcome lineAnswer(const Result& r, Money typed, Money (*lineTotal)(Money, Money)) const
+    {
+        switch (r.kind) {
+        case Result::UnknownItem:
+            return pos::LineOutcome::refused(form.unknownItem, QStringLiteral("ListMenuTarvi"));
+        case Result::BadQuantity:
+            return quantityRefused(quantityRefusal());
+        case Result::BillClosed:
+            return billReceived();
+        case Result::AlreadyOnBill:
+            return pos::LineOutcome::onBill(r.lineId, r.quantity + typed, r.rate, lineTotal(r.quantity + typed, r.rate));
+        case Result::Added:
+            return pos::LineOutcome::done(r.bill, r.rate);
+        default:
+            throw std::logic_error("a line-save result the desk's window does not answer");
+        }
+    }
     // A priced bill's turn: a pay mode free of service and VAT opens the
     // charge-to; any other closes Process and opens the amount.
     void pricedTurn(bool freeOfServiceVat);
+    // The bill page's head as its boxes show it (the table trimmed).
+    pos::BillHead shownHead() const;
     // The bill page's boxes a counter desk's settlement takes, read into
     // `s`: the bill, the pay mode, the table, room, date and waiter, the
     // amount received and the discount figures (read whole by their kinds,
     // refused naming the box: false), the reason and the figures as shown.
     template <class Settlement>
-    bool billBoxesInto(Settlement& s, QLineEdit* reason) const
+    bool billBoxesInto(Settlement& s) const
     {
         const std::optional<BillFigures> f = billFigures();
         if (!f)
@@ -300,7 +350,7 @@ protected:
         s.discountPct = f->discountPct;
         s.discountAmount = f->discountAmount;
         s.foodPct = f->foodPct;
-        s.reason = reason->text();
+        s.reason = txtRestCancel->text();
         s.priceText = txtTotalPrice->text();
         s.netText = txtnet->text();
         s.amountText = txtAmount->text();
@@ -383,7 +433,7 @@ protected:
     bool answerLine(const pos::LineOutcome& o);
 
     bool answerSettlement(const pos::SettlementResult& r, const SettlementFocus& focus);
-    SettlementFocus settlementFocus;        // Bill Receive's refusals, set by the desk's window
+    SettlementFocus settlementFocus;        // Bill Receive's refusals: the order form's, once arranged
 
 private:
     struct BillFigures {

@@ -89,7 +89,7 @@ DeskOrderConfig spaConfig()
 
 }  // namespace
 
-frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spa::spaOrderForm(), spaConfig(), parent)
+frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaConfig(), parent)
 {
     // ---- the order tab, besides the shared controls (laid out by the desk's order form)
     QWidget* entry = entryPage;
@@ -122,23 +122,14 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spa:
     txtCash = box(fremMultiPayment, "txtCash");
     txtCompany = box(fremMultiPayment, "txtCompany");
     txtCard = box(fremMultiPayment, "txtCard");
-    // What a clerk types a number into on the bill, by its kind: the four
-    // discount percentages, Service and VAT, and the Taka of the tips and of
-    // each part of a multi payment, in whole poisa. (The Amount and the
-    // discount boxes beside it are the program's: locked.)
+    // What a clerk types a number into, by its kind: the line's PAX (the
+    // bill's boxes are the order form's; the Amount and the discount boxes
+    // beside it are the program's: locked).
     entry::countBox(txtPAX, QStringLiteral("PAX"), 0, 32767, entry::WhenEmpty::Zero);
     // A line's quantity, rate and total, bounded as the desk's lines are.
     pos::lineQuantityBox(txtOredrQty, QStringLiteral("Quantity/ Hours"), spa::spaDesk());
     pos::lineAmountBox(txtOrderRate, QStringLiteral("Rate"), spa::spaDesk(), entry::WhenEmpty::Refused);
     pos::lineAmountBox(txtOrderTotalPrice, QStringLiteral("Total Price"), spa::spaDesk(), entry::WhenEmpty::Refused);
-    entry::percentBox(txtFoodDis, QStringLiteral("Dis % Food"));
-    entry::percentBox(txtBeverageDis, QStringLiteral("Dis % Bevg"));
-    entry::percentBox(txtRoomDis, QStringLiteral("Dis % SPA"));
-    entry::percentBox(txtOtherDis, QStringLiteral("Dis % Massage"));
-    entry::moneyBox(txtTips, QStringLiteral("Tips"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txtCash, QStringLiteral("Cash"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txtCompany, QStringLiteral("Company Credit"), AmountFloor::ZeroOrMore);
-    entry::moneyBox(txtCard, QStringLiteral("Credit Card"), AmountFloor::ZeroOrMore);
     cboComCredit = make<QComboBox>(fremMultiPayment, "cboComCredit");
     cboCreditCard = make<QComboBox>(fremMultiPayment, "cboCreditCard");
     cboBankCheque = make<QComboBox>(fremMultiPayment, "cboBankCheque");
@@ -163,8 +154,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spa:
 
     // ---- events
     onClick(cmdMembershipID, this, &frmSPAOrder::cmdMembershipID_Click);
-    onClick(cmdService, this, &frmSPAOrder::cmdService_Click);
-    onClick(cmdVAT, this, &frmSPAOrder::cmdVAT_Click);
     onClick(cmdDontAdd, this, &frmSPAOrder::cmdDontAdd_Click);
     onClick(cmdBillPrint, this, &frmSPAOrder::cmdBillPrint_Click, QStringLiteral("The bill could not be processed"));
     onSignal(cboPay, &QComboBox::activated, this, [this] { ui::guarded([&] { cboPay_Click(); }); });
@@ -220,7 +209,7 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spa:
                 say(QStringLiteral("A discount is a percentage from 0 to 100...!!!"), kWarning, txtFoodDis);
                 return false;
             }
-        pricing = spa::confirmDiscounts(db(), billHead(), d, clerkContext());
+        pricing = spa::confirmDiscounts(db(), shownHead(), d, clerkContext());
         if (pricing.bill <= 0) {
             say(QStringLiteral("This bill is already received...!!!"), kWarning);
             return false;
@@ -231,24 +220,9 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spa:
         txtVAT->setText(VatPercent.toString());
         return true;
     };
-    config.recall = [this](Database& d, const QString& text) {
+    config.recall = [this](Database& d, const QString& text) -> pos::BillRecall {
         m_recall = spa::recallBill(d, text);
-        pos::BillRecall r;
-        r.found = m_recall.found;
-        r.guestsFound = m_recall.guestFound;
-        r.guests = m_recall.guestName;
-        if (!r.found)
-            return r;
-        const spa::BillHead& h = m_recall.head;
-        r.lines = openLines(h.table);
-        r.waiter = h.waiter;
-        r.staffOrPax = h.pax;
-        r.bill = h.bill;
-        r.orderNo = h.kotNo;
-        r.time = h.time;
-        r.date = h.date;
-        r.room = h.room;
-        return r;
+        return m_recall;
     };
     config.recalled = [this] {
         if (m_recall.hasDiscountRow) {
@@ -265,10 +239,9 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spa:
         cmdOk->setEnabled(true);
         cmdOk->setFocus();
     };
-    settlementFocus = {cmdOk, txtCash, cboComCredit, cboCreditCard};
     config.settle = [this]() -> std::optional<pos::SettlementResult> {
         spa::SettleInput s;
-        s.head = billHead();
+        s.head = shownHead();
         s.payMode = cboPay->currentText();
         s.chargeTo = cbocharge->isVisible() || cbocharge->isVisibleTo(this) ? cbocharge->currentText() : QString();
         // Every number the settlement takes, read whole: a box that holds
@@ -326,18 +299,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spa:
 // the line's range, before it calls the logic.
 void frmSPAOrder::bindLines()
 {
-    config.requiredBoxes = {
-        {txtTableNo, QStringLiteral("Insert the (Table No)...!!!"), txtTableNo},
-        {txtWaiterNo, QStringLiteral("Insert the (Waiter No)...!!!"), txtWaiterNo},
-        {txtItemCode, QStringLiteral("Insert the (Item Code)...!!!"), txtItemCode},
-        {txtPAX, QStringLiteral("Insert the (PAX)...!!!"), txtPAX},
-        {txtOrderItemName, QStringLiteral("Insert the (Item Name) Food or Beverage...!!!"), txtOrderItemName},
-        {txtOredrQty, QStringLiteral("Insert the (Quentity)...!!!"), txtOredrQty},
-        {txtOrderRate, QStringLiteral("Insert the (Rate)...!!!"), txtOrderRate},
-        {txtOrderTotalPrice, QStringLiteral("Insert the (Total Price)...!!!"), txtOredrQty},
-        {txtOrderKotNo, QStringLiteral("Your (Bill No.) is empty...!!!"), nullptr},
-        {txtOrderTime, QStringLiteral("Insert the (Order Time)...!!!"), txtOrderTime},
-    };
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         if (!isNumber(txtOrderKotNo->text()))
@@ -463,12 +424,8 @@ void frmSPAOrder::bindLines()
     };
 }
 
-void frmSPAOrder::Form_Load()
+void frmSPAOrder::loadDesk(const pos::Rates& r)
 {
-    Database& d = db();
-    move(0, 0);
-    Pesk->setCurrentIndex(0);
-    const pos::Rates r = pos::deskRates(d, spa::spaDesk());
     ServicePercent = r.service;
     VatPercent = r.vat;
     pricing = spa::Pricing{};
@@ -477,11 +434,7 @@ void frmSPAOrder::Form_Load()
     continuedBill = 0;
     pickedLine = 0;
     EnableOrderFields(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount,
-                                                      txtnet, cboPay})
-        w->setEnabled(false);
-    cbocharge->hide();
-    Label3->hide();
+    closeBillBoxes();
     fremMultiPayment->hide();
     FrameMemberId->hide();
     txtService->setText(QStringLiteral("0"));
@@ -496,12 +449,9 @@ void frmSPAOrder::Form_Load()
         b->setEnabled(false);
     for (QLineEdit* e : {txtFoodDis, txtBeverageDis, txtRoomDis, txtOtherDis, txtTips})
         e->setText(QStringLiteral("0"));
-    cboPay->setCurrentIndex(-1);
     FillPaymentLists();
     FillPendingBills();
     ResetOpenLines();
-    if (!r.found)
-        say(QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %."), kWarning);
 }
 
 void frmSPAOrder::EnableOrderFields(bool enabled)
@@ -596,20 +546,6 @@ void frmSPAOrder::txtWaiterNo_LostFocus()
 
 // ---- the bill receive tab
 
-spa::BillHead frmSPAOrder::billHead() const
-{
-    spa::BillHead h;
-    h.bill = entry::shownWhole(txtPrBillno);
-    h.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-    h.table = txtPrTableNo->text();
-    h.room = int(entry::shownWhole(txtRoomNo));
-    h.waiter = txtPrWaiter->text();
-    h.time = txtTime->text();
-    h.kotNo = txtPrKotNo->text();
-    h.pax = int(entry::shownWhole(txtPrPAX));
-    return h;
-}
-
 std::optional<spa::Discounts> frmSPAOrder::discounts()
 {
     spa::Discounts d;
@@ -693,7 +629,7 @@ void frmSPAOrder::cmdBillPrint_Click()
     if (!typed)
         return;
     spa::ProcessInput in;
-    in.head = billHead();
+    in.head = shownHead();
     in.guestName = txtGuestName->text();
     in.discounts = *typed;
     const std::optional<Money> discountPct = acceptedPercent(txtDiscount, QStringLiteral("Discount %"));

@@ -18,7 +18,6 @@ class frmSPAOrder : public DeskOrderWindow {
     Q_OBJECT
 public:
     frmSPAOrder(QWidget* parent = nullptr);
-    void Form_Load() override;
 
     // ---- "Guest  Order Entry", besides the shared controls
     QLineEdit* txtWaiterNo;
@@ -59,15 +58,17 @@ public:
     void txtWaiterNo_LostFocus();
     void cmdMembershipID_Click();
     void txtMembershipID_KeyPress();
-    void cmdService_Click();
-    void cmdVAT_Click();
+    void cmdService_Click() override;
+    void cmdVAT_Click() override;
     void cmdDontAdd_Click();
     void cmdBillPrint_Click();            // Process
     void cboPay_Click();
     void cboPay_LostFocus() override;
 
+protected:
+    void loadDesk(const pos::Rates& r) override;
+
 private:
-    spa::BillHead billHead() const;
     // The discount boxes and the tips, read whole (a refusal shown: none).
     std::optional<spa::Discounts> discounts();
     void bindLines();
