@@ -10,7 +10,7 @@ namespace hotel::pos {
 LineBounds lineBounds(const Desk& d)
 {
     if (d.book)
-        return {d.book->quantityBound, d.book->quantityDecimals, d.orders.amountBound};
+        return {required(d.book).quantityBound, required(d.book).quantityDecimals, d.orders.amountBound};
     return {d.orders.quantityBound, d.orders.quantityDecimals, d.orders.amountBound};
 }
 

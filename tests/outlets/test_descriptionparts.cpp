@@ -1,5 +1,6 @@
 // A part a desk's description may lack (its catalogue, reports, rebill,
-// table bookings, kitchen, tables, buffets, the kitchen's fire panel) is
+// table bookings, the counter desks' order book and order form, kitchen,
+// tables, buffets, the kitchen's fire panel) is
 // read through required(), which names the part in a logic error where the
 // desk has none, never through std::optional's own -> or *, which read
 // nothing there (undefined behaviour, or an abort in the checked build only
@@ -20,7 +21,7 @@
 
 TEST(DescriptionParts, EveryReadOfAnOptionalPartGoesThroughRequired)
 {
-    static const QString parts = QStringLiteral("(?:buffets|kitchen|tables|bookings|rebill|reports|catalogue|fire)");
+    static const QString parts = QStringLiteral("(?:buffets|kitchen|tables|bookings|rebill|reports|catalogue|fire|book|orderForm)");
     static const QRegularExpression unchecked(
         QStringLiteral("\\w(?:\\(\\))?\\.%1\\s*->|\\*\\s*[\\w:]+(?:\\(\\))?\\.%1\\b(?!\\s*[(=])|\\.%1\\.value\\(")
             .arg(parts));
