@@ -109,9 +109,12 @@ Outlet describeBakery()
     o.postings.cityName = QStringLiteral("Vantor");
     o.postings.tipsText = QStringLiteral("TIPS");
     o.postings.ownRowCardText = true;        // the card account's own row "Bakery(LUNCH)_Vantor"
-    for (pos::PayModeRule& r : o.postings.payModes)
+    for (pos::PayModeRule& r : o.postings.payModes) {
         if (r.mode == QLatin1String("Credit Card"))
             r.commissionCity = QStringLiteral("Ombrine");
+        if (r.ledger == pos::Ledger::Parts)
+            r.partsAmountBlank = false;  // the detail's amounts plain: "Company:  :0"
+    }
 
     // ---- table bookings
     required(o.bookings).window = QStringLiteral("frmRestAdvanceB");

@@ -68,6 +68,7 @@ QVector<pos::PayModeRule> barPayModes()
     pos::PayModeRule multi;
     multi.mode = QStringLiteral("Multi Payment");
     multi.ledger = Ledger::Parts;
+    multi.detail = fourPartsDetail();  // each amount plain: "Company:  :0"
     multi.routingCaller = accounts::caller::outletSettlement();
     multi.chargeToZero = true;
     multi.reason = false;

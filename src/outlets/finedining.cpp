@@ -27,8 +27,10 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
             r.particular = QStringLiteral("{type}_Fribo Bar");
             r.tipsParticular = QStringLiteral("TIPS_Fribo Bar");
         }
-        if (r.ledger == pos::Ledger::Parts)
+        if (r.ledger == pos::Ledger::Parts) {
             r.detail = multiPaymentDetail();
+            r.partsAmountBlank = false;
+        }
     }
     return modes;
 }

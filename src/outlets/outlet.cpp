@@ -216,6 +216,12 @@ QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOptio
 
 }  // namespace
 
+QString fourPartsDetail()
+{
+    return QStringLiteral(
+        "Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}, M-Banking: {cheque} :{chequePart}");
+}
+
 // The restaurant's pay modes, in its list's order; "Entertainment" is known
 // but not listed, and a mode the table does not name is settled under the
 // ledger type "Others" as M-Banking is.
@@ -307,6 +313,8 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     pos::PayModeRule multi;
     multi.mode = QStringLiteral("Multi Payment");
     multi.ledger = Ledger::Parts;
+    multi.detail = fourPartsDetail();
+    multi.partsAmountBlank = true;  // "Cash:  600, Company:  : 0"
     multi.routingCaller = caller;
     multi.chargeToZero = true;
     multi.reason = false;

@@ -193,6 +193,11 @@ const QVector<Outlet>& outletDescriptions();
 // them is built again when it moves.
 quint64 outletDescriptionChanges();
 
+// The multi payment's detail of the four parts (cash, company, card,
+// M-Banking), each amount right after its label's ":"; the pay mode's
+// partsAmountBlank says whether a blank comes first.
+QString fourPartsDetail();
+
 // The report options of `o`: the main restaurant's rows with its report
 // rows' changes and its own rows, on its views, advance report and menu.
 QVector<ReportOption> restaurantReportOptions(const Outlet& o);

@@ -116,8 +116,10 @@ Outlet describePoolBar()
     // cheque, the modes that bring no money) carry no particulars: only the
     // card rows and the tips rows have a text of their own.
     for (pos::PayModeRule& r : o.postings.payModes) {
-        if (r.ledger == pos::Ledger::Parts)
+        if (r.ledger == pos::Ledger::Parts) {
             r.detail = QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
+            r.partsAmountBlank = false;
+        }
         if (r.ledger == pos::Ledger::Account)
             r.particular.clear();
     }

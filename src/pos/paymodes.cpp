@@ -125,20 +125,15 @@ bool isRoomNumber(const QString& chargeTo, int* room)
     return ok && n > 0;
 }
 
-QString fillText(const QString& text, const QString& mode, const QString& chargeTo, const QString& orderType,
-                 const QString& cityName)
+QString fillNames(const QString& text, std::initializer_list<std::pair<QLatin1String, QString>> names)
 {
-    // One pass, so that a charge-to text holding a brace is taken as typed.
-    const std::pair<QLatin1String, const QString*> fields[] = {{QLatin1String("{mode}"), &mode},
-                                                               {QLatin1String("{chargeTo}"), &chargeTo},
-                                                               {QLatin1String("{type}"), &orderType},
-                                                               {QLatin1String("{city}"), &cityName}};
+    // One pass, so that a value holding a brace is taken as it stands.
     QString out;
     for (qsizetype i = 0; i < text.size();) {
         bool matched = false;
-        for (const auto& [name, value] : fields)
-            if (text.mid(i, name.size()) == name) {
-                out += *value;
+        for (const auto& [name, value] : names)
+            if (QStringView(text).mid(i).startsWith(name)) {
+                out += value;
                 i += name.size();
                 matched = true;
                 break;
@@ -147,6 +142,15 @@ QString fillText(const QString& text, const QString& mode, const QString& charge
             out += text.at(i++);
     }
     return out;
+}
+
+QString fillText(const QString& text, const QString& mode, const QString& chargeTo, const QString& orderType,
+                 const QString& cityName)
+{
+    return fillNames(text, {{QLatin1String("{mode}"), mode},
+                            {QLatin1String("{chargeTo}"), chargeTo},
+                            {QLatin1String("{type}"), orderType},
+                            {QLatin1String("{city}"), cityName}});
 }
 
 const QStringList& freePayWords()

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace hotel::pos {
@@ -71,7 +73,9 @@ struct PayModeRule {
     // ---- the settled row
     QString settledCode;            // its scode; empty: the bill's own service code
     AmountColumn column = AmountColumn::None;
-    QString detail;                 // fldString; empty: not written
+    QString detail;                 // fldString; empty: not written. A multi payment's names its parts
+                                    //   by {cash}, {company}, {companyPart}, {card}, {cardPart},
+                                    //   {cheque} and {chequePart}
     bool chargeToZero = false;      // chargeto '0' instead of the charge-to text
     bool reason = true;             // the remark goes to CancelReason
     bool cancelMark = false;        // the bill's cancel record (ChallanNo.Cancelar) takes the mode
@@ -93,6 +97,8 @@ struct PayModeRule {
                                     //   account rows, each the full amount, the account's under cardParticular
     QString cardParticular;         // PERTICULAR of the card rows; empty: "{type}_{city}"
     bool partsToPoisa = false;      // the multi payment's parts add up to the poisa (false: to the whole Taka)
+    bool partsAmountBlank = false;  // the multi payment's detail writes each amount that is not negative
+                                    //   after one blank (" 600", "-5"); false: the plain number
 };
 
 // The pay-mode table of a desk that sends its bill to a room or a company
@@ -144,6 +150,8 @@ inline const QString kBillReceiveWaits =
 
 // A charge-to text read as a room number (a positive whole number).
 bool isRoomNumber(const QString& chargeTo, int* room = nullptr);
+// The text with each {name} replaced by its value, in one pass.
+QString fillNames(const QString& text, std::initializer_list<std::pair<QLatin1String, QString>> names);
 // A rule's text with its {mode}, {chargeTo}, {type} and {city} filled.
 QString fillText(const QString& text, const QString& mode, const QString& chargeTo, const QString& orderType,
                  const QString& cityName);

@@ -651,24 +651,20 @@ bool accountRows(Run& x, CityRows& city)
 }
 
 // The settled row's breakdown of a multi payment (fldString): the desk's own
-// summary names its parts by {cash}, {company}, {companyPart}, {card} and
-// {cardPart}.
+// summary, each amount plain or after a blank where it is not negative.
 QString partsSummary(const Settlement& s, const PayModeRule& mode)
 {
-    const Money company = s.companyTicked ? s.companyPart : Money();
-    const Money card = s.cardTicked ? s.cardPart : Money();
-    const Money cheque = s.chequeTicked ? s.chequePart : Money();
-    if (!mode.detail.isEmpty())
-        return QString(mode.detail)
-            .replace(QStringLiteral("{cash}"), s.cash.toString())
-            .replace(QStringLiteral("{companyPart}"), company.toString())
-            .replace(QStringLiteral("{company}"), s.companyAccount)
-            .replace(QStringLiteral("{cardPart}"), card.toString())
-            .replace(QStringLiteral("{card}"), s.cardAccount);
-    return QStringLiteral("Cash:") + part(s.cash) + QStringLiteral(", Company: ") + s.companyAccount +
-           QStringLiteral(" :") + part(company) + QStringLiteral(", Credit Card: ") + s.cardAccount +
-           QStringLiteral(" :") + part(card) + QStringLiteral(", M-Banking: ") + s.chequeAccount +
-           QStringLiteral(" :") + part(cheque);
+    const auto amount = [&](bool ticked, Money v) {
+        const Money shown = ticked ? v : Money();
+        return mode.partsAmountBlank ? part(shown) : shown.toString();
+    };
+    return fillNames(mode.detail, {{QLatin1String("{cash}"), amount(true, s.cash)},
+                                   {QLatin1String("{companyPart}"), amount(s.companyTicked, s.companyPart)},
+                                   {QLatin1String("{company}"), s.companyAccount},
+                                   {QLatin1String("{cardPart}"), amount(s.cardTicked, s.cardPart)},
+                                   {QLatin1String("{card}"), s.cardAccount},
+                                   {QLatin1String("{chequePart}"), amount(s.chequeTicked, s.chequePart)},
+                                   {QLatin1String("{cheque}"), s.chequeAccount}});
 }
 
 // A multi payment: the parts add up to what the mode takes (partsAddUp;

@@ -311,23 +311,55 @@ class MultiPaymentTexts : public OutletTexts {};
 
 TEST_P(MultiPaymentTexts, TheDetailNamesTheOutletsPartsAndTheChequeRowFollowsTheCard)
 {
-    const std::map<QString, const char*> detail = {
-        {"finedining", "Cash: 600, Company:  :0, Credit Card: EBL MASTER :400"},
-        {"poolbar", "Cash: 600, Company:  :0, Credit Card: EBL MASTER :400"},
+    // Cash and card parts of the 1000 bill: whole, in halves, and a
+    // negative cash part against a larger card part (the settlement takes
+    // it; the window's boxes do not).
+    struct Part {
+        const char *cash, *card;
     };
-    Settlement s = tableFive();
-    s.cash = Money::fromTaka(600);
-    s.cardTicked = true;
-    s.cardAccount = "EBL MASTER";
-    s.cardPart = Money::fromTaka(400);
-    ASSERT_EQ(settle(s, "Multi Payment").kind, SettlementResult::Settled);
-    EXPECT_EQ(variantText(database().scalar(
-                  QStringLiteral("SELECT fldString FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable), {s.bill})),
-              detail.at(GetParam()));
+    const Part parts[] = {{"600", "400"}, {"600.50", "399.50"}, {"-100", "1100"}};
+    // Each desk's detail as its own settlement writes it, per row of parts.
+    const std::map<QString, std::vector<const char*>> detail = {
+        // one blank before every amount that is not negative
+        {"restaurant",
+         {"Cash:  600, Company:  : 0, Credit Card: EBL MASTER : 400, M-Banking:  : 0",
+          "Cash:  600.5, Company:  : 0, Credit Card: EBL MASTER : 399.5, M-Banking:  : 0",
+          "Cash: -100, Company:  : 0, Credit Card: EBL MASTER : 1100, M-Banking:  : 0"}},
+        // each amount plain, in its shortest form
+        {"bakery",
+         {"Cash: 600, Company:  :0, Credit Card: EBL MASTER :400, M-Banking:  :0",
+          "Cash: 600.5, Company:  :0, Credit Card: EBL MASTER :399.5, M-Banking:  :0",
+          "Cash: -100, Company:  :0, Credit Card: EBL MASTER :1100, M-Banking:  :0"}},
+        {"bar",
+         {"Cash: 600, Company:  :0, Credit Card: EBL MASTER :400, M-Banking:  :0",
+          "Cash: 600.5, Company:  :0, Credit Card: EBL MASTER :399.5, M-Banking:  :0",
+          "Cash: -100, Company:  :0, Credit Card: EBL MASTER :1100, M-Banking:  :0"}},
+        // cash, company and card only
+        {"finedining",
+         {"Cash: 600, Company:  :0, Credit Card: EBL MASTER :400",
+          "Cash: 600.5, Company:  :0, Credit Card: EBL MASTER :399.5",
+          "Cash: -100, Company:  :0, Credit Card: EBL MASTER :1100"}},
+        {"poolbar",
+         {"Cash: 600, Company:  :0, Credit Card: EBL MASTER :400",
+          "Cash: 600.5, Company:  :0, Credit Card: EBL MASTER :399.5",
+          "Cash: -100, Company:  :0, Credit Card: EBL MASTER :1100"}},
+    };
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        SCOPED_TRACE(parts[i].cash);
+        Settlement s = tableFive();
+        s.cash = Money::parse(parts[i].cash).value();
+        s.cardTicked = true;
+        s.cardAccount = "EBL MASTER";
+        s.cardPart = Money::parse(parts[i].card).value();
+        ASSERT_EQ(settle(s, "Multi Payment").kind, SettlementResult::Settled);
+        EXPECT_EQ(variantText(database().scalar(
+                      QStringLiteral("SELECT fldString FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
+                      {s.bill})),
+                  detail.at(GetParam()).at(i));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlets, MultiPaymentTexts,
-                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("poolbar")),
+INSTANTIATE_TEST_SUITE_P(Outlets, MultiPaymentTexts, ::testing::ValuesIn(hotel::test::outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // The pool bar's cheque part carries the card text only when a card part of

@@ -418,7 +418,7 @@ TEST_F(Settling, AMultiPaymentCountsTheTickedPartsOnTheirOwnAccounts)
     EXPECT_EQ(b.money(0), Money::fromTaka(400));
     EXPECT_EQ(b.money(1), Money::fromTaka(600));
     EXPECT_EQ(b.money(2), Money());
-    EXPECT_EQ(b.text(3), "Cash: 400, Company: ACME LTD : 600, Credit Card: EBL MASTER : 0, M-Banking:  : 0");
+    EXPECT_EQ(b.text(3), "Cash:  400, Company: ACME LTD : 600, Credit Card: EBL MASTER : 0, M-Banking:  : 0");
 }
 
 TEST_F(Settling, AnAdvanceLargerThanTheBillIsRefundedNotPostedAsACredit)
