@@ -137,6 +137,7 @@ Outlet describePoolBar()
     required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Qird");
     required(o.bookings).payModes.clear();
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
+    required(o.bookings).wordsTakaOnly = false;    // the advance in words alone
     required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListS");
     required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Qird");
     required(o.bookings).reportOutlet = 5;

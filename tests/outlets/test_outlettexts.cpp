@@ -163,25 +163,116 @@ INSTANTIATE_TEST_SUITE_P(Outlets, CardRebillTexts,
                          ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
-// ---- the room rebill's folio line
+// ---- the room rebill's folio line: its text, its code and the outlet's
+// number
 
 class RoomRebillTexts : public OutletTexts {};
 
 TEST_P(RoomRebillTexts, TheFolioLineCarriesTheOutletsRebillText)
 {
-    const std::map<QString, const char*> expected = {{"bakery", "Bakery"}, {"finedining", "Velmor"}};
+    struct Expected {
+        const char* title;
+        const char* code;  // null: the bill's own service code
+        int paidOut;
+    };
+    const std::map<QString, Expected> expected = {{"restaurant", {"Restaurant Bill", "SBA01", 1}},
+                                                  {"bakery", {"Bakery", "SBA02", 2}},
+                                                  {"finedining", {"Velmor", nullptr, 4}},
+                                                  {"poolbar", {"Qird", nullptr, 5}}};
+    const Expected& e = expected.at(GetParam());
     inHouse(305);
     const Settlement s = tableFive();
     ASSERT_EQ(settle(s, "Cash").kind, SettlementResult::Settled);
+    const QString ownCode = variantText(database().scalar(
+        QStringLiteral("SELECT scode FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable), {s.bill}));
     const RebillResult r = rebill(s, "Room Transfer", "305");
     ASSERT_EQ(r.kind, RebillResult::Rebilled);
     EXPECT_EQ(r.postedRoom, 305);
-    EXPECT_EQ(variantText(database().scalar("SELECT Sname FROM s1 WHERE roomno = 305 AND sel = ?", {s.bill})),
-              expected.at(GetParam()));
+    const RecordSet line = database().query("SELECT Sname, scode, paid_out FROM s1 WHERE roomno = 305 AND sel = ?", {s.bill});
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("Sname"), e.title);
+    EXPECT_EQ(line.text("scode"), e.code ? QString::fromLatin1(e.code) : ownCode);
+    EXPECT_EQ(line.at(0, "paid_out").toInt(), e.paidOut);
 }
 
+// The bar's rebill offers no room transfer.
 INSTANTIATE_TEST_SUITE_P(Outlets, RoomRebillTexts,
-                         ::testing::Values(QStringLiteral("bakery"), QStringLiteral("finedining")),
+                         ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"),
+                                           QStringLiteral("finedining"), QStringLiteral("poolbar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// ---- the rebill's settled row and ledger row by pay mode: the row's text,
+// the column that holds the amount, and the company row's text
+
+class RebillRowTexts : public OutletTexts {};
+
+TEST_P(RebillRowTexts, EachModesSettledRowAndLedgerRowCarryTheOutletsTexts)
+{
+    // The M-Banking row's PERTICULAR, and whether the rebill offers a room.
+    struct Expected {
+        const char* companyText;
+        bool room;
+    };
+    const std::map<QString, Expected> expected = {{"restaurant", {"Rebill Posting", true}},
+                                                  {"bakery", {"Rebill Posting_Ombrine", true}},
+                                                  {"bar", {"Rebill Posting_Bar", false}},
+                                                  {"finedining", {"Rebill Posting_Fribo Bar", true}},
+                                                  {"poolbar", {"Rebill Posting_Crumbel", true}}};
+    const Expected& e = expected.at(GetParam());
+    // The same at every outlet: the settled row's text, its charge-to and
+    // the column that takes the amount.
+    struct Mode {
+        const char *mode, *chargeTo, *text, *storedChargeTo, *column;
+    };
+    const Mode modes[] = {{"Cash", "", "Cash Sales", "0", "fldCash"},
+                          {"Complimentary", "", "Complimentary Sales", "0", "fldComp"},
+                          {"Void", "", "Void Sales", "0", "fldComp"},
+                          {"House Use", "", "House Use Sales", "0", "fldComp"},
+                          {"M-Banking", "BKASH", "Credit to: BKASH", "BKASH", "fldCredit"},
+                          {"Room Transfer", "305", "Charge to Room: 305", "305", "fldCash"}};
+    inHouse(305);
+    const Settlement s = tableFive();
+    ASSERT_EQ(settle(s, "Cash").kind, SettlementResult::Settled);
+    const QString table = outlet().bills.settledTable;
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.mode);
+        const bool room = QLatin1String(m.mode) == QLatin1String("Room Transfer");
+        ASSERT_EQ(outlet().rebill->payModes.contains(QString::fromLatin1(m.mode)), !room || e.room);
+        if (room && !e.room)
+            continue;
+        ASSERT_EQ(rebill(s, m.mode, m.chargeTo).kind, RebillResult::Rebilled);
+        const RecordSet b = database().query(
+            QStringLiteral("SELECT tableno, Roomno, chargeto, CancelReason, fldString, fldCash, fldCredit, fldCard, "
+                           "fldVoid, fldComp FROM %1 WHERE kotno = ?")
+                .arg(table),
+            {s.bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        EXPECT_EQ(b.text("CancelReason"), m.text);
+        EXPECT_EQ(b.text("fldString"), m.text);
+        EXPECT_EQ(b.text("chargeto"), m.storedChargeTo);
+        EXPECT_EQ(b.text("tableno"), room ? "0" : "5");
+        if (room) {
+            EXPECT_EQ(b.at(0, "Roomno").toInt(), 305);
+        }
+        for (const char* column : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"}) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(b.money(QString::fromLatin1(column)),
+                      qstrcmp(column, m.column) == 0 ? Money::fromTaka(1000) : Money());
+        }
+        const RecordSet city = database().query(
+            "SELECT AC_NO, PERTICULAR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId", {QString::number(s.bill)});
+        if (QLatin1String(m.mode) != QLatin1String("M-Banking")) {
+            EXPECT_EQ(city.rowCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(city.rowCount(), 1);
+        EXPECT_EQ(city.text("AC_NO"), "HA0116");
+        EXPECT_EQ(city.text("PERTICULAR"), e.companyText);
+        EXPECT_EQ(city.text("LedgerType"), "Company Credit");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, RebillRowTexts, ::testing::ValuesIn(hotel::test::outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // ---- the settlement's card rows: every row's text, in the order written,

@@ -418,6 +418,37 @@ TEST_F(TableBookings, EveryOutletsAdvanceReportNamesItsOwnOutlet)
     EXPECT_TRUE(bar->selection.contains("FROM vwRestaurantCollection_K WHERE SL = 2")) << bar->selection.toStdString();
 }
 
+// The advance in words each outlet's booking form stores: at the save, and
+// after an update of the amount.
+TEST_F(TableBookings, EachOutletsAdvanceInWordsIsStoredAsItsFormWritesIt)
+{
+    const std::map<QString, std::array<const char*, 2>> words = {
+        {"restaurant", {"One Thousand Five Hundred Taka Only", "One Thousand Two Hundred"}},
+        {"bakery", {"One Thousand Five Hundred Taka Only", "One Thousand Two Hundred"}},
+        {"bar", {"One Thousand Five Hundred", "One Thousand Two Hundred"}},
+        {"finedining", {"One Thousand Five Hundred", "One Thousand Two Hundred"}},
+        {"poolbar", {"One Thousand Five Hundred", "One Thousand Two Hundred"}},
+    };
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto expected = words.find(o.id.key);
+        ASSERT_NE(expected, words.end());
+        const QStringList& modes = required(o.bookings).payModes;
+        const BookingResult r =
+            saveBooking(database(), o, booking(modes.isEmpty() ? QString() : modes.first(), {}, "1500.50"), clerk());
+        ASSERT_EQ(r.kind, BookingResult::Saved);
+        const QString menu =
+            QStringLiteral("SELECT fldMenu FROM %1 WHERE fldAdvanceId = ?").arg(required(o.bookings).advanceTable);
+        EXPECT_EQ(database().scalar(menu, {r.id}).toString(), expected->second[0]);
+        Booking changed = booking();
+        changed.advanceText = "1200";
+        ASSERT_EQ(updateBooking(database(), o, r.id, changed).kind, BookingResult::Done);
+        EXPECT_EQ(database().scalar(menu, {r.id}).toString(), expected->second[1]);
+    }
+}
+
 TEST_F(TableBookings, TheAdvanceReportOfEachOption)
 {
     const struct {
