@@ -150,7 +150,7 @@ public:
     {
         using namespace giftshop;
         m_recall = recallBill(m_db, m_table);
-        if (m_recall.kind != RecalledBill::Loaded)
+        if (!m_recall.found)
             return false;
         if (okBill(m_db, m_recall.head, Money(), Money(), m_pricing, m_clerk) != OkResult::Done)
             return false;
@@ -170,11 +170,11 @@ public:
         s.payMode = m_room ? QStringLiteral("Room Transfer") : QStringLiteral("Cash");
         s.chargeTo = m_room ? QString::number(m_room) : QString();
         s.table = r.head.table;
-        s.roomNo = r.head.roomNo;
+        s.roomNo = r.head.room;
         s.date = r.head.date;
         s.waiter = r.head.waiter;
         s.kotNo = r.head.kotNo;
-        s.serviceType = r.head.serviceType;
+        s.serviceType = r.head.orderType;
         s.amount = m_pricing.total;
         s.guestName = r.guests;
         s.pricing = m_pricing;
@@ -215,7 +215,7 @@ public:
         m_bill = loadBill(m_db, m_text);
         if (!m_bill.found)
             return false;
-        if (!saveDiscount(m_db, m_bill.bill, Money(), Money(), m_pricing))
+        if (!saveDiscount(m_db, m_bill.head.bill, Money(), Money(), m_pricing))
             return false;
         const LoadedBill& b = m_bill;
         const QString text = m_text;
@@ -224,32 +224,32 @@ public:
             q.state.VatPercent = Money::fromTaka(15);
             computeTotals(q, false);
             HeaderInput h;
-            h.bill = b.bill;
-            h.date = b.date;
+            h.bill = b.head.bill;
+            h.date = b.head.date;
             h.room = text;
-            h.waiter = b.waiter;
-            h.serviceKind = b.serviceKind;
-            h.roomNo = b.roomNo;
+            h.waiter = b.head.waiter;
+            h.serviceKind = b.head.orderType;
+            h.roomNo = b.head.room;
             h.guestName = b.guests;
             h.auditAction = QStringLiteral("Room No.: ") + text;
-            h.auditWhat = QStringLiteral("Bill No.: %1").arg(b.bill);
+            h.auditWhat = QStringLiteral("Bill No.: %1").arg(b.head.bill);
             return h;
         };
-        return processWithDiscount(m_db, b.bill, Money(), Money(), m_pricing, price, m_clerk).kind == Processed::Done;
+        return processWithDiscount(m_db, b.head.bill, Money(), Money(), m_pricing, price, m_clerk).kind == Processed::Done;
     }
     bool settle() override
     {
         using namespace laundry;
         const LoadedBill& b = m_bill;
         Settlement s;
-        s.bill = b.bill;
+        s.bill = b.head.bill;
         s.payMode = QStringLiteral("Room Transfer");
         s.chargeTo = m_text;
         s.table = m_text;
-        s.roomNo = b.roomNo;
-        s.date = b.date;
-        s.waiter = b.waiter;
-        s.serviceKind = b.serviceKind;
+        s.roomNo = b.head.room;
+        s.date = b.head.date;
+        s.waiter = b.head.waiter;
+        s.serviceKind = b.head.orderType;
         s.amount = m_pricing.state.BillGrandTotal;
         s.pricing = m_pricing;
         return settleBill(m_db, s, m_clerk).kind == SettlementResult::Settled;
