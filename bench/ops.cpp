@@ -47,6 +47,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <QDateEdit>
 #include <QMap>
@@ -1042,16 +1043,21 @@ qint64 flagOf(const reports::GroupSpec& spec, const QString& key)
     return qint64(4) << i;
 }
 
-// Every source's sums over each period (`firstDays`: each period's first
-// day, the narrowest first; every period ends on `last`), as
-// [source][period].
-std::vector<std::vector<PeriodSums>> floorSums(Database& db, const std::vector<FloorSource>& sources,
-                                               const std::vector<reports::GroupSpec>& specs,
-                                               const std::vector<QDate>& firstDays, const QDate& last)
+// One relation's SELECT of a floor, and the sources it sums, in the order
+// of its columns.
+struct FloorRead {
+    QString sql;
+    Params params;
+    std::vector<size_t> sources;
+};
+
+// The SELECTs of every relation the sources read, over the periods.
+std::vector<FloorRead> floorReads(const std::vector<FloorSource>& sources, const std::vector<reports::GroupSpec>& specs,
+                                  const std::vector<QDate>& firstDays, const QDate& last, const QDate& business)
 {
+    std::vector<FloorRead> reads;
     const size_t periods = firstDays.size();
-    std::vector<std::vector<PeriodSums>> out(sources.size(), std::vector<PeriodSums>(periods));
-    const QDate business = G().BusinessDate, from = firstDays.back();
+    const QDate from = firstDays.back();
     QStringList relations;
     for (const FloorSource& f : sources)
         if (!relations.contains(f.source->relation, Qt::CaseInsensitive))
@@ -1191,14 +1197,36 @@ std::vector<std::vector<PeriodSums>> floorSums(Database& db, const std::vector<F
             }
         }
         matchCols.prepend(QStringLiteral("x.*"));
-        const RecordSet rs = db.query(QStringLiteral("WITH g AS MATERIALIZED (SELECT %1 FROM (%2) x) SELECT %3 FROM g")
-                                          .arg(matchCols.join(QStringLiteral(", ")), parts.join(QStringLiteral(" UNION ALL ")),
-                                               sums.join(QStringLiteral(", "))),
-                                      matchParams + params);
+        reads.push_back({QStringLiteral("WITH g AS MATERIALIZED (SELECT %1 FROM (%2) x) SELECT %3 FROM g")
+                             .arg(matchCols.join(QStringLiteral(", ")), parts.join(QStringLiteral(" UNION ALL ")),
+                                  sums.join(QStringLiteral(", "))),
+                         matchParams + params, std::move(mine)});
+    }
+    return reads;
+}
+
+// Every source's sums over each period (`firstDays`: each period's first
+// day, the narrowest first; every period ends on `last`), as
+// [source][period]. The statements' texts are made once for each floor and
+// its days, as a statement keeps its own: the floor is its SQL.
+std::vector<std::vector<PeriodSums>> floorSums(Database& db, const QString& floor, const std::vector<FloorSource>& sources,
+                                               const std::function<std::vector<reports::GroupSpec>()>& specs,
+                                               const std::vector<QDate>& firstDays, const QDate& last)
+{
+    const QDate business = G().BusinessDate;
+    QStringList key{floor, last.toString(Qt::ISODate), business.toString(Qt::ISODate)};
+    for (const QDate& d : firstDays)
+        key << d.toString(Qt::ISODate);
+    thread_local std::map<QString, std::vector<FloorRead>> made;
+    auto it = made.find(key.join(QLatin1Char(' ')));
+    if (it == made.end())
+        it = made.emplace(key.join(QLatin1Char(' ')), floorReads(sources, specs(), firstDays, last, business)).first;
+    std::vector<std::vector<PeriodSums>> out(sources.size(), std::vector<PeriodSums>(firstDays.size()));
+    for (const FloorRead& read : it->second) {
+        const RecordSet rs = db.query(read.sql, read.params);
         int c = 0;
-        for (size_t s : mine)
-            for (size_t p = 0; p < periods; ++p) {
-                PeriodSums& x = out[s][p];
+        for (size_t s : read.sources)
+            for (PeriodSums& x : out[s]) {
                 x.figure = rs.moneyAt(0, c++);
                 x.service = rs.moneyAt(0, c++);
                 x.tax = rs.moneyAt(0, c++);
@@ -1294,7 +1322,7 @@ void Operations::revenueStatementFloor()
     sold.guestTypesLeftOut = {QStringLiteral("Folio"), QStringLiteral("House Use"), QStringLiteral("COMPLIMENTARY")};
     std::vector<FloorSource> sources = sourcesOf(heads);
     sources.push_back({&sold});
-    const auto sums = floorSums(m_db, sources, reports::revenueStatementGroupSpecs(), {p.day, p.monthStart, p.yearStart}, p.day);
+    const auto sums = floorSums(m_db, QStringLiteral("revenue statement"), sources, reports::revenueStatementGroupSpecs, {p.day, p.monthStart, p.yearStart}, p.day);
     const auto figures = headFigures(heads, sums);
     const QString ws = m_db.workstation();
     std::vector<Params> admin, serVat;
@@ -1369,7 +1397,7 @@ void Operations::ledgerControlFloor()
     std::vector<FloorSource> sources = sourcesOf(heads);
     for (const reports::Source& s : figures)
         sources.push_back({&s});
-    const auto sums = floorSums(m_db, sources, reports::controlSheetGroupSpecs(), {day, monthFirst}, day);
+    const auto sums = floorSums(m_db, QStringLiteral("control sheet"), sources, reports::controlSheetGroupSpecs, {day, monthFirst}, day);
     const auto byHead = headFigures(heads, sums);
     const QString ws = m_db.workstation();
     std::vector<Params> rows;
@@ -1411,7 +1439,7 @@ void Operations::fnbRevenueYearFloor()
         for (const auto* list : {&h.sales, &h.adjustments, &h.food, &h.beverage})
             for (const reports::Source& s : *list)
                 sources.push_back({&s});
-    const auto sums = floorSums(m_db, sources, reports::fnbRevenueGroupSpecs(), {day.addYears(-1).addDays(1)}, day);
+    const auto sums = floorSums(m_db, QStringLiteral("F & B revenue"), sources, reports::fnbRevenueGroupSpecs, {day.addYears(-1).addDays(1)}, day);
     const QString ws = m_db.workstation();
     std::vector<Params> rows;
     size_t next = 0;
