@@ -1025,14 +1025,6 @@ QString marks(qsizetype n)
     return q.join(QLatin1Char(','));
 }
 
-Params loweredValues(const QStringList& values)
-{
-    Params out;
-    for (const QString& v : values)
-        out << v.toLower();
-    return out;
-}
-
 // The bit of the kept grouping's flags that is `key`, one of a source's
 // conditions.
 qint64 flagOf(const reports::GroupSpec& spec, const QString& key)
@@ -1043,12 +1035,27 @@ qint64 flagOf(const reports::GroupSpec& spec, const QString& key)
     return qint64(4) << i;
 }
 
-// One relation's SELECT of a floor, and the sources it sums, in the order
-// of its columns.
+// One relation's SELECT of a floor: its groups (the grouped columns, k the
+// flags, b the period, n the rows, then the summed columns), and how each
+// source it feeds takes a group: the values its grouped columns must hold
+// (or not), the flags it needs, the columns it sums.
 struct FloorRead {
     QString sql;
     Params params;
-    std::vector<size_t> sources;
+    struct Test {
+        int column;
+        QStringList values;  // folded
+        bool in = true;
+    };
+    struct Taker {
+        size_t source;
+        std::vector<Test> tests;
+        qint64 mask = 0;
+        qint64 positive = 0;  // the flag the narrowest period also needs
+        int sums[5] = {-1, -1, -1, -1, -1};  // figure, service, VAT, tips, covers (-1 of the covers: the rows)
+    };
+    std::vector<Taker> takers;
+    int groups = 0;  // the grouped columns, first in each group
 };
 
 // The SELECTs of every relation the sources read, over the periods.
@@ -1087,120 +1094,94 @@ std::vector<FloorRead> floorReads(const std::vector<FloorSource>& sources, const
         QStringList positions;
         for (int i = 1; i <= groups + 2; ++i)
             positions << QString::number(i);
+        FloorRead read;
+        read.groups = groups;
         QStringList parts;
-        Params params;
         // The closed days from their kept sums ...
-        const bool kept = reports::keptPerDay(spec);
         QDate linesFrom = from;
-        if (kept && from < business) {
+        if (reports::keptPerDay(spec) && from < business) {
             QStringList cols;
             for (int i = 0; i < groups; ++i)
-                cols << QStringLiteral("g%1 AS %2").arg(i).arg(spec.groupColumns[i]);
-            cols << QStringLiteral("k") << bucketOf("fldDay")
-                 << QStringLiteral("SUM(n) AS n");
+                cols << QStringLiteral("g%1").arg(i);
+            cols << QStringLiteral("k") << bucketOf("fldDay") << QStringLiteral("SUM(n)");
             for (int i = 0; i < spec.sumColumns.size(); ++i)
-                cols << QStringLiteral("SUM(s%1) AS s%1").arg(i);
+                cols << QStringLiteral("SUM(s%1)").arg(i);
             parts << QStringLiteral("SELECT %1 FROM tblDaySums WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ? GROUP BY %2")
                          .arg(cols.join(QStringLiteral(", ")), positions.join(QStringLiteral(", ")));
-            params += bucketParams;
-            params << spec.key() << from << std::min(last, business.addDays(-1));
+            read.params += bucketParams;
+            read.params << spec.key() << from << std::min(last, business.addDays(-1));
             linesFrom = business;
         }
         // ... and the other days from their lines.
         if (linesFrom <= last) {
             QStringList cols;
             for (const QString& c : spec.groupColumns)
-                cols << QStringLiteral("LOWER(%1) AS %1").arg(c);
+                cols << QStringLiteral("LOWER(%1)").arg(c);
             cols << (spec.flagExprs.isEmpty() ? QStringLiteral("0") : spec.flagExprs.join(QStringLiteral(" + ")))
-                        + QStringLiteral(" AS k")
-                 << bucketOf("date") << QStringLiteral("COUNT(*) AS n");
-            for (int i = 0; i < spec.sumColumns.size(); ++i)
-                cols << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(spec.sumColumns[i]).arg(i);
+                 << bucketOf("date") << QStringLiteral("COUNT(*)");
+            for (const QString& c : spec.sumColumns)
+                cols << QStringLiteral("SUM(COALESCE(%1, 0))").arg(c);
             parts << QStringLiteral("SELECT %1 FROM %2 WHERE date >= ? AND date <= ? GROUP BY %3")
                          .arg(cols.join(QStringLiteral(", ")), relation, positions.join(QStringLiteral(", ")));
-            params += spec.flagParams;
-            params += bucketParams;
-            params << linesFrom << last;
+            read.params += spec.flagParams;
+            read.params += bucketParams;
+            read.params << linesFrom << last;
         }
-        // Each source's test of a group (its grouped columns' values and
-        // its flags), once per distinct test, then its sums.
-        QStringList matchCols, matchKeys, sums;
-        Params matchParams;
-        std::vector<size_t> mine;
+        read.sql = parts.join(QStringLiteral(" UNION ALL "));
         for (size_t s = 0; s < sources.size(); ++s) {
             const reports::Source& src = *sources[s].source;
             if (src.relation.compare(relation, Qt::CaseInsensitive) != 0)
                 continue;
-            mine.push_back(s);
-            QStringList tests;
-            Params testParams;
-            const auto grouped = [&](const QString& column, const QString& test, const QStringList& values) {
-                if (!spec.groupColumns.contains(column, Qt::CaseInsensitive))
+            FloorRead::Taker taker;
+            taker.source = s;
+            const auto grouped = [&](const QString& column, const QStringList& values, bool in) {
+                const qsizetype c = spec.groupColumns.indexOf(column);
+                if (c < 0)
                     throw DbError(QStringLiteral("the floor's grouping of %1 has no column %2").arg(relation, column));
-                tests << test.arg(column, marks(values.size()));
-                testParams += loweredValues(values);
+                QStringList folded;
+                for (const QString& v : values)
+                    folded << v.toLower();
+                taker.tests.push_back({int(c), folded, in});
             };
             if (!src.codes.isEmpty())
-                grouped(QStringLiteral("scode"), QStringLiteral("%1 IN (%2)"), src.codes);
+                grouped(QStringLiteral("scode"), src.codes, true);
             if (!src.itemTypes.isEmpty())
-                grouped(QStringLiteral("itemtype"), QStringLiteral("%1 IN (%2)"), src.itemTypes);
+                grouped(QStringLiteral("itemtype"), src.itemTypes, true);
             if (!src.itemTypesLeftOut.isEmpty())
-                grouped(QStringLiteral("itemtype"), QStringLiteral("%1 NOT IN (%2)"), src.itemTypesLeftOut);
+                grouped(QStringLiteral("itemtype"), src.itemTypesLeftOut, false);
             if (!src.hall.isEmpty())
-                grouped(QStringLiteral("BanCon"), QStringLiteral("%1 IN (%2)"), {src.hall});
+                grouped(QStringLiteral("BanCon"), {src.hall}, true);
             if (!src.foodType.isEmpty())
-                grouped(QStringLiteral("FoodType"), QStringLiteral("%1 IN (%2)"), {src.foodType});
+                grouped(QStringLiteral("FoodType"), {src.foodType}, true);
             // The source's conditions row by row are the flags of its own
             // grouping; the day's "above 0" is the one a head adds.
             reports::Source plain = src;
             plain.positiveToday = false;
             const reports::GroupSpec own = reports::groupSpecsOf(std::vector<const reports::Source*>{&plain}).front();
-            qint64 mask = 0, positive = 0;
             for (const QString& key : own.flagKeys)
-                mask |= flagOf(spec, key);
+                taker.mask |= flagOf(spec, key);
             if (src.positiveToday) {
                 const reports::HeadTable one{reports::Head{0, 0, {}, reports::Sign::AsSummed, reports::Cover::Lines, {src}}};
                 const reports::GroupSpec withDay = reports::groupSpecsOf(one).front();
                 for (const QString& key : withDay.flagKeys)
                     if (!own.flagKeys.contains(key))
-                        positive |= flagOf(spec, key);
-            }
-            if (mask != 0)
-                tests << QStringLiteral("(k & %1) = %1").arg(mask);
-            const QString test = tests.isEmpty() ? QStringLiteral("1 = 1") : tests.join(QStringLiteral(" AND "));
-            const QString key = reports::conditionKey(test, testParams);
-            qsizetype m = matchKeys.indexOf(key);
-            if (m < 0) {
-                m = matchKeys.size();
-                matchKeys << key;
-                matchCols << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS m%2").arg(test).arg(m);
-                matchParams += testParams;
+                        taker.positive |= flagOf(spec, key);
             }
             const auto summed = [&](const QString& column) {
                 if (column.isEmpty())
-                    return QStringLiteral("0");
+                    return -1;
                 const qsizetype i = spec.sumColumns.indexOf(column);
                 if (i < 0)
                     throw DbError(QStringLiteral("the floor's grouping of %1 sums no %2").arg(relation, column));
-                return QStringLiteral("s%1").arg(i);
+                return groups + 3 + int(i);
             };
-            const QString cover = sources[s].persons ? summed(QStringLiteral("person")) : QStringLiteral("n");
-            for (size_t p = 0; p < periods; ++p) {
-                QString when = QStringLiteral("m%1 = 1").arg(m);
-                if (p + 1 < periods)
-                    when += QStringLiteral(" AND b <= %1").arg(p);
-                if (p == 0 && positive != 0)
-                    when += QStringLiteral(" AND (k & %1) <> 0").arg(positive);
-                for (const QString& e : {summed(src.figure), summed(src.serviceColumn), summed(src.taxColumn),
-                                         summed(src.tipsColumn), cover})
-                    sums << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(when, e);
-            }
+            const QString* columns[] = {&src.figure, &src.serviceColumn, &src.taxColumn, &src.tipsColumn};
+            for (int i = 0; i < 4; ++i)
+                taker.sums[i] = summed(*columns[i]);
+            taker.sums[4] = sources[s].persons ? summed(QStringLiteral("person")) : groups + 2;
+            read.takers.push_back(std::move(taker));
         }
-        matchCols.prepend(QStringLiteral("x.*"));
-        reads.push_back({QStringLiteral("WITH g AS MATERIALIZED (SELECT %1 FROM (%2) x) SELECT %3 FROM g")
-                             .arg(matchCols.join(QStringLiteral(", ")), parts.join(QStringLiteral(" UNION ALL ")),
-                                  sums.join(QStringLiteral(", "))),
-                         matchParams + params, std::move(mine)});
+        reads.push_back(std::move(read));
     }
     return reads;
 }
@@ -1208,7 +1189,9 @@ std::vector<FloorRead> floorReads(const std::vector<FloorSource>& sources, const
 // Every source's sums over each period (`firstDays`: each period's first
 // day, the narrowest first; every period ends on `last`), as
 // [source][period]. The statements' texts are made once for each floor and
-// its days, as a statement keeps its own: the floor is its SQL.
+// its days, as a statement keeps its own: the floor is its SQL. The groups
+// come back few (a few a day and code), and each source's figures are
+// added from those it takes.
 std::vector<std::vector<PeriodSums>> floorSums(Database& db, const QString& floor, const std::vector<FloorSource>& sources,
                                                const std::function<std::vector<reports::GroupSpec>()>& specs,
                                                const std::vector<QDate>& firstDays, const QDate& last)
@@ -1221,18 +1204,40 @@ std::vector<std::vector<PeriodSums>> floorSums(Database& db, const QString& floo
     auto it = made.find(key.join(QLatin1Char(' ')));
     if (it == made.end())
         it = made.emplace(key.join(QLatin1Char(' ')), floorReads(sources, specs(), firstDays, last, business)).first;
-    std::vector<std::vector<PeriodSums>> out(sources.size(), std::vector<PeriodSums>(firstDays.size()));
+    const size_t periods = firstDays.size();
+    std::vector<std::vector<PeriodSums>> out(sources.size(), std::vector<PeriodSums>(periods));
     for (const FloorRead& read : it->second) {
         const RecordSet rs = db.query(read.sql, read.params);
-        int c = 0;
-        for (size_t s : read.sources)
-            for (PeriodSums& x : out[s]) {
-                x.figure = rs.moneyAt(0, c++);
-                x.service = rs.moneyAt(0, c++);
-                x.tax = rs.moneyAt(0, c++);
-                x.tips = rs.moneyAt(0, c++);
-                x.cover = variantNumber(rs.at(0, c++));
+        const int k = read.groups, b = read.groups + 1;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const qint64 flags = qint64(std::llround(variantNumber(rs.at(r, k))));
+            const int bucket = int(std::llround(variantNumber(rs.at(r, b))));
+            for (const FloorRead::Taker& t : read.takers) {
+                if ((flags & t.mask) != t.mask)
+                    continue;
+                // A group without the value takes no test, in or out, as SQL's.
+                const bool takes = std::all_of(t.tests.begin(), t.tests.end(), [&](const FloorRead::Test& test) {
+                    const QVariant v = rs.at(r, test.column);
+                    return !v.isNull() && test.values.contains(variantText(v)) == test.in;
+                });
+                if (!takes)
+                    continue;
+                const auto money = [&](int c) { return c < 0 ? Money() : rs.moneyAt(r, c); };
+                const Money figure = money(t.sums[0]), service = money(t.sums[1]), tax = money(t.sums[2]),
+                            tips = money(t.sums[3]);
+                const double cover = variantNumber(rs.at(r, t.sums[4]));
+                for (size_t p = size_t(bucket); p < periods; ++p) {
+                    if (p == 0 && t.positive != 0 && (flags & t.positive) == 0)
+                        continue;
+                    PeriodSums& x = out[t.source][p];
+                    x.figure += figure;
+                    x.service += service;
+                    x.tax += tax;
+                    x.tips += tips;
+                    x.cover += cover;
+                }
             }
+        }
     }
     return out;
 }
