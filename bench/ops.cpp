@@ -47,8 +47,8 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <QDateEdit>
 #include <QMap>
 
@@ -991,16 +991,17 @@ void Operations::frontCashFloor()
 //
 // A statement's figures are sums of its sources (a relation, its codes and
 // conditions, the columns summed) over nested periods ending on one day:
-// the day, the month and the year to date (or one span). Its floor sums
-// each relation in one SELECT: a relation whose groups are kept per closed
-// day is read from the kept sums through their index (fldKey, fldDay) for
-// its closed days and from its lines for the days not closed yet; any other
-// from its lines. Which grouped column, flag bit and summed column of a
-// kept row is which is the kept grouping's layout (reports::GroupSpec); the
-// tests on the groups, the sums and the rows written are the floor's own.
-// The sums are read exact and the rows written from them, each work table
-// in one multi-row INSERT: an INSERT ... SELECT would read the relations
-// again for each table.
+// the day, the month and the year to date (or one span). Its floor reads
+// each relation in one SELECT of its groups by period: a relation whose
+// groups are kept per closed day from the kept sums through their index
+// (fldKey, fldDay) for its closed days and from its lines for the days not
+// closed yet; any other from its lines. Which grouped column, flag bit and
+// summed column of a kept row is which is the kept grouping's layout
+// (reports::GroupSpec); the tests of the groups each source takes, its
+// sums and the rows written are the floor's own. The groups are few (a few
+// a day and code) and come back read exact; the rows are written from the
+// figures, each work table in one multi-row INSERT: an INSERT ... SELECT
+// would read the relations again for each table.
 
 namespace {
 
