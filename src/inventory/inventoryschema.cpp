@@ -141,6 +141,10 @@ void registerInventorySchema()
     };
     const QString vw04 = issues(outlets::mainRestaurant().orders.linesTable);
 
+    // The opening and every received line are dated by the business date
+    // the save holds: the database refuses one written into a closed day.
+    opening = businessDays(opening, {QStringLiteral("Open_Date")});
+    tran = businessDays(tran, {QStringLiteral("Tran_date")});
     registerModule(Module{QStringLiteral("inventory"),
                           {Version{1,
                                    {opening, ledger, tran, recipe, genStock, barStock, genOpening, genTran, goodsIssue,

@@ -2,6 +2,7 @@
 
 #include "stockunits.h"
 
+#include "core/businessdate.h"
 #include "core/rows.h"
 
 namespace hotel::inventory {
@@ -53,7 +54,7 @@ OpeningResult saveOpening(Database& db, const OpeningEntry& e, const ClerkContex
     const LineValues v = lineValues(*qty, *price, *rq);
     const QString code = itemText(e.itemCode), name = itemText(e.itemName), unit = e.unit.toUpper(),
                   runit = e.recipeUnit.toUpper();
-    const Row master{{QStringLiteral("Open_Date"), ctx.businessDate},
+    Row master{{QStringLiteral("Open_Date"), QVariant()},
                      {QStringLiteral("Category"), e.section.toUpper()},
                      {QStringLiteral("Item_code"), code},
                      {QStringLiteral("Item_Name"), name},
@@ -79,11 +80,16 @@ OpeningResult saveOpening(Database& db, const OpeningEntry& e, const ClerkContex
     Row line = master;
     line.remove(QStringLiteral("Open_Date"));
     line.remove(QStringLiteral("Category"));
-    line.set(QStringLiteral("Mr_no"), QVariant(0)).set(QStringLiteral("Tran_date"), ctx.businessDate);
+    line.set(QStringLiteral("Mr_no"), QVariant(0));
     try {
         db.retrying([&] {
             r.kind = OpeningResult::Saved;
             Transaction tx(db);
+            // The opening is dated by the business date as it stands under
+            // the close's lock, not by the day the form showed when it opened.
+            const HeldBusinessDate day = businessDateForSave(db, ctx.businessDate);
+            master.set(QStringLiteral("Open_Date"), day.dateFor(db));
+            line.set(QStringLiteral("Tran_date"), day.dateFor(db));
             if (itemCodeExists(db, code)) {
                 r.kind = OpeningResult::CodeTaken;
                 return;

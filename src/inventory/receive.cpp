@@ -2,6 +2,7 @@
 
 #include "stockunits.h"
 
+#include "core/businessdate.h"
 #include "core/rows.h"
 
 namespace hotel::inventory {
@@ -43,6 +44,9 @@ ReceiveResult saveReceiveLine(Database& db, const ReceiveLine& in, const ClerkCo
     db.retrying([&] {
         r = ReceiveResult{};
         Transaction tx(db);
+        // The line is dated by the business date as it stands under the
+        // close's lock, not by the day the form showed when it opened.
+        const HeldBusinessDate day = businessDateForSave(db, ctx.businessDate);
         static const Columns kItem(QStringLiteral("tblStock_Opening"), {"Item_code", "Unit", "RUnit", "RQuantity"});
         const RecordSet item = db.query(kItem.select("FROM tblStock_Opening WHERE Item_Name = ?"), {in.itemName});
         if (item.isEmpty() || item.money("RQuantity").isZero()) {
@@ -68,7 +72,7 @@ ReceiveResult saveReceiveLine(Database& db, const ReceiveLine& in, const ClerkCo
                                                    QStringLiteral("SELECT MAX(Mr_no) FROM tblStock_Tran"));
         insertRow(db, QStringLiteral("tblStock_Tran"),
                   Row{{QStringLiteral("Mr_no"), r.receipt},
-                      {QStringLiteral("Tran_date"), ctx.businessDate},
+                      {QStringLiteral("Tran_date"), day.dateFor(db)},
                       {QStringLiteral("Item_code"), code},
                       {QStringLiteral("Item_Name"), in.itemName},
                       {QStringLiteral("Unit"), item.text("Unit")},

@@ -15,6 +15,8 @@
 #include "outlets/outlet.h"
 #include "outlets/tablebooking.h"
 #include "folio/checkout.h"
+#include "inventory/opening.h"
+#include "inventory/receive.h"
 #include "folio/groupbills.h"
 #include "folio/holdsettlement.h"
 #include "folio/linevoid.h"
@@ -282,6 +284,27 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
              banquets::registerFunction(db, test::functionRegistration(c.businessDate, QDate(2027, 1, 10), 1), c);
          },
          "SELECT COUNT(*) FROM tblfun_mst_mst WHERE date = ?"},
+        // The store's opening of an item and a receipt of it, each dated by
+        // its save.
+        {"an item's opening stock", [] {},
+         [&](Database& db, const ClerkContext& c) {
+             const inventory::OpeningEntry e{"bar",   "Gin", "G001", "bottle", "1200", "2",
+                                             "ml",    "750", "500",  "NIL"};
+             inventory::saveOpening(db, e, c);
+         },
+         "SELECT (SELECT COUNT(*) FROM tblStock_Opening WHERE Item_code = 'G001' AND Open_Date = ?) "
+         "+ (SELECT COUNT(*) FROM tblStock_Tran WHERE Item_code = 'G001' AND Mr_no = 0 AND Tran_date = ?)"},
+        {"a material receipt",
+         [&] {
+             const inventory::OpeningEntry e{"bar", "Rum", "R001", "bottle", "900", "2", "ml", "750", "500", "NIL"};
+             ASSERT_EQ(inventory::saveOpening(database(), e, clerk()).kind, inventory::OpeningResult::Saved);
+         },
+         [&](Database& db, const ClerkContext& c) {
+             inventory::saveReceiveLine(db, {0, QStringLiteral("RUM"), QStringLiteral("2"), QStringLiteral("950"),
+                                             QStringLiteral("NIL")},
+                                        c);
+         },
+         "SELECT COUNT(*) FROM tblStock_Tran WHERE Item_code = 'R001' AND Mr_no > 0 AND Tran_date = ?"},
     };
     // Every desk that takes table bookings: the booking's advance with its
     // ledger debit, and its refund.

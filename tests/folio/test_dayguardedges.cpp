@@ -91,10 +91,10 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
     const char* const kGuest = "a guest's, a stay's or a booking's own date as the clerk enters it (arrival, departure, "
                                "birth, passport and visa dates)";
     const char* const kTyped = "a date the clerk types (a cheque's, a card's expiry, a visit's, a joining date)";
-    const char* const kPeriod = "the first or last day of a period the clerk sets (a room out of order, a discount, "
-                                "an opening stock)";
+    const char* const kPeriod = "the first or last day of a period the clerk sets (a room out of order, a discount)";
     const char* const kBookedFor = "the day a function or a table is booked for, which the clerk chooses";
-    const char* const kStore = "a store's receipt or issue date as the storekeeper enters it";
+    const char* const kStore = "a general store's receipt or issue date, in tables that no save of the program "
+                               "writes";
     const char* const kEntered = "when a master row was entered, not a day of the books";
     const char* const kWork = "a report's or a chart's work rows, made again for the days each run asks for";
     const char* const kNights = "a night of a stay, a booking or a function, from its first day to its last";
@@ -230,9 +230,7 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
         {"tbldiscounts.date", kBillDay},
         {"bills.date", kBillDay},
         {"salessubs.date", kBillDay},
-        {"tblstock_opening.open_date", kPeriod},
-        {"tblstock_tran.tran_date", kStore},
-        {"tblgeneral_goods_stock_opening.open_date", kPeriod},
+        {"tblgeneral_goods_stock_opening.open_date", kStore},
         {"tblgen_store_tran.tran_date", kStore},
         {"tblgoods_issue.tdate", kStore},
         {"tblfunmaster.fundate", kBookedFor},
@@ -314,8 +312,10 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
         EXPECT_TRUE(found) << "no such column";
         EXPECT_GT(qstrlen(why), 10u) << "a reason";
     }
-    // The saves of the function bookings and registrations stamp their day.
-    for (const char* c : {"tblfunmaster.bookingdate", "tblfun_mst_mst.date", "r1.refDate", "tblfunadvance.refDate"})
+    // The saves of the function bookings and registrations, and the store's
+    // openings and receipts, stamp their day.
+    for (const char* c : {"tblfunmaster.bookingdate", "tblfun_mst_mst.date", "r1.refDate", "tblfunadvance.refDate",
+                          "tblStock_Opening.Open_Date", "tblStock_Tran.Tran_date"})
         EXPECT_TRUE(dated.contains(QString::fromLatin1(c), Qt::CaseInsensitive)) << c;
 }
 
