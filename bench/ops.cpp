@@ -1053,7 +1053,7 @@ struct FloorRead {
         std::vector<Test> tests;
         qint64 mask = 0;
         qint64 positive = 0;  // the flag the narrowest period also needs
-        int sums[5] = {-1, -1, -1, -1, -1};  // figure, service, VAT, tips, covers (-1 of the covers: the rows)
+        int sums[5] = {-1, -1, -1, -1, -1};  // figure, service, VAT, tips (-1: none), covers (the rows or persons)
     };
     std::vector<Taker> takers;
     int groups = 0;  // the grouped columns, first in each group
