@@ -65,6 +65,7 @@ Outlet describeBakery()
     required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
     required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
     required(o.tables).splitAuditAction = QStringLiteral("Seperate a (Orrisa) bill# : ");
+    required(o.tables).splitOkButton = false;  // Enter in the table box loads the bill
 
     // ---- buffets: composed in the main restaurant's buffet menu, linked to the bakery's bills
     required(o.buffets).window.clear();

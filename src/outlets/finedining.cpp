@@ -7,13 +7,6 @@ namespace hotel::outlets {
 
 namespace {
 
-// The multi payment's detail text names the cash, company and card parts
-// alone, each part right after its " :".
-QString multiPaymentDetail()
-{
-    return QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
-}
-
 // The pay modes of the main restaurant, with the fine-dining ledger texts:
 // the card, credit and special modes carry "_Velmor" (the desk's word), the
 // M-Banking and Bank Cheque rows and their tips the bar's "_Fribo Bar" as
@@ -28,7 +21,7 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
             r.tipsParticular = QStringLiteral("TIPS_Fribo Bar");
         }
         if (r.ledger == pos::Ledger::Parts) {
-            r.detail = multiPaymentDetail();
+            r.detail = threePartsDetail();  // cash, company and card alone
             r.partsAmountBlank = false;
         }
     }

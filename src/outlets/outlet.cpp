@@ -216,11 +216,12 @@ QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOptio
 
 }  // namespace
 
-QString fourPartsDetail()
+QString threePartsDetail()
 {
-    return QStringLiteral(
-        "Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}, M-Banking: {cheque} :{chequePart}");
+    return QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
 }
+
+QString fourPartsDetail() { return threePartsDetail() + QStringLiteral(", M-Banking: {cheque} :{chequePart}"); }
 
 // The restaurant's pay modes, in its list's order; "Entertainment" is known
 // but not listed, and a mode the table does not name is settled under the

@@ -87,6 +87,7 @@ struct Tables {
     QString splitCaption;
     QString splitHeading;           // the title label
     QString splitTransferCaption;   // "&Transfer To Restaurant"
+    bool splitOkButton = true;      // "&Ok" beside the table box loads the table's bill (the bakery's has none)
     QString splitAuditDetails;      // fldDetails of the split's audit row
     QString splitAuditAction;       // fldAction, before the bill number
 };
@@ -195,8 +196,10 @@ quint64 outletDescriptionChanges();
 
 // The multi payment's detail of the four parts (cash, company, card,
 // M-Banking), each amount right after its label's ":"; the pay mode's
-// partsAmountBlank says whether a blank comes first.
+// partsAmountBlank says whether a blank comes first. The three-part one
+// leaves the M-Banking part out.
 QString fourPartsDetail();
+QString threePartsDetail();
 
 // The report options of `o`: the main restaurant's rows with its report
 // rows' changes and its own rows, on its views, advance report and menu.

@@ -117,7 +117,7 @@ Outlet describePoolBar()
     // card rows and the tips rows have a text of their own.
     for (pos::PayModeRule& r : o.postings.payModes) {
         if (r.ledger == pos::Ledger::Parts) {
-            r.detail = QStringLiteral("Cash: {cash}, Company: {company} :{companyPart}, Credit Card: {card} :{cardPart}");
+            r.detail = threePartsDetail();
             r.partsAmountBlank = false;
         }
         if (r.ledger == pos::Ledger::Account)

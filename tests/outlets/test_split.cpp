@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <atomic>
+#include <map>
 #include <thread>
 
 using namespace hotel;
@@ -271,6 +272,46 @@ TEST_F(BillSplit, TablesAndRoomsAreFoundAsTypedAndAStrayEntryIsRefused)
     f.txtTableNo_KeyPress();
     EXPECT_EQ(gridTables(f), QStringList{"5"});
     EXPECT_EQ(f.lstVwService->topLevelItemCount(), 5);
+}
+
+// The split window each outlet's order form opens: its caption, heading
+// and transfer button, and whether an "&Ok" beside the table box loads the
+// table's bill (Enter in the box always does).
+TEST_F(BillSplit, EachOutletsOrderFormOpensItsSplitWindowAsItsFormHasIt)
+{
+    struct Expected {
+        const char *caption, *heading;
+        bool okButton;
+    };
+    const Expected restaurants = {"Restaurant Bill Split _|_ Restaurant...", "Restaurant Bill Separator", true};
+    // Fine dining and the pool bar open the main restaurant's split.
+    const std::map<QString, Expected> expected = {
+        {"restaurant", restaurants},
+        {"bakery", {"Restaurant Bill Split _|_ (Bakery)", "Restaurant Bill Separator", false}},
+        {"finedining", restaurants},
+        {"poolbar", restaurants},
+    };
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.tables || required(o.tables).orderSplitWindow.isEmpty())
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto e = expected.find(o.id.key);
+        ASSERT_NE(e, expected.end());
+        const Outlet* owner = nullptr;
+        for (const Outlet& w : outletDescriptions())
+            if (w.tables && required(w.tables).splitWindow == required(o.tables).orderSplitWindow)
+                owner = &w;
+        ASSERT_NE(owner, nullptr);
+        BillSplitWindow w(*owner);
+        w.Form_Load();
+        EXPECT_EQ(w.windowTitle(), e->second.caption);
+        QStringList labels;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            labels << l->text();
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(e->second.heading)));
+        EXPECT_EQ(w.cmdTransferToRest->text(), "&Transfer To Restaurant");
+        EXPECT_EQ(w.cmdQtyOk->isVisibleTo(&w), e->second.okButton);
+    }
 }
 
 // Two workstations split the same bill: each has its own working rows, and

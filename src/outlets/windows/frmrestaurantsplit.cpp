@@ -46,6 +46,7 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     txtTableNo = new QLineEdit(this);
     txtTableNo->setObjectName(QStringLiteral("txtTableNo"));
     cmdQtyOk = button("cmdQtyOk", QStringLiteral("&Ok"));
+    cmdQtyOk->setVisible(required(outlet.tables).splitOkButton);
     txtRoom = new QLineEdit(this);
     txtRoom->setObjectName(QStringLiteral("txtRoom"));
     txtRoom->hide();
