@@ -297,30 +297,29 @@ void frmHLDOrder::showRoomLines() { showLines(openLines(txtTableNo->text())); }
 
 void frmHLDOrder::cmdService_Click()
 {
-    const std::optional<Money> service = entry::typedValue(txtService);
-    if (!service)
-        return;
-    pricing.state.SerPercent = *service;
-    ServiceVatNote = QStringLiteral("Add Service");
-    cmdBillPrintDont->setEnabled(false);
-    cmdBillPrint->setEnabled(true);
-    cmdService->setEnabled(false);
-    txtService->setEnabled(false);
-    txtVAT->setFocus();
+    takeRate(txtService, cmdService, pricing.state.SerPercent, QStringLiteral("Add Service"), txtVAT);
 }
 
 void frmHLDOrder::cmdVAT_Click()
 {
-    const std::optional<Money> vat = entry::typedValue(txtVAT);
-    if (!vat)
+    takeRate(txtVAT, cmdVAT, pricing.state.VatPercent, QStringLiteral("Add Govt. VAT"), cmdBillPrint);
+}
+
+// A typed service charge or VAT taken (read whole by its kind): the bill's
+// note says which, Don't Add closes, Process opens, the box and its button
+// close and `next` takes the focus.
+void frmHLDOrder::takeRate(QLineEdit* box, QPushButton* button, Money& rate, const QString& note, QWidget* next)
+{
+    const std::optional<Money> typed = entry::typedValue(box);
+    if (!typed)
         return;
-    pricing.state.VatPercent = *vat;
-    ServiceVatNote = QStringLiteral("Add Govt. VAT");
+    rate = *typed;
+    ServiceVatNote = note;
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
-    cmdVAT->setEnabled(false);
-    txtVAT->setEnabled(false);
-    cmdBillPrint->setFocus();
+    button->setEnabled(false);
+    box->setEnabled(false);
+    next->setFocus();
 }
 
 void frmHLDOrder::OptionHK_Click()

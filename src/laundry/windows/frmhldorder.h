@@ -56,6 +56,7 @@ protected:
     void dropServiceAndVat() override;
 
 private:
+    void takeRate(QLineEdit* box, QPushButton* button, Money& rate, const QString& note, QWidget* next);
     void showRoomLines();
     void bindLines();
     laundry::LoadedBill m_recall;  // the bill last recalled

@@ -340,12 +340,13 @@ protected:
         const std::optional<BillFigures> f = billFigures();
         if (!f)
             return false;
-        s.bill = entry::shownWhole(txtPrBillno);
+        const pos::BillHead h = shownHead();
+        s.bill = h.bill;
         s.payMode = cboPay->currentText();
-        s.table = txtPrTableNo->text().trimmed();
-        s.roomNo = int(entry::shownWhole(txtRoomNo));
-        s.date = QDate::fromString(txtdate->text(), QStringLiteral("MM/dd/yyyy"));
-        s.waiter = txtPrWaiter->text();
+        s.table = h.table;
+        s.roomNo = h.room;
+        s.date = h.date;
+        s.waiter = h.waiter;
         s.amount = f->amount;
         s.discountPct = f->discountPct;
         s.discountAmount = f->discountAmount;

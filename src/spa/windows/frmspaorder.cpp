@@ -582,30 +582,22 @@ void frmSPAOrder::txtMembershipID_KeyPress()
         e->setText(m.percent.toString());
 }
 
-void frmSPAOrder::cmdService_Click()
-{
-    const std::optional<Money> service = acceptedPercent(txtService, QStringLiteral("Service"));
-    if (!service)
-        return;
-    ServicePercent = *service;
-    txtService->setEnabled(false);
-    cmdDontAdd->setEnabled(false);
-    cmdOk->setEnabled(true);
-    cmdService->setEnabled(false);
-    cmdBillPrint->setEnabled(true);
-    cmdBillPrint->setFocus();
-}
+void frmSPAOrder::cmdService_Click() { takeRate(txtService, cmdService, QStringLiteral("Service"), ServicePercent); }
 
-void frmSPAOrder::cmdVAT_Click()
+void frmSPAOrder::cmdVAT_Click() { takeRate(txtVAT, cmdVAT, QStringLiteral("VAT"), VatPercent); }
+
+// A typed service charge or VAT taken (read whole, naming its box): its box
+// and button closed, Don't Add with them, Ok open and Process next.
+void frmSPAOrder::takeRate(QLineEdit* box, QPushButton* button, const QString& name, Money& rate)
 {
-    const std::optional<Money> vat = acceptedPercent(txtVAT, QStringLiteral("VAT"));
-    if (!vat)
+    const std::optional<Money> typed = acceptedPercent(box, name);
+    if (!typed)
         return;
-    VatPercent = *vat;
-    txtVAT->setEnabled(false);
+    rate = *typed;
+    box->setEnabled(false);
     cmdDontAdd->setEnabled(false);
     cmdOk->setEnabled(true);
-    cmdVAT->setEnabled(false);
+    button->setEnabled(false);
     cmdBillPrint->setEnabled(true);
     cmdBillPrint->setFocus();
 }

@@ -69,6 +69,7 @@ protected:
     void loadDesk(const pos::Rates& r) override;
 
 private:
+    void takeRate(QLineEdit* box, QPushButton* button, const QString& name, Money& rate);
     // The discount boxes and the tips, read whole (a refusal shown: none).
     std::optional<spa::Discounts> discounts();
     void bindLines();
