@@ -253,6 +253,56 @@ TEST_F(TableBookings, TheLedgerRowsOfEachPayMode)
     }
 }
 
+// A routed card advance at each outlet whose booking form takes one: the
+// four rows, each as the outlet's form writes it (the remarks as typed).
+TEST_F(TableBookings, EachOutletsCardAdvanceWritesTheFourRowsItsFormWrites)
+{
+    struct Row {
+        const char *acNo, *acName, *by, *dr, *cr, *perticular, *card;
+    };
+    // The same at the restaurant, the bakery and the bar: one routing of
+    // the card accounts, the commission at the route's rate.
+    const std::vector<Row> rows = {
+        {"HA0001", "AMEX CREDIT CARD", "CHARGE", "1000", "0", "Birthday party ", "AMEX CREDIT CARD"},
+        {"HA0138", "CITY BANK LIMITED (CARD)", "CHARGE", "1000", "0", "Birthday party ", "AMEX CREDIT CARD"},
+        {"HA0138", "CITY BANK LIMITED (CARD)", "PAYMENT", "0", "28", "AMEX CREDIT CARD (Bank Commission 2.80%)",
+         "AMEX CREDIT CARD"},
+        {"HA0131", "CITY AMEX", "CHARGE", "1000", "0", "Birthday party ", ""}};
+    const QStringList cardDesks = {"restaurant", "bakery", "bar"};
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const bool takesCards = required(o.bookings).payModes.contains("Credit Card");
+        ASSERT_EQ(takesCards, cardDesks.contains(o.id.key));
+        if (!takesCards)
+            continue;
+        database().exec("DELETE FROM city");
+        Booking b = booking("Credit Card", "CITY AMEX", "1000");
+        b.remarks = "Birthday party ";
+        const BookingResult r = saveBooking(database(), o, b, clerk());
+        ASSERT_EQ(r.kind, BookingResult::Saved);
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, BY, DR, CR, PERTICULAR, COALESCE(Card, ''), REF, BILL_NO, LedgerType FROM city "
+            "ORDER BY ItemId");
+        ASSERT_EQ(rs.rowCount(), int(rows.size()));
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const Row& w = rows[size_t(i)];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rs.at(i, 0).toString(), w.acNo);
+            EXPECT_EQ(rs.at(i, 1).toString(), w.acName);
+            EXPECT_EQ(rs.at(i, 2).toString(), w.by);
+            EXPECT_EQ(Money::fromSql(rs.at(i, 3)), Money::parse(w.dr).value());
+            EXPECT_EQ(Money::fromSql(rs.at(i, 4)), Money::parse(w.cr).value());
+            EXPECT_EQ(rs.at(i, 5).toString(), w.perticular);
+            EXPECT_EQ(rs.at(i, 6).toString(), w.card);
+            EXPECT_EQ(variantNumber(rs.at(i, 7)), r.id);
+            EXPECT_EQ(rs.at(i, 8).toString(), "T-4");
+            EXPECT_EQ(rs.at(i, 9).toString(), "CREDIT CARD");
+        }
+    }
+}
+
 TEST_F(TableBookings, AnUnknownChargeToAccountRefusesAndWritesNothing)
 {
     const BookingResult r = saveBooking(database(), restaurant(), booking("Credit", "NO SUCH LTD"), clerk());
