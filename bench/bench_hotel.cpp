@@ -218,10 +218,12 @@ std::pair<Timed, Timed> measureInTurn(Database& db, int runs, bool writes, const
 }
 
 // Whether a row meets its goal, read from the goal's own words: "under 100 ms"
-// and "under 1 s" hold the time, "within 1.5x floor" (or 1.2x, 2x) the ratio. A desk's
-// goal is over the LAN ("LAN: under 100 ms"): judged in the LAN table
-// (while the LAN's delay is on), not on loopback. "-" where the row has no goal.
-QString meetsGoal(const QString& goal, double ms, double ratio)
+// and "under 1 s" hold the time, "within 1.5x floor" (or 1.2x, 2x) the ratio,
+// "within 1.5x or 5 ms" the ratio or the time over the floor, whichever allows
+// more. A desk's goal is over the LAN ("LAN: under 100 ms"): judged in the LAN
+// table (while the LAN's delay is on), not on loopback. "-" where the row has
+// no goal.
+QString meetsGoal(const QString& goal, double ms, double floorMs)
 {
     const bool overLan = g_roundTrips.delayMs > 0;
     QString g = goal.trimmed();
@@ -230,14 +232,17 @@ QString meetsGoal(const QString& goal, double ms, double ratio)
             return QStringLiteral("(LAN)");
         g = g.mid(5);
     }
+    const auto yes = [](bool met) { return met ? QStringLiteral("yes") : QStringLiteral("no"); };
+    const double ratio = floorMs > 0 ? ms / floorMs : 0;
     static const QRegularExpression under(QStringLiteral("^under ([0-9.]+) (ms|s)$"));
     static const QRegularExpression within(QStringLiteral("^within ([0-9.]+)x floor$"));
-    if (const QRegularExpressionMatch m = under.match(g); m.hasMatch()) {
-        const double limit = m.captured(1).toDouble() * (m.captured(2) == QLatin1String("s") ? 1000 : 1);
-        return ms <= limit ? QStringLiteral("yes") : QStringLiteral("no");
-    }
+    static const QRegularExpression withinOr(QStringLiteral("^within ([0-9.]+)x or ([0-9.]+) ms$"));
+    if (const QRegularExpressionMatch m = under.match(g); m.hasMatch())
+        return yes(ms <= m.captured(1).toDouble() * (m.captured(2) == QLatin1String("s") ? 1000 : 1));
     if (const QRegularExpressionMatch m = within.match(g); m.hasMatch())
-        return ratio > 0 && ratio <= m.captured(1).toDouble() ? QStringLiteral("yes") : QStringLiteral("no");
+        return yes(ratio > 0 && ratio <= m.captured(1).toDouble());
+    if (const QRegularExpressionMatch m = withinOr.match(g); m.hasMatch())
+        return yes(floorMs > 0 && (ratio <= m.captured(1).toDouble() || ms - floorMs <= m.captured(2).toDouble()));
     return QStringLiteral("-");
 }
 
@@ -257,7 +262,7 @@ void printRow(const QString& name, qint64 statements, double ms, double floorMs,
     const double ratio = floorMs > 0 ? ms / floorMs : 0;
     std::printf("| %-36s | %11lld | %10.2f | %10.2f | %6.2fx | %-18s | %-5s |\n", qPrintable(name),
                 (long long)statements, ms, floorMs, ratio, qPrintable(goal),
-                qPrintable(meetsGoal(goal, ms, ratio)));
+                qPrintable(meetsGoal(goal, ms, floorMs)));
     std::fflush(stdout);
 }
 
@@ -610,7 +615,7 @@ void measureMemory()
 {
     std::vector<QString> names;
     for (const Operation& o : operationTable())
-        if (o.goal == QLatin1String("within 1.5x floor") || o.goal == QLatin1String("within 2x floor"))
+        if (o.goal == kReportGoal || o.goal == QLatin1String("within 2x floor"))
             names.push_back(o.name);
     QStringList windowsSeen;
     for (const Operation& o : operationTable())

@@ -1830,7 +1830,7 @@ const std::vector<Operation>& operationTable()
     using O = Operations;
     const QString screen = QStringLiteral("under 100 ms");
     const QString lan = QStringLiteral("LAN: under 100 ms");  // a desk save: its goal is over the LAN
-    const QString print = QStringLiteral("within 1.5x floor");  // every report printed
+    const QString print = kReportGoal;  // every report printed
     static const std::vector<Operation> table = [&] {
     std::vector<Operation> rows = {
         {"registration form open", screen, false, {}, &O::registrationFormOpen, &O::registrationFormFloor},

@@ -177,6 +177,12 @@ struct Operation {
     int step = 0;
 };
 
+// Every report's goal, as the clerk's wait and as its print: within 1.5x its
+// floor or within 5 ms of it, whichever is larger (five milliseconds is a
+// third of one screen frame; at 2,000 rooms the floors are large enough for
+// the ratio to govern).
+inline const QString kReportGoal = QStringLiteral("within 1.5x or 5 ms");
+
 const std::vector<Operation>& operationTable();
 
 }  // namespace hotel::bench

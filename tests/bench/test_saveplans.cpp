@@ -477,7 +477,7 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
     int screens = 0, explained = 0;
     QStringList names;
     for (const Operation& o : operationTable()) {
-        if (o.lan || (o.goal != QLatin1String("under 100 ms") && o.goal != QLatin1String("within 1.5x floor")))
+        if (o.lan || (o.goal != QLatin1String("under 100 ms") && o.goal != bench::kReportGoal))
             continue;
         SCOPED_TRACE(o.name.toStdString());
         ++screens;
