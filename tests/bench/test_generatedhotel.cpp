@@ -650,7 +650,9 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         {"SPA, to the room", 27, 35, 3},
         {"gift shop, cash", 29, 37, 3},
         {"gift shop, to the room", 30, 38, 3},
-        {"laundry, to the room", 29, 37, 3},
+        // The laundry's recall reads the bill's own lines with its head, as
+        // its window shows them.
+        {"laundry, to the room", 30, 38, 3},
         // The front office's saves number rows too: the check-in its
         // stay's guest row and its audit row (its card is drawn apart, read
         // before the stay is written), the charge its folio line and its
