@@ -282,10 +282,31 @@ inline bool focusWentToAnotherWindow(const QWidget* box)
     return now && box && windowOfControl(now) != windowOfControl(box);
 }
 
-inline void runLeave(QWidget* left, const QEvent* e, const std::function<void()>& f)
+// The focus-out a leave handler last ran for, and the box it left. Qt hands
+// an event to an object's filters by their place in its list of filters; a
+// filter put on the box while its leave runs (the mark a refusal leaves on
+// it) moves the filter that is running one place on, and Qt hands it the
+// same focus-out again. That one loss of the focus has been answered, its
+// refusal shown: a leave runs once for each focus lost.
+struct AnsweredLeave {
+    QPointer<QWidget> box;
+    const QEvent* event = nullptr;
+};
+inline AnsweredLeave& answeredLeave()
+{
+    static AnsweredLeave a;
+    return a;
+}
+
+inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
 {
     // A closing window's box loses the focus as the window goes: no leaving.
     if (forms::closing(left))
+        return;
+    // Handed again the focus-out its leave has run for. Every focus event
+    // Qt makes starts accepted, and the answered one is left ignored: a new
+    // one at the same address is not taken for it.
+    if (AnsweredLeave& answered = answeredLeave(); !e->isAccepted() && e == answered.event && left == answered.box)
         return;
     if (left && left == focusOnItsWay())
         return;
@@ -307,6 +328,10 @@ inline void runLeave(QWidget* left, const QEvent* e, const std::function<void()>
     focusOnItsWay() = heading != left ? heading : nullptr;
     ui::guarded(f);
     focusOnItsWay() = outer;
+    // Marked once the handler is done: a leave it set off inside (another
+    // box's, with a focus-out of its own) is over by then.
+    e->ignore();
+    answeredLeave() = {field, e};
     if (!clicked || !field || ui::messagesShown() != messages)
         return;
     // The field itself: a combo's line edit stands for its combo.

@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -297,4 +299,88 @@ TEST_F(FormKit, AGridIsFilledFromARecordSetWithOrWithoutCaptions)
     EXPECT_TRUE(d->calendarPopup());
     EXPECT_EQ(formkit::combo(&w, "cboPay", true)->isEditable(), true);
     EXPECT_EQ(formkit::make<QLabel>(&w, "lblTotal", QStringLiteral("Total"))->text(), "Total");
+}
+
+// A clerk's Tab out of a box whose text is refused: the refusal comes once,
+// as a real message box over the window, and once it is answered the focus
+// is back on the box, marked, for the clerk to correct. Marking the box puts
+// a filter of its own on it while its leave runs, and Qt then hands the same
+// focus-out to the leave again: whichever way a window hears the leave (the
+// kit's leave, as a field or plainly, or its own focus dispatch through the
+// kit), it runs once for the one focus lost. A second Tab out of the still
+// refused box refuses once more.
+TEST_F(FormKit, ATabOutOfARefusedBoxShowsItsRefusalOnceAndLeavesTheFocusThere)
+{
+    // A window that dispatches its boxes' focus events itself.
+    class OwnDispatch : public QObject {
+    public:
+        std::function<void()> leave;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusOut)
+                formkit::runLeave(static_cast<QWidget*>(o), e, leave);
+            return false;
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(QLineEdit*, std::function<void()>, QObject* window)> hear;
+    };
+    const Case cases[] = {
+        {"the kit's leave, plain", [](QLineEdit* box, std::function<void()> f, QObject*) { formkit::onLeave(box, f); }},
+        {"the kit's leave, as a field",
+         [](QLineEdit* box, std::function<void()> f, QObject*) { formkit::onLeave(box, f, formkit::asField); }},
+        {"the window's own dispatch",
+         [](QLineEdit* box, std::function<void()> f, QObject* window) {
+             auto* own = new OwnDispatch;
+             own->setParent(window);
+             own->leave = std::move(f);
+             box->installEventFilter(own);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget w;
+        w.resize(300, 120);
+        auto* txtNights = formkit::line(&w, "txtNights");
+        auto* txtRate = formkit::line(&w, "txtRate");
+        txtRate->move(0, 40);
+        entry::countBox(txtNights, QStringLiteral("Nights"), 0, 999);
+        c.hear(txtNights, [txtNights] { entry::typedValue(txtNights); }, &w);
+
+        // Each refusal shown for real, modal, and answered once it is up.
+        QStringList boxesShown;
+        prompts.onEveryMessage([&](const ui::ScriptedPrompter::Shown& s) {
+            QMessageBox box(QMessageBox::Information, s.title, s.text, QMessageBox::Ok, ui::promptParent());
+            QTimer::singleShot(0, &box, [&] {
+                if (QApplication::activeModalWidget() == &box)
+                    boxesShown << s.text;
+                box.accept();
+            });
+            box.exec();
+        });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        txtNights->setFocus(Qt::TabFocusReason);
+        for (const QChar ch : QStringLiteral("1000"))
+            press(txtNights, Qt::Key_0 + (ch.unicode() - u'0'), QString(ch));
+        for (int tab = 1; tab <= 2; ++tab) {
+            SCOPED_TRACE(tab);
+            prompts.clear();
+            boxesShown.clear();
+            press(txtNights, Qt::Key_Tab);
+            // The window back in front once the box is gone, as a window
+            // manager gives it back.
+            QApplication::setActiveWindow(&w);
+            QApplication::processEvents();
+            const QString refusal = "Nights must be a number from 0 to 999, without decimals ...!!!";
+            EXPECT_EQ(prompts.texts().join(" | ").toStdString(), refusal.toStdString());
+            EXPECT_EQ(boxesShown.join(" | ").toStdString(), refusal.toStdString());
+            EXPECT_EQ(QApplication::focusWidget(), txtNights);
+            EXPECT_TRUE(entry::isMarkedRefused(txtNights));
+            EXPECT_EQ(txtNights->text(), "1000");
+        }
+        prompts.onEveryMessage(nullptr);
+    }
 }

@@ -1030,25 +1030,6 @@ const std::vector<KnownException> kKnownFigureExceptions = {
     {"frmbuffetmenu/txtParameter", "its search runs and answers at every key"},
     {"frmuserpesk/txtUserName", "a digit is refused at the key"},
     {"frmuserpesk/txtDesignation", "a digit is refused at the key"},
-    // One Tab out of a refused box shows its refusal twice (the box's leave
-    // runs again as the focus comes back to it and goes on); the cause is
-    // not traced yet.
-    {"frmhotel1/txtNo_Night", "its refusal shows twice on one Tab"},
-    {"frmhotel1/txtRate", "its refusal shows twice on one Tab"},
-    {"frmhotel1/txtDiscountTk", "its refusal shows twice on one Tab"},
-    {"frmadvancelist/txtNo_Night", "its refusal shows twice on one Tab"},
-    {"frmadvancelist/txtRate", "its refusal shows twice on one Tab"},
-    {"frmadvancelist/txtDiscountTk", "its refusal shows twice on one Tab"},
-    {"frmhotel2/txt1_14", "its refusal shows twice on one Tab"},
-    {"frmhotel2/txt1_17", "its refusal shows twice on one Tab"},
-    {"frmhotel2/txt1_18", "its refusal shows twice on one Tab"},
-    {"frmcompanyentry/txtPostCode", "its refusal shows twice on one Tab"},
-    {"frmcompanyentry/txtRate", "its refusal shows twice on one Tab"},
-    {"frmfunmaster/txtnoofday", "its refusal shows twice on one Tab"},
-    {"frmforeigncurrency/txtRoomNo", "its refusal shows twice on one Tab"},
-    {"frmservice/box1", "its refusal shows twice on one Tab"},
-    {"frmservice/box6", "its refusal shows twice on one Tab"},
-    {"frmserviceupdatenew/box2", "its refusal shows twice on one Tab"},
 };
 
 bool isKnownFigureException(const QString& fault)
