@@ -3,7 +3,6 @@
 #include "core/db.h"
 #include "core/dbdriver.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -191,6 +190,9 @@ void FilesOnDisk::note(const QString& path, bool writeAheadLog)
 
 bool FilesOnDisk::stillThere() const
 {
+    // Every path looked at, so that each one not made yet when the
+    // connection opened is noted as soon as it is there.
+    bool still = true;
     for (File& f : m_files) {
         quint64 device = 0, inode = 0;
         const bool there = fileIdentity(f.path, device, inode);
@@ -201,30 +203,25 @@ bool FilesOnDisk::stillThere() const
             f.device = device;
             f.inode = inode;
         } else if (!there || device != f.device || inode != f.inode) {
-            return false;
+            still = false;
         }
     }
-    return true;
+    return still;
+}
+
+bool FilesOnDisk::onlyLogRemoved() const
+{
+    if (m_files.size() != 3)
+        return false;
+    const auto same = [](const File& f) {
+        quint64 device = 0, inode = 0;
+        return f.known && fileIdentity(f.path, device, inode) && device == f.device && inode == f.inode;
+    };
+    quint64 device = 0, inode = 0;
+    return same(m_files[0]) && same(m_files[2]) && !fileIdentity(m_files[1].path, device, inode);
 }
 
 bool Database::filesStillOnDisk() const { return !m_filesReplaced && m_filesOnDisk.stillThere(); }
-
-// Whether this process holds the file `path` names now open: the shared
-// index (-shm) SQLite opened is held open, once for the process, for as long
-// as a connection to the database file is open.
-static bool heldByThisProcess(const QByteArray& path)
-{
-    quint64 device = 0, inode = 0;
-    if (!fileIdentity(path, device, inode))
-        return false;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
-        quint64 d = 0, i = 0;
-        if (fileIdentity(QFile::encodeName(fds.filePath(fd)), d, i) && d == device && i == inode)
-            return true;
-    }
-    return false;
-}
 
 // The saves a removed log still holds, copied into the file. When only the
 // log (-wal) was removed, the database file and its shared index (-shm)
@@ -235,14 +232,9 @@ static bool heldByThisProcess(const QByteArray& path)
 // leave it partial, so it counts only when every frame of the log was
 // copied. False when the copy is unsafe (another file or log took their
 // place) or was not whole.
-static bool copiedRemovedLog(sqlite3* handle, const QString& path)
+static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files)
 {
-    int moved = 0;
-    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved)
-        return false;
-    quint64 device = 0, inode = 0;
-    if (fileIdentity(QFile::encodeName(path + QLatin1String("-wal")), device, inode)
-        || !heldByThisProcess(QFile::encodeName(path + QLatin1String("-shm"))))
+    if (!handle || !files.onlyLogRemoved())
         return false;
     // The log emptied too, so that the shared index no longer points into
     // it: a reader of any workstation then reads the file.
@@ -274,7 +266,7 @@ void Database::refuseReplacedFiles(const QString& sql)
     const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
     const QString again = QStringLiteral(" Close the program on every workstation and start it again, then enter the "
                                          "work again.");
-    const bool copied = copiedRemovedLog(handle, file);
+    const bool copied = copiedRemovedLog(handle, m_filesOnDisk);
     DbError e(copied ? QStringLiteral("The log %1-wal of the database file was removed by another program while this "
                                       "workstation had it open. The saves it held were copied into the file, but this "
                                       "work was not saved.")

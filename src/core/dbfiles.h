@@ -51,6 +51,13 @@ public:
     bool empty() const { return m_files.empty(); }
     // Whether each path still names the file noted.
     bool stillThere() const;
+    // Whether the log alone is gone: the file and its shared index (-shm)
+    // still the ones noted, and nothing under the log's name. A noted file
+    // is held open by SQLite while the connection is open, so its inode
+    // cannot name another file meanwhile: the same device and inode is the
+    // same file. False outside WAL mode, and while the shared index was
+    // never seen.
+    bool onlyLogRemoved() const;
 
 private:
     struct File {

@@ -317,6 +317,16 @@ TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
              ASSERT_TRUE(QFile::remove(path + "-wal"));
              ASSERT_TRUE(QFile::remove(path + "-shm"));
          }},
+        // The log gone, as when it alone is removed, but the shared index
+        // is no longer the one the connection holds: copying the removed
+        // log is unsafe.
+        {"the log removed and its index replaced by a copy",
+         [](const QString& path) {
+             ASSERT_TRUE(QFile::remove(path + "-wal"));
+             ASSERT_TRUE(QFile::copy(path + "-shm", path + "-shm.copy"));
+             ASSERT_EQ(::rename(QFile::encodeName(path + "-shm.copy").constData(),
+                                QFile::encodeName(path + "-shm").constData()), 0);
+         }},
         {"the log replaced by a copy",
          [](const QString& path) {
              ASSERT_TRUE(QFile::copy(path + "-wal", path + "-wal.copy"));
