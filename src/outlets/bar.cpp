@@ -205,6 +205,7 @@ Outlet describeBar()
     required(o.bookings).advanceTable = QStringLiteral("tblRestaurantAdvanceK");
     required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListK");
     required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_Tolvex  Bar ...");
+    required(o.bookings).pickerCloseCaption = QStringLiteral("&Close");
     required(o.bookings).reportOutlet = 3;
     required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection_K");
     required(o.bookings).reportTemplate = QStringLiteral("rptRestCollection_KAdv.rpt");

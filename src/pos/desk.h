@@ -410,6 +410,7 @@ struct TableBookings {
                                         // where they differ from the shared mapping's
     QString pickerWindow;           // "frmRestAdvanceList"
     QString pickerCaption;          // "Advance List _|_ Restaurant..."
+    QString pickerCloseCaption = QStringLiteral("Close");  // the bar's: "&Close"
     // The advance report: the desk's number on the report form
     // (AdvanceReportOutlet), its view and template, and the title's words
     // before "All Advance", "Balance Advance", "Refund Advance".

@@ -9,6 +9,7 @@
 #include "outlets/tablebooking.h"
 #include "support/failing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -653,4 +654,39 @@ TEST_F(TableBookings, TheBookingAndReportFormsShowTheirCaptions)
     EXPECT_EQ(r.cmdClose->text(), "&Close");
     EXPECT_EQ(r.d1->displayFormat(), "dd-MMM-yyyy");
     EXPECT_EQ(r.d2->displayFormat(), "dd-MMM-yyyy");
+}
+
+// Each outlet's advance picker as its own form gives it: its caption and its
+// close button (the bar's with its access letter), opened as its menu opens
+// it. A new outlet with bookings fails until its row is written here.
+TEST_F(TableBookings, EachOutletsPickerShowsItsCaptionAndItsCloseButton)
+{
+    const std::map<QString, std::pair<const char*, const char*>> expected = {
+        {"restaurant", {"Advance List _|_ Restaurant...", "Close"}},
+        {"bakery", {"Advance List _|_ (Bakery)", "Close"}},
+        {"bar", {"Advance List _|_Tolvex  Bar ...", "&Close"}},
+        {"finedining", {"Advance List _|_ Velmor", "Close"}},
+        {"poolbar", {"Advance List _|_ Qird", "Close"}},
+    };
+    int seen = 0;
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto it = expected.find(o.id.key);
+        ASSERT_NE(it, expected.end());
+        ++seen;
+        ASSERT_TRUE(windows::open(o.bookings->pickerWindow));
+        QWidget* picker = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == o.bookings->pickerWindow)
+                picker = w;
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->windowTitle(), QString::fromUtf8(it->second.first));
+        auto* close = picker->findChild<QPushButton*>("cmdClose");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), QString::fromUtf8(it->second.second));
+        forms::unloadAll();
+    }
+    EXPECT_EQ(seen, int(expected.size()));
 }

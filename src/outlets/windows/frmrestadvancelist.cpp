@@ -27,7 +27,7 @@ AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet
     setWindowTitle(required(outlet.bookings).pickerCaption);
     resize(360, 300);
     lstBooking = formkit::make<QListWidget>(this, "lstBooking");
-    cmdClose = formkit::button(this, "cmdClose", QStringLiteral("Close"));
+    cmdClose = formkit::button(this, "cmdClose", required(outlet.bookings).pickerCloseCaption);
     auto* v = new QVBoxLayout(this);
     v->addWidget(lstBooking);
     v->addWidget(cmdClose);
