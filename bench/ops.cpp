@@ -806,25 +806,20 @@ void Operations::dayCloseFloor()
 
 // ---------------------------------------------------------------- reports
 
-void Operations::dailyGuestList()
-{
-    // The lists' previews stay open, as a clerk leaves them: the next print
-    // shows its pages in them.
-    guestlists::mnuDailyGuestListFerrow_Click();
-    guestlists::mnuDGLWR_Click();
-}
+// Each guest list is a menu item of its own, and a clerk waits for one at a
+// time: each is a row. Its preview stays open, as a clerk leaves it: the
+// next print shows its pages in it.
+void Operations::annexGuestList() { guestlists::mnuDailyGuestListFerrow_Click(); }
+void Operations::guestListWithoutRate() { guestlists::mnuDGLWR_Click(); }
 
-// What the two lists print and write: the late-day stays of the day,
+// What the annex list prints and writes: the late-day stays of the day,
 // written as the workstation's rows of the late-day list (which stay until
-// its next print) and read back as its sub-report reads them; the first
-// list's counts of the stays in house (the complimentary ones among them),
-// the day's and yesterday's late-day lines (of any code) and yesterday's
-// room lines, and yesterday's guests;
-// the second list's own count of its rooms, guests, rates and discounts,
-// with the hotel's rooms its occupancy is taken over (each list is a print
-// of its own, and counts for itself); and each list's guests in house with
-// the columns it prints.
-void Operations::dailyGuestListFloor()
+// its next print) and read back as its sub-report reads them; the list's
+// counts of the stays in house (the complimentary ones among them), the
+// day's and yesterday's late-day lines (of any code) and yesterday's room
+// lines, and yesterday's guests; and its guests in house with the columns
+// it prints.
+void Operations::annexGuestListFloor()
 {
     const QDate today = G().BusinessDate, yesterday = today.addDays(-1);
     {
@@ -853,6 +848,13 @@ void Operations::dailyGuestListFloor()
                {yesterday});
     m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, person, nat, nameco, room, doar, dod FROM MasterSub "
                               "WHERE gust = 1 AND roomno <> 2000 ORDER BY roomno"));
+}
+
+// The list without rates: its own count of its rooms, guests, rates and
+// discounts, with the hotel's rooms its occupancy is taken over (each list
+// counts for itself), and its guests in house with the columns it prints.
+void Operations::guestListWithoutRateFloor()
+{
     const QString bedrooms = QStringLiteral("roomno NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500) "
                                             "AND roomno NOT IN (SELECT Roomno FROM tblFolio)");
     m_db.query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0), COALESCE(SUM(taka), 0), "
@@ -865,29 +867,31 @@ void Operations::dailyGuestListFloor()
                    + bedrooms + QStringLiteral(" ORDER BY roomno"));
 }
 
-void Operations::policeReport()
-{
-    // Left open as the guest lists' are.
-    guestlists::mnuSbReport_Click();
-    guestlists::mnuLocalPoliceReport_Click();
-}
+// The police report (the foreign guests) and the local one, each a menu
+// item and a row of its own; each left open as the guest lists are.
+void Operations::policeReport() { guestlists::mnuSbReport_Click(); }
+void Operations::localPoliceReport() { guestlists::mnuLocalPoliceReport_Click(); }
 
-// Each of the two reports' count of stays, persons and guests, and its
-// guests in house with the columns it prints.
-void Operations::policeReportFloor()
+namespace {
+// A police report's count of stays, persons and guests, and its guests in
+// house with the columns it prints; `foreign` narrows both to the foreign
+// guests.
+void policeReportReads(Database& db, const char* foreign)
 {
-    for (const char* foreign : {" AND nat <> 'BANGLADESH'", ""}) {
-        const QString where = QStringLiteral("gust = 1 AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1")
-                                  .arg(QLatin1String(foreign));
-        m_db.query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0), "
-                                  "(SELECT COUNT(*) FROM MasterSub WHERE %1) FROM Master WHERE %1")
-                       .arg(where));
-        m_db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, nat, Passport_No, VisaNo, doar, dod, occuption, "
-                                  "purpose, haddr FROM MasterSub WHERE gust = 1 "
-                                  "AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1 ORDER BY doar")
-                       .arg(QLatin1String(foreign)));
-    }
+    const QString where =
+        QStringLiteral("gust = 1 AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1").arg(QLatin1String(foreign));
+    db.query(QStringLiteral("SELECT COUNT(roomno), COALESCE(SUM(person), 0), "
+                            "(SELECT COUNT(*) FROM MasterSub WHERE %1) FROM Master WHERE %1")
+                 .arg(where));
+    db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, nat, Passport_No, VisaNo, doar, dod, occuption, "
+                            "purpose, haddr FROM MasterSub WHERE gust = 1 "
+                            "AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1 ORDER BY doar")
+                 .arg(QLatin1String(foreign)));
 }
+}  // namespace
+
+void Operations::policeReportFloor() { policeReportReads(m_db, " AND nat <> 'BANGLADESH'"); }
+void Operations::localPoliceReportFloor() { policeReportReads(m_db, ""); }
 
 void Operations::guestLedger()
 {
@@ -1844,8 +1848,10 @@ const std::vector<Operation>& operationTable()
         {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true,
          "frmservice"},
         {"day close", QStringLiteral("within 1.2x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
-        {"daily guest lists", print, false, {}, &O::dailyGuestList, &O::dailyGuestListFloor},
-        {"police reports", print, false, {}, &O::policeReport, &O::policeReportFloor},
+        {"daily guest list (annex)", print, false, {}, &O::annexGuestList, &O::annexGuestListFloor},
+        {"daily guest list without rate", print, false, {}, &O::guestListWithoutRate, &O::guestListWithoutRateFloor},
+        {"police report", print, false, {}, &O::policeReport, &O::policeReportFloor},
+        {"local police report", print, false, {}, &O::localPoliceReport, &O::localPoliceReportFloor},
         {"guest ledger", print, false, {}, &O::guestLedger, &O::guestLedgerFloor},
         {"front-office collection", print, false, {}, &O::frontCash, &O::frontCashFloor},
         {"revenue statement, day to year", print, false, {}, &O::revenueStatement,

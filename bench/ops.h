@@ -99,8 +99,10 @@ public:
     void settleForCheckOut(); // before checkOut: the leaving room's balance paid
     void checkOut();          // the final bill, then the check-out
     void dayClose();
-    void dailyGuestList();
-    void policeReport();
+    void annexGuestList();        // the daily guest list (annex), in its preview
+    void guestListWithoutRate();  // the daily guest list without rate, in its preview
+    void policeReport();          // the police report of the foreign guests, in its preview
+    void localPoliceReport();     // the local police report, in its preview
     void guestLedger();       // today's guest ledger, every room, in its preview
     void frontCash();         // the day's front-office collection, built and laid out
     void revenueStatement();  // the day, month and year to date of the last closed day, in its preview
@@ -129,8 +131,10 @@ public:
     void postChargeFloor();
     void checkOutFloor();
     void dayCloseFloor();
-    void dailyGuestListFloor();
+    void annexGuestListFloor();
+    void guestListWithoutRateFloor();
     void policeReportFloor();
+    void localPoliceReportFloor();
     void guestLedgerFloor();
     void frontCashFloor();
     void revenueStatementFloor();

@@ -504,7 +504,7 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
         prepareProgramValues(database(), hotel);
     }
     EXPECT_TRUE(names.contains(QStringLiteral("availability chart, 31 days"))) << names.join(", ").toStdString();
-    EXPECT_TRUE(names.contains(QStringLiteral("police reports"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("police report"))) << names.join(", ").toStdString();
     // The statements over the desks' bills by their first day.
     EXPECT_TRUE(names.contains(QStringLiteral("revenue statement, day to year"))) << names.join(", ").toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("guest ledger control sheet"))) << names.join(", ").toStdString();
