@@ -14,7 +14,6 @@
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QThread>
 #include <QMap>
 
 #include <algorithm>
@@ -2498,20 +2497,8 @@ struct PagePaint {
         QString text;
         QRectF r;       // Line (its top edge), Box
     };
-    // The items placed: shared with the page's own, which any change to
-    // them detaches, so that the page no longer has these.
-    QVector<ReportItem> items;
     double s = 0;
-    bool hideCount = false;
-    double joinBelow = 0;
-    QThread* thread = nullptr;  // its fonts' thread: Qt keeps its fonts per thread
     std::vector<Op> ops;
-
-    bool placed(const QVector<ReportItem>& of, double scale, bool hide, double join) const
-    {
-        return items.constData() == of.constData() && items.size() == of.size() && s == scale && hideCount == hide
-            && joinBelow == join && thread == QThread::currentThread();
-    }
 };
 
 namespace {
@@ -2541,17 +2528,12 @@ std::vector<int> itemsReaching(const QVector<ReportItem>& items, const QRectF& p
 }
 
 // Places `items`, or with `only` just those of them it numbers (in their
-// order): a part of the page, which is never kept as the page's.
-std::shared_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s, bool hideCount, double join,
+// order).
+std::unique_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s, bool hideCount, double join,
                                       const std::vector<int>* only = nullptr)
 {
-    auto page = std::make_shared<PagePaint>();
-    if (!only)
-        page->items = items;
+    auto page = std::make_unique<PagePaint>();
     page->s = s;
-    page->hideCount = hideCount;
-    page->joinBelow = join;
-    page->thread = QThread::currentThread();
     const qsizetype count = only ? qsizetype(only->size()) : items.size();
     page->ops.reserve(size_t(count));
     // The glyph run being gathered.
@@ -2701,34 +2683,21 @@ void drawPlaced(QPainter& painter, const PagePaint& page)
     painter.restore();
 }
 
-// Draws items, `hideCount` leaving out the mark of a count to come. With
-// `keep`, a screen's paint keeps what it placed there, and draws that again
-// while it holds.
-void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s, bool hideCount,
-                std::shared_ptr<const PagePaint>* keep)
+// Draws items, `hideCount` leaving out the mark of a count to come.
+void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s, bool hideCount)
 {
     const double join = joinBelow(painter);
-    if (keep && *keep && (*keep)->placed(items, s, hideCount, join)) {
-        drawPlaced(painter, **keep);
-        return;
-    }
-    // A paint of a small part of a page not placed (one line, its count
-    // just filled in) places only the items that reach into it: placing the
-    // others is all lost. One of most of the page places it all.
+    // A paint of a small part of a page (one line, its count just filled
+    // in) places only the items that reach into it: placing the others is
+    // all lost. One of most of the page places it all.
     if (painter.hasClipping()) {
         const std::vector<int> reaching = itemsReaching(items, painter.clipBoundingRect(), s);
         if (qsizetype(reaching.size()) * 2 < items.size()) {
-            if (keep)
-                keep->reset();  // no longer the page's items
             drawPlaced(painter, *placeItems(items, s, hideCount, join, &reaching));
             return;
         }
     }
-    std::shared_ptr<PagePaint> placed = placeItems(items, s, hideCount, join);
-    drawPlaced(painter, *placed);
-    const QPaintEngine* engine = painter.paintEngine();
-    if (keep && engine && engine->type() == QPaintEngine::Raster)
-        *keep = std::move(placed);
+    drawPlaced(painter, *placeItems(items, s, hideCount, join));
 }
 
 }  // namespace
@@ -3455,7 +3424,7 @@ void ReportDocument::paintPage(QPainter& painter, int page, double s) const
 {
     if (page < 0 || page >= pages.size())
         return;
-    paintItems(painter, pages[page].items, s, false, &pages[page].painted);
+    paintItems(painter, pages[page].items, s, false);
 }
 
 QVector<QRectF> countRects(const ReportPage& page)
@@ -3470,7 +3439,7 @@ QVector<QRectF> countRects(const ReportPage& page)
 
 void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm)
 {
-    paintItems(painter, page.items, pixelsPerMm, page.countToCome, &page.painted);
+    paintItems(painter, page.items, pixelsPerMm, page.countToCome);
 }
 
 void ReportDocument::writePdf(const QString& path) const

@@ -52,17 +52,10 @@ Q_DECLARE_TYPEINFO(hotel::report::ReportItem, Q_RELOCATABLE_TYPE);
 
 namespace hotel::report {
 
-struct PagePaint;  // a page's items placed for one screen resolution (reportlayout.cpp)
-
 struct ReportPage {
     QVector<ReportItem> items;
     bool countToCome = false;  // a text on it holds the page count, not known yet
     QVector<int> countTexts;   // those texts, by their place in `items`
-    // The page as last painted on a screen: its texts shaped and placed, to
-    // be drawn again as they are while its items and the resolution stay
-    // (a change to the items is seen, and they are placed again). Let go
-    // with the page; a printer's paint keeps none.
-    mutable std::shared_ptr<const PagePaint> painted;
 };
 
 // The detail columns of a report with their values, and its group and report

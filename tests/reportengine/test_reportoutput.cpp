@@ -208,11 +208,11 @@ TEST(ReportOutput, APaintClippedToAPartOfThePageDrawsThatPartAsTheWholePageDoes)
     EXPECT_GT(inked, 100);  // the parts hold ink to compare
 }
 
-// A screen's paint keeps the page's texts placed and draws them again from
-// there, texts in one font gathered in one call: the pixels are those of its
-// items drawn one by one, on the first paint and the next, at sizes drawn
-// from the glyph cache and at sizes too large for it. A page whose texts
-// change after a paint (its count filled in) is drawn with the new texts.
+// A screen's paint draws texts in one font gathered in one call: the pixels
+// are those of its items drawn one by one, on the first paint and the next,
+// at sizes drawn from the glyph cache and at sizes too large for it. A page
+// whose texts change after a paint (its count filled in) is drawn with the
+// new texts.
 TEST(ReportOutput, APagePaintedAgainOrWholeDrawsThePixelsOfItsItemsOneByOne)
 {
     const ReportDocument doc = laidOut();
@@ -238,7 +238,6 @@ TEST(ReportOutput, APagePaintedAgainOrWholeDrawsThePixelsOfItsItemsOneByOne)
             }
         });
         const QImage first = painted([&](QPainter& p) { paintPage(p, page, pxPerMm); });
-        ASSERT_TRUE(page.painted);
         const QImage again = painted([&](QPainter& p) { paintPage(p, page, pxPerMm); });
         EXPECT_TRUE(first == oneByOne);
         EXPECT_TRUE(again == oneByOne);
