@@ -884,9 +884,8 @@ void policeReportReads(Database& db, const char* foreign)
                             "(SELECT COUNT(*) FROM MasterSub WHERE %1) FROM Master WHERE %1")
                  .arg(where));
     db.query(QStringLiteral("SELECT roomno, gname2, fname, lname, nat, Passport_No, VisaNo, doar, dod, occuption, "
-                            "purpose, haddr FROM MasterSub WHERE gust = 1 "
-                            "AND roomno NOT IN (2000, 4000, 6000, 7000, 8000)%1 ORDER BY doar")
-                 .arg(QLatin1String(foreign)));
+                            "purpose, haddr FROM MasterSub WHERE %1 ORDER BY doar")
+                 .arg(where));
 }
 }  // namespace
 

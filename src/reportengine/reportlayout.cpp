@@ -2529,13 +2529,13 @@ std::vector<int> itemsReaching(const QVector<ReportItem>& items, const QRectF& p
 
 // Places `items`, or with `only` just those of them it numbers (in their
 // order).
-std::unique_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s, bool hideCount, double join,
-                                      const std::vector<int>* only = nullptr)
+PagePaint placeItems(const QVector<ReportItem>& items, double s, bool hideCount, double join,
+                     const std::vector<int>* only = nullptr)
 {
-    auto page = std::make_unique<PagePaint>();
-    page->s = s;
+    PagePaint page;
+    page.s = s;
     const qsizetype count = only ? qsizetype(only->size()) : items.size();
-    page->ops.reserve(size_t(count));
+    page.ops.reserve(size_t(count));
     // The glyph run being gathered.
     bool open = false, joins = false;
     QRawFont font;
@@ -2555,7 +2555,7 @@ std::unique_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s
         op.run.setRawFont(font);
         op.run.setGlyphIndexes(glyphs);
         op.run.setPositions(pos);
-        page->ops.push_back(std::move(op));
+        page.ops.push_back(std::move(op));
         glyphs = {};
         pos = {};
         open = false;
@@ -2587,7 +2587,7 @@ std::unique_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s
                 op.reach = itemReach;
                 op.at = QPointF(x * s, base * s);
                 op.text = text;
-                page->ops.push_back(std::move(op));
+                page.ops.push_back(std::move(op));
                 break;
             }
             const double em = it.size * kMmPerPoint * s;  // pixels per em
@@ -2638,7 +2638,7 @@ std::unique_ptr<PagePaint> placeItems(const QVector<ReportItem>& items, double s
             op.kind = it.kind == ReportItem::Line ? PagePaint::Op::Line : PagePaint::Op::Box;
             op.reach = reachOf(it, r, s);
             op.r = r;
-            page->ops.push_back(std::move(op));
+            page.ops.push_back(std::move(op));
             break;
         }
         }
@@ -2693,11 +2693,11 @@ void paintItems(QPainter& painter, const QVector<ReportItem>& items, double s, b
     if (painter.hasClipping()) {
         const std::vector<int> reaching = itemsReaching(items, painter.clipBoundingRect(), s);
         if (qsizetype(reaching.size()) * 2 < items.size()) {
-            drawPlaced(painter, *placeItems(items, s, hideCount, join, &reaching));
+            drawPlaced(painter, placeItems(items, s, hideCount, join, &reaching));
             return;
         }
     }
-    drawPlaced(painter, *placeItems(items, s, hideCount, join));
+    drawPlaced(painter, placeItems(items, s, hideCount, join));
 }
 
 }  // namespace
