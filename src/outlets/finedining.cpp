@@ -158,7 +158,6 @@ Outlet describeFineDining()
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
     required(o.rebill).right = QStringLiteral("RestRebill3");
     required(o.rebill).routingCaller = QStringLiteral("RebillR");
-    required(o.rebill).bankParticularAccounts.clear();
     required(o.rebill).backdateButton.clear();
     // Its rebill lists the business date's settled bills only: no earlier day.
     required(o.rebill).backDate = false;

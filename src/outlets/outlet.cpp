@@ -468,7 +468,10 @@ Outlet describeMainRestaurant()
     required(o.rebill).right = QStringLiteral("RestRebill");
     required(o.rebill).auditTitle = QStringLiteral("Restaurant Bill Edit");
     required(o.rebill).plainModes = {"Cash", "Complimentary", "Void", "House Use"};
-    required(o.rebill).routingCaller = QStringLiteral("Rebill");
+    // Its own caller, with no routing rows of its own: the installation's
+    // mapping at each account's own commission rate (the front office's
+    // rebill charges one card a fixed rate under its caller).
+    required(o.rebill).routingCaller = QStringLiteral("RestaurantRebill");
     required(o.rebill).bankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
     required(o.rebill).backdateButton = QStringLiteral("cmdRestBack");
     required(o.bookings).reportOutlet = 1;

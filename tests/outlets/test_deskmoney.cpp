@@ -29,6 +29,7 @@
 #include <functional>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('\n')).toStdString(); }
 
 using namespace hotel;
 
@@ -546,6 +547,149 @@ TEST_P(EveryDesk, ALineAddedAfterTheBillWasPricedIsNeverMarkedPaidUncharged)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = 93 AND paid <> 'N'").arg(d.orders.linesTable)),
               0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(d.bills.settledTable)), 0);
+}
+
+// ---- every card account's stored rows
+
+namespace {
+
+// The delivered card routing every desk's own card table gives (each desk's
+// table lists these rows, or some of them): the scheme account and the
+// acquiring bank's card account, with the names the rows carry.
+struct CardRoute {
+    int card;
+    const char *scheme, *schemeName, *bank, *bankName;
+    bool single;  // a scheme of its own (AMEX, JCB, DINERS CLUB, DISCOVER, NEXUS)
+};
+const CardRoute kCardRoutes[] = {
+    {131, "HA0001", "AMEX CREDIT CARD", "HA0138", "CITY BANK LIMITED (CARD)", true},
+    {19, "HA0006", "JCB CREDIT CARD", "HA0023", "PRIME BANK LTD. (CARD)", true},
+    {122, "HA0005", "DINERS CLUB CREDIT CARD", "HA0025", "EASTERN BANK LTD. (CARD)", true},
+    {123, "HA0008", "DISCOVER CREDIT CARD", "HA0025", "EASTERN BANK LTD. (CARD)", true},
+    {124, "HA0007", "NEXUS CREDIT CARD", "HA0024", "DUTCH BANGLA BANK LTD. (CARD)", true},
+    {125, "HA0002", "MASTER CREDIT CARD", "HA0025", "EASTERN BANK LTD. (CARD)", false},
+    {127, "HA0002", "MASTER CREDIT CARD", "HA0024", "DUTCH BANGLA BANK LTD. (CARD)", false},
+    {129, "HA0002", "MASTER CREDIT CARD", "HA0023", "PRIME BANK LTD. (CARD)", false},
+    {132, "HA0002", "MASTER CREDIT CARD", "HA0139", "BRAC BANK LTD. (CARD)", false},
+    {133, "HA0002", "MASTER CREDIT CARD", "HA0138", "CITY BANK LIMITED (CARD)", false},
+    {134, "HA0002", "MASTER CREDIT CARD", "HA0140", "PREMIER BANK LTD. (CARD)", false},
+    {114, "HA0002", "MASTER CREDIT CARD", "HA0026", "STANDARD CHARTERED BANK (CARD)", false},
+    {118, "HA0002", "MASTER CREDIT CARD", "HA0027", "BANK ASIA LIMITED (CARD)", false},
+    {120, "HA0002", "MASTER CREDIT CARD", "HA0028", "DHAKA BANK LIMITED (CARD)", false},
+    {126, "HA0003", "VISA CREDIT CARD", "HA0025", "EASTERN BANK LTD. (CARD)", false},
+    {128, "HA0003", "VISA CREDIT CARD", "HA0024", "DUTCH BANGLA BANK LTD. (CARD)", false},
+    {130, "HA0003", "VISA CREDIT CARD", "HA0023", "PRIME BANK LTD. (CARD)", false},
+    {135, "HA0003", "VISA CREDIT CARD", "HA0139", "BRAC BANK LTD. (CARD)", false},
+    {136, "HA0003", "VISA CREDIT CARD", "HA0138", "CITY BANK LIMITED (CARD)", false},
+    {137, "HA0003", "VISA CREDIT CARD", "HA0140", "PREMIER BANK LTD. (CARD)", false},
+    {115, "HA0003", "VISA CREDIT CARD", "HA0026", "STANDARD CHARTERED BANK (CARD)", false},
+    {119, "HA0003", "VISA CREDIT CARD", "HA0027", "BANK ASIA LIMITED (CARD)", false},
+    {121, "HA0003", "VISA CREDIT CARD", "HA0028", "DHAKA BANK LIMITED (CARD)", false},
+};
+
+// What a desk's card rebill stores, as its own rebill's Part gives it. The
+// order type is T and the charge-to C ("CARD HA0125", an account of rate
+// 2.5 %); "{T}", "{C}" and "{bank}" stand for them and the bank's name.
+struct CardRebillRule {
+    QSet<int> unrouted;    // the offered cards its routing has no row for
+    bool withCommission;   // scheme, bank and commission rows and the own row (false: scheme and bank alone)
+    const char* commission;  // the commission of 1000: at the account's 2.5 % or at a fixed 3.5 %
+    const char* commissionText;
+    const char* singleSchemeText;  // the scheme row of a single-scheme card
+    const char* groupSchemeText;   // ... of a MASTER or VISA card
+    const char* bankText;          // the bank's debit
+    const char* ownText;           // the card account's own row
+};
+
+// Every rebill's card list offers HA0019 and HA0118 to HA0137; HA0114 and
+// HA0115, routed too, are M-Banking accounts no card list offers.
+bool offeredForCard(int card) { return card != 114 && card != 115; }
+
+std::optional<CardRebillRule> cardRebillRuleOf(const QString& key)
+{
+    const char* fixed = "35.00";
+    if (key == QLatin1String("restaurant"))
+        return CardRebillRule{{}, true, "25.00", "{T}(Bank Commission 2.50%)_Restaurant", "{bank}", "{T}", "{T}", "{T}"};
+    if (key == QLatin1String("bakery"))
+        return CardRebillRule{{}, true, fixed, "{T}(Bank Commission 2.50%)_Ombrine", "{bank}", "{T}", "{T}", "{C}_Ombrine"};
+    if (key == QLatin1String("bar"))
+        return CardRebillRule{{}, true, fixed, "{T}(Bank Commission 2.50%)_Bar", "{bank}", "{T}", "{T}", "{C}_Bar"};
+    if (key == QLatin1String("finedining"))
+        return CardRebillRule{{}, true, fixed, "{T}(Bank Commission 2.50%)_Fribo Bar", "{bank}", "{T}", "{T}",
+                              "{C}_Fribo Bar"};
+    if (key == QLatin1String("poolbar"))
+        return CardRebillRule{{}, true, fixed, "{T}(Bank Commission 2.50%)_X", "{bank}", "{T}", "{T}", "{C}_Crumbel"};
+    if (key == QLatin1String("spa"))
+        return CardRebillRule{{118, 119, 120, 121}, false, "", "", "{bank} _ SPA Service", "{C} _ SPA Service",
+                              "{C} _ SPA Service", "{C} _ SPA Service"};
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A bill of 1000 settled, then rebilled to "Credit Card" on each card account
+// its rebill offers (each at 2.5 %): every city row the rebill stores, in
+// order, with its account, name, text, debit, credit and ledger type.
+TEST_P(EveryDesk, EachCardAccountsRebillStoresTheRowsOfTheDesksOwnRouting)
+{
+    const pos::Desk& d = desk();
+    const std::optional<CardRebillRule> found = cardRebillRuleOf(GetParam());
+    if (!found) {
+        // A desk whose rebill takes no card (the gift shop, the laundry).
+        EXPECT_FALSE(d.rebill && d.rebill->payModes.contains("Credit Card"));
+        return;
+    }
+    ASSERT_TRUE(d.rebill && d.rebill->payModes.contains("Credit Card"));
+    const CardRebillRule& rule = *found;
+    database().exec("UPDATE ca_list SET CA_ADJUST = 2.5 WHERE CA_LEDGER = 'CREDIT CARD'");
+    const QString type = QStringLiteral("TEST");
+    const Money amount = Money::fromTaka(1000);
+    const QString thousand = FormatMoney(amount), none = FormatMoney(Money());
+    qint64 bill = 900;
+    for (const CardRoute& route : kCardRoutes) {
+        if (!offeredForCard(route.card))
+            continue;
+        const QString account = ha(route.card);
+        const QString chargeTo = QStringLiteral("CARD ") + account;
+        SCOPED_TRACE(account.toStdString());
+        ++bill;
+        settledBill(bill, amount);
+        pos::Rebill r = rebillOf(bill, amount);
+        r.amount = amount;
+        r.payMode = QStringLiteral("Credit Card");
+        r.chargeTo = chargeTo;
+        ASSERT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+
+        auto fill = [&](const char* text) {
+            return QString::fromLatin1(text)
+                .replace(QLatin1String("{T}"), type)
+                .replace(QLatin1String("{C}"), chargeTo)
+                .replace(QLatin1String("{bank}"), QString::fromLatin1(route.bankName));
+        };
+        auto row = [](const QString& no, const QString& name, const QString& text, const QString& dr, const QString& cr) {
+            return QStringList{no, name, text, dr, cr, QStringLiteral("Credit Card")}.join(QLatin1String(" | "));
+        };
+        QStringList expected;
+        if (!rule.unrouted.contains(route.card)) {
+            expected << row(route.scheme, route.schemeName, fill(route.single ? rule.singleSchemeText : rule.groupSchemeText),
+                            thousand, none)
+                     << row(route.bank, route.bankName, fill(rule.bankText), thousand, none);
+            if (rule.withCommission)
+                expected << row(route.bank, route.bankName, fill(rule.commissionText), none, QString::fromLatin1(rule.commission));
+        }
+        if (rule.withCommission || rule.unrouted.contains(route.card))
+            expected << row(account, chargeTo, fill(rule.ownText), thousand, none);
+
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+            {QString::number(bill)});
+        QStringList stored;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            stored << row(variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")),
+                          variantText(rs.at(i, "PERTICULAR")), FormatMoney(rs.moneyAt(i, "DR")),
+                          FormatMoney(rs.moneyAt(i, "CR")));
+        EXPECT_EQ(stored, expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, EveryDesk,
