@@ -173,6 +173,16 @@ const char* kDailyCollectionViewV4 =
 
 }  // namespace
 
+schema::Step copyCardRouting(const QString& to, const QString& from)
+{
+    return Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, BankAccount, "
+                                     "LinkS1, FixedPct, Unrouted) "
+                                     "SELECT ?, o.CardType, o.SchemeAccount, o.BankAccount, o.LinkS1, o.FixedPct, "
+                                     "o.Unrouted FROM CityRouteOverrides o WHERE o.Caller = ? AND NOT EXISTS "
+                                     "(SELECT 1 FROM CityRouteOverrides n WHERE n.Caller = ? AND n.CardType = o.CardType)"),
+                      {{to, from, to}});
+}
+
 void registerAccountsSchema()
 {
     Table overrides = table(QStringLiteral("CityRouteOverrides"),

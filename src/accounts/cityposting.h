@@ -88,7 +88,6 @@ namespace caller {
 inline QString folio() { return QStringLiteral("Folio"); }
 inline QString reservationAdvance() { return QStringLiteral("ReservationAdvance"); }
 inline QString cashier() { return QStringLiteral("Cashier"); }
-inline QString outletSettlement() { return QStringLiteral("OutletSettlement"); }
 inline QString split() { return QStringLiteral("Split"); }
 inline QString rebill() { return QStringLiteral("Rebill"); }
 inline QString rebillBack() { return QStringLiteral("RebillBack"); }

@@ -207,7 +207,7 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
         base.type = QStringLiteral("FOOD");
         base.sourceKind = accounts::source::banquetAdvance();
         std::vector<accounts::CityEntry> rows;
-        if (const auto route = accounts::cardRouting(db, accountNo, accounts::caller::reservationAdvance()))
+        if (const auto route = accounts::cardRouting(db, accountNo, banquetAdvanceCaller()))
             rows = accounts::cardSettlementRows(base, *route, amount, pct, account);
         // The chosen account is charged once; a cheque's bank account too.
         accounts::CityEntry own = base;

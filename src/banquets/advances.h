@@ -30,6 +30,9 @@ struct AdvanceOrigin {
 };
 const AdvanceOrigin& reservationAdvance();   // frmadvpayhall
 const AdvanceOrigin& registrationAdvance();  // frmadvpayhallReg
+// Whose card routing a banquet advance's card rows take: its own, made from
+// the front office's reservation advance's, whose routing its Part shares.
+inline QString banquetAdvanceCaller() { return QStringLiteral("BanquetAdvance"); }
 
 enum class BanquetPayMode { Cash, Card, Company, Room, Cheque };
 

@@ -1,5 +1,10 @@
 #include "banquetschema.h"
 
+#include "accounts/accountsschema.h"
+#include "accounts/cityposting.h"
+#include "advances.h"
+#include "settlement.h"
+
 #include "core/schema.h"
 
 namespace hotel::banquets {
@@ -85,7 +90,7 @@ std::vector<Params> rebillOverrideRows()
     std::vector<Params> rows;
     const QVariant none;
     for (int n : {131, 19, 122, 123, 124})
-        rows.push_back({QStringLiteral("BanquetRebill"), ha(n), none, none, none, 3.5, 0});
+        rows.push_back({banquetRebillCaller(), ha(n), none, none, none, 3.5, 0});
     return rows;
 }
 
@@ -285,7 +290,9 @@ void registerBanquetSchema()
          Version{4,
                  {removedReceipts,
                   "CREATE INDEX ix_tblfunreceiveremoved_date ON tblfunreceiveremoved (date)",
-                  "CREATE INDEX ix_tblfunreceiveremoved_removed ON tblfunreceiveremoved (fldRemovedOn)"}}}});
+                  "CREATE INDEX ix_tblfunreceiveremoved_removed ON tblfunreceiveremoved (fldRemovedOn)"}},
+         // The advance's card routing under a caller of its own.
+         Version{5, {accounts::copyCardRouting(banquetAdvanceCaller(), accounts::caller::reservationAdvance())}}}});
 }
 
 }  // namespace hotel::banquets

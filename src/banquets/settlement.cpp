@@ -39,7 +39,7 @@ std::optional<qint64> functionNumber(const QString& text)
 // card rule's.
 QString callerOf(SettleMode m, const pos::PayModeRule& card)
 {
-    return m == SettleMode::Rebill ? QStringLiteral("BanquetRebill") : card.routingCaller;
+    return m == SettleMode::Rebill ? banquetRebillCaller() : card.routingCaller;
 }
 
 QString folioName(qint64 fn) { return QStringLiteral("Transfer from function no: ") + QString::number(fn); }

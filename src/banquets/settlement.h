@@ -40,6 +40,8 @@ namespace hotel::banquets {
 // rows' LedgerType. What a function bill's settlement writes besides is its
 // own (settleFunctionBill).
 const QVector<pos::PayModeRule>& banquetPayModes();
+// Whose card routing the function rebill's card rows take (its fixed rate's rows).
+inline QString banquetRebillCaller() { return QStringLiteral("BanquetRebill"); }
 const pos::PayModeRule* banquetPayMode(const QString& word);
 // The settlement row's chargeto for a pay mode and the charge-to text.
 QString settlementChargeTo(const QString& payMode, const QString& chargeTo);

@@ -29,7 +29,7 @@ pos::RebillPart billUpdatePart()
     p.excludedRooms = {2000};
     p.kotMainIsBill = true;
     p.cardAccountSet.clear();
-    p.routingCaller = QStringLiteral("Rebill");  // inert: no card is rebilled here
+    p.routingCaller = QStringLiteral("LaundryRebill");  // inert: no card is rebilled here
     pos::windowOfBillUpdate(p);
     // Enter on a chosen room only goes to Save: Enter in the pay mode or a
     // confirmed partial amount enables it.

@@ -110,6 +110,7 @@ Outlet describeBakery()
     o.postings.cityName = QStringLiteral("Vantor");
     o.postings.tipsText = QStringLiteral("TIPS");
     o.postings.ownRowCardText = true;        // the card account's own row "Bakery(LUNCH)_Vantor"
+    pos::routeCards(o.postings.payModes, QStringLiteral("BakerySettlement"), QStringLiteral("BakeryMultiPayment"));
     for (pos::PayModeRule& r : o.postings.payModes) {
         if (r.mode == QLatin1String("Credit Card"))
             r.commissionCity = QStringLiteral("Ombrine");
@@ -119,6 +120,7 @@ Outlet describeBakery()
 
     // ---- table bookings
     required(o.bookings).window = QStringLiteral("frmRestAdvanceB");
+    required(o.bookings).routingCaller = QStringLiteral("BakeryAdvance");
     required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ (Bakery)");
     required(o.bookings).voucher = QStringLiteral("rptRestAdvanceB.rpt");
     required(o.bookings).series = QStringLiteral("RestaurantAdvanceB");

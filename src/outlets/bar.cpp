@@ -27,7 +27,7 @@ QVector<pos::PayModeRule> barPayModes()
     card.receipt = true;
     card.ledger = Ledger::Card;
     card.chargeTo = ChargeTo::Account;
-    card.routingCaller = accounts::caller::outletSettlement();
+    card.routingCaller = QStringLiteral("BarSettlement");
     card.column = AmountColumn::Card;
     card.detail = QStringLiteral("{chargeTo}");
     card.ledgerType = QStringLiteral("Credit Card");
@@ -69,7 +69,7 @@ QVector<pos::PayModeRule> barPayModes()
     multi.mode = QStringLiteral("Multi Payment");
     multi.ledger = Ledger::Parts;
     multi.detail = fourPartsDetail();  // each amount plain: "Company:  :0"
-    multi.routingCaller = accounts::caller::outletSettlement();
+    multi.routingCaller = QStringLiteral("BarMultiPayment");
     multi.chargeToZero = true;
     multi.reason = false;
     multi.takesAdvance = true;
@@ -198,6 +198,7 @@ Outlet describeBar()
     // ---- table bookings with an advance, on the main restaurant's pay
     // modes and card routing
     required(o.bookings).window = QStringLiteral("frmRestAdvanceK");
+    required(o.bookings).routingCaller = QStringLiteral("BarAdvance");
     required(o.bookings).caption = QStringLiteral("Advance _|_ Tolvex Bar ...");
     required(o.bookings).heading = QStringLiteral("BAR Advance Payment Form");
     required(o.bookings).voucher = QStringLiteral("rptRestAdvanceK.rpt");

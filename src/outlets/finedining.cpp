@@ -131,7 +131,7 @@ Outlet describeFineDining()
     // Its card account table has no row for HA0118 to HA0121 (nor for the
     // M-Banking accounts HA0114 and HA0115): a card on one of them, in a card
     // settlement or a multi payment's card part, is charged to it alone.
-    pos::routeCards(o.postings.payModes, QStringLiteral("OutletSettlementR"),
+    pos::routeCards(o.postings.payModes, QStringLiteral("OutletSettlementR"), QStringLiteral("MultiPaymentR"),
                     {"HA0114", "HA0115", "HA0118", "HA0119", "HA0120", "HA0121"});
 
     // ---- the back office
@@ -171,10 +171,11 @@ Outlet describeFineDining()
     required(o.rebill).listsTyped = false;
     required(o.rebill).amountEnterOpensPayMode = false;
     required(o.rebill).payEnterReadiesSave = true;
-    // The bookings are the main restaurant's: its table, its series and its
-    // routing; the fine-dining form takes the advance as an amount alone (no
+    // The bookings are the main restaurant's: its table and its series (its
+    // card routing a caller of its own); the fine-dining form takes the advance as an amount alone (no
     // pay mode, no charge-to) and posts nothing.
     required(o.bookings).window = QStringLiteral("frmRestAdvanceR");
+    required(o.bookings).routingCaller = QStringLiteral("FineDiningAdvance");  // posts nothing today
     required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Velmor");
     required(o.bookings).payModes.clear();
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed

@@ -316,7 +316,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     multi.ledger = Ledger::Parts;
     multi.detail = fourPartsDetail();
     multi.partsAmountBlank = true;  // "Cash:  600, Company:  : 0"
-    multi.routingCaller = caller;
+    multi.routingCaller = QStringLiteral("RestaurantMultiPayment");
     multi.chargeToZero = true;
     multi.reason = false;
     multi.takesAdvance = true;

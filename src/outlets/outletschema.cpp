@@ -1,5 +1,7 @@
 #include "outletschema.h"
 
+#include "accounts/accountsschema.h"
+
 #include "finedining.h"
 #include "outlet.h"
 #include "bakery.h"
@@ -788,13 +790,31 @@ void registerOutletSchema()
             append(v13, replaceView(name, unionOf(kSalesViews[0], name, all)));
         }
     }
+    // Each desk's paths route their cards by callers of their own: the
+    // advances that took the main restaurant's routing, and the multi
+    // payments that took their settlement's, keep the rows they took.
+    std::vector<Step> v14;
+    auto callerOf = [](const Outlet& o, pos::Ledger ledger) {
+        for (const pos::PayModeRule& r : o.postings.payModes)
+            if (r.ledger == ledger)
+                return r.routingCaller;
+        return QString();
+    };
+    for (const Outlet& o : outletDescriptions())
+        if (o.bookings && o.id.key != main.id.key)
+            v14.push_back(accounts::copyCardRouting(required(o.bookings).routingCaller, required(main.bookings).routingCaller));
+    for (const char* key : {"finedining", "poolbar"}) {
+        const Outlet& o = *outletOfKey(QString::fromLatin1(key));
+        v14.push_back(accounts::copyCardRouting(callerOf(o, pos::Ledger::Parts), callerOf(o, pos::Ledger::Card)));
+    }
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
                            Version{7, std::move(v7)}, Version{8, std::move(v8)},
                            Version{9, std::move(v9)}, Version{10, std::move(v10)},
                            Version{11, std::move(v11)}, Version{12, std::move(v12)},
-                           Version{13, std::move(v13)}}});
+                           Version{13, std::move(v13)},
+                           Version{14, std::move(v14)}}});
 }
 
 }  // namespace hotel::outlets

@@ -128,12 +128,13 @@ Outlet describePoolBar()
     // for the M-Banking accounts HA0114 and HA0115): a card on one of them,
     // in a card settlement or a multi payment's card part, is charged to it
     // alone.
-    pos::routeCards(o.postings.payModes, QStringLiteral("OutletSettlementS"),
+    pos::routeCards(o.postings.payModes, QStringLiteral("OutletSettlementS"), QStringLiteral("MultiPaymentS"),
                     {"HA0114", "HA0115", "HA0118", "HA0119", "HA0120", "HA0121"});
 
     // ---- table bookings: the main restaurant's book, numbers and collection view;
     // the advance an amount alone (no pay mode, no charge-to, nothing posted)
     required(o.bookings).window = QStringLiteral("frmRestAdvanceS");
+    required(o.bookings).routingCaller = QStringLiteral("PoolBarAdvance");  // posts nothing today
     required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Qird");
     required(o.bookings).payModes.clear();
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed

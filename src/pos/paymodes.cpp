@@ -93,11 +93,12 @@ QStringList listedPayModes(const Desk& d)
     return modes;
 }
 
-void routeCards(QVector<PayModeRule>& modes, const QString& caller, const QStringList& unrouted)
+void routeCards(QVector<PayModeRule>& modes, const QString& cardCaller, const QString& partsCaller,
+                const QStringList& unrouted)
 {
     for (PayModeRule& r : modes)
         if (r.ledger == Ledger::Card || r.ledger == Ledger::Parts) {
-            r.routingCaller = caller;
+            r.routingCaller = r.ledger == Ledger::Card ? cardCaller : partsCaller;
             r.unroutedCards = unrouted;
         }
 }

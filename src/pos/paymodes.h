@@ -125,10 +125,12 @@ const PayModeRule* roomRule(const Desk& d);
 // The modes the desk's pay-mode list offers, in order.
 QStringList listedPayModes(const Desk& d);
 
-// Gives a table's card rows (the card mode's and the multi payment's card
-// part) the card routing of `caller`, the installation's mapping less the
-// `unrouted` accounts, which are charged to themselves alone.
-void routeCards(QVector<PayModeRule>& modes, const QString& caller, const QStringList& unrouted);
+// Gives a table's card rows the card routing of their path's own caller (the
+// card mode's `cardCaller`, the multi payment's card part's `partsCaller`),
+// the installation's mapping less the `unrouted` accounts, which are charged
+// to themselves alone.
+void routeCards(QVector<PayModeRule>& modes, const QString& cardCaller, const QString& partsCaller,
+                const QStringList& unrouted = {});
 // The delivered CityRouteOverrides rows of a desk's unrouted cards, one per
 // caller and account: (Caller, CardType, SchemeAccount, BankAccount, LinkS1,
 // FixedPct, Unrouted), the accounts NULL and Unrouted 1.

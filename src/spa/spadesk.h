@@ -23,6 +23,7 @@ inline QString ledgerOutlet() { return QStringLiteral("SPA"); }  // city.Outlet,
 // payment's card part and the single mode "Credit Card".
 inline QString partsCaller() { return QStringLiteral("SPA"); }
 inline QString cardCaller() { return QStringLiteral("SPACard"); }
+inline QString rebillCaller() { return QStringLiteral("SPARebill"); }
 
 const pos::Desk& spaDesk();
 // Its order window's part (frmSPAOrder: its pages, captions and steps).

@@ -14,9 +14,10 @@ pos::RebillPart spaRebillPart()
     p.auditTitle = QStringLiteral("SPA Bill Edit");
     p.plainModes = {QStringLiteral("Cash"), QStringLiteral("Complimentary"), QStringLiteral("Void"),
                     QStringLiteral("House Use")};
-    // The multi payment's card routing: the installation's mapping less the
-    // accounts the SPA charges alone (HA0118 to HA0121 in the rebill's list).
-    p.routingCaller = partsCaller();
+    // Its own card routing, made from the multi payment's: the installation's
+    // mapping less the accounts the SPA charges alone (HA0118 to HA0121 in
+    // the rebill's list).
+    p.routingCaller = rebillCaller();
     p.bankParticularAccounts = {QStringLiteral("HA0131"), QStringLiteral("HA0019"), QStringLiteral("HA0122"),
                                 QStringLiteral("HA0123"), QStringLiteral("HA0124")};
     p.payModes = {QStringLiteral("Cash"),          QStringLiteral("Room Transfer"), QStringLiteral("Credit"),

@@ -1,5 +1,7 @@
 #include "spaschema.h"
 
+#include "accounts/accountsschema.h"
+
 #include "spadesk.h"
 #include "pos/paymodes.h"
 
@@ -147,7 +149,9 @@ void registerSpaSchema()
          // The order window's list of the pending bills, in its order.
          Version{4,
                  {"CREATE INDEX IF NOT EXISTS ix_salesSPA_open_bills ON salesSPA (staffno, tableno, kotno) "
-                  "WHERE paid = 'N' AND cancel = 'N'"}}}});
+                  "WHERE paid = 'N' AND cancel = 'N'"}},
+         // The rebill's card routing under a caller of its own.
+         Version{5, {accounts::copyCardRouting(rebillCaller(), partsCaller())}}}});
 }
 
 }  // namespace hotel::spa

@@ -8,6 +8,7 @@
 // closed unbilled, with the banquet's own settlement and rebill (which is no
 // desk description) as a parallel row of those two.
 
+#include "banquets/advances.h"
 #include "banquets/settlement.h"
 #include "support/billwatch.h"
 #include "laundry/laundrydesk.h"
@@ -776,4 +777,47 @@ TEST_F(EveryDeskBanquet, ALineAddedAfterTheBillWasPricedIsNeverMarkedPaidUncharg
     EXPECT_EQ(settle(banquets::SettleMode::Receive, "1000").kind, banquets::SettlementResult::BillChanged);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 70 AND paid <> 0"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+}
+
+// ---- each path's own card-routing caller
+
+// Every path that routes a card (each desk's card mode, multi payment,
+// rebill and advance, the banquet's settlement, rebill and advance, and the
+// front office's own) finds its routing by a caller no other path uses, so
+// that no path takes another's fixed rate or unrouted cards.
+TEST(CardRoutingCallers, EachDesksPathsRouteByCallersOfTheirOwn)
+{
+    std::map<QString, QStringList> users;  // caller -> the paths that route by it
+    auto use = [&users](const QString& caller, const QString& path) {
+        EXPECT_FALSE(caller.isEmpty()) << path.toStdString();
+        users[caller] << path;
+    };
+    std::vector<const pos::Desk*> desks;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        desks.push_back(&o);
+    for (const pos::Desk* d : {&spa::spaDesk(), &giftshop::giftShopDesk(), &laundry::laundryDesk()})
+        desks.push_back(d);
+    for (const pos::Desk* d : desks) {
+        for (const pos::PayModeRule& r : d->postings.payModes)
+            if (r.ledger == pos::Ledger::Card || r.ledger == pos::Ledger::Parts)
+                use(r.routingCaller, d->id.key + QLatin1Char('/') + r.mode);
+        // A rebill or an advance that takes no card may name no caller.
+        if (d->rebill && (d->rebill->payModes.contains("Credit Card") || !d->rebill->routingCaller.isEmpty()))
+            use(d->rebill->routingCaller, d->id.key + QStringLiteral("/rebill"));
+        if (d->bookings && (d->bookings->payModes.contains("Credit Card") || !d->bookings->routingCaller.isEmpty()))
+            use(d->bookings->routingCaller, d->id.key + QStringLiteral("/advance"));
+    }
+    for (const pos::PayModeRule& r : banquets::banquetPayModes())
+        if (r.ledger == pos::Ledger::Card || r.ledger == pos::Ledger::Parts)
+            use(r.routingCaller, QStringLiteral("banquet/") + r.mode);
+    use(banquets::banquetRebillCaller(), QStringLiteral("banquet/rebill"));
+    use(banquets::banquetAdvanceCaller(), QStringLiteral("banquet/advance"));
+    use(accounts::caller::folio(), QStringLiteral("folio payment"));
+    use(accounts::caller::reservationAdvance(), QStringLiteral("reservation advance"));
+    use(accounts::caller::cashier(), QStringLiteral("cashier entry"));
+    use(accounts::caller::split(), QStringLiteral("split folio"));
+    use(accounts::caller::rebill(), QStringLiteral("front-office rebill"));
+    use(accounts::caller::rebillBack(), QStringLiteral("older front-office rebill"));
+    for (const auto& [caller, paths] : users)
+        EXPECT_EQ(paths.size(), 1) << caller.toStdString() << ": " << paths.join(", ").toStdString();
 }
