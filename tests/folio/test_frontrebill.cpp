@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('\n')).toStdString(); }
+
 using namespace hotel;
 using namespace hotel::folio;
 
@@ -41,6 +43,19 @@ protected:
             out << QStringLiteral("%1 %2 %3 %4").arg(rs.text(0), rs.money(1).toString(), rs.money(2).toString(), rs.text(3));
         return out;
     }
+    // The line's city rows by account, name, text, card and ledger type.
+    QStringList cardRowTexts()
+    {
+        const RecordSet city = database().query(
+            "SELECT AC_NO, AC_NAME, PERTICULAR, Card, LedgerType FROM city WHERE S1Id = ? ORDER BY ItemId", {m_line});
+        QStringList out;
+        for (int i = 0; i < city.rowCount(); ++i)
+            out << QStringList{variantText(city.at(i, "AC_NO")), variantText(city.at(i, "AC_NAME")),
+                               variantText(city.at(i, "PERTICULAR")), variantText(city.at(i, "Card")),
+                               variantText(city.at(i, "LedgerType"))}
+                       .join(" | ");
+        return out;
+    }
     qint64 m_line = 0;
 };
 
@@ -53,6 +68,15 @@ TEST_F(FrontRebillTest, TodaysCashRebilledToACardWritesTheFourRows)
     EXPECT_EQ(cityRows(), (QStringList{"HA0001 4000 0 Charge", "HA0138 4000 0 Charge", "HA0138 0 100 PAYMENT",
                                        "HA0131 4000 0 Charge"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {m_line}), 4);
+    // Each row's names and texts: the scheme row the bank's, the bank's debit
+    // and the chosen account's the paying line's guest, the commission the
+    // chosen account's name with its rate.
+    const QString guest = variantText(database().scalar("SELECT name FROM s1 WHERE itemid = ?", {m_line}));
+    ASSERT_FALSE(guest.isEmpty());
+    EXPECT_EQ(cardRowTexts(), (QStringList{"HA0001 | AMEX CREDIT CARD | CITY BANK LIMITED (CARD) | AMEX CARD | Credit Card",
+                                   "HA0138 | CITY BANK LIMITED (CARD) | " + guest + " | AMEX CARD | Credit Card",
+                                   "HA0138 | CITY BANK LIMITED (CARD) | AMEX CARD (Bank Commission 2.50%) | AMEX CARD | Credit Card",
+                                   "HA0131 | AMEX CARD | " + guest + " | AMEX CARD | Credit Card"}));
     RecordSet l = row("s1", "itemid = ?", {m_line});
     EXPECT_EQ(l.text("scode"), "SP006");
     EXPECT_EQ(l.text("payment"), "Card");
@@ -64,6 +88,22 @@ TEST_F(FrontRebillTest, TodaysCashRebilledToACardWritesTheFourRows)
     EXPECT_TRUE(cityRows().isEmpty());
 }
 
+
+// The NEXUS card is charged its fixed 3.50 % whatever its account records,
+// the commission named by the scheme; this rate is the front office's own.
+TEST_F(FrontRebillTest, ANexusCardTakesItsFixedRateWhateverItsAccountRecords)
+{
+    addAccount("HA0124", "DBBL NEXUS", 2.5);
+    ASSERT_EQ(rebill("Card", "DBBL NEXUS").kind, RebillResult::Saved);
+    EXPECT_EQ(cityRows(), (QStringList{"HA0007 4000 0 Charge", "HA0024 4000 0 Charge", "HA0024 0 140 PAYMENT",
+                                       "HA0124 4000 0 Charge"}));
+    const QString guest = variantText(database().scalar("SELECT name FROM s1 WHERE itemid = ?", {m_line}));
+    EXPECT_EQ(cardRowTexts(),
+              (QStringList{"HA0007 | NEXUS CREDIT CARD | CITY BANK LIMITED (CARD) | DBBL NEXUS | Credit Card",
+                           "HA0024 | DUTCH BANGLA BANK LTD. (CARD) | " + guest + " | DBBL NEXUS | Credit Card",
+                           "HA0024 | DUTCH BANGLA BANK LTD. (CARD) | NEXUS CREDIT CARD (Bank Commission 3.50%) | DBBL NEXUS | Credit Card",
+                           "HA0124 | DBBL NEXUS | " + guest + " | DBBL NEXUS | Credit Card"}));
+}
 TEST_F(FrontRebillTest, MobileBankingIsStoredAsItself)
 {
     ASSERT_EQ(rebill("M-Banking", "BKASH").kind, RebillResult::Saved);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('\n')).toStdString(); }
+
 using namespace hotel;
 using namespace hotel::giftshop;
 
@@ -179,13 +181,13 @@ TEST_F(GiftShopSale, EachPayModeWritesItsCodeAndWhatItPosts)
         const char* chargeTo;
         const char* code;
         const char* storedChargeTo;
-        int cityRows;
+        bool companyRow;  // one debit on the company, naming no other column
     };
     const Case cases[] = {
-        {"Credit", "ACME LTD", "RM001", "ACME LTD", 1},
-        {"Complimentary", "ACME LTD", "RC003", "0", 0},
-        {"House Use", "", "RH001", "0", 0},
-        {"Void", "", "RV001", "0", 0},
+        {"Credit", "ACME LTD", "RM001", "ACME LTD", true},
+        {"Complimentary", "ACME LTD", "RC003", "0", false},
+        {"House Use", "", "RH001", "0", false},
+        {"Void", "", "RV001", "0", false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -200,8 +202,20 @@ TEST_F(GiftShopSale, EachPayModeWritesItsCodeAndWhatItPosts)
                                              {p.recalled.head.bill});
         EXPECT_EQ(b.text("scode"), c.code);
         EXPECT_EQ(b.text("chargeto"), c.storedChargeTo);
-        EXPECT_EQ(rows("city", "BILL_NO = ? AND Outlet = 'GIFT SHOP'", {QString::number(p.recalled.head.bill)}),
-                  c.cityRows);
+        const RecordSet city = database().query(
+            "SELECT AC_NO, AC_NAME, BY, DR, CR, PERTICULAR, LedgerType, TYPE FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+            {QString::number(p.recalled.head.bill)});
+        QStringList stored;
+        for (int i = 0; i < city.rowCount(); ++i)
+            stored << QStringList{variantText(city.at(i, "AC_NO")), variantText(city.at(i, "AC_NAME")),
+                                  variantText(city.at(i, "BY")), FormatMoney(city.moneyAt(i, "DR")),
+                                  FormatMoney(city.moneyAt(i, "CR")), variantText(city.at(i, "PERTICULAR")),
+                                  variantText(city.at(i, "LedgerType")), variantText(city.at(i, "TYPE"))}
+                          .join(" | ");
+        QStringList expected;
+        if (c.companyRow)
+            expected << "HA0200 | ACME LTD | CHARGE | " + FormatMoney(p.pricing.total) + " | 0.00 |  |  | FOOD";
+        EXPECT_EQ(stored, expected);
     }
     EXPECT_EQ(database().query("SELECT CancelReason FROM billGF WHERE scode = 'RV001'").text(0), "sample");
 }
