@@ -72,12 +72,6 @@ CardPaths cardPathsOf(const QString& key)
     return {};
 }
 
-// The installation's mapping of the card accounts the cases below use.
-struct Route {
-    int card, scheme, bank;
-};
-const Route kRoutes[] = {{118, 2, 27}, {136, 3, 138}, {122, 5, 25}, {114, 2, 26}};
-
 class EveryDesk : public test::DbTest, public ::testing::WithParamInterface<QString> {
 protected:
     // Every write to a desk's bill passes its guard (support/billwatch.h).
@@ -251,48 +245,6 @@ TEST_P(EveryDesk, EachCardAccountIsRoutedAsTheDesksOwnCardTableSays)
                 EXPECT_EQ(route->scheme, "HA0002");
                 EXPECT_EQ(route->bank, "HA0027");
             }
-        }
-    }
-}
-
-// A 500 settlement by card, and a multi payment whose card part is 500, on
-// a routed and an unrouted card: the scheme, bank (and commission where the
-// desk writes one) and the account's own row, or the own row alone.
-TEST_P(EveryDesk, ACardSettlementAndACardPartWriteTheRowsOfTheDesksRouting)
-{
-    const CardPaths paths = cardPathsOf(GetParam());
-    qint64 bill = 700;
-    for (const auto& [mode, ledger, unrouted] :
-         {std::tuple{"Credit Card", pos::Ledger::Card, paths.cardUnrouted},
-          std::tuple{"Multi Payment", pos::Ledger::Parts, paths.partsUnrouted}}) {
-        const pos::PayModeRule* rule = ruleOf(desk(), ledger);
-        if (!rule)
-            continue;
-        for (const Route& route : kRoutes) {
-            const QString account = ha(route.card);
-            SCOPED_TRACE(std::string(mode) + " " + account.toStdString());
-            ++bill;
-            const Money price = Money::fromTaka(500);
-            openBill(bill, price);
-            pos::Settlement s = settlement(bill, price, QString::fromLatin1(mode));
-            if (ledger == pos::Ledger::Card) {
-                s.chargeTo = QStringLiteral("CARD ") + account;
-            } else {
-                s.cardTicked = true;
-                s.cardAccount = QStringLiteral("CARD ") + account;
-                s.cardPart = price;
-            }
-            ASSERT_EQ(settle(s).kind, pos::SettlementResult::Settled);
-            QStringList expected;
-            if (!unrouted.contains(route.card)) {
-                expected << ha(route.scheme) << ha(route.bank);
-                if (rule->cardCommission)
-                    expected << ha(route.bank);
-            }
-            expected << account;
-            EXPECT_EQ(accountsOf(bill), expected);
-            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND DR NOT IN (0, 500)", {QString::number(bill)}),
-                      0);
         }
     }
 }
@@ -693,6 +645,108 @@ TEST_P(EveryDesk, EachCardAccountsRebillStoresTheRowsOfTheDesksOwnRouting)
     }
 }
 
+// What a desk's card settlement stores for the card mode and for a multi
+// payment's card part, as the desk's settlement Parts give it. "{T}" stands
+// for the order type, the chosen account's ledger type is "CREDIT CARD".
+struct CardSettlementTexts {
+    const char *card, *commission, *own;  // the scheme's and bank's debits, the commission, the account's own row
+};
+struct CardSettlementRule {
+    bool withCommission;
+    CardSettlementTexts mode, part;
+};
+
+std::optional<CardSettlementRule> cardSettlementRuleOf(const QString& key)
+{
+    if (key == QLatin1String("restaurant"))
+        return CardSettlementRule{true,
+                                  {"{T}_Restaurant", "{T}(Bank Commission 2.50%)_Restaurant", "{T}(Bank Commission 2.50%)_Restaurant"},
+                                  {"{T}_Restaurant", "{T}(Bank Commission 2.50%)_Restaurant", "{T}(Bank Commission 2.50%)_Restaurant"}};
+    if (key == QLatin1String("bakery"))
+        return CardSettlementRule{true, {"{T}_Vantor", "{T}(Bank Commission 2.50%)_Ombrine", "{T}_Vantor"},
+                                  {"{T}_Vantor", "{T}(Bank Commission 2.50%)_Vantor", "{T}_Vantor"}};
+    if (key == QLatin1String("bar"))
+        return CardSettlementRule{true, {"{T}_Bar", "{T}(Bank Commission 2.50%)_Tolvex Bar", "{T}_Bar"},
+                                  {"{T}_Tolvex Bar", "{T}(Bank Commission 2.50%)_Bar", "{T}_Tolvex Bar"}};
+    if (key == QLatin1String("finedining"))
+        return CardSettlementRule{true, {"{T}_Velmor", "{T}(Bank Commission 2.50%)_Velmor", "{T}_Velmor"},
+                                  {"{T}_Velmor", "{T}(Bank Commission 2.50%)_Velmor", "{T}_Velmor"}};
+    if (key == QLatin1String("poolbar"))
+        return CardSettlementRule{true, {"{T}_Qird", "{T}(Bank Commission 2.50%)_Qird", "{T}_Qird"},
+                                  {"{T}_Qird", "{T}(Bank Commission 2.50%)_Qird", "{T}_Qird"}};
+    if (key == QLatin1String("spa"))
+        return CardSettlementRule{false, {"{T}_SPA", "", "{T}_SPA"}, {"{T} _ SPA", "", "{T} _ SPA"}};
+    return std::nullopt;
+}
+
+// A bill of 500 settled by "Credit Card", and another by a multi payment
+// whose card part is 500, on each of the 23 card accounts of the routing
+// table (each at 2.5 %): every city row stored, in order, with its account,
+// name, text, debit, credit and ledger type. An account the desk's own card
+// table has no row for is charged alone.
+TEST_P(EveryDesk, EachCardAccountsSettlementStoresTheRowsOfTheDesksOwnRouting)
+{
+    const pos::Desk& d = desk();
+    const std::optional<CardSettlementRule> found = cardSettlementRuleOf(GetParam());
+    const CardPaths paths = cardPathsOf(GetParam());
+    const pos::PayModeRule* card = ruleOf(d, pos::Ledger::Card);
+    const pos::PayModeRule* parts = ruleOf(d, pos::Ledger::Parts);
+    if (!found) {
+        // A desk that takes no card (the gift shop, the laundry).
+        EXPECT_EQ(card, nullptr);
+        EXPECT_EQ(parts, nullptr);
+        return;
+    }
+    ASSERT_TRUE(card && parts);
+    database().exec("UPDATE ca_list SET CA_ADJUST = 2.5 WHERE CA_LEDGER = 'CREDIT CARD'");
+    const QString type = QStringLiteral("TEST");
+    const Money price = Money::fromTaka(500);
+    const QString amount = FormatMoney(price), none = FormatMoney(Money());
+    qint64 bill = 700;
+    for (const auto& [rule, texts, unrouted] : {std::tuple{card, found->mode, paths.cardUnrouted},
+                                                std::tuple{parts, found->part, paths.partsUnrouted}}) {
+        for (const CardRoute& route : kCardRoutes) {
+            const QString account = ha(route.card);
+            const QString chargeTo = QStringLiteral("CARD ") + account;
+            SCOPED_TRACE(rule->mode.toStdString() + " " + account.toStdString());
+            ++bill;
+            openBill(bill, price);
+            pos::Settlement s = settlement(bill, price, rule->mode);
+            if (rule == card) {
+                s.chargeTo = chargeTo;
+            } else {
+                s.cardTicked = true;
+                s.cardAccount = chargeTo;
+                s.cardPart = price;
+            }
+            ASSERT_EQ(settle(s).kind, pos::SettlementResult::Settled);
+
+            auto fill = [&](const char* text) { return QString::fromLatin1(text).replace(QLatin1String("{T}"), type); };
+            auto row = [](const QString& no, const QString& name, const QString& text, const QString& dr, const QString& cr) {
+                return QStringList{no, name, text, dr, cr, QStringLiteral("CREDIT CARD")}.join(QLatin1String(" | "));
+            };
+            QStringList expected;
+            if (!unrouted.contains(route.card)) {
+                expected << row(route.scheme, route.schemeName, fill(texts.card), amount, none)
+                         << row(route.bank, route.bankName, fill(texts.card), amount, none);
+                if (found->withCommission)
+                    expected << row(route.bank, route.bankName, fill(texts.commission), none, QStringLiteral("12.50"));
+            }
+            expected << row(account, chargeTo, fill(texts.own), amount, none);
+
+            const RecordSet rs = database().query(
+                "SELECT AC_NO, AC_NAME, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                {QString::number(bill)});
+            QStringList stored;
+            for (int i = 0; i < rs.rowCount(); ++i)
+                stored << row(variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")),
+                              variantText(rs.at(i, "PERTICULAR")), FormatMoney(rs.moneyAt(i, "DR")),
+                              FormatMoney(rs.moneyAt(i, "CR")));
+            EXPECT_EQ(stored, expected);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, EveryDesk,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar"), QStringLiteral("spa"),
@@ -821,3 +875,4 @@ TEST(CardRoutingCallers, EachDesksPathsRouteByCallersOfTheirOwn)
     for (const auto& [caller, paths] : users)
         EXPECT_EQ(paths.size(), 1) << caller.toStdString() << ": " << paths.join(", ").toStdString();
 }
+
