@@ -21,6 +21,7 @@
 #include "core/helpers.h"
 #include "folio/moneyreceipt.h"
 #include "core/rows.h"
+#include "core/schema.h"
 #include "pos/paymodes.h"
 #include "pos/rebill.h"
 #include "pos/settlement.h"
@@ -876,3 +877,50 @@ TEST(CardRoutingCallers, EachDesksPathsRouteByCallersOfTheirOwn)
         EXPECT_EQ(paths.size(), 1) << caller.toStdString() << ": " << paths.join(", ").toStdString();
 }
 
+
+// A database made before the paths had callers of their own: the next start
+// gives each new caller the rows its path took under the caller it shared,
+// as a new database has them.
+class CardRoutingUpgrade : public test::DbTest {};
+
+TEST_F(CardRoutingUpgrade, EachNewCallerStartsFromTheRowsOfTheCallerItShared)
+{
+    struct Pair {
+        const char *module;
+        int before;
+        const char *caller, *shared;
+    };
+    const Pair pairs[] = {{"outlets", 13, "BakeryAdvance", "TableAdvance"},
+                          {"outlets", 13, "BarAdvance", "TableAdvance"},
+                          {"outlets", 13, "MultiPaymentR", "OutletSettlementR"},
+                          {"outlets", 13, "MultiPaymentS", "OutletSettlementS"},
+                          {"spa", 4, "SPARebill", "SPA"},
+                          {"banquets", 4, "BanquetAdvance", "ReservationAdvance"}};
+    auto rowsOf = [this](const char* caller) {
+        const RecordSet rs = database().query(
+            "SELECT CardType, SchemeAccount, BankAccount, LinkS1, FixedPct, Unrouted FROM CityRouteOverrides "
+            "WHERE Caller = ? ORDER BY CardType",
+            {QString::fromLatin1(caller)});
+        QStringList out;
+        for (const QVariantList& r : rs.rows()) {
+            QStringList cells;
+            for (const QVariant& v : r)
+                cells << (v.isNull() ? QStringLiteral("-") : variantText(v));
+            out << cells.join(QLatin1Char(' '));
+        }
+        return out;
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.caller);
+        EXPECT_FALSE(rowsOf(p.shared).isEmpty());
+        EXPECT_EQ(rowsOf(p.caller), rowsOf(p.shared));
+        database().exec("DELETE FROM CityRouteOverrides WHERE Caller = ?", {QString::fromLatin1(p.caller)});
+        database().exec("UPDATE tblSchemaVersion SET fldVersion = ? WHERE fldModule = ?",
+                        {p.before, QString::fromLatin1(p.module)});
+    }
+    schema::upgrade(database());
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.caller);
+        EXPECT_EQ(rowsOf(p.caller), rowsOf(p.shared));
+    }
+}
