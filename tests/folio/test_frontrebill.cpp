@@ -147,7 +147,8 @@ TEST_F(FrontRebillTest, TheWindowRebillsTheChosenLineToTheChosenCard)
     w.cboPay_LostFocus();
     w.cbocharge->setCurrentText(QStringLiteral("AMEX CARD"));
     w.cmdSave_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {m_line}), 4);
+    EXPECT_EQ(cityRows(), (QStringList{"HA0001 4000 0 Charge", "HA0138 4000 0 Charge", "HA0138 0 100 PAYMENT",
+                                       "HA0131 4000 0 Charge"}));
     EXPECT_EQ(w.txtId->text(), "");
     EXPECT_FALSE(w.cmdSave->isEnabled());
 }

@@ -550,13 +550,24 @@ TEST_F(Bakery, ACardRebillTakesTheFixedCommissionOfItsRoutingAndAnUnknownCardRef
     EXPECT_EQ(database().scalarMoney("SELECT CR FROM city WHERE CR_Type = 'ADJUSTMENT' AND BILL_NO = ?",
                                      {QString::number(bill)}),
               Money::fromTaka(35));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE CR_Type = 'ADJUSTMENT' AND PERTICULAR LIKE '%_Ombrine'"), 1);
-    // A company rebill's row text.
+    EXPECT_EQ(variantText(database().scalar("SELECT PERTICULAR FROM city WHERE CR_Type = 'ADJUSTMENT' AND BILL_NO = ?",
+                                            {QString::number(bill)})),
+              "Bakery(LUNCH)(Bank Commission 1.50%)_Ombrine");
+    // A company rebill's one row, whole.
     r.payMode = "Credit";
     r.chargeTo = "ACME LTD";
     ASSERT_EQ(rebillBill(database(), bakery(), r, clerk()).kind, RebillResult::Rebilled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE PERTICULAR = 'Rebill Posting_Ombrine'"), 1);
+    const RecordSet company = database().query(
+        "SELECT AC_NO, AC_NAME, BY, DR, CR, PERTICULAR, LedgerType, TYPE FROM city WHERE BILL_NO = ?", {QString::number(bill)});
+    ASSERT_EQ(company.rowCount(), 1);
+    EXPECT_EQ(company.text("AC_NO"), "HA0200");
+    EXPECT_EQ(company.text("AC_NAME"), "ACME LTD");
+    EXPECT_EQ(company.text("BY"), "CHARGE");
+    EXPECT_EQ(company.money("DR"), Money::fromTaka(1000));
+    EXPECT_EQ(company.money("CR"), Money());
+    EXPECT_EQ(company.text("PERTICULAR"), "Rebill Posting_Ombrine");
+    EXPECT_EQ(company.text("LedgerType"), "Company Credit");
+    EXPECT_EQ(company.text("TYPE"), "FOOD");
 }
 
 // ---- what the other subsystems see of it
