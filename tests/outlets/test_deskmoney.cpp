@@ -834,6 +834,66 @@ TEST_F(EveryDeskBanquet, ALineAddedAfterTheBillWasPricedIsNeverMarkedPaidUncharg
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
 }
 
+// The banquet's row of the two card tables: a function of 1000 settled by
+// "CREDIT CARD", and a VOID settlement rebilled so, on each card account the
+// window offers (each at 2.5 %). Every row names the account as chosen after
+// "From Banquet "; the commission names it with its rate, which the rebill
+// fixes at 3.50 % on the five single-scheme cards.
+TEST_F(EveryDeskBanquet, EachCardAccountsSettlementAndRebillStoreTheBanquetsRows)
+{
+    for (const CardRoute& route : kCardRoutes)
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES(?, ?, 'CREDIT CARD', 2.5)",
+                        {ha(route.card), QStringLiteral("CARD ") + ha(route.card)});
+    auto row = [](const QString& no, const QString& name, const QString& text, const char* dr, const char* cr) {
+        return QStringList{no, name, text, QString::fromLatin1(dr), QString::fromLatin1(cr), QStringLiteral("Credit Card")}
+            .join(QLatin1String(" | "));
+    };
+    for (const banquets::SettleMode how : {banquets::SettleMode::Receive, banquets::SettleMode::Rebill}) {
+        for (const CardRoute& route : kCardRoutes) {
+            if (!offeredForCard(route.card))
+                continue;
+            const QString account = ha(route.card);
+            const QString chargeTo = QStringLiteral("CARD ") + account;
+            SCOPED_TRACE((how == banquets::SettleMode::Rebill ? "rebill " : "settlement ") + account.toStdString());
+            // The function as its bill was printed, unsettled; a rebill's earlier settlement a VOID one.
+            for (const char* sql : {"DELETE FROM city", "DELETE FROM tblfunreceive",
+                                    "UPDATE tblfunbill SET close = 0, PayMode = '', chargeTo = ''",
+                                    "UPDATE tblfun_dtl_dtl SET paid = 0, close = 0",
+                                    "UPDATE tblfun_mst_mst SET paid = 0, close = 0"})
+                database().exec(QString::fromLatin1(sql));
+            if (how == banquets::SettleMode::Rebill) {
+                ASSERT_EQ(settle(banquets::SettleMode::Receive, "1000").kind, banquets::SettlementResult::Saved);
+            }
+            banquets::FunctionSettlement s;
+            s.functionText = QStringLiteral("70");
+            s.amountText = QStringLiteral("1000");
+            s.payMode = QStringLiteral("CREDIT CARD");
+            s.chargeTo = chargeTo;
+            s.date = kDay;
+            ASSERT_EQ(banquets::settleFunctionBill(database(), how, s, ctx).kind, banquets::SettlementResult::Saved);
+
+            const bool fixed = how == banquets::SettleMode::Rebill && route.single;
+            const QString text = QStringLiteral("From Banquet ") + chargeTo;
+            const QStringList expected = {
+                row(route.scheme, route.schemeName, text, "1000.00", "0.00"),
+                row(route.bank, route.bankName, text, "1000.00", "0.00"),
+                row(route.bank, route.bankName,
+                    chargeTo + (fixed ? QStringLiteral(" (Bank Commission 3.50%)") : QStringLiteral(" (Bank Commission 2.50%)")),
+                    "0.00", fixed ? "35.00" : "25.00"),
+                row(account, chargeTo, text, "1000.00", "0.00")};
+            const RecordSet rs = database().query(
+                "SELECT AC_NO, AC_NAME, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = '70' ORDER BY ItemId");
+            QStringList stored;
+            for (int i = 0; i < rs.rowCount(); ++i)
+                stored << QStringList{variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")),
+                                      variantText(rs.at(i, "PERTICULAR")), FormatMoney(rs.moneyAt(i, "DR")),
+                                      FormatMoney(rs.moneyAt(i, "CR")), variantText(rs.at(i, "LedgerType"))}
+                              .join(QLatin1String(" | "));
+            EXPECT_EQ(stored, expected);
+        }
+    }
+}
+
 // ---- each path's own card-routing caller
 
 // Every path that routes a card (each desk's card mode, multi payment,
