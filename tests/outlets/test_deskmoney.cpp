@@ -1,12 +1,13 @@
 // Money rules of the one point-of-sale core, held for every desk that sells
 // with the desk's description as the table's column: which card accounts a
-// desk's card rows route to a scheme and a bank and which it charges alone
-// (in a card settlement and in a multi payment's card part), the rebill's
-// net amount as one figure with what the rebill takes, and amounts that are
-// not a whole number of poisa refused by the settlement and the rebill; a
-// rebill of nothing refused and a bill changed since it was priced never
-// closed unbilled, with the banquet's own settlement and rebill (which is no
-// desk description) as a parallel row of those two.
+// desk's card rows route to a scheme and a bank and which it charges alone,
+// every city row a card settlement, a multi payment's card part and a card
+// rebill store on each card account of the routing table, each path's own
+// routing caller, the rebill's net amount as one figure with what the
+// rebill takes, and amounts that are not a whole number of poisa refused by
+// the settlement and the rebill; a rebill of nothing refused and a bill
+// changed since it was priced never closed unbilled, with the banquet's own
+// settlement and rebill (which is no desk description) as a parallel row.
 
 #include "banquets/advances.h"
 #include "banquets/settlement.h"
@@ -541,6 +542,26 @@ const CardRoute kCardRoutes[] = {
     {121, "HA0003", "VISA CREDIT CARD", "HA0028", "DHAKA BANK LIMITED (CARD)", false},
 };
 
+// A city row as the tables below read it: account, name, text, debit,
+// credit and ledger type.
+QString cityRow(const QString& no, const QString& name, const QString& text, const QString& dr, const QString& cr,
+                const QString& ledgerType)
+{
+    return QStringList{no, name, text, dr, cr, ledgerType}.join(QLatin1String(" | "));
+}
+
+// Every city row of a bill number, in the order written.
+QStringList cityRowsOf(Database& db, const QString& bill)
+{
+    const RecordSet rs = db.query(
+        "SELECT AC_NO, AC_NAME, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId", {bill});
+    QStringList out;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        out << cityRow(variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")), variantText(rs.at(i, "PERTICULAR")),
+                       FormatMoney(rs.moneyAt(i, "DR")), FormatMoney(rs.moneyAt(i, "CR")), variantText(rs.at(i, "LedgerType")));
+    return out;
+}
+
 // What a desk's card rebill stores, as its own rebill's Part gives it. The
 // order type is T and the charge-to C ("CARD HA0125", an account of rate
 // 2.5 %); "{T}", "{C}" and "{bank}" stand for them and the bank's name.
@@ -621,7 +642,7 @@ TEST_P(EveryDesk, EachCardAccountsRebillStoresTheRowsOfTheDesksOwnRouting)
                 .replace(QLatin1String("{bank}"), QString::fromLatin1(route.bankName));
         };
         auto row = [](const QString& no, const QString& name, const QString& text, const QString& dr, const QString& cr) {
-            return QStringList{no, name, text, dr, cr, QStringLiteral("Credit Card")}.join(QLatin1String(" | "));
+            return cityRow(no, name, text, dr, cr, QStringLiteral("Credit Card"));
         };
         QStringList expected;
         if (!rule.unrouted.contains(route.card)) {
@@ -633,16 +654,7 @@ TEST_P(EveryDesk, EachCardAccountsRebillStoresTheRowsOfTheDesksOwnRouting)
         }
         if (rule.withCommission || rule.unrouted.contains(route.card))
             expected << row(account, chargeTo, fill(rule.ownText), thousand, none);
-
-        const RecordSet rs = database().query(
-            "SELECT AC_NO, AC_NAME, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId",
-            {QString::number(bill)});
-        QStringList stored;
-        for (int i = 0; i < rs.rowCount(); ++i)
-            stored << row(variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")),
-                          variantText(rs.at(i, "PERTICULAR")), FormatMoney(rs.moneyAt(i, "DR")),
-                          FormatMoney(rs.moneyAt(i, "CR")));
-        EXPECT_EQ(stored, expected);
+        EXPECT_EQ(cityRowsOf(database(), QString::number(bill)), expected);
     }
 }
 
@@ -724,7 +736,7 @@ TEST_P(EveryDesk, EachCardAccountsSettlementStoresTheRowsOfTheDesksOwnRouting)
 
             auto fill = [&](const char* text) { return QString::fromLatin1(text).replace(QLatin1String("{T}"), type); };
             auto row = [](const QString& no, const QString& name, const QString& text, const QString& dr, const QString& cr) {
-                return QStringList{no, name, text, dr, cr, QStringLiteral("CREDIT CARD")}.join(QLatin1String(" | "));
+                return cityRow(no, name, text, dr, cr, QStringLiteral("CREDIT CARD"));
             };
             QStringList expected;
             if (!unrouted.contains(route.card)) {
@@ -734,16 +746,7 @@ TEST_P(EveryDesk, EachCardAccountsSettlementStoresTheRowsOfTheDesksOwnRouting)
                     expected << row(route.bank, route.bankName, fill(texts.commission), none, QStringLiteral("12.50"));
             }
             expected << row(account, chargeTo, fill(texts.own), amount, none);
-
-            const RecordSet rs = database().query(
-                "SELECT AC_NO, AC_NAME, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId",
-                {QString::number(bill)});
-            QStringList stored;
-            for (int i = 0; i < rs.rowCount(); ++i)
-                stored << row(variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")),
-                              variantText(rs.at(i, "PERTICULAR")), FormatMoney(rs.moneyAt(i, "DR")),
-                              FormatMoney(rs.moneyAt(i, "CR")));
-            EXPECT_EQ(stored, expected);
+            EXPECT_EQ(cityRowsOf(database(), QString::number(bill)), expected);
         }
     }
 }
@@ -796,12 +799,14 @@ protected:
                         "VALUES(?, 70, 'FOOD', 'FN1', 'ITEM', ?, 1, 1, ?, 0, 'DINNER', ?, 0, 0, 'BAN')",
                         {id, Money::fromTaka(total).toSql(), Money::fromTaka(total).toSql(), kDay});
     }
-    banquets::SettlementResult settle(banquets::SettleMode how, const char* amount)
+    banquets::SettlementResult settle(banquets::SettleMode how, const char* amount, const char* payMode = "VOID",
+                                      const QString& chargeTo = {})
     {
         banquets::FunctionSettlement s;
         s.functionText = QStringLiteral("70");
         s.amountText = QString::fromLatin1(amount);
-        s.payMode = QStringLiteral("VOID");
+        s.payMode = QString::fromLatin1(payMode);
+        s.chargeTo = chargeTo;
         s.date = kDay;
         return banquets::settleFunctionBill(database(), how, s, ctx);
     }
@@ -845,8 +850,7 @@ TEST_F(EveryDeskBanquet, EachCardAccountsSettlementAndRebillStoreTheBanquetsRows
         database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES(?, ?, 'CREDIT CARD', 2.5)",
                         {ha(route.card), QStringLiteral("CARD ") + ha(route.card)});
     auto row = [](const QString& no, const QString& name, const QString& text, const char* dr, const char* cr) {
-        return QStringList{no, name, text, QString::fromLatin1(dr), QString::fromLatin1(cr), QStringLiteral("Credit Card")}
-            .join(QLatin1String(" | "));
+        return cityRow(no, name, text, QString::fromLatin1(dr), QString::fromLatin1(cr), QStringLiteral("Credit Card"));
     };
     for (const banquets::SettleMode how : {banquets::SettleMode::Receive, banquets::SettleMode::Rebill}) {
         for (const CardRoute& route : kCardRoutes) {
@@ -864,13 +868,7 @@ TEST_F(EveryDeskBanquet, EachCardAccountsSettlementAndRebillStoreTheBanquetsRows
             if (how == banquets::SettleMode::Rebill) {
                 ASSERT_EQ(settle(banquets::SettleMode::Receive, "1000").kind, banquets::SettlementResult::Saved);
             }
-            banquets::FunctionSettlement s;
-            s.functionText = QStringLiteral("70");
-            s.amountText = QStringLiteral("1000");
-            s.payMode = QStringLiteral("CREDIT CARD");
-            s.chargeTo = chargeTo;
-            s.date = kDay;
-            ASSERT_EQ(banquets::settleFunctionBill(database(), how, s, ctx).kind, banquets::SettlementResult::Saved);
+            ASSERT_EQ(settle(how, "1000", "CREDIT CARD", chargeTo).kind, banquets::SettlementResult::Saved);
 
             const bool fixed = how == banquets::SettleMode::Rebill && route.single;
             const QString text = QStringLiteral("From Banquet ") + chargeTo;
@@ -881,15 +879,7 @@ TEST_F(EveryDeskBanquet, EachCardAccountsSettlementAndRebillStoreTheBanquetsRows
                     chargeTo + (fixed ? QStringLiteral(" (Bank Commission 3.50%)") : QStringLiteral(" (Bank Commission 2.50%)")),
                     "0.00", fixed ? "35.00" : "25.00"),
                 row(account, chargeTo, text, "1000.00", "0.00")};
-            const RecordSet rs = database().query(
-                "SELECT AC_NO, AC_NAME, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = '70' ORDER BY ItemId");
-            QStringList stored;
-            for (int i = 0; i < rs.rowCount(); ++i)
-                stored << QStringList{variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")),
-                                      variantText(rs.at(i, "PERTICULAR")), FormatMoney(rs.moneyAt(i, "DR")),
-                                      FormatMoney(rs.moneyAt(i, "CR")), variantText(rs.at(i, "LedgerType"))}
-                              .join(QLatin1String(" | "));
-            EXPECT_EQ(stored, expected);
+            EXPECT_EQ(cityRowsOf(database(), QStringLiteral("70")), expected);
         }
     }
 }
