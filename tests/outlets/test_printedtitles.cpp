@@ -1,6 +1,6 @@
 // The headings of every outlet's bill as the cashier holds it: the preview,
 // the print and the settled copy ("Auto Print") of each kind of bill the
-// outlet names apart, laid out from the outlet's own template and read off
+// outlet names apart, and the report form's duplicate ("Duplicate Bill"), laid out from the outlet's own template and read off
 // the page: the hotel's name, the bill's title and the copy's mark, in that
 // order at the head of the page. The rows are the outlets and their bill
 // kinds, each title from that outlet's own bill preview, print and
@@ -8,17 +8,24 @@
 
 #include "core/globals.h"
 #include "core/rows.h"
+#include "giftshop/duplicatebill.h"
+#include "laundry/laundry.h"
+#include "laundry/reports.h"
 #include "outlets/billtab.h"
 #include "outlets/outlet.h"
+#include "outlets/restreport.h"
 #include "reportengine/report.h"
 #include "reportengine/reportlayout.h"
 #include "reportengine/reportschema.h"
+#include "spa/spa.h"
+#include "spa/spareports.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
 
 using namespace hotel;
 
@@ -34,11 +41,12 @@ struct Kind {
 
 struct OutletRow {
     const char* key;
+    const char* duplicate;  // the title of the report form's duplicate, whatever the kind
     std::vector<Kind> kinds;
 };
 
 const OutletRow kOutlets[] = {
-    {"restaurant",
+    {"restaurant", "Restaurant Guest Bill",
      {{"RESTAURANT(LUNCH)", "Restaurant Guest Bill", "Restaurant Guest Bill"},
       {"ROOM SERVICE(LUNCH)", "Room Service", "Room Service"},
       {"TAKEAWAY(LUNCH)", "Outside Catering", "Outside Catering"},
@@ -46,11 +54,11 @@ const OutletRow kOutlets[] = {
       // No kind of its own: the preview and print say "Restaurant Bill", the settled copy "Restaurant Guest Bill".
       {"BANQUET(LUNCH)", "Restaurant Bill", "Restaurant Guest Bill"}}},
     // A buffet's folio line is "BUFFET"; its bill is headed as every bakery bill.
-    {"bakery", {{"Bakery(LUNCH)", "Bakery Bill", "Bakery Bill"}, {"BUFFET MENU(LUNCH)", "Bakery Bill", "Bakery Bill"}}},
-    {"bar", {{"BAR(LUNCH)", "Bar Bill", "Bar Bill"}, {"BUFFET MENU(LUNCH)", "Bar Bill", "Bar Bill"}}},
-    {"finedining",
+    {"bakery", "Bakery Bill", {{"Bakery(LUNCH)", "Bakery Bill", "Bakery Bill"}, {"BUFFET MENU(LUNCH)", "Bakery Bill", "Bakery Bill"}}},
+    {"bar", "Bar Bill", {{"BAR(LUNCH)", "Bar Bill", "Bar Bill"}, {"BUFFET MENU(LUNCH)", "Bar Bill", "Bar Bill"}}},
+    {"finedining", "Velmor Bill",
      {{"FINE DINE(LUNCH)", "Velmor Bill", "Velmor Bill"}, {"BUFFET MENU(LUNCH)", "Velmor Bill", "Velmor Bill"}}},
-    {"poolbar", {{"BAR(LUNCH)", "Qird Bill", "Qird Bill"}, {"BUFFET MENU(LUNCH)", "Qird Bill", "Qird Bill"}}},
+    {"poolbar", "Qird Bill", {{"BAR(LUNCH)", "Qird Bill", "Qird Bill"}, {"BUFFET MENU(LUNCH)", "Qird Bill", "Qird Bill"}}},
 };
 
 const outlets::Outlet& outletOf(const char* key)
@@ -138,7 +146,7 @@ protected:
     }
 
     // The first lines of the laid-out first page, down to the bill's own.
-    static QStringList headOfPage(const report::ReportRequest& r)
+    static QString headOfPage(const report::ReportRequest& r)
     {
         QStringList lines;
         for (const QString& l : report::render(r).pageText(0).split(QLatin1Char('\n'))) {
@@ -148,7 +156,7 @@ protected:
             if (!t.isEmpty())
                 lines << t;
         }
-        return lines;
+        return lines.join(QStringLiteral(" | "));
     }
 };
 
@@ -180,13 +188,64 @@ TEST_F(PrintedTitles, EachOutletsPreviewPrintAndSettledCopyAreHeadedWithItsTitle
                 const outlets::RecordedBill r = outlets::recordBill(database(), o, b, clerk());
                 ASSERT_EQ(r.kind, outlets::RecordedBill::Done);
                 EXPECT_EQ(r.report.templateName, o.bills.printTemplate);
-                EXPECT_EQ(headOfPage(r.report), (QStringList{"HOTEL ORCHID", QString::fromLatin1(k.printed)}));
+                EXPECT_EQ(headOfPage(r.report), QStringLiteral("HOTEL ORCHID | ") + QString::fromLatin1(k.printed));
             }
             settle(o, bill, QString::fromLatin1(k.orderType));
             SCOPED_TRACE("settled copy");
             const report::ReportRequest copy = outlets::settledBillReport(database(), o, bill);
             EXPECT_EQ(copy.templateName, o.bills.printTemplate);
-            EXPECT_EQ(headOfPage(copy), (QStringList{"HOTEL ORCHID", QString::fromLatin1(k.settled), "Auto Print"}));
+            EXPECT_EQ(headOfPage(copy), QStringLiteral("HOTEL ORCHID | %1 | Auto Print").arg(QString::fromLatin1(k.settled)));
+            SCOPED_TRACE("duplicate");
+            const std::optional<outlets::DuplicateBill> dup = outlets::duplicateBill(database(), o, QString::number(bill));
+            ASSERT_TRUE(dup && !dup->running);
+            EXPECT_EQ(dup->request.templateName, o.bills.printTemplate);
+            EXPECT_EQ(headOfPage(dup->request),
+                      QStringLiteral("HOTEL ORCHID | %1 | Duplicate Bill").arg(QString::fromLatin1(row.duplicate)));
         }
+    }
+}
+
+// The counter desks' bills, by the desk's own print and its report form's
+// duplicate: the SPA's bill and duplicate are "SPA Guest Bill", its duplicate
+// unmarked; the gift shop prints only the duplicate, "Gift Shop Bill"; the
+// laundry's duplicate is "Laundry/Minibar Bill", its print headed as the
+// laundry's template heads it, the window the print opens "House Keeping
+// Bill".
+TEST_F(PrintedTitles, EachCounterDesksBillAndDuplicateAreHeadedWithItsTitle)
+{
+    const struct {
+        const char* desk;
+        const char* document;
+        std::function<report::ReportRequest()> request;
+        const char* head;  // the page's head, line by line
+    } cases[] = {
+        {"spa", "bill print",
+         [] {
+             spa::ProcessInput in;
+             in.head.bill = 7;
+             in.guestName = QStringLiteral("JOHN SMITH");
+             return spa::billReport(in, pos::BillState{}, QStringLiteral("1"));
+         },
+         "HOTEL ORCHID | SPA Guest Bill"},
+        {"spa", "duplicate", [this] { return spa::duplicateBill(database(), QStringLiteral("7")); },
+         "HOTEL ORCHID | SPA Guest Bill"},
+        {"giftshop", "duplicate", [this] { return giftshop::duplicateBill(database(), QStringLiteral("7")); },
+         "HOTEL ORCHID | Gift Shop Bill | Duplicate Bill"},
+        {"housekeeping", "bill print",
+         [] {
+             laundry::HeaderInput h;
+             h.bill = 7;
+             h.date = kDay;
+             h.room = QStringLiteral("305");
+             return laundry::billPrint(7, h, laundry::Pricing{});
+         },
+         "HOTEL ORCHID | Laundry Bill"},
+        {"housekeeping", "duplicate", [this] { return laundry::hkDuplicateBill(database(), QStringLiteral("7")); },
+         "HOTEL ORCHID | Laundry/Minibar Bill | Duplicate Bill"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.desk) + " " + c.document);
+        const report::ReportRequest r = c.request();
+        EXPECT_EQ(headOfPage(r), QString::fromLatin1(c.head));
     }
 }
