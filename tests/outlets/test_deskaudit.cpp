@@ -7,14 +7,10 @@
 
 #include "banquets/settlement.h"
 #include "core/globals.h"
-#include "core/rows.h"
-#include "giftshop/giftshop.h"
-#include "laundry/laundrydesk.h"
-#include "outlets/outlet.h"
 #include "pos/paymodes.h"
 #include "pos/rebill.h"
 #include "pos/settlement.h"
-#include "spa/spadesk.h"
+#include "support/deskbills.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -84,17 +80,6 @@ const DeskRow kDesks[] = {
       "Discount %: 5, Charge To: ACME LTD "}},
 };
 
-std::vector<const pos::Desk*> everyDesk()
-{
-    std::vector<const pos::Desk*> out;
-    for (const outlets::Outlet& o : outlets::outletDescriptions())
-        out.push_back(&o);
-    out.push_back(&spa::spaDesk());
-    out.push_back(&giftshop::giftShopDesk());
-    out.push_back(&laundry::laundryDesk());
-    return out;
-}
-
 class DeskAudit : public test::DbTest {
 protected:
     void prepare() override
@@ -120,30 +105,6 @@ protected:
             out.push_back({rs.text("fldDetails"), rs.text("fldAction"), rs.text("fldWhat")});
         }
         return out;
-    }
-
-    // An open bill of one line of the desk's first group, priced 1150.
-    void openBill(const pos::Desk& d, qint64 bill)
-    {
-        Row line;
-        line.set("itemcode", "T0001")
-            .set("kotno", bill)
-            .set("itemname", "Test item")
-            .set("quentity", Money::fromTaka(1))
-            .set("unitprice", Money::fromTaka(1150))
-            .set("totalprice", Money::fromTaka(1150))
-            .set("date", kDay)
-            .set("tableno", "5")
-            .set("roomno", 0)
-            .set("waiterno", d.orders.linesWaiter.isEmpty() ? QStringLiteral("W1") : d.orders.linesWaiter)
-            .set("time", "TEST")
-            .set("closer", "N")
-            .set("paid", "N")
-            .set("cancel", "N")
-            .set("staffno", d.orders.staffNo)
-            .set("foodtype", d.bills.pricedTypes.value(0))
-            .set("LineId", bill);
-        insertRow(database(), d.orders.linesTable, line);
     }
 
     // The bill received in full on the company's account by `mode`, the boxes' texts as the tab shows them.
@@ -203,7 +164,7 @@ protected:
 TEST_F(DeskAudit, EachDesksSettlementAndRebillStoreTheAuditTextsOfItsOwnWords)
 {
     QStringList keys;
-    for (const pos::Desk* d : everyDesk())
+    for (const pos::Desk* d : test::everySellingDesk())
         keys << d->id.key;
     QStringList rows;
     for (const DeskRow& row : kDesks)
@@ -215,13 +176,10 @@ TEST_F(DeskAudit, EachDesksSettlementAndRebillStoreTheAuditTextsOfItsOwnWords)
     const qint64 bill = 41;
     for (const DeskRow& row : kDesks) {
         SCOPED_TRACE(row.key);
-        const pos::Desk* d = nullptr;
-        for (const pos::Desk* x : everyDesk())
-            if (x->id.key == QLatin1String(row.key))
-                d = x;
+        const pos::Desk* d = test::sellingDesk(QString::fromLatin1(row.key));
         ASSERT_NE(d, nullptr);
         database().exec("DELETE FROM tblAudit");
-        openBill(*d, bill);
+        test::openDeskBill(database(), *d, {.bill = bill, .price = Money::fromTaka(1150), .day = kDay});
         ASSERT_TRUE(pos::listedPayModes(*d).contains(QString::fromLatin1(row.mode)));
         ASSERT_EQ(receive(*d, bill, QString::fromLatin1(row.mode)).kind, pos::SettlementResult::Settled);
         ASSERT_TRUE(d->rebill);

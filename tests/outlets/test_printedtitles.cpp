@@ -19,6 +19,7 @@
 #include "reportengine/reportschema.h"
 #include "spa/spa.h"
 #include "spa/spareports.h"
+#include "support/deskbills.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -91,31 +92,14 @@ protected:
     // An open bill of one line of the outlet's first group, of the order type.
     pos::BillHead openBill(const outlets::Outlet& o, qint64 bill, const QString& orderType)
     {
-        Row line;
-        line.set("itemcode", "T0001")
-            .set("kotno", bill)
-            .set("itemname", "Test item")
-            .set("quentity", Money::fromTaka(1))
-            .set("unitprice", Money::fromTaka(500))
-            .set("totalprice", Money::fromTaka(500))
-            .set("date", kDay)
-            .set("tableno", "5")
-            .set("roomno", 0)
-            .set("waiterno", "W1")
-            .set("time", orderType)
-            .set("closer", "N")
-            .set("paid", "N")
-            .set("cancel", "N")
-            .set("staffno", o.orders.staffNo)
-            .set("foodtype", o.bills.pricedTypes.value(0))
-            .set("KotMain", "12")
-            .set("LineId", bill);
-        insertRow(database(), o.orders.linesTable, line);
+        test::openDeskBill(database(), o,
+                           {.bill = bill, .price = Money::fromTaka(500), .day = kDay, .orderType = orderType,
+                            .kotMain = QStringLiteral("12")});
         pos::BillHead head;
         head.bill = bill;
         head.date = kDay;
         head.table = QStringLiteral("5");
-        head.waiter = QStringLiteral("W1");
+        head.waiter = o.orders.linesWaiter.isEmpty() ? QStringLiteral("W1") : o.orders.linesWaiter;
         head.orderType = orderType;
         head.kotNo = QStringLiteral("12");
         head.pax = 2;
