@@ -189,12 +189,26 @@ TEST_F(PrintedTitles, EachOutletsPreviewPrintAndSettledCopyAreHeadedWithItsTitle
     }
 }
 
+namespace {
+
+// The laundry's print of a bill of one service (salesHK.waiterno).
+report::ReportRequest laundryPrint(const QString& service)
+{
+    laundry::HeaderInput h;
+    h.bill = 7;
+    h.date = kDay;
+    h.room = QStringLiteral("305");
+    h.waiter = service;
+    return laundry::billPrint(7, h, laundry::Pricing{});
+}
+
+}  // namespace
+
 // The counter desks' bills, by the desk's own print and its report form's
 // duplicate: the SPA's bill and duplicate are "SPA Guest Bill", its duplicate
 // unmarked; the gift shop prints only the duplicate, "Gift Shop Bill"; the
-// laundry's duplicate is "Laundry/Minibar Bill", its print headed as the
-// laundry's template heads it, the window the print opens "House Keeping
-// Bill".
+// laundry's duplicate is "Laundry/Minibar Bill", and its print of a laundry
+// or a minibar bill, which names no title, is headed so too.
 TEST_F(PrintedTitles, EachCounterDesksBillAndDuplicateAreHeadedWithItsTitle)
 {
     const struct {
@@ -215,15 +229,10 @@ TEST_F(PrintedTitles, EachCounterDesksBillAndDuplicateAreHeadedWithItsTitle)
          "HOTEL ORCHID | SPA Guest Bill"},
         {"giftshop", "duplicate", [this] { return giftshop::duplicateBill(database(), QStringLiteral("7")); },
          "HOTEL ORCHID | Gift Shop Bill | Duplicate Bill"},
-        {"housekeeping", "bill print",
-         [] {
-             laundry::HeaderInput h;
-             h.bill = 7;
-             h.date = kDay;
-             h.room = QStringLiteral("305");
-             return laundry::billPrint(7, h, laundry::Pricing{});
-         },
-         "HOTEL ORCHID | Laundry Bill"},
+        {"housekeeping", "laundry bill print", [] { return laundryPrint(QStringLiteral("LAUNDRY")); },
+         "HOTEL ORCHID | Laundry/Minibar Bill"},
+        {"housekeeping", "minibar bill print", [] { return laundryPrint(QStringLiteral("MINI BAR")); },
+         "HOTEL ORCHID | Laundry/Minibar Bill"},
         {"housekeeping", "duplicate", [this] { return laundry::hkDuplicateBill(database(), QStringLiteral("7")); },
          "HOTEL ORCHID | Laundry/Minibar Bill | Duplicate Bill"},
     };
