@@ -1,9 +1,9 @@
 // The audit row a settlement and a rebill write at every desk that sells,
 // read as the audit trail stores it: its details, action and detail texts
 // exactly, its day and its user. The rows of the table are the desks, each
-// expected text from that desk's own description of its bill receive and its
-// rebill; the banquet, whose settlement and rebill write no audit row, is
-// its last row.
+// expected text the one that desk's own bill receive and rebill are to
+// write; the banquet, whose settlement and rebill write no audit row, is held
+// by a test of its own beside it.
 
 #include "banquets/settlement.h"
 #include "core/globals.h"
