@@ -115,6 +115,9 @@ pos::Desk describeGiftShop()
     d.postings.cityName = QStringLiteral("Gift Shop");
     d.postings.payModes = giftShopPayModes();
     d.postings.auditReceive = QStringLiteral("Gift Shop Bill Receive");
+    d.postings.receiveWords = {
+        QStringLiteral("Bill No.: {bill}, Price: {price}, Amount: {net}, Payable: {amount}, Discount %: {discount}"),
+        QStringLiteral("Pay Mode: {mode}, Charge To: {chargeTo}")};
     d.postings.companyExclusions = QStringLiteral("GiftShopNonCompanyAccounts");
     d.rebill = giftShopRebillPart();
     pos::OrderBook book;

@@ -11,6 +11,8 @@ pos::RebillPart giftShopRebillPart()
     p.caption = QStringLiteral("Giftshop Bill Update...");
     p.right = QStringLiteral("GiftshopRebill");
     p.auditTitle = QStringLiteral("Giftshop Bill Edit");
+    p.auditWords = {QStringLiteral("Price: {price}, Amount: {net}, Payable: {amount}, Pay Mode: {mode}"),
+                    QStringLiteral("Discount %: {discount}, Charge To: {chargeTo}")};
     p.plainModes = {QStringLiteral("Cash"), QStringLiteral("Complimentary"), QStringLiteral("Void"),
                     QStringLiteral("House Use")};
     p.payModes = {QStringLiteral("Cash"),          QStringLiteral("Room Transfer"), QStringLiteral("Credit"),

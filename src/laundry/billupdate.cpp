@@ -21,6 +21,8 @@ pos::RebillPart billUpdatePart()
     p.caption = QStringLiteral("Laundry/Minibar Bill Update...");
     p.right = QStringLiteral("HKRebill");
     p.auditTitle = QStringLiteral("Lad./Min. Bill Edit");
+    p.auditWords = {QStringLiteral("Price: {price}, Amount: {net}, Payable: {amount}, Pay Mode: {mode}"),
+                    QStringLiteral("Discount %: {discount}, Charge To: {chargeTo}")};
     p.payModes = {kRoomTransfer, QStringLiteral("Complimentary"), QStringLiteral("House Use"), QStringLiteral("Void")};
     p.plainModes = {QStringLiteral("Complimentary"), QStringLiteral("Void"), QStringLiteral("House Use")};
     p.backDate = false;

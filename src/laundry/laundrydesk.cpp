@@ -98,6 +98,9 @@ pos::Desk describeLaundry()
     d.postings.cityName = QStringLiteral("Laundry");
     d.postings.payModes = laundryPayModes();
     d.postings.auditReceive = QStringLiteral("Lad./Min Bill Receive");
+    d.postings.receiveWords = {
+        QStringLiteral("Bill No.: {bill}, Price: {price}, Amount: {net}, Payable: {amount}, Discount %: {discount}"),
+        QStringLiteral("Pay Mode: {mode}, Charge To: {chargeTo}")};
     d.rebill = billUpdatePart();
     pos::OrderBook book;
     book.quantityBound = Money::fromTaka(9999);

@@ -70,20 +70,22 @@ Outlet describeBakery()
     // ---- buffets: composed in the main restaurant's buffet menu, linked to the bakery's bills
     required(o.buffets).window.clear();
     required(o.buffets).linkTable = QStringLiteral("tblBuffetLinkB");
+    required(o.buffets).postedTitle = QStringLiteral("BUFFET");
 
     // ---- bills: whole Taka, rates from tblSetp, the second membership discount
     o.bills.headerTable = QStringLiteral("tblDiscountB");
     o.bills.discountTable = QStringLiteral("AllResDiscountB");
     o.bills.linesTable = QStringLiteral("SalesSubB");
     o.bills.settledTable = QStringLiteral("billB");
-    o.bills.titles = {{"BUFFET MENU", "BUFFET"}};
+    // Every bill prints as "Bakery Bill", a buffet's too: "BUFFET" is only the
+    // title of a buffet's folio line (buffets.postedTitle).
+    o.bills.titles.clear();
     o.bills.titleOther = QStringLiteral("Bakery Bill");
     o.bills.settledTitleOther = QStringLiteral("Bakery Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_B.rpt");
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeB");
     o.bills.payModeCaption = QStringLiteral("Message _|_ (Bakery)");
     o.bills.membershipColumn = QStringLiteral("Dis2");
-    o.bills.membershipLabel = QStringLiteral("Sedra Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::OutletSetup;
     o.bills.decimals = 0;
     o.bills.wholeSubTotal = true;            // the header's net plus service charge, to the whole Taka too

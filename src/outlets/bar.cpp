@@ -172,7 +172,6 @@ Outlet describeBar()
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
     // The third of the six outlet percentages, for food and beverage alike.
     o.bills.membershipColumn = QStringLiteral("Dis3");
-    o.bills.membershipLabel = QStringLiteral("Coffee Shop Disc. % ");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
     o.bills.beverageDiscountLabel = QStringLiteral("Discount Beverage % {pct}");

@@ -101,7 +101,6 @@ Outlet describeFineDining()
     o.bills.trimmedPreviewFormulas = true;  // a challan of no drawn number reads "Challan #"
     o.bills.otherLinesTakeFoodPercent = true;
     o.bills.membershipColumn = QStringLiteral("Dis4");
-    o.bills.membershipLabel = QStringLiteral("Velmor Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
     o.bills.wholeSubTotal = true;

@@ -354,7 +354,6 @@ Outlet describeMainRestaurant()
                            QStringLiteral("frmMaterialReceive")}};
     required(o.catalogue).inventoryButtonsShown = false;
     o.bills.membershipColumn = QStringLiteral("Dis1");
-    o.bills.membershipLabel = QStringLiteral("Kallum Tesp Disc. % ");
     o.orders.linesTable = QStringLiteral("sales");
     required(o.tables).splitTable = QStringLiteral("salesSeperator");
     required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplit");
@@ -418,6 +417,9 @@ Outlet describeMainRestaurant()
     required(o.kitchen).auditCourse = QStringLiteral("Restaurant course update");
     o.bills.auditPreview = QStringLiteral("Rest. Bill Preview");
     o.postings.auditReceive = QStringLiteral("Rest. Bill Receive");
+    o.postings.receiveWords = {
+        QStringLiteral("Bill No.: {bill}, Price: {price}, Amount: {net}, Payable: {amount}, Discount %: {discount}"),
+        QStringLiteral("Pay Mode: {mode}, Charge To: {chargeTo}")};
 
     required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("rptRest_KOT_11.rpt")};
     required(o.kitchen).skipsFlug = 9;
@@ -467,6 +469,8 @@ Outlet describeMainRestaurant()
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Restaurant...");
     required(o.rebill).right = QStringLiteral("RestRebill");
     required(o.rebill).auditTitle = QStringLiteral("Restaurant Bill Edit");
+    required(o.rebill).auditWords = {QStringLiteral("Price: {price}, Amount: {net}, Payable: {amount}, Pay Mode: {mode}"),
+                                     QStringLiteral("Discount %: {discount}, Charge To: {chargeTo}")};
     required(o.rebill).plainModes = {"Cash", "Complimentary", "Void", "House Use"};
     // Its own caller, with no routing rows of its own: the installation's
     // mapping at each account's own commission rate (the front office's

@@ -87,7 +87,6 @@ Outlet describePoolBar()
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeS");
     o.bills.payModeCaption = QStringLiteral("Message _|_ Qird");
     o.bills.membershipColumn = QStringLiteral("Dis5");
-    o.bills.membershipLabel = QStringLiteral("Qird Disc. % ");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
     o.bills.foodDiscountLabel = QStringLiteral("Food Discount % {pct}");

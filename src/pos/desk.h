@@ -213,7 +213,6 @@ struct Bills {
     bool trimmedPreviewFormulas = false;  // the bill preview passes its formula values without outer blanks
     bool otherLinesTakeFoodPercent = false;  // the preview gives a line of no food or beverage type the food percent
     QString membershipColumn;       // the discount column of tblMembershipInfo the desk grants: "Dis1"
-    QString membershipLabel;        // its label in the membership window
     RatesFrom ratesFrom = RatesFrom::Bill;
     QStringList pricedTypes;        // the two line groups a bill's gross sums (foodtype): "FOOD", "BEVERAGE"
     bool partColumns = true;        // the settled row has the pay-mode columns fldCash ... fldComp, fldString
@@ -255,6 +254,7 @@ struct Postings {
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
     QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)
     QString auditReceive;           // fldDetails of a settlement: "Rest. Bill Receive"
+    AuditWords receiveWords;        // its action and detail: "Bill No.: {bill}, Price: {price}, ..."
     // The card rows' texts after the order type: the charge rows' and the
     // commission's suffix (empty: "_" and cityName), swapped for the card
     // part of a multi payment where `partsSwapSuffixes`.
@@ -317,6 +317,7 @@ struct RebillPart {
     QString caption;                // "Restaurant Bill Update _|_ Restaurant..."
     QString right;                  // the user's right that opens it without the prompt: "RestRebill"
     QString auditTitle;             // "Restaurant Bill Edit"
+    AuditWords auditWords;          // its action and detail: "Price: {price}, Amount: {net}, ..."
     QStringList plainModes;         // modes that post nothing: "Cash", "Complimentary", "Void", "House Use"
     QString routingCaller;          // whose card routing the rebill's card rows take: "Rebill"
     QStringList bankParticularAccounts;  // card accounts whose scheme row names the bank

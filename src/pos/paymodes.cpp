@@ -145,6 +145,20 @@ QString fillNames(const QString& text, std::initializer_list<std::pair<QLatin1St
     return out;
 }
 
+AuditTexts auditTexts(const AuditWords& words, const AuditFigures& f)
+{
+    auto fill = [&f](const QString& pattern) {
+        return fillNames(pattern, {{QLatin1String("{bill}"), f.bill},
+                                   {QLatin1String("{price}"), f.price},
+                                   {QLatin1String("{net}"), f.net},
+                                   {QLatin1String("{amount}"), f.amount},
+                                   {QLatin1String("{discount}"), f.discount},
+                                   {QLatin1String("{mode}"), f.mode},
+                                   {QLatin1String("{chargeTo}"), f.chargeTo}});
+    };
+    return {fill(words.action), fill(words.what)};
+}
+
 QString fillText(const QString& text, const QString& mode, const QString& chargeTo, const QString& orderType,
                  const QString& cityName)
 {

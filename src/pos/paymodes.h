@@ -154,6 +154,25 @@ inline const QString kBillReceiveWaits =
 bool isRoomNumber(const QString& chargeTo, int* room = nullptr);
 // The text with each {name} replaced by its value, in one pass.
 QString fillNames(const QString& text, std::initializer_list<std::pair<QLatin1String, QString>> names);
+
+// The action and detail texts of an audit row (fldAction, fldWhat), each a
+// pattern of what the window shows as it saves: {bill} (the bill number),
+// {price} (txtTotalPrice), {net} (txtnet), {amount} (txtAmount, received
+// now), {discount} (txtDiscount), {mode} (the pay mode) and {chargeTo}.
+struct AuditWords {
+    QString action;
+    QString what;
+};
+
+// What the window shows as it saves, and the texts the desk's words make of it.
+struct AuditFigures {
+    QString bill, price, net, amount, discount, mode, chargeTo;
+};
+struct AuditTexts {
+    QString action, what;
+};
+AuditTexts auditTexts(const AuditWords& words, const AuditFigures& shown);
+
 // A rule's text with its {mode}, {chargeTo}, {type} and {city} filled.
 QString fillText(const QString& text, const QString& mode, const QString& chargeTo, const QString& orderType,
                  const QString& cityName);

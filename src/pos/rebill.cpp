@@ -417,10 +417,9 @@ void markRebill(Rebilling& x)
     if (x.d.orders.payModeOnLines)
         x.db.exec(QStringLiteral("UPDATE %1 SET paymode = ? WHERE kotno = ? AND staffno = ?").arg(x.d.orders.linesTable),
                   {x.route.mode, in.bill, x.d.orders.staffNo});
-    writeAudit(x.db, x.clerk, x.part.auditTitle,
-               QStringLiteral("Price: %1, Amount: %2, Payable: %3, Pay Mode: %4")
-                   .arg(in.totalText, in.earlierText, in.amountText, x.route.mode),
-               QStringLiteral("Discount %: %1, Charge To: %2").arg(in.discountText, in.chargeTo));
+    const AuditTexts audit = auditTexts(x.part.auditWords, {QString::number(in.bill), in.totalText, in.earlierText,
+                                                            in.amountText, in.discountText, x.route.mode, in.chargeTo});
+    writeAudit(x.db, x.clerk, x.part.auditTitle, audit.action, audit.what);
 }
 
 }  // namespace

@@ -826,11 +826,10 @@ void markBill(Run& x)
     if (s.express)
         x.db.exec(QStringLiteral("UPDATE %1 SET Express = ? WHERE kotno = ?").arg(d.bills.headerTable),
                   {s.express->toSql(), s.bill});
-    writeAudit(x.db, x.clerk, d.postings.auditReceive,
-               QStringLiteral("Bill No.: %1, Price: %2, Amount: %3, Payable: %4, Discount %: %5")
-                   .arg(s.bill)
-                   .arg(s.priceText, s.netText, s.amountText, s.discountPct.toString()),
-               QStringLiteral("Pay Mode: %1, Charge To: %2").arg(s.payMode, x.route.chargeTo));
+    const AuditTexts audit = auditTexts(d.postings.receiveWords,
+                                        {QString::number(s.bill), s.priceText, s.netText, s.amountText,
+                                         s.discountPct.toString(), s.payMode, x.route.chargeTo});
+    writeAudit(x.db, x.clerk, d.postings.auditReceive, audit.action, audit.what);
     if (x.mode().cancelMark)
         x.db.exec(QStringLiteral("UPDATE %1 SET Cancelar = ? WHERE kotno = ? AND Outlet = ?").arg(d.bills.challanTable),
                   {s.payMode, s.bill, d.postings.ledgerOutlet});

@@ -493,7 +493,7 @@ report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s
     report::ReportRequest r;
     // The bill's heading names it: the preview keeps its title, and a save
     // offers the heading ("SPA Guest Bill.pdf").
-    const QString heading = QStringLiteral("SPA Guest Bill");
+    const QString heading = spaDesk().bills.titleOther;  // "SPA Guest Bill"
     r.templateName = spaDesk().bills.printTemplate;
     r.sheetName = heading;
     r.formula(QStringLiteral("forRestaurentName"), heading)

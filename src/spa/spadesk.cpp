@@ -189,6 +189,10 @@ pos::Desk describeSpa()
     d.postings.cityName = QStringLiteral("SPA");
     d.postings.payModes = spaPayModes();
     d.postings.auditReceive = QStringLiteral("Bill Receive Form");
+    // The SPA's words put the pay mode with the amounts and the discount with
+    // the charge-to, as its rebill does; no bill number.
+    d.postings.receiveWords = {QStringLiteral("Price: {price}, Amount: {net}, Payable: {amount}, Pay Mode: {mode}"),
+                               QStringLiteral("Discount %: {discount}, Charge To: {chargeTo}")};
     d.postings.honoursNoPosting = false;
     d.rebill = spaRebillPart();
     pos::OrderBook book;

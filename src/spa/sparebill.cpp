@@ -12,6 +12,8 @@ pos::RebillPart spaRebillPart()
     p.caption = QStringLiteral("SPA Bill Update...");
     p.right = QStringLiteral("UserReport");
     p.auditTitle = QStringLiteral("SPA Bill Edit");
+    p.auditWords = {QStringLiteral("Price: {price}, Amount: {net}, Payable: {amount}, Pay Mode: {mode}"),
+                    QStringLiteral("Discount %: {discount}, Charge To: {chargeTo}")};
     p.plainModes = {QStringLiteral("Cash"), QStringLiteral("Complimentary"), QStringLiteral("Void"),
                     QStringLiteral("House Use")};
     // Its own card routing, made from the multi payment's: the installation's

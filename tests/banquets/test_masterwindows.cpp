@@ -167,6 +167,40 @@ TEST_F(MasterWindowTest, AHallIsSavedWithItsItemAndASetMenuNamedAfterItIsSaved)
     EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemname = 'GRAND HALL(Menu 01)'"), Money::fromTaka(1000));
 }
 
+// The price box opens empty and is emptied after each Save and Refresh, so
+// a set menu saved with no price typed is refused and nothing is written; the
+// same menu with its price is saved.
+TEST_F(MasterWindowTest, ASetMenuWhosePriceWasNotTypedIsRefused)
+{
+    frmNewFunManu& m = hotel::test::openForm<frmNewFunManu>();
+    EXPECT_EQ(m.txtTotalPrice->text(), "");
+    auto enterMenu = [&] {
+        m.cboHallName->setEditText("GRAND HALL");
+        m.cboManuName->setEditText("Menu 02");
+        m.prcCheckSetMenuName();
+        m.cboItemName->setEditText("DINNER BUFFET");
+        m.cboType->setEditText("MAIN");
+        m.prcAddMenuLine();
+    };
+    enterMenu();
+    prompts.clear();
+    m.cmdadd_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Total price should be numeric"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmenu WHERE itemname = 'GRAND HALL(Menu 02)'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblFunSetManu"), 0);
+    EXPECT_EQ(m.txtTotalPrice->text(), "");
+
+    m.cmdRefresh_Click();
+    EXPECT_EQ(m.txtTotalPrice->text(), "");
+    enterMenu();
+    m.txtTotalPrice->setText("1200");
+    prompts.clear();
+    m.cmdadd_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Total 1 rows are effected..."});
+    EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemname = 'GRAND HALL(Menu 02)'"), Money::fromTaka(1200));
+    EXPECT_EQ(m.txtTotalPrice->text(), "");
+}
+
 // The hall's charge and persons are read whole at Save and at Update: a text
 // that is no number is refused naming its box, which keeps the focus, and
 // nothing is written; "5,000" is saved as five thousand.

@@ -47,7 +47,9 @@ std::vector<Field> fieldsOf(const pos::Desk& d)
         text("bills.titleOther", d.bills.titleOther), text("bills.printTemplate", d.bills.printTemplate),
         text("bills.auditPreview", d.bills.auditPreview), list("bills.pricedTypes", d.bills.pricedTypes),
         text("postings.ledgerOutlet", d.postings.ledgerOutlet), text("postings.cityName", d.postings.cityName),
-        {"postings.payModes", d.postings.payModes.isEmpty()}, text("postings.auditReceive", d.postings.auditReceive)};
+        {"postings.payModes", d.postings.payModes.isEmpty()}, text("postings.auditReceive", d.postings.auditReceive),
+        text("postings.receiveWords.action", d.postings.receiveWords.action),
+        text("postings.receiveWords.what", d.postings.receiveWords.what)};
     // A desk that posts to a folio names how; one that issues receipts, their prefix.
     if (d.postings.postsToFolio) {
         f.push_back(number("postings.paidOut", d.postings.paidOut));
@@ -64,7 +66,6 @@ std::vector<Field> fieldsOf(const pos::Desk& d)
         f.push_back(text("bills.tipsLabel", d.bills.tipsLabel));
         f.push_back(text("bills.settledTitleOther", d.bills.settledTitleOther));
         f.push_back(text("bills.membershipColumn", d.bills.membershipColumn));
-        f.push_back(text("bills.membershipLabel", d.bills.membershipLabel));
     }
     if (const auto& c = d.catalogue) {
         // inventoryButtons, shortCode and excludedOutlet may be empty: an
@@ -92,6 +93,8 @@ std::vector<Field> fieldsOf(const pos::Desk& d)
         // bankParticularAccounts may be empty: no account's scheme row names its bank.
         for (const Field& x : {text("rebill.window", r->window), text("rebill.caption", r->caption),
                                text("rebill.right", r->right), text("rebill.auditTitle", r->auditTitle),
+                               text("rebill.auditWords.action", r->auditWords.action),
+                               text("rebill.auditWords.what", r->auditWords.what),
                                list("rebill.plainModes", r->plainModes), text("rebill.routingCaller", r->routingCaller)})
             f.push_back(x);
     }

@@ -233,16 +233,35 @@ TEST_F(MenuMaster, TheGridAndThePrintedMenuFollowTheKitchenChosen)
         [&] { f.cboKType_Click(); });
 }
 
-// The main restaurant grants the first membership discount, under the label
-// the membership window shows for it.
-TEST(OutletDescription, TheMainRestaurantsMembershipColumnIsTheMembershipWindowsFirst)
+// Each outlet grants the membership discount of its own column, the one the
+// membership window shows under that outlet's label.
+TEST(OutletDescription, EachOutletGrantsTheMembershipColumnTheMembershipWindowNamesForIt)
+{
+    const struct {
+        const char *outlet, *column, *label;
+    } rows[] = {{"restaurant", "Dis1", "Kallum Tesp Disc. % "},
+                {"bakery", "Dis2", "Sedra Disc. % "},
+                {"bar", "Dis3", "Coffee Shop Disc. % "},
+                {"finedining", "Dis4", "Room Service Disc. % "},
+                {"poolbar", "Dis5", "Qird Disc. % "}};
+    const auto& columns = hotel::frontoffice::discountColumns();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.outlet);
+        const auto& all = hotel::outlets::outletDescriptions();
+        const auto o = std::find_if(all.begin(), all.end(), [&](const auto& d) { return d.id.key == row.outlet; });
+        ASSERT_NE(o, all.end());
+        EXPECT_EQ(o->bills.membershipColumn, row.column);
+        const auto it = std::find_if(columns.begin(), columns.end(),
+                                     [&](const auto& c) { return c.column == o->bills.membershipColumn; });
+        ASSERT_NE(it, columns.end());
+        EXPECT_EQ(it->label, row.label);
+    }
+}
+
+// Every outlet's split windows are its own.
+TEST(OutletDescription, EveryOutletsWindowNamesAreItsOwn)
 {
     const hotel::outlets::Outlet& o = hotel::outlets::mainRestaurant();
-    const auto& columns = hotel::frontoffice::discountColumns();
-    const auto it = std::find_if(columns.begin(), columns.end(),
-                                 [&o](const auto& c) { return c.column == o.bills.membershipColumn; });
-    ASSERT_NE(it, columns.end());
-    EXPECT_EQ(it->label, o.bills.membershipLabel);
     EXPECT_EQ(o.tables->orderSplitWindow, o.tables->splitWindow);
     // Every window name belongs to one outlet row.
     QStringList names;

@@ -109,7 +109,9 @@ void frmNewFunManu::prcClearSetMenu()
     for (QComboBox* c : {cboHallName, cboManuName, cboItemName, cboHallManuName, cboType})
         c->setEditText(QString());
     m_code.clear();
-    txtTotalPrice->setText(QStringLiteral("0"));
+    // Emptied, not "0": a price the clerk forgot is refused at Save, never
+    // stored as a set menu that costs nothing.
+    txtTotalPrice->clear();
     msfGridMultiBooking->setRowCount(0);
     msfGridMultiBooking->setRowCount(1);
 }

@@ -1,0 +1,244 @@
+// The headings of every outlet's bill as the cashier holds it: the preview,
+// the print and the settled copy ("Auto Print") of each kind of bill the
+// outlet names apart, and the report form's duplicate ("Duplicate Bill"), laid out from the outlet's own template and read off
+// the page: the hotel's name, the bill's title and the copy's mark, in that
+// order at the head of the page. The rows are the outlets and their bill
+// kinds, each title from that outlet's own bill preview, print and
+// automatic print.
+
+#include "core/globals.h"
+#include "core/rows.h"
+#include "giftshop/duplicatebill.h"
+#include "laundry/laundry.h"
+#include "laundry/reports.h"
+#include "outlets/billtab.h"
+#include "outlets/outlet.h"
+#include "outlets/restreport.h"
+#include "reportengine/report.h"
+#include "reportengine/reportlayout.h"
+#include "reportengine/reportschema.h"
+#include "spa/spa.h"
+#include "spa/spareports.h"
+#include "support/deskbills.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace hotel;
+
+namespace {
+
+const QDate kDay{2024, 3, 30};
+
+struct Kind {
+    const char* orderType;  // the bill's order type and meal (txtTime)
+    const char* printed;    // the title of its preview and its print
+    const char* settled;    // the title of its settled copy
+};
+
+struct OutletRow {
+    const char* key;
+    const char* duplicate;  // the title of the report form's duplicate, whatever the kind
+    std::vector<Kind> kinds;
+};
+
+const OutletRow kOutlets[] = {
+    {"restaurant", "Restaurant Guest Bill",
+     {{"RESTAURANT(LUNCH)", "Restaurant Guest Bill", "Restaurant Guest Bill"},
+      {"ROOM SERVICE(LUNCH)", "Room Service", "Room Service"},
+      {"TAKEAWAY(LUNCH)", "Outside Catering", "Outside Catering"},
+      {"BUFFET MENU(LUNCH)", "BUFFET MENU", "BUFFET MENU"},
+      // No kind of its own: the preview and print say "Restaurant Bill", the settled copy "Restaurant Guest Bill".
+      {"BANQUET(LUNCH)", "Restaurant Bill", "Restaurant Guest Bill"}}},
+    // A buffet's folio line is "BUFFET"; its bill is headed as every bakery bill.
+    {"bakery", "Bakery Bill", {{"Bakery(LUNCH)", "Bakery Bill", "Bakery Bill"}, {"BUFFET MENU(LUNCH)", "Bakery Bill", "Bakery Bill"}}},
+    {"bar", "Bar Bill", {{"BAR(LUNCH)", "Bar Bill", "Bar Bill"}, {"BUFFET MENU(LUNCH)", "Bar Bill", "Bar Bill"}}},
+    {"finedining", "Velmor Bill",
+     {{"FINE DINE(LUNCH)", "Velmor Bill", "Velmor Bill"}, {"BUFFET MENU(LUNCH)", "Velmor Bill", "Velmor Bill"}}},
+    {"poolbar", "Qird Bill", {{"BAR(LUNCH)", "Qird Bill", "Qird Bill"}, {"BUFFET MENU(LUNCH)", "Qird Bill", "Qird Bill"}}},
+};
+
+const outlets::Outlet& outletOf(const char* key)
+{
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        if (o.id.key == QLatin1String(key))
+            return o;
+    throw std::logic_error("no such outlet");
+}
+
+class PrintedTitles : public test::DbTest {
+protected:
+    void prepare() override
+    {
+        DbTest::prepare();
+        G().UserId = QStringLiteral("CASHIER");
+        setBusinessDate(kDay);
+        report::useReportDatabase(&database());
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::setHotelHeader(database(), {"HOTEL ORCHID", "12 Lake Road", "", "", "", ""});
+    }
+    void TearDown() override
+    {
+        report::useReportDatabase(nullptr);
+        DbTest::TearDown();
+    }
+
+    ClerkContext clerk() const { return ClerkContext{kDay, QStringLiteral("CASHIER"), 1, QStringLiteral("desk-1")}; }
+
+    // An open bill of one line of the outlet's first group, of the order type.
+    pos::BillHead openBill(const outlets::Outlet& o, qint64 bill, const QString& orderType)
+    {
+        test::openDeskBill(database(), o,
+                           {.bill = bill, .price = Money::fromTaka(500), .day = kDay, .orderType = orderType,
+                            .kotMain = QStringLiteral("12")});
+        pos::BillHead head;
+        head.bill = bill;
+        head.date = kDay;
+        head.table = QStringLiteral("5");
+        head.waiter = o.orders.linesWaiter.isEmpty() ? QStringLiteral("W1") : o.orders.linesWaiter;
+        head.orderType = orderType;
+        head.kotNo = QStringLiteral("12");
+        head.pax = 2;
+        return head;
+    }
+
+    // The bill received in cash, as its settled row stands.
+    void settle(const outlets::Outlet& o, qint64 bill, const QString& orderType)
+    {
+        Row settled;
+        settled.set("tableno", "5")
+            .set("Roomno", 0)
+            .set("chargeto", "0")
+            .set("date", kDay)
+            .set("kotno", bill)
+            .set("waiterno", "W1")
+            .set("totalprice", Money::fromTaka(500))
+            .set("amount", Money::fromTaka(500))
+            .set("paymode", "Cash")
+            .set("paid", "1")
+            .set("time", orderType)
+            .set("scode", "SBA01")
+            .set("userid", "CASHIER")
+            .set("kotmain", "12");
+        insertRow(database(), o.bills.settledTable, settled);
+        database().exec(QStringLiteral("UPDATE %1 SET paid = 'Y', closer = 'Y' WHERE kotno = ?").arg(o.orders.linesTable),
+                        {bill});
+    }
+
+    // The first lines of the laid-out first page, down to the bill's own.
+    static QString headOfPage(const report::ReportRequest& r)
+    {
+        QStringList lines;
+        for (const QString& l : report::render(r).pageText(0).split(QLatin1Char('\n'))) {
+            const QString t = l.trimmed();
+            if (t.startsWith(QLatin1String("Bill:")))
+                break;
+            if (!t.isEmpty())
+                lines << t;
+        }
+        return lines.join(QStringLiteral(" | "));
+    }
+};
+
+}  // namespace
+
+TEST_F(PrintedTitles, EachOutletsPreviewPrintAndSettledCopyAreHeadedWithItsTitleForEachKindOfBill)
+{
+    QStringList keys;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        keys << o.id.key;
+    QStringList rows;
+    for (const OutletRow& row : kOutlets)
+        rows << QString::fromLatin1(row.key);
+    EXPECT_EQ(keys, rows);
+
+    qint64 bill = 60;
+    for (const OutletRow& row : kOutlets) {
+        const outlets::Outlet& o = outletOf(row.key);
+        for (const Kind& k : row.kinds) {
+            SCOPED_TRACE(std::string(row.key) + " " + k.orderType);
+            ++bill;
+            outlets::BillRecord b;
+            b.head = openBill(o, bill, QString::fromLatin1(k.orderType));
+            b.guestName = QStringLiteral("JOHN SMITH");
+            b.challan = QStringLiteral("Challan # 1");
+            for (const bool print : {false, true}) {
+                SCOPED_TRACE(print ? "print" : "preview");
+                b.print = print;
+                const outlets::RecordedBill r = outlets::recordBill(database(), o, b, clerk());
+                ASSERT_EQ(r.kind, outlets::RecordedBill::Done);
+                EXPECT_EQ(r.report.templateName, o.bills.printTemplate);
+                EXPECT_EQ(headOfPage(r.report), QStringLiteral("HOTEL ORCHID | ") + QString::fromLatin1(k.printed));
+            }
+            settle(o, bill, QString::fromLatin1(k.orderType));
+            SCOPED_TRACE("settled copy");
+            const report::ReportRequest copy = outlets::settledBillReport(database(), o, bill);
+            EXPECT_EQ(copy.templateName, o.bills.printTemplate);
+            EXPECT_EQ(headOfPage(copy), QStringLiteral("HOTEL ORCHID | %1 | Auto Print").arg(QString::fromLatin1(k.settled)));
+            SCOPED_TRACE("duplicate");
+            const std::optional<outlets::DuplicateBill> dup = outlets::duplicateBill(database(), o, QString::number(bill));
+            ASSERT_TRUE(dup && !dup->running);
+            EXPECT_EQ(dup->request.templateName, o.bills.printTemplate);
+            EXPECT_EQ(headOfPage(dup->request),
+                      QStringLiteral("HOTEL ORCHID | %1 | Duplicate Bill").arg(QString::fromLatin1(row.duplicate)));
+        }
+    }
+}
+
+namespace {
+
+// The laundry's print of a bill of one service (salesHK.waiterno).
+report::ReportRequest laundryPrint(const QString& service)
+{
+    laundry::HeaderInput h;
+    h.bill = 7;
+    h.date = kDay;
+    h.room = QStringLiteral("305");
+    h.waiter = service;
+    return laundry::billPrint(7, h, laundry::Pricing{});
+}
+
+}  // namespace
+
+// The counter desks' bills, by the desk's own print and its report form's
+// duplicate: the SPA's bill and duplicate are "SPA Guest Bill", its duplicate
+// unmarked; the gift shop prints only the duplicate, "Gift Shop Bill"; the
+// laundry's duplicate is "Laundry/Minibar Bill", and its print of a laundry
+// or a minibar bill, which names no title, is headed so too.
+TEST_F(PrintedTitles, EachCounterDesksBillAndDuplicateAreHeadedWithItsTitle)
+{
+    const struct {
+        const char* desk;
+        const char* document;
+        std::function<report::ReportRequest()> request;
+        const char* head;  // the page's head, line by line
+    } cases[] = {
+        {"spa", "bill print",
+         [] {
+             spa::ProcessInput in;
+             in.head.bill = 7;
+             in.guestName = QStringLiteral("JOHN SMITH");
+             return spa::billReport(in, pos::BillState{}, QStringLiteral("1"));
+         },
+         "HOTEL ORCHID | SPA Guest Bill"},
+        {"spa", "duplicate", [this] { return spa::duplicateBill(database(), QStringLiteral("7")); },
+         "HOTEL ORCHID | SPA Guest Bill"},
+        {"giftshop", "duplicate", [this] { return giftshop::duplicateBill(database(), QStringLiteral("7")); },
+         "HOTEL ORCHID | Gift Shop Bill | Duplicate Bill"},
+        {"housekeeping", "laundry bill print", [] { return laundryPrint(QStringLiteral("LAUNDRY")); },
+         "HOTEL ORCHID | Laundry/Minibar Bill"},
+        {"housekeeping", "minibar bill print", [] { return laundryPrint(QStringLiteral("MINI BAR")); },
+         "HOTEL ORCHID | Laundry/Minibar Bill"},
+        {"housekeeping", "duplicate", [this] { return laundry::hkDuplicateBill(database(), QStringLiteral("7")); },
+         "HOTEL ORCHID | Laundry/Minibar Bill | Duplicate Bill"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.desk) + " " + c.document);
+        const report::ReportRequest r = c.request();
+        EXPECT_EQ(headOfPage(r), QString::fromLatin1(c.head));
+    }
+}

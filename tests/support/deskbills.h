@@ -1,0 +1,75 @@
+#pragma once
+// Every desk that sells on the one point-of-sale core, and the open bill a
+// test of all of them starts from: one order line of the desk's first priced
+// group, written by column name into the desk's own lines table, so one
+// table of cases can run its settlement, rebill and prints at each desk.
+//
+//     for (const pos::Desk* d : test::everySellingDesk())
+//         test::openDeskBill(database(), *d, {.bill = 41, .price = Money::fromTaka(500), .day = kDay});
+
+#include "core/rows.h"
+#include "giftshop/giftshop.h"
+#include "laundry/laundrydesk.h"
+#include "outlets/outlet.h"
+#include "spa/spadesk.h"
+
+#include <QDate>
+#include <vector>
+
+namespace hotel::test {
+
+// The outlets in their order, then the SPA, the gift shop and the laundry.
+inline std::vector<const pos::Desk*> everySellingDesk()
+{
+    std::vector<const pos::Desk*> out;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        out.push_back(&o);
+    out.push_back(&spa::spaDesk());
+    out.push_back(&giftshop::giftShopDesk());
+    out.push_back(&laundry::laundryDesk());
+    return out;
+}
+
+inline const pos::Desk* sellingDesk(const QString& key)
+{
+    for (const pos::Desk* d : everySellingDesk())
+        if (d->id.key == key)
+            return d;
+    return nullptr;
+}
+
+struct DeskBillSpec {
+    qint64 bill = 0;
+    Money price;
+    QDate day;
+    QString orderType = QStringLiteral("TEST");  // the lines' time: the order type and meal
+    QString kotMain = {};                        // empty: none written
+};
+
+// One open line of the bill (its LineId the bill's number).
+inline void openDeskBill(Database& db, const pos::Desk& d, const DeskBillSpec& b)
+{
+    Row line;
+    line.set("itemcode", "T0001")
+        .set("kotno", b.bill)
+        .set("itemname", "Test item")
+        .set("quentity", Money::fromTaka(1))
+        .set("unitprice", b.price)
+        .set("totalprice", b.price)
+        .set("date", b.day)
+        .set("tableno", "5")
+        .set("roomno", 0)
+        .set("waiterno", d.orders.linesWaiter.isEmpty() ? QStringLiteral("W1") : d.orders.linesWaiter)
+        .set("time", b.orderType)
+        .set("closer", "N")
+        .set("paid", "N")
+        .set("cancel", "N")
+        .set("staffno", d.orders.staffNo)
+        .set("foodtype", d.bills.pricedTypes.value(0))
+        .set("LineId", b.bill);
+    if (!b.kotMain.isEmpty())
+        line.set("KotMain", b.kotMain);
+    insertRow(db, d.orders.linesTable, line);
+}
+
+}  // namespace hotel::test
