@@ -159,8 +159,12 @@ struct TriggerSet {
     std::function<QStringList(const Dialect&, const QString& schema)> sql;
     std::function<QString(Database&)> dependsOn;  // may be empty
     std::function<void(Database&)> remade;        // may be empty
+    // The permits past the set's own refusals (Dialect::permitHeldSql), which
+    // the upgrade and the test fixtures hold as they hold the guards'.
+    QStringList permits;
 };
 void registerTriggerSet(TriggerSet set);
+QStringList triggerSetPermits();
 // The keys an insert may meet an existing row on (the primary key, then each
 // unique index the registered modules make in a statement of its own), as
 // column lists, for the triggers that see the row a REPLACE removes (SQLite

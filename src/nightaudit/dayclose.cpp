@@ -27,6 +27,9 @@ namespace {
 
 const QString kAuditDetails = QStringLiteral("Service Entry Form");
 constexpr int kCashEntryRoom = 4000;
+// The days before the closed one whose kept sums the close checks: the
+// month statements read most.
+constexpr int kDaySumsCheckedAtClose = 31;
 
 QString usDate(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
@@ -430,6 +433,13 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         task.step(4, QStringLiteral("Moving to the next day"));
         writeAudit(db, dayClerk, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
                    QStringLiteral("Dayclosed : ") + usDate(day));
+        // The kept sums of the days before, against what they keep of their
+        // rows: a change made while the triggers did not fire (a restore of
+        // one table, triggers turned off) is found here and the days made
+        // again. A bounded span, so that the close reads no more as the
+        // hotel's history grows; the backup and the administrator's command
+        // check every day.
+        reports::checkDaySums(db, day.addDays(-kDaySumsCheckedAtClose));
         // The statements' sums of the day, from every row it now has: a row
         // written to it from here on is a closed day's, whose writer drops them.
         reports::keepDaySums(db, day, day);
