@@ -433,13 +433,6 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         task.step(4, QStringLiteral("Moving to the next day"));
         writeAudit(db, dayClerk, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
                    QStringLiteral("Dayclosed : ") + usDate(day));
-        // The kept sums of the days before, against what they keep of their
-        // rows: a change made while the triggers did not fire (a restore of
-        // one table, triggers turned off) is found here and the days made
-        // again. A bounded span, so that the close reads no more as the
-        // hotel's history grows; the backup and the administrator's command
-        // check every day.
-        reports::checkDaySums(db, day.addDays(-kDaySumsCheckedAtClose));
         // The statements' sums of the day, from every row it now has: a row
         // written to it from here on is a closed day's, whose writer drops them.
         reports::keepDaySums(db, day, day);
@@ -472,6 +465,13 @@ QString DayCloseBackup::failureMessage() const
 DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate, const std::optional<QString>& fileCheck)
 {
     DayCloseBackup b;
+    // The kept sums of the days before, against what they keep of their
+    // rows, after the close's transaction (no save waits for it) and before
+    // the copy: a change made while the triggers did not fire (a restore of
+    // one table, triggers turned off) is found and the days kept again. A
+    // bounded span, so that this reads no more as the hotel's history grows;
+    // the manual backup and the administrator's command check every day.
+    reports::checkDaySums(db, businessDate.addDays(-1 - kDaySumsCheckedAtClose));
     b.folder = admin::backupFolder(db);
     const QString path = admin::backupFileName(b.folder, businessDate.addDays(-1), admin::databaseName(db));
     b.result = admin::backupDatabase(db, path, fileCheck);

@@ -225,6 +225,26 @@ QString rowGroupsSql(const GroupSpec& spec, const QString& where, const QString&
 
 void writeRowChecks(Database& db, const QDate& from, const QDate& to);
 
+// PostgreSQL: the marker rows of the days from `from` to `to` held, in the
+// order of the days, before their sums are written. A writer of a closed day
+// holds that day's row from its first row on: the fill waits for it, and its
+// statements, each with a new snapshot, then see what it committed. A writer
+// that comes later waits for the fill and drops what it wrote. (SQLite's
+// write lock already keeps every writer out.)
+void holdDays(Database& db, const QDate& from, const QDate& to)
+{
+    const Dialect& d = db.dialect();
+    if (d.backend() != Backend::PostgreSQL)
+        return;
+    db.exec(QStringLiteral("INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT d, 0 FROM %1 x ORDER BY d "
+                           "ON CONFLICT (fldDay) DO NOTHING")
+                .arg(daysSql(d)),
+            {from, to});
+    db.query(QStringLiteral("SELECT fldDay FROM tblDaySumDay WHERE fldDay >= ? AND fldDay <= ? ORDER BY fldDay "
+                            "FOR UPDATE"),
+             {from, to});
+}
+
 // Fills the kept sums of the specs for the days from `from` to `to` that
 // have none, each day's marker row locked first.
 void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from, const QDate& to)
@@ -233,19 +253,7 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
         return;
     const Dialect& d = db.dialect();
     const Database::WriterScope writer(db, sumsWriter());
-    if (d.backend() == Backend::PostgreSQL) {
-        // A writer of a closed day holds that day's row from its first row
-        // on: the fill waits for it, and its statements, each with a new
-        // snapshot, then see what it committed. A writer that comes later
-        // waits for the fill and drops what it wrote.
-        db.exec(QStringLiteral("INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT d, 0 FROM %1 x ORDER BY d "
-                               "ON CONFLICT (fldDay) DO NOTHING")
-                    .arg(daysSql(d)),
-                {from, to});
-        db.query(QStringLiteral("SELECT fldDay FROM tblDaySumDay WHERE fldDay >= ? AND fldDay <= ? ORDER BY fldDay "
-                                "FOR UPDATE"),
-                 {from, to});
-    }
+    holdDays(db, from, to);
     QStringList sumsParts, marksParts, staleParts;
     Params sumsParams, marksParams, staleParams;
     for (const GroupSpec* spec : specs) {
@@ -277,13 +285,22 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
                                   QStringLiteral("date >= ? AND date <= ? AND date NOT IN (SELECT fldDay FROM "
                                                  "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)"),
                                   QStringLiteral("0"), &d);
-        // Each mark with the count and the check of the sums just written.
-        marksParts << QStringLiteral("SELECT ?, x.d, (SELECT COUNT(*) FROM tblDaySums s WHERE s.fldKey = ? AND s.fldDay = x.d), "
-                                     "(SELECT COALESCE(SUM(%2), 0) FROM tblDaySums s WHERE s.fldKey = ? AND s.fldDay = x.d) "
-                                     "FROM %1 x WHERE x.d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
-                                     "fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
-                          .arg(daysSql(d), sumsRowCheck(QStringLiteral("s.")));
-        marksParams << key << key << key << first << last << key << first << last;
+        // Each mark with the count and the check of the sums just written;
+        // the close's one day without the list of days.
+        if (first == last) {
+            marksParts << QStringLiteral("SELECT ?, %1, a.n, a.c FROM (SELECT COUNT(*) AS n, COALESCE(SUM(%2), 0) AS c FROM "
+                                         "tblDaySums s WHERE s.fldKey = ? AND s.fldDay = ?) a WHERE NOT EXISTS (SELECT 1 FROM "
+                                         "tblDaySumMark WHERE fldKey = ? AND fldDay = ?)")
+                              .arg(d.dateParameter(), sumsRowCheck(QStringLiteral("s.")));
+            marksParams << key << first << key << first << key << first;
+        } else {
+            marksParts << QStringLiteral("SELECT ?, x.d, (SELECT COUNT(*) FROM tblDaySums s WHERE s.fldKey = ? AND s.fldDay = x.d), "
+                                         "(SELECT COALESCE(SUM(%2), 0) FROM tblDaySums s WHERE s.fldKey = ? AND s.fldDay = x.d) "
+                                         "FROM %1 x WHERE x.d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
+                                         "fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
+                              .arg(daysSql(d), sumsRowCheck(QStringLiteral("s.")));
+            marksParams << key << key << key << first << last << key << first << last;
+        }
     }
     if (sumsParts.isEmpty())
         return;
@@ -600,6 +617,30 @@ QString rowsOf(const BaseTable& b)
         .arg(m, b.table, b.settled);
 }
 
+// Each watched table's name and its rows' SQL (rowsOf), made once for each
+// thread and again when the outlets or the registered modules change: the
+// close asks for them twice, and each reads the whole schema registry.
+struct CheckedTable {
+    QString name;
+    QString rows;
+};
+const std::vector<CheckedTable>& checkedTables()
+{
+    thread_local quint64 builtAt = std::numeric_limits<quint64>::max();
+    thread_local size_t modulesAt = 0;
+    thread_local std::vector<CheckedTable> out;
+    const quint64 now = outlets::outletDescriptionChanges();
+    const size_t modules = schema::modules().size();
+    if (builtAt != now || modulesAt != modules) {
+        out.clear();
+        for (const BaseTable& b : madeTables())
+            out.push_back({b.name(), rowsOf(b)});
+        builtAt = now;
+        modulesAt = modules;
+    }
+    return out;
+}
+
 // What shows that a closed day's rows changed underneath its sums: for each
 // watched table and day from `from` to `to` that has none yet, the count of
 // its rows and the sum of their watched money columns, as they stand when
@@ -608,12 +649,21 @@ void writeRowChecks(Database& db, const QDate& from, const QDate& to)
 {
     QStringList parts;
     Params params;
-    for (const BaseTable& b : madeTables()) {
-        parts << QStringLiteral("SELECT x.d, ?, COUNT(r.day), COALESCE(SUM(r.m), 0) FROM %1 x LEFT JOIN (%2) r ON r.day = x.d "
+    const Dialect& d = db.dialect();
+    for (const CheckedTable& b : checkedTables()) {
+        if (from == to) {
+            // The close's one day: one count, without the list of days.
+            parts << QStringLiteral("SELECT %1, ?, a.n, a.m FROM (SELECT COUNT(*) AS n, COALESCE(SUM(t.m), 0) AS m FROM (%2) t) a "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM tblDaySumCheck c WHERE c.fldDay = ? AND c.fldTable = ?)")
+                         .arg(d.dateParameter(), b.rows);
+            params << from << b.name << from << to << from << b.name;
+            continue;
+        }
+        parts << QStringLiteral("SELECT x.d, ?, COUNT(t.day), COALESCE(SUM(t.m), 0) FROM %1 x LEFT JOIN (%2) t ON t.day = x.d "
                                 "WHERE NOT EXISTS (SELECT 1 FROM tblDaySumCheck c WHERE c.fldDay = x.d AND c.fldTable = ?) "
                                 "GROUP BY x.d")
-                     .arg(daysSql(db.dialect()), rowsOf(b));
-        params << b.name() << from << to << from << to << b.name();
+                     .arg(daysSql(d), b.rows);
+        params << b.name << from << to << from << to << b.name;
     }
     if (!parts.isEmpty())
         db.exec(QStringLiteral("INSERT INTO tblDaySumCheck(fldDay, fldTable, fldRows, fldMoney) %1")
@@ -700,58 +750,77 @@ QStringList sumsTableGuards(const Dialect& d, const std::function<QString(const 
 
 }  // namespace
 
+namespace {
+
+// The closed days from `from` whose kept sums no longer match what they
+// keep of their rows or their marks, and the business date read with them.
+struct ChangedDays {
+    QDate businessDate;
+    std::vector<QDate> days;
+};
+ChangedDays findChangedDays(Database& db, const QDate& from)
+{
+    const QDate businessDate = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    if (!businessDate.isValid())
+        return {};
+    const QDate first = from.isValid() ? from : QDate(1901, 1, 1);
+    const QDate last = businessDate.addDays(-1);
+    const std::vector<CheckedTable>& tables = checkedTables();
+    QStringList parts;
+    Params params;
+    // Each table's rows of a day against what its day's sums kept of them ...
+    for (const CheckedTable& b : tables) {
+        parts << QStringLiteral("SELECT c.fldDay AS day FROM tblDaySumCheck c LEFT JOIN (SELECT day, COUNT(*) AS n, "
+                                "COALESCE(SUM(m), 0) AS m FROM (%1) t0 GROUP BY day) t ON t.day = c.fldDay "
+                                "WHERE c.fldTable = ? AND c.fldDay >= ? AND c.fldDay <= ? AND "
+                                "(COALESCE(t.n, 0) <> c.fldRows OR %2)")
+                     .arg(b.rows, differs(QStringLiteral("COALESCE(t.m, 0)"), QStringLiteral("c.fldMoney")));
+        params << first << last << b.name << first << last;
+    }
+    // ... a day with sums whose tables' counts are not all there ...
+    QStringList names;
+    params << first << last;
+    for (const CheckedTable& b : tables) {
+        names << QStringLiteral("?");
+        params << b.name;
+    }
+    params << qint64(tables.size());
+    parts << QStringLiteral("SELECT m.fldDay AS day FROM (SELECT DISTINCT fldDay FROM tblDaySumMark WHERE fldDay >= ? AND "
+                            "fldDay <= ?) m WHERE (SELECT COUNT(*) FROM tblDaySumCheck c WHERE c.fldDay = m.fldDay AND "
+                            "c.fldTable IN (%1)) < ?")
+                 .arg(names.isEmpty() ? QStringLiteral("NULL") : names.join(QLatin1Char(',')));
+    // ... each mark against the sums it vouches for ...
+    parts << QStringLiteral("SELECT m.fldDay AS day FROM tblDaySumMark m LEFT JOIN (SELECT fldKey, fldDay, COUNT(*) AS n, "
+                            "SUM(%1) AS c FROM tblDaySums WHERE fldDay >= ? AND fldDay <= ? GROUP BY fldKey, fldDay) s "
+                            "ON s.fldKey = m.fldKey AND s.fldDay = m.fldDay WHERE m.fldDay >= ? AND m.fldDay <= ? AND "
+                            "(m.fldRows IS NULL OR m.fldCheck IS NULL OR COALESCE(s.n, 0) <> m.fldRows OR %2)")
+                 .arg(sumsRowCheck({}), differs(QStringLiteral("COALESCE(s.c, 0)"), QStringLiteral("m.fldCheck")));
+    params << first << last << first << last;
+    // ... sums no mark vouches for, and anything kept of a day not closed
+    // (the date moved back while the triggers did not fire).
+    parts << QStringLiteral("SELECT s.fldDay AS day FROM tblDaySums s WHERE s.fldDay >= ? AND NOT EXISTS "
+                            "(SELECT 1 FROM tblDaySumMark m WHERE m.fldKey = s.fldKey AND m.fldDay = s.fldDay)");
+    params << first;
+    parts << QStringLiteral("SELECT fldDay AS day FROM tblDaySumMark WHERE fldDay >= ?")
+          << QStringLiteral("SELECT fldDay AS day FROM tblDaySumCheck WHERE fldDay >= ?");
+    params << businessDate << businessDate;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT DISTINCT day FROM (%1) z ORDER BY 1").arg(parts.join(QStringLiteral(" UNION ALL "))), params);
+    ChangedDays out{businessDate, {}};
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out.days.push_back(variantDate(rs.at(r, 0)));
+    return out;
+}
+
+}  // namespace
+
 DaySumCheck checkDaySums(Database& db, const QDate& from)
 {
     DaySumCheck out;
     const auto run = [&] {
-        const QDate businessDate = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
-        if (!businessDate.isValid())
-            return;
-        const QDate first = from.isValid() ? from : QDate(1901, 1, 1);
-        const QDate last = businessDate.addDays(-1);
-        const std::vector<BaseTable> tables = madeTables();
-        QStringList parts;
-        Params params;
-        // Each table's rows of a day against what its day's sums kept of them ...
-        for (const BaseTable& b : tables) {
-            parts << QStringLiteral("SELECT c.fldDay AS day FROM tblDaySumCheck c LEFT JOIN (SELECT day, COUNT(*) AS n, "
-                                    "COALESCE(SUM(m), 0) AS m FROM (%1) r0 GROUP BY day) r ON r.day = c.fldDay "
-                                    "WHERE c.fldTable = ? AND c.fldDay >= ? AND c.fldDay <= ? AND "
-                                    "(COALESCE(r.n, 0) <> c.fldRows OR %2)")
-                         .arg(rowsOf(b), differs(QStringLiteral("COALESCE(r.m, 0)"), QStringLiteral("c.fldMoney")));
-            params << first << last << b.name() << first << last;
-        }
-        // ... a day with sums whose tables' counts are not all there ...
-        QStringList names;
-        params << first << last;
-        for (const BaseTable& b : tables) {
-            names << QStringLiteral("?");
-            params << b.name();
-        }
-        params << qint64(tables.size());
-        parts << QStringLiteral("SELECT m.fldDay AS day FROM (SELECT DISTINCT fldDay FROM tblDaySumMark WHERE fldDay >= ? AND "
-                                "fldDay <= ?) m WHERE (SELECT COUNT(*) FROM tblDaySumCheck c WHERE c.fldDay = m.fldDay AND "
-                                "c.fldTable IN (%1)) < ?")
-                     .arg(names.isEmpty() ? QStringLiteral("NULL") : names.join(QLatin1Char(',')));
-        // ... each mark against the sums it vouches for ...
-        parts << QStringLiteral("SELECT m.fldDay AS day FROM tblDaySumMark m LEFT JOIN (SELECT fldKey, fldDay, COUNT(*) AS n, "
-                                "SUM(%1) AS c FROM tblDaySums WHERE fldDay >= ? AND fldDay <= ? GROUP BY fldKey, fldDay) s "
-                                "ON s.fldKey = m.fldKey AND s.fldDay = m.fldDay WHERE m.fldDay >= ? AND m.fldDay <= ? AND "
-                                "(m.fldRows IS NULL OR m.fldCheck IS NULL OR COALESCE(s.n, 0) <> m.fldRows OR %2)")
-                     .arg(sumsRowCheck({}), differs(QStringLiteral("COALESCE(s.c, 0)"), QStringLiteral("m.fldCheck")));
-        params << first << last << first << last;
-        // ... sums no mark vouches for, and anything kept of a day not closed
-        // (the date moved back while the triggers did not fire).
-        parts << QStringLiteral("SELECT s.fldDay AS day FROM tblDaySums s WHERE s.fldDay >= ? AND NOT EXISTS "
-                                "(SELECT 1 FROM tblDaySumMark m WHERE m.fldKey = s.fldKey AND m.fldDay = s.fldDay)");
-        params << first;
-        parts << QStringLiteral("SELECT fldDay AS day FROM tblDaySumMark WHERE fldDay >= ?")
-              << QStringLiteral("SELECT fldDay AS day FROM tblDaySumCheck WHERE fldDay >= ?");
-        params << businessDate << businessDate;
-        const RecordSet rs = db.query(
-            QStringLiteral("SELECT DISTINCT day FROM (%1) z ORDER BY 1").arg(parts.join(QStringLiteral(" UNION ALL "))), params);
-        for (int r = 0; r < rs.rowCount(); ++r)
-            out.changed.push_back(variantDate(rs.at(r, 0)));
+        const ChangedDays found = findChangedDays(db, from);
+        out.changed = found.days;
+        const QDate last = found.businessDate.addDays(-1);
         if (out.changed.empty())
             return;
         // The span from the first day found to the last is kept again from
@@ -759,6 +828,9 @@ DaySumCheck checkDaySums(Database& db, const QDate& from)
         // that grows with the days found.
         const QDate dropFrom = out.changed.front(), dropTo = out.changed.back();
         {
+            // The days' marker rows first, as a fill and a writer take them.
+            if (dropFrom <= last)
+                holdDays(db, dropFrom, std::min(dropTo, last));
             const Database::WriterScope writer(db, sumsWriter());
             for (const char* t : {"tblDaySumMark", "tblDaySums", "tblDaySumCheck"})
                 db.exec(QStringLiteral("DELETE FROM %1 WHERE fldDay >= ? AND fldDay <= ?").arg(QLatin1String(t)),
@@ -771,6 +843,11 @@ DaySumCheck checkDaySums(Database& db, const QDate& from)
         run();
         return out;
     }
+    // The usual answer, nothing found, costs the read alone: no write lock
+    // is taken, so no save waits for it. A day found is read again, and kept
+    // again, under the lock.
+    if (findChangedDays(db, from).days.empty())
+        return out;
     Transaction t(db);
     run();
     t.commit();

@@ -27,9 +27,9 @@
 // sums keeps, for every watched table, the count of its rows and the sum of
 // their watched money columns (tblDaySumCheck). A change the triggers did
 // not see (a table restored with its triggers off, triggers turned off, a
-// replica's session) is found by checkDaySums, which the day close runs
-// over the month before its day, the manual backup and the administrator's
-// command (hotel --check-day-sums) over every closed day. The business date
+// replica's session) is found by checkDaySums, which the day close's backup
+// runs over the month before the closed day, the manual backup and the
+// administrator's command (hotel --check-day-sums) over every closed day. The business date
 // set back drops the sums of the days it opens again. On PostgreSQL a table
 // that inherits from a kept one stops the start (schema::installGuards).
 //
@@ -111,10 +111,11 @@ struct DaySumCheck {
 // Compares the kept sums of the closed days from `from` (invalid: every
 // closed day) with what they keep of their rows and with their marks, and
 // makes those of the days found again, in one transaction (the caller's
-// when one is open). For the places where no clerk waits: the day close
-// (a bounded span before its day), the backup and the administrator's
-// command. One statement reads, and a few more drop and fill the days
-// found; none grows with the days.
+// when one is open; else the read alone, outside any, when nothing is
+// found). For the places where no clerk waits: the day close's backup (a
+// bounded span before the closed day), the manual backup and the
+// administrator's command. One statement reads, and a few more drop and
+// fill the days found; none grows with the days.
 DaySumCheck checkDaySums(Database& db, const QDate& from = {});
 
 // The tables (the statements' schema).

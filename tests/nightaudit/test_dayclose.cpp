@@ -796,10 +796,13 @@ TEST_F(DayClose, APendingRestaurantLineOfTheDayBlocksTheClose)
 
 // A closed day's function bill raised while its triggers did not fire (a
 // restore of the table with its triggers off, or a trigger dropped and made
-// again by hand) leaves the day's kept sums as they were; the next close
-// finds the day and keeps it again from its rows.
-TEST_F(DayClose, TheCloseFindsADayBeforeItChangedUnderItsSumsAndKeepsItAgain)
+// again by hand) leaves the day's kept sums as they were; the next close's
+// backup finds the day and keeps it again from its rows, whether or not the
+// copy itself can be made.
+TEST_F(DayClose, TheClosesBackupFindsADayBeforeItChangedUnderItsSumsAndKeepsItAgain)
 {
+    QTemporaryDir dir;
+    admin::writeSetting(database(), admin::setting::backupFolder, dir.filePath("backups"));
     const QDate past = day.addDays(-3);
     {
         const hotel::test::FixtureRows rows(database());
@@ -836,6 +839,8 @@ TEST_F(DayClose, TheCloseFindsADayBeforeItChangedUnderItsSumsAndKeepsItAgain)
 
     const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money());
     ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
+    EXPECT_EQ(sumsOf(past), kept);  // the close's transaction reads nothing of the days before
+    backupAfterClose(database(), r.newDay, r.fileCheck);
     const auto after = sumsOf(past);
     EXPECT_NE(after, kept);
     // What a fill from the rows alone keeps of the day.

@@ -573,12 +573,19 @@ TEST_F(DaySums, AChangeMadeWhileTheTriggersDidNotFireIsFoundByTheCheckAndKeptAga
             {"the marks taken with their triggers off", off("tblDaySumMark", "DELETE FROM tblDaySumMark"), true, false, true},
         };
     }
-    const bool superuser =
-        !lite() && variantText(database().scalar("SELECT rolsuper::text FROM pg_roles WHERE rolname = current_user")) == "true";
+    // A superuser's setting, or one granted to the test role.
+    bool replicaAllowed = false;
+    if (!lite()) {
+        try {
+            database().exec("SET session_replication_role = DEFAULT");
+            replicaAllowed = true;
+        } catch (const DbError&) {
+        }
+    }
     for (const Way& w : ways) {
         SCOPED_TRACE(w.what);
-        if (w.superuser && !superuser) {
-            std::printf("  (skipped, the test role is no superuser: %s)\n", w.what);
+        if (w.superuser && !replicaAllowed) {
+            std::printf("  (skipped, the test role may not set the replication role: %s)\n", w.what);
             continue;
         }
         figuresFromTheRows(day);
