@@ -141,7 +141,9 @@ void upgrade(Database& db);
 // connection whatever its spelling. upgrade() installs them, again whenever
 // what they guard changes. A writer let past one opens its permit
 // (Database::WriterScope, PastDayWrite in businessdate.h), which lasts while
-// its scope is open in its transaction.
+// its scope is open in its transaction. On PostgreSQL a table that inherits
+// from one of the schema's stops it, named in the error: no row trigger of
+// its parent fires for its rows.
 void installGuards(Database& db);
 // More triggers of the database's own, made and checked at every start as
 // the guards are: each set's statements (`sql`, on a dialect, naming the
