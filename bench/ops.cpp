@@ -285,7 +285,7 @@ const char* const kHotelTables[] = {
     "tblCityLedger", "tblstatus", "tblAcc_Report", "tbldayclose", "tblRoomDetail", "tblAudit", "user2",
     "tblGuestBill", "tblRcard", "tblGuestListPesk", "tblNumber", "bill1", "tbldiscount", "reseSub",
     "tblRaseControl", "tblfunmaster", "tblfundetail", "tblfun_mst_mst", "tblfun_dtl_dtl", "tblfunbill",
-    "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance", "tblDaySums", "tblDaySumMark", "tblDaySumDay"};
+    "tblfunreceive", "tblfun_foodbill", "tblfunmenu", "tblfunadvance", "tblDaySums", "tblDaySumMark", "tblDaySumDay", "tblDaySumCheck"};
 
 // The work tables the reports empty and refill at each print, for this
 // workstation.

@@ -22,6 +22,9 @@ QStringList dbdetail::permitNames()
     for (QString& n : names)
         n = n.toLower();
     names << QLatin1String(schema::kPastDayPermit);
+    for (const QString& n : schema::triggerSetPermits())
+        if (!names.contains(n))
+            names << n;
     return names;
 }
 

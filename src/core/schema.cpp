@@ -532,6 +532,16 @@ void registerTriggerSet(TriggerSet set)
     triggerSets().push_back(std::move(set));
 }
 
+QStringList triggerSetPermits()
+{
+    QStringList out;
+    for (const TriggerSet& set : triggerSets())
+        for (const QString& p : set.permits)
+            if (!out.contains(p))
+                out << p;
+    return out;
+}
+
 QList<QStringList> uniqueKeys(const QString& table)
 {
     static const QRegularExpression unique(
@@ -557,9 +567,33 @@ QList<QStringList> uniqueKeys(const QString& table)
     return keys;
 }
 
+// PostgreSQL: a table that inherits from one of the program's is read by
+// every plain FROM of its parent, while the parent's row triggers (the
+// guards, the kept sums' own) never fire for its rows. The start stops and
+// names it rather than run with rows that no guard holds.
+static void refuseChildTables(Database& db)
+{
+    const RecordSet rs = db.query(QStringLiteral(
+        "SELECT c.relname::text AS child, p.relname::text AS parent FROM pg_inherits i "
+        "JOIN pg_class c ON c.oid = i.inhrelid JOIN pg_class p ON p.oid = i.inhparent "
+        "WHERE p.relnamespace = to_regnamespace(current_schema()) ORDER BY 2, 1"));
+    if (rs.rowCount() == 0)
+        return;
+    QStringList found;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        found << QStringLiteral("%1 (a child of %2)")
+                     .arg(variantText(rs.at(r, QStringLiteral("child"))), variantText(rs.at(r, QStringLiteral("parent"))));
+    throw DbError(QStringLiteral("The database has a table that inherits from one of the program's: %1. Its rows pass "
+                                 "the database's own refusals and the statements' kept sums. Move its rows into the "
+                                 "program's table or drop it, then start the program again.")
+                      .arg(found.join(QStringLiteral(", "))));
+}
+
 // The guards first, then every registered set of triggers.
 void installGuards(Database& db)
 {
+    if (db.backend() == Backend::PostgreSQL)
+        refuseChildTables(db);
     const QString schema = db.backend() == Backend::PostgreSQL
         ? variantText(db.scalar(QStringLiteral("SELECT current_schema()")))
         : QString();
@@ -665,6 +699,8 @@ void upgrade(Database& db)
     permits.emplace_back(new Database::Permit(db, QLatin1String(kPastDayPermit)));
     for (const QString& table : oneWriterTables())
         permits.emplace_back(new Database::Permit(db, table.toLower()));
+    for (const QString& name : triggerSetPermits())
+        permits.emplace_back(new Database::Permit(db, name));
     for (const Module& m : registry()) {
         int have = recorded.value(m.name.toLower(), 0);
         for (const Version& v : m.versions) {

@@ -141,7 +141,9 @@ void upgrade(Database& db);
 // connection whatever its spelling. upgrade() installs them, again whenever
 // what they guard changes. A writer let past one opens its permit
 // (Database::WriterScope, PastDayWrite in businessdate.h), which lasts while
-// its scope is open in its transaction.
+// its scope is open in its transaction. On PostgreSQL a table that inherits
+// from one of the schema's stops it, named in the error: no row trigger of
+// its parent fires for its rows.
 void installGuards(Database& db);
 // More triggers of the database's own, made and checked at every start as
 // the guards are: each set's statements (`sql`, on a dialect, naming the
@@ -159,8 +161,12 @@ struct TriggerSet {
     std::function<QStringList(const Dialect&, const QString& schema)> sql;
     std::function<QString(Database&)> dependsOn;  // may be empty
     std::function<void(Database&)> remade;        // may be empty
+    // The permits past the set's own refusals (Dialect::permitHeldSql), which
+    // the upgrade and the test fixtures hold as they hold the guards'.
+    QStringList permits;
 };
 void registerTriggerSet(TriggerSet set);
+QStringList triggerSetPermits();
 // The keys an insert may meet an existing row on (the primary key, then each
 // unique index the registered modules make in a statement of its own), as
 // column lists, for the triggers that see the row a REPLACE removes (SQLite

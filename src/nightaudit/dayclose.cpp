@@ -27,6 +27,9 @@ namespace {
 
 const QString kAuditDetails = QStringLiteral("Service Entry Form");
 constexpr int kCashEntryRoom = 4000;
+// The days before the closed one whose kept sums the close checks: the
+// month statements read most.
+constexpr int kDaySumsCheckedAtClose = 31;
 
 QString usDate(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
@@ -462,6 +465,13 @@ QString DayCloseBackup::failureMessage() const
 DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate, const std::optional<QString>& fileCheck)
 {
     DayCloseBackup b;
+    // The kept sums of the days before, against what they keep of their
+    // rows, after the close's transaction (no save waits for it) and before
+    // the copy: a change made while the triggers did not fire (a restore of
+    // one table, triggers turned off) is found and the days kept again. A
+    // bounded span, so that this reads no more as the hotel's history grows;
+    // the manual backup and the administrator's command check every day.
+    reports::checkDaySums(db, businessDate.addDays(-1 - kDaySumsCheckedAtClose));
     b.folder = admin::backupFolder(db);
     const QString path = admin::backupFileName(b.folder, businessDate.addDays(-1), admin::databaseName(db));
     b.result = admin::backupDatabase(db, path, fileCheck);

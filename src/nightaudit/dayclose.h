@@ -119,7 +119,8 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
 // The dated backup after a close (or a declined one): `businessDate` (the
 // new date after a close, the unchanged one after a No) less one day in the
 // file name, in the BackupFolder setting. The close stands whatever happens
-// here.
+// here. First the statements' kept sums of the month before are checked
+// against their rows (reports::checkDaySums), and days found kept again.
 struct DayCloseBackup {
     QString folder;              // "Location = " + folder on Label1
     admin::BackupResult result;

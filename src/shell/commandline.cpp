@@ -77,6 +77,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
             c.action = CommandLine::Action::Version;
             return c;
         }
+        if (a == QLatin1String("--check-day-sums")) {
+            c.action = CommandLine::Action::CheckDaySums;
+            continue;
+        }
         if (!a.startsWith(QLatin1Char('-')) || a == QLatin1String("-") || a == QLatin1String("--"))
             return fail(QStringLiteral("unexpected argument '%1'").arg(a));
         const int eq = a.indexOf(QLatin1Char('='));
@@ -128,7 +132,10 @@ QString helpText()
         t += QStringLiteral("      ") + QString::fromUtf8(s.what) + QLatin1Char('\n');
     }
     t += QStringLiteral("  --help, -h                    this help\n");
-    t += QStringLiteral("  --version                     the program's version\n\n");
+    t += QStringLiteral("  --version                     the program's version\n");
+    t += QStringLiteral("  --check-day-sums              check the statements' kept sums of every closed day against\n"
+                        "                                their rows, make those that differ again, and end (after a\n"
+                        "                                restore of tables, or once triggers were turned off)\n\n");
     t += QStringLiteral("A settings file that holds a password must be readable by its owner only.\n"
                         "Qt's own options (-platform NAME, -style NAME, -display DISPLAY, ...) are passed to Qt.\n\n");
     t += QStringLiteral("Where this workstation keeps its files unless the settings say otherwise:\n");
@@ -143,6 +150,7 @@ int answerCommandLine(const CommandLine& c)
 {
     switch (c.action) {
     case CommandLine::Action::Run:
+    case CommandLine::Action::CheckDaySums:
         return -1;
     case CommandLine::Action::Help:
         std::fputs(helpText().toLocal8Bit().constData(), stdout);

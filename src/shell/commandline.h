@@ -14,7 +14,9 @@
 namespace hotel::shell {
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    // CheckDaySums: the administrator's check of the statements' kept sums
+    // (--check-day-sums), run with no window.
+    enum class Action { Run, Help, Version, CheckDaySums, Error };
     Action action = Action::Run;
     QString error;  // the one line for Action::Error
 };

@@ -5,13 +5,16 @@
 #include "ledgercontrol.h"
 #include "revenuestatement.h"
 
+#include "core/permits.h"
 #include "outlets/outlet.h"
 
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace hotel::reports {
 
@@ -19,6 +22,34 @@ namespace {
 
 constexpr int kGroupColumns = 4;  // g0 .. g3
 constexpr int kSumColumns = 10;   // s0 .. s9
+
+// The sums' own tables change only through this unit's statements: the
+// database refuses any other insert or change of them (daySumTriggerSql),
+// and the program's first line any other UPDATE or DELETE of tblDaySums.
+constexpr const char* kSumsPermit = "tbldaysums";
+const Database::WriterKey& sumsWriter()
+{
+    static const Database::WriterKey key = Database::guardTableChanges(QStringLiteral("tblDaySums"));
+    return key;
+}
+
+// What a mark keeps of the sums it vouches for: the sum over its rows of
+// this value, with their count. A sum row edited, taken away or added
+// changes one of the two.
+QString sumsRowCheck(const QString& row)
+{
+    QStringList parts{row + QStringLiteral("n"), row + QStringLiteral("k")};
+    for (int i = 0; i < kSumColumns; ++i)
+        parts << QStringLiteral("COALESCE(%1s%2, 0) * %3").arg(row).arg(i).arg(i + 1);
+    return parts.join(QStringLiteral(" + "));
+}
+
+// A figure differs from the check `b` kept of it (a floating number) by more
+// than the rounding of a floating sum could.
+QString differs(const QString& a, const QString& b)
+{
+    return QStringLiteral("ABS(%1 - %2) > 0.0005 + ABS(%2) * 0.000000000001").arg(a, b);
+}
 
 // A base table of a kept relation, with the columns the relation takes of
 // it. A table dated by its own `date` is `dated`; one whose rows belong to a
@@ -192,6 +223,28 @@ QString rowGroupsSql(const GroupSpec& spec, const QString& where, const QString&
         .arg(joined(cols), spec.relation, where, joined(groupBy));
 }
 
+void writeRowChecks(Database& db, const QDate& from, const QDate& to);
+
+// PostgreSQL: the marker rows of the days from `from` to `to` held, in the
+// order of the days, before their sums are written. A writer of a closed day
+// holds that day's row from its first row on: the fill waits for it, and its
+// statements, each with a new snapshot, then see what it committed. A writer
+// that comes later waits for the fill and drops what it wrote. (SQLite's
+// write lock already keeps every writer out.)
+void holdDays(Database& db, const QDate& from, const QDate& to)
+{
+    const Dialect& d = db.dialect();
+    if (d.backend() != Backend::PostgreSQL)
+        return;
+    db.exec(QStringLiteral("INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT d, 0 FROM %1 x ORDER BY d "
+                           "ON CONFLICT (fldDay) DO NOTHING")
+                .arg(daysSql(d)),
+            {from, to});
+    db.query(QStringLiteral("SELECT fldDay FROM tblDaySumDay WHERE fldDay >= ? AND fldDay <= ? ORDER BY fldDay "
+                            "FOR UPDATE"),
+             {from, to});
+}
+
 // Fills the kept sums of the specs for the days from `from` to `to` that
 // have none, each day's marker row locked first.
 void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from, const QDate& to)
@@ -199,21 +252,10 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
     if (specs.empty() || !from.isValid() || from > to)
         return;
     const Dialect& d = db.dialect();
-    if (d.backend() == Backend::PostgreSQL) {
-        // A writer of a closed day holds that day's row from its first row
-        // on: the fill waits for it, and its statements, each with a new
-        // snapshot, then see what it committed. A writer that comes later
-        // waits for the fill and drops what it wrote.
-        db.exec(QStringLiteral("INSERT INTO tblDaySumDay(fldDay, fldChanged) SELECT d, 0 FROM %1 x ORDER BY d "
-                               "ON CONFLICT (fldDay) DO NOTHING")
-                    .arg(daysSql(d)),
-                {from, to});
-        db.query(QStringLiteral("SELECT fldDay FROM tblDaySumDay WHERE fldDay >= ? AND fldDay <= ? ORDER BY fldDay "
-                                "FOR UPDATE"),
-                 {from, to});
-    }
-    QStringList sumsParts, marksParts;
-    Params sumsParams, marksParams;
+    const Database::WriterScope writer(db, sumsWriter());
+    holdDays(db, from, to);
+    QStringList sumsParts, marksParts, staleParts;
+    Params sumsParams, marksParams, staleParams;
     for (const GroupSpec* spec : specs) {
         const QString key = spec->key();
         // Only the span from the first day without sums to the last: a day
@@ -231,6 +273,11 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
             if (!first.isValid() || !last.isValid())
                 continue;
         }
+        // Sums a day kept without its mark (the mark taken while its
+        // trigger did not fire) are no part of the day's new ones.
+        staleParts << QStringLiteral("(fldKey = ? AND fldDay >= ? AND fldDay <= ? AND fldDay NOT IN (SELECT fldDay FROM "
+                                     "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?))");
+        staleParams << key << first << last << key << first << last;
         sumsParams << key;
         sumsParams += spec->flagParams;
         sumsParams << first << last << key << first << last;
@@ -238,10 +285,22 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
                                   QStringLiteral("date >= ? AND date <= ? AND date NOT IN (SELECT fldDay FROM "
                                                  "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)"),
                                   QStringLiteral("0"), &d);
-        marksParts << QStringLiteral("SELECT ?, d FROM %1 x WHERE d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
-                                     "fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
-                          .arg(daysSql(d));
-        marksParams << key << first << last << key << first << last;
+        // Each mark with the count and the check of the sums just written;
+        // the close's one day without the list of days.
+        if (first == last) {
+            marksParts << QStringLiteral("SELECT ?, %1, a.n, a.c FROM (SELECT COUNT(*) AS n, COALESCE(SUM(%2), 0) AS c FROM "
+                                         "tblDaySums s WHERE s.fldKey = ? AND s.fldDay = ?) a WHERE NOT EXISTS (SELECT 1 FROM "
+                                         "tblDaySumMark WHERE fldKey = ? AND fldDay = ?)")
+                              .arg(d.dateParameter(), sumsRowCheck(QStringLiteral("s.")));
+            marksParams << key << first << key << first << key << first;
+        } else {
+            marksParts << QStringLiteral("SELECT ?, x.d, (SELECT COUNT(*) FROM tblDaySums s WHERE s.fldKey = ? AND s.fldDay = x.d), "
+                                         "(SELECT COALESCE(SUM(%2), 0) FROM tblDaySums s WHERE s.fldKey = ? AND s.fldDay = x.d) "
+                                         "FROM %1 x WHERE x.d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
+                                         "fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
+                              .arg(daysSql(d), sumsRowCheck(QStringLiteral("s.")));
+            marksParams << key << key << key << first << last << key << first << last;
+        }
     }
     if (sumsParts.isEmpty())
         return;
@@ -252,10 +311,13 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
     cols << QStringLiteral("k") << QStringLiteral("n");
     for (int i = 0; i < kSumColumns; ++i)
         cols << QStringLiteral("s%1").arg(i);
+    db.exec(QStringLiteral("DELETE FROM tblDaySums WHERE %1").arg(staleParts.join(QStringLiteral(" OR "))), staleParams);
     db.exec(QStringLiteral("INSERT INTO tblDaySums(%1) %2").arg(joined(cols), sumsParts.join(QStringLiteral(" UNION ALL "))),
             sumsParams);
-    db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay) %1").arg(marksParts.join(QStringLiteral(" UNION ALL "))),
+    db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay, fldRows, fldCheck) %1")
+                .arg(marksParts.join(QStringLiteral(" UNION ALL "))),
             marksParams);
+    writeRowChecks(db, from, to);
 }
 
 void fillInTransaction(Database& db, const std::vector<const GroupSpec*>& specs, const QDate& from, const QDate& to)
@@ -510,6 +572,22 @@ std::vector<schema::Step> daySumSteps()
     return steps;
 }
 
+std::vector<schema::Step> daySumCheckSteps()
+{
+    using namespace schema;
+    return {
+        Step::addColumn(QStringLiteral("tblDaySumMark"), bigint(QStringLiteral("fldRows"))),
+        // The checks are sums of sums, which may pass the largest amount a
+        // money column holds: kept as floating numbers, compared within a
+        // tolerance.
+        Step::addColumn(QStringLiteral("tblDaySumMark"), real(QStringLiteral("fldCheck"))),
+        table(QStringLiteral("tblDaySumCheck"),
+              {notNull(date(QStringLiteral("fldDay"))), notNull(text(QStringLiteral("fldTable"), 100)),
+               notNull(bigint(QStringLiteral("fldRows"))), notNull(real(QStringLiteral("fldMoney")))},
+              {QStringLiteral("fldDay"), QStringLiteral("fldTable")}),
+    };
+}
+
 namespace {
 
 // The base tables whose triggers can be made: those of the registered
@@ -521,6 +599,76 @@ std::vector<BaseTable> madeTables()
         if (!schema::declaredColumns(b.table).empty() && (b.settled.isEmpty() || !schema::declaredColumns(b.settled).empty()))
             out.push_back(b);
     return out;
+}
+
+// A base table's rows of the days from a first bound date to a second, as
+// (day, m): m the sum of the row's watched money columns.
+QString rowsOf(const BaseTable& b)
+{
+    QStringList money;
+    for (const schema::Column& c : schema::declaredColumns(b.table))
+        if (c.type == schema::Type::Money && b.columns.contains(c.name, Qt::CaseInsensitive))
+            money << QStringLiteral("COALESCE(r.%1, 0)").arg(c.name);
+    const QString m = money.isEmpty() ? QStringLiteral("0") : money.join(QStringLiteral(" + "));
+    if (b.settled.isEmpty())
+        return QStringLiteral("SELECT r.date AS day, %1 AS m FROM %2 r WHERE r.date >= ? AND r.date <= ?").arg(m, b.table);
+    return QStringLiteral("SELECT b.date AS day, %1 AS m FROM %2 r JOIN %3 b ON b.kotno = r.kotno "
+                          "WHERE b.date >= ? AND b.date <= ?")
+        .arg(m, b.table, b.settled);
+}
+
+// Each watched table's name and its rows' SQL (rowsOf), made once for each
+// thread and again when the outlets or the registered modules change: the
+// close asks for them twice, and each reads the whole schema registry.
+struct CheckedTable {
+    QString name;
+    QString rows;
+};
+const std::vector<CheckedTable>& checkedTables()
+{
+    thread_local quint64 builtAt = std::numeric_limits<quint64>::max();
+    thread_local size_t modulesAt = 0;
+    thread_local std::vector<CheckedTable> out;
+    const quint64 now = outlets::outletDescriptionChanges();
+    const size_t modules = schema::modules().size();
+    if (builtAt != now || modulesAt != modules) {
+        out.clear();
+        for (const BaseTable& b : madeTables())
+            out.push_back({b.name(), rowsOf(b)});
+        builtAt = now;
+        modulesAt = modules;
+    }
+    return out;
+}
+
+// What shows that a closed day's rows changed underneath its sums: for each
+// watched table and day from `from` to `to` that has none yet, the count of
+// its rows and the sum of their watched money columns, as they stand when
+// the day's sums are made. One statement.
+void writeRowChecks(Database& db, const QDate& from, const QDate& to)
+{
+    QStringList parts;
+    Params params;
+    const Dialect& d = db.dialect();
+    for (const CheckedTable& b : checkedTables()) {
+        if (from == to) {
+            // The close's one day: one count, without the list of days.
+            parts << QStringLiteral("SELECT %1, ?, a.n, a.m FROM (SELECT COUNT(*) AS n, COALESCE(SUM(t.m), 0) AS m FROM (%2) t) a "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM tblDaySumCheck c WHERE c.fldDay = ? AND c.fldTable = ?)")
+                         .arg(d.dateParameter(), b.rows);
+            params << from << b.name << from << to << from << b.name;
+            continue;
+        }
+        parts << QStringLiteral("SELECT x.d, ?, COUNT(t.day), COALESCE(SUM(t.m), 0) FROM %1 x LEFT JOIN (%2) t ON t.day = x.d "
+                                "WHERE NOT EXISTS (SELECT 1 FROM tblDaySumCheck c WHERE c.fldDay = x.d AND c.fldTable = ?) "
+                                "GROUP BY x.d")
+                     .arg(daysSql(d), b.rows);
+        params << b.name << from << to << from << to << b.name;
+    }
+    if (!parts.isEmpty())
+        db.exec(QStringLiteral("INSERT INTO tblDaySumCheck(fldDay, fldTable, fldRows, fldMoney) %1")
+                    .arg(parts.join(QStringLiteral(" UNION ALL "))),
+                params);
 }
 
 QStringList keptViews()
@@ -537,7 +685,174 @@ QStringList keptViews()
 // plain date.
 constexpr const char* kPlainDayRefusal = "hotel guard: a day of the kept rows is a plain date";
 
+// The sums' own tables, held as a table with one writer is: a row of the
+// sums, a mark, a table's count of a day or a watched table is written or
+// changed only under the sums' permit, and a sum row goes without it only
+// once its mark has gone (a mark that goes takes its sums with it: the day
+// is then read from its rows and kept again). A business date set back
+// takes the sums of every day from it on, which are open again.
+QStringList sumsTableGuards(const Dialect& d, const std::function<QString(const QString&)>& q)
+{
+    QStringList out;
+    const QString permit = d.permitHeldSql(QLatin1String(kSumsPermit));
+    const QString refusal = QLatin1String(schema::kOneWriterRefusal);
+    const QString sums = q(QStringLiteral("tblDaySums")), marks = q(QStringLiteral("tblDaySumMark")),
+                  checks = q(QStringLiteral("tblDaySumCheck"));
+    if (d.backend() == Backend::SQLite) {
+        const QString refuse = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(refusal);
+        for (const auto& [name, table] : {std::pair{"sums", "tblDaySums"}, {"mark", "tblDaySumMark"},
+                                          {"check", "tblDaySumCheck"}, {"watch", "tblDaySumWatch"}})
+            for (const auto& [op, event] : {std::pair{"ins", "INSERT"}, {"upd", "UPDATE"}})
+                out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_%2 BEFORE %3 ON %4 WHEN NOT %5")
+                               .arg(QLatin1String(name), QLatin1String(op), QLatin1String(event), QLatin1String(table), permit)
+                           + refuse;
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_sums_del BEFORE DELETE ON tblDaySums WHEN NOT %1 AND EXISTS "
+                              "(SELECT 1 FROM tblDaySumMark m WHERE m.fldKey = OLD.fldKey AND m.fldDay = OLD.fldDay)")
+                       .arg(permit)
+                   + refuse;
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_mark_del AFTER DELETE ON tblDaySumMark BEGIN "
+                              "DELETE FROM tblDaySums WHERE fldKey = OLD.fldKey AND fldDay = OLD.fldDay; END");
+        const QString back = QStringLiteral(" BEGIN DELETE FROM tblDaySumMark WHERE fldDay >= date(NEW.SDATE); "
+                                            "DELETE FROM tblDaySumCheck WHERE fldDay >= date(NEW.SDATE); END");
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_date_ins AFTER INSERT ON tblDate") + back;
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_date_upd AFTER UPDATE OF SDATE ON tblDate") + back;
+        return out;
+    }
+    out << QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                          "IF NOT %1 THEN RAISE EXCEPTION '%2: %', TG_TABLE_NAME; END IF; RETURN NULL; END $$")
+               .arg(permit, refusal);
+    out << QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_sums_gone() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                          "IF NOT %1 AND EXISTS (SELECT 1 FROM old_rows o JOIN %2 m ON m.fldKey = o.fldKey AND "
+                          "m.fldDay = o.fldDay) THEN RAISE EXCEPTION '%3: %', TG_TABLE_NAME; END IF; RETURN NULL; END $$")
+               .arg(permit, marks, refusal);
+    out << QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_mark_gone() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                          "DELETE FROM %1 s USING old_rows o WHERE s.fldKey = o.fldKey AND s.fldDay = o.fldDay; "
+                          "RETURN NULL; END $$")
+               .arg(sums);
+    out << QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_date() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                          "DELETE FROM %1 WHERE fldDay >= NEW.SDATE; DELETE FROM %2 WHERE fldDay >= NEW.SDATE; "
+                          "RETURN NULL; END $$")
+               .arg(marks, checks);
+    for (const auto& [name, table, events] :
+         {std::tuple{"sums", "tblDaySums", "INSERT OR UPDATE OR TRUNCATE"}, {"mark", "tblDaySumMark", "INSERT OR UPDATE OR TRUNCATE"},
+          {"check", "tblDaySumCheck", "INSERT OR UPDATE"}, {"watch", "tblDaySumWatch", "INSERT OR UPDATE"}})
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_refuse BEFORE %2 ON %3 FOR EACH STATEMENT "
+                              "EXECUTE FUNCTION fn_daysums_refuse()")
+                   .arg(QLatin1String(name), QLatin1String(events), QLatin1String(table));
+    out << QStringLiteral("CREATE TRIGGER trg_daysums_sums_del AFTER DELETE ON tblDaySums REFERENCING OLD TABLE AS old_rows "
+                          "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_sums_gone()");
+    out << QStringLiteral("CREATE TRIGGER trg_daysums_mark_del AFTER DELETE ON tblDaySumMark REFERENCING OLD TABLE AS old_rows "
+                          "FOR EACH STATEMENT EXECUTE FUNCTION fn_daysums_mark_gone()");
+    out << QStringLiteral("CREATE TRIGGER trg_daysums_date AFTER INSERT OR UPDATE OF SDATE ON tblDate FOR EACH ROW "
+                          "EXECUTE FUNCTION fn_daysums_date()");
+    return out;
+}
+
 }  // namespace
+
+namespace {
+
+// The closed days from `from` whose kept sums no longer match what they
+// keep of their rows or their marks, and the business date read with them.
+struct ChangedDays {
+    QDate businessDate;
+    std::vector<QDate> days;
+};
+ChangedDays findChangedDays(Database& db, const QDate& from)
+{
+    const QDate businessDate = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    if (!businessDate.isValid())
+        return {};
+    const QDate first = from.isValid() ? from : QDate(1901, 1, 1);
+    const QDate last = businessDate.addDays(-1);
+    const std::vector<CheckedTable>& tables = checkedTables();
+    QStringList parts;
+    Params params;
+    // Each table's rows of a day against what its day's sums kept of them ...
+    for (const CheckedTable& b : tables) {
+        parts << QStringLiteral("SELECT c.fldDay AS day FROM tblDaySumCheck c LEFT JOIN (SELECT day, COUNT(*) AS n, "
+                                "COALESCE(SUM(m), 0) AS m FROM (%1) t0 GROUP BY day) t ON t.day = c.fldDay "
+                                "WHERE c.fldTable = ? AND c.fldDay >= ? AND c.fldDay <= ? AND "
+                                "(COALESCE(t.n, 0) <> c.fldRows OR %2)")
+                     .arg(b.rows, differs(QStringLiteral("COALESCE(t.m, 0)"), QStringLiteral("c.fldMoney")));
+        params << first << last << b.name << first << last;
+    }
+    // ... a day with sums whose tables' counts are not all there ...
+    QStringList names;
+    params << first << last;
+    for (const CheckedTable& b : tables) {
+        names << QStringLiteral("?");
+        params << b.name;
+    }
+    params << qint64(tables.size());
+    parts << QStringLiteral("SELECT m.fldDay AS day FROM (SELECT DISTINCT fldDay FROM tblDaySumMark WHERE fldDay >= ? AND "
+                            "fldDay <= ?) m WHERE (SELECT COUNT(*) FROM tblDaySumCheck c WHERE c.fldDay = m.fldDay AND "
+                            "c.fldTable IN (%1)) < ?")
+                 .arg(names.isEmpty() ? QStringLiteral("NULL") : names.join(QLatin1Char(',')));
+    // ... each mark against the sums it vouches for ...
+    parts << QStringLiteral("SELECT m.fldDay AS day FROM tblDaySumMark m LEFT JOIN (SELECT fldKey, fldDay, COUNT(*) AS n, "
+                            "SUM(%1) AS c FROM tblDaySums WHERE fldDay >= ? AND fldDay <= ? GROUP BY fldKey, fldDay) s "
+                            "ON s.fldKey = m.fldKey AND s.fldDay = m.fldDay WHERE m.fldDay >= ? AND m.fldDay <= ? AND "
+                            "(m.fldRows IS NULL OR m.fldCheck IS NULL OR COALESCE(s.n, 0) <> m.fldRows OR %2)")
+                 .arg(sumsRowCheck({}), differs(QStringLiteral("COALESCE(s.c, 0)"), QStringLiteral("m.fldCheck")));
+    params << first << last << first << last;
+    // ... sums no mark vouches for, and anything kept of a day not closed
+    // (the date moved back while the triggers did not fire).
+    parts << QStringLiteral("SELECT s.fldDay AS day FROM tblDaySums s WHERE s.fldDay >= ? AND NOT EXISTS "
+                            "(SELECT 1 FROM tblDaySumMark m WHERE m.fldKey = s.fldKey AND m.fldDay = s.fldDay)");
+    params << first;
+    parts << QStringLiteral("SELECT fldDay AS day FROM tblDaySumMark WHERE fldDay >= ?")
+          << QStringLiteral("SELECT fldDay AS day FROM tblDaySumCheck WHERE fldDay >= ?");
+    params << businessDate << businessDate;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT DISTINCT day FROM (%1) z ORDER BY 1").arg(parts.join(QStringLiteral(" UNION ALL "))), params);
+    ChangedDays out{businessDate, {}};
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out.days.push_back(variantDate(rs.at(r, 0)));
+    return out;
+}
+
+}  // namespace
+
+DaySumCheck checkDaySums(Database& db, const QDate& from)
+{
+    DaySumCheck out;
+    const auto run = [&] {
+        const ChangedDays found = findChangedDays(db, from);
+        out.changed = found.days;
+        const QDate last = found.businessDate.addDays(-1);
+        if (out.changed.empty())
+            return;
+        // The span from the first day found to the last is kept again from
+        // its rows: a few good days made again cost less than a statement
+        // that grows with the days found.
+        const QDate dropFrom = out.changed.front(), dropTo = out.changed.back();
+        {
+            // The days' marker rows first, as a fill and a writer take them.
+            if (dropFrom <= last)
+                holdDays(db, dropFrom, std::min(dropTo, last));
+            const Database::WriterScope writer(db, sumsWriter());
+            for (const char* t : {"tblDaySumMark", "tblDaySums", "tblDaySumCheck"})
+                db.exec(QStringLiteral("DELETE FROM %1 WHERE fldDay >= ? AND fldDay <= ?").arg(QLatin1String(t)),
+                        {dropFrom, dropTo});
+        }
+        if (dropFrom <= last)
+            keepDaySums(db, dropFrom, std::min(dropTo, last));
+    };
+    if (db.inTransaction()) {
+        run();
+        return out;
+    }
+    // The usual answer, nothing found, costs the read alone: no write lock
+    // is taken, so no save waits for it. A day found is read again, and kept
+    // again, under the lock.
+    if (findChangedDays(db, from).days.empty())
+        return out;
+    Transaction t(db);
+    run();
+    t.commit();
+    return out;
+}
 
 QStringList daySumTriggerSql(const Dialect& d, const QString& schema)
 {
@@ -559,7 +874,7 @@ QStringList daySumTriggerSql(const Dialect& d, const QString& schema)
                    "ON CONFLICT (fldDay) DO UPDATE SET fldChanged = x.fldChanged + 1; "
                    "DELETE FROM %2 WHERE fldDay = ANY(days); "
                    "DELETE FROM %3 WHERE fldDay = ANY(days); END $$")
-                   .arg(q(QStringLiteral("tblDaySumDay")), q(QStringLiteral("tblDaySums")), q(QStringLiteral("tblDaySumMark")));
+                   .arg(q(QStringLiteral("tblDaySumDay")), q(QStringLiteral("tblDaySumMark")), q(QStringLiteral("tblDaySumCheck")));
         // A TRUNCATE removes rows of every day without a row trigger: every
         // day's sums go.
         out << QStringLiteral("CREATE OR REPLACE FUNCTION fn_daysums_truncate() RETURNS trigger LANGUAGE plpgsql AS $$ "
@@ -603,8 +918,8 @@ QStringList daySumTriggerSql(const Dialect& d, const QString& schema)
                     .arg(bills, joined(kots));
             };
             const auto drop = [](const QString& days) {
-                return QStringLiteral(" BEGIN DELETE FROM tblDaySums WHERE fldDay IN %1; "
-                                      "DELETE FROM tblDaySumMark WHERE fldDay IN %1; END")
+                return QStringLiteral(" BEGIN DELETE FROM tblDaySumMark WHERE fldDay IN %1; "
+                                      "DELETE FROM tblDaySumCheck WHERE fldDay IN %1; END")
                     .arg(days);
             };
             const auto trigger = [&](const QString& op, const QString& event, const QStringList& rows) {
@@ -712,6 +1027,7 @@ QStringList daySumTriggerSql(const Dialect& d, const QString& schema)
                               "EXECUTE FUNCTION fn_daysums_truncate()")
                    .arg(t, table);
     }
+    out += sumsTableGuards(d, q);
     return out;
 }
 
@@ -763,7 +1079,8 @@ void registerDaySumTriggers()
                 if (b.settled.isEmpty() && !oneWriter.contains(b.table, Qt::CaseInsensitive))
                     db.exec(QStringLiteral("UPDATE %1 SET date = date(date) WHERE date(date) IS NOT NULL AND date <> date(date)")
                                 .arg(b.table));
-        for (const char* t : {"tblDaySums", "tblDaySumMark", "tblDaySumWatch"})
+        const Database::WriterScope writer(db, sumsWriter());
+        for (const char* t : {"tblDaySumMark", "tblDaySums", "tblDaySumCheck", "tblDaySumWatch"})
             db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         QStringList marks;
         Params names;
@@ -774,6 +1091,8 @@ void registerDaySumTriggers()
         if (!names.isEmpty())
             db.exec(QStringLiteral("INSERT INTO tblDaySumWatch(fldTable) VALUES %1").arg(marks.join(QLatin1Char(','))), names);
     };
+    set.permits = QStringList{QLatin1String(kSumsPermit)};
+    (void)sumsWriter();
     schema::registerTriggerSet(std::move(set));
 }
 

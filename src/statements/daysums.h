@@ -16,6 +16,23 @@
 // first time a statement meets them, each day's marker row (tblDaySumDay)
 // locked first so that a fill and a writer of that day never cross.
 //
+//
+// The sums' own tables are written only by this unit: the database refuses
+// any other insert or change of a sum, a mark, a day's row counts or the
+// watched tables, and a sum taken from under its mark, on either database
+// and whatever the spelling; the fill and the check hold the sums' permit
+// (as a table's one writer holds its own). A mark taken takes its sums with
+// it, so the day is read from its rows and kept again. Each mark keeps the
+// count and a check of the sums it vouches for, and each closed day with
+// sums keeps, for every watched table, the count of its rows and the sum of
+// their watched money columns (tblDaySumCheck). A change the triggers did
+// not see (a table restored with its triggers off, triggers turned off, a
+// replica's session) is found by checkDaySums, which the day close's backup
+// runs over the month before the closed day, the manual backup and the
+// administrator's command (hotel --check-day-sums) over every closed day. The business date
+// set back drops the sums of the days it opens again. On PostgreSQL a table
+// that inherits from a kept one stops the start (schema::installGuards).
+//
 // The head engine builds a GroupSpec per relation (headengine.cpp); this
 // file keeps, fills and reads the groups.
 
@@ -85,8 +102,25 @@ std::vector<GroupSpec> controlSheetGroupSpecs();
 // days from `from` to `to` that have none (the close: its own day).
 void keepDaySums(Database& db, const QDate& from, const QDate& to);
 
+// What a check of the kept sums found: the closed days whose sums no
+// longer matched their rows (or their marks), whose sums were then made
+// again from the rows.
+struct DaySumCheck {
+    std::vector<QDate> changed;
+};
+// Compares the kept sums of the closed days from `from` (invalid: every
+// closed day) with what they keep of their rows and with their marks, and
+// makes those of the days found again, in one transaction (the caller's
+// when one is open; else the read alone, outside any, when nothing is
+// found). For the places where no clerk waits: the day close's backup (a
+// bounded span before the closed day), the manual backup and the
+// administrator's command. One statement reads, and a few more drop and
+// fill the days found; none grows with the days.
+DaySumCheck checkDaySums(Database& db, const QDate& from = {});
+
 // The tables (the statements' schema).
 std::vector<schema::Step> daySumSteps();
+std::vector<schema::Step> daySumCheckSteps();
 // The triggers that drop a closed day's sums (and their PostgreSQL
 // functions, naming the tables of `schema` where it is not empty), which
 // every start checks and makes again as it does the guards; made again,

@@ -72,9 +72,13 @@ void registerReportsSchema()
     };
     // The sums kept per closed day (daysums.h).
     std::vector<Step> v4 = daySumSteps();
+    // Each mark with what it keeps of its sums, and each closed day's count
+    // of every watched table's rows.
+    std::vector<Step> v5 = daySumCheckSteps();
     registerDaySumTriggers();
     registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}, Version{2, std::move(v2)},
-                                                         Version{3, std::move(v3)}, Version{4, std::move(v4)}}});
+                                                         Version{3, std::move(v3)}, Version{4, std::move(v4)},
+                                                         Version{5, std::move(v5)}}});
 }
 
 }  // namespace hotel::reports

@@ -11,6 +11,8 @@
 #include "admin/windows/frmdeletealldata.h"
 #include "admin/windows/frmtestpesk.h"
 #include "core/globals.h"
+#include "statements/daysums.h"
+#include "support/fixturerows.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -87,6 +89,44 @@ TEST_F(Upkeep, BackupNamesAndASecondBackupOfTheDayBesideTheFirst)
     EXPECT_EQ(first, again);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Database Backup'"), 1);
 
+}
+
+// The manual backup first checks the statements' kept sums against their
+// rows: a closed day's function bill raised while its trigger did not fire
+// is kept again from its rows before the copy is made.
+TEST_F(Upkeep, TheManualBackupKeepsAgainADayChangedUnderItsSumsBeforeItCopies)
+{
+    const QDate business = variantDate(database().scalar("SELECT SDATE FROM tblDate"));
+    const QDate closed = business.addDays(-2);
+    {
+        const test::FixtureRows rows(database());
+        database().exec("INSERT INTO tblfunbill(functionno, date, PayMode, afterdiscount, scharge, taxamt) "
+                        "VALUES(1, ?, 'CASH', 4563, 0, 0)",
+                        {closed});
+    }
+    reports::keepDaySums(database(), closed, business.addDays(-1));
+    const auto kept = [&] {
+        return variantText(database().scalar(
+            "SELECT fldMoney FROM tblDaySumCheck WHERE fldDay = ? AND fldTable = 'tblfunbill'", {closed}));
+    };
+    ASSERT_EQ(kept().toDouble(), 4563);
+    const bool lite = backend() == Backend::SQLite;
+    const QString made =
+        lite ? variantText(database().scalar("SELECT sql FROM sqlite_master WHERE name = 'trg_daysums_tblfunbill_upd'")) : QString();
+    database().exec(lite ? QStringLiteral("DROP TRIGGER trg_daysums_tblfunbill_upd")
+                         : QStringLiteral("ALTER TABLE tblfunbill DISABLE TRIGGER USER"));
+    {
+        const test::FixtureRows rows(database());
+        database().exec("UPDATE tblfunbill SET afterdiscount = afterdiscount + 19");
+    }
+    database().exec(lite ? made : QStringLiteral("ALTER TABLE tblfunbill ENABLE TRIGGER USER"));
+    ASSERT_EQ(kept().toDouble(), 4563);
+
+    frmBackupDatabase& f = form<frmBackupDatabase>();
+    f.cmdbackup_Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("Backup created in")) << prompts.lastText().toStdString();
+    EXPECT_EQ(kept().toDouble(), 4582);
+    EXPECT_TRUE(reports::checkDaySums(database()).changed.empty());
 }
 
 TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)

@@ -4,6 +4,11 @@
 
 #include "shell/commandline.h"
 
+#include "core/db.h"
+#include "core/schema.h"
+#include "shell/schemas.h"
+#include "statements/daysums.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -72,6 +77,9 @@ TEST(CommandLine, WhatIsAcceptedAndWhatEndsTheRun)
         {{"--help"}, Action::Help, {}},
         {{"--driver", "sqlite", "-h"}, Action::Help, {}},
         {{"--version"}, Action::Version, {}},
+        {{"--check-day-sums"}, Action::CheckDaySums, {}},
+        {{"--check-day-sums", "--driver", "sqlite", "--sqlite-path", "x.db"}, Action::CheckDaySums, {}},
+        {{"--check-day-sums", "--frob"}, Action::Error, "unknown option '--frob'"},
         {{"--frob"}, Action::Error, "unknown option '--frob'"},
         {{"--frob", "--help"}, Action::Error, "unknown option '--frob'"},
         {{"--Driver", "sqlite"}, Action::Error, "unknown option '--Driver'"},
@@ -148,4 +156,44 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplayAndWritesNothing)
 
     // None of them made a settings file or a database.
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// The administrator's check of the statements' kept sums, run with no
+// window: a closed day's function bill raised while its trigger was dropped
+// and made again by hand is found, named and kept again from the rows.
+TEST(CommandLine, TheDaySumsCheckNamesAndKeepsAgainADayChangedUnderItsSums)
+{
+    QTemporaryDir home;
+    const QString file = home.path() + "/hotel.db";
+    const QDate closed(2026, 12, 17);
+    shell::registerSchemas();
+    ConnectionSettings s;
+    s.backend = Backend::SQLite;
+    s.sqlitePath = file;
+    {
+        auto db = Database::open(s);
+        schema::upgrade(*db);
+        Database::setFixtureSeeding(*db, true);
+        db->exec("DELETE FROM tblDate");
+        db->exec("INSERT INTO tblDate(SDATE) VALUES(?)", {closed.addDays(1)});
+        db->exec("INSERT INTO tblfunbill(functionno, date, PayMode, afterdiscount, scharge, taxamt) VALUES(1, ?, 'CASH', 4563, 0, 0)",
+                 {closed});
+        Database::setFixtureSeeding(*db, false);
+        reports::keepDaySums(*db, closed, closed);
+        const QString made = variantText(db->scalar("SELECT sql FROM sqlite_master WHERE name = 'trg_daysums_tblfunbill_upd'"));
+        ASSERT_FALSE(made.isEmpty());
+        db->exec("DROP TRIGGER trg_daysums_tblfunbill_upd");
+        Database::setFixtureSeeding(*db, true);
+        db->exec("UPDATE tblfunbill SET afterdiscount = afterdiscount + 19");
+        Database::setFixtureSeeding(*db, false);
+        db->exec(made);
+    }
+    const Ran ran = runProgram({"--check-day-sums", "--driver", "sqlite", "--sqlite-path", file}, home.path());
+    EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, "The kept sums of 1 day(s) no longer agreed with their rows and were made again from them: 2026-12-17\n");
+    auto db = Database::open(s);
+    EXPECT_GT(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay = ?", {closed})), 0);
+    EXPECT_TRUE(reports::checkDaySums(*db).changed.empty());
+    const Ran again = runProgram({"--check-day-sums", "--driver", "sqlite", "--sqlite-path", file}, home.path());
+    EXPECT_EQ(again.out, "The statements' kept sums agree with their rows on every closed day.\n");
 }

@@ -395,7 +395,7 @@ TEST_F(SavePlans, NoDeskSaveReadsOrSortsAHistoryTableWhole)
         std::vector<Statement> heard;
         // Without the closed days' sums: the statement fills them from the
         // lines and bills, as it does on a database made before them.
-        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+        for (const char* t : {"tblDaySumMark"})
             database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
         EXPECT_NO_THROW(o.run(ops));
@@ -490,7 +490,7 @@ TEST_F(SavePlans, NoScreenOrWindowReadsOrSortsAHistoryTableWhole)
         std::vector<Statement> heard;
         // Without the closed days' sums: the statement fills them from the
         // lines and bills, as it does on a database made before them.
-        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+        for (const char* t : {"tblDaySumMark"})
             database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
         EXPECT_NO_THROW(o.run(ops));
@@ -596,7 +596,7 @@ TEST_F(SavePlans, TheYearsStatementsReadTheLinesAndBillsFromTheIndexesOfTheirSum
         std::vector<Statement> heard;
         // Without the closed days' sums: the statement fills them from the
         // lines and bills, as it does on a database made before them.
-        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+        for (const char* t : {"tblDaySumMark"})
             database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         database().setStatementObserver([&](const QString& sql, const Params& p) { heard.push_back({sql, p}); });
         EXPECT_NO_THROW(o.run(ops));

@@ -115,6 +115,7 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
         {"tbldaysums.fldday", kKeptSums},
         {"tbldaysummark.fldday", kKeptSums},
         {"tbldaysumday.fldday", kKeptSums},
+        {"tbldaysumcheck.fldday", kKeptSums},
         {"tbluser.joining_date", kTyped},
         {"paradate.fdate", kWork},
         {"paradate.ldate", kWork},

@@ -793,3 +793,58 @@ TEST_F(DayClose, APendingRestaurantLineOfTheDayBlocksTheClose)
     EXPECT_EQ(checkDayClose(database(), day, CloseRunner::NightAudit).message, " Restaurant Bill is pending...");
     EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message, " 'Restaurant' Bill is pending...");
 }
+
+// A closed day's function bill raised while its triggers did not fire (a
+// restore of the table with its triggers off, or a trigger dropped and made
+// again by hand) leaves the day's kept sums as they were; the next close's
+// backup finds the day and keeps it again from its rows, whether or not the
+// copy itself can be made.
+TEST_F(DayClose, TheClosesBackupFindsADayBeforeItChangedUnderItsSumsAndKeepsItAgain)
+{
+    QTemporaryDir dir;
+    admin::writeSetting(database(), admin::setting::backupFolder, dir.filePath("backups"));
+    const QDate past = day.addDays(-3);
+    {
+        const hotel::test::FixtureRows rows(database());
+        database().exec("INSERT INTO tblfunbill(functionno, date, PayMode, afterdiscount, scharge, taxamt) "
+                        "VALUES(1, ?, 'CASH', 4563, 0, 0)",
+                        {past});
+    }
+    reports::keepDaySums(database(), past, day.addDays(-1));
+    const auto sumsOf = [&](const QDate& d) {
+        std::vector<QString> out;
+        const RecordSet rs = database().query("SELECT * FROM tblDaySums WHERE fldDay = ?", {d});
+        for (const QVariantList& row : rs.rows()) {
+            QStringList values;
+            for (const QVariant& v : row)
+                values << variantText(v);
+            out.push_back(values.join('|'));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto kept = sumsOf(past);
+    ASSERT_FALSE(kept.empty());
+    const bool lite = database().backend() == Backend::SQLite;
+    const QString made =
+        lite ? variantText(database().scalar("SELECT sql FROM sqlite_master WHERE name = 'trg_daysums_tblfunbill_upd'")) : QString();
+    database().exec(lite ? QStringLiteral("DROP TRIGGER trg_daysums_tblfunbill_upd")
+                         : QStringLiteral("ALTER TABLE tblfunbill DISABLE TRIGGER USER"));
+    {
+        const hotel::test::FixtureRows rows(database());
+        database().exec("UPDATE tblfunbill SET afterdiscount = afterdiscount + 19");
+    }
+    database().exec(lite ? made : QStringLiteral("ALTER TABLE tblfunbill ENABLE TRIGGER USER"));
+    EXPECT_EQ(sumsOf(past), kept);
+
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money());
+    ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
+    EXPECT_EQ(sumsOf(past), kept);  // the close's transaction reads nothing of the days before
+    backupAfterClose(database(), r.newDay, r.fileCheck);
+    const auto after = sumsOf(past);
+    EXPECT_NE(after, kept);
+    // What a fill from the rows alone keeps of the day.
+    database().exec("DELETE FROM tblDaySumMark WHERE fldDay = ?", {past});
+    reports::keepDaySums(database(), past, past);
+    EXPECT_EQ(sumsOf(past), after);
+}

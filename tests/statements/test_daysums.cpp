@@ -76,7 +76,7 @@ struct DaySums : ReportsTest {
     // The same with no sums kept: every line read (and the sums made again).
     std::vector<std::array<QString, 3>> headsFromTheLines()
     {
-        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+        for (const char* t : {"tblDaySumMark"})
             database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         return heads();
     }
@@ -104,7 +104,7 @@ struct DaySums : ReportsTest {
     // The same from the rows alone: the sums emptied first (and made again).
     std::vector<QString> figuresFromTheRows(const QDate& reportDate)
     {
-        for (const char* t : {"tblDaySums", "tblDaySumMark"})
+        for (const char* t : {"tblDaySumMark"})
             database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         return figures(reportDate);
     }
@@ -217,7 +217,7 @@ TEST_F(DaySums, ADatabaseWithoutTheSumsGetsThemAndTheSameFigures)
     line({.scode = "SL002", .ammount = 30, .date = QDate(day.year(), 1, 1)});
     const auto kept = statement();
     ASSERT_EQ(kept, rows());
-    for (const char* t : {"tblDaySums", "tblDaySumMark", "tblDaySumDay"})
+    for (const char* t : {"tblDaySumMark", "tblDaySumDay"})
         database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
     EXPECT_EQ(statement(), kept);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay > ?", {day}), 0);
@@ -239,7 +239,7 @@ TEST_F(DaySums, ADatabaseWithoutTheSumsGetsThemAndTheSameFigures)
                 all.push_back(&s);
     const DateSpan year{QDate(day.year(), 1, 1), day.addDays(1)};
     const auto fromSums = sumSources(database(), all, {year});
-    for (const char* t : {"tblDaySums", "tblDaySumMark"})
+    for (const char* t : {"tblDaySumMark"})
         database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
     const auto fromLines = sumSources(database(), all, {year});
     for (size_t i = 0; i < all.size(); ++i) {
@@ -465,4 +465,184 @@ TEST_F(DaySums, TemporaryTablesOfTheSameNamesDoNotStandInForThem)
     const auto after = figures(day);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, figuresFromTheRows(day));
+}
+
+// The sums' own tables are written by their own statements alone: any other
+// insert or change of a sum, a mark, a day's count of rows or the watched
+// tables, and a sum taken from under its mark, is refused by the database,
+// whatever the spelling. A mark taken away takes its sums with it: the day
+// is read from its rows and kept again.
+TEST_F(DaySums, TheSumsTablesAreWrittenOnlyThroughTheSumsOwnStatements)
+{
+    closedDayRows();
+    const auto truth = figuresFromTheRows(day);
+    QStringList refused = {
+        "DELETE FROM tblDaySums",
+        "delete from  TBLDAYSUMS where fldDay = ?",
+        "UPDATE tblDaySums SET s0 = s0 + 376 WHERE fldDay = ?",
+        "INSERT INTO tblDaySums(fldKey, fldDay, k, n, s0) SELECT fldKey, fldDay, k, n, s0 FROM tblDaySums WHERE fldDay = ?",
+        "UPDATE tblDaySumMark SET fldRows = 0 WHERE fldDay = ?",
+        "INSERT INTO tblDaySumMark(fldKey, fldDay, fldRows, fldCheck) VALUES('another', ?, 0, 0)",
+        "UPDATE tblDaySumCheck SET fldRows = fldRows + 1 WHERE fldDay = ?",
+        "INSERT INTO tblDaySumCheck(fldDay, fldTable, fldRows, fldMoney) VALUES(?, 'another', 0, 0)",
+        "INSERT INTO tblDaySumWatch(fldTable) SELECT 'another' WHERE ? IS NOT NULL",
+    };
+    if (!lite())
+        refused << "TRUNCATE tblDaySums" << "TRUNCATE tblDaySumMark";
+    for (const QString& sql : refused) {
+        SCOPED_TRACE(sql.toStdString());
+        QString why;
+        try {
+            database().exec(sql, sql.contains('?') ? Params{earlier} : Params{});
+        } catch (const DbError& e) {
+            why = e.message();
+        }
+        EXPECT_TRUE(why.contains("change only through their one writer")) << why.toStdString();
+        EXPECT_EQ(figures(day), truth);
+    }
+    // A mark taken goes with its sums, in any spelling.
+    for (const char* sql : {"DELETE FROM tblDaySumMark WHERE fldDay = ?", "delete from TBLDAYSUMMARK where fldDay <= ?"}) {
+        SCOPED_TRACE(sql);
+        database().exec(QString::fromLatin1(sql), {earlier});
+        EXPECT_EQ(marks(earlier), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySums WHERE fldDay = ?", {earlier}), 0);
+        EXPECT_EQ(figures(day), truth);
+        EXPECT_GT(marks(earlier), 0);
+    }
+    EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
+}
+
+// A closed day's rows, or its kept sums, changed while the triggers did not
+// fire (a table restored with its triggers off, triggers turned off or
+// dropped and made again by hand, a replica's session): the start sees its
+// catalogue whole and the statements read the old sums; the check finds the
+// day and keeps it again, and the statements then give the rows' figures.
+TEST_F(DaySums, AChangeMadeWhileTheTriggersDidNotFireIsFoundByTheCheckAndKeptAgain)
+{
+    closedDayRows();
+    struct Way {
+        const char* what;
+        QStringList sql;  // sent on the fixture's connection as it is
+        bool everyDay = false;  // every closed day changed (else the earlier day alone)
+        bool superuser = false;
+        bool readRight = false;  // the statements give the rows' figures already: nothing to find
+    };
+    // SQLite: a trigger dropped and made again by hand around the change.
+    const QString past = earlier.toString(Qt::ISODate);
+    const auto around = [&](const QString& trigger, const QString& change) {
+        const QString made = variantText(database().scalar("SELECT sql FROM sqlite_master WHERE name = ?", {trigger}));
+        return QStringList{QStringLiteral("DROP TRIGGER ") + trigger, change, made};
+    };
+    std::vector<Way> ways;
+    if (lite()) {
+        ways = {
+            {"a closed day's function bill raised by 19", around("trg_daysums_tblfunbill_upd",
+                                                                 "UPDATE tblfunbill SET afterdiscount = afterdiscount + 19")},
+            {"a closed day's folio line raised by 37", around("trg_daysums_s1_upd", QStringLiteral("UPDATE s1 SET ammount = ammount + 37 WHERE scode = 'SR001' AND date = '%1'").arg(past))},
+            {"a function bill put into a closed day", around("trg_daysums_tblfunbill_ins",
+                                                             "INSERT INTO tblfunbill(functionno, date, PayMode, afterdiscount, "
+                                                             "scharge, taxamt) SELECT 2, date, 'CASH', 875, 0, 0 FROM tblfunbill")},
+            {"a sum row edited", around("trg_daysums_sums_upd", "UPDATE tblDaySums SET s0 = s0 + 376"), true},
+            {"the sums emptied", around("trg_daysums_sums_del", "DELETE FROM tblDaySums"), true},
+        };
+    } else {
+        const auto off = [](const char* table, const QString& change) {
+            return QStringList{QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(QLatin1String(table)), change,
+                               QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(QLatin1String(table))};
+        };
+        ways = {
+            {"triggers turned off around a function bill raised by 19",
+             off("tblfunbill", "UPDATE tblfunbill SET afterdiscount = afterdiscount + 19")},
+            // What a data-only restore of one table with its triggers off does.
+            {"one table's rows put back with its triggers off",
+             off("tblfunbill", "DELETE FROM tblfunbill")
+                 + QStringList{"ALTER TABLE tblfunbill DISABLE TRIGGER USER",
+                               QStringLiteral("INSERT INTO tblfunbill(functionno, date, PayMode, afterdiscount, scharge, taxamt) "
+                                              "VALUES(1, '%1', 'CASH', 3626, 0, 0), (2, '%1', 'CASH', 5640, 0, 0)")
+                                   .arg(past),
+                               "ALTER TABLE tblfunbill ENABLE TRIGGER USER"}},
+            {"a replica's session raising a closed day's folio line by 37",
+             {"SET session_replication_role = replica",
+              QStringLiteral("UPDATE s1 SET ammount = ammount + 37 WHERE scode = 'SR001' AND date = '%1'").arg(past),
+              "SET session_replication_role = DEFAULT"},
+             false,
+             true},
+            {"the sums emptied with their triggers off", off("tblDaySums", "DELETE FROM tblDaySums"), true},
+            {"a sum row edited with its triggers off", off("tblDaySums", "UPDATE tblDaySums SET s0 = s0 + 376"), true},
+            // The next fill replaces the sums a mark no longer vouches for.
+            {"the marks taken with their triggers off", off("tblDaySumMark", "DELETE FROM tblDaySumMark"), true, false, true},
+        };
+    }
+    // A superuser's setting, or one granted to the test role.
+    bool replicaAllowed = false;
+    if (!lite()) {
+        try {
+            database().exec("SET session_replication_role = DEFAULT");
+            replicaAllowed = true;
+        } catch (const DbError&) {
+        }
+    }
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        if (w.superuser && !replicaAllowed) {
+            std::printf("  (skipped, the test role may not set the replication role: %s)\n", w.what);
+            continue;
+        }
+        figuresFromTheRows(day);
+        for (const QString& sql : w.sql)
+            seed(sql);
+        schema::upgrade(database());  // a start finds its catalogue whole
+        const auto stale = figures(day);
+        const DaySumCheck found = checkDaySums(database());
+        std::vector<QDate> changed;
+        if (!w.readRight)
+            changed = w.everyDay ? std::vector<QDate>{earlier, day} : std::vector<QDate>{earlier};
+        EXPECT_EQ(found.changed, changed);
+        const auto after = figures(day);
+        EXPECT_EQ(after, figuresFromTheRows(day));
+        if (w.readRight)
+            EXPECT_EQ(stale, after);
+        else
+            EXPECT_NE(stale, after) << "the change was read without the check";
+        EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
+    }
+}
+
+// A table that inherits from a kept one (PostgreSQL) takes rows no trigger
+// of its parent sees, which every plain read of the parent includes: the
+// start stops and names it.
+TEST_F(DaySums, AChildOfAKeptTableStopsTheStartNamingIt)
+{
+    if (lite())
+        GTEST_SKIP() << "SQLite has no table inheritance";
+    closedDayRows();
+    seed("CREATE TABLE probe_child () INHERITS (tblfunbill)");
+    QString why;
+    try {
+        schema::upgrade(database());
+    } catch (const DbError& e) {
+        why = e.message();
+    }
+    EXPECT_TRUE(why.contains("probe_child (a child of tblfunbill)")) << why.toStdString();
+    seed("DROP TABLE probe_child");
+    EXPECT_NO_THROW(schema::upgrade(database()));
+}
+
+// The business date set back opens its days again: their sums go, so that a
+// row of such a day changed meanwhile (no closed day's trigger fires for it)
+// is in the statements once the date moves on again.
+TEST_F(DaySums, ABusinessDateSetBackDropsTheSumsOfTheDaysItOpens)
+{
+    closedDayRows();
+    figuresFromTheRows(day);
+    ASSERT_GT(marks(earlier), 0);
+    database().exec("UPDATE tblDate SET SDATE = ?", {earlier});
+    EXPECT_EQ(marks(earlier), 0);
+    EXPECT_EQ(marks(day), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySums WHERE fldDay >= ?", {earlier}), 0);
+    seed("UPDATE s1 SET ammount = ammount + 48 WHERE date = ? AND scode = 'SR001'", {earlier});
+    database().exec("UPDATE tblDate SET SDATE = ?", {day.addDays(1)});
+    const auto after = figures(day);
+    EXPECT_EQ(after, figuresFromTheRows(day));
+    EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
 }

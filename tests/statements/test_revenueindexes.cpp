@@ -29,12 +29,12 @@ TEST_F(RevenueIndexes, ADatabaseMadeBeforeThemGetsThemAtItsNextStart)
     for (const QString& i : indexes)
         d.exec("DROP INDEX " + i);
     // The statements' later tables go with them, to be made again.
-    for (const char* t : {"tblDaySums", "tblDaySumMark", "tblDaySumDay", "tblDaySumWatch"})
+    for (const char* t : {"tblDaySums", "tblDaySumMark", "tblDaySumDay", "tblDaySumWatch", "tblDaySumCheck"})
         d.exec(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 2 WHERE fldModule = 'statements'");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 11 WHERE fldModule = 'outlets'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "statements"), 4);
+    EXPECT_EQ(schema::installedVersion(d, "statements"), 5);
     EXPECT_EQ(schema::installedVersion(d, "outlets"), 13);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "statements/daysums.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +64,9 @@ void frmBackupDatabase::cmdbackup_Click()
     admin::BackupResult r;
     {
         BusyPointer busy;
+        // The statements' kept sums checked against their rows first, so
+        // that the copy holds sums that agree with its rows.
+        reports::checkDaySums(db());
         r = admin::backupDatabase(db(), QDir::fromNativeSeparators(name));
     }
     if (r.damaged) {

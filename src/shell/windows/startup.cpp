@@ -33,6 +33,7 @@
 #include "sales/windows/saleswindows.h"
 #include "roomchart/windows/roomchartwindows.h"
 #include "nightaudit/windows/nightauditwindows.h"
+#include "statements/daysums.h"
 #include "statements/windows/ledgerwindows.h"
 #include "statements/windows/statementwindows.h"
 #include "reportlauncher/windows/reportdeskwindows.h"
@@ -50,6 +51,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <QtConcurrent>
+#include <cstdio>
 #include <exception>
 
 namespace hotel::shell {
@@ -213,6 +215,33 @@ QString startFailureMessage(const Connected& c, const ConnectionSettings& s, con
     std::abort();
 }
 
+// The administrator's check of the statements' kept sums: the database
+// opened and brought up to date as a start does, no window shown.
+static int checkDaySumsCommand(const QStringList& arguments)
+{
+    registerSchemas();
+    try {
+        const AppSettings settings = loadSettings(arguments);
+        const std::unique_ptr<Database> db = Database::open(settings.database, QStringLiteral("main"));
+        schema::upgrade(*db);
+        const reports::DaySumCheck found = reports::checkDaySums(*db);
+        if (found.changed.empty()) {
+            std::fputs("The statements' kept sums agree with their rows on every closed day.\n", stdout);
+            return 0;
+        }
+        QStringList days;
+        for (const QDate& d : found.changed)
+            days << d.toString(Qt::ISODate);
+        std::fprintf(stdout, "The kept sums of %d day(s) no longer agreed with their rows and were made again from them: %s\n",
+                     int(days.size()), days.join(QStringLiteral(", ")).toLocal8Bit().constData());
+        return 0;
+    } catch (const std::exception& e) {
+        errorlog::startFailed(QString::fromUtf8(e.what()));
+        std::fprintf(stderr, "hotel: %s\n", e.what());
+        return 1;
+    }
+}
+
 int Main(int argc, char** argv)
 {
     // --help, --version and a wrong option are answered before any window:
@@ -221,6 +250,11 @@ int Main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action == CommandLine::Action::CheckDaySums) {
+        QCoreApplication core(argc, argv);
+        errorlog::configure({errorlog::defaultFolder()});
+        return checkDaySumsCommand(arguments);
+    }
     if (commandLine.action != CommandLine::Action::Run) {
         QCoreApplication core(argc, argv);
         return answerCommandLine(commandLine);
