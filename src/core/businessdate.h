@@ -20,8 +20,8 @@
 
 #include <QDate>
 #include <QList>
-#include <QVector>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -166,8 +166,8 @@ struct PastDayWriteForTests;  // tests/support/pastdaypermits.h: a test opens an
 // A right's key: PastDayWrite opens a right only with its key, and only the
 // writers the right is for can make one (the friends of its class; a copy
 // may be handed down to a step of the same save). A new writer that opens
-// a right does not compile until it is named here, beside the right's
-// task. Each key is made where its writer opens its permit:
+// a right does not compile until it is named here as one of that right's
+// writers. Each key is made where its writer opens its permit:
 //     const PastDayWrite w(db, held, PastDayKey<PastDayRight::Rebill>(), bill.date);
 template <PastDayRight R>
 class PastDayKey;
