@@ -133,11 +133,6 @@ void setPastDayPermitHook(std::function<void(PastDayRight, const QString&, const
     pastDayPermitHook() = std::move(hook);
 }
 
-PastDayWrite::PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& day)
-    : PastDayWrite(db, held, why, day, day)
-{
-}
-
 PastDayWrite::PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& from,
                            const QDate& to)
     : m_why(why)

@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -127,6 +128,92 @@ QStringList pastDayTables(PastDayRight why);
 // allow is found wherever a test runs it. Empty: none.
 void setPastDayPermitHook(std::function<void(PastDayRight, const QString& table, const QDate& from, const QDate& to)> hook);
 
+// The writers each right is for, declared here so that their keys can name
+// them: only these functions make a right's key (PastDayKey below).
+namespace frontoffice {
+struct AdvanceTarget;
+int moveAdvances(Database& db, const HeldBusinessDate& today, const ClerkContext& clerk,
+                 const QVector<AdvanceTarget>& targets, const QString& guestName);
+}  // namespace frontoffice
+namespace pos {
+struct Desk;
+struct Rebill;
+struct RebillResult;
+struct Settlement;
+struct SettlementResult;
+RebillResult rebillBill(Database& db, const Desk& d, const Rebill& r, const ClerkContext& clerk);
+SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, const ClerkContext& clerk);
+}  // namespace pos
+namespace folio {
+struct LineCorrection;
+struct CorrectionResult;
+struct Rebill;
+struct RebillStyle;
+struct RebillResult;
+CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineCorrection& c);
+CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const LineCorrection& c);
+RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& r, const RebillStyle& style);
+}  // namespace folio
+namespace exchange {
+struct OlderEntryData;
+struct OlderEntryResult;
+OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d, const ClerkContext& clerk);
+}  // namespace exchange
+namespace test {
+struct PastDayWriteForTests;  // tests/support/pastdaypermits.h: a test opens any right
+}
+
+// A right's key: PastDayWrite opens a right only with its key, and only the
+// writers the right is for can make one (the friends of its class; a copy
+// may be handed down to a step of the same save). A new writer that opens
+// a right does not compile until it is named here as one of that right's
+// writers. Each key is made where its writer opens its permit:
+//     const PastDayWrite w(db, held, PastDayKey<PastDayRight::Rebill>(), bill.date);
+template <PastDayRight R>
+class PastDayKey;
+
+template <>
+class PastDayKey<PastDayRight::AdvancesMoved> {
+    PastDayKey() = default;
+    friend int frontoffice::moveAdvances(Database&, const HeldBusinessDate&, const ClerkContext&,
+                                         const QVector<frontoffice::AdvanceTarget>&, const QString&);
+};
+template <>
+class PastDayKey<PastDayRight::Rebill> {
+    PastDayKey() = default;
+    friend pos::RebillResult pos::rebillBill(Database&, const pos::Desk&, const pos::Rebill&, const ClerkContext&);
+};
+template <>
+class PastDayKey<PastDayRight::ServiceModify> {
+    PastDayKey() = default;
+    friend folio::CorrectionResult folio::updateLine(Database&, const ClerkContext&, const folio::LineCorrection&);
+    friend folio::CorrectionResult folio::recodeAsMeal(Database&, const ClerkContext&, const folio::LineCorrection&);
+};
+template <>
+class PastDayKey<PastDayRight::OlderServiceUpdate> {
+    PastDayKey() = default;
+    friend folio::CorrectionResult folio::updateLine(Database&, const ClerkContext&, const folio::LineCorrection&);
+    friend folio::CorrectionResult folio::recodeAsMeal(Database&, const ClerkContext&, const folio::LineCorrection&);
+};
+template <>
+class PastDayKey<PastDayRight::FrontOfficeRebill> {
+    PastDayKey() = default;
+    friend folio::RebillResult folio::saveRebill(Database&, const ClerkContext&, const folio::Rebill&,
+                                                 const folio::RebillStyle&);
+};
+template <>
+class PastDayKey<PastDayRight::EarlierBillToRoom> {
+    PastDayKey() = default;
+    friend pos::SettlementResult pos::settleBill(Database&, const pos::Desk&, const pos::Settlement&,
+                                                 const ClerkContext&);
+};
+template <>
+class PastDayKey<PastDayRight::OlderExchangeEntry> {
+    PastDayKey() = default;
+    friend exchange::OlderEntryResult exchange::saveOlderEntry(Database&, const exchange::OlderEntryData&,
+                                                               const ClerkContext&);
+};
+
 // Open while such a writer sends its statements, in the save that held the
 // business date: the rows of its tables (pastDayTables) dated from `from` to
 // `to`, days before the date held, pass the database's refusal; every other
@@ -135,8 +222,16 @@ void setPastDayPermitHook(std::function<void(PastDayRight, const QString& table,
 // is not this save's.
 class PastDayWrite {
 public:
-    PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& day);
-    PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& from, const QDate& to);
+    template <PastDayRight R>
+    PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayKey<R>, const QDate& day)
+        : PastDayWrite(db, held, R, day, day)
+    {
+    }
+    template <PastDayRight R>
+    PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayKey<R>, const QDate& from, const QDate& to)
+        : PastDayWrite(db, held, R, from, to)
+    {
+    }
     PastDayWrite(const PastDayWrite&) = delete;
     PastDayWrite& operator=(const PastDayWrite&) = delete;
     PastDayRight right() const { return m_why; }
@@ -146,6 +241,8 @@ public:
     QDate to() const { return m_to; }
 
 private:
+    friend struct test::PastDayWriteForTests;
+    PastDayWrite(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& from, const QDate& to);
     std::vector<std::unique_ptr<Database::Permit>> m_permits;
     PastDayRight m_why;
     QDate m_from, m_to;

@@ -85,6 +85,7 @@ Database::~Database()
                 QSqlQuery q(db);
                 q.exec(QStringLiteral("ROLLBACK"));
             }
+            keepFilesAtClose();
             db.close();
         }
         if (m_depth > 0)

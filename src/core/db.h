@@ -67,9 +67,12 @@ public:
     // transaction, each write outside one) first compares the files on disk
     // with those the connection opened, one stat of each, and a save that
     // finds them replaced is refused (DbErrorKind::FileReplaced), as is
-    // every later one on this connection, whose close then copies nothing
-    // (dbfiles.cpp: a removed log alone is copied at the refusal). Always true
-    // on PostgreSQL, whose server keeps its own files, and in memory.
+    // every later one on this connection. Its close looks at the files as a
+    // save does, whether or not it saved since: where they were replaced it
+    // copies nothing into the file and removes no file under the log's name
+    // (dbfiles.cpp: a removed log alone is copied, at the refusal and at the
+    // close). Always true on PostgreSQL, whose server keeps its own files,
+    // and in memory.
     bool filesStillOnDisk() const;
 
     // Statements. Every value goes in as a bound parameter ('?' placeholders).
@@ -252,6 +255,7 @@ private:
     void seedPermits(bool inTransaction);
     void throwGuardRefusal(const DbError& e, const QString& sql);
     void refuseReplacedFiles(const QString& sql);
+    void keepFilesAtClose();
     RecordSet execute(const QString& sql, const Params& params, int* rowsAffected);
     QSqlQuery& prepared(const QSqlDatabase& db, const QString& sql);
 

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/dbdriver.h"
+#include "core/errorlog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -247,7 +248,8 @@ static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files)
 // each time. The connection is then told not to copy its log into the file
 // when it closes: that copy would write its old pages over what the other
 // workstations saved since, and the close would remove whatever log another
-// program has made under the log's name. Where the removed log can safely
+// program has made under the log's name (the close looks again,
+// keepFilesAtClose). Where the removed log can safely
 // be copied it is, at each refusal (once more copies only what a save of
 // another workstation committed into it since); otherwise the saves since
 // the last copy may be missing from the file. Either way every workstation
@@ -286,6 +288,35 @@ void Database::refuseReplacedFiles(const QString& sql)
                                         "opened"));
     e.setDuringWrite(true);
     throw e;
+}
+
+// The close looks at the files as a save does. The workstation that exits
+// last is often an idle one, which saved nothing since the files were
+// replaced and so was never refused; SQLite's last close copies the log it
+// holds into the file and then removes whatever is under the log's and the
+// index's names, another program's files among them (it does neither once
+// the database file itself was moved or removed). So a close that finds the
+// files replaced copies nothing and removes nothing, as after a refusal;
+// where only the log was removed, the removed log is first copied into the
+// file, as the refusal copies it. Otherwise the index may describe another
+// program's log, and the saves made since the database last copied its log
+// may be missing: the error log says so, no clerk being there to be told.
+void Database::keepFilesAtClose()
+{
+    if (m_filesOnDisk.empty() || (!m_filesReplaced && m_filesOnDisk.stillThere()))
+        return;
+    sqlite3* handle = sqliteHandle(raw());
+    if (!handle)
+        return;
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (copiedRemovedLog(handle, m_filesOnDisk))
+        return;
+    errorlog::write(errorlog::Level::Error, QStringLiteral("database files replaced"),
+                    QStringLiteral("The database file %1 or its log (-wal) was changed or removed by another program "
+                                   "while this workstation had it open. The workstation closed without copying its "
+                                   "log into the file: the saves made since the database last copied it may be "
+                                   "missing.")
+                        .arg(QFileInfo(m_settings.sqlitePath).absoluteFilePath()));
 }
 
 }  // namespace hotel

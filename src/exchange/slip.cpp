@@ -164,7 +164,7 @@ OlderEntryResult saveOlderEntry(Database& db, const OlderEntryData& d, const Cle
         Transaction t(db);
         const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
         // The exchange on the day the clerk picked, an earlier one too.
-        const PastDayWrite pickedDay(db, today, PastDayRight::OlderExchangeEntry, d.date);
+        const PastDayWrite pickedDay(db, today, PastDayKey<PastDayRight::OlderExchangeEntry>(), d.date);
         const QString slipNo = slipNumberText(db.nextNumber(kSeries, kLargest));
         // The report totals by description, so the row carries the code's.
         const QString description =

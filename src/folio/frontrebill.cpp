@@ -109,7 +109,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
         // Such a line is rebilled on its own day: its transfer to a room
         // posts the receiving folio's line on it; the audit row is the
         // business date's.
-        const PastDayWrite ownDate(db, today, PastDayRight::FrontOfficeRebill, date);
+        const PastDayWrite ownDate(db, today, PastDayKey<PastDayRight::FrontOfficeRebill>(), date);
         const QString billno = line.text("billno").trimmed();
         const int room = int(line.integer("roomno"));
         const Money amount = line.money("credit");

@@ -310,8 +310,9 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
         // With the date right the line may be dated a day before the
         // business date: the line alone is written on it, the log and the
         // audit row on the business date.
-        const PastDayWrite lineDate(db, today, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate,
-                                    c.date);
+        const PastDayWrite lineDate = c.openOnly
+                                          ? PastDayWrite(db, today, PastDayKey<PastDayRight::ServiceModify>(), c.date)
+                                          : PastDayWrite(db, today, PastDayKey<PastDayRight::OlderServiceUpdate>(), c.date);
         const QString dmy = QStringLiteral("dd-MMM-yyyy");
         writeEditLog(db,
                      QStringLiteral("date, time, SerDate, itemid, roomno, ammount, credit, service, tax, sname, "
@@ -384,8 +385,9 @@ CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const Lin
             return;
         }
         // The re-coded line on the date the correction gives it, as the update.
-        const PastDayWrite lineDate(db, today, c.openOnly ? PastDayRight::ServiceModify : PastDayRight::OlderServiceUpdate,
-                                    c.date);
+        const PastDayWrite lineDate = c.openOnly
+                                          ? PastDayWrite(db, today, PastDayKey<PastDayRight::ServiceModify>(), c.date)
+                                          : PastDayWrite(db, today, PastDayKey<PastDayRight::OlderServiceUpdate>(), c.date);
         changeLines(db, *k.line,
                     QStringLiteral("roomno = ?, billno = ?, ammount = ?, service = ?, tax = ?, date = ?, "
                                    "trbillno = ?, Sname = ?, scode = ?, TRno = ?"),

@@ -245,7 +245,7 @@ int moveAdvances(Database& db, const HeldBusinessDate& today, const ClerkContext
     select << orderP << cardP << roomP << guestName << clerk.shiftId;
     // Each advance goes on the folio on the day it was taken: the days from
     // the first advance's to the business date's.
-    const PastDayWrite ownDays(db, today, PastDayRight::AdvancesMoved, moved.date("first"), today.date());
+    const PastDayWrite ownDays(db, today, PastDayKey<PastDayRight::AdvancesMoved>(), moved.date("first"), today.date());
     folio::postLinesFrom(
         db,
         {{QStringLiteral("itemid"),

@@ -466,7 +466,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
         // settled row holds it; the audit row on the business date.
         std::optional<PastDayWrite> ownDate;
         if (x.settledDay == in.billDate)
-            ownDate.emplace(db, today, PastDayRight::Rebill, in.billDate);
+            ownDate.emplace(db, today, PastDayKey<PastDayRight::Rebill>(), in.billDate);
         if (!readWhatIsPosted(x) || !findFolioLine(x))
             return;
         removeEarlier(x);

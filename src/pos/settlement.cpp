@@ -746,7 +746,7 @@ bool writeSettledRows(Run& x)
 // tips in a line of their own. A stay no longer in house is refused
 // (RoomNotInHouse), and one that takes no postings at a desk that honours
 // the mark (NoPosting).
-bool postToRoom(Run& x)
+bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
 {
     const Settlement& s = x.s;
     const Desk& d = x.d;
@@ -777,7 +777,7 @@ bool postToRoom(Run& x)
     // on its own date, as its lines hold it, and only its folio lines are.
     std::optional<PastDayWrite> billDate;
     if (h.day == s.date)
-        billDate.emplace(x.db, *x.day, PastDayRight::EarlierBillToRoom, s.date);
+        billDate.emplace(x.db, *x.day, key, s.date);
     folio::postLine(x.db, line);
     if (s.tips > Money()) {
         Row tips = line;
@@ -853,7 +853,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         Transaction t(db);
         if (!holdBill(x) || !readHeldBill(x) || !linesAsPriced(x) || !takeWhatIsDue(x)
             || !headerOfUnpreviewedBill(x) || !linkAdvance(x)
-            || !writeSettledRows(x) || (route.toRoom && !postToRoom(x)))
+            || !writeSettledRows(x) || (route.toRoom && !postToRoom(x, PastDayKey<PastDayRight::EarlierBillToRoom>())))
             return;
         writeMoneyReceipt(x);
         markBill(x);

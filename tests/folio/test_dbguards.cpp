@@ -202,7 +202,7 @@ TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
     const auto takes = [&](PastDayRight why, const QString& table, const QString& column, const QDate& day) {
         Transaction t(database());
         const HeldBusinessDate held = businessDateForSave(database(), today);
-        const PastDayWrite w(database(), held, why, closed);
+        const PastDayWrite w = test::PastDayWriteForTests::open(database(), held, why, closed);
         EXPECT_TRUE(w.open());
         const auto [sql, values] = insertOf(table, column, day, ++n);
         try {
@@ -238,7 +238,7 @@ TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
         Transaction t(database());
         const HeldBusinessDate held = businessDateForSave(database(), today);
         {
-            const PastDayWrite w(database(), held, PastDayRight::ServiceModify, closed);
+            const PastDayWrite w = test::PastDayWriteForTests::open(database(), held, PastDayRight::ServiceModify, closed);
             const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
             database().exec(line, params(lineValues));
             const auto [audit, auditValues] = insertOf("tblAudit", "fldDate", closed, ++n);
@@ -250,7 +250,7 @@ TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
         Transaction t(database());
         const HeldBusinessDate held = businessDateForSave(database(), today);
         {
-            const PastDayWrite w(database(), held, PastDayRight::ServiceModify, closed);
+            const PastDayWrite w = test::PastDayWriteForTests::open(database(), held, PastDayRight::ServiceModify, closed);
             const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
             database().exec(line, params(lineValues));
         }
@@ -262,8 +262,8 @@ TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
         Transaction t(database());
         const HeldBusinessDate held = businessDateForSave(database(), today);
         // The business date and later need no permit: none is opened.
-        EXPECT_FALSE(PastDayWrite(database(), held, PastDayRight::Rebill, today).open());
-        const PastDayWrite w(database(), held, PastDayRight::AdvancesMoved, earlier, today.addDays(5));
+        EXPECT_FALSE(test::PastDayWriteForTests::open(database(), held, PastDayRight::Rebill, today).open());
+        const PastDayWrite w = test::PastDayWriteForTests::open(database(), held, PastDayRight::AdvancesMoved, earlier, today.addDays(5));
         EXPECT_EQ(w.from(), earlier);
         EXPECT_EQ(w.to(), closed);
         const auto [line, lineValues] = insertOf("s1", "date", closed, ++n);
@@ -284,7 +284,7 @@ TEST_F(DbGuards, APastDayPermitLetsThroughOnlyItsOwnTablesOnItsOwnDaysWhileOpen)
     }
     {
         Transaction t(database());
-        EXPECT_THROW(PastDayWrite(database(), *kept, PastDayRight::Rebill, closed), std::logic_error);
+        EXPECT_THROW(test::PastDayWriteForTests::open(database(), *kept, PastDayRight::Rebill, closed), std::logic_error);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE date = ?", {closed}), 1);
     if (database().backend() == Backend::SQLite) {

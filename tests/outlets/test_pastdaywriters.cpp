@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <functional>
+#include <type_traits>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -43,26 +44,34 @@ const QDate kToday{2024, 3, 30};
 const QDate kClosed{2024, 3, 29};
 const QDate kAdvanceDay{2024, 3, 20};
 
-// Every construction of a past-day permit in the program's sources, made at
-// once or put in place later (an optional one emplaced): the file (from
-// src/) and the rights it names.
+// Every right's key the program's sources make, or name a step to take
+// one (PastDayKey<PastDayRight::...>), and every naming of the tests' own
+// opener: the file (from src/) and the right.
+// The compiler already lets only the writers a right names make its key;
+// this is the second line, against a key made by a way the friends of its
+// class do not see.
 QSet<QString> permitsInTheSources()
 {
     QSet<QString> found;
     const QString root = QStringLiteral(HOTEL_SOURCE_DIR "/src");
-    static const QRegularExpression construction(QStringLiteral("(?:PastDayWrite\\s+\\w+\\s*\\(|\\.emplace\\s*\\()([^;]*PastDayRight::[^;]*)\\)\\s*;"));
-    static const QRegularExpression right(QStringLiteral("PastDayRight::(\\w+)"));
-    QDirIterator it(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    static const QRegularExpression key(
+        QStringLiteral("PastDayKey\\s*<\\s*PastDayRight::(\\w+)\\s*>|\\b(PastDayWriteForTests)\\b"));
+    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        const QString file = QDir(root).relativeFilePath(path);
+        // The keys' own declarations.
+        if (file == QLatin1String("core/businessdate.h"))
+            continue;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(f.readAll());
-        const QString file = QDir(root).relativeFilePath(path);
-        for (auto m = construction.globalMatch(text); m.hasNext();)
-            for (auto r = right.globalMatch(m.next().captured(1)); r.hasNext();)
-                found << file + QLatin1Char(' ') + r.next().captured(1);
+        // The tests' opener named in the program is found as a right of its own.
+        for (auto m = key.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch k = m.next();
+            found << file + QLatin1Char(' ') + (k.hasCaptured(1) ? k.captured(1) : k.captured(2));
+        }
     }
     return found;
 }
@@ -80,6 +89,24 @@ QString rightWord(PastDayRight r)
     }
     return {};
 }
+
+// Outside a right's writers, here as in any new writer, neither its key
+// nor a permit from the right's value alone can be made, nor one emplaced
+// in an optional: such a writer does not compile.
+template <PastDayRight... R>
+struct KeysOf {
+    static constexpr bool madeOnlyByTheirWriters = ((!std::is_default_constructible_v<PastDayKey<R>>) && ...);
+    static QList<PastDayRight> rights() { return {R...}; }
+};
+using EveryKey = KeysOf<PastDayRight::AdvancesMoved, PastDayRight::Rebill, PastDayRight::ServiceModify,
+                        PastDayRight::OlderServiceUpdate, PastDayRight::FrontOfficeRebill,
+                        PastDayRight::EarlierBillToRoom, PastDayRight::OlderExchangeEntry>;
+static_assert(EveryKey::madeOnlyByTheirWriters);
+static_assert(!std::is_constructible_v<PastDayWrite, Database&, const HeldBusinessDate&, PastDayRight, const QDate&>);
+static_assert(!std::is_constructible_v<PastDayWrite, Database&, const HeldBusinessDate&, PastDayRight, const QDate&,
+                                       const QDate&>);
+static_assert(std::is_constructible_v<PastDayWrite, Database&, const HeldBusinessDate&,
+                                      PastDayKey<PastDayRight::Rebill>, const QDate&>);
 
 class PastDayWriters : public test::DbTest {
 protected:
@@ -405,7 +432,10 @@ TEST_F(PastDayWriters, EveryPermitsWriterHoldsTheDateRefusesAStaleWorkstationAnd
         listed << QString::fromLatin1(w.file) + QLatin1Char(' ') + rightWord(w.right);
     const QSet<QString> found = permitsInTheSources();
     EXPECT_EQ(found, listed);
+    // Every right has its key, which only the writers it names make.
+    EXPECT_EQ(EveryKey::rights().size(), everyPastDayRight().size());
     for (const PastDayRight r : everyPastDayRight()) {
+        EXPECT_TRUE(EveryKey::rights().contains(r)) << rightWord(r).toStdString();
         bool opened = false;
         for (const QString& l : found)
             opened = opened || l.endsWith(QLatin1Char(' ') + rightWord(r));

@@ -427,6 +427,24 @@ QString newFile(const QTemporaryDir& dir)
     return path;
 }
 
+// Five workstations on the file, the desk first, each of which committed
+// two saves, all still in the log; `saved` gets the ten, sorted.
+void tenSavesInTheLog(const QString& path, std::vector<std::unique_ptr<Station>>& stations, QStringList& saved)
+{
+    const QStringList roles = {"desk", "second", "third", "fourth", "fifth"};
+    for (const QString& role : roles) {
+        stations.push_back(std::make_unique<Station>(role, path));
+        ASSERT_EQ(stations.back()->answer(), "open") << stations.back()->said().toStdString();
+    }
+    for (int n = 1; n <= 2; ++n)
+        for (qsizetype i = 0; i < roles.size(); ++i) {
+            ASSERT_EQ(stations[size_t(i)]->ask(QStringLiteral("save %1 %2").arg(roles[i]).arg(n).toUtf8()), "saved");
+            saved << QStringLiteral("%1 %2").arg(roles[i]).arg(n);
+        }
+    saved.sort();
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0) << "the saves are in the log";
+}
+
 class FolderWorkstation : public hotel::test::UiTest {};
 
 }  // namespace
@@ -623,20 +641,9 @@ TEST(FolderWorkstations, TheSavesInALogRemovedUnderTheWorkstationsAreKeptWhenThe
         GTEST_SKIP() << "a workstation starts no others";
     QTemporaryDir dir;
     const QString path = newFile(dir);
-    const QStringList roles = {"desk", "second", "third", "fourth", "fifth"};
     std::vector<std::unique_ptr<Station>> stations;
     QStringList saved;
-    for (const QString& role : roles) {
-        stations.push_back(std::make_unique<Station>(role, path));
-        ASSERT_EQ(stations.back()->answer(), "open") << stations.back()->said().toStdString();
-    }
-    for (int n = 1; n <= 2; ++n)
-        for (qsizetype i = 0; i < roles.size(); ++i) {
-            ASSERT_EQ(stations[size_t(i)]->ask(QStringLiteral("save %1 %2").arg(roles[i]).arg(n).toUtf8()), "saved");
-            saved << QStringLiteral("%1 %2").arg(roles[i]).arg(n);
-        }
-    saved.sort();
-    ASSERT_GT(QFileInfo(path + "-wal").size(), 0) << "the saves are in the log";
+    ASSERT_NO_FATAL_FAILURE(tenSavesInTheLog(path, stations, saved));
     ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
 
     Station& desk = *stations.front();
@@ -651,4 +658,61 @@ TEST(FolderWorkstations, TheSavesInALogRemovedUnderTheWorkstationsAreKeptWhenThe
 
     EXPECT_EQ(Database::open(fileAt(path))->scalar("PRAGMA integrity_check").toString(), "ok");
     EXPECT_EQ(savesIn(path), saved);
+}
+
+// Five workstations commit ten saves, all still in the log; then another
+// program removes the log, and nobody saves again: every workstation exits
+// idle, the desk last, so no save was refused. Each close looks at the files
+// as a save does. A log removed alone is copied into the file, all ten
+// saves with it. A file another program then put under the log's name is
+// left as that program put it, neither copied from nor removed: the index
+// may no longer describe the removed log, which is then copied nowhere.
+// The file is whole in either case.
+TEST(FolderWorkstations, IdleWorkstationsClosingOnARemovedLogKeepItsSavesAndRemoveNoOtherProgramsFile)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    if (!qEnvironmentVariable(kRole).isEmpty())
+        GTEST_SKIP() << "a workstation starts no others";
+    const QByteArray foreign = QByteArray("another program's file, not a log of the database\n").repeated(100);
+    struct Case {
+        const char* what;
+        bool foreignLog;  // another file put under the log's name once it was removed
+        bool savesKept;   // the ten saves are in the file
+    };
+    const Case cases[] = {
+        {"the log removed", false, true},
+        {"the log removed and another file put under its name", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = newFile(dir);
+        std::vector<std::unique_ptr<Station>> stations;
+        QStringList saved;
+        ASSERT_NO_FATAL_FAILURE(tenSavesInTheLog(path, stations, saved));
+
+        ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+        if (c.foreignLog) {
+            QFile f(path + "-wal");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+            ASSERT_EQ(f.write(foreign), foreign.size());
+        }
+        EXPECT_EQ(stations.front()->ask("log"), "gone");
+        for (size_t i = 1; i < stations.size(); ++i)
+            EXPECT_TRUE(stations[i]->quit()) << stations[i]->said().toStdString();
+        EXPECT_TRUE(stations.front()->quit()) << stations.front()->said().toStdString();
+
+        // Read as another program reads it, before any connection opens.
+        if (c.foreignLog) {
+            QFile f(path + "-wal");
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == foreign)
+                << "the other program's file under the log's name changed";
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(path + "-wal")) << "a log was left beside the file";
+        }
+
+        EXPECT_EQ(Database::open(fileAt(path))->scalar("PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(savesIn(path), c.savesKept ? saved : QStringList());
+    }
 }

@@ -15,6 +15,7 @@
 #include "core/schema.h"
 #include "outlets/outlet.h"
 #include "outlets/outletschema.h"
+#include "support/pastdaypermits.h"
 
 #include <atomic>
 #include <tuple>
@@ -134,7 +135,7 @@ struct DaySums : ReportsTest {
     {
         Transaction t(database());
         const HeldBusinessDate held = businessDateForSave(database(), day.addDays(1));
-        const PastDayWrite w(database(), held, PastDayRight::ServiceModify, d);
+        const PastDayWrite w = test::PastDayWriteForTests::open(database(), held, PastDayRight::ServiceModify, d);
         ASSERT_TRUE(w.open());
         write();
         t.commit();

@@ -42,6 +42,21 @@ inline const std::vector<DeclaredPastDayPermit>& declaredPastDayPermits()
     return permits;
 }
 
+// A test that walks the rights, or writes a closed day as one writer would,
+// opens any right by its value: the program's writers open only their own,
+// each with its key (PastDayKey).
+struct PastDayWriteForTests {
+    static PastDayWrite open(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& from,
+                             const QDate& to)
+    {
+        return PastDayWrite(db, held, why, from, to);
+    }
+    static PastDayWrite open(Database& db, const HeldBusinessDate& held, PastDayRight why, const QDate& day)
+    {
+        return PastDayWrite(db, held, why, day, day);
+    }
+};
+
 inline const DeclaredPastDayPermit* declaredPastDayPermit(PastDayRight right)
 {
     for (const DeclaredPastDayPermit& p : declaredPastDayPermits())
