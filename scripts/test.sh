@@ -38,6 +38,10 @@ psql_super() { pg psql -h 127.0.0.1 -p "$PGPORT" -U "$PGSUPER" -v ON_ERROR_STOP=
 # run (tests/support/testdb.h).
 psql_super -d postgres -c "CREATE ROLE hotel LOGIN CREATEDB" -c "CREATE DATABASE hotel_test OWNER hotel"
 psql_super -d hotel_test -c "CREATE EXTENSION citext"
+# What a replica's session does to the rows (its triggers passed by) is one
+# of the ways the kept day sums are tested against; the role may set it here,
+# on the test server alone.
+psql_super -d postgres -c "GRANT SET ON PARAMETER session_replication_role TO hotel"
 
 export HOTEL_TEST_PG_HOST=127.0.0.1 HOTEL_TEST_PG_PORT=$PGPORT HOTEL_TEST_PG_DATABASE=hotel_test HOTEL_TEST_PG_USER=hotel
 ctest --test-dir build --output-on-failure -j"$(jobs)" "$@"
