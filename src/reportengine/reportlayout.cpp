@@ -448,6 +448,9 @@ struct Report {
     std::function<void(QVector<QVariantList>&&)> recycle;  // rows let go, back to whoever made them
     mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
     mutable QVector<PlainFont> plainFonts;
+    mutable double plainHeight = 0;    // a plain row's height and its line's, whatever it holds
+    mutable double plainBottom = 0;
+    bool countOnly = false;            // only the pages' count is wanted: a plain row is placed as its height
     ColumnTyping typing;               // streaming: the column types, decided from the first rows
     bool typingHolds = true;           // and no row taken since types them otherwise
     QVector<bool> headerNeedsEnd;      // per group level: its header reads its group's rows ahead
@@ -585,6 +588,18 @@ bool streamsWith(BandKind kind, AggScope scope)
         return scope == AggScope::Brought;
     }
     return false;
+}
+
+// A band of nothing but columns on one line, shown on every row: a detail
+// band of these is laid out by plainRow.
+bool plainColumns(const Band& band)
+{
+    if (!band.visible.isEmpty() || band.elements.isEmpty())
+        return false;
+    for (const Element& e : band.elements)
+        if ((e.kind != Element::Column && e.kind != Element::AutoColumns) || e.y || !e.visible.isEmpty())
+            return false;
+    return true;
 }
 
 bool templateStreams(const Template& t)
@@ -989,6 +1004,7 @@ public:
     void noteLines(const Band& texts, const Scope& s, bool header, bool asCells) const;
     mutable bool m_noting = false;  // a header's or footer's texts laid out for the exports, also for the table alone
     bool plainRow(const Band& band, const Scope& s, const Emit& out) const;
+    bool plainRowHeight(const Band& band, const Scope& s, const Emit& out) const;
 
 public:
     // Whether the detail band is plain columns, its fonts worked out once.
@@ -1657,22 +1673,25 @@ void Layout::crossTab(const Element& e, const Scope& s, const Emit& out) const
 bool Layout::plainBand(const Band& band, const Report& r) const
 {
     if (r.plainDetail < 0) {
-        bool plain = band.visible.isEmpty() && !band.elements.isEmpty() && !r.columns.isEmpty();
         int specs = 0;
-        for (const Element& e : band.elements) {
-            plain = plain && (e.kind == Element::Column || e.kind == Element::AutoColumns) && !e.y
-                && e.visible.isEmpty();
+        for (const Element& e : band.elements)
             specs += e.kind == Element::Column ? 1 : int(r.data.columns.size());
-        }
-        r.plainDetail = plain && specs == r.columns.size() ? 1 : 0;
+        r.plainDetail = plainColumns(band) && !r.columns.isEmpty() && specs == r.columns.size() ? 1 : 0;
         if (r.plainDetail) {
             // Per column: its font and size, and the height its statement gives it, worked out once.
             r.plainFonts.clear();
+            double height = 0, bottom = 0;
             for (const Element& e : band.elements)
                 for (int k = 0; k < (e.kind == Element::Column ? 1 : r.data.columns.size()); ++k) {
                     const ColumnSpec& c = r.columns[r.plainFonts.size()];
-                    r.plainFonts << PlainFont{c.bold, c.italic, c.size > 0 ? c.size : r.t->fontSize, e.h};
+                    const PlainFont f{c.bold, c.italic, c.size > 0 ? c.size : r.t->fontSize, e.h};
+                    r.plainFonts << f;
+                    const double lh = lineHeight(f.size);
+                    height = qMax(height, f.h.value_or(lh));
+                    bottom = qMax(bottom, lh);
                 }
+            r.plainHeight = height;
+            r.plainBottom = bottom;
         }
     }
     return r.plainDetail == 1;
@@ -1712,6 +1731,8 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     const Report& r = *s.rep;
     if (!plainBand(band, r))
         return false;
+    if (r.countOnly && r.depth == 0)
+        return plainRowHeight(band, s, out);
     const bool toTable = r.table && r.depth == 0;
     // The faces of this thread (a long report may go on on another one),
     // looked up once a row: by bold and italic.
@@ -1754,6 +1775,48 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     b.newPageAfter = band.newPageAfter;
     if (toTable)
         r.table->row(tableRow);
+    out(std::move(b));
+    return true;
+}
+
+// A plain row for the count alone: its height is the band's unless a value
+// sends the row the general way (a text of lines, a growing column too
+// wide), which only a text can, so only texts are made, and only a growing
+// column's is measured. The block's breaks and flags are plainRow's; its
+// items would only be let go with the page, and a one-line row is never
+// split over pages (its one break is its foot), so none is made.
+bool Layout::plainRowHeight(const Band& band, const Scope& s, const Emit& out) const
+{
+    const Report& r = *s.rep;
+    const FontFace* faces[4] = {};
+    for (int k = 0; k < r.columns.size(); ++k) {
+        const ColumnSpec& c = r.columns[k];
+        QVariant made;
+        const QVariant& value = columnValue(c, s, made);
+        const bool fields = c.fields();
+        if (!fields && !c.grow && value.typeId() != QMetaType::QString)
+            continue;
+        const PlainFont& f = r.plainFonts[k];
+        const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
+        if (!known)
+            known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
+        PlainCell cell;
+        if (c.grow) {
+            if (!plainCell(c, f, *known, value, cell))
+                return false;
+            continue;
+        }
+        const QString text = fields ? value.toString() : c.computed() ? shown(value, c.format)
+                                                                      : formatValue(value, c.format);
+        if (text.contains(QLatin1Char('\n')))
+            return false;
+    }
+    Block b;
+    b.breaks << r.plainHeight;
+    b.height = qMax(qMax(r.plainHeight, r.plainBottom), band.height);
+    b.row = s.row;
+    b.newPageBefore = band.newPageBefore;
+    b.newPageAfter = band.newPageAfter;
     out(std::move(b));
     return true;
 }
@@ -2811,6 +2874,8 @@ StreamedLayout::StreamedLayout(const Template& t, const Formulas& formulas, cons
     d->pageCount = pageCount;
 }
 
+void StreamedLayout::countOnly() { d->main.countOnly = true; }
+
 StreamedLayout::~StreamedLayout() = default;
 
 bool StreamedLayout::streaming() const { return d->main.streaming; }
@@ -2885,6 +2950,12 @@ void StreamedLayout::setPause(std::function<bool()> pause)
 int StreamedLayout::pages() const { return d->pager ? d->pager->pages() : 0; }
 
 bool streams(const Template& t) { return templateStreams(t); }
+
+bool countsWithoutLayout(const Template& t)
+{
+    const Band* detail = t.band(BandKind::Detail);
+    return detail && plainColumns(*detail);
+}
 
 bool pageCountInFieldsOnly(const Template& t)
 {
@@ -3009,7 +3080,9 @@ struct PagedLayout::Impl : PageSink {
         if (!counted) {
             counted = true;
             if (t.usesPageCount()) {
-                if (pageCountInFieldsOnly(t))
+                // A count worked out from the rows is cheaper than the pages
+                // laid out to count them; otherwise the first pass counts.
+                if (pageCountInFieldsOnly(t) && !countsWithoutLayout(t))
                     countAsLaidOut = true;
                 else
                     count = countPages(t, rows, formulas, subs, printedAt);
@@ -3175,7 +3248,7 @@ int PagedLayout::pagesHeld() const { return int(d->kept.size()); }
 bool PagedLayout::laysOutAsRead() const
 {
     return !d->counted && !d->cursor && d->kept.empty() && templateStreams(d->t) && d->t.usesPageCount()
-        && pageCountInFieldsOnly(d->t);
+        && pageCountInFieldsOnly(d->t) && !countsWithoutLayout(d->t);
 }
 
 void PagedLayout::readColumns(const QStringList& names)
@@ -3312,6 +3385,8 @@ int countPages(const Template& t, const RecordSet& rows, const Formulas& formula
 {
     CountingSink none;
     StreamedLayout layout(t, formulas, subs, printedAt, &none, nullptr, 0);
+    if (countsWithoutLayout(t))
+        layout.countOnly();
     layout.columns(rows.columns(), &rows.rows());
     for (const QVariantList& row : rows.rows())
         layout.row(QVariantList(row));
