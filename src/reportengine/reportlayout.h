@@ -175,6 +175,10 @@ public:
     // The rest of the report (its footers); throws ReportError as layoutReport
     // does. False when a pause (setPause) stopped it first: a later call goes on.
     bool finish();
+    // Only the pages' count is wanted (pages() once finished): a row of a
+    // template that countsWithoutLayout() is placed as its height alone, its
+    // texts not made. The pages handed on hold the other bands only.
+    void countOnly();
     // Asked between rows: while it says true, the layout goes no further (a
     // row still comes in and waits); finish() then returns false.
     void setPause(std::function<bool()> pause);
@@ -305,7 +309,16 @@ private:
 // first.
 bool pageCountInFieldsOnly(const Template& t);
 
-// The pages a report will have, from a pass that keeps nothing.
+// True when the template's detail band is columns on one line, shown on
+// every row (no condition, no placed element, no sub-report): a row's height
+// is then the band's whatever it holds, unless a text of it holds lines or a
+// growing column's text is wider than its box, and its page count can be
+// worked out from the rows and the other bands without making its texts.
+bool countsWithoutLayout(const Template& t);
+
+// The pages a report will have, from a pass that keeps nothing (one that
+// makes no row's texts when the template countsWithoutLayout()); exactly
+// the pages its layout has.
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs = {},
                const QDateTime& printedAt = QDateTime::currentDateTime());
 

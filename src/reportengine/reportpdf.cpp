@@ -312,6 +312,10 @@ struct Font {
 
 }  // namespace
 
+namespace {
+constexpr size_t kPagesBeforeThread = 16;
+}  // namespace
+
 struct PdfWriter::Impl {
     ~Impl() { stop(); }
 
@@ -351,16 +355,34 @@ struct PdfWriter::Impl {
     // with the other thread's allocations.
     std::vector<QVector<ReportItem>> done;
 
+    // The first pages are held rather than written: a file of no more
+    // pages than this (about a thousand rows of a list) is written at its
+    // end on the caller's thread, where a thread of its own saved nothing;
+    // past them the thread starts and writes the held pages first.
+    std::deque<Job> held;
+    size_t queueLimit = 4;  // pages queued at most: more while the held ones are written
     void enqueue(Job&& job)
     {
+        if (!running && job.kind == Job::Page && held.size() < kPagesBeforeThread) {
+            held.push_back(std::move(job));
+            return;
+        }
         if (!running) {
             running = true;
+            {
+                // The caller goes on while the thread catches up with them.
+                std::lock_guard<std::mutex> l(lock);
+                for (Job& h : held)
+                    jobs.push_back(std::move(h));
+                queueLimit = jobs.size() + 4;
+            }
+            held.clear();
             worker = std::thread([this] { work(); });
         }
         std::vector<QVector<ReportItem>> written;
         {
             std::unique_lock<std::mutex> l(lock);
-            room.wait(l, [&] { return jobs.size() < 4; });
+            room.wait(l, [&] { return jobs.size() < queueLimit; });
             jobs.push_back(std::move(job));
             written.swap(done);
             ready.notify_one();
@@ -375,6 +397,7 @@ struct PdfWriter::Impl {
                 ready.wait(l, [&] { return !jobs.empty(); });
                 job = std::move(jobs.front());
                 jobs.pop_front();
+                queueLimit = std::max<size_t>(4, queueLimit - 1);
                 room.notify_one();
             }
             try {
@@ -395,8 +418,10 @@ struct PdfWriter::Impl {
     }
     void stop(Job::Kind how = Job::Abandon)
     {
-        if (!running)
+        if (!running) {
+            held.clear();
             return;
+        }
         enqueue(Job{{}, {}, how});
         worker.join();
         running = false;
@@ -784,9 +809,19 @@ void PdfWriter::finish()
     if (w.running) {
         w.stop(Impl::Job::Complete);
     } else {
-        // No page came: one blank page, written here.
-        w.writePage({}, QSizeF(210, 297));
-        w.writeEnd();
+        // The pages held, written here (no page: one blank page).
+        try {
+            if (w.held.empty())
+                w.writePage({}, QSizeF(210, 297));
+            for (const Impl::Job& job : w.held)
+                w.writePage(job.items, job.size, job.countToCome);
+            w.held.clear();
+            w.writeEnd();
+        } catch (...) {
+            w.held.clear();
+            w.dropFonts();
+            throw;
+        }
         w.dropFonts();
     }
     if (w.error)

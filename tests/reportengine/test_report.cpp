@@ -97,13 +97,14 @@ public:
         QTextStream(&f) << text;
     }
     // Three thousand charges and their report rptCounted.rpt (the pages
-    // counted at the head of each, the charges' number at the end): a
+    // counted at the head of each, the charges' number at the end, a rule
+    // under each charge, so that its count takes its pages laid out): a
     // request for all of them, by room.
     ReportRequest countedCharges()
     {
         addCharges(3000, 3000);
         write("rptCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
-                                "band detail\n  columns auto\nband report-footer\n  text \"{count} charges\"\n");
+                                "band detail\n  columns auto\n  line\nband report-footer\n  text \"{count} charges\"\n");
         ReportRequest r;
         r.templateName = "rptCounted.rpt";
         r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
@@ -953,7 +954,7 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
     countedCharges();
     write("rptCountedFixed.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
                                  "band detail\n  column roomno \"Room\" w=20\n  column day \"Day\" w=30\n"
-                                 "  column amount \"Amount\" w=30 align=right\n");
+                                 "  column amount \"Amount\" w=30 align=right\n  line\n");
     write("rptDeepCounted.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\nband detail\n"
                                 "  column roomno\n  subreport rptDeepCounted.rpt visible=\"$roomno > 5000\"\n");
     struct Case {
@@ -1071,6 +1072,34 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
 // A preview printed again whose count comes in while its page paints: the
 // label, fixed at the size of the longest it says, lays nothing out again,
 // and is drawn once, with the count, where the window shows it.
+// A list of one line a row has its pages counted from its rows once they
+// are read: its first page shows with the whole count, and no page but the
+// first is laid out for it.
+TEST_F(ReportTest, AListOfOneLineARowShowsItsCountWithItsFirstPage)
+{
+    addCharges(3000, 3000);
+    write("rptCountedList.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
+                                "band detail\n  columns auto\nband report-footer\n  text \"{count} charges\"\n");
+    ReportRequest r;
+    r.templateName = "rptCountedList.rpt";
+    r.selection = "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno";
+    r.destination = Destination::None;
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    const ReportDocument whole = lastDocument();
+    ASSERT_GE(whole.pageCount(), 40);
+    r.destination = Destination::Preview;
+    ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+    ASSERT_EQ(openPreviews().size(), 1);
+    frmReportPreview* p = openPreviews().first();
+    EXPECT_FALSE(p->countToCome());
+    EXPECT_TRUE(p->complete());
+    EXPECT_EQ(p->lblPage->text(), QString("Page 1 of %1").arg(whole.pageCount()));
+    EXPECT_EQ(p->report().pagesHeld(), 1);
+    EXPECT_EQ(p->report().pageText(0), whole.pageText(0));
+    EXPECT_EQ(p->report().pageText(whole.pageCount() - 1), whole.pageText(whole.pageCount() - 1));
+    closePreviews();
+}
+
 TEST_F(ReportTest, APreviewPrintedAgainDrawsItsLabelOnceWithTheCountThatCameDuringItsPaint)
 {
     ReportRequest r = countedCharges();

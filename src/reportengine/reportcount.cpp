@@ -1,0 +1,87 @@
+// The count: the pages a report will have, from a pass that places every
+// band as its layout does but makes no text of a plain detail row, whose
+// height is the band's whatever it holds.
+
+#include "reportengine/reportlayoutparts.h"
+
+namespace hotel::report {
+
+namespace detail {
+
+// A plain row for the count alone: its height is the band's unless a value
+// sends the row the general way (a text of lines, a growing column too
+// wide), which only a text can, so only texts are made, and only a growing
+// column's is measured. The block's breaks and flags are plainRow's; its
+// items would only be let go with the page, and a one-line row is never
+// split over pages (its one break is its foot), so none is made.
+bool Layout::plainRowHeight(const Band& band, const Scope& s, const Emit& out) const
+{
+    const Report& r = *s.rep;
+    const FontFace* faces[4] = {};
+    for (int k = 0; k < r.columns.size(); ++k) {
+        const ColumnSpec& c = r.columns[k];
+        QVariant made;
+        const QVariant& value = columnValue(c, s, made);
+        const bool fields = c.fields();
+        if (!fields && !c.grow && value.typeId() != QMetaType::QString)
+            continue;
+        const PlainFont& f = r.plainFonts[k];
+        const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
+        if (!known)
+            known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
+        PlainCell cell;
+        if (c.grow) {
+            if (!plainCell(c, f, *known, value, cell))
+                return false;
+            continue;
+        }
+        const QString text = fields ? value.toString() : c.computed() ? shown(value, c.format)
+                                                                      : formatValue(value, c.format);
+        if (text.contains(QLatin1Char('\n')))
+            return false;
+    }
+    Block b;
+    b.breaks << r.plainHeight;
+    b.height = qMax(qMax(r.plainHeight, r.plainBottom), band.height);
+    b.row = s.row;
+    b.newPageBefore = band.newPageBefore;
+    b.newPageAfter = band.newPageAfter;
+    out(std::move(b));
+    return true;
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+namespace {
+
+class CountingSink : public PageSink {
+public:
+    void page(ReportPage&&, int, int) override {}
+};
+
+}  // namespace
+
+bool countsWithoutLayout(const Template& t)
+{
+    const Band* detail = t.band(BandKind::Detail);
+    return detail && plainColumns(*detail);
+}
+
+
+int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+               const QDateTime& printedAt)
+{
+    CountingSink none;
+    StreamedLayout layout(t, formulas, subs, printedAt, &none, nullptr, 0);
+    if (countsWithoutLayout(t))
+        layout.countOnly();
+    layout.columns(rows.columns(), &rows.rows());
+    for (const QVariantList& row : rows.rows())
+        layout.row(QVariantList(row));
+    layout.finish();
+    return layout.pages();
+}
+
+}  // namespace hotel::report

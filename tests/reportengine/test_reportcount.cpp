@@ -1,0 +1,164 @@
+// A report whose detail is one line of columns has its pages counted without
+// its rows' texts made (countsWithoutLayout, countPages): the count is the
+// one its laid-out pages give, over every shipped template that qualifies
+// and over the breaks a count must follow (groups, page bands, a page filled
+// exactly, no row, a text of lines, a growing text that wraps).
+
+#include "reportengine/reportlayout.h"
+#include "reportengine/reporttemplate.h"
+
+#include <QDir>
+#include <QHash>
+#include <gtest/gtest.h>
+
+using namespace hotel;
+using namespace hotel::report;
+
+namespace {
+
+const QDateTime kPrinted(QDate(2026, 12, 31), QTime(21, 30));
+
+int laidOutPages(const Template& t, const RecordSet& rows, const SubResolver& subs = {})
+{
+    return layoutReport(t, rows, {}, subs, kPrinted).pageCount();
+}
+
+// Rows of the given columns whose values change every few rows, each column
+// at its own pace (so that each group breaks now and then), with a long text
+// of words every eleventh row (a growing column wraps it) and a text of two
+// lines every seventeenth.
+RecordSet changingRows(const QStringList& columns, int count)
+{
+    QVector<QVariantList> rows;
+    for (int i = 0; i < count; ++i) {
+        QVariantList row;
+        for (int c = 0; c < columns.size(); ++c) {
+            const int step = i / (3 + c % 5);
+            if (i % 17 == 9 && c % 2 == 0)
+                row << QStringLiteral("first line %1\nsecond line").arg(step);
+            else if (i % 11 == 5)
+                row << QStringLiteral("a long text of words that no narrow column holds on one line, %1").arg(step);
+            else if (c % 3 == 1)
+                row << double(step) * 1234.5;
+            else
+                row << QStringLiteral("value %1").arg(step);
+        }
+        rows << row;
+    }
+    return RecordSet(columns, rows);
+}
+
+}  // namespace
+
+TEST(ReportCount, EveryShippedTemplateThatQualifiesCountsAsItsLayout)
+{
+    const QDir folder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    const QStringList files = folder.entryList({QStringLiteral("*.rpt")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    QHash<QString, Template> all;
+    for (const QString& f : files)
+        all.insert(f.toLower(), loadTemplate(folder.filePath(f)));
+    const RecordSet subRows = changingRows({QStringLiteral("roomno"), QStringLiteral("gname")}, 3);
+    const SubResolver subs = [&](const QString& name) {
+        SubSource s;
+        const auto it = all.find(name.toLower());
+        s.tmpl = it == all.end() ? nullptr : &*it;
+        s.rows = &subRows;
+        return s;
+    };
+    QStringList qualifying;
+    for (const QString& f : files) {
+        const Template& t = all[f.toLower()];
+        if (!countsWithoutLayout(t))
+            continue;
+        qualifying << f;
+        QStringList columns = t.columnsRead();
+        columns.removeAll(QStringLiteral("*"));
+        if (columns.isEmpty())
+            columns << QStringLiteral("a") << QStringLiteral("b");
+        for (int n : {0, 1, 37, 250}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 rows").arg(f).arg(n).toStdString());
+            const RecordSet rows = changingRows(columns, n);
+            EXPECT_EQ(countPages(t, rows, {}, subs, kPrinted), laidOutPages(t, rows, subs));
+        }
+    }
+    // The lists counted for the police and the front desk are among them.
+    for (const char* f : {"rptPoliceReport.rpt", "rptPoliceReportLocal.rpt", "rptPeskGuestList.rpt",
+                          "rptDailyGuestListWithOutRate.rpt"})
+        EXPECT_TRUE(qualifying.contains(QString::fromLatin1(f))) << f;
+}
+
+TEST(ReportCount, TheCountFollowsEveryBreakOfTheLayout)
+{
+    // Each template is counted and laid out over every row count from 0 to
+    // 130, so that the counts where a page is filled exactly and the row
+    // after it are among them.
+    const QString page = QStringLiteral("page A5 portrait\nmargins 8 70 8 70\nfont \"DejaVu Sans\" 8\n");
+    struct Case {
+        const char* name;
+        QString bands;
+    };
+    const QVector<Case> cases = {
+        {"detail alone", "band detail\n  column a w=20\n  column b w=30 align=right\n"},
+        {"page header and footer with the count",
+         "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  row\n  captions\n  line\n"
+         "band detail\n  column a w=20\n  column b w=30\n"
+         "band page-footer\n  line\n  text \"Printed {PrintDate}\"\n"},
+        {"a fixed row height and a band height",
+         "band detail height=6\n  column a w=20 h=3\n  column b w=30\n"},
+        {"a group with header and footer",
+         "group g\nband group-header g\n  text \"Group {$g}\" bold\n  row\n"
+         "band detail\n  column a w=20\n  column b w=30\n"
+         "band group-footer g\n  totals \"Total\"\n  line\n"
+         "band page-footer\n  text \"{PageNumber}/{PageCount}\"\n"},
+        {"a new page for each group",
+         "group g asis\nband group-header g newpage-before\n  text \"{$g}\"\n  row\n"
+         "band detail\n  column a w=20\n  column b w=30\n"},
+        {"a new page after each row", "band detail newpage-after\n  column a w=20\n"},
+        {"report header and footer",
+         "band report-header\n  text \"HEAD\" size=20\n  row gap=30\n"
+         "band detail\n  column a w=20\n  column b w=30\n"
+         "band report-footer\n  text \"Rows: {count}\"\n  row gap=40\n  text \"end\"\n"},
+        {"growing columns", "band detail\n  column a w=12 grow\n  column b w=30\n  column c w=14 grow\n"},
+        {"fields and a computed column",
+         "band detail\n  column \"{$a} {$c}\" \"Name\" w=25\n  column \"=trim($a & ' ' & $c)\" \"Both\" w=25 grow\n"},
+    };
+    for (const Case& c : cases) {
+        const Template t = parseTemplate(page + c.bands, QStringLiteral("count.rpt"));
+        ASSERT_TRUE(countsWithoutLayout(t)) << c.name;
+        for (int n = 0; n <= 130; ++n) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 rows").arg(QString::fromLatin1(c.name)).arg(n).toStdString());
+            QVector<QVariantList> rows;
+            for (int i = 0; i < n; ++i)
+                rows << QVariantList{i % 23 == 4 ? QStringLiteral("two\nlines") : QStringLiteral("row %1").arg(i),
+                                     double(i) * 10.25,
+                                     i % 9 == 2 ? QStringLiteral("a long text that wraps in a narrow column")
+                                                : QStringLiteral("c"),
+                                     QStringLiteral("group %1").arg(i / 12)};
+            const RecordSet set({"a", "b", "c", "g"}, rows);
+            ASSERT_EQ(countPages(t, set, {}, {}, kPrinted), laidOutPages(t, set));
+        }
+    }
+}
+
+TEST(ReportCount, OnlyADetailOfPlainColumnsIsCountedWithoutItsTexts)
+{
+    struct Case {
+        const char* name;
+        const char* detail;
+        bool counts;
+    };
+    const QVector<Case> cases = {
+        {"columns", "band detail\n  column a\n  column b\n", true},
+        {"automatic columns", "band detail\n  columns auto\n", true},
+        {"a text", "band detail\n  column a\n  text \"{$b}\"\n", false},
+        {"a second line", "band detail\n  column a\n  row\n  column b\n", false},
+        {"a condition on the band", "band detail visible=\"$a <> ''\"\n  column a\n", false},
+        {"a condition on a column", "band detail\n  column a visible=\"$a <> ''\"\n", false},
+        {"a placed column", "band detail\n  column a y=2\n", false},
+        {"no detail", "band report-header\n  text \"x\"\n", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(countsWithoutLayout(parseTemplate(QString::fromLatin1(c.detail), QStringLiteral("c.rpt"))), c.counts)
+            << c.name;
+}
