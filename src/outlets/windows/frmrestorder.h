@@ -136,6 +136,7 @@ public:
     void cbocharge_Click();
     void cbocharge_LostFocus();
     void cboRoomNo_Click();
+    void forgetRoomsGuest();          // the room box emptied
     void cmdSave_Click();             // "&Bill Receive"
     void cmdRef_Click();
     void cmdClose_Click();
@@ -192,6 +193,7 @@ private:
     QString m_orderServiceCode;
     QString m_menuPickText;
     QString m_selectedPayMode;
+    QString m_roomsGuest, m_roomsCompany;  // what the room's look-up last wrote into the guest name and company
     QString m_payModeSetUp;       // the pay mode the tab was last set up for: its text committed again changes nothing
     int m_challanCounter = 0;
     qint64 m_selectedLine = 0;
