@@ -128,6 +128,7 @@ public:
     void cmdMembershipID_Click();
     void cmdService_Click();
     void cmdVAT_Click();
+    void priceAtTakenRates();         // the bill priced at the rates Ser. and VAT took
     void cmdBillPrintDont_Click();
     QString untakenRatesText() const;  // the rates typed and not taken, said before Process
     void cmdpreview_Click();

@@ -619,12 +619,23 @@ void OrderWindow::txtMembershipID_KeyPress()
     txtBeverageDis->setText(rs.money(1).toString());
 }
 
+// A rate taken by "&Ser." or "&VAT" prices the bill at once: the Net Amount
+// and the Amount show the bill at the rates taken, not the figure of the
+// last Process, and the settlement takes the same figures. The discount
+// rate stays the one Process worked out.
+void OrderWindow::priceAtTakenRates()
+{
+    m_bill.serVat(m_bill.DiscountRate, m_outlet.bills.decimals);
+    showState();
+}
+
 void OrderWindow::cmdService_Click()
 {
     const std::optional<Money> service = typedMoney(txtService);
     if (!service)
         return;
     m_bill.SerPercent = *service;
+    priceAtTakenRates();
     m_serVatMode = QStringLiteral("Add Service");
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
@@ -639,6 +650,7 @@ void OrderWindow::cmdVAT_Click()
     if (!vat)
         return;
     m_bill.VatPercent = *vat;
+    priceAtTakenRates();
     m_serVatMode = QStringLiteral("Add Govt. VAT");
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
