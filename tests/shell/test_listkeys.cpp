@@ -75,6 +75,9 @@ protected:
             test::addRoom(database(), {.no = room});
             test::addStay(database(), {.room = room});
         }
+        // Two waiters whose names share their start, for the waiter lists.
+        database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
+        database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(2, 'RANA')");
     }
 };
 
