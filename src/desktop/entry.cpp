@@ -141,9 +141,37 @@ void watch(QWidget* w)
     }
 }
 
+// Set on a box while a key the clerk typed into it is delivered: what the
+// box's text becomes then is the clerk's, also where the box's completer
+// writes it (a list's inline completion, "1" becoming "101" with "01"
+// selected, sets the text as the program would).
+const char* kKeyed = "hotelEntryKeyed";
+
 // A placeholder the program wrote into a box while the box has the focus
 // (setText, not the clerk's typing, which marks the box modified).
-bool writtenWhileFocused(const QLineEdit* e) { return e && e->hasFocus() && !e->isModified() && holdsPlaceholder(e); }
+bool writtenWhileFocused(const QLineEdit* e)
+{
+    return e && e->hasFocus() && !e->isModified() && !e->property(kKeyed).toBool() && holdsPlaceholder(e);
+}
+
+// The box a key typed into `o` writes into: a line box, or an editable
+// list's own line.
+QLineEdit* typedInto(QObject* o)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        return e;
+    if (auto* c = qobject_cast<QComboBox*>(o); c && c->isEditable())
+        return c->lineEdit();
+    return nullptr;
+}
+
+// A key that types a character (not Enter, Tab or Escape, whose handlers
+// may write the program's own text into the box).
+bool typesCharacter(const QKeyEvent* k)
+{
+    const QString t = k->text();
+    return !t.isEmpty() && t.at(0).isPrint() && !isEnterKey(k->key());
+}
 
 // Selects a text the program writes into a box that already has the focus
 // (a quantity's "1" after an item is picked from a list), as entering the
@@ -175,12 +203,22 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* ev) override
     {
+        if (ev->type() == QEvent::KeyPress && o->isWidgetType()) {
+            // Marked until the key's delivery is done: the mark is taken
+            // off once the event loop runs again.
+            if (QLineEdit* e = typedInto(o); e && typesCharacter(static_cast<QKeyEvent*>(ev))) {
+                e->setProperty(kKeyed, true);
+                QPointer<QLineEdit> box = e;
+                QTimer::singleShot(0, e, [box] {
+                    if (box)
+                        box->setProperty(kKeyed, QVariant());
+                });
+            }
+            return false;
+        }
         if (ev->type() != QEvent::FocusIn || !o->isWidgetType())
             return false;
-        QLineEdit* e = qobject_cast<QLineEdit*>(o);
-        if (!e)
-            if (auto* c = qobject_cast<QComboBox*>(o); c && c->isEditable())
-                e = c->lineEdit();
+        QLineEdit* e = typedInto(o);
         if (!e)
             return false;
         selectWhenWritten(e);

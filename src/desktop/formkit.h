@@ -32,6 +32,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -553,6 +554,43 @@ QMetaObject::Connection onSignal(S* sender, Signal signal, H handler, Qt::Connec
 {
     return onSignal(sender, signal, static_cast<QObject*>(sender), std::move(handler), type);
 }
+
+// The handler runs when an entry of the list is picked: clicked in its open
+// list or reached by the arrow keys. An editable list also reports a typed
+// text that names an entry as picked once the text is committed (Enter, or
+// the focus leaving the box); that is typing, not a pick, and runs nothing.
+namespace formkit {
+inline void onPick(QComboBox* c, std::function<void()> f)
+{
+    // Set while the box commits its typed text: from the focus leaving or
+    // Enter reaching it until the event loop runs again.
+    auto committing = std::make_shared<bool>(false);
+    const auto mark = [c, committing] {
+        *committing = true;
+        QTimer::singleShot(0, c, [committing] { *committing = false; });
+    };
+    EventHook::install(
+        c, QEvent::FocusOut,
+        [mark](QEvent* e) {
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+                mark();
+            return false;
+        },
+        asField);
+    EventHook::install(
+        c, QEvent::KeyPress,
+        [mark](QEvent* e) {
+            if (isEnter(static_cast<QKeyEvent*>(e)))
+                mark();
+            return false;
+        },
+        asField);
+    onSignal(c, &QComboBox::activated, c, [committing, f = std::move(f)] {
+        if (!*committing)
+            f();
+    });
+}
+}  // namespace formkit
 
 // `f` runs once the event loop is back (as a zero timer would run it), for
 // as long as `context` lives, guarded like any handler: what it throws never

@@ -66,8 +66,9 @@ pos::OrderForm describeGiftShopOrderForm()
                       {"txtItemCode", "Insert the (Item Code)...!!!", "txtItemCode"},
                       {"txtPAX", "Insert the (Staff Id)...!!!", "txtPAX"}};
     f.lineRequired += pos::itemBoxesRequired();
-    f.focusTinted = {"txtTableNo",         "txtPAX",         "txtItemCode",   "txtOrderItemName", "txtOredrQty",
-                     "txtOrderRate",       "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"};
+    f.focusTinted = {"txtTableNo",   "txtWaiterNo",        "txtPAX",       "txtItemCode",
+                     "txtOrderItemName", "txtOredrQty",    "txtOrderRate", "txtOrderTotalPrice",
+                     "txtOrderTime", "txtOrderBillNo",     "txtOrderKotNo", "txtPrTableNo"};
     f.enterMoves = {{"txtWaiterNo", "txtItemCode"},      {"txtPAX", "txtOrderItemName"},
                     {"txtItemCode", "txtOredrQty"},      {"txtOrderItemName", "txtOredrQty"},
                     {"txtOredrQty", "txtOrderRate"},     {"txtOrderRate", "txtOrderKotNo"}};

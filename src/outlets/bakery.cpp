@@ -60,6 +60,7 @@ Outlet describeBakery()
     // ---- tables: the split and the table change of its own
     required(o.tables).changeWindow = QStringLiteral("frmTableChangeB");
     required(o.tables).waiterByName = false;
+    required(o.tables).waiterListed = false;
     required(o.tables).splitTable = QStringLiteral("salesSeperatorB");
     required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplitB");
     required(o.tables).orderSplitWindow = required(o.tables).splitWindow;

@@ -78,6 +78,7 @@ Outlet describeFineDining()
                                          QStringLiteral("rptRest_KOT_Room_Kallum.rpt")};
     required(o.tables).changeWindow = QStringLiteral("frmTableChangeR");
     required(o.tables).waiterByName = false;
+    required(o.tables).waiterListed = false;
     // Its "&Bill Split" opens the main restaurant's split, on the main
     // restaurant's lines.
     required(o.tables).splitWindow.clear();

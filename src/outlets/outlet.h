@@ -81,6 +81,8 @@ struct Tables {
     static constexpr const char* partName = "tables";
     QString changeWindow;           // the table change: "frmTableChange"
     bool waiterByName = true;       // the waiter box takes tblWaiter.Name (false: the number)
+    bool waiterListed = true;       // "Waiter Id" is an editable list of every waiter (false: a text box,
+                                    //   the id typed, nothing offered or completed)
     QString splitTable;             // the split's working rows: "salesSeperator"
     QString splitWindow;            // the outlet's own split window; empty: none
     QString orderSplitWindow;       // the split window its order form's "&Bill Split" opens

@@ -140,7 +140,10 @@ pos::OrderForm describeSpaOrderForm()
     f.enterMoves = {{"txtWaiterNo", "txtPAX"},           {"txtPAX", "txtItemCode"},
                     {"txtItemCode", "txtOrderItemName"}, {"txtOrderItemName", "txtOredrQty"},
                     {"txtOrderTime", "txtOrderRate"},    {"txtOrderRate", "txtOrderKotNo"},
-                    {"txtOrderKotNo", "txtOrderItemName"}, {"txtAmount", "cboPay"}};
+                    {"txtOrderKotNo", "txtOrderItemName"}};
+    // Enter in the Amount moves on as Tab does: the list is still disabled
+    // then, and leaving the box opens it and gives it the focus.
+    f.enterActsAsTab = {"txtAmount"};
     f.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount"), QStringLiteral("C/In Time")};
     f.pendingRows = 21;
     f.gridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",

@@ -192,6 +192,38 @@ TEST_P(BillTab, ProcessShowsThePayableAndABillNeverPreviewedIsReceived)
 // counted as it was charged: it takes the header a preview would have
 // written, so the desk's posting view carries its service charge and VAT
 // (they read 0 and 0 without it).
+// "Don't Add", then each rate typed and taken by its button: the Net Amount
+// and the Amount show the bill at the rates taken at once, before Process
+// or a preview prices it again, and a bill received then is received for
+// that figure.
+TEST_P(BillTab, TheRatesSerAndVatTakeShowInTheNetAtOnce)
+{
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    recallAndProcess(w, "5");
+    w.cmdBillPrintDont_Click();
+    struct Step {
+        const char* what;
+        QLineEdit* box;
+        void (OrderWindow::*take)();
+        const char* rate;
+        qint64 net;  // 1000 at 10 % service, then 15 % VAT on it
+    };
+    const Step steps[] = {{"Ser.", w.txtService, &OrderWindow::cmdService_Click, "10", 1100},
+                          {"VAT", w.txtVAT, &OrderWindow::cmdVAT_Click, "15", 1265}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.box->setText(QString::fromLatin1(st.rate));
+        (w.*st.take)();
+        EXPECT_EQ(w.txtnet->text(), formatBillAmount(outlet(), Money::fromTaka(st.net)));
+        EXPECT_EQ(w.txtAmount->text(), formatBillAmount(outlet(), Money::fromTaka(st.net)));
+    }
+    prompts.clear();
+    payBy(w, "Cash");
+    ASSERT_EQ(settledRows(bill), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(settledAmount(bill), Money::fromTaka(1265));
+}
+
 TEST_P(BillTab, ABillReceivedWithoutAPreviewPostsItsServiceChargeAndVat)
 {
     const qint64 bill = order("5", "1000");

@@ -276,13 +276,16 @@ TEST_F(FineDiningWindow, StaffSalesHalvesTheFoodOnlyWhenChosenAtOk)
     EXPECT_EQ(w.bill().FoodDiscount, Money::fromTaka(300));
 }
 
-// The order-type box left by a click into the waiter list: the meal chooser
-// comes up alone, the list's pop-up that the same click opened closes again.
+// The order-type box left by a click into the waiter box: the meal chooser
+// comes up alone. Fine dining's and the pool bar's waiter box is a text box:
+// the click opens no pop-up there; a list's pop-up that the same click
+// opened would close again.
 TEST_F(FineDiningWindow, TheMealChooserComesUpWithoutTheWaiterListsPopUp)
 {
     for (const char* key : {"finedining", "poolbar"}) {
         SCOPED_TRACE(key);
         const Outlet& o = outletOf(key);
+        const bool listed = required(o.tables).waiterListed;
         auto* w = openWindow<OrderWindow>(o.orders.window);
         ASSERT_NE(w, nullptr);
         w->window()->show();
@@ -291,7 +294,7 @@ TEST_F(FineDiningWindow, TheMealChooserComesUpWithoutTheWaiterListsPopUp)
         w->txtTableNo_KeyPress();
         w->txtWaiterNo->setEnabled(true);
         w->txtWaiterNo->showPopup();
-        ASSERT_TRUE(w->txtWaiterNo->view()->isVisible());
+        ASSERT_EQ(w->txtWaiterNo->view()->isVisible(), listed);
         w->txtOrderTime_LostFocus();
         QApplication::processEvents();
         QPointer<frmRestaurantModule> chooser = w->openMealChooser();

@@ -85,8 +85,8 @@ const std::vector<DeskRow>& desks()
          []() -> const pos::Desk& { return giftshop::giftShopDesk(); },
          []() -> const pos::OrderForm& { return giftshop::giftShopOrderForm(); },
          QColor(192, 192, 255),
-         {"txtTableNo", "txtPAX", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderRate",
-          "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"},
+         {"txtTableNo", "txtWaiterNo", "txtPAX", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderRate",
+          "txtOrderTotalPrice", "txtOrderTime", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"},
          {"Room", "Amount"},
          99,
          "Quantity",
@@ -147,7 +147,7 @@ TEST_F(DeskOrderWindows, EachDesksOrderBoxesTakeItsOwnColourWhileFocused)
         QApplication::setActiveWindow(w->window());
         for (const QString& name : row.tinted) {
             SCOPED_TRACE(name.toStdString());
-            auto* box = w->findChild<QLineEdit*>(name);
+            auto* box = w->findChild<QWidget*>(name);  // a text box or a list
             ASSERT_NE(box, nullptr);
             bringForward(w, box);
             box->setEnabled(true);

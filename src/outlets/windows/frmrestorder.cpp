@@ -45,6 +45,21 @@ namespace hotel {
 
 using namespace outlets;
 
+namespace {
+
+// A waiter box that is a text box: the id is typed, no list is offered,
+// opened or completed. It stays a combo box for the window's code, which
+// reads and writes an outlet's waiter box one way whichever it is.
+class WaiterIdBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {}
+};
+
+bool waiterListed(const Outlet& o) { return !o.tables || required(o.tables).waiterListed; }
+
+}  // namespace
+
 const QString kMessage = QStringLiteral("Message");
 const QString kWarning = QStringLiteral("Warning");
 
@@ -103,7 +118,14 @@ void OrderWindow::buildOrderTab(QWidget* tab)
             for (const QString& meal : outlets::mealPeriods())
                 terminalTexts << outlets::orderTypeText(type, meal);
     textfit::fitTexts(txtOrderTime, terminalTexts);
-    txtWaiterNo = combo("txtWaiterNo");
+    if (waiterListed(m_outlet)) {
+        txtWaiterNo = combo("txtWaiterNo");
+    } else {
+        txtWaiterNo = formkit::make<WaiterIdBox>(tab, "txtWaiterNo");
+        txtWaiterNo->setEditable(true);
+        txtWaiterNo->setCompleter(nullptr);
+        txtWaiterNo->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
+    }
     txtPAX = edit("txtPAX");
     txtOrderBillNo = edit("txtOrderBillNo");
     txtOrderKotNo = edit("txtOrderKotNo");
@@ -377,11 +399,13 @@ void OrderWindow::prcFillLists()
     box(cboBankCheque, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
         {m_outlet.multiChequeSet});
-    if (!m_outlet.tables || required(m_outlet.tables).waiterByName)
-        fill(txtWaiterNo, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
-    else
-        fill(txtWaiterNo, QStringLiteral("SELECT waiterno FROM tblWaiter ORDER BY waiterno"));
-    txtWaiterNo->setCurrentIndex(-1);
+    if (waiterListed(m_outlet)) {
+        if (!m_outlet.tables || required(m_outlet.tables).waiterByName)
+            fill(txtWaiterNo, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
+        else
+            fill(txtWaiterNo, QStringLiteral("SELECT waiterno FROM tblWaiter ORDER BY waiterno"));
+        txtWaiterNo->setCurrentIndex(-1);
+    }
 }
 
 void OrderWindow::prcBillPending()

@@ -128,6 +128,7 @@ public:
     void cmdMembershipID_Click();
     void cmdService_Click();
     void cmdVAT_Click();
+    void priceAtTakenRates();         // the bill priced at the rates Ser. and VAT took
     void cmdBillPrintDont_Click();
     QString untakenRatesText() const;  // the rates typed and not taken, said before Process
     void cmdpreview_Click();
@@ -136,6 +137,7 @@ public:
     void cbocharge_Click();
     void cbocharge_LostFocus();
     void cboRoomNo_Click();
+    void forgetRoomsGuest();          // the room box emptied
     void cmdSave_Click();             // "&Bill Receive"
     void cmdRef_Click();
     void cmdClose_Click();
@@ -192,6 +194,7 @@ private:
     QString m_orderServiceCode;
     QString m_menuPickText;
     QString m_selectedPayMode;
+    QString m_roomsGuest, m_roomsCompany;  // what the room's look-up last wrote into the guest name and company
     QString m_payModeSetUp;       // the pay mode the tab was last set up for: its text committed again changes nothing
     int m_challanCounter = 0;
     qint64 m_selectedLine = 0;

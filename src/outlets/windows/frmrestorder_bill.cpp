@@ -340,9 +340,13 @@ void OrderWindow::wireBillTab()
         cmdpreview->setFocus();
     }, formkit::asField);
     formkit::onLeave(cbocharge, guard(&OrderWindow::cbocharge_LostFocus), formkit::asField);
-    onSignal(cboRoomNo, &QComboBox::activated, this, guard(&OrderWindow::cboRoomNo_Click));
+    // A room picked from the list is looked up; a typed one only where the
+    // outlet looks it up as typed (leaving the box is no pick).
+    formkit::onPick(cboRoomNo, guard(&OrderWindow::cboRoomNo_Click));
     // A room typed digit by digit is looked up once its third character is in.
     onSignal(cboRoomNo, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (text.trimmed().isEmpty())
+            return forgetRoomsGuest();
         if (m_outlet.billTab.roomLookupAsTyped && text.size() == 3)
             ui::guarded([this] { cboRoomNo_Click(); });
     });
@@ -615,12 +619,23 @@ void OrderWindow::txtMembershipID_KeyPress()
     txtBeverageDis->setText(rs.money(1).toString());
 }
 
+// A rate taken by "&Ser." or "&VAT" prices the bill at once: the Net Amount
+// and the Amount show the bill at the rates taken, not the figure of the
+// last Process, and the settlement takes the same figures. The discount
+// rate stays the one Process worked out.
+void OrderWindow::priceAtTakenRates()
+{
+    m_bill.serVat(m_bill.DiscountRate, m_outlet.bills.decimals);
+    showState();
+}
+
 void OrderWindow::cmdService_Click()
 {
     const std::optional<Money> service = typedMoney(txtService);
     if (!service)
         return;
     m_bill.SerPercent = *service;
+    priceAtTakenRates();
     m_serVatMode = QStringLiteral("Add Service");
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
@@ -635,6 +650,7 @@ void OrderWindow::cmdVAT_Click()
     if (!vat)
         return;
     m_bill.VatPercent = *vat;
+    priceAtTakenRates();
     m_serVatMode = QStringLiteral("Add Govt. VAT");
     cmdBillPrintDont->setEnabled(false);
     cmdBillPrint->setEnabled(true);
@@ -903,11 +919,28 @@ void OrderWindow::cboRoomNo_Click()
     // finds no row leaves its box as it was.
     const RecordSet stay =
         db().query(QStringLiteral("SELECT Nameco FROM Master WHERE gust = 1 AND roomno = ? LIMIT 1"), {*room});
-    if (!stay.isEmpty())
+    if (!stay.isEmpty()) {
         cboCompany->setEditText(stay.text("Nameco"));
+        m_roomsCompany = cboCompany->currentText();
+    }
     const RoomGuests guests = roomGuests(db(), int(*room));
-    if (guests.found)
+    if (guests.found) {
         txtGuestName->setText(guests.names);
+        m_roomsGuest = txtGuestName->text();
+    }
+}
+
+// The room box emptied: the guest and company its look-up wrote go with it
+// (a table's receipt would name a guest the table never had); a name or
+// company the cashier typed since stays.
+void OrderWindow::forgetRoomsGuest()
+{
+    if (!m_roomsGuest.isEmpty() && txtGuestName->text() == m_roomsGuest)
+        txtGuestName->clear();
+    if (!m_roomsCompany.isEmpty() && cboCompany->currentText() == m_roomsCompany)
+        cboCompany->setEditText(QString());
+    m_roomsGuest.clear();
+    m_roomsCompany.clear();
 }
 
 // ---- the settlement

@@ -1,0 +1,136 @@
+// The SPA's payment keys as a cashier's hands press them once Process has
+// priced a bill: Enter in the full Amount moves on as Tab does, and leaving
+// the box opens the Pay Mode list and gives it the focus; a mode then picked
+// from the list, by the keys or by the mouse, and confirmed with Enter
+// readies "Bill &Receive" and moves there.
+
+#include "spafixture.h"
+
+#include "spa/windows/frmspaorder.h"
+#include "support/windowtest.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace hotel;
+
+namespace {
+
+void pumpEvents()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+}  // namespace
+
+class SpaPayKeys : public SpaTest {
+protected:
+    // Room 101's bill of one treatment, priced by Ok and Process; the focus
+    // in the Amount Process filled.
+    frmSPAOrder& priced()
+    {
+        frmSPAOrder& f = test::openForm<frmSPAOrder>();
+        f.activateWindow();
+        QApplication::setActiveWindow(f.window());
+        pumpEvents();
+        f.cmdNewtable_Click();
+        f.txtTableNo->setText("101");
+        f.txtTableNo_KeyPress();
+        f.txtWaiterNo->setText("7");
+        f.txtWaiterNo_LostFocus();
+        f.txtPAX->setText("1");
+        f.txtOrderTime->setCurrentText("10:30");
+        f.txtItemCode->setText("S01");
+        f.txtItemCode_LostFocus();
+        f.txtOredrQty->setText("1");
+        f.txtOredrQty_LostFocus();
+        f.txtOrderKotNo_LostFocus();
+        f.Pesk->setCurrentIndex(1);
+        f.txtPrTableNo->setText("101");
+        f.txtPrTableNo_KeyPress();
+        f.cmdOk_Click();
+        f.cmdBillPrint_Click();
+        // The bill's preview closed: the form in front again, as Process
+        // leaves it. The preview window took the focus from the Amount here,
+        // whose leave opened the list; the cashier meets it still closed.
+        report::closePreviews();
+        f.activateWindow();
+        QApplication::setActiveWindow(f.window());
+        pumpEvents();
+        f.cboPay->setEnabled(false);
+        f.cmdSave->setEnabled(false);
+        prompts.clear();
+        return f;
+    }
+};
+
+TEST_F(SpaPayKeys, EnterInTheFullAmountOpensThePayModeList)
+{
+    frmSPAOrder& f = priced();
+    ASSERT_TRUE(f.txtAmount->isEnabled());
+    f.txtAmount->setFocus();
+    pumpEvents();
+    ASSERT_TRUE(f.txtAmount->hasFocus());
+    EXPECT_FALSE(f.cboPay->isEnabled());
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    pumpEvents();
+    EXPECT_TRUE(f.cboPay->isEnabled());
+    EXPECT_TRUE(f.cboPay->hasFocus());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+}
+
+TEST_F(SpaPayKeys, AModePickedFromTheListAndConfirmedWithEnterReadiesBillReceive)
+{
+    // How the list is opened, and how the mode is picked in it.
+    enum class Way { Keys, Mouse, MouseThenEnter };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Keys, "opened by its key, picked by Enter"},
+        {Way::Mouse, "opened and picked by the mouse"},
+        {Way::MouseThenEnter, "opened by the mouse, picked by Enter"},
+    };
+    for (const auto& [way, how] : ways) {
+        SCOPED_TRACE(how);
+        frmSPAOrder& f = priced();
+        f.txtAmount->setFocus();
+        pumpEvents();
+        QTest::keyClick(f.txtAmount, Qt::Key_Return);
+        pumpEvents();
+        ASSERT_TRUE(f.cboPay->hasFocus());
+        const int cash = f.cboPay->findText("Cash");
+        ASSERT_GE(cash, 0);
+        if (way == Way::Keys)
+            QTest::keyClick(f.cboPay, Qt::Key_F4);
+        else
+            QTest::mouseClick(f.cboPay, Qt::LeftButton);
+        pumpEvents();
+        QAbstractItemView* list = f.cboPay->view();
+        ASSERT_TRUE(list->isVisible());
+        if (way == Way::Mouse) {
+            // The open list takes a click once past the double-click
+            // interval of the click that opened it.
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            const QRect r = list->visualRect(list->model()->index(cash, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        } else {
+            list->setCurrentIndex(list->model()->index(cash, 0));
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        pumpEvents();
+        EXPECT_EQ(f.cboPay->currentText(), "Cash");
+        EXPECT_FALSE(f.cmdSave->isEnabled());  // a pick waits for Enter
+        ASSERT_TRUE(f.cboPay->hasFocus());
+        QTest::keyClick(f.cboPay, Qt::Key_Return);
+        pumpEvents();
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+        forms::unloadAll();
+        pumpEvents();
+    }
+}
