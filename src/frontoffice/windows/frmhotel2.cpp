@@ -98,14 +98,7 @@ void selectFirst(QComboBox* c)
         c->setCurrentIndex(0);
 }
 
-void paint(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+void paint(QWidget* w, const QColor& c) { entry::paintGround(w, c, true); }
 
 void grey(QWidget* w) { paint(w, entry::focusColour()); }
 void white(QWidget* w) { paint(w, Qt::white); }
