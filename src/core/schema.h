@@ -133,6 +133,10 @@ const std::vector<Module>& modules();
 // database on which a module is recorded above the newest version this program
 // knows is refused, with both versions in the message.
 void upgrade(Database& db);
+// The same, telling `saying` the name of each module as its versions begin to
+// be applied (the start says so while a database of an older program is
+// brought up to date); a database already up to date tells it nothing.
+void upgrade(Database& db, const std::function<void(const QString& module)>& saying);
 
 // The database's own refusals, made from the registered modules' tables: a
 // trigger on each table with business-day columns and on each table with

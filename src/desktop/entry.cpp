@@ -36,13 +36,7 @@ const char* kOffered = "hotelEntryOffered";
 const char* kTypedKindName = "hotelTypedKind";
 const char* kClerkText = "hotelEntryClerkText";
 
-void paint(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+void paint(QWidget* w, const QColor& c) { paintGround(w, c); }
 
 void doLeave(QWidget* w)
 {
@@ -825,6 +819,18 @@ QList<QWidget*> emptyFields(const QList<QWidget*>& fields)
 }
 
 QColor focusColour() { return QColor(192, 192, 192); }
+
+void paintGround(QWidget* w, const QColor& c, bool face)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Base, c);
+        if (face)
+            p.setColor(g, QPalette::Button, c);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 

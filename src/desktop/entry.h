@@ -21,6 +21,11 @@ class QLineEdit;
 namespace hotel::entry {
 
 QColor focusColour();  // 192,192,192
+// Colours a box's ground (with `face`, a list's button face too) while it is
+// enabled. Disabled, it is drawn as every disabled box is: a save that
+// disables its form with a box still grey from the focus would otherwise
+// leave grey disabled text on grey, a box that looks empty.
+void paintGround(QWidget* w, const QColor& c, bool face = false);
 
 // The Enter test every window uses: Return on the main keys or Enter on the
 // number pad.

@@ -102,9 +102,10 @@ void fillDues(Database& db, SubRoomDues& d)
                    Money::fromSql(sums.at(i, "charges")).roundToPoisa() - Money::fromSql(sums.at(i, "credits")).roundToPoisa());
     Money total;
     for (int r : d.subRooms) {
-        // A sub room without an open line ends the scan: nothing is shown.
+        // A sub room without an open line owes nothing; the scan goes on to
+        // the next, so that a room owing after it is still listed.
         if (!due.contains(r))
-            return;
+            continue;
         if (due.value(r) >= Money::fromTaka(1)) {
             d.dues.push_back(GroupRoomBalance{r, due.value(r)});
             total += due.value(r);

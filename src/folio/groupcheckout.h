@@ -49,7 +49,7 @@ struct SubRoomDues {
     bool masterFound = false;        // false: "No Group Record Found"
     QVector<int> subRooms;           // every active sub room, as the group lists them
     QVector<GroupRoomBalance> dues;  // the dues of 1 Taka or more, in that order
-    bool show = false;               // the dues' whole-Taka total is 1 or more and every sub room has lines
+    bool show = false;               // the dues' whole-Taka total is 1 or more
     bool checkInGroup = false;       // the group is the check-in's (Master.DD), no GroupMaster row
 };
 SubRoomDues subRoomDues(Database& db, int masterRoom);

@@ -382,6 +382,34 @@ TEST_F(AccountWindows, TheHubOpensTheGuestLedgerWithOneKindShown)
     EXPECT_EQ(report::lastRequest().templateName, "rptGuestLedger.rpt");
 }
 
+// The guest ledger's date box is the closed day "Previous" prints: it shows
+// only beside that choice, so the day the clerk sees beside the button is
+// the day the report says it is as on.
+TEST_F(AccountWindows, TheGuestLedgersDateShowsOnlyWithTheDayItPrints)
+{
+    struct Case {
+        const char* what;
+        bool previous;
+        bool dateShown;
+        const char* asOn;
+    } cases[] = {
+        {"as it opens: the current day", false, false, "As on 17-Dec-2026"},
+        {"the closed day", true, true, "As on 16-Dec-2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmGuestLedger& g = hotel::test::openForm<frmGuestLedger>();
+        if (c.previous)
+            g.OptionPrevious->click();
+        EXPECT_EQ(g.dtpFirst->isVisibleTo(&g), c.dateShown);
+        EXPECT_EQ(g.dtpFirst->text(), "16-Dec-2026");
+        g.cmdpreview_Click();
+        EXPECT_TRUE(report::lastDocument().text().contains(c.asOn)) << report::lastDocument().text().toStdString();
+        report::closePreviews();
+        forms::unloadAll();
+    }
+}
+
 TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheGrid)
 {
     addUser("CLERK", "pw", "Cashier");

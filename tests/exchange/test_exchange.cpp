@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <thread>
 
 using namespace hotel;
@@ -410,10 +411,13 @@ TEST_F(Exchange, TheReportFormHandsTheTotalsAndHoldsLastDateUnderSingle)
 // shows no product and no message while he types (it showed a failure box
 // at every key); leaving the box refuses it naming Total BDT and its bound,
 // the box left keeps the focus, marked, and the save refuses it too. A figure
-// past its own box's bound is refused by that box's reader at the save.
+// past its own box's bound is refused by that box's reader, naming the box,
+// as the box is left and again at the save.
 TEST_F(Exchange, AFigureWhoseTakaIsPastTotalBdtsBoundIsRefusedNamingItNotAtEveryKey)
 {
     const QString total = QStringLiteral("Total BDT (Tk.) must be a number from 0 to 999999999999 ...!!!");
+    const QString rate = QStringLiteral("Currency Rate (Tk.) must be a number from 0 to 999999999999.99 ...!!!");
+    const QString amount = QStringLiteral("Amount $ must be a number from 0 to 999999999999.99 ...!!!");
     struct Case {
         const char* what;
         bool rate;          // typed into Currency Rate, else into Amount $
@@ -422,14 +426,11 @@ TEST_F(Exchange, AFigureWhoseTakaIsPastTotalBdtsBoundIsRefusedNamingItNotAtEvery
         QString onLeave;    // what leaving the box says; empty: nothing
         QString onSave;
     } cases[] = {
-        {"a rate past its bound", true, "99999999999999", "100", {},
-         "Currency Rate (Tk.) must be a number from 0 to 999999999999.99 ...!!!"},
+        {"a rate past its bound", true, "99999999999999", "100", rate, rate},
         {"a rate whose Taka is past", true, "99999999999", "100", total, total},
-        {"an amount past its bound", false, "99999999999999", "84.25", {},
-         "Amount $ must be a number from 0 to 999999999999.99 ...!!!"},
+        {"an amount past its bound", false, "99999999999999", "84.25", amount, amount},
         {"the largest amount", false, "999999999999.99", "84.25", total, total},
-        {"one past the largest", false, "1000000000000.00", "84.25", {},
-         "Amount $ must be a number from 0 to 999999999999.99 ...!!!"},
+        {"one past the largest", false, "1000000000000.00", "84.25", amount, amount},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -481,6 +482,61 @@ TEST_F(Exchange, AFigureWhoseTakaIsPastTotalBdtsBoundIsRefusedNamingItNotAtEvery
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"One record is saved...!!!"}) << prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT TotalTaka FROM CurrencyEntry")).toString(), "999999999999");
+}
+
+// The slip's foreign amount typed key by key, then left (Enter moves to the
+// remarks): a figure past the box's own bound is refused as it is left,
+// naming the box and its bound, the box keeping the focus, marked, and what
+// was typed; a figure within it whose Taka is past the Taka's bound is
+// refused naming that box. Nothing is said while he types, and the save
+// refuses the same again.
+TEST_F(Exchange, TheSlipRefusesAForeignAmountPastItsBoundAsTheBoxIsLeft)
+{
+    const QString own = QStringLiteral("Foreign Currency Amount 1 must be a number from 0 to 999999999999.99 ...!!!");
+    const QString taka = QStringLiteral("Currency in Bangladeshi Taka must be a number from 0 to 999999999999 ...!!!");
+    struct Case {
+        const char* what;
+        const char* typed;
+        QString said;  // on leaving and at the save; empty: nothing
+        const char* takaShown;
+    } cases[] = {
+        {"fourteen digits", "99999999999999", own, ""},
+        {"one past the largest", "1000000000000.00", own, ""},
+        {"the largest, its Taka past", "999999999999.99", taka, ""},
+        {"an amount within both", "100", {}, "10425"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+        QApplication::setActiveWindow(f.window());
+        f.cmdNew_Click();
+        f.txtGuestName->setPlainText("JOHN SMITH");
+        f.cboCountrName->setEditText("UNITED KINGDOM");
+        f.cboCurrencyName[0]->setCurrentIndex(f.cboCurrencyName[0]->findText("Pound"));
+        f.cboCurrencyName_Click(1);
+        QLineEdit* box = f.txtFoAmount[0];
+        box->setFocus();
+        QApplication::processEvents();
+        prompts.clear();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), c.typed);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), c.said.isEmpty() ? QStringList() : QStringList{c.said})
+            << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(f.txtCuAmount[0]->text(), c.takaShown);
+        EXPECT_EQ(box->text(), c.typed);
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_TRUE(entry::isMarkedRefused(box));
+            prompts.clear();
+            f.cmdSave_Click();
+            EXPECT_EQ(prompts.texts(), QStringList{c.said}) << prompts.texts().join(" | ").toStdString();
+        }
+        forms::unloadAll();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
 }
 
 TEST_F(Exchange, TheOlderEntryStoresNamedColumnsOfItsOwnSlipAndAnAuditRow)

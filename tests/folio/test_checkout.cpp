@@ -451,6 +451,72 @@ TEST_F(CheckOutTab, AGroupMastersCheckOutListsTheSubRoomsDuesFirst)
                                     "group window (Group Function, \"Group Check-Out\").");
 }
 
+// The group check-out of a master room whose first sub room has no folio
+// line: the scan goes past it, so the due of the room after it is listed and
+// the master waits, with a line of its own or without. Once nothing is due,
+// a master without a line is refused in the group window's words, and the
+// rooms of the group are not said to stay in house beside that refusal.
+TEST_F(CheckOutTab, ASubRoomWithoutLinesHidesNoDueOfTheRoomsAfterIt)
+{
+    const QString dues = QStringLiteral("Group Sub Room  Due: frmGroupSubDue");
+    struct Case {
+        const char* what;
+        int master;          // its sub rooms are the next two
+        bool masterLine;     // the master has a settled line of its own
+        bool subSettled;     // the second sub room has paid its 1,265
+        QStringList listed;  // the dues list, room:due
+        QStringList shown;   // every window and message shown, title: text
+        bool masterLeaves;
+    } cases[] = {
+        {"master without a line, a due behind a room without lines", 201, false, false, {"203:1265.00"}, {dues}, false},
+        {"master with a line, the same due", 301, true, false, {"303:1265.00"}, {dues}, false},
+        {"nothing due, master without a line", 401, false, true, {},
+         {"Warning: Room can not check out without any service ... !!!"}, false},
+        {"nothing due, master settled", 501, true, true, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int m = c.master;
+        for (int room : {m, m + 1, m + 2})
+            addGuestRoom(room);
+        database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest) VALUES(?, ?, 1)", {m, m});
+        database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest) VALUES(?, ?, 1), (?, ?, 1)",
+                        {m, m + 1, m, m + 2});
+        if (c.masterLine) {
+            postToFolio(database(), clerk(), charge(m, "SR002", "TRANS", "100"));
+            postToFolio(database(), clerk(), pay(m, "Cash", "SP004", "100"));
+        }
+        postToFolio(database(), clerk(), charge(m + 2, "SR002", "TRANS", "1000", "100", "165"));
+        if (c.subSettled)
+            postToFolio(database(), clerk(), pay(m + 2, "Cash", "SP004", "1265"));
+        frmservice& f = service();
+        f.SSTab1->setCurrentIndex(2);
+        enter(f.Text29, "groupout");
+        enter(f.txtrrr, QString::number(m));
+        QStringList listed;
+        prompts.clear();
+        prompts.onDialog([&](QDialog& d) {
+            auto* grid = d.findChild<QTableWidget*>();
+            for (int r = 0; grid && r < grid->rowCount() && grid->item(r, 1); ++r)
+                listed << grid->item(r, 1)->text() + QLatin1Char(':') + grid->item(r, 2)->text();
+            return int(QDialog::Rejected);
+        });
+        f.cmdCheckOut->click();
+        EXPECT_EQ(listed, c.listed);
+        QStringList shown;
+        for (const auto& p : prompts.shown())
+            shown << p.title + QStringLiteral(": ") + p.text;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {m}), c.masterLeaves ? 0 : 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Guest = 1 AND RoomNo = ?", {m}), c.masterLeaves ? 0 : 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (?, ?)", {m + 1, m + 2}), 2);
+        // The note that the other rooms stay in house comes with the master
+        // leaving, never with a refusal.
+        EXPECT_EQ(f.lblSubroom->isVisibleTo(&f), c.masterLeaves);
+        forms::unloadAll();
+    }
+}
+
 // A three-room group checked out from the check-out tab as a clerk does it:
 // the dues list names the way on, a room taken from it (Enter or a double
 // click) comes to the posting tab looked up with its due, "Payment Receive"

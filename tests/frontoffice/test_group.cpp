@@ -239,6 +239,8 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
     f.cmdSave_Click();
     EXPECT_EQ(prompts.shown().first().text, "The room 102 already checkedin, please select again...");
     EXPECT_EQ(prompts.shown().first().title, "Waring");
+    // Rooms the sheet supplied were checked in with the master: the plain word.
+    EXPECT_EQ(prompts.texts().filter("Record has been saved successfully"), QStringList{"Record has been saved successfully"});
     Database& d = database();
     RecordSet m = d.query("SELECT roomno, gtype, DD, taka, Total, dis, discount, room, rate FROM Master "
                           "WHERE lname = 'SMITH' ORDER BY roomno");
@@ -263,13 +265,23 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = 'DELUXE'"), 3 * 4);
 }
 
-TEST_F(GroupCheckIn, AnEmptySheetSavesTheMasterRoomOnly)
+// A walk-in group, whose other rooms nothing picks, saves its master room
+// alone, and the confirmation says so and how a group is checked in.
+TEST_F(GroupCheckIn, AnEmptySheetSavesTheMasterRoomOnlyAndSaysHowAGroupIsCheckedIn)
 {
     addRoom(101);
     frmhotel2& f = walkIn(101);
     f.Combo2->setCurrentText("GROUP ROOM");
+    prompts.clear();
     f.cmdSave_Click();
-    EXPECT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().last().title, "Cofirmation");
+    EXPECT_EQ(prompts.shown().last().text,
+              "Record has been saved successfully\n\nOnly room 101 is checked in: a walk-in group's other rooms are "
+              "not picked on this form. A group is checked in from its reservation: book its rooms under one "
+              "reservation, type its number into Confirmation No., choose GROUP ROOM and pick the rooms in the list "
+              "that opens. Rooms already in house are made a group in Front Office > Group Guest Update (shown "
+              "through Site Settings, \"Menu items shown\").");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
 }
 

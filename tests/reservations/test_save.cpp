@@ -12,8 +12,11 @@
 #include "core/helpers.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QTest>
 #include <QLabel>
 #include <QImage>
 #include <QPixmap>
@@ -680,4 +683,48 @@ TEST_F(Save, PickingNoCompanyKeepsTheTypedEmailAndContact)
     f.txtCompany->setCurrentIndex(f.txtCompany->findText("ACME LTD"));
     f.txtCompany_Click();
     EXPECT_NE(f.txtCaller->currentText(), "MRS. RAHMAN");
+}
+
+// The pixels of a box drawn in a colour well apart from its ground: its text.
+static int textPixels(QWidget* w)
+{
+    const QImage im = w->grab().toImage();
+    const int ground = qGray(w->palette().color(QPalette::Base).rgb());
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            n += qAbs(qGray(im.pixel(x, y)) - ground) > 60 ? 1 : 0;
+    return n;
+}
+
+// The save disables the form with a box still grey from the focus (the
+// passport number typed and Enter pressed): every box that holds a text
+// after the save shows it, the passport number too, grey disabled text
+// never drawn on the focus's grey.
+TEST_F(Save, EveryBoxShowsWhatItHoldsOnceTheSaveHasDisabledTheForm)
+{
+    addRoom(101);
+    ASSERT_TRUE(windows::open("frmhotel1"));
+    frmhotel1& f = newBooking(0, QDate(2024, 4, 2), 3);
+    pickRoom(f, 101);
+    QApplication::setActiveWindow(f.window());
+    f.txtPassport->clear();
+    f.txtPassport->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(f.txtPassport, "1990123456789");
+    QTest::keyClick(f.txtPassport, Qt::Key_Return);
+    QApplication::processEvents();
+    prompts.answer(ui::Answer::No);
+    f.cmdSave->click();
+    QApplication::processEvents();
+    EXPECT_EQ(text("SELECT PassportNo FROM reseSub"), "1990123456789");
+    EXPECT_EQ(f.txtPassport->text(), "1990123456789");
+    EXPECT_FALSE(f.txtPassport->isEnabled());
+    QStringList blank;
+    // The form's own boxes (a list's or a date's edit is drawn by its owner).
+    for (QLineEdit* e : f.findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+            && e->isVisibleTo(&f) && !e->isEnabled() && !e->text().isEmpty() && textPixels(e) == 0)
+            blank << e->objectName() + QLatin1Char('=') + e->text();
+    EXPECT_TRUE(blank.isEmpty()) << blank.join(QLatin1Char(' ')).toStdString();
 }

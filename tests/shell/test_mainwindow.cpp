@@ -6,6 +6,7 @@
 #include "desktop/animate.h"
 #include "desktop/forms.h"
 #include "desktop/reportpreview.h"
+#include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/sitesettings.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QSet>
+#include <QStatusBar>
 
 // The key path of the window system (exported by Qt Gui): the shortcut
 // override to the focus widget, then the shortcut map. True when a shortcut
@@ -491,6 +493,33 @@ static void pressAlt(QWidget* main, QChar letter)
 // opens it, whose buttons, tabs and labels may take any letter; a letter
 // only a hidden menu has opens nothing. A control keeps a letter no shown
 // menu has: the chart's "&Message" still takes M.
+// A save's quiet note in the status line takes no room from the windows:
+// the line is there from the start, so the reservation form, opened to fit
+// the area, keeps every button whole and uncovered once its save is noted.
+TEST_F(MainWindow, TheStatusLinesNoteCoversNoButtonOfTheWindowInFront)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::setActiveWindow(&m);
+    QApplication::processEvents();
+    ASSERT_TRUE(windows::open("frmhotel1"));
+    QApplication::processEvents();
+    QMdiArea* area = m.mdiArea();
+    const QSize before = area->viewport()->size();
+    ui::statusNote("Saved: reservation 00000001-01");
+    QApplication::processEvents();
+    EXPECT_EQ(m.statusBar()->currentMessage(), "Saved: reservation 00000001-01");
+    EXPECT_EQ(area->viewport()->size(), before);
+    frmhotel1& f = form<frmhotel1>();
+    const QRect room(QPoint(0, 0), area->viewport()->size());
+    QStringList cut;
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&f) && !room.contains(QRect(b->mapTo(area->viewport(), QPoint(0, 0)), b->size())))
+            cut << b->text();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(MainWindow, EveryShownMenuOpensByItsLetterWhicheverWindowIsInFront)
 {
     frmMDIHotel& m = loadWith({}, "Administrator");

@@ -1,4 +1,6 @@
 #include "core/password.h"
+#include "core/schema.h"
+#include "desktop/forms.h"
 #include "reportengine/reportschema.h"
 #include "shell/windows/frmcon.h"
 #include "shell/windows/frmfirststart.h"
@@ -230,10 +232,11 @@ protected:
     shell::Connected start(const std::function<bool()>& firstStart)
     {
         return shell::connectAndPrepare(settings(), firstStart,
-                                        [this](const ConnectionSettings& s, const std::function<void()>& waiting) {
+                                        [this](const ConnectionSettings& s, const std::function<void()>& waiting,
+                                               const std::function<void(const QString&)>& upgrading) {
                                             ++opens;
                                             waiting();
-                                            return shell::openDatabase(s);
+                                            return shell::openDatabase(s, {}, upgrading);
                                         });
     }
     int opens = 0;
@@ -280,6 +283,37 @@ TEST_F(StartSequence, ACancelledFirstStartEndsTheStartWithoutAFailure)
     EXPECT_EQ(opens, 1);
 }
 
+// A database an older program left: while its tables are brought up to date,
+// before the login, the connecting window says so and names what it is
+// doing, painted before the statements run; a database already up to date
+// is told nothing of an upgrade.
+TEST_F(StartSequence, TheConnectingWindowSaysTheDatabaseIsBeingBroughtUpToDate)
+{
+    QString said;
+    int upgrades = 0;
+    schema::registerModule(schema::Module{"olderdemo", {schema::Version{1, {schema::Step(std::function<QString(const Dialect&)>(
+        [&](const Dialect&) {
+            ++upgrades;
+            if (auto* con = static_cast<frmCon*>(forms::findInstance(typeid(frmCon))))
+                said = con->Label1->text();
+            return QString("CREATE TABLE tblOlderDemo(a INTEGER)");
+        }))}}}});
+    struct Unregister {
+        ~Unregister() { schema::registerModule(schema::Module{"olderdemo", {}}); }
+    } leaveTheRegistryAsItWas;
+    setBusinessDate(QDate(2026, 12, 30));
+    shell::Connected c = start([] { return true; });
+    ASSERT_TRUE(c.database) << c.failure.toStdString();
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(said, "Please wait: the database is being brought up to date for this version of the program "
+                    "(olderdemo)......");
+    QStringList told;
+    schema::upgrade(*c.database, [&](const QString& m) { told << m; });
+    EXPECT_TRUE(told.isEmpty()) << told.join(' ').toStdString();
+    EXPECT_EQ(upgrades, 1);
+    G().DbConnection = &database();
+}
+
 // A damaged database file at start: the message names the file, says it is
 // damaged in SQLite's words and where the backups are, instead of pointing
 // at the settings file.
@@ -298,7 +332,9 @@ TEST_F(StartSequence, ADamagedDatabaseFileIsNamedWithWhereItsBackupsAre)
     s.sqlitePath = path;
     const shell::Connected c = shell::connectAndPrepare(
         s, [] { return false; },
-        [](const ConnectionSettings& cs, const std::function<void()>&) { return shell::openDatabase(cs); });
+        [](const ConnectionSettings& cs, const std::function<void()>&, const std::function<void(const QString&)>&) {
+            return shell::openDatabase(cs);
+        });
     G().DbConnection = &database();
     EXPECT_FALSE(c.database);
     EXPECT_EQ(c.failureKind, DbErrorKind::Damaged);

@@ -66,6 +66,9 @@ void frmGuestLedger::Form_Load()
 {
     dtpFirst->setDate(G().BusinessDate.addDays(-1));
     OptionCurrent->setChecked(true);
+    // The date is the closed day "Previous" prints; beside "Current" it showed
+    // the day before the one the report is of.
+    OptionCurrent_Click();
     OptionAllGuestLedger->setChecked(true);
     frameCompany->hide();
 }

@@ -331,8 +331,19 @@ void frmCurrencyToday::txtFoAmount_Change(int line)
 
 void frmCurrencyToday::txtFoAmount_LostFocus(int line)
 {
+    QLineEdit* box = txtFoAmount[line - 1];
     recompute(line);
-    figuresRefused(txtFoAmount[line - 1]);
+    // A figure the box cannot take (past its bound, no amount) is refused as
+    // the clerk leaves the box, naming it, as every typed box is: its Taka
+    // and the total show nothing meanwhile, never the 0 of no figure.
+    if (!box->text().isEmpty() && !entry::typedPeek(box)) {
+        if (!m_refusing) {
+            const QScopedValueRollback once(m_refusing, true);
+            (void)entry::typedValue(box);
+        }
+        return;
+    }
+    figuresRefused(box);
 }
 
 void frmCurrencyToday::prcTotalTaka()

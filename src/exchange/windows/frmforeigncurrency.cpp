@@ -194,15 +194,30 @@ void frmForeignCurrency::txtAmount_LostFocus()
         return;
     }
     recomputeTaka();
-    takaRefused(txtAmount);
+    if (!boxRefused(txtAmount))
+        takaRefused(txtAmount);
 }
 
-// A figure past the box's own bound is refused by its reader at the save,
-// naming the box; one within it, by the product it makes, once it is left.
+// A figure past the box's own bound is refused by its reader once the box is
+// left, naming the box (and again at the save); one within it, by the
+// product it makes.
 void frmForeignCurrency::txtCurrencyRate_LostFocus()
 {
     recomputeTaka();
-    takaRefused(txtCurrencyRate);
+    if (!boxRefused(txtCurrencyRate))
+        takaRefused(txtCurrencyRate);
+}
+
+bool frmForeignCurrency::boxRefused(QLineEdit* box)
+{
+    if (box->text().isEmpty() || entry::typedPeek(box))
+        return false;
+    // Said once: the focus the refusal gives back leaves the other box.
+    if (!refusingTaka) {
+        const QScopedValueRollback once(refusingTaka, true);
+        (void)entry::typedValue(box);
+    }
+    return true;
 }
 
 void frmForeignCurrency::txtRoomNo_Enter()

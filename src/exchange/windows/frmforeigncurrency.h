@@ -58,6 +58,9 @@ public:
     void txtRemarks_LostFocus();
 
 private:
+    // Whether the box left holds a figure its reader refuses (past its
+    // bound): then the reader says so, naming the box.
+    bool boxRefused(QLineEdit* box);
     bool refusingTaka = false;  // while its refusal is shown
     QString refusedFigures;     // the amount and rate it was last shown for
 };

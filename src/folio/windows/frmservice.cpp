@@ -44,12 +44,7 @@ QLineEdit* box(QWidget* parent, bool readOnly = false)
     return e;
 }
 
-void paint(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
+void paint(QWidget* w, const QColor& c) { entry::paintGround(w, c, false); }
 
 
 // VB's IsNumeric for a room box: a number, blanks around it allowed, read by

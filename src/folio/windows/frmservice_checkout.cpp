@@ -238,7 +238,10 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room)
                    ui::Buttons::OkCancel);
         return;
     case CheckOutResult::NoLines:
-        ui::msgBox(QStringLiteral("No folio line found for room no: %1").arg(room), ui::Icon::Information, kTitle);
+        // The group window's words for the same refusal: a stay is checked
+        // out against its open folio.
+        ui::msgBox(QStringLiteral("Room can not check out without any service ... !!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
         return;
     case CheckOutResult::PendingOutlet:
         ui::msgBox(QStringLiteral("%1 bill of room no: %2 is not settled").arg(r.outlet).arg(room),
@@ -259,6 +262,10 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room)
     cmdCheckOut->setEnabled(false);
     cmdHold->setEnabled(false);
     txtrrr->clear();
+    // The group's other rooms stay in house once their master has left: said
+    // only now, never beside a check-out that was refused.
+    lblSubroom->setVisible(CheckOutMode == QLatin1String("Group Check Out") && lstSubroom->count() > 0
+                           && !lblSubroom->text().isEmpty());
     // The check-out shows no box of its own (the final bill comes next, in
     // the duplicate bill window): it says in the status line that it is done.
     ui::statusNote(QStringLiteral("Checked out: room %1").arg(room));
@@ -286,8 +293,9 @@ bool frmservice::groupDuesSettled(int room)
     }
     // The tab checks out the master room alone and closes the group; its
     // other rooms stay in house as stays of their own (and their rent is
-    // posted at the day close), so the list says so rather than standing bare.
-    lblSubroom->setText(stillInHouseText(rooms));
+    // posted at the day close), so the list says so, once the master has
+    // left, rather than standing bare.
+    lblSubroom->setText(rooms.isEmpty() ? QString() : stillInHouseText(rooms));
     lblSubroom->setVisible(false);
     if (d.show) {
         QVector<frmGroupSubDue::Due> dues;
@@ -297,7 +305,6 @@ bool frmservice::groupDuesSettled(int room)
         return false;
     }
     lstSubroom->setVisible(true);
-    lblSubroom->setVisible(!rooms.isEmpty());
     return true;
 }
 

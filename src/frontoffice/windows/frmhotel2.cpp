@@ -98,14 +98,7 @@ void selectFirst(QComboBox* c)
         c->setCurrentIndex(0);
 }
 
-void paint(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+void paint(QWidget* w, const QColor& c) { entry::paintGround(w, c, true); }
 
 void grey(QWidget* w) { paint(w, entry::focusColour()); }
 void white(QWidget* w) { paint(w, Qt::white); }
@@ -1288,6 +1281,17 @@ void frmhotel2::Combo2_LostFocus()
     }
 }
 
+// What the save adds when a walk-in group checked in its master room alone.
+static QString walkInGroupText(int room)
+{
+    return QStringLiteral("Only room %1 is checked in: a walk-in group's other rooms are not picked on this form. A "
+                          "group is checked in from its reservation: book its rooms under one reservation, type its "
+                          "number into Confirmation No., choose GROUP ROOM and pick the rooms in the list that "
+                          "opens. Rooms already in house are made a group in Front Office > Group Guest Update "
+                          "(shown through Site Settings, \"Menu items shown\").")
+        .arg(room);
+}
+
 QString frmhotel2::roomlessLinesText(const QStringList& lines)
 {
     return QStringLiteral("The reservation %1 %2 no room yet. Give each its room in the Reservation window (choose "
@@ -1857,7 +1861,12 @@ void frmhotel2::cmdSave_Click()
     G().CurrentRoomNo = qint16(intSaveRoomNo);
     for (const QString& notice : r.notices)
         ui::msgBox(notice, ui::Icon::Information, QStringLiteral("Waring"));
-    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::Information, QStringLiteral("Cofirmation"));
+    // A walk-in group's other rooms are picked nowhere on this form: the save
+    // says it checked in the master room alone, and how a group is checked in.
+    const bool masterAlone = group && isWalkIn(d.reservationNo) && d.groupEntries.isEmpty();
+    ui::msgBox(QStringLiteral("Record has been saved successfully")
+                   + (masterAlone ? QStringLiteral("\n\n") + walkInGroupText(intSaveRoomNo) : QString()),
+               ui::Icon::Information, QStringLiteral("Cofirmation"));
     Option2->setEnabled(true);
     LockAllTxtBox();
     cmdSave->setEnabled(false);

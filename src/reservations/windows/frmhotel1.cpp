@@ -376,14 +376,7 @@ bool frmhotel1::eventFilter(QObject* o, QEvent* e)
 
 namespace {
 
-void paint(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+void paint(QWidget* w, const QColor& c) { entry::paintGround(w, c, true); }
 
 }  // namespace
 

@@ -28,6 +28,13 @@ void frmCon::Form_Load()
 
 void frmCon::setWaiting() { Label1->setText(QStringLiteral("Please wait while connecting to server and database......")); }
 
+void frmCon::setUpgrading(const QString& module)
+{
+    Label1->setText(QStringLiteral("Please wait: the database is being brought up to date for this version of the "
+                                   "program (%1)......")
+                        .arg(module));
+}
+
 void frmCon::Form_Unload()
 {
     if (QApplication::overrideCursor())

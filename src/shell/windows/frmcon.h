@@ -14,6 +14,8 @@ public:
     void Form_Load() override;
     bool isTopLevelForm() const override { return true; }
     void setWaiting();  // "Please wait while connecting ..."
+    // What the start says while it brings a module's tables up to date.
+    void setUpgrading(const QString& module);
     void Form_Unload();
 
     QLabel* Label1;

@@ -354,7 +354,11 @@ frmMDIHotel::frmMDIHotel()
     m_area->setBackground(QBrush(QColor(171, 171, 171)));
     setCentralWidget(m_area);
     forms::setMdiArea(m_area);
-    // The quiet notes of the saves that show no message, for a while.
+    // The quiet notes of the saves that show no message, for a while. The
+    // line is made now, not at the first note: made then, it took its height
+    // from the area under the windows already laid out to fit it, and
+    // covered their bottom row of buttons.
+    statusBar();
     ui::setStatusLine([this](const QString& text) { statusBar()->showMessage(text, 15000); });
     buildMenus();
     buildToolbar();

@@ -120,12 +120,13 @@ static void probeServer(const ConnectionSettings& s, const std::function<void()>
         throw DbError(failure);
 }
 
-std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::function<void()>& waiting)
+std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::function<void()>& waiting,
+                                       const std::function<void(const QString& module)>& upgrading)
 {
     if (s.backend == Backend::PostgreSQL)
         probeServer(s, waiting);
     auto database = Database::open(s, QStringLiteral("main"));
-    schema::upgrade(*database);
+    schema::upgrade(*database, upgrading);
     return database;
 }
 
@@ -151,9 +152,18 @@ Connected connectAndPrepare(const ConnectionSettings& s, const std::function<boo
         if (con)
             con->setWaiting();
     };
+    // A database of an older program is brought up to date before the login
+    // (seconds on a large one): the window says so while it happens, painted
+    // before each module's statements run.
+    auto upgrading = [&con](const QString& module) {
+        if (!con)
+            return;
+        con->setUpgrading(module);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     for (int attempt = 0; attempt < 2 && !c.database; ++attempt) {
         try {
-            c.database = open(s, waiting);
+            c.database = open(s, waiting, upgrading);
             G().DbConnection = c.database.get();
             if (isNewDatabase(*c.database)) {
                 if (con)

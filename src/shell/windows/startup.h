@@ -18,7 +18,9 @@ void registerAll();
 // Opens the program's connection and brings the tables up to date. Keeps the
 // screen alive while a server is reached; gives up after the configured
 // time-out. Throws DbError naming the server and the reason.
-std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::function<void()>& waiting = {});
+// `upgrading` is told each module whose tables are being brought up to date.
+std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::function<void()>& waiting = {},
+                                       const std::function<void(const QString& module)>& upgrading = {});
 
 // "select SDATE from tblDate". Throws DbError with a clear message when the row
 // or the date is missing.
@@ -26,7 +28,8 @@ QDate readBusinessDate(Database& db);
 
 
 // How the start reaches the database: openDatabase, or a stand-in in tests.
-using Opener = std::function<std::unique_ptr<Database>(const ConnectionSettings&, const std::function<void()>& waiting)>;
+using Opener = std::function<std::unique_ptr<Database>(const ConnectionSettings&, const std::function<void()>& waiting,
+                                                       const std::function<void(const QString& module)>& upgrading)>;
 
 struct Connected {
     std::unique_ptr<Database> database;  // null when the start gave up
