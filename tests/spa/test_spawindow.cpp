@@ -8,6 +8,7 @@
 #include "desktop/reportlaunch.h"
 #include "spa/windows/frmspaorder.h"
 #include "support/captions.h"
+#include "support/cityrows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -110,10 +111,16 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(f.cbocharge->findText("ACME LTD"), -1);  // no company among the cards
     f.cbocharge->setCurrentIndex(f.cbocharge->findText("VISA CITY SPA"));
     f.cmdSave_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA'"), 4);
+    // A visa card through the city bank, the bill's time with the SPA's word
+    // on the card's three rows, no commission, the tip on the account last.
+    EXPECT_EQ(test::cityRowsOf(database(), 1),
+              (QStringList{test::cityRow("HA0003", "VISA CREDIT CARD", "10:30_SPA", "1265.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "10:30_SPA", "1265.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0136", "VISA CITY SPA", "10:30_SPA", "1265.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0136", "VISA CITY SPA", "TIPS_SPA", "100.00", "0.00", "Credit Card")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE COALESCE(Outlet, '') <> 'SPA'"), 0);
     EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
     EXPECT_EQ(report::lastRequest().params.value(0).toString(), "SD202403300001");
-    EXPECT_EQ(database().scalarMoney("SELECT DR FROM city WHERE PERTICULAR = 'TIPS_SPA'"), Money::fromTaka(100));
     // The form starts afresh.
     EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
     EXPECT_FALSE(f.cmdSave->isEnabled());
