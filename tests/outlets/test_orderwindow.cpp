@@ -256,7 +256,18 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 205").size(), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 1 AND scode = 'SBA01' AND ammount = 600"), 1);
+    // The folio line: the bill's title, the restaurant's code and outlet, the
+    // bill's amounts with nothing credited.
+    const RecordSet line = database().query("SELECT Sname, scode, paid_out, ammount, credit, service, tax FROM s1 "
+                                            "WHERE roomno = 205");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("Sname"), "Restaurant Bill");
+    EXPECT_EQ(line.text("scode"), "SBA01");
+    EXPECT_EQ(variantNumber(line.value("paid_out")), 1);
+    EXPECT_EQ(line.money("ammount"), Money::fromTaka(600));
+    EXPECT_EQ(line.money("credit"), Money());
+    EXPECT_EQ(line.money("service"), Money());
+    EXPECT_EQ(line.money("tax"), Money());
 
     prompts.clear();
     openTable(w, "R301", "ROOM SERVICE");

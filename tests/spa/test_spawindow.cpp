@@ -141,7 +141,15 @@ TEST_F(SpaWindow, AnotherBillGoesToRoom305sFolio)
     f.cbocharge_LostFocus();
     f.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 305");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 305 AND scode = 'JSS04' AND paid_out = 9"), 1);
+    // The folio line: the SPA's title, code and outlet, the bill's number, nothing credited.
+    const RecordSet line = database().query("SELECT Sname, scode, paid_out, credit, trbillno, sel FROM s1 WHERE roomno = 305");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("Sname"), "SPA");
+    EXPECT_EQ(line.text("scode"), "JSS04");
+    EXPECT_EQ(variantNumber(line.value("paid_out")), 9);
+    EXPECT_EQ(line.money("credit"), Money());
+    EXPECT_EQ(line.text("trbillno"), "1");
+    EXPECT_EQ(variantNumber(line.value("sel")), 1);
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 }
 
