@@ -295,10 +295,14 @@ TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItB
     const qint64 bill = tableFive(fd(), "R205");
     const SettlementResult r = settle(fd(), printed(fd(), "R205"), "Room Transfer", "205");
     ASSERT_EQ(r.kind, SettlementResult::Settled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 4 AND Sname = 'Velmor Bill' "
-                    "AND scode = 'SLA01' AND sel = ? AND ammount = 1000",
-                    {bill}),
-              1);
+    const RecordSet line = database().query("SELECT Sname, scode, paid_out, sel, ammount, credit FROM s1 WHERE roomno = 205");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("Sname"), "Velmor Bill");
+    EXPECT_EQ(line.text("scode"), "SLA01");
+    EXPECT_EQ(variantNumber(line.value("paid_out")), 4);
+    EXPECT_EQ(variantNumber(line.value("sel")), bill);
+    EXPECT_EQ(line.money("ammount"), Money::fromTaka(1000));
+    EXPECT_EQ(line.money("credit"), Money());
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND Roomno = 205 AND fldString = 'Credit to Room 205'", {bill}), 1);
 
     Rebill rb;
