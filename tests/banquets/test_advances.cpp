@@ -4,7 +4,6 @@
 #include "banquetfixture.h"
 
 #include "accounts/cityposting.h"
-#include "support/cityrows.h"
 
 using namespace hotel;
 using namespace hotel::banquets;
@@ -90,15 +89,7 @@ TEST_F(AdvanceTest, ACardOnARoutedAccountWritesFourBanquetRowsUnderTheAdvanceId)
         EXPECT_EQ(rs.text(13), "BANQUET ADVANCE");
         rs.moveNext();
     }
-    // Each row whole: the scheme's, the bank's and the account's under the
-    // banquet's word, the commission named by the account with its rate.
-    EXPECT_EQ(test::cityRowsWhere(database(), "1 = 1", {}),
-              (QStringList{
-                  test::cityRow("HA0001", "AMEX CREDIT CARD", "From Banquet Posting", "1000.00", "0.00", "Credit Card"),
-                  test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "From Banquet Posting", "1000.00", "0.00", "Credit Card"),
-                  test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "AMEX CREDIT CARD (CBL) (Bank Commission 3.50%)", "0.00",
-                                "35.00", "Credit Card"),
-                  test::cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "From Banquet Posting", "1000.00", "0.00", "Credit Card")}));
+    EXPECT_EQ(test::cityRowsWhere(database(), "1 = 1", {}), amexAdvanceRows());
     const RecordSet m = receipt();
     EXPECT_EQ(m.text(7), "AMEX CREDIT CARD (CBL)");
     EXPECT_EQ(m.text(8), "AMEX CREDIT CARD (CBL)");

@@ -15,7 +15,6 @@
 #include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
-#include "support/cityrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,13 +124,7 @@ TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTh
     adv.cbodata->setCurrentIndex(adv.cbodata->findText("AMEX CREDIT CARD (CBL)"));
     adv.cbodata_Click();
     adv.cmdSave_Click();
-    EXPECT_EQ(test::cityRowsOf(database(), 1),
-              (QStringList{
-                  test::cityRow("HA0001", "AMEX CREDIT CARD", "From Banquet Posting", "1000.00", "0.00", "Credit Card"),
-                  test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "From Banquet Posting", "1000.00", "0.00", "Credit Card"),
-                  test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "AMEX CREDIT CARD (CBL) (Bank Commission 3.50%)", "0.00",
-                                "35.00", "Credit Card"),
-                  test::cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "From Banquet Posting", "1000.00", "0.00", "Credit Card")}));
+    EXPECT_EQ(test::cityRowsOf(database(), 1), amexAdvanceRows());
     EXPECT_EQ(database().scalar("SELECT fldGuestName FROM tblMoneyReceipt WHERE fldReceiptNo = 'B202601050001'")
                   .toString(),
               "MR. RAHMAN");
