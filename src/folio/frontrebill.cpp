@@ -205,18 +205,18 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
                     e.type = QStringLiteral("FOOD");
                 }
                 card[0].perticular = schemeParticular(*route, in.chargeTo, guest);
-                card[0].by = card[1].by = QStringLiteral("Charge");
+                // Every row the rebill writes is a charge, the commission's
+                // credit too, whatever the shared card rows call it.
+                card[0].by = card[1].by = card[2].by = QStringLiteral("Charge");
                 card[1].perticular = guest;
                 card[1].crType = QVariant();
                 card[0].crType = QVariant();
-                card[2].by = QStringLiteral("PAYMENT");
                 if (style.schemeCardNames) {
                     // The master and visa scheme rows name the scheme's card;
                     // the single-bank schemes' the account chosen.
                     const bool shared = route->scheme == QLatin1String("HA0002") || route->scheme == QLatin1String("HA0003");
                     card[0].card = shared ? route->schemeName : in.chargeTo;
                     card[1].card = card[2].card = route->schemeName;
-                    card[2].by = QStringLiteral("Charge");
                 }
                 rows.insert(rows.end(), card.begin(), card.end());
             }

@@ -14,6 +14,7 @@
 #include "core/money.h"
 #include "support/builders.h"
 #include "support/billwatch.h"
+#include "support/cityrows.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,19 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace hotel {
 inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
 }  // namespace hotel
+
+// The city rows of a 1000 advance on the routed "AMEX CREDIT CARD (CBL)" at
+// its 3.5 %: the scheme's, the bank's and the account's under the banquet's
+// word, the commission named by the account with its rate.
+inline QStringList amexAdvanceRows()
+{
+    using hotel::test::cityRow;
+    return {cityRow("HA0001", "AMEX CREDIT CARD", "From Banquet Posting", "1000.00", "0.00", "Credit Card"),
+            cityRow("HA0138", "CITY BANK LIMITED (CARD)", "From Banquet Posting", "1000.00", "0.00", "Credit Card"),
+            cityRow("HA0138", "CITY BANK LIMITED (CARD)", "AMEX CREDIT CARD (CBL) (Bank Commission 3.50%)", "0.00", "35.00",
+                    "Credit Card"),
+            cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "From Banquet Posting", "1000.00", "0.00", "Credit Card")};
+}
 
 class BanquetTest : public hotel::test::DbTest {
 protected:

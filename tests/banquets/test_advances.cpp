@@ -89,8 +89,7 @@ TEST_F(AdvanceTest, ACardOnARoutedAccountWritesFourBanquetRowsUnderTheAdvanceId)
         EXPECT_EQ(rs.text(13), "BANQUET ADVANCE");
         rs.moveNext();
     }
-    rs.moveFirst();
-    EXPECT_EQ(rs.text(6), "From Banquet Posting");
+    EXPECT_EQ(test::cityRowsWhere(database(), "1 = 1", {}), amexAdvanceRows());
     const RecordSet m = receipt();
     EXPECT_EQ(m.text(7), "AMEX CREDIT CARD (CBL)");
     EXPECT_EQ(m.text(8), "AMEX CREDIT CARD (CBL)");

@@ -124,7 +124,7 @@ TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTh
     adv.cbodata->setCurrentIndex(adv.cbodata->findText("AMEX CREDIT CARD (CBL)"));
     adv.cbodata_Click();
     adv.cmdSave_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = '1'"), 4);
+    EXPECT_EQ(test::cityRowsOf(database(), 1), amexAdvanceRows());
     EXPECT_EQ(database().scalar("SELECT fldGuestName FROM tblMoneyReceipt WHERE fldReceiptNo = 'B202601050001'")
                   .toString(),
               "MR. RAHMAN");

@@ -65,7 +65,7 @@ TEST_F(FrontRebillTest, TodaysCashRebilledToACardWritesTheFourRows)
 {
     ASSERT_EQ(rebillLines(database(), QDate(2026, 12, 17)).size(), 1);
     ASSERT_EQ(rebill("Card", "AMEX CARD").kind, RebillResult::Saved);
-    EXPECT_EQ(cityRows(), (QStringList{"HA0001 4000 0 Charge", "HA0138 4000 0 Charge", "HA0138 0 100 PAYMENT",
+    EXPECT_EQ(cityRows(), (QStringList{"HA0001 4000 0 Charge", "HA0138 4000 0 Charge", "HA0138 0 100 Charge",
                                        "HA0131 4000 0 Charge"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {m_line}), 4);
     // Each row's names and texts: the scheme row the bank's, the bank's debit
@@ -95,7 +95,7 @@ TEST_F(FrontRebillTest, ANexusCardTakesItsFixedRateWhateverItsAccountRecords)
 {
     addAccount("HA0124", "DBBL NEXUS", 2.5);
     ASSERT_EQ(rebill("Card", "DBBL NEXUS").kind, RebillResult::Saved);
-    EXPECT_EQ(cityRows(), (QStringList{"HA0007 4000 0 Charge", "HA0024 4000 0 Charge", "HA0024 0 140 PAYMENT",
+    EXPECT_EQ(cityRows(), (QStringList{"HA0007 4000 0 Charge", "HA0024 4000 0 Charge", "HA0024 0 140 Charge",
                                        "HA0124 4000 0 Charge"}));
     const QString guest = variantText(database().scalar("SELECT name FROM s1 WHERE itemid = ?", {m_line}));
     EXPECT_EQ(cardRowTexts(),
@@ -147,7 +147,7 @@ TEST_F(FrontRebillTest, TheWindowRebillsTheChosenLineToTheChosenCard)
     w.cboPay_LostFocus();
     w.cbocharge->setCurrentText(QStringLiteral("AMEX CARD"));
     w.cmdSave_Click();
-    EXPECT_EQ(cityRows(), (QStringList{"HA0001 4000 0 Charge", "HA0138 4000 0 Charge", "HA0138 0 100 PAYMENT",
+    EXPECT_EQ(cityRows(), (QStringList{"HA0001 4000 0 Charge", "HA0138 4000 0 Charge", "HA0138 0 100 Charge",
                                        "HA0131 4000 0 Charge"}));
     EXPECT_EQ(w.txtId->text(), "");
     EXPECT_FALSE(w.cmdSave->isEnabled());

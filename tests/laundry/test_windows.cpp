@@ -3,7 +3,9 @@
 // to a company; the catalogue window reached from the administrator's entry.
 
 #include "laundryfixture.h"
+#include "support/auditrows.h"
 #include "support/captions.h"
+#include "support/cityrows.h"
 #include "support/textshown.h"
 
 #include <QApplication>
@@ -203,8 +205,10 @@ TEST_F(Desk, AnotherOrderReceivedToACompany)
     f.cbocharge_KeyPress();
     EXPECT_TRUE(f.cmdSave->isEnabled());
     f.cmdSave_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0200' AND Outlet = 'LAUNDRY'"), 1);
-    EXPECT_EQ(database().scalarMoney("SELECT DR FROM city"), *Money::parse("151.8"));
+    // The one city row the laundry writes for a company: every row of the ledger.
+    EXPECT_EQ(test::cityRowsWhere(database(), "1 = 1", {}),
+              QStringList{test::cityRow("HA0200", "ACME LTD", "From Laundry Module", "151.80", "0.00", "Company Credit")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'LAUNDRY'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
 }
 
@@ -725,8 +729,12 @@ TEST_F(Desk, TheGridsHeadingsFollowNewEntryTheItemEditAndTheItemCancel)
     EXPECT_EQ(line.money("quentity"), Money::fromTaka(2));
     EXPECT_EQ(line.money("unitprice"), Money::fromTaka(100));
     EXPECT_EQ(line.money("totalprice"), Money::fromTaka(200));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Laundry Item Edit' AND fldAction LIKE '%Qty: 2,%'"),
-              1);
+    // The audit row's words are the boxes as they read at the click: the
+    // total box still shows the picked line's 3 x 100, the quantity typed
+    // but not left.
+    EXPECT_EQ(test::auditRowsOf(database(), "Laundry Item Edit"),
+              QStringList{"Laundry Item Edit | Room: 101, Code: LG001, Qty: 2, Rate: 100, Total: 300 | "
+                          "Item: Shirt, Bill: 1, Order: 1"});
     pick("LL001");
     f.cmdItemcancel_Click();
     EXPECT_EQ(headings(), "Table|SL No|Bill No|Code|Item Name|Qty.|Unit Price|Total Price|Waiter|PAX");

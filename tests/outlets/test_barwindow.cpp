@@ -12,6 +12,7 @@
 #include "outlets/tablebooking.h"
 #include "outlets/windows/frmrestadvance.h"
 #include "support/captions.h"
+#include "support/cityrows.h"
 #include "desktop/reportlaunch.h"
 
 #include <QApplication>
@@ -176,8 +177,17 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE scode = 'SBA01' AND fldCard = 1214.40"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'BAR'"), 4);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0138' AND CR = 42.50"), 1);
+    // A visa card through the city bank: the debits' text "_Bar", the
+    // commission 3.5 % of 1214.40 with "_Tolvex Bar", every row of the
+    // account's own ledger type and the bar's.
+    const qint64 bill = variantNumber(database().scalar("SELECT kotno FROM billK WHERE scode = 'SBA01'"));
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              (QStringList{test::cityRow("HA0003", "VISA CREDIT CARD", "BAR_Bar", "1214.40", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "BAR_Bar", "1214.40", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "BAR(Bank Commission 3.50%)_Tolvex Bar", "0.00",
+                                         "42.50", "CREDIT CARD"),
+                           test::cityRow("HA0136", "CITY VISA", "BAR_Bar", "1214.40", "0.00", "CREDIT CARD")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE COALESCE(Outlet, '') <> 'BAR'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1214.40"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
 }
@@ -423,9 +433,9 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
     ASSERT_TRUE(w->cmdSave->isEnabled());
     w->cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = 7 AND paymode = 'M-Banking' AND fldCredit = 1000"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0114' AND PERTICULAR = 'Rebill Posting_Bar' "
-                    "AND Outlet = 'BAR'"),
-              1);
+    EXPECT_EQ(test::cityRowsOf(database(), 7),
+              QStringList{test::cityRow("HA0114", "NAGAD", "Rebill Posting_Bar", "1000.00", "0.00", "Company Credit")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE COALESCE(Outlet, '') <> 'BAR'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = 7 AND paymode = 'M-Banking'"), 1);
     // Both lists take only their entries.
     EXPECT_FALSE(w->cboPay->isEditable());

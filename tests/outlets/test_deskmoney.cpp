@@ -12,6 +12,7 @@
 #include "banquets/advances.h"
 #include "banquets/settlement.h"
 #include "support/billwatch.h"
+#include "support/cityrows.h"
 #include "laundry/laundrydesk.h"
 #include "giftshop/giftshop.h"
 #include "outlets/outlet.h"
@@ -542,27 +543,10 @@ const CardRoute kCardRoutes[] = {
     {121, "HA0003", "VISA CREDIT CARD", "HA0028", "DHAKA BANK LIMITED (CARD)", false},
 };
 
-// A city row as the tables below read it: account, name, text, debit,
-// credit and ledger type.
-QString cityRow(const QString& no, const QString& name, const QString& text, const QString& dr, const QString& cr,
-                const QString& ledgerType)
-{
-    return QStringList{no, name, text, dr, cr, ledgerType}.join(QLatin1String(" | "));
-}
+using test::cityRow;
+using test::cityRowsOf;
 
-// Every city row of a bill number, in the order written.
-QStringList cityRowsOf(Database& db, const QString& bill)
-{
-    const RecordSet rs = db.query(
-        "SELECT AC_NO, AC_NAME, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId", {bill});
-    QStringList out;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        out << cityRow(variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")), variantText(rs.at(i, "PERTICULAR")),
-                       FormatMoney(rs.moneyAt(i, "DR")), FormatMoney(rs.moneyAt(i, "CR")), variantText(rs.at(i, "LedgerType")));
-    return out;
-}
-
-// What a desk's card rebill stores, as its own rebill's Part gives it. The
+// What a desk's card rebill stores, in the desk's own words and routing. The
 // order type is T and the charge-to C ("CARD HA0125", an account of rate
 // 2.5 %); "{T}", "{C}" and "{bank}" stand for them and the bank's name.
 struct CardRebillRule {
@@ -659,7 +643,7 @@ TEST_P(EveryDesk, EachCardAccountsRebillStoresTheRowsOfTheDesksOwnRouting)
 }
 
 // What a desk's card settlement stores for the card mode and for a multi
-// payment's card part, as the desk's settlement Parts give it. "{T}" stands
+// payment's card part, in the desk's own words. "{T}" stands
 // for the order type, the chosen account's ledger type is "CREDIT CARD".
 struct CardSettlementTexts {
     const char *card, *commission, *own;  // the scheme's and bank's debits, the commission, the account's own row

@@ -15,6 +15,8 @@
 #include "outlets/tablebooking.h"
 #include "reportengine/reportlayout.h"
 #include "core/schema.h"
+#include "support/auditrows.h"
+#include "support/cityrows.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -293,10 +295,14 @@ TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItB
     const qint64 bill = tableFive(fd(), "R205");
     const SettlementResult r = settle(fd(), printed(fd(), "R205"), "Room Transfer", "205");
     ASSERT_EQ(r.kind, SettlementResult::Settled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 4 AND Sname = 'Velmor Bill' "
-                    "AND scode = 'SLA01' AND sel = ? AND ammount = 1000",
-                    {bill}),
-              1);
+    const RecordSet line = database().query("SELECT Sname, scode, paid_out, sel, ammount, credit FROM s1 WHERE roomno = 205");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("Sname"), "Velmor Bill");
+    EXPECT_EQ(line.text("scode"), "SLA01");
+    EXPECT_EQ(variantNumber(line.value("paid_out")), 4);
+    EXPECT_EQ(variantNumber(line.value("sel")), bill);
+    EXPECT_EQ(line.money("ammount"), Money::fromTaka(1000));
+    EXPECT_EQ(line.money("credit"), Money());
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND Roomno = 205 AND fldString = 'Credit to Room 205'", {bill}), 1);
 
     Rebill rb;
@@ -309,13 +315,17 @@ TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItB
     rb.amount = Money::fromTaka(1000);
     rb.payMode = "Cash";
     rb.chargeTo = "0";
+    rb.totalText = "1000";
+    rb.earlierText = "1000.00";
+    rb.amountText = "1000";
+    rb.discountText = "0";
     ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND sel = ?", {bill}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND paymode = 'Cash' AND fldCash = 1000", {bill}), 1);
     // Its audit row goes under the rebill's one title, which the log reports list.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Edit' AND fldAction LIKE "
-                    "'Price: %, Pay Mode: Cash'"),
-              1);
+    EXPECT_EQ(test::auditRowsOf(database(), "Restaurant Bill Edit"),
+              QStringList{"Restaurant Bill Edit | Price: 1000, Amount: 1000.00, Payable: 1000, Pay Mode: Cash | "
+                          "Discount %: 0, Charge To: 0"});
 }
 
 TEST_F(FineDining, ABookedAdvanceGoesOnTheBillAndARoomTakesTheBillLessTheAdvance)
@@ -448,14 +458,14 @@ TEST_F(FineDining, LedgerRowsCarryTheOutletsTextsAndAnUnknownAccountRefuses)
     database().exec("DELETE FROM city");
     const qint64 card = tableFive(fd());
     ASSERT_EQ(settle(fd(), printed(fd(), "5"), "Credit Card", "EBL MASTER").kind, SettlementResult::Settled);
-    const RecordSet rows = database().query("SELECT AC_NO, PERTICULAR FROM city WHERE BILL_NO = ? ORDER BY ItemId",
-                                            {QString::number(card)});
-    QStringList texts;
-    for (int i = 0; i < rows.rowCount(); ++i)
-        texts << variantText(rows.at(i, "AC_NO")) + " " + variantText(rows.at(i, "PERTICULAR"));
-    EXPECT_EQ(texts, (QStringList{"HA0002 FINE DINE(LUNCH)_Velmor", "HA0025 FINE DINE(LUNCH)_Velmor",
-                                  "HA0025 FINE DINE(LUNCH)(Bank Commission 3.50%)_Velmor",
-                                  "HA0125 FINE DINE(LUNCH)_Velmor"}));
+    EXPECT_EQ(test::cityRowsOf(database(), card),
+              (QStringList{
+                  test::cityRow("HA0002", "MASTER CREDIT CARD", "FINE DINE(LUNCH)_Velmor", "1000.00", "0.00", "CREDIT CARD"),
+                  test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "FINE DINE(LUNCH)_Velmor", "1000.00", "0.00",
+                                "CREDIT CARD"),
+                  test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "FINE DINE(LUNCH)(Bank Commission 3.50%)_Velmor", "0.00",
+                                "35.00", "CREDIT CARD"),
+                  test::cityRow("HA0125", "EBL MASTER", "FINE DINE(LUNCH)_Velmor", "1000.00", "0.00", "CREDIT CARD")}));
     // An account nobody has: refused, nothing written.
     const qint64 unknown = tableFive(fd());
     EXPECT_EQ(settle(fd(), printed(fd(), "5"), "Credit", "NOBODY LTD").kind, SettlementResult::UnknownAccount);
@@ -481,14 +491,22 @@ TEST_F(FineDining, TheRebillRefusesAnUnknownCardAndTakesItsFixedCommission)
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND paymode = 'Cash'", {bill}), 1);
     rb.chargeTo = "EBL MASTER";
     ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND CR_TYPE = 'ADJUSTMENT' AND CR = 35", {QString::number(bill)}), 1);
-    // The company rebill's text.
+    // A master card: the scheme's and the bank's debits carry the order
+    // type, the commission 3.5 % of 1000 under a text naming the account's
+    // own 2 %, the account's row the card as chosen with the outlet's word.
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              (QStringList{
+                  test::cityRow("HA0002", "MASTER CREDIT CARD", "FINE DINE(LUNCH)", "1000.00", "0.00", "Credit Card"),
+                  test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "FINE DINE(LUNCH)", "1000.00", "0.00", "Credit Card"),
+                  test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "FINE DINE(LUNCH)(Bank Commission 2.00%)_Fribo Bar",
+                                "0.00", "35.00", "Credit Card"),
+                  test::cityRow("HA0125", "EBL MASTER", "EBL MASTER_Fribo Bar", "1000.00", "0.00", "Credit Card")}));
+    // The company rebill's one row replaces them.
     rb.payMode = "Credit";
     rb.chargeTo = "ACME LTD";
     ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR = 'Rebill Posting_Fribo Bar'",
-                    {QString::number(bill)}),
-              1);
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              QStringList{test::cityRow("HA0200", "ACME LTD", "Rebill Posting_Fribo Bar", "1000.00", "0.00", "Company Credit")});
 }
 
 TEST_F(FineDining, ATableKeyRecallsNoRoomsGuestOrDiscount)

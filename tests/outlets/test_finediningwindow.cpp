@@ -198,9 +198,14 @@ TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 4 AND Sname = 'Velmor Bill' "
-                    "AND scode = 'SLA01' AND ammount = 600"),
-              1);
+    // The folio line: the outlet's bill title, its code and outlet number, nothing credited.
+    const RecordSet line = database().query("SELECT Sname, scode, paid_out, ammount, credit FROM s1 WHERE roomno = 205");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("Sname"), "Velmor Bill");
+    EXPECT_EQ(line.text("scode"), "SLA01");
+    EXPECT_EQ(variantNumber(line.value("paid_out")), 4);
+    EXPECT_EQ(line.money("ammount"), Money::fromTaka(600));
+    EXPECT_EQ(line.money("credit"), Money());
 }
 
 TEST_F(FineDiningWindow, TheReportFormKeepsTheHubsLockAndItsAdvanceReportPrintsTheSharedBookings)

@@ -10,6 +10,7 @@
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
+#include "support/cityrows.h"
 #include "support/textshown.h"
 
 #include <QApplication>
@@ -141,8 +142,18 @@ TEST_F(OrderWindowTest, TableFiveIsOrderedTicketedPreviewedAndSettledByCard)
     printed.clear();
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE fldCard = 1265"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'RESTAURANT'"), 4);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0025' AND CR = 44.28"), 1);
+    // A master card through the eastern bank: the commission 3.5 % of 1265,
+    // the account's own row under the commission's text, as the
+    // restaurant's settlement writes it.
+    const qint64 bill = variantNumber(database().scalar("SELECT kotno FROM bill1 WHERE fldCard = 1265"));
+    const QString debit = QStringLiteral("RESTAURANT(LUNCH)_Restaurant"),
+                  commission = QStringLiteral("RESTAURANT(LUNCH)(Bank Commission 3.50%)_Restaurant");
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              (QStringList{test::cityRow("HA0002", "MASTER CREDIT CARD", debit, "1265.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", debit, "1265.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", commission, "0.00", "44.28", "CREDIT CARD"),
+                           test::cityRow("HA0125", "EBL MASTER", commission, "1265.00", "0.00", "CREDIT CARD")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE COALESCE(Outlet, '') <> 'RESTAURANT'"), 0);
     // The receipt is previewed, the settled copy printed, both after the commit.
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1265"), 1);
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk.rpt"}));
@@ -245,7 +256,18 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 205").size(), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND paid_out = 1 AND scode = 'SBA01' AND ammount = 600"), 1);
+    // The folio line: the bill's title, the restaurant's code and outlet, the
+    // bill's amounts with nothing credited.
+    const RecordSet line = database().query("SELECT Sname, scode, paid_out, ammount, credit, service, tax FROM s1 "
+                                            "WHERE roomno = 205");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("Sname"), "Restaurant Bill");
+    EXPECT_EQ(line.text("scode"), "SBA01");
+    EXPECT_EQ(variantNumber(line.value("paid_out")), 1);
+    EXPECT_EQ(line.money("ammount"), Money::fromTaka(600));
+    EXPECT_EQ(line.money("credit"), Money());
+    EXPECT_EQ(line.money("service"), Money());
+    EXPECT_EQ(line.money("tax"), Money());
 
     prompts.clear();
     openTable(w, "R301", "ROOM SERVICE");

@@ -11,6 +11,7 @@
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
 #include "pos/rebill.h"
+#include "support/cityrows.h"
 
 #include <algorithm>
 #include <optional>
@@ -269,21 +270,16 @@ TEST_F(PoolBar, ACardOnHA0126PostsTheRoutedRowsWithTheQirdWord)
     const SettlementResult r = settle(s);
     ASSERT_EQ(r.kind, SettlementResult::Settled);
     EXPECT_TRUE(r.receiptNo.startsWith("R"));
-    const RecordSet c = database().query("SELECT AC_NO, DR, CR, PERTICULAR, Outlet FROM city ORDER BY ItemId");
-    ASSERT_EQ(c.rowCount(), 4);
-    const std::tuple<const char*, double, double, const char*> rows[] = {
-        {"HA0003", 1250, 0, "BAR(SNACKS)_Qird"},
-        {"HA0025", 1250, 0, "BAR(SNACKS)_Qird"},
-        {"HA0025", 0, 43.75, "BAR(SNACKS)(Bank Commission 3.50%)_Qird"},
-        {"HA0126", 1250, 0, "BAR(SNACKS)_Qird"}};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(variantText(c.at(i, 0)), std::get<0>(rows[i]));
-        EXPECT_EQ(c.moneyAt(i, 1), *Money::parse(QString::number(std::get<1>(rows[i]))));
-        EXPECT_EQ(c.moneyAt(i, 2), *Money::parse(QString::number(std::get<2>(rows[i]))));
-        EXPECT_EQ(variantText(c.at(i, 3)), std::get<3>(rows[i]));
-        EXPECT_EQ(variantText(c.at(i, 4)), "QIRD");
-    }
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              (QStringList{
+                  test::cityRow("HA0003", "VISA CREDIT CARD", "BAR(SNACKS)_Qird", "1250.00", "0.00", "CREDIT CARD"),
+                  test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "BAR(SNACKS)_Qird", "1250.00", "0.00", "CREDIT CARD"),
+                  test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "BAR(SNACKS)(Bank Commission 3.50%)_Qird", "0.00",
+                                "43.75", "CREDIT CARD"),
+                  test::cityRow("HA0126", "EBL VISA", "BAR(SNACKS)_Qird", "1250.00", "0.00", "CREDIT CARD")}));
+    // Nothing else is written, and every row is the pool bar's.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO <> ? OR COALESCE(Outlet, '') <> 'QIRD'", {QString::number(bill)}),
+              0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ? AND scode = 'SSA01' AND fldCard = 1250", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
 }
@@ -296,12 +292,13 @@ TEST_F(PoolBar, TheOtherLedgerModesChargeTheirAccountWithoutParticulars)
     const struct {
         const char* mode;
         const char* chargeTo;
+        const char* account;
         const char* ledgerType;
     } cases[] = {
-        {"Credit", "ACME LTD", "Company"},
-        {"M-Banking", "BKASH", "Others"},
-        {"Staff Sales", "ACME LTD", "Staff Sales"},
-        {"Complimentary", "ACME LTD", "Complimentary"},
+        {"Credit", "ACME LTD", "HA0200", "Company"},
+        {"M-Banking", "BKASH", "HA0116", "Others"},
+        {"Staff Sales", "ACME LTD", "HA0200", "Staff Sales"},
+        {"Complimentary", "ACME LTD", "HA0200", "Complimentary"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -312,11 +309,11 @@ TEST_F(PoolBar, TheOtherLedgerModesChargeTheirAccountWithoutParticulars)
         s.chargeTo = c.chargeTo;
         s.remark = "owner's guest";
         ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND COALESCE(PERTICULAR, '') = '' "
-                        "AND LedgerType = ? AND Outlet = 'QIRD'",
-                        {QString::number(bill), QString::fromLatin1(c.ledgerType)}),
-                  1);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
+        EXPECT_EQ(test::cityRowsOf(database(), bill),
+                  QStringList{test::cityRow(c.account, c.chargeTo, "", FormatMoney(s.amount), "0.00", c.ledgerType)});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO <> ? OR COALESCE(Outlet, '') <> 'QIRD'",
+                        {QString::number(bill)}),
+                  0);
     }
     // A card name without an account is refused and writes nothing.
     const qint64 bill = order("P3", "Q0002", "1", "617").bill;
@@ -418,22 +415,27 @@ TEST_F(PoolBar, ItsRebillTakesTheFixedRateOfItsCallerAndTheCrumbelWordAndRemoves
     ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
     // The room posting the settlement wrote under the bill's own code is gone.
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204 AND paid_out = 5"), 0);
-    // 3.5 % of 1000, not the account's 1.5 %; the commission text names the
-    // account's own rate and ends "_X".
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND CR = 35 "
-                    "AND PERTICULAR = 'BAR(SNACKS)(Bank Commission 1.50%)_X'"),
-              1);
-    // The card account's own row: the name as chosen, "_Crumbel", the full amount.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND AC_NO = 'HA0126' AND DR = 1000 "
-                    "AND AC_NAME = 'EBL VISA' AND PERTICULAR = 'EBL VISA_Crumbel' AND Card = 'EBL VISA'"),
-              1);
+    // A visa card: the scheme's and the bank's debits carry the order type,
+    // the commission 3.5 % of 1000, not the account's 1.5 %, under a text
+    // naming the account's own rate and ending "_X"; the card account's own
+    // row the name as chosen with "_Crumbel". Every row names the card.
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              (QStringList{test::cityRow("HA0003", "VISA CREDIT CARD", "BAR(SNACKS)", "1000.00", "0.00", "Credit Card"),
+                           test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "BAR(SNACKS)", "1000.00", "0.00", "Credit Card"),
+                           test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "BAR(SNACKS)(Bank Commission 1.50%)_X", "0.00",
+                                         "35.00", "Credit Card"),
+                           test::cityRow("HA0126", "EBL VISA", "EBL VISA_Crumbel", "1000.00", "0.00", "Credit Card")}));
+    RecordSet cards = database().query("SELECT Card FROM city WHERE BILL_NO = ? ORDER BY ItemId", {QString::number(bill)});
+    QStringList named;
+    for (; !cards.eof(); cards.moveNext())
+        named << cards.text("Card");
+    EXPECT_EQ(named, QStringList(4, QStringLiteral("EBL VISA")));
 
     r.payMode = "Credit";
     r.chargeTo = "ACME LTD";
     ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND PERTICULAR = 'Rebill Posting_Crumbel'"),
-              1);
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              QStringList{test::cityRow("HA0200", "ACME LTD", "Rebill Posting_Crumbel", "1000.00", "0.00", "Company Credit")});
     // An unknown card changes nothing.
     r.payMode = "Credit Card";
     r.chargeTo = "NO SUCH CARD";

@@ -6,6 +6,7 @@
 
 #include "orderfixture.h"
 #include "support/captions.h"
+#include "support/cityrows.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -144,8 +145,16 @@ TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
     printed.clear();
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE fldCard = 1250 AND scode = 'SSA01'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'QIRD'"), 4);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0025' AND CR = 43.75"), 1);
+    // A visa card through the eastern bank, every row with the pool bar's word.
+    const qint64 bill = variantNumber(database().scalar("SELECT kotno FROM billS WHERE scode = 'SSA01'"));
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              (QStringList{test::cityRow("HA0003", "VISA CREDIT CARD", "BAR(SNACKS)_Qird", "1250.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "BAR(SNACKS)_Qird", "1250.00", "0.00",
+                                         "CREDIT CARD"),
+                           test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "BAR(SNACKS)(Bank Commission 3.50%)_Qird",
+                                         "0.00", "43.75", "CREDIT CARD"),
+                           test::cityRow("HA0126", "EBL VISA", "BAR(SNACKS)_Qird", "1250.00", "0.00", "CREDIT CARD")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE COALESCE(Outlet, '') <> 'QIRD'"), 0);
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_S.rpt"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
 }

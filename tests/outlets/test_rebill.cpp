@@ -7,6 +7,7 @@
 
 #include "outlets/rebill.h"
 #include "pos/rebillreads.h"
+#include "support/cityrows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -149,14 +150,14 @@ TEST_F(Rebilling, EachPayModesBillRowAndLedgerRows)
         const char* chargeTo;
         const char* column;
         const char* reason;
-        int cityRows;
+        const char* account;  // the one city row's account; empty: none written
     } cases[] = {
-        {"Cash", "", "fldCash", "Cash Sales", 0},
-        {"Void", "", "fldComp", "Void Sales", 0},
-        {"Complimentary", "", "fldComp", "Complimentary Sales", 0},
-        {"House Use", "ACME LTD", "fldComp", "House Use Sales", 0},
-        {"Credit", "ACME LTD", "fldCredit", "Credit to: ACME LTD", 1},
-        {"M-Banking", "BKASH", "fldCredit", "Credit to: BKASH", 1},
+        {"Cash", "", "fldCash", "Cash Sales", ""},
+        {"Void", "", "fldComp", "Void Sales", ""},
+        {"Complimentary", "", "fldComp", "Complimentary Sales", ""},
+        {"House Use", "ACME LTD", "fldComp", "House Use Sales", ""},
+        {"Credit", "ACME LTD", "fldCredit", "Credit to: ACME LTD", "HA0200"},
+        {"M-Banking", "BKASH", "fldCredit", "Credit to: BKASH", "HA0116"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -166,12 +167,11 @@ TEST_F(Rebilling, EachPayModesBillRowAndLedgerRows)
                         {c.reason}),
                   1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), c.cityRows);
-        if (c.cityRows) {
-            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND PERTICULAR = 'Rebill Posting' "
-                            "AND LedgerType = 'Company Credit' AND Card IS NULL AND DR = 1200"),
-                      1);
-        }
+        QStringList expected;
+        if (*c.account)
+            expected << test::cityRow(c.account, c.chargeTo, "Rebill Posting", "1200.00", "0.00", "Company Credit");
+        EXPECT_EQ(test::cityRowsWhere(database(), "SourceKind = 'REBILL'", {}), expected);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL' AND Card IS NOT NULL"), 0);
         EXPECT_EQ(otherRows(), 3);
     }
 }

@@ -6,6 +6,7 @@
 #include "orderfixture.h"
 
 #include "accounts/cityposting.h"
+#include "support/cityrows.h"
 #include "support/dayclosing.h"
 
 #include <atomic>
@@ -412,8 +413,9 @@ TEST_F(Settling, AMultiPaymentCountsTheTickedPartsOnTheirOwnAccounts)
     const SettlementResult r = settle(s);
     ASSERT_EQ(r.kind, SettlementResult::Settled);
     EXPECT_TRUE(r.receiptNo.isEmpty());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0200' AND DR = 600 AND LedgerType = 'COMPANY'"), 1);
+    // The company part's one row: the order type, the account's own ledger type.
+    EXPECT_EQ(test::cityRowsWhere(database(), "1 = 1", {}),
+              QStringList{test::cityRow("HA0200", "ACME LTD", "RESTAURANT(LUNCH)", "600.00", "0.00", "COMPANY")});
     const RecordSet b = database().query("SELECT fldCash, fldCredit, fldCard, fldString FROM bill1");
     EXPECT_EQ(b.money(0), Money::fromTaka(400));
     EXPECT_EQ(b.money(1), Money::fromTaka(600));

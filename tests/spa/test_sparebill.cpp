@@ -6,6 +6,7 @@
 #include "spafixture.h"
 
 #include "pos/rebillreads.h"
+#include "support/cityrows.h"
 #include "spa/sparebill.h"
 #include "spa/windows/frmsparebill.h"
 
@@ -131,18 +132,28 @@ TEST_F(SpaRebill, EachPayModeWritesItsBillRowAndOnlyItsOwnRows)
         const char* chargeTo;
         const char* column;    // the part column holding the amount; null: none
         const char* text;      // fldString
-        int cityRows;
+        QStringList cityRows;  // the SPA's city rows, whole
         int folioLines;        // JSS02 lines
     } cases[] = {
-        {"Cash", "ACME LTD", "fldCash", "Cash Sales", 0, 0},  // a charge-to left over changes nothing
-        {"Complimentary", "", nullptr, "Complimentary Sales", 0, 0},
-        {"Void", "", nullptr, "Void Sales", 0, 0},
-        {"House Use", "", nullptr, "House Use Sales", 0, 0},
-        {"Room Transfer", "305", nullptr, "Credit to 305", 0, 1},
-        {"Credit", "410", nullptr, "Credit to 410", 0, 1},   // a number is a room whatever the mode
-        {"Credit", "ACME LTD", "fldCredit", "ACME LTD", 1, 0},
-        {"Credit Card", "MASTER HA0118", "fldCard", "MASTER HA0118", 1, 0},  // unrouted: its own row
-        {"Credit Card", "DINERS SPA", "fldCard", "DINERS SPA", 2, 0},        // routed in the rebill
+        {"Cash", "ACME LTD", "fldCash", "Cash Sales", {}, 0},  // a charge-to left over changes nothing
+        {"Complimentary", "", nullptr, "Complimentary Sales", {}, 0},
+        {"Void", "", nullptr, "Void Sales", {}, 0},
+        {"House Use", "", nullptr, "House Use Sales", {}, 0},
+        {"Room Transfer", "305", nullptr, "Credit to 305", {}, 1},
+        {"Credit", "410", nullptr, "Credit to 410", {}, 1},  // a number is a room whatever the mode
+        // The company's row names no text; its ledger type is the one every
+        // desk's company rebill gives, so the ledger reports find it.
+        {"Credit", "ACME LTD", "fldCredit", "ACME LTD",
+         {test::cityRow("HA0200", "ACME LTD", "", "1000.00", "0.00", "Company Credit")}, 0},
+        // Unrouted: its own row.
+        {"Credit Card", "MASTER HA0118", "fldCard", "MASTER HA0118",
+         {test::cityRow("HA0118", "MASTER HA0118", "MASTER HA0118 _ SPA Service", "1000.00", "0.00", "Credit Card")}, 0},
+        // Routed in the rebill: the scheme's row with the bank's name, the bank's with the card's.
+        {"Credit Card", "DINERS SPA", "fldCard", "DINERS SPA",
+         {test::cityRow("HA0005", "DINERS CLUB CREDIT CARD", "EASTERN BANK LTD. (CARD) _ SPA Service", "1000.00", "0.00",
+                        "Credit Card"),
+          test::cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "DINERS SPA _ SPA Service", "1000.00", "0.00", "Credit Card")},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.chargeTo);
@@ -154,7 +165,7 @@ TEST_F(SpaRebill, EachPayModeWritesItsBillRowAndOnlyItsOwnRows)
             EXPECT_EQ(bill.money(col), c.column && QByteArray(col) == c.column ? money("1000") : Money()) << col;
         EXPECT_EQ(bill.text("fldString"), c.text);
         EXPECT_EQ(bill.text("paymode"), c.mode);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA'"), c.cityRows);
+        EXPECT_EQ(test::cityRowsWhere(database(), "Outlet = 'SPA'", {}), c.cityRows);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'JSS02' AND sel = 57"), c.folioLines);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'JSS04'"), 0);
         otherOutletUntouched();
@@ -231,7 +242,12 @@ TEST_F(SpaRebill, TheWindowOpensForTheRightAndSavesAPickedBillOnACard)
     w.cbocharge_KeyPress();
     EXPECT_FALSE(w.cmdSave->isEnabled());  // the SPA's Enter in Charge To only moves to Save
     w.cmdSave_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA' AND AC_NO IN ('HA0002', 'HA0138')"), 2);
+    // A master card through the city bank: the card's name on both rows.
+    EXPECT_EQ(test::cityRowsWhere(database(), "Outlet = 'SPA'", {}),
+              (QStringList{test::cityRow("HA0002", "MASTER CREDIT CARD", "MASTER CITY SPA _ SPA Service", "1265.00", "0.00",
+                                         "Credit Card"),
+                           test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "MASTER CITY SPA _ SPA Service", "1265.00",
+                                         "0.00", "Credit Card")}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'SPA Bill Edit'"), 1);
     EXPECT_TRUE(w.DataGrid1->isEnabled());
     otherOutletUntouched();

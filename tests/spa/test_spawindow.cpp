@@ -8,6 +8,7 @@
 #include "desktop/reportlaunch.h"
 #include "spa/windows/frmspaorder.h"
 #include "support/captions.h"
+#include "support/cityrows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -110,10 +111,16 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(f.cbocharge->findText("ACME LTD"), -1);  // no company among the cards
     f.cbocharge->setCurrentIndex(f.cbocharge->findText("VISA CITY SPA"));
     f.cmdSave_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE Outlet = 'SPA'"), 4);
+    // A visa card through the city bank, the bill's time with the SPA's word
+    // on the card's three rows, no commission, the tip on the account last.
+    EXPECT_EQ(test::cityRowsOf(database(), 1),
+              (QStringList{test::cityRow("HA0003", "VISA CREDIT CARD", "10:30_SPA", "1265.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0138", "CITY BANK LIMITED (CARD)", "10:30_SPA", "1265.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0136", "VISA CITY SPA", "10:30_SPA", "1265.00", "0.00", "CREDIT CARD"),
+                           test::cityRow("HA0136", "VISA CITY SPA", "TIPS_SPA", "100.00", "0.00", "Credit Card")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE COALESCE(Outlet, '') <> 'SPA'"), 0);
     EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
     EXPECT_EQ(report::lastRequest().params.value(0).toString(), "SD202403300001");
-    EXPECT_EQ(database().scalarMoney("SELECT DR FROM city WHERE PERTICULAR = 'TIPS_SPA'"), Money::fromTaka(100));
     // The form starts afresh.
     EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
     EXPECT_FALSE(f.cmdSave->isEnabled());
@@ -134,7 +141,15 @@ TEST_F(SpaWindow, AnotherBillGoesToRoom305sFolio)
     f.cbocharge_LostFocus();
     f.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 305");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 305 AND scode = 'JSS04' AND paid_out = 9"), 1);
+    // The folio line: the SPA's title, code and outlet, the bill's number, nothing credited.
+    const RecordSet line = database().query("SELECT Sname, scode, paid_out, credit, trbillno, sel FROM s1 WHERE roomno = 305");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.text("Sname"), "SPA");
+    EXPECT_EQ(line.text("scode"), "JSS04");
+    EXPECT_EQ(variantNumber(line.value("paid_out")), 9);
+    EXPECT_EQ(line.money("credit"), Money());
+    EXPECT_EQ(line.text("trbillno"), "1");
+    EXPECT_EQ(variantNumber(line.value("sel")), 1);
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 }
 
