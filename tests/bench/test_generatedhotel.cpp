@@ -6,6 +6,7 @@
 #include "ops.h"
 #include "reportingtest.h"
 
+#include "core/schema.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "pos/paymodes.h"
@@ -590,16 +591,22 @@ TEST_F(GeneratedHotel, TheStatementsFloorsWriteTheRowsTheStatementsWrite)
 // Every row of the benchmark's table; a screen added to it is counted here
 // too. Four hundred rooms, so that a write of every room's rows through the
 // client would pass the bound-value limit of one statement and be cut in two;
-// and two thousand (with two weeks of history), past the rows one statement
-// of bound values holds (900 folio lines), so that rows written through the
-// client in statements of as many as fit would be more statements.
-TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForTwoThousandRoomsAsForEight)
+// and the least hotel whose day close charges more rooms than one statement
+// of bound values holds folio lines (32,000 values, rows.h: some 900 lines of
+// s1's columns), with three days of history, so that lines written through
+// the client in statements of as many as fit would be more statements. The
+// two thousand rooms of the benchmark give nothing more here.
+TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForMoreRoomsThanOneStatementHoldsAsForEight)
 {
     build(8);
     const std::vector<qint64> small = countEveryOperation();
-    for (const auto& [rooms, days] : {std::pair{400, 0}, std::pair{2000, 14}}) {
+    const int linesInOneStatement = 32000 / int(schema::declaredColumns(QStringLiteral("s1")).size());
+    for (const auto& [rooms, days] : {std::pair{400, 0}, std::pair{1850, 3}}) {
         SCOPED_TRACE(rooms);
         build(rooms, days);
+        if (rooms > 400) {
+            ASSERT_GT(hotel.inHouseRooms.size(), linesInOneStatement) << "the day close's room charges fit one statement";
+        }
         const std::vector<qint64> large = countEveryOperation();
         ASSERT_EQ(small.size(), large.size());
         for (size_t i = 0; i < small.size(); ++i)

@@ -9,8 +9,13 @@
 #include "shell/schemas.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 #include <atomic>
 
 namespace hotel::test {
@@ -43,7 +48,26 @@ ConnectionSettings serverSettings()
     return s;
 }
 
-QString runKey() { return QString::number(QCoreApplication::applicationPid()); }
+// The fixture's own connections to the server (the one that creates and
+// drops the tests' databases, the template's): the program's time-out for a
+// statement is a workstation's, and on a loaded machine a database's copy may
+// take longer than it without anything being wrong.
+ConnectionSettings fixtureSettings()
+{
+    ConnectionSettings s = serverSettings();
+    s.statementTimeoutSeconds = 0;
+    return s;
+}
+
+// The names of this run's databases and schemas. The process id alone is
+// taken again by a later program on the same server (the sanitized run after
+// the checked one), which would meet a database an earlier one could not drop.
+QString runKey()
+{
+    static const QString key = QStringLiteral("%1_%2").arg(QCoreApplication::applicationPid()).arg(
+        QString::number(QRandomGenerator::system()->bounded(36 * 36 * 36 * 36), 36));
+    return key;
+}
 
 // The tables as the upgrade creates them, made once per run.
 struct Templates {
@@ -80,7 +104,7 @@ Database& server()
 {
     Templates& t = T();
     if (!t.server)
-        t.server = Database::open(serverSettings(), QStringLiteral("test-server"));
+        t.server = Database::open(fixtureSettings(), QStringLiteral("test-server"));
     return *t.server;
 }
 
@@ -99,13 +123,33 @@ void makeServerTemplate()
         t.serverCreatesDatabases = false;
         return;
     }
-    ConnectionSettings s = serverSettings();
+    ConnectionSettings s = fixtureSettings();
     s.database = name;
     {
         auto db = Database::open(s, QStringLiteral("test-template"));
         schema::upgrade(*db);
     }  // closed: a template must have no connection when it is copied
     t.serverTemplate = name;
+}
+
+// A test's database, copied from the run's template. The server refuses the
+// copy while another session is on the template (object_in_use, 55006) once
+// it has waited five seconds for it: the template's own connection, closed,
+// may still be ending on a loaded machine. Such a refusal is waited out, up
+// to a bound; any other is the test's failure.
+void copyTemplate(const QString& name, const QString& templateName)
+{
+    const QString sql = QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName);
+    QDeadlineTimer bound(std::chrono::minutes(3));
+    for (int pause = 50;; pause = qMin(pause * 2, 2000)) {
+        QSqlQuery q(server().raw());
+        if (q.exec(sql))
+            return;
+        const QSqlError e = q.lastError();
+        if (e.nativeErrorCode().trimmed() != QLatin1String("55006") || bound.hasExpired())
+            throw DbError(e.text().trimmed(), sql);
+        QThread::msleep(pause);
+    }
 }
 
 // The server waits for its own background workers on the database; a
@@ -155,8 +199,10 @@ void DatabaseTest::SetUp()
         makeServerTemplate();
         if (T().serverCreatesDatabases) {
             const QString name = m_settings.database + QStringLiteral("_%1_%2").arg(runKey()).arg(n);
-            server().exec(preparedSchema() ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, T().serverTemplate)
-                                           : QStringLiteral("CREATE DATABASE %1").arg(name));
+            if (preparedSchema())
+                copyTemplate(name, T().serverTemplate);
+            else
+                server().exec(QStringLiteral("CREATE DATABASE %1").arg(name));
             m_settings.database = name;
             m_ownDatabase = true;
         } else {
