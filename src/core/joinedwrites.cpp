@@ -6,14 +6,18 @@ namespace hotel {
 
 std::pair<QString, Params> joinedWritesSql(const Dialect& dialect, const std::vector<JoinedWrite>& writes)
 {
+    // Refused on either database, so that a part PostgreSQL could not take
+    // fails wherever the save first runs.
+    for (const JoinedWrite& w : writes) {
+        const QString verb = w.sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+        if (verb != QLatin1String("INSERT") && verb != QLatin1String("UPDATE") && verb != QLatin1String("DELETE"))
+            throw std::logic_error(QStringLiteral("Only a plain write is sent joined: %1").arg(w.sql).toStdString());
+    }
     if (dialect.backend() != Backend::PostgreSQL || writes.size() < 2)
         return {};
     QStringList parts;
     Params values;
     for (const JoinedWrite& w : writes) {
-        const QString verb = w.sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
-        if (verb != QLatin1String("INSERT") && verb != QLatin1String("UPDATE") && verb != QLatin1String("DELETE"))
-            throw std::logic_error(QStringLiteral("Only a plain write is sent joined: %1").arg(w.sql).toStdString());
         parts << QStringLiteral("w%1 AS (%2)").arg(parts.size()).arg(w.sql);
         values += w.params;
     }
