@@ -96,6 +96,8 @@ struct Timed {
     // (from the check's statement to the next one), where one ran.
     double msWithoutCheck = 0;
     bool checked = false;
+    // A first save's time in each of its processes.
+    std::vector<double> each;
 };
 
 // Heard at every round trip of the benchmark's connection: counted, printed
@@ -187,7 +189,7 @@ Timed measure(Database& db, int runs, bool writes, const std::function<void()>& 
         vacuumAfterRun(db, writes);
         after();    // and the program's values as they were (a day close moves the date)
     }
-    return {median(times), statements, roundTrips, median(withoutCheck), checked};
+    return {median(times), statements, roundTrips, median(withoutCheck), checked, {}};
 }
 
 // A row's runs and its floor's, taken in turn: the machine's slower and
@@ -257,12 +259,25 @@ void printHeader(const char* counted)
 
 // One row: its count (statements, or round trips over the LAN), its time and
 // its floor's, the ratio, the goal and whether the row meets it.
-void printRow(const QString& name, qint64 statements, double ms, double floorMs, const QString& goal)
+// Over the LAN the count is the round trips, with the statements among them
+// (`sent`) beside it where given.
+// A first save's row says too how many of its processes (`each`, their
+// times) missed the goal.
+void printRow(const QString& name, qint64 statements, double ms, double floorMs, const QString& goal,
+              qint64 sent = -1, const std::vector<double>& each = {})
 {
     const double ratio = floorMs > 0 ? ms / floorMs : 0;
-    std::printf("| %-36s | %11lld | %10.2f | %10.2f | %6.2fx | %-18s | %-5s |\n", qPrintable(name),
-                (long long)statements, ms, floorMs, ratio, qPrintable(goal),
-                qPrintable(meetsGoal(goal, ms, floorMs)));
+    const QString count = sent < 0 ? QString::number(statements)
+                                   : QStringLiteral("%1 (%2)").arg(statements).arg(sent);
+    QString meets = meetsGoal(goal, ms, floorMs);
+    if (!each.empty() && !goal.isEmpty()) {
+        const auto missed = std::count_if(each.begin(), each.end(), [&](double one) {
+            return meetsGoal(goal, one, floorMs) == QLatin1String("no");
+        });
+        meets += QStringLiteral(", %1 of %2 over").arg(missed).arg(each.size());
+    }
+    std::printf("| %-36s | %11s | %10.2f | %10.2f | %6.2fx | %-18s | %-5s |\n", qPrintable(name),
+                qPrintable(count), ms, floorMs, ratio, qPrintable(goal), qPrintable(meets));
     std::fflush(stdout);
 }
 
@@ -381,10 +396,12 @@ QStringList g_firstSaveArgs;
 Timed firstSaveInNewProcesses(const Operation& o, int runs, bool warmed = true, int relayPort = 0)
 {
     std::vector<double> times;
-    qint64 roundTrips = 0;
+    qint64 roundTrips = 0, statements = 0;
     QStringList args = g_firstSaveArgs;
     if (relayPort)
         args << QStringLiteral("--relayed");
+    if (g_roundTrips.trace)
+        args << QStringLiteral("--trace");
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -406,10 +423,15 @@ Timed firstSaveInNewProcesses(const Operation& o, int runs, bool warmed = true, 
         const QStringList parts = out.mid(at + 12).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
         times.push_back(parts.value(0).toDouble());
         roundTrips = parts.value(1).toLongLong();
+        statements = parts.value(3).toLongLong();
+        if (g_roundTrips.trace)
+            std::printf("%s", qPrintable(out.left(at)));
     }
     Timed t;
     t.ms = median(times);
     t.roundTrips = roundTrips;
+    t.statements = statements;
+    t.each = times;
     return t;
 }
 
@@ -521,7 +543,8 @@ int firstSaveHere(const ConnectionSettings& settings, const HotelSize& size, con
             // And the same save again on the same connection: the later ones.
             const Timed again = measure(*db, 1, op->writes, prepare, [&] { op->run(ops); },
                                         [&] { prepareProgramValues(*db, hotel); });
-            std::printf("first save: %.3f %lld %.3f\n", first.ms, (long long)first.roundTrips, again.ms);
+            std::printf("first save: %.3f %lld %.3f %lld\n", first.ms, (long long)first.roundTrips, again.ms,
+                        (long long)first.statements);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(name), e.what());
             code = 1;
@@ -680,7 +703,7 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
                     const Timed relayed = firstSaveInNewProcesses(o, runs, true, relay->port());
                     const Timed floor = measure(db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
                     printRow(o.name + QStringLiteral(", first, relayed"), relayed.roundTrips, relayed.ms, floor.ms,
-                             QStringLiteral("under 100 ms"));
+                             o.relayedGoal, relayed.statements, relayed.each);
                 }
                 continue;
             }
@@ -690,14 +713,16 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
             const Timed first = firstSaveInNewProcesses(o, runs);
             const Timed run = measure(db, runs, o.writes, prepare, [&] { o.run(ops); }, reset);
             const Timed floor = measure(db, runs, o.writes, prepare, [&] { o.floor(ops); }, reset);
-            printRow(o.name + QStringLiteral(", first, unwarmed"), cold.roundTrips, cold.ms, floor.ms, {});
-            printRow(o.name + QStringLiteral(", first"), first.roundTrips, first.ms, floor.ms, QStringLiteral("under 100 ms"));
+            printRow(o.name + QStringLiteral(", first, unwarmed"), cold.roundTrips, cold.ms, floor.ms, {},
+                     cold.statements);
+            printRow(o.name + QStringLiteral(", first"), first.roundTrips, first.ms, floor.ms, QStringLiteral("under 100 ms"),
+                     first.statements, first.each);
             if (relay) {
                 const Timed relayed = firstSaveInNewProcesses(o, runs, true, relay->port());
                 printRow(o.name + QStringLiteral(", first, relayed"), relayed.roundTrips, relayed.ms, floor.ms,
-                         QStringLiteral("under 100 ms"));
+                         o.relayedGoal, relayed.statements, relayed.each);
             }
-            printRow(o.name, run.roundTrips, run.ms, floor.ms, QStringLiteral("under 100 ms"));
+            printRow(o.name, run.roundTrips, run.ms, floor.ms, QStringLiteral("under 100 ms"), run.statements);
         } catch (const std::exception& e) {
             std::printf("| %-36s | failed: %s\n", qPrintable(o.name), e.what());
         }

@@ -6,6 +6,7 @@
 
 #include "desktop/forms.h"
 #include "core/globals.h"
+#include "core/joinedwrites.h"
 #include "core/helpers.h"
 #include "core/schema.h"
 #include "core/money.h"
@@ -584,19 +585,23 @@ void Operations::checkOutFloor()
     m_db.query(QStringLiteral("SELECT * FROM s1 WHERE billno = ? AND close = 0 ORDER BY date, itemid"), {rcard});
     folio::changeLines(m_db, folio::holdOpenLinesOfRooms(m_db, {room}), QStringLiteral("close = 1, TRno = ?, billno = ?"),
                        {rcard, rcard});
-    m_db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
-              Params(closed) << room);
-    m_db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),
-              Params(closed) << rcard);
-    m_db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room});
-    // Its booked nights and chart cells released, the check-out log, its
-    // group rows and folio number released, the audit row.
-    m_db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo = ?"), {rcard});
+    // The stay, its guests, the room, the check-out log and its booked
+    // nights, in one statement where the server takes them so.
+    sendWrites(m_db, {{QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? "
+                                      "WHERE gust = 1 AND roomno = ?"),
+                       Params(closed) << room},
+                      {QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? "
+                                      "WHERE gust = 1 AND rcard = ?"),
+                       Params(closed) << rcard},
+                      {QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room}},
+                      {QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {kUser, rcard}},
+                      {QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo = ?"), {rcard}}});
+    // Its chart cells released, its group rows and folio number released,
+    // the audit row.
     const QDate from = stay.date(QStringLiteral("doar")), to = stay.date(QStringLiteral("dod"));
     if (from.isValid() && to.isValid() && from < to)
         markChart(m_db, room, from, int(from.daysTo(to)), {},
                   QStringLiteral("G%1").arg(qint64(LeadingNumber(rcard))));
-    m_db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {kUser, rcard});
     // 100: the group number a room leaving its group is given.
     m_db.exec(QStringLiteral("UPDATE GroupDetails SET MasterNo = CASE WHEN DRoomNo = ? THEN 100 ELSE MasterNo END, "
                              "DGuest = 0, DCDate = ? WHERE DGuest = 1 AND (DRoomNo = ? OR MasterNo IN "
@@ -1845,7 +1850,7 @@ const std::vector<Operation>& operationTable()
         {"folio of the longest stay", screen, false, {}, &O::folioLoad, &O::folioFloor},
         {"posting a charge", lan, true, {}, &O::postCharge, &O::postChargeFloor, true, "frmservice"},
         {"check-out with final bill", lan, true, &O::settleForCheckOut, &O::checkOut, &O::checkOutFloor, true,
-         "frmservice"},
+         "frmservice", 0, QStringLiteral("under 80 ms")},
         {"day close", QStringLiteral("within 1.2x floor"), true, {}, &O::dayClose, &O::dayCloseFloor},
         {"daily guest list (annex)", print, false, {}, &O::annexGuestList, &O::annexGuestListFloor},
         {"daily guest list without rate", print, false, {}, &O::guestListWithoutRate, &O::guestListWithoutRateFloor},

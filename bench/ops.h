@@ -179,6 +179,8 @@ struct Operation {
     // 3 it times only its order line, its print or its settlement, the
     // saves before it made untimed in the same run (its `prepare`).
     int step = 0;
+    // The goal of its first save through the benchmark's relay.
+    QString relayedGoal = QStringLiteral("under 100 ms");
 };
 
 // Every report's goal, as the clerk's wait and as its print: within 1.5x its

@@ -51,6 +51,10 @@ QString Dialect::sharedLockSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral(" FOR SHARE");
 }
+bool Dialect::joinsWrites() const
+{
+    return m_backend == Backend::PostgreSQL;
+}
 QString Dialect::untimedTransactionSql() const
 {
     return m_backend == Backend::SQLite ? QString() : QStringLiteral("SELECT set_config('statement_timeout', '0', true)");

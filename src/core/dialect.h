@@ -41,6 +41,10 @@ public:
     // PostgreSQL). Empty on SQLite, whose write lock, taken when the
     // transaction begins, already keeps every other writer out.
     QString sharedLockSql() const;
+    // Whether several plain writes may go to the server as the parts of one
+    // WITH statement (PostgreSQL, where each statement is a round trip);
+    // SQLite, in the process, runs them one by one.
+    bool joinsWrites() const;
     // Lifts the statement time-out for the rest of the open transaction (the
     // schema upgrade, whose steps may take long on a large database); empty
     // where there is none to lift.

@@ -9,6 +9,7 @@
 #include "core/businessdate.h"
 #include "core/audit.h"
 #include "core/helpers.h"
+#include "core/joinedwrites.h"
 #include "core/rows.h"
 #include "core/sitesettings.h"
 #include "reservations/chartmarks.h"
@@ -85,16 +86,22 @@ void releaseStay(Database& db, const ClerkContext& clerk, int room, const StayTo
     const QString now = timeOfDay();
     changeLines(db, holdOpenLinesOfRooms(db, {room}), QStringLiteral("close = 1, TRno = ?, billno = ?"),
                 {s.rcard, s.rcard});
-    db.exec(QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
-            {today, now, clerk.userId, room});
-    db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),
-            {today, now, clerk.userId, s.rcard});
-    db.exec(QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room});
-    reservations::deleteRoomNights(db, {s.rcard});
+    // Six tables, each written by one part and read by none of the others:
+    // one statement over the network.
+    std::vector<JoinedWrite> writes{
+        {QStringLiteral("UPDATE Master SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
+         {today, now, clerk.userId, room}},
+        {QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),
+         {today, now, clerk.userId, s.rcard}},
+        {QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room}},
+        {QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, s.rcard}}};
+    if (std::optional<JoinedWrite> nights = reservations::roomNightsRemoval({s.rcard}))
+        writes.push_back(std::move(*nights));
     if (s.arrival.isValid() && s.departure.isValid() && s.arrival < s.departure)
-        reservations::clearChartMarks(db, stayChartMark(s.rcard), room, s.arrival,
-                                      int(qMin<qint64>(s.arrival.daysTo(s.departure), 999)));
-    db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, s.rcard});
+        if (std::optional<JoinedWrite> cells = reservations::chartMarksClearing(
+                stayChartMark(s.rcard), room, s.arrival, int(qMin<qint64>(s.arrival.daysTo(s.departure), 999))))
+            writes.push_back(std::move(*cells));
+    sendWrites(db, writes);
     // A master room leaving closes its group; a sub room leaves its group.
     const QVariant group =
         s.known ? s.known->masterOf

@@ -65,8 +65,14 @@ void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QStrin
 
 void clearChartMarks(Database& db, const QString& mark, int room, const QDate& from, int nights)
 {
+    if (const std::optional<JoinedWrite> w = chartMarksClearing(mark, room, from, nights))
+        db.exec(w->sql, w->params);
+}
+
+std::optional<JoinedWrite> chartMarksClearing(const QString& mark, int room, const QDate& from, int nights)
+{
     if (room <= 0 || nights < 1 || !from.isValid())
-        return;
+        return std::nullopt;
     // Every month row the nights touch in one statement: each day's cell is
     // emptied on the rows of the months whose nights hold that day.
     const auto months = nightsByMonth(from, nights);
@@ -95,9 +101,9 @@ void clearChartMarks(Database& db, const QString& mark, int room, const QDate& f
     p << room;
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         p << it.key().second << it.key().first;
-    db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE (%2) AND fldRoom = ? AND (%3)")
-                .arg(sets.join(QLatin1Char(',')), held.join(QStringLiteral(" OR ")), monthIs(months.size())),
-            p);
+    return JoinedWrite{QStringLiteral("UPDATE tblRaseControl SET %1 WHERE (%2) AND fldRoom = ? AND (%3)")
+                           .arg(sets.join(QLatin1Char(',')), held.join(QStringLiteral(" OR ")), monthIs(months.size())),
+                       p};
 }
 
 void writeMonthNights(Database& db, int month, int year, const QVector<MonthNights>& rows)

@@ -8,9 +8,11 @@
 // whatever the number of nights; a run cleared costs one statement.
 
 #include "core/db.h"
+#include "core/joinedwrites.h"
 
 #include <QDate>
 #include <QMap>
+#include <optional>
 #include <QString>
 #include <QVector>
 
@@ -37,6 +39,9 @@ void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QStrin
 // Empties the cells of those nights that still hold `mark`; a cell another
 // booking or stay wrote since is left alone, and no row is created.
 void clearChartMarks(Database& db, const QString& mark, int room, const QDate& from, int nights);
+// Its one statement, for a save that sends it with others
+// (core/joinedwrites.h); none where it writes nothing.
+std::optional<JoinedWrite> chartMarksClearing(const QString& mark, int room, const QDate& from, int nights);
 
 // Nights of one month set to texts of their own, as the front office types
 // them into the month chart: each room's row takes the texts given for its

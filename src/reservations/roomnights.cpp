@@ -23,15 +23,22 @@ static QStringList trimmed(const QStringList& owners)
     return t;
 }
 
-void deleteRoomNights(Database& db, const QStringList& owners)
+std::optional<JoinedWrite> roomNightsRemoval(const QStringList& owners)
 {
     const QStringList keys = trimmed(owners);
     if (keys.isEmpty())
-        return;
+        return std::nullopt;
     Params p;
     for (const QString& k : keys)
         p << k;
-    db.exec(QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo IN (%1)").arg(placeholders(int(keys.size()))), p);
+    return JoinedWrite{QStringLiteral("DELETE FROM tblRoomControlTARN WHERE CardNo IN (%1)").arg(placeholders(int(keys.size()))),
+                       p};
+}
+
+void deleteRoomNights(Database& db, const QStringList& owners)
+{
+    if (const std::optional<JoinedWrite> w = roomNightsRemoval(owners))
+        db.exec(w->sql, w->params);
 }
 
 void writeRoomNights(Database& db, const QStringList& owners, const QString& roomType, const QDate& from,

@@ -6,8 +6,10 @@
 // check-in both write through here, inside their own transactions.
 
 #include "core/db.h"
+#include "core/joinedwrites.h"
 
 #include <QDate>
+#include <optional>
 #include <QStringList>
 
 namespace hotel::reservations {
@@ -23,8 +25,10 @@ inline void writeRoomNights(Database& db, const QString& owner, const QString& r
     writeRoomNights(db, QStringList{owner}, roomType, from, to);
 }
 
-// Removes every night of the owners.
+// Removes every night of the owners; the statement that does it, for a save
+// that sends it with others (core/joinedwrites.h), none for no owner.
 void deleteRoomNights(Database& db, const QStringList& owners);
+std::optional<JoinedWrite> roomNightsRemoval(const QStringList& owners);
 
 // Removes the nights of every active, not yet arrived room of a booking; the
 // rooms checked in keep theirs (they belong to the stay's card by then).

@@ -634,6 +634,7 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         const char* row;
         qint64 statements, roundTrips;  // on SQLite
         int numbered;                   // rows written with a number drawn
+        int joined = 0;                 // writes PostgreSQL sends in another's statement
     };
     const Case cases[] = {
         // Every change to the bill (its line, its Process, its print) first
@@ -671,8 +672,10 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // one statement and reads what it tests in one more, the stay's
         // chart cells are cleared in one statement whatever the months, and
         // the group and folio-number rows it finds none of are not written.
-        // Its audit row is numbered.
-        {"check-out with final bill", 17, 21, 1},
+        // Its audit row is numbered. On PostgreSQL the stay, its guests, the
+        // room, the check-out log, the booked nights and the chart cells are
+        // written in one statement.
+        {"check-out with final bill", 17, 21, 1, 5},
     };
     const bool numberedInOne = database().backend() == Backend::PostgreSQL;
     build(8);
@@ -701,7 +704,7 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
             sent.clear();
             EXPECT_NO_THROW(op->run(ops));
             const qint64 statements = database().statementCount() - before;
-            const qint64 fewer = numberedInOne ? c.numbered : 0;
+            const qint64 fewer = numberedInOne ? c.numbered + c.joined : 0;
             EXPECT_LE(statements, c.statements - fewer) << qPrintable(sent.join(QLatin1Char('\n')));
             EXPECT_LE(trips, c.roundTrips - fewer);
         }

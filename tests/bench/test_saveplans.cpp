@@ -236,8 +236,14 @@ protected:
         static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
         const qsizetype conditions = s.sql.indexOf(where);
         const bool asksDeparted = conditions >= 0 && departedStays.match(s.sql, conditions).hasMatch();
+        // A plan whose condition names the in-house mark itself reads the
+        // stays in house, whatever another write of the same statement sets
+        // (the check-out's stay and guests departed in one statement).
+        static const QRegularExpression inHouse(QStringLiteral("\\bgust\\s*=\\s*1\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
         const auto readsDeparted = [&](const QString& condition) {
-            return asksDeparted && leadingColumn(condition).compare(QLatin1String("gust"), Qt::CaseInsensitive) == 0;
+            return asksDeparted && leadingColumn(condition).compare(QLatin1String("gust"), Qt::CaseInsensitive) == 0
+                   && !inHouse.match(condition).hasMatch();
         };
         // A select of the first rows of one table, with no condition, order or
         // grouping, stops at them (a desk's window warming its tables).
