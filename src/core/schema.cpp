@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QtEndian>
 
 #include <memory>
@@ -675,20 +674,13 @@ static void refuseNewer(const QHash<QString, int>& recorded)
     }
 }
 
-namespace {
-// Who the upgrade under way tells of each module it begins (null: nobody).
-const std::function<void(const QString&)>* upgradeNotes = nullptr;
-}  // namespace
+void upgrade(Database& db)
+{
+    upgrade(db, {});
+}
 
 void upgrade(Database& db, const std::function<void(const QString& module)>& saying)
 {
-    const QScopedValueRollback telling(upgradeNotes, saying ? &saying : nullptr);
-    upgrade(db);
-}
-
-void upgrade(Database& db)
-{
-    const std::function<void(const QString&)>* saying = upgradeNotes;
     Transaction t(db);
     // Workstations starting together queue here; each then reads what the
     // ones before it recorded and does only what is still missing.
@@ -720,7 +712,7 @@ void upgrade(Database& db)
             if (v.number <= have)
                 continue;
             if (saying && have == recorded.value(m.name.toLower(), 0))
-                (*saying)(m.name);
+                saying(m.name);
             for (const Step& s : v.steps)
                 runStep(db, s);
             if (have == 0)
