@@ -539,6 +539,9 @@ TEST_F(FineDiningWindow, ContinueTakesUpTheChosenLinesBillReadyForTheNextName)
     ASSERT_GT(w.lstVwService->topLevelItemCount(), 0);
     w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
     w.ListMenuRestaurant->clear();
+    // The meal chooser the new table showed is activated as the event loop
+    // runs (at once in a run's first test too); then the clerk is back here.
+    QApplication::processEvents();
     QApplication::setActiveWindow(w.window());
     prompts.answer(ui::Answer::Yes);
     w.cmdUpdate_Click();
