@@ -579,9 +579,10 @@ struct ReadFeed {
 
 // Reads the main report's rows into `p.rows`. A report whose pages are
 // counted as they are laid out is laid out on the layout thread as its rows
-// come, so that the read and the layout go on side by side: once the last
-// row is read its count is all but taken. Any other is read, and laid out
-// from its first page asked for.
+// come, and one counted from its rows is counted there as they come, so that
+// the read and the count go on side by side: once the last row is read its
+// count is all but taken. Any other is read, and laid out from its first
+// page asked for.
 //
 // With `leaveGoing`, a read that ends well returns at once, the layout
 // still going on the layout thread (its first page kept in the feed as it
@@ -598,6 +599,10 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
         return nullptr;
     }
     auto feed = std::make_shared<ReadFeed>();
+    // A pass that only counts gives no first page to show meanwhile: the
+    // read waits for its count, all but taken when the last row is read.
+    if (layout.countsAsRead())
+        leaveGoing = false;
     if (leaveGoing) {
         // Called on the layout thread; the feed outlives the layout's pass.
         ReadFeed* f = feed.get();

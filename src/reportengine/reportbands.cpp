@@ -225,6 +225,8 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     b.items.reserve(r.columns.size());
     ReportTable::Row tableRow;
     double height = 0, bottom = 0;
+    if (r.plainCells.size() != r.columns.size())
+        r.plainCells = QVector<PlainCells>(r.columns.size());
     for (int k = 0; k < r.columns.size(); ++k) {
         const ColumnSpec& c = r.columns[k];
         const PlainFont& f = r.plainFonts[k];
@@ -236,8 +238,17 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
         if (!known)
             known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
-        if (!plainCell(c, f, *known, value, cell))
-            return false;
+        bool general = false;
+        if (const PlainCell* was = r.plainCells[k].find(value, general)) {
+            if (general)
+                return false;
+            cell = *was;
+        } else {
+            const bool plain = plainCell(c, f, *known, value, cell);
+            r.plainCells[k].keep(value, plain ? &cell : nullptr);
+            if (!plain)
+                return false;
+        }
         const double lh = lineHeight(f.size);
         ReportItem& it = b.items.emplace_back();
         it.kind = ReportItem::Text;

@@ -54,15 +54,6 @@ bool Layout::plainRowHeight(const Band& band, const Scope& s, const Emit& out) c
 
 using namespace detail;
 
-namespace {
-
-class CountingSink : public PageSink {
-public:
-    void page(ReportPage&&, int, int) override {}
-};
-
-}  // namespace
-
 bool countsWithoutLayout(const Template& t)
 {
     const Band* detail = t.band(BandKind::Detail);
@@ -73,7 +64,7 @@ bool countsWithoutLayout(const Template& t)
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                const QDateTime& printedAt)
 {
-    CountingSink none;
+    DiscardedPages none;
     StreamedLayout layout(t, formulas, subs, printedAt, &none, nullptr, 0);
     if (countsWithoutLayout(t))
         layout.countOnly();

@@ -245,8 +245,13 @@ public:
     // was made on are read: the pages are counted as they are laid out, to
     // the end, keeping the first ones with the count filled in. True when
     // that pass can be taken: nothing laid out yet, a template that streams
-    // and shows its count only as a field of its texts.
+    // and shows its count only as a field of its texts, or one counted from
+    // its rows (countsAsRead).
     bool laysOutAsRead() const;
+    // That pass only counts the pages, laying none out: a template counted
+    // from its rows (countsWithoutLayout). Its first page is laid out once
+    // the count is kept, from the rows read.
+    bool countsAsRead() const;
     // On the thread that lays out, while this one's rows are being read
     // (nothing else touches the layout meanwhile): the columns, each row as
     // it is read (its own copy), then the end.

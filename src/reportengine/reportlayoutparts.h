@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -35,6 +36,12 @@
 #include <optional>
 
 namespace hotel::report::detail {
+
+// Pages a count-only pass hands on: only their number is wanted.
+class DiscardedPages : public PageSink {
+public:
+    void page(ReportPage&&, int, int) override {}
+};
 
 constexpr double kLineSpacing = 1.3;       // line height as a multiple of the font size
 constexpr double kGap = 2.0;               // mm between elements placed one after another in a row
@@ -350,6 +357,85 @@ struct PlainCell {
     bool overflow = false;
 };
 
+// What a column's plain cells were made of each value (a long list repeats
+// its dates, rooms, names and amounts): the text formatted and fitted once a
+// value, or that the value goes the general way. Values of the kinds a list
+// prints are kept, to a bound, the rest made each time.
+class PlainCells {
+public:
+    // The cell made of `value` before; `general` when it went the general way.
+    const PlainCell* find(const QVariant& value, bool& general)
+    {
+        // A column whose values seldom come again (a bill number) is made
+        // each time: looking its values up would cost more than it saves.
+        if (m_asked >= kTrial && m_found * 2 < m_asked)
+            return nullptr;
+        ++m_asked;
+        const Entry* e = nullptr;
+        if (value.typeId() == QMetaType::QString)
+            e = lookUp(m_texts, *static_cast<const QString*>(value.constData()));
+        else if (std::optional<std::pair<int, quint64>> k = key(value))
+            e = lookUp(m_others, *k);
+        if (!e)
+            return nullptr;
+        ++m_found;
+        general = e->general;
+        return &e->cell;
+    }
+    // `cell` null: the value goes the general way.
+    void keep(const QVariant& value, const PlainCell* cell)
+    {
+        if (m_texts.size() + m_others.size() >= kMost || (m_asked >= kTrial && m_found * 2 < m_asked))
+            return;
+        Entry e{cell ? *cell : PlainCell(), cell == nullptr};
+        if (value.typeId() == QMetaType::QString)
+            m_texts.insert(*static_cast<const QString*>(value.constData()), std::move(e));
+        else if (std::optional<std::pair<int, quint64>> k = key(value))
+            m_others.insert(*k, std::move(e));
+    }
+
+private:
+    static constexpr qsizetype kMost = 4096;
+    static constexpr qint64 kTrial = 256;  // values looked up before a column's worth is judged
+    qint64 m_asked = 0;
+    qint64 m_found = 0;
+    struct Entry {
+        PlainCell cell;
+        bool general = false;
+    };
+    template <typename Map, typename K>
+    static const Entry* lookUp(const Map& m, const K& k)
+    {
+        const auto it = m.constFind(k);
+        return it == m.cend() ? nullptr : &it.value();
+    }
+    // A value by its type and bits: a null one, or one of another kind, has none.
+    static std::optional<std::pair<int, quint64>> key(const QVariant& v)
+    {
+        if (v.isNull())
+            return std::nullopt;
+        const int type = v.typeId();
+        switch (type) {
+        case QMetaType::Double: {
+            const double x = *static_cast<const double*>(v.constData());
+            quint64 bits = 0;
+            std::memcpy(&bits, &x, sizeof bits);
+            return std::pair<int, quint64>(type, bits);
+        }
+        case QMetaType::Int:
+            return std::pair<int, quint64>(type, quint64(qint64(*static_cast<const int*>(v.constData()))));
+        case QMetaType::LongLong:
+            return std::pair<int, quint64>(type, quint64(*static_cast<const qlonglong*>(v.constData())));
+        case QMetaType::QDate:
+            return std::pair<int, quint64>(type, quint64(static_cast<const QDate*>(v.constData())->toJulianDay()));
+        default:
+            return std::nullopt;
+        }
+    }
+    QHash<QString, Entry> m_texts;
+    QHash<std::pair<int, quint64>, Entry> m_others;
+};
+
 struct Report {
     const Template* t = nullptr;
     Rows data;
@@ -377,6 +463,7 @@ struct Report {
     std::function<void(QVector<QVariantList>&&)> recycle;  // rows let go, back to whoever made them
     mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
     mutable QVector<PlainFont> plainFonts;
+    mutable QVector<PlainCells> plainCells;  // per column, what its plain cells were made of
     mutable double plainHeight = 0;    // a plain row's height and its line's, whatever it holds
     mutable double plainBottom = 0;
     bool countOnly = false;            // only the pages' count is wanted: a plain row is placed as its height

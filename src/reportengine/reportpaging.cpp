@@ -540,6 +540,11 @@ struct PagedLayout::Impl : PageSink {
     bool keepFirst = false;  // the counting pass keeps the first pages, not the last
 
     std::unique_ptr<StreamedLayout> cursor;  // the pass under way
+    // A template counted from its rows counts them beside the read: a pass
+    // of its own that lays out no page, its count kept once the read ends.
+    std::unique_ptr<StreamedLayout> counter;
+    detail::DiscardedPages discarded;
+    bool counterDone = false;
     int nextRow = 0;         // the next row it takes
     int delivered = 0;       // pages it has handed on
     int target = 0;          // it pauses once it has handed on this many
@@ -783,12 +788,23 @@ int PagedLayout::pagesHeld() const { return int(d->kept.size()); }
 bool PagedLayout::laysOutAsRead() const
 {
     return !d->counted && !d->cursor && d->kept.empty() && templateStreams(d->t) && d->t.usesPageCount()
-        && pageCountInFieldsOnly(d->t) && !countsWithoutLayout(d->t);
+        && (pageCountInFieldsOnly(d->t) || countsWithoutLayout(d->t));
 }
+
+bool PagedLayout::countsAsRead() const { return laysOutAsRead() && countsWithoutLayout(d->t); }
 
 void PagedLayout::readColumns(const QStringList& names)
 {
     Impl& w = *d;
+    if (countsAsRead()) {
+        w.counter = std::make_unique<StreamedLayout>(w.t, w.formulas, w.subs, w.printedAt, &w.discarded, nullptr, 0);
+        w.counter->countOnly();
+        w.counter->columns(names);
+        w.counter->beginEarly();
+        w.counterDone = false;
+        w.nextRow = 0;
+        return;
+    }
     w.counted = true;
     w.countAsLaidOut = true;
     w.keepFirst = true;
@@ -806,13 +822,15 @@ void PagedLayout::readColumns(const QStringList& names)
 
 void PagedLayout::readRow(QVariantList&& values)
 {
-    d->cursor->row(std::move(values));
+    (d->counter ? d->counter : d->cursor)->row(std::move(values));
     ++d->nextRow;
 }
 
 void PagedLayout::readEnd()
 {
-    if (d->cursor->finish())
+    if (d->counter)
+        d->counterDone = d->counter->finish();
+    else if (d->cursor->finish())
         d->done = true;
 }
 
@@ -824,6 +842,19 @@ bool PagedLayout::endRead(bool took)
     w.keepFirst = false;
     w.reading = false;
     w.firstSeen = nullptr;
+    if (w.counter) {
+        // The count stands as the pass over the rows read would take it:
+        // every row taken, typed as all the rows type them.
+        const bool kept = took && w.counterDone && w.nextRow == w.rows.rowCount() && w.counter->typedAsTaken();
+        if (kept) {
+            w.count = w.counter->pages();
+            w.counted = true;
+        }
+        w.counter.reset();
+        w.counterDone = false;
+        w.nextRow = 0;
+        return kept;
+    }
     if (took && w.cursor && w.done && w.nextRow == w.rows.rowCount() && w.cursor->typedAsTaken()) {
         w.fillCount();
         return true;

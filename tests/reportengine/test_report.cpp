@@ -1069,6 +1069,52 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
     }
 }
 
+// A list counted from its rows is counted as its rows are read, beside the
+// read: once it is open its count is known and no page is laid out yet. The
+// count is the whole layout's, a row that goes the general way among them;
+// where the first rows type a column otherwise than all of them do, the
+// count beside the read is let go and taken again from every row read.
+TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
+{
+    addCharges(3000, 3000);
+    write("rptListed.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
+                           "band detail\n  column roomno w=20\n  column item w=40\n  column amount w=30 align=right\n"
+                           "band report-footer\n  text \"{count} charges\"\n");
+    struct Case {
+        const char* name;
+        QString selection;
+        Params params;
+        bool countedAsRead;
+    };
+    const QVector<Case> cases = {
+        {"plain rows", "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno", {}, true},
+        {"a text of two lines every 97 rooms",
+         "SELECT roomno, CASE WHEN roomno % 97 = 0 THEN ? ELSE item END AS item, amount FROM tRptCharge ORDER BY roomno",
+         {QStringLiteral("two\nlines")}, true},
+        {"dates in the first rows, texts after",
+         "SELECT roomno, CASE WHEN roomno < 5000 THEN ? ELSE item END AS item, amount FROM tRptCharge ORDER BY roomno",
+         {QStringLiteral("2024-03-01")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportRequest r;
+        r.templateName = "rptListed.rpt";
+        r.selection = c.selection;
+        r.params = c.params;
+        r.destination = Destination::None;
+        ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
+        const ReportDocument whole = lastDocument();
+        ASSERT_GE(whole.pageCount(), 40);
+        const auto paged = PagedReport::open(r, PagedReport::kPagesKept, true);
+        EXPECT_EQ(paged->complete(), c.countedAsRead);
+        EXPECT_EQ(paged->pagesHeld(), 0);
+        EXPECT_EQ(paged->pageText(0), whole.pageText(0));
+        EXPECT_EQ(paged->pageCount(), whole.pageCount());
+        for (int page : {1, whole.pageCount() / 2, whole.pageCount() - 1})
+            EXPECT_EQ(paged->pageText(page), whole.pageText(page)) << "page " << page + 1;
+    }
+}
+
 // A preview printed again whose count comes in while its page paints: the
 // label, fixed at the size of the longest it says, lays nothing out again,
 // and is drawn once, with the count, where the window shows it.

@@ -162,3 +162,42 @@ TEST(ReportCount, OnlyADetailOfPlainColumnsIsCountedWithoutItsTexts)
         EXPECT_EQ(countsWithoutLayout(parseTemplate(QString::fromLatin1(c.detail), QStringLiteral("c.rpt"))), c.counts)
             << c.name;
 }
+
+// A plain row's cells are made once for each value a column repeats: the
+// pages show each row's own value however often it came before, a text of
+// lines goes the general way every time it comes, and a column of values
+// that seldom repeat (a bill number a row) shows each one.
+TEST(PlainRows, RepeatedValuesShowAsEachRowHoldsThem)
+{
+    const Template t = parseTemplate(QStringLiteral("page A5 portrait\nmargins 8 10 8 10\nfont \"DejaVu Sans\" 8\n"
+                                                    "band detail\n  column a w=22\n"
+                                                    "  column b w=40 align=right format=\"#,##0.00\"\n"
+                                                    "  column c w=22\n  column d w=30\n"),
+                                     QStringLiteral("plain.rpt"));
+    ASSERT_TRUE(countsWithoutLayout(t));
+    const QString lines = QStringLiteral("two\nlines");
+    const QVariant amounts[] = {1234.5, 1234, qlonglong(1234567), QVariant()};
+    QVector<QVariantList> rows;
+    constexpr int kRows = 600;
+    for (int i = 0; i < kRows; ++i)
+        rows << QVariantList{i % 5 == 1 ? QVariant(lines) : QVariant(QStringLiteral("Laundry")), amounts[i % 4],
+                             QStringLiteral("Bill %1").arg(i, 4, 10, QLatin1Char('0')),
+                             QDate(2026, 12, 1 + i % 3)};
+    const ReportDocument doc = layoutReport(t, RecordSet({"a", "b", "c", "d"}, rows), {}, {}, kPrinted);
+    QString all;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        all += doc.pageText(p) + QLatin1Char('\n');
+    struct Case {
+        const char* text;
+        int times;
+    };
+    const Case cases[] = {
+        {"Laundry", kRows - kRows / 5}, {"two", kRows / 5},      {"lines", kRows / 5},
+        {"1,234.50", kRows / 4},        {"1,234.00", kRows / 4}, {"12,34,567.00", kRows / 4},
+        {"01-Dec-2026", kRows / 3},     {"02-Dec-2026", kRows / 3}, {"03-Dec-2026", kRows / 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(all.count(QString::fromLatin1(c.text)), c.times) << c.text;
+    for (int i : {0, 255, 256, 257, 599})
+        EXPECT_EQ(all.count(QStringLiteral("Bill %1").arg(i, 4, 10, QLatin1Char('0'))), 1) << i;
+}
