@@ -170,7 +170,10 @@ public:
 
     // `all`: every row, when the caller holds them already (a RecordSet): the
     // column types then follow all of them, as for a report read whole.
-    void columns(const QStringList& names, const QVector<QVariantList>* all = nullptr);
+    // `typed`: those rows' column types as another pass over them decided
+    // them, taken instead of deciding them again.
+    void columns(const QStringList& names, const QVector<QVariantList>* all = nullptr,
+                 const ColumnTyping* typed = nullptr);
     void row(QVariantList&& values);
     // The rest of the report (its footers); throws ReportError as layoutReport
     // does. False when a pause (setPause) stopped it first: a later call goes on.
@@ -195,6 +198,7 @@ public:
     // as all of them would (no later one holds a value its column's type
     // would change for: a text among dates, a time among plain dates).
     bool typedAsTaken() const;
+    const ColumnTyping& typing() const;  // the column types it laid out by
     // Rows the layout lets go are handed to `recycle` instead of being freed
     // where the layout runs: a caller whose rows come from another thread
     // frees them there (memory is cheapest freed by the thread that took it).

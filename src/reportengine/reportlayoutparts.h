@@ -655,7 +655,7 @@ public:
     // decided from the first rows (`first`, or `all` when every row is at
     // hand), which the later ones follow.
     void begin(Report& r, const QStringList& columns, QVector<QVariantList> first,
-               const QVector<QVariantList>* all = nullptr) const
+               const QVector<QVariantList>* all = nullptr, const ColumnTyping* typed = nullptr) const
     {
         const Template& t = *r.t;
         r.streaming = true;
@@ -663,7 +663,7 @@ public:
         r.data.base = 0;
         r.data.rows.clear();
         r.data.keys = QVector<QVector<QVariant>>(int(t.groups.size()));
-        r.typing = decideColumnTypes(all ? *all : first, int(columns.size()));
+        r.typing = typed ? *typed : decideColumnTypes(all ? *all : first, int(columns.size()));
         r.data.types = r.typing.types();
         for (QVariantList& row : first)
             admit(r, std::move(row));

@@ -340,6 +340,7 @@ struct StreamedLayout::Impl {
     QStringList columns;
     QVector<QVariantList> held;            // rows not laid out yet: the first ones, or all
     const QVector<QVariantList>* all = nullptr;  // every row, when the caller holds them: types decided from all
+    const ColumnTyping* typed = nullptr;         // all those rows' types, decided by a pass before
     bool begun = false;
     bool finished = false;
     int mostHeld = 0;
@@ -383,7 +384,7 @@ struct StreamedLayout::Impl {
         } else {
             // When the caller holds every row, the column types follow all of
             // them, as for a report read whole.
-            layout.begin(main, columns, std::move(held), all);
+            layout.begin(main, columns, std::move(held), all, typed);
         }
         held.clear();
         pager = std::make_unique<Paginator>(layout, main, sink, pageCount);
@@ -421,11 +422,14 @@ StreamedLayout::~StreamedLayout() = default;
 
 bool StreamedLayout::streaming() const { return d->main.streaming; }
 
-void StreamedLayout::columns(const QStringList& names, const QVector<QVariantList>* all)
+void StreamedLayout::columns(const QStringList& names, const QVector<QVariantList>* all, const ColumnTyping* typed)
 {
     d->columns = names;
     d->all = all;
+    d->typed = typed;
 }
+
+const ColumnTyping& StreamedLayout::typing() const { return d->main.typing; }
 
 void StreamedLayout::row(QVariantList&& values)
 {
@@ -545,6 +549,7 @@ struct PagedLayout::Impl : PageSink {
     std::unique_ptr<StreamedLayout> counter;
     detail::DiscardedPages discarded;
     bool counterDone = false;
+    std::optional<ColumnTyping> typing;  // the rows' column types, once a kept count decided them
     int nextRow = 0;         // the next row it takes
     int delivered = 0;       // pages it has handed on
     int target = 0;          // it pauses once it has handed on this many
@@ -629,7 +634,7 @@ struct PagedLayout::Impl : PageSink {
             }
         }
         cursor = std::make_unique<StreamedLayout>(t, formulas, subs, printedAt, this, nullptr, count);
-        cursor->columns(rows.columns(), &rows.rows());
+        cursor->columns(rows.columns(), &rows.rows(), typing ? &*typing : nullptr);
         cursor->setPause([this] { return delivered >= target; });
         nextRow = 0;
         delivered = 0;
@@ -849,6 +854,7 @@ bool PagedLayout::endRead(bool took)
         if (kept) {
             w.count = w.counter->pages();
             w.counted = true;
+            w.typing = w.counter->typing();
         }
         w.counter.reset();
         w.counterDone = false;
