@@ -601,7 +601,8 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
     auto feed = std::make_shared<ReadFeed>();
     // A pass that only counts gives no first page to show meanwhile: the
     // read waits for its count, all but taken when the last row is read.
-    if (layout.countsAsRead())
+    const bool counting = layout.countsAsRead();
+    if (counting)
         leaveGoing = false;
     if (leaveGoing) {
         // Called on the layout thread; the feed outlives the layout's pass.
@@ -612,7 +613,7 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
             f->changed.notify_all();
         });
     }
-    thread->run([feed, &layout] {
+    const auto pass = [feed, &layout] {
         bool failed = false;
         try {
             QVector<QVariantList> batch;
@@ -638,16 +639,28 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
         feed->failed = failed;
         feed->done = true;
         feed->changed.notify_all();
-    });
+    };
+    // A list that only counts starts its pass once its read passes its
+    // first rows: a shorter one is counted on the caller's thread, its hand
+    // over dearer than its count. Any other pass starts with the read.
+    constexpr qint64 kCountedAlone = 2000;
+    bool started = false;
+    const auto start = [&] {
+        thread->run(pass);
+        started = true;
+    };
+    if (!counting)
+        start();
     // However the read ends, the layout thread has all it will get; unless
     // it is left going, it is done with the layout before this returns.
     struct Wait {
         ReadFeed& feed;
+        const bool& started;
         bool leave = false;
         ~Wait()
         {
             feed.pipe.close();
-            if (!leave)
+            if (started && !leave)
                 feed.waitDone();
         }
     };
@@ -656,19 +669,24 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
     qint64 handed = 0;
     std::exception_ptr unread;
     {
-        Wait wait{*feed};
+        Wait wait{*feed, started};
         QVector<QVariantList> batch;
         const Database::EachRow each = [&](const QStringList& columns, const QVariantList& row) {
             if (handed++ == 0)
                 feed->columns = columns;
             batch << row;
+            if (!started) {
+                if (handed < kCountedAlone)
+                    return;
+                start();
+            }
             // The first rows go sooner: the layout begins on a few.
             if (batch.size() >= (handed <= kFirstBatch ? kFirstBatch : kBatch))
                 feed->pipe.put(std::exchange(batch, {}));
         };
         try {
             p.rows = d.query(p.selection, p.params, each);
-            if (!batch.isEmpty())
+            if (started && !batch.isEmpty())
                 feed->pipe.put(std::move(batch));
         } catch (...) {
             unread = std::current_exception();
@@ -677,6 +695,8 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
         wait.leave = leaveGoing && !unread;
     }
     feed->tookAll = !unread && handed == p.rows.rowCount();
+    if (!unread && !started)
+        return nullptr;  // counted from the rows read, when the first page is asked for
     if (!unread) {
         if (leaveGoing)
             return feed;
