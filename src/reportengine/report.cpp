@@ -643,7 +643,7 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
     // A list that only counts starts its pass once its read passes its
     // first rows: a shorter one is counted on the caller's thread, its hand
     // over dearer than its count. Any other pass starts with the read.
-    constexpr qint64 kCountedAlone = 2000;
+    constexpr qint64 kCountedAlone = 500;
     bool started = false;
     const auto start = [&] {
         thread->run(pass);

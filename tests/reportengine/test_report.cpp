@@ -1070,7 +1070,7 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
 }
 
 // A list counted from its rows is counted as its rows are read, beside the
-// read, once they pass its first 2,000: once it is open its count is known
+// read, once they pass its first 500: once it is open its count is known
 // and no page is laid out yet (a shorter list is counted on the caller's
 // thread when its first page is asked for). The
 // count is the whole layout's, a row that goes the general way among them;
@@ -1093,7 +1093,7 @@ TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
         {"a text of two lines every 97 rooms",
          "SELECT roomno, CASE WHEN roomno % 97 = 0 THEN ? ELSE item END AS item, amount FROM tRptCharge ORDER BY roomno",
          {QStringLiteral("two\nlines")}, true},
-        {"a short list, counted once read", "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno LIMIT 1500", {},
+        {"a short list, counted once read", "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno LIMIT 400", {},
          false},
         {"dates in the first rows, texts after",
          "SELECT roomno, CASE WHEN roomno < 5000 THEN ? ELSE item END AS item, amount FROM tRptCharge ORDER BY roomno",
@@ -1108,7 +1108,7 @@ TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
         r.destination = Destination::None;
         ASSERT_TRUE(run(r)) << prompts.lastText().toStdString();
         const ReportDocument whole = lastDocument();
-        ASSERT_GE(whole.pageCount(), 20);
+        ASSERT_GE(whole.pageCount(), 5);
         const auto paged = PagedReport::open(r, PagedReport::kPagesKept, true);
         EXPECT_EQ(paged->complete(), c.countedAsRead);
         EXPECT_EQ(paged->pagesHeld(), 0);
