@@ -7,6 +7,10 @@
 // close and is then refused for the closed day; one that does not either
 // commits during the close (PostgreSQL) or books on the closed day after it
 // (SQLite, whose write lock holds it back until the close commits).
+// On PostgreSQL the close commits once the save is seen waiting on a lock or
+// has ended, so that a slow start on a loaded machine is not taken for a
+// wait; SQLite's wait inside its busy handler cannot be seen from outside,
+// so there the close gives the started save a pause.
 
 #include "core/businessdate.h"
 #include "core/db.h"
@@ -32,13 +36,18 @@ inline SaveDuringClose saveWhileTheDayCloses(Database& db, const ConnectionSetti
                                              const std::function<void(Database&)>& save)
 {
     SaveDuringClose out;
-    std::atomic<bool> ready{false}, go{false}, finished{false};
+    std::atomic<bool> ready{false}, go{false}, started{false}, finished{false};
+    std::atomic<int> pid{0};
+    const bool server = db.backend() == Backend::PostgreSQL;
     std::thread other([&] {
         try {
             auto second = Database::open(settings);
+            if (server)
+                pid = second->scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
             ready = true;
             while (!go.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            started = true;
             save(*second);
         } catch (const DayClosedError& e) {
             out.refused = true;
@@ -48,6 +57,7 @@ inline SaveDuringClose saveWhileTheDayCloses(Database& db, const ConnectionSetti
             out.failure = e.what();
         }
         ready = true;
+        started = true;
         finished = true;
     });
     while (!ready.load())
@@ -56,7 +66,21 @@ inline SaveDuringClose saveWhileTheDayCloses(Database& db, const ConnectionSetti
         Transaction t(db);
         db.exec(QStringLiteral("UPDATE tblDate SET SDATE = SDATE"));
         go = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        while (!started.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (server && pid.load() != 0) {
+            // pg_blocking_pids reads the lock table as it is now, not the
+            // statistics' snapshot a transaction keeps.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!finished.load() && std::chrono::steady_clock::now() < until
+                   && db.scalar(QStringLiteral("SELECT cardinality(pg_blocking_pids(?))"), {pid.load()}).toInt() == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            // A save seen waiting stays so for a while, as it would for a
+            // close of some length.
+            std::this_thread::sleep_for(std::chrono::milliseconds(finished.load() ? 0 : 100));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
         out.waited = !finished.load();
         db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {day.addDays(1), day});
         t.commit();
