@@ -90,3 +90,98 @@ function(hotel_share_precompiled_headers)
     endif()
   endforeach()
 endfunction()
+
+# A unity build: each target's files compiled a few at a time as one, so
+# that a build from nothing starts the compiler, loads the precompiled
+# headers and instantiates the same templates once for a batch instead of
+# once for every file. A file's own helpers (its unnamed namespace) share
+# the batch with its neighbours' and so must not share their names. Off
+# through a compiler cache, like the precompiled headers: a cached build
+# recompiles one file, not its batch. GCC takes a class of one file of the
+# batch that holds a type of that file's unnamed namespace for a class of a
+# header (-Wsubobject-linkage): in a batch that warning means nothing.
+option(HOTEL_UNITY_BUILD "Compile each target's files in batches" ${_hotel_pch_default})
+if(HOTEL_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
+# The files compiled alone in a unity build: each shares a helper's or a
+# constant's name of its own with a file its batch would hold (the split
+# parts of one window, the test programs' local helpers), or brings in a
+# name a neighbour also declares.
+set(_hotel_compiled_alone
+    src/arrivals/windows/frmhotel3.cpp
+    src/arrivals/windows/frmhotel3_commands.cpp
+    src/arrivals/windows/frmhotel3_fields.cpp
+    src/banquets/reservation.cpp
+    src/folio/splitpayment.cpp
+    src/folio/windows/frmpament.cpp
+    src/folio/windows/frmservice_save.cpp
+    src/frontoffice/windows/frmhotel2.cpp
+    src/nightaudit/roomrent.cpp
+    src/outlets/poolbar.cpp
+    src/outlets/tablebooking.cpp
+    src/outlets/windows/frmrestadvance.cpp
+    src/outlets/windows/frmrestaurantsplit.cpp
+    src/outlets/windows/frmrestmenu.cpp
+    src/outlets/windows/frmrestorder.cpp
+    src/outlets/windows/frmrestorder_bill.cpp
+    src/outlets/windows/frmtablechange.cpp
+    src/pos/windows/frmrestrebill.cpp
+    src/reportlauncher/guestlists.cpp
+    src/reportlauncher/itemwise.cpp
+    src/reportlauncher/launcher.cpp
+    src/reservations/bookinglists.cpp
+    src/rooms/windows/frmroomtype.cpp
+    src/sales/windows/frmvendor.cpp
+    src/statements/daysums.cpp
+    src/statements/ledgercontrol.cpp
+    src/statements/ledgercontrolschema.cpp
+    src/statements/reportsschema.cpp
+    src/statements/revenueheads.cpp
+    src/statements/revenuestatement.cpp
+    tests/accounts/test_deskreports.cpp
+    tests/accounts/test_frontcash.cpp
+    tests/accounts/test_ledgeredit.cpp
+    tests/accounts/test_posting.cpp
+    tests/desktop/test_desktop.cpp
+    tests/folio/test_catalogue.cpp
+    tests/folio/test_splitfolio.cpp
+    tests/outlets/test_barwindow.cpp
+    tests/outlets/test_deskmoney.cpp
+    tests/outlets/test_everydeskaction.cpp
+    tests/outlets/test_finedining.cpp
+    tests/outlets/test_orderwindowbounds.cpp
+    tests/outlets/test_pastdaywriters.cpp
+    tests/outlets/test_poolbarreports.cpp
+    tests/outlets/test_poolbarwindow.cpp
+    tests/outlets/test_printedtitles.cpp
+    tests/outlets/test_settlementsteps.cpp
+    tests/outlets/test_tablechangewindow.cpp
+    tests/outlets/test_waiterbox.cpp
+    tests/pos/test_deskorderwindows.cpp
+    tests/reportengine/test_reportengine.cpp
+    tests/reportengine/test_reportstream.cpp
+    tests/reportengine/test_reporttemplates.cpp
+    tests/reportlauncher/test_guestlistreports.cpp
+    tests/reportlauncher/test_guestlists.cpp
+    tests/reportlauncher/test_guestlistwindow.cpp
+    tests/reportlauncher/test_launcher.cpp
+    tests/shell/test_mainwindow.cpp
+    tests/spa/test_spaquantitykeys.cpp)
+
+function(hotel_compile_alone_where_needed)
+  if(NOT HOTEL_UNITY_BUILD)
+    return()
+  endif()
+  _hotel_targets_below(${PROJECT_SOURCE_DIR} targets)
+  list(TRANSFORM _hotel_compiled_alone PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE files)
+  foreach(file ${files})
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "${file}, listed as compiled alone, is not in the tree")
+    endif()
+  endforeach()
+  set_source_files_properties(${files} TARGET_DIRECTORY ${targets} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

@@ -123,7 +123,6 @@ QByteArray deflate(const std::string& data)
 
 // ------------------------------------------------------------------ font files
 
-quint16 u16(const QByteArray& t, int at) { return at + 2 <= t.size() ? qFromBigEndian<quint16>(t.constData() + at) : 0; }
 qint16 s16(const QByteArray& t, int at) { return qint16(u16(t, at)); }
 quint32 u32(const QByteArray& t, int at) { return at + 4 <= t.size() ? qFromBigEndian<quint32>(t.constData() + at) : 0; }
 

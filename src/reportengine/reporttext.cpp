@@ -15,11 +15,6 @@ namespace hotel::report {
 
 namespace {
 
-quint16 u16(const QByteArray& t, int at)
-{
-    return at + 2 <= t.size() ? qFromBigEndian<quint16>(t.constData() + at) : 0;
-}
-
 // Qt's text layout for a text the face does not cover, at a size large enough
 // that its positions come out in fine steps.
 constexpr int kShapePixels = 1000;

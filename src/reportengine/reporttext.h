@@ -12,11 +12,13 @@
 // Qt's text layout, which finds it in a fallback font; such a text comes as
 // several runs, one per font. Everything here is per thread.
 
+#include <QByteArray>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
 #include <QStringView>
 #include <QVector>
+#include <QtEndian>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -128,5 +130,12 @@ void placeShapedText(const FontFace& face, const QString& text, double size, dou
 // `pixelsPerMm` pixels to the mm.
 void drawShapedText(QPainter& painter, const FontFace& face, const QString& text, double size, double x, double y,
                     double pixelsPerMm);
+
+// The 16-bit big-endian number at `at` of a font file's table, or 0 past
+// its end.
+inline quint16 u16(const QByteArray& t, int at)
+{
+    return at + 2 <= t.size() ? qFromBigEndian<quint16>(t.constData() + at) : 0;
+}
 
 }  // namespace hotel::report
