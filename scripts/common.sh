@@ -25,6 +25,19 @@ install_packages() {
 
 jobs() { nproc 2>/dev/null || echo 4; }
 
+# The sanitized suite's programs at once: one a core, but no more than one
+# for each 2.5 GiB of the machine's memory. A program under the address
+# sanitizer holds some 2 GB at its height (its shadow memory and the
+# quarantine of freed blocks): fifteen at once, on a machine of 24 GiB and
+# no swap, had the kernel end one of them, and eleven at once took 21 GB.
+sanitized_jobs() {
+  local cores memory
+  cores=$(jobs)
+  memory=$(awk '/^MemTotal:/ { print int($2 / 2621440) }' /proc/meminfo 2>/dev/null || echo "$cores")
+  [ "$memory" -ge 1 ] 2>/dev/null || memory=1
+  echo $(( cores < memory ? cores : memory ))
+}
+
 # The one build of the tests and the package (build/): Debian's hardening
 # flags, as its own packages are built, every warning an error, and the
 # standard library's own checks on (_GLIBCXX_ASSERTIONS, as other distributions

@@ -50,8 +50,9 @@ ctest --test-dir build --output-on-failure -j"$(jobs)" "$@"
 # on both databases: a report, a leak among them, fails the run. A tree of
 # its own, of those programs only (the benchmarks' left out: their figures
 # mean nothing under the sanitizers, and the checked build runs them).
+# Its programs run as many at once as the memory holds (common.sh).
 configure_sanitizer_build
 mapfile -t sanitized < <(sanitized_programs)
 cmake --build build-sanitize -j"$(jobs)" --target "${sanitized[@]}"
 export_sanitizer_options
-ctest --test-dir build-sanitize --output-on-failure -j"$(jobs)" -E '^bench_'
+ctest --test-dir build-sanitize --output-on-failure -j"$(sanitized_jobs)" -E '^bench_'
