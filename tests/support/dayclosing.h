@@ -77,7 +77,8 @@ inline SaveDuringClose saveWhileTheDayCloses(Database& db, const ConnectionSetti
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             // A save seen waiting stays so for a while, as it would for a
             // close of some length.
-            std::this_thread::sleep_for(std::chrono::milliseconds(finished.load() ? 0 : 100));
+            if (!finished.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
         }
