@@ -222,6 +222,9 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     // looked up once a row: by bold and italic.
     const FontFace* faces[4] = {};
     Block b;
+    // The items' room of the row placed before, which the page took them from.
+    b.items = std::move(r.spareItems);
+    b.items.clear();
     b.items.reserve(r.columns.size());
     ReportTable::Row tableRow;
     double height = 0, bottom = 0;
@@ -263,8 +266,11 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
         height = qMax(height, f.h.value_or(lh));
         bottom = qMax(bottom, lh);
     }
-    b.breaks << height;
     b.height = qMax(qMax(height, bottom), band.height);
+    // The row's foot is no place to split it: only a break above it is
+    // kept (a band taller than its line), and a row has no list of its own.
+    if (height < b.height)
+        b.breaks << height;
     b.row = s.row;
     b.newPageBefore = band.newPageBefore;
     b.newPageAfter = band.newPageAfter;

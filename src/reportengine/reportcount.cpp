@@ -41,8 +41,9 @@ bool Layout::plainRowHeight(const Band& band, const Scope& s, const Emit& out) c
             return false;
     }
     Block b;
-    b.breaks << r.plainHeight;
     b.height = qMax(qMax(r.plainHeight, r.plainBottom), band.height);
+    if (r.plainHeight < b.height)
+        b.breaks << r.plainHeight;
     b.row = s.row;
     b.newPageBefore = band.newPageBefore;
     b.newPageAfter = band.newPageAfter;

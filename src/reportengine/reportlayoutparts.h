@@ -295,6 +295,18 @@ struct PageState {
 
 // An aggregate's running state.
 struct Acc {
+    // A number's value: the kinds a database hands over read as they are
+    // held, without the general conversion (a total adds one for every row).
+    static double numberOf(const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Double: return *static_cast<const double*>(v.constData());
+        case QMetaType::Int: return *static_cast<const int*>(v.constData());
+        case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+        default: return v.toDouble();
+        }
+    }
+
     double sum = 0;
     qint64 count = 0;
     bool integral = true;
@@ -315,7 +327,7 @@ struct Acc {
         ++count;
         const bool number = isNumberValue(v);
         bool ok = number;
-        const double x = number ? v.toDouble() : numberValue(v, &ok);
+        const double x = number ? numberOf(v) : numberValue(v, &ok);
         if (ok) {
             sum += x;
             integral = integral && x == std::floor(x);
@@ -368,14 +380,30 @@ public:
     {
         // A column whose values seldom come again (a bill number) is made
         // each time: looking its values up would cost more than it saves.
-        if (m_asked >= kTrial && m_found * 2 < m_asked)
+        if (seldom())
             return nullptr;
         ++m_asked;
         const Entry* e = nullptr;
-        if (value.typeId() == QMetaType::QString)
-            e = lookUp(m_texts, *static_cast<const QString*>(value.constData()));
-        else if (std::optional<std::pair<int, quint64>> k = key(value))
-            e = lookUp(m_others, *k);
+        // A list in order repeats the value of the row before (its date, its
+        // item, its rate) more often than any other: that one needs no lookup.
+        if (value.typeId() == QMetaType::QString) {
+            const QString& text = *static_cast<const QString*>(value.constData());
+            if (m_last && m_lastIsText && m_lastText == text) {
+                e = m_last;
+            } else if ((e = lookUp(m_texts, text))) {
+                m_last = e;
+                m_lastIsText = true;
+                m_lastText = text;
+            }
+        } else if (std::optional<std::pair<int, quint64>> k = key(value)) {
+            if (m_last && !m_lastIsText && m_lastKey == *k) {
+                e = m_last;
+            } else if ((e = lookUp(m_others, *k))) {
+                m_last = e;
+                m_lastIsText = false;
+                m_lastKey = *k;
+            }
+        }
         if (!e)
             return nullptr;
         ++m_found;
@@ -385,9 +413,10 @@ public:
     // `cell` null: the value goes the general way.
     void keep(const QVariant& value, const PlainCell* cell)
     {
-        if (m_texts.size() + m_others.size() >= kMost || (m_asked >= kTrial && m_found * 2 < m_asked))
+        if (m_texts.size() + m_others.size() >= kMost || seldom())
             return;
         Entry e{cell ? *cell : PlainCell(), cell == nullptr};
+        m_last = nullptr;  // an insertion may move the entries
         if (value.typeId() == QMetaType::QString)
             m_texts.insert(*static_cast<const QString*>(value.constData()), std::move(e));
         else if (std::optional<std::pair<int, quint64>> k = key(value))
@@ -396,7 +425,14 @@ public:
 
 private:
     static constexpr qsizetype kMost = 4096;
-    static constexpr qint64 kTrial = 256;  // values looked up before a column's worth is judged
+    // Values looked up before a column's worth is judged: more than a list's
+    // first day or group holds, as a column sorted within it (the rooms of a
+    // day) repeats only from the next one on.
+    static constexpr qint64 kTrial = 1024;
+    // A value found costs a lookup, one made a lookup more than its making,
+    // which is many lookups' worth: the cells are kept unless fewer than
+    // one value in eight comes again.
+    bool seldom() const { return m_asked >= kTrial && m_found * 8 < m_asked; }
     qint64 m_asked = 0;
     qint64 m_found = 0;
     struct Entry {
@@ -434,6 +470,11 @@ private:
     }
     QHash<QString, Entry> m_texts;
     QHash<std::pair<int, quint64>, Entry> m_others;
+    // The entry found last, and its value.
+    const Entry* m_last = nullptr;
+    bool m_lastIsText = false;
+    QString m_lastText;
+    std::pair<int, quint64> m_lastKey;
 };
 
 struct Report {
@@ -464,6 +505,7 @@ struct Report {
     mutable int plainDetail = -1;      // the detail band is plain columns (see plainRow); -1 not known yet
     mutable QVector<PlainFont> plainFonts;
     mutable QVector<PlainCells> plainCells;  // per column, what its plain cells were made of
+    mutable QVector<ReportItem> spareItems;  // room for a plain row's items, given back by the page it went on
     mutable double plainHeight = 0;    // a plain row's height and its line's, whatever it holds
     mutable double plainBottom = 0;
     bool countOnly = false;            // only the pages' count is wanted: a plain row is placed as its height

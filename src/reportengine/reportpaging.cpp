@@ -201,6 +201,9 @@ private:
         for (ReportItem& it : b.items)
             it.rect.translate(m_left, m_y);
         m_page.items.append(std::move(b.items));
+        // Its room goes back to the report, for its next row's items.
+        b.items.clear();
+        m_main.spareItems = std::move(b.items);
         m_y += b.height;
         noteRow(b);
     }
@@ -523,13 +526,13 @@ bool pageCountInFieldsOnly(const Template& t)
 // ------------------------------------------------------------------ paged
 
 struct PagedLayout::Impl : PageSink {
-    Impl(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+    Impl(const Template& t, RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
          const QDateTime& printedAt, int cacheSize)
         : t(t), rows(rows), formulas(formulas), subs(subs), printedAt(printedAt), cacheSize(qMax(2, cacheSize))
     {
     }
     const Template& t;
-    const RecordSet& rows;
+    RecordSet& rows;  // typed in place once a kept count decided their types (endRead)
     Formulas formulas;
     SubResolver subs;
     QDateTime printedAt;
@@ -602,8 +605,14 @@ struct PagedLayout::Impl : PageSink {
             for (auto it = kept.begin(); it != kept.end(); ++it)
                 if (it->index != wanted && (oldest == kept.end() || it->used < oldest->used))
                     oldest = it;
-            if (oldest != kept.end())
-                kept.erase(oldest);
+            if (oldest != kept.end()) {
+                // The page let go makes room for this one where it was: the
+                // pages after it are not moved down, one by one, at each page.
+                *oldest = Kept{index, ++clock, std::move(p)};
+                if (index == 0)
+                    firstLaidOut(oldest->page);
+                return;
+            }
         }
         kept.push_back(Kept{index, ++clock, std::move(p)});
         if (index == 0)
@@ -711,7 +720,7 @@ struct PagedLayout::Impl : PageSink {
     }
 };
 
-PagedLayout::PagedLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+PagedLayout::PagedLayout(const Template& t, RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                          const QDateTime& printedAt, int cacheSize)
     : d(std::make_unique<Impl>(t, rows, formulas, subs, printedAt, cacheSize))
 {
@@ -855,6 +864,12 @@ bool PagedLayout::endRead(bool took)
             w.count = w.counter->pages();
             w.counted = true;
             w.typing = w.counter->typing();
+            // Those types hold for every row read: the rows held take them
+            // once, here, so that no pass after it (the first page, a print
+            // of every page, a file) parses a date again or copies a row to
+            // give it its type.
+            for (QVariantList& row : w.rows.rowsInPlace())
+                applyColumnTypes(row, *w.typing, w.t.blankDates);
         }
         w.counter.reset();
         w.counterDone = false;

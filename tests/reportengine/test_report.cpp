@@ -1098,7 +1098,16 @@ TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
         {"dates in the first rows, texts after",
          "SELECT roomno, CASE WHEN roomno < 5000 THEN ? ELSE item END AS item, amount FROM tRptCharge ORDER BY roomno",
          {QStringLiteral("2024-03-01")}, false},
+        // Dates and times read as texts: the count types them, and the rows
+        // held keep those types for every pass after it.
+        {"dates in every row",
+         "SELECT roomno, CASE WHEN roomno % 2 = 0 THEN ? ELSE ? END AS item, amount FROM tRptCharge ORDER BY roomno",
+         {QStringLiteral("2024-03-01"), QStringLiteral("2024-02-29")}, true},
+        {"dates and times in every row",
+         "SELECT roomno, CASE WHEN roomno % 2 = 0 THEN ? ELSE ? END AS item, amount FROM tRptCharge ORDER BY roomno",
+         {QStringLiteral("2024-03-01 10:30:00"), QStringLiteral("2024-03-02 00:00:00")}, true},
     };
+    QTemporaryDir out;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ReportRequest r;
@@ -1116,6 +1125,12 @@ TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
         EXPECT_EQ(paged->pageCount(), whole.pageCount());
         for (int page : {1, whole.pageCount() / 2, whole.pageCount() - 1})
             EXPECT_EQ(paged->pageText(page), whole.pageText(page)) << "page " << page + 1;
+        // A file of the rows held is the file the read writes.
+        paged->writeCsv(out.filePath("held.csv"));
+        exportReport(r, Destination::Csv, out.filePath("read.csv"));
+        QFile held(out.filePath("held.csv")), read(out.filePath("read.csv"));
+        ASSERT_TRUE(held.open(QIODevice::ReadOnly) && read.open(QIODevice::ReadOnly));
+        EXPECT_EQ(held.readAll(), read.readAll());
     }
 }
 
