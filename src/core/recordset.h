@@ -40,9 +40,6 @@ public:
     int columnIndex(const QString& name) const;  // -1 when absent
     const QStringList& columns() const { return m_columns; }
     const QVector<QVariantList>& rows() const { return m_rows; }
-    // The rows, for values changed in place (a report's columns typed once
-    // for every pass over them); no row is added, dropped or moved.
-    QVector<QVariantList>& rowsInPlace() { return m_rows; }
 
     bool bof() const { return m_rows.isEmpty() || m_pos < 0; }
     bool eof() const { return m_rows.isEmpty() || m_pos >= rowCount(); }

@@ -641,9 +641,11 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
         feed->changed.notify_all();
     };
     // A list that only counts starts its pass once its read passes its
-    // first rows: a shorter one is counted on the caller's thread, its hand
-    // over dearer than its count. Any other pass starts with the read.
-    constexpr qint64 kCountedAlone = 500;
+    // first rows: a shorter one (a night's police list or guest list at two
+    // thousand rooms) is counted on the caller's thread, its hand over
+    // dearer than its count, and on a busy machine the thread may wait for a
+    // core. Any other pass starts with the read.
+    constexpr qint64 kCountedAlone = 2000;
     bool started = false;
     const auto start = [&] {
         thread->run(pass);

@@ -562,8 +562,8 @@ void applyColumnTypes(QVariantList& row, const ColumnTyping& typing, bool blankD
         }
         if (col.dateOnly || (dt.time() == QTime(0, 0) && col.type == ColumnType::Date))
             row[c] = dt.date();
-        else if (cv.typeId() != QMetaType::QDateTime)
-            row[c] = dt;  // one typed already stays as it is: its row is not copied for it
+        else
+            row[c] = dt;
     }
 }
 

@@ -221,7 +221,7 @@ private:
 // is known once the last page is reached.
 class PagedLayout {
 public:
-    PagedLayout(const Template& t, RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+    PagedLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                 const QDateTime& printedAt, int cacheSize = 16);
     ~PagedLayout();
     PagedLayout(const PagedLayout&) = delete;

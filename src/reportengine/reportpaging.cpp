@@ -526,13 +526,13 @@ bool pageCountInFieldsOnly(const Template& t)
 // ------------------------------------------------------------------ paged
 
 struct PagedLayout::Impl : PageSink {
-    Impl(const Template& t, RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+    Impl(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
          const QDateTime& printedAt, int cacheSize)
         : t(t), rows(rows), formulas(formulas), subs(subs), printedAt(printedAt), cacheSize(qMax(2, cacheSize))
     {
     }
     const Template& t;
-    RecordSet& rows;  // typed in place once a kept count decided their types (endRead)
+    const RecordSet& rows;
     Formulas formulas;
     SubResolver subs;
     QDateTime printedAt;
@@ -720,7 +720,7 @@ struct PagedLayout::Impl : PageSink {
     }
 };
 
-PagedLayout::PagedLayout(const Template& t, RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
+PagedLayout::PagedLayout(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
                          const QDateTime& printedAt, int cacheSize)
     : d(std::make_unique<Impl>(t, rows, formulas, subs, printedAt, cacheSize))
 {
@@ -864,12 +864,6 @@ bool PagedLayout::endRead(bool took)
             w.count = w.counter->pages();
             w.counted = true;
             w.typing = w.counter->typing();
-            // Those types hold for every row read: the rows held take them
-            // once, here, so that no pass after it (the first page, a print
-            // of every page, a file) parses a date again or copies a row to
-            // give it its type.
-            for (QVariantList& row : w.rows.rowsInPlace())
-                applyColumnTypes(row, *w.typing, w.t.blankDates);
         }
         w.counter.reset();
         w.counterDone = false;

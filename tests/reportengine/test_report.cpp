@@ -1070,7 +1070,7 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
 }
 
 // A list counted from its rows is counted as its rows are read, beside the
-// read, once they pass its first 500: once it is open its count is known
+// read, once they pass its first 2,000: once it is open its count is known
 // and no page is laid out yet (a shorter list is counted on the caller's
 // thread when its first page is asked for). The
 // count is the whole layout's, a row that goes the general way among them;
