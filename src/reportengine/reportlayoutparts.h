@@ -378,10 +378,16 @@ public:
     // The cell made of `value` before; `general` when it went the general way.
     const PlainCell* find(const QVariant& value, bool& general)
     {
-        // A column whose values seldom come again (a bill number) is made
+        // A column whose values seldom come again (a guest's name) is made
         // each time: looking its values up would cost more than it saves.
-        if (seldom())
-            return nullptr;
+        // It is tried once more further on: a column sorted within a day or
+        // a group (the rooms of a day) repeats only from the next one.
+        if (seldom()) {
+            if (m_retried || ++m_skipped < kRetryAfter)
+                return nullptr;
+            m_retried = true;
+            m_asked = m_found = 0;
+        }
         ++m_asked;
         const Entry* e = nullptr;
         // A list in order repeats the value of the row before (its date, its
@@ -425,16 +431,13 @@ public:
 
 private:
     static constexpr qsizetype kMost = 4096;
-    // Values looked up before a column's worth is judged: more than a list's
-    // first day or group holds, as a column sorted within it (the rooms of a
-    // day) repeats only from the next one on.
-    static constexpr qint64 kTrial = 1024;
-    // A value found costs a lookup, one made a lookup more than its making,
-    // which is many lookups' worth: the cells are kept unless fewer than
-    // one value in eight comes again.
-    bool seldom() const { return m_asked >= kTrial && m_found * 8 < m_asked; }
+    static constexpr qint64 kTrial = 256;        // values looked up before a column's worth is judged
+    static constexpr qint64 kRetryAfter = 1024;  // values made after, before it is tried again
+    bool seldom() const { return m_asked >= kTrial && m_found * 2 < m_asked; }
     qint64 m_asked = 0;
     qint64 m_found = 0;
+    qint64 m_skipped = 0;
+    bool m_retried = false;
     struct Entry {
         PlainCell cell;
         bool general = false;
