@@ -33,10 +33,16 @@ static QStringList linesOf(const QString& text)
 void expectMatchesReference(const QString& text, const QString& referenceName, const char* testFile, int line)
 {
     // A build that maps its source prefix away (Debian's flags do) names the
-    // test's file relative to the source tree.
+    // test's file relative to the source tree; one through a compiler cache
+    // with a base folder, relative to the build folder ("../tests/..."):
+    // the test's file is then found from its tests folder down.
     QFileInfo source(QString::fromLocal8Bit(testFile));
-    if (source.isRelative())
-        source = QFileInfo(QDir(QStringLiteral(HOTEL_SOURCE_DIR)), source.filePath());
+    if (source.isRelative()) {
+        const QDir tree(QStringLiteral(HOTEL_SOURCE_DIR));
+        const QString named = QDir::cleanPath(source.filePath());
+        const qsizetype tests = named.startsWith(QLatin1String("tests/")) ? 0 : named.indexOf(QLatin1String("/tests/")) + 1;
+        source = QFileInfo(tree, QFileInfo(tree, named).exists() || tests <= 0 ? named : named.mid(tests));
+    }
     const QString path = source.dir().absoluteFilePath(referenceName);
     const QString actualPath = path + QStringLiteral(".actual");
     const QStringList now = linesOf(text);
