@@ -142,10 +142,6 @@ set(_hotel_compiled_alone
     src/statements/reportsschema.cpp
     src/statements/revenueheads.cpp
     src/statements/revenuestatement.cpp
-    tests/accounts/test_deskreports.cpp
-    tests/accounts/test_frontcash.cpp
-    tests/accounts/test_ledgeredit.cpp
-    tests/accounts/test_posting.cpp
     tests/desktop/test_desktop.cpp
     tests/folio/test_catalogue.cpp
     tests/folio/test_splitfolio.cpp

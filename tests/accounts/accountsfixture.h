@@ -17,6 +17,14 @@ namespace hotel {
 inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
 }  // namespace hotel
 
+// An amount as a test writes it ("4500.00"); a text that is no amount stops the test.
+inline hotel::Money M(const char* t) { return *hotel::Money::parse(QString::fromLatin1(t)); }
+// A formula's plain value, as a report request carries it.
+inline QString formula(const hotel::report::ReportRequest& r, const char* n)
+{
+    return hotel::report::formulaValue(r.formulas, n);
+}
+
 class AccountsTest : public hotel::test::DbTest {
 protected:
     void prepare() override

@@ -18,13 +18,6 @@ using namespace hotel;
 using namespace hotel::accounts;
 using namespace hotel::test;
 
-namespace {
-
-Money M(const char* t) { return *Money::parse(QString::fromLatin1(t)); }
-QString formula(const report::ReportRequest& r, const char* n) { return report::formulaValue(r.formulas, n); }
-
-}  // namespace
-
 class CityReports : public AccountsTest {
 protected:
     void prepare() override

@@ -14,9 +14,6 @@ using namespace hotel;
 using namespace hotel::accounts;
 using namespace hotel::test;
 
-namespace {
-QString formula(const report::ReportRequest& r, const char* n) { return report::formulaValue(r.formulas, n); }
-}  // namespace
 
 class DeskReports : public AccountsTest {
 protected:

@@ -12,9 +12,6 @@ using namespace hotel;
 using namespace hotel::accounts;
 using namespace hotel::test;
 
-namespace {
-Money M(const char* t) { return *Money::parse(QString::fromLatin1(t)); }
-}  // namespace
 
 class LedgerEdit : public AccountsTest {
 protected:

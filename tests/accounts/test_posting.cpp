@@ -13,8 +13,6 @@ using namespace hotel::accounts;
 
 namespace {
 
-Money M(const char* t) { return *Money::parse(QString::fromLatin1(t)); }
-
 AdvanceInput advance(AdvanceMode mode, const char* account, const char* amount)
 {
     AdvanceInput in;
