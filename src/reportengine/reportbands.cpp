@@ -224,7 +224,6 @@ bool Layout::plainRow(const Band& band, const Scope& s, const Emit& out) const
     Block b;
     // The items' room of the row placed before, which the page took them from.
     b.items = std::move(r.spareItems);
-    b.items.clear();
     b.items.reserve(r.columns.size());
     ReportTable::Row tableRow;
     double height = 0, bottom = 0;

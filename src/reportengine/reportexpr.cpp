@@ -42,12 +42,25 @@ bool isDateValue(const QVariant& v)
 
 static bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+// A number of the kinds a database hands over, read as it is held: a total
+// or a comparison reads one for every row, and Qt's general conversion costs
+// more than the adding.
+static double heldNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double: return *static_cast<const double*>(v.constData());
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+    default: return v.toDouble();
+    }
+}
+
 double numberValue(const QVariant& v, bool* ok)
 {
     bool good = false;
     double x = 0;
     if (isNumberValue(v)) {
-        x = v.toDouble();
+        x = heldNumber(v);
         good = true;
     } else if (v.typeId() == QMetaType::Bool) {
         x = v.toBool() ? 1 : 0;

@@ -295,18 +295,6 @@ struct PageState {
 
 // An aggregate's running state.
 struct Acc {
-    // A number's value: the kinds a database hands over read as they are
-    // held, without the general conversion (a total adds one for every row).
-    static double numberOf(const QVariant& v)
-    {
-        switch (v.typeId()) {
-        case QMetaType::Double: return *static_cast<const double*>(v.constData());
-        case QMetaType::Int: return *static_cast<const int*>(v.constData());
-        case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
-        default: return v.toDouble();
-        }
-    }
-
     double sum = 0;
     qint64 count = 0;
     bool integral = true;
@@ -326,8 +314,8 @@ struct Acc {
             return;
         ++count;
         const bool number = isNumberValue(v);
-        bool ok = number;
-        const double x = number ? numberOf(v) : numberValue(v, &ok);
+        bool ok = false;
+        const double x = numberValue(v, &ok);
         if (ok) {
             sum += x;
             integral = integral && x == std::floor(x);

@@ -14,7 +14,6 @@ using namespace hotel;
 using namespace hotel::accounts;
 using namespace hotel::test;
 
-
 class DeskReports : public AccountsTest {
 protected:
     const QDate day = QDate(2026, 12, 17);

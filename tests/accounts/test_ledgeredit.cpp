@@ -12,7 +12,6 @@ using namespace hotel;
 using namespace hotel::accounts;
 using namespace hotel::test;
 
-
 class LedgerEdit : public AccountsTest {
 protected:
     qint64 row(const char* ac, const char* name, double dr, QDate date = QDate(2026, 12, 17))

@@ -1098,8 +1098,8 @@ TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
         {"dates in the first rows, texts after",
          "SELECT roomno, CASE WHEN roomno < 5000 THEN ? ELSE item END AS item, amount FROM tRptCharge ORDER BY roomno",
          {QStringLiteral("2024-03-01")}, false},
-        // Dates and times read as texts: the count types them, and the rows
-        // held keep those types for every pass after it.
+        // Dates and times read as texts: the count types them as its first
+        // rows decide, and every pass after it types the rows held alike.
         {"dates in every row",
          "SELECT roomno, CASE WHEN roomno % 2 = 0 THEN ? ELSE ? END AS item, amount FROM tRptCharge ORDER BY roomno",
          {QStringLiteral("2024-03-01"), QStringLiteral("2024-02-29")}, true},

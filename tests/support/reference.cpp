@@ -39,9 +39,11 @@ void expectMatchesReference(const QString& text, const QString& referenceName, c
     QFileInfo source(QString::fromLocal8Bit(testFile));
     if (source.isRelative()) {
         const QDir tree(QStringLiteral(HOTEL_SOURCE_DIR));
-        const QString named = QDir::cleanPath(source.filePath());
-        const qsizetype tests = named.startsWith(QLatin1String("tests/")) ? 0 : named.indexOf(QLatin1String("/tests/")) + 1;
-        source = QFileInfo(tree, QFileInfo(tree, named).exists() || tests <= 0 ? named : named.mid(tests));
+        QString named = QDir::cleanPath(source.filePath());
+        const qsizetype tests = named.indexOf(QLatin1String("/tests/"));
+        if (!QFileInfo(tree, named).exists() && tests >= 0)
+            named = named.mid(tests + 1);
+        source = QFileInfo(tree, named);
     }
     const QString path = source.dir().absoluteFilePath(referenceName);
     const QString actualPath = path + QStringLiteral(".actual");
