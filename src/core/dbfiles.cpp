@@ -6,7 +6,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
+#include <QSysInfo>
+#include <cstring>
+#include <limits>
 #include <cerrno>
 #include <mutex>
 #include <sqlite3.h>
@@ -210,7 +214,7 @@ bool FilesOnDisk::stillThere() const
     return still;
 }
 
-bool FilesOnDisk::onlyLogRemoved() const
+bool FilesOnDisk::logAloneGone() const
 {
     if (m_files.size() != 3)
         return false;
@@ -218,30 +222,247 @@ bool FilesOnDisk::onlyLogRemoved() const
         quint64 device = 0, inode = 0;
         return f.known && fileIdentity(f.path, device, inode) && device == f.device && inode == f.inode;
     };
+    return same(m_files[0]) && same(m_files[2]) && !same(m_files[1]);
+}
+
+bool FilesOnDisk::otherFileUnderLogName() const
+{
     quint64 device = 0, inode = 0;
-    return same(m_files[0]) && same(m_files[2]) && !fileIdentity(m_files[1].path, device, inode);
+    if (m_files.size() != 3 || !fileIdentity(m_files[1].path, device, inode))
+        return false;
+    return !m_files[1].known || device != m_files[1].device || inode != m_files[1].inode;
+}
+
+std::optional<QDateTime> FilesOnDisk::fileLastWritten() const
+{
+    struct stat st {};
+    if (m_files.empty() || !m_files[0].known || ::stat(m_files[0].path.constData(), &st) != 0
+        || quint64(st.st_dev) != m_files[0].device || quint64(st.st_ino) != m_files[0].inode)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec));
 }
 
 bool Database::filesStillOnDisk() const { return !m_filesReplaced && m_filesOnDisk.stillThere(); }
 
-// The saves a removed log still holds, copied into the file. When only the
-// log (-wal) was removed, the database file and its shared index (-shm)
-// still the ones the connection opened and no other log beside them, the
-// removed log, which the connection still holds, has the newest committed
-// state, and copying it into the file (a checkpoint) overwrites nothing.
-// The copy runs outside any transaction; a reader on an older snapshot can
-// leave it partial, so it counts only when every frame of the log was
-// copied. False when the copy is unsafe (another file or log took their
-// place) or was not whole.
+namespace {
+
+// The log and its shared index as SQLite lays them out (its documented file
+// format), read only through the files SQLite itself holds open for the
+// connection: nothing here opens one of the database's files.
+constexpr qint64 kLogHeaderSize = 32;
+constexpr qint64 kFrameHeaderSize = 24;
+constexpr int kIndexHeaderSize = 48;
+constexpr int kWriteLockSlot = 0;  // the shared index's lock of the one writer
+
+quint32 bigEndian32(const unsigned char* p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+// SQLite's checksum of the log, over `n` bytes (a multiple of 8), its words
+// read in the byte order the log's header names; `sum` carried on.
+void addChecksum(const unsigned char* data, qint64 n, bool bigEndianWords, quint32 sum[2])
+{
+    for (qint64 i = 0; i + 8 <= n; i += 8) {
+        quint32 x[2];
+        for (int k = 0; k < 2; ++k) {
+            const unsigned char* w = data + i + 4 * k;
+            x[k] = bigEndianWords ? bigEndian32(w)
+                                  : (quint32(w[3]) << 24) | (quint32(w[2]) << 16) | (quint32(w[1]) << 8) | quint32(w[0]);
+        }
+        sum[0] += x[0] + sum[1];
+        sum[1] += x[1] + sum[0];
+    }
+}
+
+// The shared index's header: where the last committed save ends in the log,
+// and the log's salt and checksum there.
+struct IndexHeader {
+    quint32 version;
+    quint32 unused;
+    quint32 change;
+    quint8 isInit;
+    quint8 bigEndianChecksum;
+    quint16 pageSize;  // 1 for 65536
+    quint32 lastFrame;
+    quint32 pages;
+    quint32 frameChecksum[2];
+    unsigned char salt[8];
+    quint32 checksum[2];
+};
+static_assert(sizeof(IndexHeader) == kIndexHeaderSize);
+
+// The header as the index holds it, read as SQLite reads it (two copies
+// that must agree, and its own checksum); nothing when it cannot be trusted.
+std::optional<IndexHeader> indexHeader(sqlite3_file* database)
+{
+    if (!database || !database->pMethods || database->pMethods->iVersion < 2)
+        return std::nullopt;
+    volatile void* region = nullptr;
+    if (database->pMethods->xShmMap(database, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region)
+        return std::nullopt;
+    IndexHeader first {}, second {};
+    const volatile unsigned char* at = static_cast<const volatile unsigned char*>(region);
+    auto* a = reinterpret_cast<unsigned char*>(&first);
+    auto* b = reinterpret_cast<unsigned char*>(&second);
+    for (int i = 0; i < kIndexHeaderSize; ++i) {
+        a[i] = at[i];
+        b[i] = at[kIndexHeaderSize + i];
+    }
+    if (std::memcmp(a, b, kIndexHeaderSize) != 0 || first.isInit != 1)
+        return std::nullopt;
+    quint32 sum[2] = {0, 0};
+    addChecksum(a, kIndexHeaderSize - 8, Q_BYTE_ORDER == Q_BIG_ENDIAN, sum);
+    if (sum[0] != first.checksum[0] || sum[1] != first.checksum[1])
+        return std::nullopt;
+    return first;
+}
+
+// What the log the connection holds (SQLite's open file of it) holds: its
+// header, and its frames from the first while each carries the header's
+// salt and continues the checksum, up to `upTo`.
+struct HeldLog {
+    bool readable = false;
+    bool bigEndianChecksum = false;
+    unsigned char salt[8] = {};
+    quint32 pageSize = 0;
+    quint32 frames = 0;    // whole frames, in order
+    quint32 saves = 0;     // of them, the ones that end a committed save
+    bool endsASave = false;  // the last whole frame ends a committed save
+    quint32 checksum[2] = {0, 0};  // after the last whole frame
+};
+
+HeldLog readHeldLog(sqlite3_file* log, quint32 upTo)
+{
+    HeldLog held;
+    if (!log || !log->pMethods)
+        return held;
+    unsigned char header[kLogHeaderSize];
+    if (log->pMethods->xRead(log, header, int(kLogHeaderSize), 0) != SQLITE_OK)
+        return held;
+    const quint32 magic = bigEndian32(header);
+    held.pageSize = bigEndian32(header + 8);
+    if ((magic & 0xFFFFFFFEu) != 0x377f0682u || held.pageSize < 512 || held.pageSize > 65536
+        || (held.pageSize & (held.pageSize - 1)) != 0)
+        return held;
+    held.bigEndianChecksum = (magic & 1) != 0;
+    addChecksum(header, kLogHeaderSize - 8, held.bigEndianChecksum, held.checksum);
+    if (held.checksum[0] != bigEndian32(header + 24) || held.checksum[1] != bigEndian32(header + 28))
+        return held;
+    std::memcpy(held.salt, header + 16, 8);
+    held.readable = true;
+    QByteArray frame(int(kFrameHeaderSize + held.pageSize), Qt::Uninitialized);
+    auto* f = reinterpret_cast<unsigned char*>(frame.data());
+    for (quint32 i = 0; i < upTo; ++i) {
+        const qint64 offset = kLogHeaderSize + qint64(i) * (kFrameHeaderSize + held.pageSize);
+        if (log->pMethods->xRead(log, f, int(frame.size()), offset) != SQLITE_OK)
+            break;
+        if (std::memcmp(f + 8, held.salt, 8) != 0)
+            break;
+        quint32 sum[2] = {held.checksum[0], held.checksum[1]};
+        addChecksum(f, 8, held.bigEndianChecksum, sum);
+        addChecksum(f + kFrameHeaderSize, held.pageSize, held.bigEndianChecksum, sum);
+        if (sum[0] != bigEndian32(f + 16) || sum[1] != bigEndian32(f + 20))
+            break;
+        held.checksum[0] = sum[0];
+        held.checksum[1] = sum[1];
+        ++held.frames;
+        held.endsASave = bigEndian32(f + 4) != 0;
+        if (held.endsASave)
+            ++held.saves;
+    }
+    return held;
+}
+
+sqlite3_file* fileOf(sqlite3* handle, int op)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle, "main", op, &file) != SQLITE_OK)
+        return nullptr;
+    return file;
+}
+
+// Whether every frame the shared index counts is in the log the
+// connection holds, as the index describes it: the log's salt, page size
+// and checksum where the last committed save ends. Then the index was
+// written by workstations saving into that log and no other, and copying
+// it into the file writes only their saves. A workstation started after
+// the log was removed saves into the file under the log's name with the
+// same index, so its saves fail this (their frames are not in the held
+// log, or it started the log anew with another salt): copying then would
+// write the held log's old pages over them.
+bool indexDescribesHeldLog(const IndexHeader& index, sqlite3_file* log)
+{
+    if (index.lastFrame == 0)
+        return true;  // nothing in any log that the file has not taken in
+    const HeldLog held = readHeldLog(log, index.lastFrame);
+    const quint32 indexPageSize = (index.pageSize & 0xFE00u) + (quint32(index.pageSize & 1u) << 16);
+    return held.readable && std::memcmp(held.salt, index.salt, 8) == 0 && held.pageSize == indexPageSize
+           && held.bigEndianChecksum == (index.bigEndianChecksum != 0) && held.frames == index.lastFrame
+           && held.endsASave && held.checksum[0] == index.frameChecksum[0]
+           && held.checksum[1] == index.frameChecksum[1];
+}
+
+}  // namespace
+
+// The saves a removed log still holds, copied into the file. When the log
+// alone is gone from its name (the database file and its shared index (-shm)
+// still the ones the connection opened; nothing under the log's name, or
+// another program's file), the removed log, which the connection still
+// holds, has the newest committed state where the index describes it and
+// no other log (indexDescribesHeldLog). No workstation can add to the log
+// while the copy runs: it holds the index's writer lock from the look at
+// the index until the copy ends, and the copy (a passive checkpoint, which
+// takes no writer lock of its own) reads the held log through the
+// connection's open file of it and never opens, writes or removes the file
+// under the log's name. A reader on an older snapshot can leave the copy
+// partial, so it counts only when every frame of the log was copied. False
+// when the copy is unsafe or was not whole.
 static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files)
 {
-    if (!handle || !files.onlyLogRemoved())
+    if (!handle || !files.logAloneGone())
         return false;
-    // The log emptied too, so that the shared index no longer points into
-    // it: a reader of any workstation then reads the file.
-    int frames = -1, copied = -1;
-    const int rc = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &frames, &copied);
-    return (rc == SQLITE_OK || rc == SQLITE_BUSY) && frames >= 0 && frames == copied;
+    sqlite3_file* database = fileOf(handle, SQLITE_FCNTL_FILE_POINTER);
+    sqlite3_file* log = fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER);
+    if (!database || !database->pMethods || database->pMethods->iVersion < 2 || !log || !log->pMethods)
+        return false;
+    // A save of another workstation under way holds the lock for a moment.
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt < 100 && rc == SQLITE_BUSY; ++attempt) {
+        rc = database->pMethods->xShmLock(database, kWriteLockSlot, 1, SQLITE_SHM_LOCK | SQLITE_SHM_EXCLUSIVE);
+        if (rc == SQLITE_BUSY)
+            ::usleep(20 * 1000);
+    }
+    if (rc != SQLITE_OK)
+        return false;
+    bool copied = false;
+    const std::optional<IndexHeader> index = indexHeader(database);
+    if (index && indexDescribesHeldLog(*index, log)) {
+        // Another workstation's copy under way holds the copy's own lock.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            int frames = -1, done = -1;
+            rc = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &done);
+            if (rc == SQLITE_OK || rc == SQLITE_BUSY) {
+                copied = rc == SQLITE_OK && frames >= 0 && frames == done;
+                if (rc == SQLITE_OK)
+                    break;
+            } else {
+                break;
+            }
+            ::usleep(20 * 1000);
+        }
+    }
+    database->pMethods->xShmLock(database, kWriteLockSlot, 1, SQLITE_SHM_UNLOCK | SQLITE_SHM_EXCLUSIVE);
+    return copied;
+}
+
+// How many committed saves the log the connection holds has; -1 when it
+// cannot be read.
+static int savesInHeldLog(sqlite3* handle)
+{
+    const HeldLog held = readHeldLog(handle ? fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER) : nullptr,
+                                     std::numeric_limits<quint32>::max());
+    return held.readable ? int(held.saves) : -1;
 }
 
 // A save into files that are no longer on disk is refused before it begins,
@@ -269,9 +490,14 @@ void Database::refuseReplacedFiles(const QString& sql)
     const QString again = QStringLiteral(" Close the program on every workstation and start it again, then enter the "
                                          "work again.");
     const bool copied = copiedRemovedLog(handle, m_filesOnDisk);
-    DbError e(copied ? QStringLiteral("The log %1-wal of the database file was removed by another program while this "
-                                      "workstation had it open. The saves it held were copied into the file, but this "
-                                      "work was not saved.")
+    const bool otherFile = m_filesOnDisk.otherFileUnderLogName();
+    DbError e(copied ? (otherFile ? QStringLiteral("The log %1-wal of the database file was removed by another program "
+                                                   "while this workstation had it open, and another file is now under "
+                                                   "its name. The saves it held were copied into the file and the "
+                                                   "other file was left as it is, but this work was not saved.")
+                                  : QStringLiteral("The log %1-wal of the database file was removed by another program "
+                                                   "while this workstation had it open. The saves it held were copied "
+                                                   "into the file, but this work was not saved."))
                                .arg(file)
                            + again
                      : QStringLiteral("The database file %1 was changed or removed by another program while this "
@@ -290,17 +516,60 @@ void Database::refuseReplacedFiles(const QString& sql)
     throw e;
 }
 
+QString missingSavesNoticeFile(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath() + QStringLiteral(".missing-saves.txt");
+}
+
+namespace {
+
+// A moment as an administrator reads it: "14:05 on 1 January 2027".
+QString momentText(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("HH:mm 'on' d MMMM yyyy"));
+}
+
+// Which saves may be missing from the file: those made after it last took
+// in its log, to now, with how many the held log has when it can be read.
+QString missingSavesText(const QString& file, const std::optional<QDateTime>& since, int saves, bool otherFile)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QString when;
+    if (since && since->date() == now.date())
+        when = QStringLiteral("between %1 and %2 on %3")
+                   .arg(since->toString(QStringLiteral("HH:mm")), now.toString(QStringLiteral("HH:mm")),
+                        now.toString(QStringLiteral("d MMMM yyyy")));
+    else if (since)
+        when = QStringLiteral("between %1 and %2").arg(momentText(*since), momentText(now));
+    else
+        when = QStringLiteral("since the database last copied its log into the file (before %1)").arg(momentText(now));
+    const QString which = saves > 0 ? QStringLiteral("Up to %1 saves made on any workstation %2").arg(saves).arg(when)
+                                    : QStringLiteral("The saves made on any workstation %1").arg(when);
+    return QStringLiteral("At %1 the workstation %2 closed the database file %3 after another program had changed or "
+                          "removed the file or its log (-wal) while it was open. The saves in the log it held could "
+                          "not be copied into the file safely%4. %5 may be missing from the database. Check the work "
+                          "entered in that time (bills, payments, check-ins and the like) and enter again whatever is "
+                          "missing.")
+        .arg(momentText(now), QSysInfo::machineHostName(), file,
+             otherFile ? QStringLiteral(", and the other file now under the log's name was left as it is") : QString(),
+             which);
+}
+
+}  // namespace
+
 // The close looks at the files as a save does. The workstation that exits
 // last is often an idle one, which saved nothing since the files were
 // replaced and so was never refused; SQLite's last close copies the log it
 // holds into the file and then removes whatever is under the log's and the
 // index's names, another program's files among them (it does neither once
 // the database file itself was moved or removed). So a close that finds the
-// files replaced copies nothing and removes nothing, as after a refusal;
-// where only the log was removed, the removed log is first copied into the
-// file, as the refusal copies it. Otherwise the index may describe another
-// program's log, and the saves made since the database last copied its log
-// may be missing: the error log says so, no clerk being there to be told.
+// files replaced copies nothing by SQLite's close and removes nothing, as
+// after a refusal; where the log alone is gone from its name, the removed
+// log is first copied into the file as the refusal copies it, wherever the
+// index still describes it. Otherwise the saves made since the database
+// last copied its log may be missing: the error log says which, no clerk
+// being there to be told, and so does a note beside the file that the next
+// start shows (takeMissingSavesNotice).
 void Database::keepFilesAtClose()
 {
     if (m_filesOnDisk.empty() || (!m_filesReplaced && m_filesOnDisk.stillThere()))
@@ -309,14 +578,42 @@ void Database::keepFilesAtClose()
     if (!handle)
         return;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (copiedRemovedLog(handle, m_filesOnDisk))
+    const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
+    if (copiedRemovedLog(handle, m_filesOnDisk)) {
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),
+                        QStringLiteral("The log %1-wal of the database file was removed by another program while this "
+                                       "workstation had it open%2. The saves it held were copied into the file when "
+                                       "the workstation closed.")
+                            .arg(file, m_filesOnDisk.otherFileUnderLogName()
+                                           ? QStringLiteral(", and another file put under its name, which was left as "
+                                                            "it is")
+                                           : QString()));
         return;
-    errorlog::write(errorlog::Level::Error, QStringLiteral("database files replaced"),
-                    QStringLiteral("The database file %1 or its log (-wal) was changed or removed by another program "
-                                   "while this workstation had it open. The workstation closed without copying its "
-                                   "log into the file: the saves made since the database last copied it may be "
-                                   "missing.")
-                        .arg(QFileInfo(m_settings.sqlitePath).absoluteFilePath()));
+    }
+    const QString text = missingSavesText(file, m_filesOnDisk.fileLastWritten(), savesInHeldLog(handle),
+                                         m_filesOnDisk.otherFileUnderLogName());
+    errorlog::write(errorlog::Level::Error, QStringLiteral("database files replaced"), text);
+    // The latest close's note says the most: it replaces an earlier one.
+    QSaveFile note(missingSavesNoticeFile(file));
+    if (note.open(QIODevice::WriteOnly) && note.write(text.toUtf8() + '\n') > 0 && note.commit())
+        restrictToOwner(note.fileName());
+}
+
+QString takeMissingSavesNotice(const QString& path)
+{
+    if (path.isEmpty() || path == QLatin1String(":memory:"))
+        return {};
+    const QString noteFile = missingSavesNoticeFile(path);
+    QFile note(noteFile);
+    if (!note.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(note.readAll()).trimmed();
+    note.close();
+    // Shown once; a note that cannot be removed is shown at each start.
+    QFile::remove(noteFile);
+    if (!text.isEmpty())
+        errorlog::write(errorlog::Level::Error, QStringLiteral("saves may be missing"), text);
+    return text;
 }
 
 }  // namespace hotel

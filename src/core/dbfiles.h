@@ -7,6 +7,7 @@
 #include "core/dberror.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -51,13 +52,19 @@ public:
     bool empty() const { return m_files.empty(); }
     // Whether each path still names the file noted.
     bool stillThere() const;
-    // Whether the log alone is gone: the file and its shared index (-shm)
-    // still the ones noted, and nothing under the log's name. A noted file
-    // is held open by SQLite while the connection is open, so its inode
-    // cannot name another file meanwhile: the same device and inode is the
-    // same file. False outside WAL mode, and while the shared index was
-    // never seen.
-    bool onlyLogRemoved() const;
+    // Whether the log alone is gone from its name: the file and its shared
+    // index (-shm) still the ones noted, and under the log's name nothing,
+    // or another file. A noted file is held open by SQLite while the
+    // connection is open, so its inode cannot name another file meanwhile:
+    // the same device and inode is the same file. False outside WAL mode,
+    // and while the shared index was never seen.
+    bool logAloneGone() const;
+    // Whether a file other than the noted log is under the log's name.
+    bool otherFileUnderLogName() const;
+    // When the database file was last written, while its path still names
+    // the noted file: in WAL mode only the copy of the log into the file
+    // writes it, so the saves since then were only in the log.
+    std::optional<QDateTime> fileLastWritten() const;
 
 private:
     struct File {
@@ -68,6 +75,14 @@ private:
     };
     mutable std::vector<File> m_files;
 };
+
+// The note beside the embedded file (its name with ".missing-saves.txt")
+// that a close leaves when it could not keep the saves of a removed log:
+// which saves may be missing from the file, in the administrator's words.
+QString missingSavesNoticeFile(const QString& path);
+// The note's words, once: read, written to the error log and removed, for
+// the start to show. Empty when there is none.
+QString takeMissingSavesNotice(const QString& path);
 
 namespace dbdetail {
 

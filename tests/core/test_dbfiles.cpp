@@ -2,6 +2,7 @@
 // folder that cannot be written is reported when the database is opened.
 
 #include "core/db.h"
+#include "support/templog.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -296,13 +297,25 @@ QString removedLogMessage(const QString& path)
            "every workstation and start it again, then enter the work again.";
 }
 
+// The message when the log was removed and another file put under its name,
+// and the saves of the log held were copied.
+QString replacedLogMessage(const QString& path)
+{
+    return "The log " + path + "-wal of the database file was removed by another program while this workstation had "
+           "it open, and another file is now under its name. The saves it held were copied into the file and the "
+           "other file was left as it is, but this work was not saved. Close the program on every workstation and "
+           "start it again, then enter the work again.";
+}
+
 }  // namespace
 
 // The log (or the file itself) removed or replaced by another program while
 // a workstation has the file open: its saves would go into a file no one
 // else reads. Every save is refused instead, in a transaction or alone,
-// saying why; reading goes on. (A new file's log, made at its first save,
-// is the one checked from then on.)
+// saying why; reading goes on. Where the log alone was replaced, the log
+// the workstation holds is first copied into the file, and the refusal
+// says so. (A new file's log, made at its first save, is the one checked
+// from then on.)
 TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
 {
     if (backendUnderTest() != Backend::SQLite)
@@ -310,6 +323,7 @@ TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
     struct Case {
         const char* what;
         std::function<void(const QString& path)> replace;
+        bool logCopied = false;  // the log held copied into the file: another file took its name
     };
     const Case cases[] = {
         {"the log and its index removed",
@@ -327,12 +341,15 @@ TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
              ASSERT_EQ(::rename(QFile::encodeName(path + "-shm.copy").constData(),
                                 QFile::encodeName(path + "-shm").constData()), 0);
          }},
+        // Another file under the log's name, the file and its index the
+        // ones held: the log the connection holds is copied, the other left.
         {"the log replaced by a copy",
          [](const QString& path) {
              ASSERT_TRUE(QFile::copy(path + "-wal", path + "-wal.copy"));
              ASSERT_EQ(::rename(QFile::encodeName(path + "-wal.copy").constData(),
                                 QFile::encodeName(path + "-wal").constData()), 0);
-         }},
+         },
+         true},
         {"the file replaced by a copy",
          [](const QString& path) {
              ASSERT_TRUE(QFile::copy(path, path + ".copy"));
@@ -368,8 +385,11 @@ TEST(DatabaseFile, ASaveIntoAFileOrLogNoLongerOnDiskIsRefusedAndSaysWhy)
                 ADD_FAILURE() << "a save went into a file no longer on disk";
             } catch (const DbError& e) {
                 EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
-                EXPECT_EQ(e.message(), replacedFileMessage(path));
-                EXPECT_EQ(e.plainReason(), "the database file " + path + " was changed or removed by another program");
+                EXPECT_EQ(e.message(), c.logCopied ? replacedLogMessage(path) : replacedFileMessage(path));
+                EXPECT_EQ(e.plainReason(), c.logCopied ? "the log of the database file " + path
+                                                             + " was removed by another program"
+                                                       : "the database file " + path
+                                                             + " was changed or removed by another program");
             }
             EXPECT_FALSE(db->inTransaction());
         }
@@ -421,6 +441,175 @@ TEST(DatabaseFile, AFileWhoseLogAloneWasRemovedKeepsTheSavesTheLogHeld)
     auto after = Database::open(fileAt(path));
     EXPECT_EQ(after->scalar("PRAGMA integrity_check").toString(), "ok");
     EXPECT_EQ(after->scalar("SELECT group_concat(a, ',') FROM t").toString(), "1,2,3");
+}
+
+namespace {
+
+// Another program's file, as it puts it under the log's name.
+const QByteArray& otherProgramsFile()
+{
+    static const QByteArray bytes = QByteArray("another program's file, not a log of the database\n").repeated(100);
+    return bytes;
+}
+
+void putOtherProgramsFile(const QString& name)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    ASSERT_EQ(f.write(otherProgramsFile()), otherProgramsFile().size());
+}
+
+// Read as another program reads it, before any connection opens the file.
+QByteArray bytesOf(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The desk and a second workstation on one file commit ten saves between
+// them, each its own, all of them only in the log.
+void tenSavesOnlyInTheLog(Database& desk, Database& second)
+{
+    desk.exec("CREATE TABLE t (a INTEGER, who TEXT)");
+    desk.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (int i = 1; i <= 10; ++i)
+        (i % 2 ? desk : second).exec("INSERT INTO t VALUES(?, ?)", {i, i % 2 ? "desk" : "second"});
+}
+
+// The saves in the file, read by a connection of its own.
+QString savesInTheFile(const QString& path)
+{
+    auto db = Database::open(fileAt(path));
+    EXPECT_EQ(db->scalar("PRAGMA integrity_check").toString(), "ok");
+    return db->scalar("SELECT group_concat(a, ',') FROM (SELECT a FROM t ORDER BY a)").toString();
+}
+
+}  // namespace
+
+// The log removed by another program while two workstations hold it, with
+// ten saves only in it, and another program's file put under its name. The
+// workstations close idle (or the desk is refused a save first): the log
+// they hold is copied into the file, every one of the ten saves with it, and
+// the other program's file is left byte for byte as it was. The error log
+// says what happened; no note of missing saves is left for the next start.
+TEST(DatabaseFile, AnIdleCloseKeepsTheSavesOfARemovedLogAndLeavesTheFileUnderItsName)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    for (const bool refusedFirst : {false, true}) {
+        SCOPED_TRACE(refusedFirst ? "a save refused first" : "idle");
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        auto desk = Database::open(fileAt(path));
+        auto second = Database::open(fileAt(path));
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second));
+        ASSERT_GT(QFileInfo(path + "-wal").size(), 0) << "the saves are in the log";
+        ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+        ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
+        if (refusedFirst) {
+            try {
+                desk->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
+                ADD_FAILURE() << "a save went into a log no longer on disk";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+                EXPECT_EQ(e.message(), replacedLogMessage(path));
+            }
+        }
+        second.reset();
+        desk.reset();
+
+        EXPECT_EQ(bytesOf(path + "-wal"), otherProgramsFile()) << "the other program's file changed";
+        EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path)));
+        const QStringList warned = log.linesOf("database log removed");
+        ASSERT_FALSE(warned.isEmpty()) << log.all().toStdString();
+        EXPECT_TRUE(warned.first().contains("another file put under its name, which was left as it is"))
+            << warned.first().toStdString();
+        EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
+        EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10");
+    }
+}
+
+// Where the saves of the removed log cannot be copied safely, the close
+// copies nothing and removes nothing: the error log and a note beside the
+// file say which saves may be missing, and the next start reads the note
+// once (takeMissingSavesNotice) and writes it to its own error log.
+// - The shared index replaced by a copy as well: the index on disk is no
+//   longer the one the workstation holds.
+// - A workstation started after the log was removed (the ten saves were
+//   copied into the file before) saved into the file under the log's name
+//   with the same index, starting the log anew: copying the held log then
+//   would write its old pages over that save. The save is kept.
+TEST(DatabaseFile, ACloseThatCannotKeepTheSavesOfARemovedLogSaysWhichMayBeMissing)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        bool copiedBefore;      // the ten saves in the file before the log was removed
+        bool indexCopied;       // the index replaced by a copy of it
+        bool laterWorkstation;  // a workstation opened after and saved
+        QString savesAfter;     // in the file once every workstation closed
+    };
+    const Case cases[] = {
+        {"the index replaced by a copy", false, true, false, ""},
+        {"a workstation started since saved into the other file", true, false, true, "1,2,3,4,5,6,7,8,9,10,11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        auto desk = Database::open(fileAt(path));
+        auto second = Database::open(fileAt(path));
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second));
+        if (c.copiedBefore)
+            desk->exec("PRAGMA wal_checkpoint(PASSIVE)");
+        ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+        ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
+        if (c.indexCopied) {
+            ASSERT_TRUE(QFile::copy(path + "-shm", path + "-shm.copy"));
+            ASSERT_EQ(::rename(QFile::encodeName(path + "-shm.copy").constData(),
+                               QFile::encodeName(path + "-shm").constData()), 0);
+        }
+        std::unique_ptr<Database> later;
+        if (c.laterWorkstation) {
+            later = Database::open(fileAt(path));
+            later->exec("INSERT INTO t VALUES(?, ?)", {11, "later"});
+        }
+        second.reset();
+        desk.reset();
+        if (!c.laterWorkstation) {
+            EXPECT_EQ(bytesOf(path + "-wal"), otherProgramsFile()) << "the other program's file changed";
+        }
+
+        const QStringList said = log.linesOf("database files replaced");
+        ASSERT_EQ(said.size(), 2) << log.all().toStdString();
+        for (const QString& line : said) {
+            for (const QString& words : {"closed the database file " + path + " after another program had changed or "
+                                         "removed the file or its log (-wal) while it was open. The saves in the log "
+                                         "it held could not be copied into the file safely",
+                                         QStringLiteral("Up to 10 saves made on any workstation between "),
+                                         QStringLiteral("may be missing from the database. Check the work entered in "
+                                                        "that time (bills, payments, check-ins and the like) and "
+                                                        "enter again whatever is missing.")})
+                EXPECT_TRUE(line.contains(words)) << line.toStdString() << "\nlacks: " << words.toStdString();
+        }
+        if (c.indexCopied) {
+            EXPECT_TRUE(said.first().contains("the other file now under the log's name was left as it is"));
+        }
+
+        // The next start says it once, and its own error log keeps it.
+        const QString notice = takeMissingSavesNotice(path);
+        EXPECT_TRUE(notice.startsWith("At ")) << notice.toStdString();
+        EXPECT_TRUE(said.last().endsWith(notice)) << notice.toStdString();
+        EXPECT_EQ(log.linesOf("saves may be missing").size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path)));
+        EXPECT_EQ(takeMissingSavesNotice(path), QString());
+
+        later.reset();
+        EXPECT_EQ(savesInTheFile(path).toStdString(), c.savesAfter.toStdString());
+    }
 }
 
 // The database file and its side files in any spelling, for the writers

@@ -385,6 +385,12 @@ public:
         m_p->closeWriteChannel();
         return m_p->waitForFinished(60000) && m_p->exitStatus() == QProcess::NormalExit && m_p->exitCode() == 0;
     }
+    // Stops it at once, as a workstation switched off does: no close runs.
+    void kill()
+    {
+        m_p->kill();
+        m_p->waitForFinished(5000);
+    }
     // Everything it wrote, for a failure's message.
     QString said() { return QString::fromUtf8(m_said + m_p->readAllStandardOutput() + m_p->readAllStandardError()); }
 
@@ -662,12 +668,12 @@ TEST(FolderWorkstations, TheSavesInALogRemovedUnderTheWorkstationsAreKeptWhenThe
 
 // Five workstations commit ten saves, all still in the log; then another
 // program removes the log, and nobody saves again: every workstation exits
-// idle, the desk last, so no save was refused. Each close looks at the files
-// as a save does. A log removed alone is copied into the file, all ten
-// saves with it. A file another program then put under the log's name is
-// left as that program put it, neither copied from nor removed: the index
-// may no longer describe the removed log, which is then copied nowhere.
-// The file is whole in either case.
+// idle, the desk last (or the desk is killed first, its close never run),
+// so no save was refused. Each close looks at the files
+// as a save does: the log they hold, which the index still describes, is
+// copied into the file, all ten saves with it, whether nothing or another
+// program's file was then put under the log's name. That file is left as
+// that program put it, neither copied from nor removed. The file is whole.
 TEST(FolderWorkstations, IdleWorkstationsClosingOnARemovedLogKeepItsSavesAndRemoveNoOtherProgramsFile)
 {
     if (backendUnderTest() != Backend::SQLite)
@@ -678,11 +684,13 @@ TEST(FolderWorkstations, IdleWorkstationsClosingOnARemovedLogKeepItsSavesAndRemo
     struct Case {
         const char* what;
         bool foreignLog;  // another file put under the log's name once it was removed
-        bool savesKept;   // the ten saves are in the file
+        bool deskKilled;  // the desk stopped at once before the others exit, its close never run
     };
     const Case cases[] = {
-        {"the log removed", false, true},
+        {"the log removed", false, false},
         {"the log removed and another file put under its name", true, false},
+        {"the log removed, the desk killed", false, true},
+        {"another file under the log's name, the desk killed", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -699,9 +707,13 @@ TEST(FolderWorkstations, IdleWorkstationsClosingOnARemovedLogKeepItsSavesAndRemo
             ASSERT_EQ(f.write(foreign), foreign.size());
         }
         EXPECT_EQ(stations.front()->ask("log"), "gone");
+        if (c.deskKilled)
+            stations.front()->kill();
         for (size_t i = 1; i < stations.size(); ++i)
             EXPECT_TRUE(stations[i]->quit()) << stations[i]->said().toStdString();
-        EXPECT_TRUE(stations.front()->quit()) << stations.front()->said().toStdString();
+        if (!c.deskKilled) {
+            EXPECT_TRUE(stations.front()->quit()) << stations.front()->said().toStdString();
+        }
 
         // Read as another program reads it, before any connection opens.
         if (c.foreignLog) {
@@ -713,6 +725,6 @@ TEST(FolderWorkstations, IdleWorkstationsClosingOnARemovedLogKeepItsSavesAndRemo
         }
 
         EXPECT_EQ(Database::open(fileAt(path))->scalar("PRAGMA integrity_check").toString(), "ok");
-        EXPECT_EQ(savesIn(path), c.savesKept ? saved : QStringList());
+        EXPECT_EQ(savesIn(path), saved);
     }
 }
