@@ -442,11 +442,8 @@ static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files)
         for (int attempt = 0; attempt < 100; ++attempt) {
             int frames = -1, done = -1;
             rc = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &done);
-            if (rc == SQLITE_OK || rc == SQLITE_BUSY) {
+            if (rc != SQLITE_BUSY) {
                 copied = rc == SQLITE_OK && frames >= 0 && frames == done;
-                if (rc == SQLITE_OK)
-                    break;
-            } else {
                 break;
             }
             ::usleep(20 * 1000);

@@ -314,6 +314,33 @@ TEST_F(StartSequence, TheConnectingWindowSaysTheDatabaseIsBeingBroughtUpToDate)
     G().DbConnection = &database();
 }
 
+// A close that could not keep the saves of a removed log left a note beside
+// the embedded file: the next start carries its words to be shown, once,
+// and the note is gone.
+TEST_F(StartSequence, TheNoteOfSavesThatMayBeMissingIsTakenByTheNextStart)
+{
+    if (database().backend() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's file";
+    const QString note = missingSavesNoticeFile(settings().sqlitePath);
+    const QString words = "Up to 3 saves made on any workstation between 10:02 and 10:40 on 1 January 2027 may be "
+                          "missing from the database.";
+    {
+        QFile f(note);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(words.toUtf8() + '\n');
+    }
+    setBusinessDate(QDate(2026, 12, 30));
+    shell::Connected c = start([] { return true; });
+    ASSERT_TRUE(c.database) << c.failure.toStdString();
+    EXPECT_EQ(c.missingSaves, words);
+    EXPECT_FALSE(QFileInfo::exists(note));
+    G().DbConnection = &database();
+    shell::Connected again = start([] { return true; });
+    ASSERT_TRUE(again.database) << again.failure.toStdString();
+    EXPECT_EQ(again.missingSaves, QString());
+    G().DbConnection = &database();
+}
+
 // A damaged database file at start: the message names the file, says it is
 // damaged in SQLite's words and where the backups are, instead of pointing
 // at the settings file.

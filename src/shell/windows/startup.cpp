@@ -189,6 +189,8 @@ Connected connectAndPrepare(const ConnectionSettings& s, const std::function<boo
         G().DbConnection = nullptr;
         c.database.reset();
     }
+    if (c.database && s.backend == Backend::SQLite)
+        c.missingSaves = takeMissingSavesNotice(s.sqlitePath);
     return c;
 }
 
@@ -310,6 +312,8 @@ int Main(int argc, char** argv)
                    QStringLiteral("Error..."));
         return 1;
     }
+    if (!c.missingSaves.isEmpty())
+        ui::msgBox(c.missingSaves, ui::Icon::Warning, QStringLiteral("Saves may be missing"));
     showForm<frmStartup>();
     int rc = app.exec();
     forms::unloadAll();

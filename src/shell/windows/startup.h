@@ -37,6 +37,10 @@ struct Connected {
     DbErrorKind failureKind = DbErrorKind::Other;
     QString failureDetail;               // the database's own words, when it gave any
     bool firstStartCancelled = false;    // the operator cancelled the first start
+    // Which saves may be missing from the embedded file, as a close that
+    // could not keep a removed log's saves left it (takeMissingSavesNotice):
+    // shown once, by the first start that opens the file.
+    QString missingSaves;
 };
 
 // What the start shows when it gave up. A damaged embedded database is named
@@ -47,7 +51,8 @@ QString startFailureMessage(const Connected& c, const ConnectionSettings& s, con
 
 // The connecting part of the start: frmCon while the connection comes up, the
 // schema, the first start of a new database (`firstStart`, runFirstStart in
-// the program), the business date into G(). A failure runs it all once more;
+// the program), the business date into G(), and the note of saves that may
+// be missing from an embedded file. A failure runs it all once more;
 // the second failure is returned. G().DbConnection points at the database.
 Connected connectAndPrepare(const ConnectionSettings& s, const std::function<bool()>& firstStart,
                             const Opener& open = openDatabase);
