@@ -38,6 +38,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QFile>
@@ -408,6 +409,36 @@ TEST_F(AccountWindows, TheGuestLedgersDateShowsOnlyWithTheDayItPrints)
         report::closePreviews();
         forms::unloadAll();
     }
+}
+
+// The collection grid's line number, room and bill columns hold their
+// headings and values whole, as the grid measures them: a four-digit room
+// and a twelve-digit registration card are not cut.
+TEST_F(AccountWindows, TheCollectionGridShowsItsRoomsAndBillNumbersWhole)
+{
+    addUser("CLERK", "pw", "Cashier");
+    const QDate day(2026, 12, 17);
+    for (int room : {204, 1204}) {
+        const qint64 id = addFolioLine(database(), {.room = room, .scode = "SP004", .credit = 700, .date = day});
+        seed("UPDATE s1 SET payment = 'Cash', userid = 'CLERK', fldShiftId = 1, billno = ? WHERE itemid = ?",
+             {QStringLiteral("20261215%1").arg(room, 4, 10, QLatin1Char('0')), id});
+    }
+    frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
+    f.cmdShow_Click();
+    ASSERT_EQ(f.FlxGrid1->rowCount(), 2);
+    EXPECT_EQ(f.FlxGrid1->item(1, 1)->text(), "1204");
+    EXPECT_EQ(f.FlxGrid1->item(1, 2)->text(), "202612151204");
+    const QHeaderView* header = f.FlxGrid1->horizontalHeader();
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(f.FlxGrid1->horizontalHeaderItem(c)->text().toStdString());
+        EXPECT_GE(f.FlxGrid1->columnWidth(c), header->sectionSizeHint(c));
+        for (int r = 0; r < f.FlxGrid1->rowCount(); ++r) {
+            const QString text = f.FlxGrid1->item(r, c)->text();
+            // The text and the cell's margins on both sides.
+            EXPECT_GE(f.FlxGrid1->columnWidth(c), f.FlxGrid1->fontMetrics().horizontalAdvance(text) + 6) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(f.FlxGrid1->columnWidth(3), 200);
 }
 
 TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheGrid)
