@@ -61,6 +61,9 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
     cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
     lblSaveWaits = make<QLabel>(this, "lblSaveWaits");
     lblSaveWaits->setWordWrap(true);
+    // Room for its longest words wrapped, held by the layout whatever the
+    // width, so that the frames shown later keep their boxes whole.
+    lblSaveWaits->setMinimumHeight(3 * lblSaveWaits->fontMetrics().lineSpacing());
 
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Advance Booking Payment"), this), 0, 0, 1, 4);
