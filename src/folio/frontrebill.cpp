@@ -113,7 +113,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
         const QString billno = line.text("billno").trimmed();
         const int room = int(line.integer("roomno"));
         const Money amount = line.money("credit");
-        const QString guest = line.text("name");
+        const QString guest = cityGuestNames(line.text("name"));
         const QString account = in.chargeTo.trimmed();
         QString word = in.payMode, code, text;
         if (in.payMode == QLatin1String("Cash")) {

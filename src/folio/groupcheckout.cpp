@@ -120,16 +120,19 @@ SubRoomDues subRoomDues(Database& db, int masterRoom)
 {
     SubRoomDues d;
     const RecordSet subs = db.query(
-        QStringLiteral("SELECT g.MasterNo, s.DRoomNo FROM GroupMaster g LEFT JOIN GroupDetails s "
-                       "ON s.MasterNo = g.MasterNo AND s.DGuest = 1 WHERE g.RoomNo = ? AND g.Guest = 1 "
-                       "ORDER BY g.MasterNo, s.DRoomNo"),
+        QStringLiteral("SELECT g.MasterNo, s.DRoomNo, m.DD FROM GroupMaster g LEFT JOIN GroupDetails s "
+                       "ON s.MasterNo = g.MasterNo AND s.DGuest = 1 LEFT JOIN Master m ON m.roomno = s.DRoomNo "
+                       "AND m.gust = 1 WHERE g.RoomNo = ? AND g.Guest = 1 ORDER BY g.MasterNo, s.DRoomNo"),
         {masterRoom});
     if (subs.isEmpty())
         return d;
     d.masterFound = true;
     for (int r = 0; r < subs.rowCount(); ++r)
-        if (const QVariant room = subs.at(r, QStringLiteral("DRoomNo")); !room.isNull())
+        if (const QVariant room = subs.at(r, QStringLiteral("DRoomNo")); !room.isNull()) {
             d.subRooms << int(variantNumber(room));
+            if (variantNumber(subs.at(r, QStringLiteral("DD"))) > 0)
+                d.inCheckInGroup << d.subRooms.back();
+        }
     fillDues(db, d);
     return d;
 }
@@ -154,6 +157,7 @@ SubRoomDues groupCheckOutDues(Database& db, int masterRoom)
         if (r != masterRoom)
             d.subRooms << r;
     }
+    d.inCheckInGroup = d.subRooms;
     fillDues(db, d);
     return d;
 }

@@ -51,6 +51,9 @@ struct SubRoomDues {
     QVector<GroupRoomBalance> dues;  // the dues of 1 Taka or more, in that order
     bool show = false;               // the dues' whole-Taka total is 1 or more
     bool checkInGroup = false;       // the group is the check-in's (Master.DD), no GroupMaster row
+    QVector<int> inCheckInGroup;     // the sub rooms whose stay carries a group number (Master.DD > 0):
+                                     //   those the group window looks up; the others, once their room
+                                     //   group is closed, are stays of their own
 };
 SubRoomDues subRoomDues(Database& db, int masterRoom);
 

@@ -176,7 +176,7 @@ std::vector<CityRow> paymentCityRows(const PaymentRowsInput& in)
         r.billNo = in.rcard;
         r.by = QStringLiteral("CHARGE");
         r.date = in.date;
-        r.perticular = in.guestNames;
+        r.perticular = cityGuestNames(in.guestNames);
         r.ledgerType = ledgerWord(in.payWord);
         r.shiftId = in.shiftId;
         r.s1Id = in.lineNo;

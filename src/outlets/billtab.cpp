@@ -440,7 +440,7 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
         .formula("forCompany", text("Company"))
         .formula("forGrandTotal", whole("ttotal"))
         .formula("forDuplicate", QStringLiteral("Auto Print"))
-        .formula("forPayMode", text("paymode"));
+        .formula("forPayMode", o.bills.settledCopiesShowPayMode ? text("paymode") : QString());
     buffetFormulas(r, buffetOnBill(db, o, bill, orderType));
     r.destination = report::Destination::Printer;
     r.windowTitle = QStringLiteral("Auto Print");

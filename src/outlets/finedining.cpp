@@ -107,6 +107,7 @@ Outlet describeFineDining()
     o.bills.wholeSubTotal = true;
     o.bills.printedChargesInPoisa = true;
     o.bills.autoPrintRoomZero = true;
+    o.bills.settledCopiesShowPayMode = false;
     o.bills.recallShowsTotals = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food % {pct}");

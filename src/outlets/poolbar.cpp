@@ -85,6 +85,7 @@ Outlet describePoolBar()
     o.bills.titleOther = QStringLiteral("Qird Bill");
     o.bills.settledTitleOther = QStringLiteral("Qird Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_S.rpt");
+    o.bills.settledCopiesShowPayMode = false;
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeS");
     o.bills.payModeCaption = QStringLiteral("Message _|_ Qird");
     o.bills.membershipColumn = QStringLiteral("Dis5");

@@ -107,7 +107,7 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
         .formula(QStringLiteral("forQty"), buffet ? h.money("bufQty").toString() : QString())
         .formula(QStringLiteral("forTotPrc"), buffet ? FormatMoneyGrouped(h.money("bufTotal")) : QString())
         .formula(QStringLiteral("forDuplicate"), QStringLiteral("Duplicate Bill"))
-        .formula(QStringLiteral("forPayMode"), text_("paymode"));
+        .formula(QStringLiteral("forPayMode"), o.bills.settledCopiesShowPayMode ? text_("paymode") : QString());
     r.selection = QStringLiteral("SELECT * FROM %1 WHERE CAST(kotno AS VARCHAR(30)) = ? ORDER BY sin").arg(o.bills.linesTable);
     r.params = {text};
     return d;

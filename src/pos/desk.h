@@ -227,6 +227,8 @@ struct Bills {
     QString beverageDiscountLabel = QStringLiteral("Beverage Discount {pct} %");
     bool discountOfPayable = false; // a typed discount amount is the beverage % of the payable (not the food % of the food total)
     bool autoPrintRoomZero = false; // the settled bill's automatic print shows a stored room 0 as "0" (not empty)
+    bool settledCopiesShowPayMode = true;  // the settled copy ("Auto Print") and the report form's duplicate
+                                           //   print the settled row's pay mode; else its line stays empty
     bool recallShowsTotals = false; // a recalled bill not yet printed shows the totals its bill procedure priced
                                     //   (total price, net and amount), not 0 until Process
     bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero

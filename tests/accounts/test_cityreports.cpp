@@ -75,6 +75,65 @@ TEST_F(CityReports, TheTransactionReportsLeaveTheirAccountsOutAndSumCashInAnyCas
     EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::BankCheque, d1, d2)), 0);
 }
 
+// The particulars the desks and the front office store on their card rows
+// print whole on both transaction reports, at the report's own size: a
+// desk's order type with the rate, the front office's card account with the
+// rate, a guest's name. A text wider than its column wraps onto the row's
+// next line rather than being cut or set smaller.
+TEST_F(CityReports, TheTransactionReportsPrintEachParticularWholeAtTheirSize)
+{
+    const QStringList particulars = {"RESTAURANT(LUNCH)(Bank Commission 2.50%)",
+                                     "Bakery(BREAKFAST)(Bank Commission 2.50%)",
+                                     "AMEX CARD (CBL) (Bank Commission 2.50%)",
+                                     "DUTCH BANGLA BANK LTD. (CARD) NEXUS (Bank Commission 3.50%)", "MR. RAFIQ HOSSAIN"};
+    for (const QString& p : particulars) {
+        CityEntry e;
+        e.acNo = QStringLiteral("HA0300");
+        e.acName = QStringLiteral("ACME TRADING");
+        e.billNo = QStringLiteral("1021");
+        e.by = QStringLiteral("PAYMENT");
+        e.cr = Money::fromTaka(25);
+        e.crType = QStringLiteral("ADJUSTMENT");
+        e.ledgerType = QStringLiteral("Credit Card");
+        e.perticular = p;
+        e.date = d2;
+        e.sourceKind = source::cashier();
+        post(database(), {e});
+    }
+    for (report::ReportRequest r : {dailyTransactionReport(database(), d1, d2), cityTransactionReport(LedgerKind::All, d1, d2)}) {
+        SCOPED_TRACE(r.templateName.toStdString());
+        r.throwOnError = true;
+        const report::ReportDocument doc = report::render(r);
+        ASSERT_EQ(doc.pageCount(), 1);
+        const QVector<report::ReportItem>& items = doc.pages.front().items;
+        for (const QString& p : particulars) {
+            SCOPED_TRACE(p.toStdString());
+            // The column's pieces from the one that starts the text, down.
+            int first = -1;
+            for (int i = 0; i < items.size() && first < 0; ++i)
+                if (items[i].kind == report::ReportItem::Text && !items[i].text.isEmpty() && p.startsWith(items[i].text))
+                    first = i;
+            ASSERT_GE(first, 0) << doc.pageText(0).toStdString();
+            QVector<const report::ReportItem*> column;
+            for (const report::ReportItem& it : items)
+                if (it.kind == report::ReportItem::Text && qAbs(it.rect.left() - items[first].rect.left()) < 0.01
+                    && it.rect.top() >= items[first].rect.top() - 0.01)
+                    column << &it;
+            std::sort(column.begin(), column.end(),
+                      [](const report::ReportItem* a, const report::ReportItem* b) { return a->rect.top() < b->rect.top(); });
+            QString printed;
+            for (const report::ReportItem* it : column) {
+                if (printed.size() >= p.size())
+                    break;
+                EXPECT_EQ(it->size, 8) << it->text.toStdString();
+                EXPECT_FALSE(it->overflow);
+                printed += (printed.isEmpty() ? QString() : QStringLiteral(" ")) + it->text;
+            }
+            EXPECT_EQ(printed, p);
+        }
+    }
+}
+
 TEST_F(CityReports, TheStatementRunsFromZeroOverItsRangeAndHoldsItsAccountOnly)
 {
     row("HA0300", 1000, 0, d1.addDays(-5));

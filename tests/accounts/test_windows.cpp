@@ -38,6 +38,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
+#include <QTest>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QFile>
@@ -129,6 +131,46 @@ TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwar
     f.part->setChecked(false);
     f.part_Click();
     EXPECT_FALSE(f.cmdSave->isEnabled());
+}
+
+// The advance's greyed Save says what it waits for, beside it and on it, at
+// each step a clerk takes with the keys and the mouse, and nothing once it
+// opens; the advance then saves.
+TEST_F(AccountWindows, TheAdvancesGreyedSaveSaysWhatItWaitsFor)
+{
+    addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000031"}, {"key", "00000031-01"}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    auto says = [&](const char* text) {
+        EXPECT_FALSE(f.cmdSave->isEnabled());
+        EXPECT_TRUE(f.lblSaveWaits->isVisible());
+        EXPECT_EQ(f.lblSaveWaits->text(), QString::fromLatin1(text));
+        EXPECT_EQ(f.cmdSave->toolTip(), QString::fromLatin1(text));
+    };
+    says("Press Enter in the amount to show the pay modes; Save opens once a pay mode is chosen.");
+    QTest::keyClicks(f.txtAmount, QStringLiteral("1000"));
+    says("Press Enter in the amount to show the pay modes; Save opens once a pay mode is chosen.");
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    ASSERT_TRUE(f.optcredit->isVisible());
+    says("Save opens once a pay mode is chosen.");
+    QTest::mouseClick(f.optcredit, Qt::LeftButton, {}, QPoint(6, f.optcredit->height() / 2));
+    ASSERT_TRUE(f.optcredit->isChecked());
+    says("Save opens once an entry is picked from the list.");
+    f.cbodata->setCurrentIndex(f.cbodata->findText("AMEX CREDIT CARD (CBL)"));
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.lblSaveWaits->isVisible());
+    EXPECT_TRUE(f.cmdSave->toolTip().isEmpty());
+    QTest::keyClicks(f.txtrem, QStringLiteral("57"));
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1"), 1);
+    says("Save opens once a pay mode is chosen.");
+    // Cash untick after a tick.
+    QTest::mouseClick(f.optcash, Qt::LeftButton, {}, QPoint(6, f.optcash->height() / 2));
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    QTest::mouseClick(f.adv, Qt::LeftButton, {}, QPoint(6, f.adv->height() / 2));
+    QTest::mouseClick(f.adv, Qt::LeftButton, {}, QPoint(6, f.adv->height() / 2));
+    says("Save opens once Adv or Part is ticked, or Cash is chosen again.");
 }
 
 // The advance takes no amount of 0 or less, nor one past what the ledger
@@ -408,6 +450,36 @@ TEST_F(AccountWindows, TheGuestLedgersDateShowsOnlyWithTheDayItPrints)
         report::closePreviews();
         forms::unloadAll();
     }
+}
+
+// The collection grid's line number, room and bill columns hold their
+// headings and values whole, as the grid measures them: a four-digit room
+// and a twelve-digit registration card are not cut.
+TEST_F(AccountWindows, TheCollectionGridShowsItsRoomsAndBillNumbersWhole)
+{
+    addUser("CLERK", "pw", "Cashier");
+    const QDate day(2026, 12, 17);
+    for (int room : {204, 1204}) {
+        const qint64 id = addFolioLine(database(), {.room = room, .scode = "SP004", .credit = 700, .date = day});
+        seed("UPDATE s1 SET payment = 'Cash', userid = 'CLERK', fldShiftId = 1, billno = ? WHERE itemid = ?",
+             {QStringLiteral("20261215%1").arg(room, 4, 10, QLatin1Char('0')), id});
+    }
+    frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
+    f.cmdShow_Click();
+    ASSERT_EQ(f.FlxGrid1->rowCount(), 2);
+    EXPECT_EQ(f.FlxGrid1->item(1, 1)->text(), "1204");
+    EXPECT_EQ(f.FlxGrid1->item(1, 2)->text(), "202612151204");
+    const QHeaderView* header = f.FlxGrid1->horizontalHeader();
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(f.FlxGrid1->horizontalHeaderItem(c)->text().toStdString());
+        EXPECT_GE(f.FlxGrid1->columnWidth(c), header->sectionSizeHint(c));
+        for (int r = 0; r < f.FlxGrid1->rowCount(); ++r) {
+            const QString text = f.FlxGrid1->item(r, c)->text();
+            // The text and the cell's margins on both sides.
+            EXPECT_GE(f.FlxGrid1->columnWidth(c), f.FlxGrid1->fontMetrics().horizontalAdvance(text) + 6) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(f.FlxGrid1->columnWidth(3), 200);
 }
 
 TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheGrid)

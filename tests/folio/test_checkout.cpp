@@ -8,6 +8,7 @@
 #include "folio/guestbill.h"
 #include "folio/holdsettlement.h"
 #include "folio/windows/frmfuplicate.h"
+#include "folio/windows/frmgroupcheckout.h"
 #include "folio/windows/frmgroupsubdue.h"
 #include "folio/windows/frmnewmasterroom.h"
 #include "core/sitesettings.h"
@@ -447,8 +448,113 @@ TEST_F(CheckOutTab, AGroupMastersCheckOutListsTheSubRoomsDuesFirst)
     // names them and where they are checked out.
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (102, 103)"), 2);
     EXPECT_FALSE(f.lblSubroom->isHidden());
-    EXPECT_EQ(f.lblSubroom->text(), "Rooms 102, 103 of this group are still in house: they are checked out in the "
-                                    "group window (Group Function, \"Group Check-Out\").");
+    EXPECT_EQ(f.lblSubroom->text(), "Rooms 102, 103 of this group are still in house as stays of their own: each is "
+                                    "checked out here, with the check-out access word.");
+}
+
+// Where the group check-out of a master room says its other rooms are
+// checked out is where they are: a room whose stay carries the check-in's
+// group number is found by the group window; a room of a room group alone
+// is refused there once the group is closed, and leaves at this tab under
+// the check-out access word. Each case follows the note's words as a clerk
+// does and reads the stays.
+TEST_F(CheckOutTab, TheRoomsAGroupMasterLeavesInHouseAreCheckedOutWhereTheNoteSays)
+{
+    const QString window = QStringLiteral("checked out in the group window");
+    const QString here = QStringLiteral("checked out here, with the check-out access word");
+    const struct Case {
+        const char* what;
+        bool roomGroup;          // a GroupMaster row heads the group
+        qint64 subGroupNo[2];    // Master.DD of the two other rooms
+        const char* note;
+    } cases[] = {
+        {"a room group of stays with no group number", true, {0, 0},
+         "Rooms %2, %3 of this group are still in house as stays of their own: each is checked out here, with the "
+         "check-out access word."},
+        {"a room group whose stays came in as one reservation", true, {1, 1},
+         "Rooms %2, %3 of this group are still in house: they are checked out in the group window (Group Function, "
+         "\"Group Check-Out\")."},
+        {"a room group, one room with the group number", true, {1, 0},
+         "Room %2 of this group is still in house: it is checked out in the group window (Group Function, \"Group "
+         "Check-Out\"). Room %3 of this group is still in house as a stay of its own: it is checked out here, with "
+         "the check-out access word."},
+        {"the check-in's group alone", false, {1, 1},
+         "Rooms %2, %3 of this group are still in house: they are checked out in the group window (Group Function, "
+         "\"Group Check-Out\")."},
+    };
+    int master = 401;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 groupNo = master;
+        const int subs[2] = {master + 1, master + 2};
+        test::StayRow head;
+        head.group = c.roomGroup && c.subGroupNo[0] == 0 ? 0 : groupNo;
+        addGuestRoom(master, head);
+        for (int i = 0; i < 2; ++i) {
+            test::StayRow s;
+            s.group = c.subGroupNo[i] ? groupNo : 0;
+            addGuestRoom(subs[i], s);
+        }
+        if (c.roomGroup) {
+            database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest) VALUES(?, ?, 1)", {groupNo, master});
+            database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest) VALUES(?, ?, 1), (?, ?, 1)",
+                            {groupNo, subs[0], groupNo, subs[1]});
+        }
+        for (int room : {master, subs[0], subs[1]}) {
+            postToFolio(database(), clerk(), charge(room, "SR002", "TRANS", "100"));
+            postToFolio(database(), clerk(), pay(room, "Cash", "SP004", "100"));
+        }
+        frmservice& f = service();
+        f.SSTab1->setCurrentIndex(2);
+        enter(f.Text29, "groupout");
+        enter(f.txtrrr, QString::number(master));
+        f.cmdCheckOut->click();
+        ASSERT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {master}), 0);
+        EXPECT_FALSE(f.lblSubroom->isHidden());
+        const QString note = f.lblSubroom->text();
+        EXPECT_EQ(note, QString::fromLatin1(c.note).arg(subs[0]).arg(subs[1]));
+
+        for (int i = 0; i < 2; ++i) {
+            const int room = subs[i];
+            SCOPED_TRACE(room);
+            const int at = note.indexOf(QString::number(room));
+            ASSERT_GE(at, 0);
+            const int windowAt = note.indexOf(window, at), hereAt = note.indexOf(here, at);
+            const bool inWindow = windowAt >= 0 && (hereAt < 0 || windowAt < hereAt);
+            prompts.clear();
+            if (inWindow) {
+                // The group window finds the room's group and checks it out.
+                frmGroupCheckout& w = form<frmGroupCheckout>();
+                w.txtRoomNo->setText(QString::number(room));
+                QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(w.txtRoomNo, &k);
+                EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+                EXPECT_EQ(w.txtGroupNo->text(), QString::number(groupNo));
+                ASSERT_TRUE(w.cmdSingleRMChkOut->isEnabled());
+                prompts.answer(ui::Answer::Yes);
+                w.cmdSingleRMChkOut->click();
+                forms::unloadAll();
+            } else {
+                // Refused by the group window, it leaves at this tab under
+                // the check-out access word.
+                frmGroupCheckout& w = form<frmGroupCheckout>();
+                w.txtRoomNo->setText(QString::number(room));
+                QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(w.txtRoomNo, &k);
+                EXPECT_EQ(prompts.lastText(), "This room is not a group room...");
+                w.Unload();
+                frmservice& again = service();
+                again.SSTab1->setCurrentIndex(2);
+                enter(again.Text29, "checkout");
+                enter(again.txtrrr, QString::number(room));
+                again.cmdCheckOut->click();
+                forms::unloadAll();
+            }
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {room}), 0);
+        }
+        forms::unloadAll();
+        master += 100;
+    }
 }
 
 // The group check-out of a master room whose first sub room has no folio

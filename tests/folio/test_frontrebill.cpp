@@ -71,8 +71,9 @@ TEST_F(FrontRebillTest, TodaysCashRebilledToACardWritesTheFourRows)
     // Each row's names and texts: the scheme row the bank's, the bank's debit
     // and the chosen account's the paying line's guest, the commission the
     // chosen account's name with its rate.
-    const QString guest = variantText(database().scalar("SELECT name FROM s1 WHERE itemid = ?", {m_line}));
-    ASSERT_FALSE(guest.isEmpty());
+    // The line keeps the guest as the form showed it; the rows single-spaced, on one line.
+    EXPECT_EQ(variantText(database().scalar("SELECT name FROM s1 WHERE itemid = ?", {m_line})), "MR.  JOHN  SMITH\n");
+    const QString guest = QStringLiteral("MR. JOHN SMITH");
     EXPECT_EQ(cardRowTexts(), (QStringList{"HA0001 | AMEX CREDIT CARD | CITY BANK LIMITED (CARD) | AMEX CARD | Credit Card",
                                    "HA0138 | CITY BANK LIMITED (CARD) | " + guest + " | AMEX CARD | Credit Card",
                                    "HA0138 | CITY BANK LIMITED (CARD) | AMEX CARD (Bank Commission 2.50%) | AMEX CARD | Credit Card",
@@ -97,7 +98,7 @@ TEST_F(FrontRebillTest, ANexusCardTakesItsFixedRateWhateverItsAccountRecords)
     ASSERT_EQ(rebill("Card", "DBBL NEXUS").kind, RebillResult::Saved);
     EXPECT_EQ(cityRows(), (QStringList{"HA0007 4000 0 Charge", "HA0024 4000 0 Charge", "HA0024 0 140 Charge",
                                        "HA0124 4000 0 Charge"}));
-    const QString guest = variantText(database().scalar("SELECT name FROM s1 WHERE itemid = ?", {m_line}));
+    const QString guest = QStringLiteral("MR. JOHN SMITH");
     EXPECT_EQ(cardRowTexts(),
               (QStringList{"HA0007 | NEXUS CREDIT CARD | CITY BANK LIMITED (CARD) | DBBL NEXUS | Credit Card",
                            "HA0024 | DUTCH BANGLA BANK LTD. (CARD) | " + guest + " | DBBL NEXUS | Credit Card",

@@ -180,7 +180,7 @@ PaymentRowsInput cardInput(const char* side)
     in.room = 101;
     in.rcard = "202612150101";
     in.date = QDate(2026, 12, 17);
-    in.guestNames = "MR.  JOHN  SMITH\n";
+    in.guestNames = " MR.  JOHN  SMITH\r\nMRS.  JANE  SMITH\n\n";  // as the form shows two guests
     in.shiftId = 2;
     in.lineNo = 41;
     return in;
@@ -219,7 +219,9 @@ TEST(PaymentCityRows, ARoutedCardPaymentWritesSchemeBankCommissionAndAccountRows
     }
     EXPECT_EQ(rows[2].perticular, "VISA CREDIT CARD (BRAC) (Bank Commission 2.50%)");
     EXPECT_EQ(rows[2].crType.toString(), "ADJUSTMENT");
-    EXPECT_EQ(rows[0].perticular, "MR.  JOHN  SMITH\n");
+    // Each name trimmed, single-spaced, the two on one line.
+    for (int i : {0, 1, 3})
+        EXPECT_EQ(rows[i].perticular, "MR. JOHN SMITH, MRS. JANE SMITH") << i;
     EXPECT_EQ(rows[0].card.toString(), "VISA CREDIT CARD (BRAC)");
     EXPECT_TRUE(rows[3].card.isNull());
 }

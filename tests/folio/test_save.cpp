@@ -6,6 +6,8 @@
 #include "folio/foliobalance.h"
 #include "desktop/entry.h"
 
+#include <QTest>
+
 using namespace hotel;
 using namespace hotel::folio;
 
@@ -466,4 +468,49 @@ TEST_F(Save, AnAmountThatIsNoNumberIsKeptAsTypedAndRefusedNamingTheBox)
         EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!", refusal}));
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
     }
+}
+
+namespace {
+
+// A charge option clicked with the mouse on its mark.
+void clickOption(frmservice& f, const char* control)
+{
+    QRadioButton* r = f.option(QString::fromLatin1(control));
+    QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+    ASSERT_TRUE(r->isChecked()) << control;
+}
+
+}  // namespace
+
+// The line after a saved one, begun with "&New", its charge clicked and its
+// bill number typed with the keys: the number replaces the last line's, which
+// the box kept, so
+// the second line is posted under its own number, not the two run together.
+TEST_F(Save, TheNextLinesBillNumberTypedReplacesTheLastOne)
+{
+    windows::open(QStringLiteral("frmservice"));
+    frmservice& f = lookUp(101);
+    clickOption(f, "Option1");
+    QTest::keyClicks(f.txtbill, QStringLiteral("P21"));
+    QTest::keyClick(f.txtbill, Qt::Key_Return);
+    amount(f, "1000");
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
+    // "&New", the room again, and the next charge, as the clerk does.
+    QTest::mouseClick(f.Command6, Qt::LeftButton);
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    QTest::keyClicks(f.Text2, QStringLiteral("101"));
+    QTest::keyClick(f.Text2, Qt::Key_Return);
+    clickOption(f, "Option1");
+    ASSERT_EQ(f.focusTarget(), f.txtbill);
+    QTest::keyClicks(f.txtbill, QStringLiteral("M21"));
+    QTest::keyClick(f.txtbill, Qt::Key_Return);
+    EXPECT_EQ(f.txtbill->text(), "M21");
+    amount(f, "500");
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
+    const RecordSet lines = database().query("SELECT trbillno FROM s1 WHERE roomno = 101 ORDER BY itemid");
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(variantText(lines.at(0, "trbillno")).trimmed(), "P21");
+    EXPECT_EQ(variantText(lines.at(1, "trbillno")).trimmed(), "M21");
 }

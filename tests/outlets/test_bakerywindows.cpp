@@ -9,6 +9,7 @@
 #include "orderfixture.h"
 
 #include "admin/windows/frmnightaudit.h"
+#include "outlets/windows/frmrestadvance.h"
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "support/captions.h"
@@ -189,3 +190,27 @@ TEST_F(BakeryWindows, StaffSalesHalvesTheFoodOnlyWhenConfirmed)
 }
 
 }  // namespace
+
+// The bakery's booking lists the card accounts once, however often "Credit
+// Card" is chosen and the pay-mode box left.
+TEST_F(BakeryWindows, TheBookingListsTheCardAccountsOnceWhateverTheChoices)
+{
+    ASSERT_TRUE(windows::open(required(bakery().bookings).window));
+    auto* w = shownWindow<TableBookingWindow>(required(bakery().bookings).window);
+    ASSERT_TRUE(w);
+    w->cmdNew_Click();
+    QStringList first;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        w->cboPay->setCurrentText("Credit Card");
+        w->cboPay_LostFocus();
+        QStringList listed;
+        for (int i = 0; i < w->cbocharge->count(); ++i)
+            listed << w->cbocharge->itemText(i);
+        EXPECT_FALSE(listed.isEmpty());
+        EXPECT_EQ(listed.removeDuplicates(), 0);
+        if (round == 0)
+            first = listed;
+        EXPECT_EQ(listed, first);
+    }
+}

@@ -772,3 +772,39 @@ TEST_F(OrderWindowTest, ThePreviewsChallanCountsTheBillNumbersTheWindowTook)
     recallAndPreview(w, "5", "0", "0", "0");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan # 1");
 }
+
+// Course Edit sets the course on the lines ticked in the order list and on
+// no other: two open items of one bill both carry the code "OP001", and the
+// one left unticked keeps no course.
+TEST_F(OrderWindowTest, CourseEditSetsTheCourseOfTheTickedLinesOnly)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    for (const char* name : {"Birthday cake", "Fruit platter"}) {
+        w.cmdOpenCode_Click();
+        ASSERT_EQ(w.txtItemCode2->text(), "OP001");
+        w.txtOpenItemName->setText(QString::fromLatin1(name));
+        w.txtUnitPrice2->setText("500");
+        w.txtQuantity2->setText("1");
+        w.cmdOK2_Click();
+        w.txtOrderKotNo->setText("12");
+        w.txtOrderKotNo_LostFocus();
+    }
+    ASSERT_EQ(count("SELECT COUNT(*) FROM sales WHERE itemcode = 'OP001'"), 2);
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    const qint64 cake = database().scalar("SELECT LineId FROM sales WHERE itemname = 'Birthday cake'").toLongLong();
+    for (int i = 0; i < w.lstVwService->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = w.lstVwService->topLevelItem(i);
+        item->setCheckState(0, item->data(0, Qt::UserRole).toLongLong() == cake ? Qt::Checked : Qt::Unchecked);
+    }
+    w.cboCourse1->setCurrentIndex(w.cboCourse1->findText("2nd Course"));
+    w.cmdCourseUpdate_Click();
+    const RecordSet lines = database().query("SELECT itemname, Course FROM sales ORDER BY LineId");
+    QStringList courses;
+    for (int i = 0; i < lines.rowCount(); ++i)
+        courses << variantText(lines.at(i, "itemname")).trimmed() + QStringLiteral(": ") + variantText(lines.at(i, "Course"));
+    EXPECT_EQ(courses.size(), 3);
+    EXPECT_TRUE(courses.contains("Birthday cake: 2nd Course")) << courses.join(" | ").toStdString();
+    EXPECT_TRUE(courses.contains("Fruit platter: ")) << courses.join(" | ").toStdString();
+}

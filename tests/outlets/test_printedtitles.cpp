@@ -2,9 +2,9 @@
 // the print and the settled copy ("Auto Print") of each kind of bill the
 // outlet names apart, and the report form's duplicate ("Duplicate Bill"), laid out from the outlet's own template and read off
 // the page: the hotel's name, the bill's title and the copy's mark, in that
-// order at the head of the page. The rows are the outlets and their bill
-// kinds, each title from that outlet's own bill preview, print and
-// automatic print.
+// order at the head of the page, and the settled copies' pay-mode line. The
+// rows are the outlets and their bill kinds, each title from that outlet's
+// own bill preview, print and automatic print.
 
 #include "core/globals.h"
 #include "core/rows.h"
@@ -44,6 +44,9 @@ struct OutletRow {
     const char* key;
     const char* duplicate;  // the title of the report form's duplicate, whatever the kind
     std::vector<Kind> kinds;
+    // The pay-mode line of a cash bill's settled copy and duplicate; empty:
+    // the outlet leaves its pay-mode formula unset, and no line prints.
+    const char* payModeLine = "Pay mode: Cash";
 };
 
 const OutletRow kOutlets[] = {
@@ -58,8 +61,9 @@ const OutletRow kOutlets[] = {
     {"bakery", "Bakery Bill", {{"Bakery(LUNCH)", "Bakery Bill", "Bakery Bill"}, {"BUFFET MENU(LUNCH)", "Bakery Bill", "Bakery Bill"}}},
     {"bar", "Bar Bill", {{"BAR(LUNCH)", "Bar Bill", "Bar Bill"}, {"BUFFET MENU(LUNCH)", "Bar Bill", "Bar Bill"}}},
     {"finedining", "Velmor Bill",
-     {{"FINE DINE(LUNCH)", "Velmor Bill", "Velmor Bill"}, {"BUFFET MENU(LUNCH)", "Velmor Bill", "Velmor Bill"}}},
-    {"poolbar", "Qird Bill", {{"BAR(LUNCH)", "Qird Bill", "Qird Bill"}, {"BUFFET MENU(LUNCH)", "Qird Bill", "Qird Bill"}}},
+     {{"FINE DINE(LUNCH)", "Velmor Bill", "Velmor Bill"}, {"BUFFET MENU(LUNCH)", "Velmor Bill", "Velmor Bill"}},
+     ""},
+    {"poolbar", "Qird Bill", {{"BAR(LUNCH)", "Qird Bill", "Qird Bill"}, {"BUFFET MENU(LUNCH)", "Qird Bill", "Qird Bill"}}, ""},
 };
 
 const outlets::Outlet& outletOf(const char* key)
@@ -142,6 +146,15 @@ protected:
         }
         return lines.join(QStringLiteral(" | "));
     }
+
+    // The page's pay-mode line, empty when none prints.
+    static QString payModeLine(const report::ReportRequest& r)
+    {
+        for (const QString& l : report::render(r).pageText(0).split(QLatin1Char('\n')))
+            if (l.trimmed().startsWith(QLatin1String("Pay mode")))
+                return l.trimmed();
+        return {};
+    }
 };
 
 }  // namespace
@@ -179,12 +192,14 @@ TEST_F(PrintedTitles, EachOutletsPreviewPrintAndSettledCopyAreHeadedWithItsTitle
             const report::ReportRequest copy = outlets::settledBillReport(database(), o, bill);
             EXPECT_EQ(copy.templateName, o.bills.printTemplate);
             EXPECT_EQ(headOfPage(copy), QStringLiteral("HOTEL ORCHID | %1 | Auto Print").arg(QString::fromLatin1(k.settled)));
+            EXPECT_EQ(payModeLine(copy), QString::fromLatin1(row.payModeLine));
             SCOPED_TRACE("duplicate");
             const std::optional<outlets::DuplicateBill> dup = outlets::duplicateBill(database(), o, QString::number(bill));
             ASSERT_TRUE(dup && !dup->running);
             EXPECT_EQ(dup->request.templateName, o.bills.printTemplate);
             EXPECT_EQ(headOfPage(dup->request),
                       QStringLiteral("HOTEL ORCHID | %1 | Duplicate Bill").arg(QString::fromLatin1(row.duplicate)));
+            EXPECT_EQ(payModeLine(dup->request), QString::fromLatin1(row.payModeLine));
         }
     }
 }

@@ -44,9 +44,14 @@ void fillCollectionGrid(QTableWidget* FlxGrid1, const RecordSet& rows)
         }
         ++line;
     }
-    FlxGrid1->setColumnWidth(0, 33);
-    FlxGrid1->setColumnWidth(1, 33);
-    FlxGrid1->setColumnWidth(2, 47);
+    // The line number, room and bill columns are as wide as their heading and
+    // their widest value need, and never narrower than their set widths: a
+    // room number or a registration card is read whole, never cut.
+    const int least[] = {33, 33, 47};
+    for (int c = 0; c < 3; ++c) {
+        FlxGrid1->resizeColumnToContents(c);
+        FlxGrid1->setColumnWidth(c, qMax(least[c], FlxGrid1->columnWidth(c)));
+    }
     FlxGrid1->setColumnWidth(3, 200);
 }
 

@@ -445,6 +445,12 @@ void frmservice::focusTo(QWidget* w)
     m_focus = w;
     if (w)
         w->setFocus(Qt::OtherFocusReason);
+    // The bill box keeps the last line's number (the reset leaves it, and the
+    // cash-entry receipt takes its charge's): where the form moves the focus
+    // into it, the number is selected, so that the next one typed replaces it
+    // and Enter keeps it.
+    if (w == txtbill)
+        txtbill->selectAll();
 }
 
 void frmservice::selectOption(QRadioButton* r)

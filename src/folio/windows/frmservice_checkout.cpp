@@ -35,17 +35,35 @@ using namespace folio;
 
 namespace {
 
-// What the check-out tab says of the group's rooms still in house: they are
-// checked out in the group window, not here.
-QString stillInHouseText(const QStringList& rooms)
+// What the check-out tab says of the group's rooms still in house once the
+// master has left: a room whose stay carries a group number (the check-in's)
+// is checked out in the group window, which looks rooms up by it; a room of
+// a room group alone is a stay of its own once its group is closed, which
+// the group window does not take and the tab's group check-out does not
+// know: it leaves here under the check-out access word.
+QString stillInHouseText(const QVector<int>& rooms, const QVector<int>& inCheckInGroup)
 {
-    return rooms.size() == 1
-        ? QStringLiteral("Room %1 of this group is still in house: it is checked out in the group window (Group "
-                         "Function, \"Group Check-Out\").")
-              .arg(rooms.first())
-        : QStringLiteral("Rooms %1 of this group are still in house: they are checked out in the group window (Group "
-                         "Function, \"Group Check-Out\").")
-              .arg(rooms.join(QStringLiteral(", ")));
+    QStringList window, own;
+    for (int r : rooms)
+        (inCheckInGroup.contains(r) ? window : own) << QString::number(r);
+    QStringList said;
+    if (window.size() == 1)
+        said << QStringLiteral("Room %1 of this group is still in house: it is checked out in the group window (Group "
+                               "Function, \"Group Check-Out\").")
+                    .arg(window.first());
+    else if (!window.isEmpty())
+        said << QStringLiteral("Rooms %1 of this group are still in house: they are checked out in the group window "
+                               "(Group Function, \"Group Check-Out\").")
+                    .arg(window.join(QStringLiteral(", ")));
+    if (own.size() == 1)
+        said << QStringLiteral("Room %1 of this group is still in house as a stay of its own: it is checked out here, "
+                               "with the check-out access word.")
+                    .arg(own.first());
+    else if (!own.isEmpty())
+        said << QStringLiteral("Rooms %1 of this group are still in house as stays of their own: each is checked out "
+                               "here, with the check-out access word.")
+                    .arg(own.join(QStringLiteral(", ")));
+    return said.join(QLatin1Char(' '));
 }
 
 const QString kTitle = QStringLiteral("Check Out");
@@ -286,16 +304,13 @@ bool frmservice::groupDuesSettled(int room)
         return false;
     }
     lstSubroom->clear();
-    QStringList rooms;
-    for (int sub : d.subRooms) {
+    for (int sub : d.subRooms)
         lstSubroom->addItem(QString::number(sub));
-        rooms << QString::number(sub);
-    }
     // The tab checks out the master room alone and closes the group; its
     // other rooms stay in house as stays of their own (and their rent is
     // posted at the day close), so the list says so, once the master has
     // left, rather than standing bare.
-    lblSubroom->setText(rooms.isEmpty() ? QString() : stillInHouseText(rooms));
+    lblSubroom->setText(stillInHouseText(d.subRooms, d.inCheckInGroup));
     lblSubroom->setVisible(false);
     if (d.show) {
         QVector<frmGroupSubDue::Due> dues;
@@ -355,21 +370,26 @@ void frmservice::roomsLeft()
     if (rooms.isEmpty())
         return;
     QSet<int> inHouse;
+    QVector<int> grouped;
     QStringList marks;
     QVariantList values;
     for (int r : rooms) {
         marks << QStringLiteral("?");
         values << r;
     }
-    RecordSet rs = db().query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND roomno IN (%1)")
+    RecordSet rs = db().query(QStringLiteral("SELECT roomno, DD FROM Master WHERE gust = 1 AND roomno IN (%1)")
                                   .arg(marks.join(QLatin1Char(','))),
                               values);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        inHouse.insert(int(variantNumber(rs.value(QStringLiteral("roomno")))));
-    QStringList still;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const int r = int(variantNumber(rs.value(QStringLiteral("roomno"))));
+        inHouse.insert(r);
+        if (variantNumber(rs.value(QStringLiteral("DD"))) > 0)
+            grouped << r;
+    }
+    QVector<int> still;
     for (int i = lstSubroom->count() - 1; i >= 0; --i) {
         if (inHouse.contains(listedRoom(i)))
-            still.prepend(lstSubroom->item(i)->text());
+            still.prepend(listedRoom(i));
         else
             delete lstSubroom->takeItem(i);
     }
@@ -378,7 +398,7 @@ void frmservice::roomsLeft()
         lblSubroom->setVisible(false);
         lstSubroom->setVisible(false);
     } else if (lblSubroom->isVisible()) {
-        lblSubroom->setText(stillInHouseText(still));
+        lblSubroom->setText(stillInHouseText(still, grouped));
     }
     if (typed && !inHouse.contains(int(*typed))) {
         txtrrr->clear();
