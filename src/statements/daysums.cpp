@@ -633,8 +633,12 @@ std::vector<schema::Step> daySumPrintSteps()
     return {
         Step::addColumn(QStringLiteral("tblDaySumMark"), bigint(QStringLiteral("fldPrint"))),
         Step::addColumn(QStringLiteral("tblDaySumCheck"), bigint(QStringLiteral("fldPrint"))),
-        // The sums kept before their prints were go (their marks take them
-        // with them); the statements keep them again as they meet the days.
+        // The prints take the place of the floating checks, which a change
+        // keeping a day's count and money passed: a mark's fldCheck is no
+        // longer written, and a day's fldMoney (its watched amounts summed)
+        // is written but not compared. The sums kept before the prints go
+        // (their marks take them with them); the statements keep them again
+        // as they meet the days.
         "DELETE FROM tblDaySumMark",
         "DELETE FROM tblDaySumCheck",
     };

@@ -855,6 +855,27 @@ TEST_F(DaySums, EveryStatementKeepsSumsTheAdministratorsCheckGroupsAgain)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = 'another'"), 0);
 }
 
+// A database whose sums were kept before the prints: the upgrade takes them
+// (no print vouches for them), and the statements keep them again from the
+// rows.
+TEST_F(DaySums, SumsKeptBeforeThePrintsGoAtTheUpgradeAndAreKeptAgain)
+{
+    closedDayRows();
+    const auto truth = figuresFromTheRows(day);
+    ASSERT_GT(marks(earlier), 0);
+    for (const char* t : {"tblDaySumMark", "tblDaySumCheck"})
+        database().exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN fldPrint").arg(QLatin1String(t)));
+    database().exec("UPDATE tblSchemaVersion SET fldVersion = 5 WHERE fldModule = 'statements'");
+    schema::upgrade(database());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySums"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumCheck"), 0);
+    EXPECT_EQ(figures(day), truth);
+    EXPECT_GT(marks(earlier), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumCheck WHERE fldPrint IS NULL"), 0);
+    EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
+}
+
 // A table that inherits from a kept one (PostgreSQL) takes rows no trigger
 // of its parent sees, which every plain read of the parent includes: the
 // start stops and names it.
