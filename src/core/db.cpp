@@ -37,6 +37,7 @@ using dbdetail::numericValue;
 using dbdetail::permitNames;
 using dbdetail::pgWithValues;
 using dbdetail::plainError;
+using dbdetail::registerSqliteFunctions;
 using dbdetail::sqliteHandle;
 using dbdetail::unwritable;
 
@@ -216,6 +217,8 @@ void Database::applySession()
             m_filesOnDisk.note(m_settings.sqlitePath, mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0);
             m_filesReplaced = false;
         }
+        if (sqlite3* handle = sqliteHandle(raw()))
+            registerSqliteFunctions(handle);
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"), {}, nullptr);
         // SQLite keeps 2 MB of the file's pages a connection by default: a
         // year's statement reads hundreds of thousands of index entries, and

@@ -1,5 +1,6 @@
 #include "core/dbdriver.h"
 
+#include <QCryptographicHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -76,6 +77,31 @@ sqlite3* sqliteHandle(const QSqlDatabase& db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The first 32 bits of the MD5 of a text's UTF-8 bytes, as PostgreSQL's
+// ('x' || substr(md5(t), 1, 8))::bit(32)::bigint gives them; NULL for NULL.
+static void md5Of32Bits(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const int size = sqlite3_value_bytes(values[0]);
+    const QByteArray h = QCryptographicHash::hash(QByteArrayView(text, size), QCryptographicHash::Md5);
+    const quint32 v = (quint32(uchar(h[0])) << 24) | (quint32(uchar(h[1])) << 16) | (quint32(uchar(h[2])) << 8)
+        | quint32(uchar(h[3]));
+    sqlite3_result_int64(context, sqlite3_int64(v));
+}
+
+void registerSqliteFunctions(sqlite3* handle)
+{
+    const int rc = sqlite3_create_function_v2(handle, "hotel_md5_32", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                              md5Of32Bits, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw DbError(QStringLiteral("SQLite refused the program's function hotel_md5_32: %1")
+                          .arg(QString::fromUtf8(sqlite3_errmsg(handle))));
 }
 
 // The driver's own reading of a null value: a null variant, or a null text,

@@ -22,6 +22,9 @@ DbError driverError(const QSqlDatabase& db, const QSqlError& e, const QString& s
 bool forgetsPrepared(const QSqlError& e);
 // The connection's own SQLite handle; null on any other driver.
 sqlite3* sqliteHandle(const QSqlDatabase& db);
+// The functions the program's SQL calls that SQLite does not have
+// (Dialect::printSql's hotel_md5_32), registered on the connection.
+void registerSqliteFunctions(sqlite3* handle);
 
 // SQLite numbers the driver's placeholders by name (":0", ":1", ...), and its
 // parser looks each new name up among those before it, so a statement's

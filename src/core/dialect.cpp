@@ -203,6 +203,18 @@ QString Dialect::millionthsSql(const QString& expr) const
     return ladder + QStringLiteral(" ELSE CAST(ROUND(%1 * 100) AS INTEGER) * 10000 END").arg(v);
 }
 
+QString Dialect::printSql(const QString& expr) const
+{
+    return m_backend == Backend::SQLite ? QStringLiteral("hotel_md5_32(%1)").arg(expr)
+                                        : QStringLiteral("('x' || substr(md5(%1), 1, 8))::bit(32)::bigint").arg(expr);
+}
+
+QString Dialect::dateTextSql(const QString& expr) const
+{
+    return m_backend == Backend::SQLite ? QStringLiteral("CAST(%1 AS TEXT)").arg(expr)
+                                        : QStringLiteral("to_char(%1, 'YYYY-MM-DD')").arg(expr);
+}
+
 QString Dialect::dateParameter() const
 {
     // A bare parameter would be text to PostgreSQL, and CAST(? AS DATE) a

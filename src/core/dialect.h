@@ -125,6 +125,15 @@ public:
     // from the double's binary error, which at 999,999,999,999.99 Taka is
     // tens of millionths.
     QString millionthsSql(const QString& expr) const;
+    // A print of a text (`expr`, never NULL), the same number on both
+    // databases: the first 32 bits of the MD5 of its UTF-8 bytes, as a
+    // whole number from 0 to 4,294,967,295, so that a sum of a day's prints
+    // stays far inside a 64-bit integer. PostgreSQL's md5(); SQLite's
+    // hotel_md5_32(), which every connection of the program registers
+    // (dbdetail::registerSqliteFunctions).
+    QString printSql(const QString& expr) const;
+    // A date (`expr`) as its ISO text, yyyy-MM-dd: SQLite keeps it so.
+    QString dateTextSql(const QString& expr) const;
 
     // Dates in SQL: a bound date ('?') typed as a date, and the date `days`
     // days after the date expression `expr` (both from code, never input).

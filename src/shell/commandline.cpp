@@ -135,7 +135,12 @@ QString helpText()
     t += QStringLiteral("  --version                     the program's version\n");
     t += QStringLiteral("  --check-day-sums              check the statements' kept sums of every closed day against\n"
                         "                                their rows, make those that differ again, and end (after a\n"
-                        "                                restore of tables, or once triggers were turned off)\n\n");
+                        "                                restore of tables, or once triggers were turned off); exit\n"
+                        "                                status %1: every day agreed, %2: days were made again (named\n"
+                        "                                on standard output), %3: the check could not run\n\n")
+             .arg(kDaySumsAgree)
+             .arg(kDaySumsMadeAgain)
+             .arg(kDaySumsFailed);
     t += QStringLiteral("A settings file that holds a password must be readable by its owner only.\n"
                         "Qt's own options (-platform NAME, -style NAME, -display DISPLAY, ...) are passed to Qt.\n\n");
     t += QStringLiteral("Where this workstation keeps its files unless the settings say otherwise:\n");

@@ -21,6 +21,14 @@ struct CommandLine {
     QString error;  // the one line for Action::Error
 };
 
+// The exit statuses of --check-day-sums: every closed day's kept sums agree
+// with their rows; days were found and their sums made again from the rows;
+// the check could not run (no database, a statement failed). A wrong option
+// is 2, as for every run.
+constexpr int kDaySumsAgree = 0;
+constexpr int kDaySumsFailed = 1;
+constexpr int kDaySumsMadeAgain = 3;
+
 // `arguments` as the program got them, the program's own name first.
 CommandLine parseCommandLine(const QStringList& arguments);
 

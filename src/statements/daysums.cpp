@@ -3,6 +3,7 @@
 #include "fnbrevenue.h"
 #include "headengine.h"
 #include "ledgercontrol.h"
+#include "revenueheads.h"
 #include "revenuestatement.h"
 
 #include "core/permits.h"
@@ -33,23 +34,60 @@ const Database::WriterKey& sumsWriter()
     return key;
 }
 
-// What a mark keeps of the sums it vouches for: the sum over its rows of
-// this value, with their count. A sum row edited, taken away or added
-// changes one of the two.
-QString sumsRowCheck(const QString& row)
+// A value as text that both databases write alike, for a print: NULL as
+// '~'; an amount as its whole millionths, a date as yyyy-MM-dd and another
+// number as its digits, each with ';' after it; a text as its length, ':'
+// and the text. So no two rows' values run together into the same text.
+QString printedValue(const Dialect& d, const QString& expr, schema::Type type)
 {
-    QStringList parts{row + QStringLiteral("n"), row + QStringLiteral("k")};
-    for (int i = 0; i < kSumColumns; ++i)
-        parts << QStringLiteral("COALESCE(%1s%2, 0) * %3").arg(row).arg(i).arg(i + 1);
-    return parts.join(QStringLiteral(" + "));
+    QString text;
+    switch (type) {
+    case schema::Type::Money:
+    case schema::Type::Real:
+        text = QStringLiteral("CAST(%1 AS TEXT) || ';'").arg(d.millionthsSql(expr));
+        break;
+    case schema::Type::Date:
+        text = QStringLiteral("%1 || ';'").arg(d.dateTextSql(expr));
+        break;
+    case schema::Type::Text:
+        text = QStringLiteral("CAST(LENGTH(CAST(%1 AS TEXT)) AS TEXT) || ':' || CAST(%1 AS TEXT)").arg(expr);
+        break;
+    default:
+        text = QStringLiteral("CAST(%1 AS TEXT) || ';'").arg(expr);
+        break;
+    }
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN '~' ELSE %2 END").arg(expr, text);
 }
 
-// A figure differs from the check `b` kept of it (a floating number) by more
-// than the rounding of a floating sum could.
-QString differs(const QString& a, const QString& b)
+// The print of a row: its values (column, type) as one text, hashed. A
+// day's prints are summed: a value changed in any row, moved from one row
+// or column to another, a row added or taken away, changes the sum but for
+// a chance of one in four thousand million.
+QString rowPrint(const Dialect& d, const std::vector<std::pair<QString, schema::Type>>& values)
 {
-    return QStringLiteral("ABS(%1 - %2) > 0.0005 + ABS(%2) * 0.000000000001").arg(a, b);
+    QStringList parts;
+    for (const auto& [expr, type] : values)
+        parts << printedValue(d, expr, type);
+    return d.printSql(parts.isEmpty() ? QStringLiteral("''") : parts.join(QStringLiteral(" || ")));
 }
+
+}  // namespace
+
+// What a mark keeps of the sums it vouches for: the sum over its sum rows
+// of each one's print, with their count.
+QString daySumRowPrintSql(const Dialect& d, const QString& row)
+{
+    std::vector<std::pair<QString, schema::Type>> values;
+    for (int i = 0; i < kGroupColumns; ++i)
+        values.push_back({QStringLiteral("%1g%2").arg(row).arg(i), schema::Type::Text});
+    values.push_back({row + QStringLiteral("k"), schema::Type::BigInt});
+    values.push_back({row + QStringLiteral("n"), schema::Type::BigInt});
+    for (int i = 0; i < kSumColumns; ++i)
+        values.push_back({QStringLiteral("%1s%2").arg(row).arg(i), schema::Type::Money});
+    return rowPrint(d, values);
+}
+
+namespace {
 
 // A base table of a kept relation, with the columns the relation takes of
 // it. A table dated by its own `date` is `dated`; one whose rows belong to a
@@ -189,14 +227,15 @@ QString daysSql(const Dialect& d)
 // key first and its columns padded to the table's.
 QString rowGroupsSql(const GroupSpec& spec, const QString& where, const QString& bucket, const Dialect* byDay)
 {
+    // Kept by day, each column under its name in tblDaySums.
     QStringList cols;
     if (byDay)
-        cols << QStringLiteral("date");
-    for (const QString& c : spec.groupColumns)
-        cols << QStringLiteral("LOWER(%1) AS %1").arg(c);
+        cols << QStringLiteral("date AS fldDay");
+    for (int i = 0; i < spec.groupColumns.size(); ++i)
+        cols << QStringLiteral("LOWER(%1) AS %2").arg(spec.groupColumns[i], byDay ? QStringLiteral("g%1").arg(i) : spec.groupColumns[i]);
     if (byDay)
         for (int i = int(spec.groupColumns.size()); i < kGroupColumns; ++i)
-            cols << QStringLiteral("CAST(NULL AS TEXT)");
+            cols << QStringLiteral("CAST(NULL AS TEXT) AS g%1").arg(i);
     QStringList key = spec.flagExprs;
     key << bucket;
     cols << key.join(QStringLiteral(" + ")) + QStringLiteral(" AS k");
@@ -216,8 +255,8 @@ QString rowGroupsSql(const GroupSpec& spec, const QString& where, const QString&
         cols << QStringLiteral("SUM(COALESCE(%1, 0)) AS s%2").arg(spec.sumColumns[i]).arg(i);
     if (byDay) {
         for (int i = int(spec.sumColumns.size()); i < kSumColumns; ++i)
-            cols << QStringLiteral("CAST(NULL AS %1)").arg(byDay->moneyType());
-        cols.prepend(QStringLiteral("?"));
+            cols << QStringLiteral("CAST(NULL AS %1) AS s%2").arg(byDay->moneyType()).arg(i);
+        cols.prepend(QStringLiteral("? AS fldKey"));
     }
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %4")
         .arg(joined(cols), spec.relation, where, joined(groupBy));
@@ -285,20 +324,20 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
                                   QStringLiteral("date >= ? AND date <= ? AND date NOT IN (SELECT fldDay FROM "
                                                  "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)"),
                                   QStringLiteral("0"), &d);
-        // Each mark with the count and the check of the sums just written;
+        // Each mark with the count and the prints of the sums just written;
         // the close's one day without the list of days.
         if (first == last) {
             marksParts << QStringLiteral("SELECT ?, %1, a.n, a.c FROM (SELECT COUNT(*) AS n, COALESCE(SUM(%2), 0) AS c FROM "
                                          "tblDaySums s WHERE s.fldKey = ? AND s.fldDay = ?) a WHERE NOT EXISTS (SELECT 1 FROM "
                                          "tblDaySumMark WHERE fldKey = ? AND fldDay = ?)")
-                              .arg(d.dateParameter(), sumsRowCheck(QStringLiteral("s.")));
+                              .arg(d.dateParameter(), daySumRowPrintSql(d, QStringLiteral("s.")));
             marksParams << key << first << key << first << key << first;
         } else {
             marksParts << QStringLiteral("SELECT ?, x.d, (SELECT COUNT(*) FROM tblDaySums s WHERE s.fldKey = ? AND s.fldDay = x.d), "
                                          "(SELECT COALESCE(SUM(%2), 0) FROM tblDaySums s WHERE s.fldKey = ? AND s.fldDay = x.d) "
                                          "FROM %1 x WHERE x.d NOT IN (SELECT fldDay FROM tblDaySumMark WHERE "
                                          "fldKey = ? AND fldDay >= ? AND fldDay <= ?)")
-                              .arg(daysSql(d), sumsRowCheck(QStringLiteral("s.")));
+                              .arg(daysSql(d), daySumRowPrintSql(d, QStringLiteral("s.")));
             marksParams << key << key << key << first << last << key << first << last;
         }
     }
@@ -314,7 +353,7 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
     db.exec(QStringLiteral("DELETE FROM tblDaySums WHERE %1").arg(staleParts.join(QStringLiteral(" OR "))), staleParams);
     db.exec(QStringLiteral("INSERT INTO tblDaySums(%1) %2").arg(joined(cols), sumsParts.join(QStringLiteral(" UNION ALL "))),
             sumsParams);
-    db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay, fldRows, fldCheck) %1")
+    db.exec(QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay, fldRows, fldPrint) %1")
                 .arg(marksParts.join(QStringLiteral(" UNION ALL "))),
             marksParams);
     writeRowChecks(db, from, to);
@@ -588,6 +627,23 @@ std::vector<schema::Step> daySumCheckSteps()
     };
 }
 
+std::vector<schema::Step> daySumPrintSteps()
+{
+    using namespace schema;
+    return {
+        Step::addColumn(QStringLiteral("tblDaySumMark"), bigint(QStringLiteral("fldPrint"))),
+        Step::addColumn(QStringLiteral("tblDaySumCheck"), bigint(QStringLiteral("fldPrint"))),
+        // The prints take the place of the floating checks, which a change
+        // keeping a day's count and money passed: a mark's fldCheck is no
+        // longer written, and a day's fldMoney (its watched amounts summed)
+        // is written but not compared. The sums kept before the prints go
+        // (their marks take them with them); the statements keep them again
+        // as they meet the days.
+        "DELETE FROM tblDaySumMark",
+        "DELETE FROM tblDaySumCheck",
+    };
+}
+
 namespace {
 
 // The base tables whose triggers can be made: those of the registered
@@ -602,71 +658,85 @@ std::vector<BaseTable> madeTables()
 }
 
 // A base table's rows of the days from a first bound date to a second, as
-// (day, m): m the sum of the row's watched money columns.
-QString rowsOf(const BaseTable& b)
+// (day, m, p): m the sum of the row's watched money columns, p the print of
+// every watched column of the row (rowPrint).
+QString rowsOf(const BaseTable& b, const Dialect& d)
 {
     QStringList money;
-    for (const schema::Column& c : schema::declaredColumns(b.table))
-        if (c.type == schema::Type::Money && b.columns.contains(c.name, Qt::CaseInsensitive))
-            money << QStringLiteral("COALESCE(r.%1, 0)").arg(c.name);
+    std::vector<std::pair<QString, schema::Type>> values;
+    const std::vector<schema::Column> declared = schema::declaredColumns(b.table);
+    for (const QString& name : b.columns)
+        for (const schema::Column& c : declared)
+            if (c.name.compare(name, Qt::CaseInsensitive) == 0) {
+                if (c.type == schema::Type::Money)
+                    money << QStringLiteral("COALESCE(r.%1, 0)").arg(c.name);
+                values.push_back({QStringLiteral("r.") + c.name, c.type});
+            }
     const QString m = money.isEmpty() ? QStringLiteral("0") : money.join(QStringLiteral(" + "));
+    const QString p = rowPrint(d, values);
     if (b.settled.isEmpty())
-        return QStringLiteral("SELECT r.date AS day, %1 AS m FROM %2 r WHERE r.date >= ? AND r.date <= ?").arg(m, b.table);
-    return QStringLiteral("SELECT b.date AS day, %1 AS m FROM %2 r JOIN %3 b ON b.kotno = r.kotno "
+        return QStringLiteral("SELECT r.date AS day, %1 AS m, %2 AS p FROM %3 r WHERE r.date >= ? AND r.date <= ?")
+            .arg(m, p, b.table);
+    return QStringLiteral("SELECT b.date AS day, %1 AS m, %2 AS p FROM %3 r JOIN %4 b ON b.kotno = r.kotno "
                           "WHERE b.date >= ? AND b.date <= ?")
-        .arg(m, b.table, b.settled);
+        .arg(m, p, b.table, b.settled);
 }
 
 // Each watched table's name and its rows' SQL (rowsOf), made once for each
-// thread and again when the outlets or the registered modules change: the
-// close asks for them twice, and each reads the whole schema registry.
+// thread and database and again when the outlets or the registered modules
+// change: the close asks for them twice, and each reads the whole schema
+// registry.
 struct CheckedTable {
     QString name;
     QString rows;
 };
-const std::vector<CheckedTable>& checkedTables()
+const std::vector<CheckedTable>& checkedTables(const Dialect& d)
 {
     thread_local quint64 builtAt = std::numeric_limits<quint64>::max();
     thread_local size_t modulesAt = 0;
+    thread_local std::optional<Backend> backendAt;
     thread_local std::vector<CheckedTable> out;
     const quint64 now = outlets::outletDescriptionChanges();
     const size_t modules = schema::modules().size();
-    if (builtAt != now || modulesAt != modules) {
+    if (builtAt != now || modulesAt != modules || backendAt != d.backend()) {
         out.clear();
         for (const BaseTable& b : madeTables())
-            out.push_back({b.name(), rowsOf(b)});
+            out.push_back({b.name(), rowsOf(b, d)});
         builtAt = now;
         modulesAt = modules;
+        backendAt = d.backend();
     }
     return out;
 }
 
 // What shows that a closed day's rows changed underneath its sums: for each
 // watched table and day from `from` to `to` that has none yet, the count of
-// its rows and the sum of their watched money columns, as they stand when
-// the day's sums are made. One statement.
+// its rows, the sum of their watched money columns and the sum of their
+// prints, as they stand when the day's sums are made. One statement.
 void writeRowChecks(Database& db, const QDate& from, const QDate& to)
 {
     QStringList parts;
     Params params;
     const Dialect& d = db.dialect();
-    for (const CheckedTable& b : checkedTables()) {
+    for (const CheckedTable& b : checkedTables(d)) {
         if (from == to) {
             // The close's one day: one count, without the list of days.
-            parts << QStringLiteral("SELECT %1, ?, a.n, a.m FROM (SELECT COUNT(*) AS n, COALESCE(SUM(t.m), 0) AS m FROM (%2) t) a "
+            parts << QStringLiteral("SELECT %1, ?, a.n, a.m, a.p FROM (SELECT COUNT(*) AS n, COALESCE(SUM(t.m), 0) AS m, "
+                                    "COALESCE(SUM(t.p), 0) AS p FROM (%2) t) a "
                                     "WHERE NOT EXISTS (SELECT 1 FROM tblDaySumCheck c WHERE c.fldDay = ? AND c.fldTable = ?)")
                          .arg(d.dateParameter(), b.rows);
             params << from << b.name << from << to << from << b.name;
             continue;
         }
-        parts << QStringLiteral("SELECT x.d, ?, COUNT(t.day), COALESCE(SUM(t.m), 0) FROM %1 x LEFT JOIN (%2) t ON t.day = x.d "
+        parts << QStringLiteral("SELECT x.d, ?, COUNT(t.day), COALESCE(SUM(t.m), 0), COALESCE(SUM(t.p), 0) FROM %1 x "
+                                "LEFT JOIN (%2) t ON t.day = x.d "
                                 "WHERE NOT EXISTS (SELECT 1 FROM tblDaySumCheck c WHERE c.fldDay = x.d AND c.fldTable = ?) "
                                 "GROUP BY x.d")
                      .arg(daysSql(d), b.rows);
         params << b.name << from << to << from << to << b.name;
     }
     if (!parts.isEmpty())
-        db.exec(QStringLiteral("INSERT INTO tblDaySumCheck(fldDay, fldTable, fldRows, fldMoney) %1")
+        db.exec(QStringLiteral("INSERT INTO tblDaySumCheck(fldDay, fldTable, fldRows, fldMoney, fldPrint) %1")
                     .arg(parts.join(QStringLiteral(" UNION ALL "))),
                 params);
 }
@@ -752,29 +822,45 @@ QStringList sumsTableGuards(const Dialect& d, const std::function<QString(const 
 
 namespace {
 
+// Every grouping whose sums a statement keeps: the three statements the
+// close keeps, and the service charge and VAT statements, which keep theirs
+// the first time they meet a day.
+std::vector<GroupSpec> everyKeptSpec()
+{
+    std::vector<GroupSpec> all;
+    for (const auto& specs : {revenueStatementGroupSpecs(), fnbRevenueGroupSpecs(), controlSheetGroupSpecs(),
+                              groupSpecsOf(serviceChargeHeads()), groupSpecsOf(vatHeads())})
+        for (const GroupSpec& s : specs)
+            if (keptPerDay(s) && std::none_of(all.begin(), all.end(), [&](const GroupSpec& a) { return a.key() == s.key(); }))
+                all.push_back(s);
+    return all;
+}
+
 // The closed days from `from` whose kept sums no longer match what they
-// keep of their rows or their marks, and the business date read with them.
+// keep of their rows or their marks, or (DaySumCheckDepth::Regrouped) the
+// groups their rows make now, and the business date read with them.
 struct ChangedDays {
     QDate businessDate;
     std::vector<QDate> days;
 };
-ChangedDays findChangedDays(Database& db, const QDate& from)
+ChangedDays findChangedDays(Database& db, const QDate& from, DaySumCheckDepth depth)
 {
     const QDate businessDate = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
     if (!businessDate.isValid())
         return {};
+    const Dialect& d = db.dialect();
     const QDate first = from.isValid() ? from : QDate(1901, 1, 1);
     const QDate last = businessDate.addDays(-1);
-    const std::vector<CheckedTable>& tables = checkedTables();
-    QStringList parts;
-    Params params;
+    const std::vector<CheckedTable>& tables = checkedTables(d);
+    QStringList with, parts;
+    Params withParams, params;
     // Each table's rows of a day against what its day's sums kept of them ...
     for (const CheckedTable& b : tables) {
         parts << QStringLiteral("SELECT c.fldDay AS day FROM tblDaySumCheck c LEFT JOIN (SELECT day, COUNT(*) AS n, "
-                                "COALESCE(SUM(m), 0) AS m FROM (%1) t0 GROUP BY day) t ON t.day = c.fldDay "
+                                "SUM(p) AS p FROM (%1) t0 GROUP BY day) t ON t.day = c.fldDay "
                                 "WHERE c.fldTable = ? AND c.fldDay >= ? AND c.fldDay <= ? AND "
-                                "(COALESCE(t.n, 0) <> c.fldRows OR %2)")
-                     .arg(b.rows, differs(QStringLiteral("COALESCE(t.m, 0)"), QStringLiteral("c.fldMoney")));
+                                "(c.fldPrint IS NULL OR COALESCE(t.n, 0) <> c.fldRows OR COALESCE(t.p, 0) <> c.fldPrint)")
+                     .arg(b.rows);
         params << first << last << b.name << first << last;
     }
     // ... a day with sums whose tables' counts are not all there ...
@@ -789,13 +875,52 @@ ChangedDays findChangedDays(Database& db, const QDate& from)
                             "fldDay <= ?) m WHERE (SELECT COUNT(*) FROM tblDaySumCheck c WHERE c.fldDay = m.fldDay AND "
                             "c.fldTable IN (%1)) < ?")
                  .arg(names.isEmpty() ? QStringLiteral("NULL") : names.join(QLatin1Char(',')));
-    // ... each mark against the sums it vouches for ...
+    // ... each mark against the sums it vouches for, row by row ...
     parts << QStringLiteral("SELECT m.fldDay AS day FROM tblDaySumMark m LEFT JOIN (SELECT fldKey, fldDay, COUNT(*) AS n, "
-                            "SUM(%1) AS c FROM tblDaySums WHERE fldDay >= ? AND fldDay <= ? GROUP BY fldKey, fldDay) s "
+                            "SUM(%1) AS p FROM tblDaySums WHERE fldDay >= ? AND fldDay <= ? GROUP BY fldKey, fldDay) s "
                             "ON s.fldKey = m.fldKey AND s.fldDay = m.fldDay WHERE m.fldDay >= ? AND m.fldDay <= ? AND "
-                            "(m.fldRows IS NULL OR m.fldCheck IS NULL OR COALESCE(s.n, 0) <> m.fldRows OR %2)")
-                 .arg(sumsRowCheck({}), differs(QStringLiteral("COALESCE(s.c, 0)"), QStringLiteral("m.fldCheck")));
+                            "(m.fldRows IS NULL OR m.fldPrint IS NULL OR COALESCE(s.n, 0) <> m.fldRows OR "
+                            "COALESCE(s.p, 0) <> m.fldPrint)")
+                 .arg(daySumRowPrintSql(d, {}));
     params << first << last << first << last;
+    // ... each mark's sums, added up, against its relation's rows of the day:
+    // as many rows, and each summed column's amount to the millionth ...
+    const std::vector<GroupSpec> specs = everyKeptSpec();
+    std::vector<std::pair<QString, QStringList>> relations;  // each relation with the columns its groupings sum
+    for (const GroupSpec& spec : specs) {
+        auto it = std::find_if(relations.begin(), relations.end(),
+                               [&](const auto& r) { return r.first.compare(spec.relation, Qt::CaseInsensitive) == 0; });
+        if (it == relations.end())
+            it = relations.insert(relations.end(), {spec.relation, {}});
+        for (const QString& c : spec.sumColumns)
+            if (!it->second.contains(c))
+                it->second << c;
+    }
+    for (size_t r = 0; r < relations.size(); ++r) {
+        QStringList cols{QStringLiteral("date AS day"), QStringLiteral("COUNT(*) AS n")};
+        for (int c = 0; c < relations[r].second.size(); ++c)
+            cols << QStringLiteral("SUM(%1) AS c%2").arg(d.millionthsSql(relations[r].second[c])).arg(c);
+        with << QStringLiteral("rt%1 AS (SELECT %2 FROM %3 WHERE date >= ? AND date <= ? GROUP BY date)")
+                    .arg(QString::number(r), joined(cols), relations[r].first);
+        withParams << first << last;
+    }
+    for (const GroupSpec& spec : specs) {
+        const auto it = std::find_if(relations.begin(), relations.end(),
+                                     [&](const auto& r) { return r.first.compare(spec.relation, Qt::CaseInsensitive) == 0; });
+        const QStringList& summed = it->second;
+        QStringList kept{QStringLiteral("fldDay"), QStringLiteral("SUM(n) AS n")};
+        QStringList unequal{QStringLiteral("COALESCE(s.n, 0) <> COALESCE(r.n, 0)")};
+        for (int i = 0; i < spec.sumColumns.size(); ++i) {
+            kept << QStringLiteral("SUM(%1) AS s%2").arg(d.millionthsSql(QStringLiteral("s%1").arg(i))).arg(i);
+            unequal << QStringLiteral("COALESCE(s.s%1, 0) <> COALESCE(r.c%2, 0)").arg(i).arg(summed.indexOf(spec.sumColumns[i]));
+        }
+        parts << QStringLiteral("SELECT m.fldDay AS day FROM tblDaySumMark m LEFT JOIN (SELECT %1 FROM tblDaySums WHERE "
+                                "fldKey = ? AND fldDay >= ? AND fldDay <= ? GROUP BY fldDay) s ON s.fldDay = m.fldDay "
+                                "LEFT JOIN rt%2 r ON r.day = m.fldDay WHERE m.fldKey = ? AND m.fldDay >= ? AND "
+                                "m.fldDay <= ? AND (%3)")
+                     .arg(joined(kept), QString::number(it - relations.begin()), unequal.join(QStringLiteral(" OR ")));
+        params << spec.key() << first << last << spec.key() << first << last;
+    }
     // ... sums no mark vouches for, and anything kept of a day not closed
     // (the date moved back while the triggers did not fire).
     parts << QStringLiteral("SELECT s.fldDay AS day FROM tblDaySums s WHERE s.fldDay >= ? AND NOT EXISTS "
@@ -804,8 +929,57 @@ ChangedDays findChangedDays(Database& db, const QDate& from)
     parts << QStringLiteral("SELECT fldDay AS day FROM tblDaySumMark WHERE fldDay >= ?")
           << QStringLiteral("SELECT fldDay AS day FROM tblDaySumCheck WHERE fldDay >= ?");
     params << businessDate << businessDate;
-    const RecordSet rs = db.query(
-        QStringLiteral("SELECT DISTINCT day FROM (%1) z ORDER BY 1").arg(parts.join(QStringLiteral(" UNION ALL "))), params);
+    if (depth == DaySumCheckDepth::Regrouped) {
+        // Every marked day's sums against the groups its rows make now, each
+        // group and figure: what is in one and not the other. So sums and
+        // marks written together under a permit taken by hand are seen ...
+        QStringList keys;
+        for (const GroupSpec& spec : specs) {
+            QStringList keptCols{QStringLiteral("s.fldDay AS day")}, rowCols{QStringLiteral("t.fldDay AS day")};
+            for (int i = 0; i < kGroupColumns; ++i) {
+                keptCols << QStringLiteral("s.g%1").arg(i);
+                rowCols << QStringLiteral("t.g%1").arg(i);
+            }
+            keptCols << QStringLiteral("s.k") << QStringLiteral("s.n");
+            rowCols << QStringLiteral("t.k") << QStringLiteral("t.n");
+            QStringList groupBy{QStringLiteral("day"), QStringLiteral("k"), QStringLiteral("n")};
+            for (int i = 0; i < kGroupColumns; ++i)
+                groupBy << QStringLiteral("g%1").arg(i);
+            for (int i = 0; i < kSumColumns; ++i) {
+                keptCols << QStringLiteral("%1 AS m%2").arg(d.millionthsSql(QStringLiteral("s.s%1").arg(i))).arg(i);
+                rowCols << QStringLiteral("%1 AS m%2").arg(d.millionthsSql(QStringLiteral("t.s%1").arg(i))).arg(i);
+                groupBy << QStringLiteral("m%1").arg(i);
+            }
+            const QString rows = rowGroupsSql(spec,
+                                              QStringLiteral("date >= ? AND date <= ? AND date IN (SELECT fldDay FROM "
+                                                             "tblDaySumMark WHERE fldKey = ? AND fldDay >= ? AND fldDay <= ?)"),
+                                              QStringLiteral("0"), &d);
+            parts << QStringLiteral("SELECT day FROM (SELECT %1, 1 AS side FROM tblDaySums s WHERE s.fldKey = ? AND "
+                                    "s.fldDay >= ? AND s.fldDay <= ? AND EXISTS (SELECT 1 FROM tblDaySumMark m WHERE "
+                                    "m.fldKey = s.fldKey AND m.fldDay = s.fldDay) UNION ALL SELECT %2, -1 AS side FROM "
+                                    "(%3) t) u GROUP BY %4 HAVING SUM(side) <> 0")
+                         .arg(joined(keptCols), joined(rowCols), rows, joined(groupBy));
+            params << spec.key() << first << last << spec.key();
+            params += spec.flagParams;
+            params << first << last << spec.key() << first << last;
+            keys << spec.key();
+        }
+        // ... and a mark of no grouping a statement keeps, whose sums no
+        // statement reads and no rows can vouch for, goes.
+        QStringList marks;
+        params << first << last;
+        for (const QString& k : keys) {
+            marks << QStringLiteral("?");
+            params << k;
+        }
+        parts << QStringLiteral("SELECT fldDay AS day FROM tblDaySumMark WHERE fldDay >= ? AND fldDay <= ?%1")
+                     .arg(marks.isEmpty() ? QString() : QStringLiteral(" AND fldKey NOT IN (%1)").arg(marks.join(QLatin1Char(','))));
+    }
+    withParams += params;
+    const RecordSet rs = db.query(QStringLiteral("%1SELECT DISTINCT day FROM (%2) z ORDER BY 1")
+                                      .arg(with.isEmpty() ? QString() : QStringLiteral("WITH ") + joined(with) + QLatin1Char(' '),
+                                           parts.join(QStringLiteral(" UNION ALL "))),
+                                  withParams);
     ChangedDays out{businessDate, {}};
     for (int r = 0; r < rs.rowCount(); ++r)
         out.days.push_back(variantDate(rs.at(r, 0)));
@@ -814,11 +988,11 @@ ChangedDays findChangedDays(Database& db, const QDate& from)
 
 }  // namespace
 
-DaySumCheck checkDaySums(Database& db, const QDate& from)
+DaySumCheck checkDaySums(Database& db, const QDate& from, DaySumCheckDepth depth)
 {
     DaySumCheck out;
     const auto run = [&] {
-        const ChangedDays found = findChangedDays(db, from);
+        const ChangedDays found = findChangedDays(db, from, depth);
         out.changed = found.days;
         const QDate last = found.businessDate.addDays(-1);
         if (out.changed.empty())
@@ -846,7 +1020,7 @@ DaySumCheck checkDaySums(Database& db, const QDate& from)
     // The usual answer, nothing found, costs the read alone: no write lock
     // is taken, so no save waits for it. A day found is read again, and kept
     // again, under the lock.
-    if (findChangedDays(db, from).days.empty())
+    if (findChangedDays(db, from, depth).days.empty())
         return out;
     Transaction t(db);
     run();

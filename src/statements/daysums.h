@@ -23,14 +23,18 @@
 // and whatever the spelling; the fill and the check hold the sums' permit
 // (as a table's one writer holds its own). A mark taken takes its sums with
 // it, so the day is read from its rows and kept again. Each mark keeps the
-// count and a check of the sums it vouches for, and each closed day with
-// sums keeps, for every watched table, the count of its rows and the sum of
-// their watched money columns (tblDaySumCheck). A change the triggers did
+// count of the sums it vouches for and the sum of their prints, and each
+// closed day with sums keeps, for every watched table, the count of its
+// rows and the sum of their prints (tblDaySumCheck): a print hashes every
+// column a statement reads of a row, so a code changed, or an amount moved
+// between rows or columns, changes the day's sum. A change the triggers did
 // not see (a table restored with its triggers off, triggers turned off, a
 // replica's session) is found by checkDaySums, which the day close's backup
-// runs over the month before the closed day, the manual backup and the
-// administrator's command (hotel --check-day-sums) over every closed day. The business date
-// set back drops the sums of the days it opens again. On PostgreSQL a table
+// runs over the month before the closed day and the manual backup over
+// every closed day; the administrator's command (hotel --check-day-sums)
+// also groups every closed day's rows again and compares the groups with
+// the sums. The business date set back drops the sums of the days it opens
+// again. On PostgreSQL a table
 // that inherits from a kept one stops the start (schema::installGuards).
 //
 // The head engine builds a GroupSpec per relation (headengine.cpp); this
@@ -108,19 +112,40 @@ void keepDaySums(Database& db, const QDate& from, const QDate& to);
 struct DaySumCheck {
     std::vector<QDate> changed;
 };
+// How far a check goes.
+enum class DaySumCheckDepth {
+    // Each day's prints: every watched table's rows against the count and
+    // the print kept of them when the day's sums were made (a print that
+    // moves with any value of a column a statement reads, in any row), each
+    // mark against the count and the print of its sum rows, and each mark's
+    // sums, added up, against its relation's rows of the day (their count
+    // and each summed amount). Reads the rows and the sums once; for where a
+    // clerk waits: the close's backup, the manual backup.
+    Prints,
+    // The prints, and every marked day's sums against the groups its rows
+    // make now, group by group: sums and marks written together, with the
+    // sums' permit taken by hand, are seen too. Groups every row of the days
+    // checked; for the administrator's command.
+    Regrouped,
+};
 // Compares the kept sums of the closed days from `from` (invalid: every
 // closed day) with what they keep of their rows and with their marks, and
 // makes those of the days found again, in one transaction (the caller's
 // when one is open; else the read alone, outside any, when nothing is
-// found). For the places where no clerk waits: the day close's backup (a
-// bounded span before the closed day), the manual backup and the
-// administrator's command. One statement reads, and a few more drop and
-// fill the days found; none grows with the days.
-DaySumCheck checkDaySums(Database& db, const QDate& from = {});
+// found). For the day close's backup (a bounded span before the closed
+// day), the manual backup and the administrator's command. One statement
+// reads, and a few more drop and fill the days found; none grows with the
+// days.
+DaySumCheck checkDaySums(Database& db, const QDate& from = {}, DaySumCheckDepth depth = DaySumCheckDepth::Prints);
+// What a mark keeps of each sum row it vouches for, summed with the row
+// count: the print of the row `row` (an alias with its dot, or empty) of
+// tblDaySums.
+QString daySumRowPrintSql(const Dialect& d, const QString& row);
 
 // The tables (the statements' schema).
 std::vector<schema::Step> daySumSteps();
 std::vector<schema::Step> daySumCheckSteps();
+std::vector<schema::Step> daySumPrintSteps();
 // The triggers that drop a closed day's sums (and their PostgreSQL
 // functions, naming the tables of `schema` where it is not empty), which
 // every start checks and makes again as it does the guards; made again,

@@ -75,10 +75,13 @@ void registerReportsSchema()
     // Each mark with what it keeps of its sums, and each closed day's count
     // of every watched table's rows.
     std::vector<Step> v5 = daySumCheckSteps();
+    // Each mark and each day's count of a table with the print of what it
+    // vouches for.
+    std::vector<Step> v6 = daySumPrintSteps();
     registerDaySumTriggers();
     registerModule(Module{QStringLiteral("statements"), {Version{1, std::move(v1)}, Version{2, std::move(v2)},
                                                          Version{3, std::move(v3)}, Version{4, std::move(v4)},
-                                                         Version{5, std::move(v5)}}});
+                                                         Version{5, std::move(v5)}, Version{6, std::move(v6)}}});
 }
 
 }  // namespace hotel::reports

@@ -14,6 +14,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -158,14 +161,41 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplayAndWritesNothing)
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
+namespace {
+
+// Statements sent to the embedded database `file` on a plain connection of
+// no workstation (an administrator's own tool), in one transaction.
+void sendPlainly(const QString& file, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(db.transaction());
+        for (const QString& sql : statements)
+            EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        EXPECT_TRUE(db.commit());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+}
+
+}  // namespace
+
 // The administrator's check of the statements' kept sums, run with no
-// window: a closed day's function bill raised while its trigger was dropped
-// and made again by hand is found, named and kept again from the rows.
+// window, each outcome with its exit status: a closed day's sums and their
+// marks written together under the sums' permit taken by hand, and a closed
+// day's function bill raised while its trigger was dropped and made again
+// by hand, are each found, named and kept again from the rows (3); a check
+// that finds nothing says so (0); one that cannot reach its database says
+// why (1).
 TEST(CommandLine, TheDaySumsCheckNamesAndKeepsAgainADayChangedUnderItsSums)
 {
     QTemporaryDir home;
     const QString file = home.path() + "/hotel.db";
     const QDate closed(2026, 12, 17);
+    const QString day = QStringLiteral("'%1'").arg(closed.toString(Qt::ISODate));
+    const QStringList check = {"--check-day-sums", "--driver", "sqlite", "--sqlite-path", file};
     shell::registerSchemas();
     ConnectionSettings s;
     s.backend = Backend::SQLite;
@@ -178,8 +208,48 @@ TEST(CommandLine, TheDaySumsCheckNamesAndKeepsAgainADayChangedUnderItsSums)
         db->exec("INSERT INTO tblDate(SDATE) VALUES(?)", {closed.addDays(1)});
         db->exec("INSERT INTO tblfunbill(functionno, date, PayMode, afterdiscount, scharge, taxamt) VALUES(1, ?, 'CASH', 4563, 0, 0)",
                  {closed});
+        db->exec("INSERT INTO s1(itemid, date, scode, ammount, Bfast, roomno, gtype, close) VALUES(1, ?, 'SR001', 400, 'N', 101, "
+                 "'FIT', 0), (2, ?, 'SL002', 30, 'N', 101, 'FIT', 0)",
+                 {closed, closed});
         Database::setFixtureSeeding(*db, false);
         reports::keepDaySums(*db, closed, closed);
+        // The sums' permit taken by hand: 10 moved from the day's room
+        // charge to its laundry in every grouping that keeps them apart,
+        // and the marks written to match.
+        const Dialect& d = db->dialect();
+        sendPlainly(file, {d.grantPermitSql("tbldaysums"),
+                           QStringLiteral("UPDATE tblDaySums SET s0 = CASE WHEN s0 = 400 THEN 390 ELSE 40 END WHERE s0 IN (400, 30) "
+                                          "AND fldKey IN (SELECT fldKey FROM tblDaySums WHERE s0 = 400) AND fldKey IN "
+                                          "(SELECT fldKey FROM tblDaySums WHERE s0 = 30)"),
+                           d.revokePermitSql("tbldaysums")});
+        const RecordSet rs = db->query(QStringLiteral("SELECT fldKey, COUNT(*), SUM(%1) FROM tblDaySums GROUP BY fldKey")
+                                           .arg(reports::daySumRowPrintSql(d, {})));
+        QStringList marks{d.grantPermitSql("tbldaysums")};
+        for (int r = 0; r < rs.rowCount(); ++r)
+            marks << QStringLiteral("UPDATE tblDaySumMark SET fldRows = %1, fldPrint = %2 WHERE fldKey = '%3'")
+                         .arg(qint64(variantNumber(rs.at(r, 1))))
+                         .arg(qint64(variantNumber(rs.at(r, 2))))
+                         .arg(variantText(rs.at(r, 0)));
+        marks << d.revokePermitSql("tbldaysums");
+        sendPlainly(file, marks);
+        ASSERT_GT(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySums WHERE s0 = 390")), 0);
+    }
+    const QString madeAgain = "The kept sums of 1 day(s) no longer agreed with their rows and were made again from them: 2026-12-17\n";
+    const QString agree = "The statements' kept sums agree with their rows on every closed day.\n";
+    Ran ran = runProgram(check, home.path());
+    EXPECT_EQ(ran.exitCode, 3) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, madeAgain);
+    {
+        auto db = Database::open(s);
+        EXPECT_EQ(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySums WHERE s0 = 390")), 0);
+        EXPECT_GT(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay = ?", {closed})), 0);
+    }
+    ran = runProgram(check, home.path());
+    EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, agree);
+
+    {
+        auto db = Database::open(s);
         const QString made = variantText(db->scalar("SELECT sql FROM sqlite_master WHERE name = 'trg_daysums_tblfunbill_upd'"));
         ASSERT_FALSE(made.isEmpty());
         db->exec("DROP TRIGGER trg_daysums_tblfunbill_upd");
@@ -188,12 +258,24 @@ TEST(CommandLine, TheDaySumsCheckNamesAndKeepsAgainADayChangedUnderItsSums)
         Database::setFixtureSeeding(*db, false);
         db->exec(made);
     }
-    const Ran ran = runProgram({"--check-day-sums", "--driver", "sqlite", "--sqlite-path", file}, home.path());
+    ran = runProgram(check, home.path());
+    EXPECT_EQ(ran.exitCode, 3) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, madeAgain);
+    {
+        auto db = Database::open(s);
+        EXPECT_GT(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay = ?", {closed})), 0);
+        EXPECT_TRUE(reports::checkDaySums(*db, {}, reports::DaySumCheckDepth::Regrouped).changed.empty());
+    }
+    ran = runProgram(check, home.path());
     EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
-    EXPECT_EQ(ran.out, "The kept sums of 1 day(s) no longer agreed with their rows and were made again from them: 2026-12-17\n");
-    auto db = Database::open(s);
-    EXPECT_GT(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay = ?", {closed})), 0);
-    EXPECT_TRUE(reports::checkDaySums(*db).changed.empty());
-    const Ran again = runProgram({"--check-day-sums", "--driver", "sqlite", "--sqlite-path", file}, home.path());
-    EXPECT_EQ(again.out, "The statements' kept sums agree with their rows on every closed day.\n");
+    EXPECT_EQ(ran.out, agree);
+
+    const QString help = shell::helpText();
+    EXPECT_TRUE(help.contains("status 0: every day agreed, 3: days were made again")) << help.toStdString();
+    EXPECT_TRUE(help.contains("1: the check could not run")) << help.toStdString();
+    const Ran failed =
+        runProgram({"--check-day-sums", "--driver", "sqlite", "--sqlite-path", home.path() + "/gone/hotel.db"}, home.path());
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
+    EXPECT_TRUE(failed.err.startsWith("hotel: The folder of the database file does not exist")) << failed.err.toStdString();
 }

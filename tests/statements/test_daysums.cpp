@@ -6,16 +6,26 @@
 #include "reportsfixture.h"
 
 #include "core/businessdate.h"
+#include "statements/dailystatements.h"
 #include "statements/daysums.h"
 #include "statements/fnbrevenue.h"
 #include "statements/headengine.h"
+#include "statements/ledgercontrol.h"
 #include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
 
+#include "admin/backup.h"
 #include "core/schema.h"
 #include "outlets/outlet.h"
 #include "outlets/outletschema.h"
 #include "support/pastdaypermits.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
 
 #include <atomic>
 #include <tuple>
@@ -130,6 +140,58 @@ struct DaySums : ReportsTest {
                         {earlier});
     }
     bool lite() { return database().backend() == Backend::SQLite; }
+    // Statements sent as an administrator's own tool sends them: on a plain
+    // driver connection to the test's database, of no workstation, in one
+    // transaction.
+    void sendPlainly(const QStringList& statements)
+    {
+        const ConnectionSettings& s = settings();
+        const QString name = QStringLiteral("plain-") + QUuid::createUuid().toString(QUuid::Id128);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(lite() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+            if (lite()) {
+                db.setDatabaseName(s.sqlitePath);
+            } else {
+                db.setHostName(s.host);
+                db.setPort(s.port);
+                db.setDatabaseName(s.database);
+                db.setUserName(s.user);
+                db.setPassword(s.password);
+            }
+            EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+            QSqlQuery q(db);
+            if (!lite() && !s.schema.isEmpty()) {
+                EXPECT_TRUE(q.exec(QStringLiteral("SET search_path TO %1, public").arg(s.schema)));
+            }
+            EXPECT_TRUE(db.transaction());
+            for (const QString& sql : statements)
+                EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            EXPECT_TRUE(db.commit()) << db.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    // Statements sent while the triggers of `tables` do not fire: dropped
+    // and made again by hand (SQLite), turned off (PostgreSQL).
+    void withTriggersOff(const QStringList& tables, const QStringList& change)
+    {
+        QStringList before, after;
+        for (const QString& t : tables) {
+            if (!lite()) {
+                before << QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(t);
+                after << QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(t);
+                continue;
+            }
+            const RecordSet rs = database().query("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND "
+                                                  "lower(tbl_name) = lower(?) ORDER BY name",
+                                                  {t});
+            for (int r = 0; r < rs.rowCount(); ++r) {
+                before << QStringLiteral("DROP TRIGGER ") + variantText(rs.at(r, 0));
+                after << variantText(rs.at(r, 1));
+            }
+        }
+        for (const QString& sql : before + change + after)
+            seed(sql);
+    }
     // A write under a past-day permit for `d`, as the service modify sends it.
     void underPermit(const QDate& d, const std::function<void()>& write)
     {
@@ -545,6 +607,9 @@ TEST_F(DaySums, AChangeMadeWhileTheTriggersDidNotFireIsFoundByTheCheckAndKeptAga
                                                              "scharge, taxamt) SELECT 2, date, 'CASH', 875, 0, 0 FROM tblfunbill")},
             {"a sum row edited", around("trg_daysums_sums_upd", "UPDATE tblDaySums SET s0 = s0 + 376"), true},
             {"the sums emptied", around("trg_daysums_sums_del", "DELETE FROM tblDaySums"), true},
+            // The next fill replaces the sums a mark no longer vouches for.
+            {"the marks taken with their trigger dropped", around("trg_daysums_mark_del", "DELETE FROM tblDaySumMark"), true,
+             false, true},
         };
     } else {
         const auto off = [](const char* table, const QString& change) {
@@ -607,6 +672,208 @@ TEST_F(DaySums, AChangeMadeWhileTheTriggersDidNotFireIsFoundByTheCheckAndKeptAga
             EXPECT_NE(stale, after) << "the change was read without the check";
         EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
     }
+}
+
+// A print is the same number on both databases: the first 32 bits of the
+// MD5 of the text's UTF-8 bytes.
+TEST_F(DaySums, APrintIsTheSameNumberOnBothDatabases)
+{
+    const Dialect& d = database().dialect();
+    for (const auto& [text, print] : {std::pair{"abc", Q_INT64_C(2416005272)}, {"Café", Q_INT64_C(1180024084)},
+                                      {"", Q_INT64_C(3558706393)}, {"5:SR001;", Q_INT64_C(3220851016)}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(variantNumber(database().scalar(QStringLiteral("SELECT %1").arg(d.printSql("CAST(? AS TEXT)")),
+                                                  {QString::fromUtf8(text)})),
+                  double(print));
+    }
+}
+
+// A change that keeps a closed day's count of rows and its money, made
+// while no trigger fired: a code changed, an amount moved from one column
+// or row to another, a day's sums taken with its marks set to none, an
+// amount moved between two sum rows, one table restored from the program's
+// backup. The check's prints find each, and the day is kept again. Sums and
+// marks written together under the sums' permit taken by hand pass the
+// prints; the administrator's check, which groups the rows again, finds
+// them. The statements then give the rows' figures.
+TEST_F(DaySums, AChangeThatKeepsADaysCountAndMoneyIsFoundAndKeptAgain)
+{
+    closedDayRows();
+    const Dialect& d = database().dialect();
+    const QString past = QStringLiteral("'%1'").arg(earlier.toString(Qt::ISODate));
+    // The closed day's folio lines of 400 and 30 as every grouping of them
+    // by code keeps them: 10 moved from one to the other.
+    const QString moveBetweenSumRows =
+        QStringLiteral("UPDATE tblDaySums SET s0 = CASE WHEN s0 = 400 THEN 390 ELSE 40 END WHERE fldDay = %1 AND s0 IN "
+                       "(400, 30) AND fldKey IN (SELECT fldKey FROM tblDaySums WHERE fldDay = %1 AND s0 = 400) AND fldKey "
+                       "IN (SELECT fldKey FROM tblDaySums WHERE fldDay = %1 AND s0 = 30)")
+            .arg(past);
+    const QString permit = QStringLiteral("tbldaysums");
+    QTemporaryDir dir;
+    // The closed day's laundry line given the room charge's code, and back.
+    const QString recode = QStringLiteral("UPDATE s1 SET scode = 'SR001' WHERE scode = 'SL002' AND date = %1").arg(past);
+    const QString codeBack = QStringLiteral("UPDATE s1 SET scode = 'SL002' WHERE ammount = 30 AND date = %1").arg(past);
+    struct Way {
+        const char* what;
+        std::function<void()> change;
+        QStringList undo = {};  // sent with the triggers firing once the day is kept again: the rows as they were
+        bool regroupedOnly = false;  // passes the prints: found by the administrator's check alone
+        bool superuser = false;
+    };
+    std::vector<Way> ways = {
+        {"a closed day's folio line given another code", [&] { withTriggersOff({"s1"}, {recode}); }, {codeBack}},
+        {"money moved between two columns of a function bill",
+         [&] { withTriggersOff({"tblfunbill"}, {"UPDATE tblfunbill SET afterdiscount = afterdiscount + 10, scharge = scharge - 10"}); },
+         {"UPDATE tblfunbill SET afterdiscount = afterdiscount - 10, scharge = scharge + 10"}},
+        {"money moved between two folio lines",
+         [&] {
+             withTriggersOff({"s1"}, {QStringLiteral("UPDATE s1 SET ammount = ammount + CASE WHEN scode = 'SR001' THEN 10 ELSE -10 "
+                                                     "END WHERE date = %1").arg(past)});
+         },
+         {QStringLiteral("UPDATE s1 SET ammount = ammount - CASE WHEN scode = 'SR001' THEN 10 ELSE -10 END WHERE date = %1").arg(past)}},
+        {"a day's sums taken and its marks set to none",
+         [&] {
+             withTriggersOff({"tblDaySums", "tblDaySumMark"},
+                             {QStringLiteral("DELETE FROM tblDaySums WHERE fldDay = %1").arg(past),
+                              QStringLiteral("UPDATE tblDaySumMark SET fldRows = 0, fldPrint = 0 WHERE fldDay = %1").arg(past)});
+         }},
+        {"an amount moved between two sum rows of one grouping", [&] { withTriggersOff({"tblDaySums"}, {moveBetweenSumRows}); }},
+        {"the sums and their marks written together under the sums' permit taken by hand",
+         [&] {
+             sendPlainly({d.grantPermitSql(permit), moveBetweenSumRows, d.revokePermitSql(permit)});
+             // The marks written as the sums now stand.
+             const RecordSet rs = database().query(QStringLiteral("SELECT fldKey, COUNT(*), SUM(%1) FROM tblDaySums WHERE "
+                                                                  "fldDay = ? GROUP BY fldKey")
+                                                       .arg(daySumRowPrintSql(d, {})),
+                                                   {earlier});
+             QStringList marks{d.grantPermitSql(permit)};
+             for (int r = 0; r < rs.rowCount(); ++r)
+                 marks << QStringLiteral("UPDATE tblDaySumMark SET fldRows = %1, fldPrint = %2 WHERE fldKey = '%3' AND fldDay = %4")
+                              .arg(qint64(variantNumber(rs.at(r, 1))))
+                              .arg(qint64(variantNumber(rs.at(r, 2))))
+                              .arg(variantText(rs.at(r, 0)), past);
+             marks << d.revokePermitSql(permit);
+             sendPlainly(marks);
+         },
+         {},
+         true},
+    };
+    if (!lite()) {
+        ways.push_back({"a replica's session giving a closed day's folio line another code",
+                        [&] {
+                            seed("SET session_replication_role = replica");
+                            seed(recode);
+                            seed("SET session_replication_role = DEFAULT");
+                        },
+                        {codeBack}, false, true});
+        // The usual one-table restore: the folio lines put back from the
+        // program's own backup, after a closed day's line was given another
+        // code since it was made (and the day kept again with it).
+        ways.push_back({"the folio lines restored by pg_restore --data-only --disable-triggers -t s1",
+                        [&] {
+                            const admin::BackupResult b = admin::backupDatabase(database(), dir.filePath("Backup/hotel.bak"));
+                            ASSERT_TRUE(b.ok) << b.failure.toStdString();
+                            seed(recode);
+                            figures(day);
+                            withTriggersOff({"s1"}, {"DELETE FROM s1"});
+                            const ConnectionSettings& s = settings();
+                            QStringList args = {"--data-only", "--disable-triggers", "-t", "s1", "--no-owner", "--host", s.host,
+                                                "--port", QString::number(s.port), "--dbname", s.database, b.file};
+                            if (!s.user.isEmpty())
+                                args << "--username" << s.user;
+                            const QString pgRestore = QFileInfo(admin::dumpProgramFor(database())).dir().filePath("pg_restore");
+                            QProcess p;
+                            p.start(QFileInfo::exists(pgRestore) ? pgRestore : QStringLiteral("pg_restore"), args);
+                            ASSERT_TRUE(p.waitForFinished(120000));
+                            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+                            ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM s1 WHERE scode = 'SL002' AND date = %1").arg(past)), 1);
+                        }});
+    }
+    bool replicaAllowed = false;
+    if (!lite()) {
+        try {
+            database().exec("SET session_replication_role = DEFAULT");
+            replicaAllowed = true;
+        } catch (const DbError&) {
+        }
+    }
+    const bool restorable = !lite() && settings().schema.isEmpty() && !admin::dumpProgramFor(database()).isEmpty();
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        if ((w.superuser && !replicaAllowed) || (QByteArray(w.what).contains("pg_restore") && !restorable)) {
+            std::printf("  (skipped, the test role or machine cannot: %s)\n", w.what);
+            continue;
+        }
+        figuresFromTheRows(day);
+        ASSERT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
+        w.change();
+        schema::upgrade(database());  // a start finds its catalogue whole
+        const auto stale = figures(day);
+        const std::vector<QDate> found{earlier}, none;
+        EXPECT_EQ(checkDaySums(database()).changed, w.regroupedOnly ? none : found);
+        EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, w.regroupedOnly ? found : none);
+        const auto after = figures(day);
+        EXPECT_EQ(after, figuresFromTheRows(day));
+        EXPECT_NE(stale, after) << "the change was read without the check";
+        EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, none);
+        for (const QString& sql : w.undo)
+            seed(sql);
+    }
+}
+
+// Every statement that keeps sums keeps them of a grouping the
+// administrator's check groups again: after each has run, the check finds
+// every closed day's sums as the rows make them (a mark of a grouping it
+// did not know would be found, and go).
+TEST_F(DaySums, EveryStatementKeepsSumsTheAdministratorsCheckGroupsAgain)
+{
+    closedDayRows();
+    const auto keys = [&] { return count("SELECT COUNT(DISTINCT fldKey) FROM tblDaySumMark"); };
+    int before = keys();
+    const std::pair<const char*, std::function<void()>> statements[] = {
+        {"the revenue statement and the F & B revenue", [&] { figures(day); }},
+        {"the service charge statement", [&] { runServiceVatStatement(database(), day, false); }},
+        {"the VAT statement", [&] { runServiceVatStatement(database(), day, true); }},
+        {"the night audit", [&] { runNightAudit(database(), day, 10); }},
+        {"the guest ledger control sheet", [&] { runLedgerControl(database(), day); }},
+    };
+    for (const auto& [what, run] : statements) {
+        SCOPED_TRACE(what);
+        run();
+        EXPECT_GE(keys(), before);
+        before = keys();
+        EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
+        EXPECT_EQ(keys(), before);
+    }
+    EXPECT_GT(before, 3);
+    // A mark of no grouping a statement keeps goes.
+    withTriggersOff({"tblDaySumMark"}, {QStringLiteral("INSERT INTO tblDaySumMark(fldKey, fldDay, fldRows, fldPrint) VALUES('"
+                                                       "another', '%1', 0, 0)")
+                                            .arg(earlier.toString(Qt::ISODate))});
+    EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
+    EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{earlier});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = 'another'"), 0);
+}
+
+// A database whose sums were kept before the prints: the upgrade takes them
+// (no print vouches for them), and the statements keep them again from the
+// rows.
+TEST_F(DaySums, SumsKeptBeforeThePrintsGoAtTheUpgradeAndAreKeptAgain)
+{
+    closedDayRows();
+    const auto truth = figuresFromTheRows(day);
+    ASSERT_GT(marks(earlier), 0);
+    for (const char* t : {"tblDaySumMark", "tblDaySumCheck"})
+        database().exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN fldPrint").arg(QLatin1String(t)));
+    database().exec("UPDATE tblSchemaVersion SET fldVersion = 5 WHERE fldModule = 'statements'");
+    schema::upgrade(database());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySums"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumCheck"), 0);
+    EXPECT_EQ(figures(day), truth);
+    EXPECT_GT(marks(earlier), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumCheck WHERE fldPrint IS NULL"), 0);
+    EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
 }
 
 // A table that inherits from a kept one (PostgreSQL) takes rows no trigger

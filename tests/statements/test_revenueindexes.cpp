@@ -34,7 +34,7 @@ TEST_F(RevenueIndexes, ADatabaseMadeBeforeThemGetsThemAtItsNextStart)
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 2 WHERE fldModule = 'statements'");
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 11 WHERE fldModule = 'outlets'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "statements"), 5);
+    EXPECT_EQ(schema::installedVersion(d, "statements"), 6);
     EXPECT_EQ(schema::installedVersion(d, "outlets"), 14);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();

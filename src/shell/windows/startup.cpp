@@ -236,21 +236,24 @@ static int checkDaySumsCommand(const QStringList& arguments)
         const AppSettings settings = loadSettings(arguments);
         const std::unique_ptr<Database> db = Database::open(settings.database, QStringLiteral("main"));
         schema::upgrade(*db);
-        const reports::DaySumCheck found = reports::checkDaySums(*db);
+        // Every closed day's sums made again from its rows and compared: the
+        // prints alone do not see sums and marks written together under a
+        // permit taken by hand.
+        const reports::DaySumCheck found = reports::checkDaySums(*db, {}, reports::DaySumCheckDepth::Regrouped);
         if (found.changed.empty()) {
             std::fputs("The statements' kept sums agree with their rows on every closed day.\n", stdout);
-            return 0;
+            return kDaySumsAgree;
         }
         QStringList days;
         for (const QDate& d : found.changed)
             days << d.toString(Qt::ISODate);
         std::fprintf(stdout, "The kept sums of %d day(s) no longer agreed with their rows and were made again from them: %s\n",
                      int(days.size()), days.join(QStringLiteral(", ")).toLocal8Bit().constData());
-        return 0;
+        return kDaySumsMadeAgain;
     } catch (const std::exception& e) {
         errorlog::startFailed(QString::fromUtf8(e.what()));
         std::fprintf(stderr, "hotel: %s\n", e.what());
-        return 1;
+        return kDaySumsFailed;
     }
 }
 
