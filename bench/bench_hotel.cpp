@@ -825,6 +825,7 @@ int main(int argc, char** argv)
     GeneratedHotel hotel;
     if (generate) {
         clearHotel(*db);
+        size = datedBefore(size, QDate::currentDate());
         QElapsedTimer all;
         all.start();
         hotel = generateHotel(*db, size, [](const TableFill& f) {
@@ -838,6 +839,7 @@ int main(int argc, char** argv)
     } else {
         hotel = describeHotel(*db, size);
     }
+    std::printf("  business date %s\n", qPrintable(hotel.size.businessDate().toString(Qt::ISODate)));
     // A generated hotel as a running server keeps it (and one generated
     // before, whose statistics and dead entries no vacuum may have seen).
     settleGeneratedHotel(*db);

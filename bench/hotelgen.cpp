@@ -190,10 +190,21 @@ void insertInSlices(Database& db, const QString& table, const QVector<Row>& rows
 
 int roomNumber(int index) { return (index / 50 + 1) * 100 + index % 50 + 1; }
 
+HotelSize datedBefore(HotelSize size, const QDate& today)
+{
+    const QDate latest = today.addDays(-7);
+    if (size.businessDate() > latest)
+        size.firstDay = latest.addDays(-size.days);
+    return size;
+}
+
 GeneratedHotel describeHotel(Database& db, const HotelSize& size)
 {
     GeneratedHotel h;
     h.size = size;
+    const QDate business = variantDate(db.scalar(QStringLiteral("SELECT MAX(SDATE) FROM tblDate")));
+    if (business.isValid())
+        h.size.firstDay = business.addDays(-size.days);
     const RecordSet rooms = db.query(QStringLiteral("SELECT Room_No, gust, status FROM rlist ORDER BY Room_No"));
     for (int i = 0; i < rooms.rowCount(); ++i) {
         const int no = int(variantNumber(rooms.at(i, 0)));

@@ -32,6 +32,14 @@ struct HotelSize {
     QDate businessDate() const { return firstDay.addDays(days); }
 };
 
+// `size` dated so that its business date is at least a week before `today`
+// (the machine's date): a day is closed only while the computer's date is
+// past it ("Day already close...!!!" else), so a hotel whose days would run
+// up to or past today is moved back, as a whole, to end a week before it; a
+// hotel measured days after it was generated closes all the same. Its first
+// day is left where its business date already lies that far back.
+HotelSize datedBefore(HotelSize size, const QDate& today);
+
 struct TableFill {
     QString table;
     qint64 rows = 0;
@@ -57,7 +65,8 @@ int roomNumber(int index);
 GeneratedHotel generateHotel(Database& db, const HotelSize& size,
                              const std::function<void(const TableFill&)>& progress = {});
 
-// The in-house, vacant and long-stay rooms of a database generated before.
+// The in-house, vacant and long-stay rooms of a database generated before;
+// its days dated from the business date it holds.
 GeneratedHotel describeHotel(Database& db, const HotelSize& size);
 
 }  // namespace hotel::bench

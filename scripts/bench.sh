@@ -3,9 +3,11 @@
 # benchmark and the many-workstation soak on SQLite and on a PostgreSQL
 # server started here (on loopback, in a temporary folder, stopped at the
 # end). The report benchmark takes the row counts given (default 10000
-# 100000); the hotel's size and the soak's length come from the environment:
+# 100000); the hotels' sizes and the soak's length come from the environment
+# (the hotel is generated and measured once for each number of rooms: by
+# default a small hotel of 50 rooms and one of 500):
 #
-#   HOTEL_BENCH_ROOMS=500 HOTEL_BENCH_DAYS=365 HOTEL_SOAK_SECONDS=180 bash scripts/bench.sh [rows ...]
+#   HOTEL_BENCH_ROOMS="50 500 2000" HOTEL_BENCH_DAYS=365 HOTEL_SOAK_SECONDS=180 bash scripts/bench.sh [rows ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -13,7 +15,8 @@ install_packages "${APP_PACKAGES[@]}" postgresql
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(jobs)" --target bench_report bench_hotel hotel_soak
-HOTEL=(--rooms "${HOTEL_BENCH_ROOMS:-500}" --days "${HOTEL_BENCH_DAYS:-365}")
+read -r -a ROOMS <<<"${HOTEL_BENCH_ROOMS:-50 500}"
+DAYS=${HOTEL_BENCH_DAYS:-365}
 SOAK_SECONDS=${HOTEL_SOAK_SECONDS:-180}
 
 ROWS=("$@")
@@ -21,7 +24,9 @@ ROWS=("$@")
 
 ./build/bench/bench_report "${ROWS[@]}"
 HOTELDIR=$(mktemp -d /tmp/hotel-bench.XXXXXX)
-./build/bench/bench_hotel "${HOTEL[@]}" --file "$HOTELDIR/hotel.db"
+for rooms in "${ROOMS[@]}"; do
+  ./build/bench/bench_hotel --rooms "$rooms" --days "$DAYS" --file "$HOTELDIR/hotel.db"
+done
 rm -rf "$HOTELDIR"
 ./build/bench/hotel_soak --seconds "$SOAK_SECONDS"
 
@@ -53,7 +58,9 @@ pg psql -h 127.0.0.1 -p "$PGPORT" -U "$PGSUPER" -d postgres -v ON_ERROR_STOP=1 -
 HOTEL_TEST_PG_HOST=127.0.0.1 HOTEL_TEST_PG_PORT=$PGPORT HOTEL_TEST_PG_DATABASE=hotel_bench HOTEL_TEST_PG_USER=hotel \
   ./build/bench/bench_report --postgres "${ROWS[@]}"
 export HOTEL_TEST_PG_HOST=127.0.0.1 HOTEL_TEST_PG_PORT=$PGPORT HOTEL_TEST_PG_DATABASE=hotel_bench HOTEL_TEST_PG_USER=hotel
-./build/bench/bench_hotel --postgres "${HOTEL[@]}"
+for rooms in "${ROOMS[@]}"; do
+  ./build/bench/bench_hotel --postgres --rooms "$rooms" --days "$DAYS"
+done
 # The soak restarts the server once while the workstations work.
 if [ "$(id -u)" -eq 0 ]; then AS_PG="runuser -u postgres --"; else AS_PG=""; fi
 ./build/bench/hotel_soak --postgres --database hotel_soak --seconds "$SOAK_SECONDS" \

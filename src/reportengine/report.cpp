@@ -579,10 +579,9 @@ struct ReadFeed {
 
 // Reads the main report's rows into `p.rows`. A report whose pages are
 // counted as they are laid out is laid out on the layout thread as its rows
-// come, and one counted from its rows is counted there as they come, so that
-// the read and the count go on side by side: once the last row is read its
-// count is all but taken. Any other is read, and laid out from its first
-// page asked for.
+// come, so that the read and the layout go on side by side. Any other (a
+// list counted from its rows among them) is read, and laid out, or counted,
+// from its first page asked for.
 //
 // With `leaveGoing`, a read that ends well returns at once, the layout
 // still going on the layout thread (its first page kept in the feed as it
@@ -599,11 +598,6 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
         return nullptr;
     }
     auto feed = std::make_shared<ReadFeed>();
-    // A pass that only counts gives no first page to show meanwhile: the
-    // read waits for its count, all but taken when the last row is read.
-    const bool counting = layout.countsAsRead();
-    if (counting)
-        leaveGoing = false;
     if (leaveGoing) {
         // Called on the layout thread; the feed outlives the layout's pass.
         ReadFeed* f = feed.get();
@@ -613,7 +607,7 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
             f->changed.notify_all();
         });
     }
-    const auto pass = [feed, &layout] {
+    thread->run([feed, &layout] {
         bool failed = false;
         try {
             QVector<QVariantList> batch;
@@ -639,30 +633,16 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
         feed->failed = failed;
         feed->done = true;
         feed->changed.notify_all();
-    };
-    // A list that only counts starts its pass once its read passes its
-    // first rows: a shorter one (a night's police list or guest list at two
-    // thousand rooms) is counted on the caller's thread, its hand over
-    // dearer than its count, and on a busy machine the thread may wait for a
-    // core. Any other pass starts with the read.
-    constexpr qint64 kCountedAlone = 2000;
-    bool started = false;
-    const auto start = [&] {
-        thread->run(pass);
-        started = true;
-    };
-    if (!counting)
-        start();
+    });
     // However the read ends, the layout thread has all it will get; unless
     // it is left going, it is done with the layout before this returns.
     struct Wait {
         ReadFeed& feed;
-        const bool& started;
         bool leave = false;
         ~Wait()
         {
             feed.pipe.close();
-            if (started && !leave)
+            if (!leave)
                 feed.waitDone();
         }
     };
@@ -671,24 +651,19 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
     qint64 handed = 0;
     std::exception_ptr unread;
     {
-        Wait wait{*feed, started};
+        Wait wait{*feed};
         QVector<QVariantList> batch;
         const Database::EachRow each = [&](const QStringList& columns, const QVariantList& row) {
             if (handed++ == 0)
                 feed->columns = columns;
             batch << row;
-            if (!started) {
-                if (handed < kCountedAlone)
-                    return;
-                start();
-            }
             // The first rows go sooner: the layout begins on a few.
             if (batch.size() >= (handed <= kFirstBatch ? kFirstBatch : kBatch))
                 feed->pipe.put(std::exchange(batch, {}));
         };
         try {
             p.rows = d.query(p.selection, p.params, each);
-            if (started && !batch.isEmpty())
+            if (!batch.isEmpty())
                 feed->pipe.put(std::move(batch));
         } catch (...) {
             unread = std::current_exception();
@@ -697,8 +672,6 @@ std::shared_ptr<ReadFeed> readMainRows(Prepared& p, PagedLayout& layout, bool le
         wait.leave = leaveGoing && !unread;
     }
     feed->tookAll = !unread && handed == p.rows.rowCount();
-    if (!unread && !started)
-        return nullptr;  // counted from the rows read, when the first page is asked for
     if (!unread) {
         if (leaveGoing)
             return feed;

@@ -63,7 +63,7 @@ bool countsWithoutLayout(const Template& t)
 
 
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
-               const QDateTime& printedAt)
+               const QDateTime& printedAt, ColumnTyping* typing)
 {
     DiscardedPages none;
     StreamedLayout layout(t, formulas, subs, printedAt, &none, nullptr, 0);
@@ -73,6 +73,8 @@ int countPages(const Template& t, const RecordSet& rows, const Formulas& formula
     for (const QVariantList& row : rows.rows())
         layout.row(QVariantList(row));
     layout.finish();
+    if (typing)
+        *typing = layout.typing();
     return layout.pages();
 }
 

@@ -249,13 +249,10 @@ public:
     // was made on are read: the pages are counted as they are laid out, to
     // the end, keeping the first ones with the count filled in. True when
     // that pass can be taken: nothing laid out yet, a template that streams
-    // and shows its count only as a field of its texts, or one counted from
-    // its rows (countsAsRead).
+    // and shows its count only as a field of its texts (a list counted from
+    // its rows, countsWithoutLayout, is counted on the caller's thread from
+    // the rows read, when its first page is asked for).
     bool laysOutAsRead() const;
-    // That pass only counts the pages, laying none out: a template counted
-    // from its rows (countsWithoutLayout). Its first page is laid out once
-    // the count is kept, from the rows read.
-    bool countsAsRead() const;
     // On the thread that lays out, while this one's rows are being read
     // (nothing else touches the layout meanwhile): the columns, each row as
     // it is read (its own copy), then the end.
@@ -327,9 +324,10 @@ bool countsWithoutLayout(const Template& t);
 
 // The pages a report will have, from a pass that keeps nothing (one that
 // makes no row's texts when the template countsWithoutLayout()); exactly
-// the pages its layout has.
+// the pages its layout has. `typing`, when given, receives the column types
+// it decided over the rows, for a layout of the same rows to take.
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs = {},
-               const QDateTime& printedAt = QDateTime::currentDateTime());
+               const QDateTime& printedAt = QDateTime::currentDateTime(), ColumnTyping* typing = nullptr);
 
 // Lays the report out. Throws ReportError (a sub-report that cannot be had).
 ReportDocument layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas,

@@ -547,12 +547,7 @@ struct PagedLayout::Impl : PageSink {
     bool keepFirst = false;  // the counting pass keeps the first pages, not the last
 
     std::unique_ptr<StreamedLayout> cursor;  // the pass under way
-    // A template counted from its rows counts them beside the read: a pass
-    // of its own that lays out no page, its count kept once the read ends.
-    std::unique_ptr<StreamedLayout> counter;
-    detail::DiscardedPages discarded;
-    bool counterDone = false;
-    std::optional<ColumnTyping> typing;  // the rows' column types, once a kept count decided them
+    std::optional<ColumnTyping> typing;  // the rows' column types, once the count decided them
     int nextRow = 0;         // the next row it takes
     int delivered = 0;       // pages it has handed on
     int target = 0;          // it pauses once it has handed on this many
@@ -639,7 +634,7 @@ struct PagedLayout::Impl : PageSink {
                 if (pageCountInFieldsOnly(t) && !countsWithoutLayout(t))
                     countAsLaidOut = true;
                 else
-                    count = countPages(t, rows, formulas, subs, printedAt);
+                    count = countPages(t, rows, formulas, subs, printedAt, &typing.emplace());
             }
         }
         cursor = std::make_unique<StreamedLayout>(t, formulas, subs, printedAt, this, nullptr, count);
@@ -802,23 +797,12 @@ int PagedLayout::pagesHeld() const { return int(d->kept.size()); }
 bool PagedLayout::laysOutAsRead() const
 {
     return !d->counted && !d->cursor && d->kept.empty() && templateStreams(d->t) && d->t.usesPageCount()
-        && (pageCountInFieldsOnly(d->t) || countsWithoutLayout(d->t));
+        && pageCountInFieldsOnly(d->t) && !countsWithoutLayout(d->t);
 }
-
-bool PagedLayout::countsAsRead() const { return laysOutAsRead() && countsWithoutLayout(d->t); }
 
 void PagedLayout::readColumns(const QStringList& names)
 {
     Impl& w = *d;
-    if (countsAsRead()) {
-        w.counter = std::make_unique<StreamedLayout>(w.t, w.formulas, w.subs, w.printedAt, &w.discarded, nullptr, 0);
-        w.counter->countOnly();
-        w.counter->columns(names);
-        w.counter->beginEarly();
-        w.counterDone = false;
-        w.nextRow = 0;
-        return;
-    }
     w.counted = true;
     w.countAsLaidOut = true;
     w.keepFirst = true;
@@ -836,15 +820,13 @@ void PagedLayout::readColumns(const QStringList& names)
 
 void PagedLayout::readRow(QVariantList&& values)
 {
-    (d->counter ? d->counter : d->cursor)->row(std::move(values));
+    d->cursor->row(std::move(values));
     ++d->nextRow;
 }
 
 void PagedLayout::readEnd()
 {
-    if (d->counter)
-        d->counterDone = d->counter->finish();
-    else if (d->cursor->finish())
+    if (d->cursor->finish())
         d->done = true;
 }
 
@@ -856,20 +838,6 @@ bool PagedLayout::endRead(bool took)
     w.keepFirst = false;
     w.reading = false;
     w.firstSeen = nullptr;
-    if (w.counter) {
-        // The count stands as the pass over the rows read would take it:
-        // every row taken, typed as all the rows type them.
-        const bool kept = took && w.counterDone && w.nextRow == w.rows.rowCount() && w.counter->typedAsTaken();
-        if (kept) {
-            w.count = w.counter->pages();
-            w.counted = true;
-            w.typing = w.counter->typing();
-        }
-        w.counter.reset();
-        w.counterDone = false;
-        w.nextRow = 0;
-        return kept;
-    }
     if (took && w.cursor && w.done && w.nextRow == w.rows.rowCount() && w.cursor->typedAsTaken()) {
         w.fillCount();
         return true;

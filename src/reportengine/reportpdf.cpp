@@ -10,13 +10,9 @@
 #include <QtEndian>
 #include <algorithm>
 #include <charconv>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
-#include <thread>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hotel::report {
@@ -277,7 +273,9 @@ QString postScriptName(const QRawFont& raw)
 // ------------------------------------------------------------------ the file
 
 struct Font {
-    QRawFont raw;
+    QRawFont raw;                       // of the thread that writes (Qt keeps its fonts per thread)
+    QString family;                     // the face it was made from, to be had again on another thread
+    bool bold = false, italic = false;
     QString key;
     int id = 0;                         // the Type0 font object
     int index = 0;                      // /F<index> in the resources
@@ -311,27 +309,10 @@ struct Font {
 
 }  // namespace
 
-namespace {
-constexpr size_t kPagesBeforeThread = 16;
-}  // namespace
-
 struct PdfWriter::Impl {
-    ~Impl() { stop(); }
-
     void writePage(const QVector<ReportItem>& items, const QSizeF& sizeMm, bool countToCome = true);
     struct TextWriter;
 
-    // Pages are written on a thread of their own, a few queued at most, so the
-    // layout goes on with the next page meanwhile.
-    // The writer's fonts belong to the thread that read them (Qt keeps a
-    // font library per thread): the thread that wrote the pages also writes
-    // the fonts and the end of the file, and lets the fonts go.
-    struct Job {
-        QVector<ReportItem> items;
-        QSizeF size;
-        enum Kind { Page, Complete, Abandon } kind = Page;
-        bool countToCome = true;
-    };
     void writeEnd();
     void dropFonts()
     {
@@ -341,91 +322,7 @@ struct PdfWriter::Impl {
         lastFont = nullptr;
         lastFamily = nullptr;
     }
-    std::thread worker;
-    std::mutex lock;
-    std::condition_variable ready, room;
-    std::deque<Job> jobs;
-    std::exception_ptr error;
-    bool running = false;
     int queued = 0;        // pages handed in
-
-    // Written pages come back to the thread that made them, to be let go
-    // there: memory freed by the thread that took it costs no lock shared
-    // with the other thread's allocations.
-    std::vector<QVector<ReportItem>> done;
-
-    // The first pages are held rather than written: a file of no more
-    // pages than this (about a thousand rows of a list) is written at its
-    // end on the caller's thread, where a thread of its own saved nothing;
-    // past them the thread starts and writes the held pages first.
-    std::deque<Job> held;
-    size_t queueLimit = 4;  // pages queued at most: more while the held ones are written
-    void enqueue(Job&& job)
-    {
-        if (!running && job.kind == Job::Page && held.size() < kPagesBeforeThread) {
-            held.push_back(std::move(job));
-            return;
-        }
-        if (!running) {
-            running = true;
-            {
-                // The caller goes on while the thread catches up with them.
-                std::lock_guard<std::mutex> l(lock);
-                for (Job& h : held)
-                    jobs.push_back(std::move(h));
-                queueLimit = jobs.size() + 4;
-            }
-            held.clear();
-            worker = std::thread([this] { work(); });
-        }
-        std::vector<QVector<ReportItem>> written;
-        {
-            std::unique_lock<std::mutex> l(lock);
-            room.wait(l, [&] { return jobs.size() < queueLimit; });
-            jobs.push_back(std::move(job));
-            written.swap(done);
-            ready.notify_one();
-        }
-    }
-    void work()
-    {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock<std::mutex> l(lock);
-                ready.wait(l, [&] { return !jobs.empty(); });
-                job = std::move(jobs.front());
-                jobs.pop_front();
-                queueLimit = std::max<size_t>(4, queueLimit - 1);
-                room.notify_one();
-            }
-            try {
-                if (job.kind == Job::Page && !error)
-                    writePage(job.items, job.size, job.countToCome);
-                else if (job.kind == Job::Complete && !error)
-                    writeEnd();
-            } catch (...) {
-                error = std::current_exception();
-            }
-            if (job.kind != Job::Page) {
-                dropFonts();
-                return;
-            }
-            std::lock_guard<std::mutex> l(lock);
-            done.push_back(std::move(job.items));
-        }
-    }
-    void stop(Job::Kind how = Job::Abandon)
-    {
-        if (!running) {
-            held.clear();
-            return;
-        }
-        enqueue(Job{{}, {}, how});
-        worker.join();
-        running = false;
-        done.clear();
-    }
 
     QString path;
     QString title, creator;
@@ -493,13 +390,26 @@ struct PdfWriter::Impl {
         end();
     }
 
+    Font* fontFor(const FontFace& face, const QString& family, bool bold, bool italic)
+    {
+        return fontFor(face.raw(), face.key(), family, bold, italic);
+    }
+    // A font of a text's shaping (one the face fell back on) is had again
+    // on another thread by its family and style, as a face is.
     Font* fontFor(const QRawFont& raw, const QString& key)
+    {
+        return fontFor(raw, key, raw.familyName(), raw.weight() >= QFont::Bold, raw.style() != QFont::StyleNormal);
+    }
+    Font* fontFor(const QRawFont& raw, const QString& key, const QString& family, bool bold, bool italic)
     {
         auto it = fontByKey.find(key);
         if (it != fontByKey.end())
             return *it;
         auto f = std::make_unique<Font>();
         f->raw = raw;
+        f->family = family;
+        f->bold = bold;
+        f->italic = italic;
         f->key = key;
         f->upem = raw.unitsPerEm() > 0 ? raw.unitsPerEm() : 1000;
         f->advances = glyphAdvances(raw);
@@ -538,8 +448,29 @@ struct PdfWriter::Impl {
         lastFamilyValue = it.family;
         lastBold = it.bold;
         lastItalic = it.italic;
-        lastFont = lastFace->isValid() ? fontFor(lastFace->raw(), lastFace->key()) : nullptr;
+        lastFont = lastFace->isValid() ? fontFor(*lastFace, it.family, it.bold, it.italic) : nullptr;
         return *lastFace;
+    }
+
+    // The pages may come from more than one thread (a long export goes on
+    // laying out on a thread of its own, then ends on the caller's): the
+    // faces and fonts a thread looked up are its own, and may be gone with
+    // it, so a thread that writes takes its own before it writes.
+    std::thread::id writer;
+    void onThisThread()
+    {
+        const std::thread::id here = std::this_thread::get_id();
+        if (here == writer)
+            return;
+        writer = here;
+        lastFace = nullptr;
+        lastFont = nullptr;
+        lastFamily = nullptr;
+        for (const std::unique_ptr<Font>& f : fonts) {
+            const FontFace& face = FontFace::of(f->family, f->bold, f->italic);
+            if (face.isValid() && face.key() == f->key)
+                f->raw = face.raw();
+        }
     }
 
     void shapeOps(std::string& graphics, Font& f, quint32 g, double x, double y, double sizeMm)
@@ -601,7 +532,7 @@ PdfWriter::~PdfWriter()
 {
     // A report that failed part-way leaves no half file behind.
     if (!d->complete) {
-        d->stop();
+        d->dropFonts();
         d->file.close();
         d->file.remove();
     }
@@ -613,13 +544,16 @@ void PdfWriter::setPageCountMark(QChar mark) { d->countMark = mark; }
 
 void PdfWriter::page(const QVector<ReportItem>& items, const QSizeF& sizeMm, bool countToCome)
 {
-    page(QVector<ReportItem>(items), sizeMm, countToCome);
+    ++d->queued;
+    d->onThisThread();
+    d->writePage(items, sizeMm, countToCome);
 }
 
 void PdfWriter::page(QVector<ReportItem>&& items, const QSizeF& sizeMm, bool countToCome)
 {
     ++d->queued;
-    d->enqueue(Impl::Job{std::move(items), sizeMm, Impl::Job::Page, countToCome});
+    d->onThisThread();
+    d->writePage(items, sizeMm, countToCome);
 }
 
 // Writes texts into a text object of a content stream, moving from one to
@@ -805,26 +739,16 @@ void PdfWriter::Impl::writePage(const QVector<ReportItem>& items, const QSizeF& 
 void PdfWriter::finish()
 {
     Impl& w = *d;
-    if (w.running) {
-        w.stop(Impl::Job::Complete);
-    } else {
-        // The pages held, written here (no page: one blank page).
-        try {
-            if (w.held.empty())
-                w.writePage({}, QSizeF(210, 297));
-            for (const Impl::Job& job : w.held)
-                w.writePage(job.items, job.size, job.countToCome);
-            w.held.clear();
-            w.writeEnd();
-        } catch (...) {
-            w.held.clear();
-            w.dropFonts();
-            throw;
-        }
+    w.onThisThread();
+    try {
+        if (w.queued == 0)
+            w.writePage({}, QSizeF(210, 297));  // no page: one blank page
+        w.writeEnd();
+    } catch (...) {
         w.dropFonts();
+        throw;
     }
-    if (w.error)
-        std::rethrow_exception(w.error);
+    w.dropFonts();
     if (w.failed)
         throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(w.path));
     w.complete = true;

@@ -31,9 +31,7 @@ public:
     PdfWriter& operator=(const PdfWriter&) = delete;
 
     // One page of `sizeMm`; the items' positions are mm from its top left
-    // corner. Past the first sixteen pages the pages are written on a thread
-    // of the writer's own while the caller goes on (a few queued at most);
-    // a file of no more pages is written by finish().
+    // corner. Written into the file as it comes, on the caller's thread.
     // `countToCome`: a text of the page may hold the page-count mark (see
     // setPageCountMark); without it no text is looked through for one.
     void page(const QVector<ReportItem>& items, const QSizeF& sizeMm, bool countToCome = true);

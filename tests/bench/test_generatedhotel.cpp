@@ -483,6 +483,52 @@ TEST_F(GeneratedHotel, TheDayClosesFloorWritesTheRowsTheCloseWrites)
     }
 }
 
+// A hotel whose days would run up to the machine's date, or past it, is
+// moved back as a whole to end a week before it (its close would be
+// refused on the machine's own date, "Day already close...!!!"); one that
+// ends earlier keeps its days. Generated so, its day closes, and the hotel
+// described again takes its days from the business date it holds.
+TEST_F(GeneratedHotel, AHotelEndingOnTheMachinesDateIsDatedBackAndItsDayCloses)
+{
+    const QDate today = QDate::currentDate();
+    const struct {
+        int businessFromToday;
+        int expectedFromToday;
+    } cases[] = {{-400, -400}, {-8, -8}, {-7, -7}, {-6, -7}, {0, -7}, {1, -7}, {365, -7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.businessFromToday);
+        HotelSize size;
+        size.days = 12;
+        size.firstDay = today.addDays(c.businessFromToday - size.days);
+        const HotelSize dated = datedBefore(size, today);
+        EXPECT_EQ(dated.days, size.days);
+        EXPECT_EQ(today.daysTo(dated.businessDate()), c.expectedFromToday);
+    }
+
+    forms::unloadAll();
+    clearHotel(database());
+    HotelSize size;
+    size.rooms = 8;
+    size.days = 12;
+    size.seed = 7;
+    size.firstDay = today.addDays(-size.days);
+    size = datedBefore(size, today);
+    hotel = generateHotel(database(), size);
+    analyzeGeneratedHotel(database());
+    HotelSize undated = size;
+    undated.firstDay = QDate(2025, 1, 1);
+    EXPECT_EQ(describeHotel(database(), undated).size.businessDate(), today.addDays(-7));
+    prepareProgramValues(database(), hotel);
+    Operations ops(database(), hotel);
+    for (const Operation& o : operationTable()) {
+        if (o.name != QLatin1String("day close"))
+            continue;
+        Transaction t(database());
+        EXPECT_NO_THROW(o.run(ops));
+    }
+    prepareProgramValues(database(), hotel);
+}
+
 // The check-out writes, row for row and column for column, what its floor
 // writes with a statement for each read and each table: the lines closed,
 // the stay and its guests departed, the room vacant and dirty, its booked

@@ -1069,14 +1069,13 @@ TEST_F(ReportTest, ACountedReportIsLaidOutBesideItsReadAsTheRowsReadLayItOut)
     }
 }
 
-// A list counted from its rows is counted as its rows are read, beside the
-// read, once they pass its first 2,000: once it is open its count is known
-// and no page is laid out yet (a shorter list is counted on the caller's
-// thread when its first page is asked for). The
-// count is the whole layout's, a row that goes the general way among them;
-// where the first rows type a column otherwise than all of them do, the
-// count beside the read is let go and taken again from every row read.
-TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
+// A list counted from its rows is counted on the caller's thread from the
+// rows read, when its first page is asked for: once it is open nothing is
+// counted or laid out yet, and its first page comes with the whole count.
+// The count is the whole layout's, a row that goes the general way among
+// them, and where the first rows type a column otherwise than all of them
+// do, the count and the pages follow all of them.
+TEST_F(ReportTest, AListCountedFromItsRowsIsCountedWithItsFirstPage)
 {
     addCharges(3000, 3000);
     write("rptListed.rpt", "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  captions\n"
@@ -1086,26 +1085,24 @@ TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
         const char* name;
         QString selection;
         Params params;
-        bool countedAsRead;
     };
     const QVector<Case> cases = {
-        {"plain rows", "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno", {}, true},
+        {"plain rows", "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno", {}},
         {"a text of two lines every 97 rooms",
          "SELECT roomno, CASE WHEN roomno % 97 = 0 THEN ? ELSE item END AS item, amount FROM tRptCharge ORDER BY roomno",
-         {QStringLiteral("two\nlines")}, true},
-        {"a short list, counted once read", "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno LIMIT 400", {},
-         false},
+         {QStringLiteral("two\nlines")}},
+        {"a short list", "SELECT roomno, item, amount FROM tRptCharge ORDER BY roomno LIMIT 400", {}},
         {"dates in the first rows, texts after",
          "SELECT roomno, CASE WHEN roomno < 5000 THEN ? ELSE item END AS item, amount FROM tRptCharge ORDER BY roomno",
-         {QStringLiteral("2024-03-01")}, false},
-        // Dates and times read as texts: the count types them as its first
+         {QStringLiteral("2024-03-01")}},
+        // Dates and times read as texts: the count types them as all the
         // rows decide, and every pass after it types the rows held alike.
         {"dates in every row",
          "SELECT roomno, CASE WHEN roomno % 2 = 0 THEN ? ELSE ? END AS item, amount FROM tRptCharge ORDER BY roomno",
-         {QStringLiteral("2024-03-01"), QStringLiteral("2024-02-29")}, true},
+         {QStringLiteral("2024-03-01"), QStringLiteral("2024-02-29")}},
         {"dates and times in every row",
          "SELECT roomno, CASE WHEN roomno % 2 = 0 THEN ? ELSE ? END AS item, amount FROM tRptCharge ORDER BY roomno",
-         {QStringLiteral("2024-03-01 10:30:00"), QStringLiteral("2024-03-02 00:00:00")}, true},
+         {QStringLiteral("2024-03-01 10:30:00"), QStringLiteral("2024-03-02 00:00:00")}},
     };
     QTemporaryDir out;
     for (const Case& c : cases) {
@@ -1119,9 +1116,10 @@ TEST_F(ReportTest, AListCountedFromItsRowsIsCountedAsTheyAreRead)
         const ReportDocument whole = lastDocument();
         ASSERT_GE(whole.pageCount(), 5);
         const auto paged = PagedReport::open(r, PagedReport::kPagesKept, true);
-        EXPECT_EQ(paged->complete(), c.countedAsRead);
+        EXPECT_FALSE(paged->complete());
         EXPECT_EQ(paged->pagesHeld(), 0);
         EXPECT_EQ(paged->pageText(0), whole.pageText(0));
+        EXPECT_TRUE(paged->complete());
         EXPECT_EQ(paged->pageCount(), whole.pageCount());
         for (int page : {1, whole.pageCount() / 2, whole.pageCount() - 1})
             EXPECT_EQ(paged->pageText(page), whole.pageText(page)) << "page " << page + 1;
