@@ -354,7 +354,7 @@ inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
     // Nor is a box left that the clerk leaves by a click on its window's Close.
     if (static_cast<const QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
         const QWidget* to = QApplication::focusWidget();
-        if (closesWindow(to) && left && to->window() == left->window())
+        if (closesWindow(to) && left && windowOfControl(to) == windowOfControl(left))
             return;
     }
     // Handed again the focus-out its leave has run for. Every focus event

@@ -1255,6 +1255,13 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
         if (box->width() <= 3 * test::kFrameInset || box->height() <= 3 * test::kFrameInset
             || entry::isMarkedRefused(box))
             continue;
+        // What the box's entry selected is drawn in the selection's colour,
+        // not the box's: read the ground past it.
+        if (QLineEdit* e = lineOf(box))
+            e->deselect();
+        settle();
+        if (!box)
+            continue;
         const QColor tint = *entry::focusTint(box);
         if (const QColor drawn = test::drawnFace(box); drawn != tint)
             wrong << QStringLiteral("%1 (%2) is drawn %3 while it has the focus, tinted %4")
