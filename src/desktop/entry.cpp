@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -36,12 +38,45 @@ const char* kOffered = "hotelEntryOffered";
 const char* kTypedKindName = "hotelTypedKind";
 const char* kClerkText = "hotelEntryClerkText";
 
-void paint(QWidget* w, const QColor& c) { paintGround(w, c); }
+// A list the clerk picks from (not typed into) draws a face of its own in
+// place of a ground.
+bool picksOnly(const QWidget* w)
+{
+    const auto* list = qobject_cast<const QComboBox*>(w);
+    return list && !list->isEditable();
+}
+
+// The face such a list had before the focus coloured it, which it takes
+// again when the focus leaves.
+const char* kFaceBefore = "hotelEntryFaceBefore";
+
+void paint(QWidget* w, const QColor& c)
+{
+    if (picksOnly(w) && !w->property(kFaceBefore).isValid())
+        w->setProperty(kFaceBefore, QVariant::fromValue(w->palette()));
+    paintGround(w, c, picksOnly(w));
+}
+
+void unpaint(QWidget* w)
+{
+    if (const QVariant before = w->property(kFaceBefore); before.isValid() && picksOnly(w)) {
+        const QPalette was = before.value<QPalette>();
+        QPalette p = w->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(g, QPalette::Base, Qt::white);
+            p.setColor(g, QPalette::Button, was.color(g, QPalette::Button));
+        }
+        w->setPalette(p);
+        drawFlatFace(w, false);
+        return;
+    }
+    paint(w, Qt::white);
+}
 
 void doLeave(QWidget* w)
 {
     if (w->property(kGrey).isValid())
-        paint(w, Qt::white);
+        unpaint(w);
     QVariant def = w->property(kDefault);
     if (def.isValid()) {
         if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text().trimmed().isEmpty())
@@ -73,11 +108,23 @@ QWidget* nextByTab(QWidget* w)
     return nullptr;
 }
 
+// The focus moved by a key, as Tab moves it: the window draws the focused
+// box's mark, which a style shows only after a move by the keyboard (a list
+// to pick from has no cursor of its own to show it).
+void keyboardMoved(QWidget* to)
+{
+    if (QWidget* window = to ? to->window() : nullptr) {
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        to->update();
+    }
+}
+
 bool doEnter(QWidget* w)
 {
     if (w->property(kTab).toBool()) {
         if (QWidget* n = nextByTab(w)) {
             n->setFocus(Qt::TabFocusReason);
+            keyboardMoved(QApplication::focusWidget());
             if (auto* e = qobject_cast<QLineEdit*>(n))
                 e->selectAll();
         }
@@ -86,6 +133,7 @@ bool doEnter(QWidget* w)
     QObject* next = w->property(kNext).value<QObject*>();
     if (auto* nw = qobject_cast<QWidget*>(next)) {
         nw->setFocus(Qt::TabFocusReason);
+        keyboardMoved(QApplication::focusWidget());
         if (auto* e = qobject_cast<QLineEdit*>(nw))
             e->selectAll();
         return true;
@@ -820,6 +868,55 @@ QList<QWidget*> emptyFields(const QList<QWidget*>& fields)
 
 QColor focusColour() { return QColor(192, 192, 192); }
 
+namespace {
+
+const char* kFlatFace = "hotelEntryFlatFace";
+
+// QComboBox gives its style's option only to its own class and kin.
+struct ListOption : QComboBox {
+    using QComboBox::initStyleOption;
+};
+
+// Draws a list the clerk picks from with a face of one colour, its palette's
+// button colour, where the style would shade it (lighter at the top, a
+// colour never quite the one set): the frame and the arrow as the style
+// draws them, the face flat, the entry shown on it.
+class FlatFace : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* list = qobject_cast<QComboBox*>(o);
+        if (e->type() != QEvent::Paint || !list || list->isEditable() || !list->property(kFlatFace).toBool())
+            return false;
+        QStylePainter p(list);
+        QStyleOptionComboBox opt;
+        (list->*(&ListOption::initStyleOption))(&opt);
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        if (list->isEnabled()) {
+            const QRect face = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+            p.fillRect(face, list->palette().color(QPalette::Button));
+        }
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+        return true;
+    }
+};
+
+}  // namespace
+
+void drawFlatFace(QWidget* w, bool flat)
+{
+    auto* list = qobject_cast<QComboBox*>(w);
+    if (!list)
+        return;
+    if (flat && !list->property("hotelEntryFlatFaceWatched").toBool()) {
+        list->installEventFilter(new FlatFace(list));
+        list->setProperty("hotelEntryFlatFaceWatched", true);
+    }
+    list->setProperty(kFlatFace, flat);
+    list->update();
+}
+
 void paintGround(QWidget* w, const QColor& c, bool face)
 {
     QPalette p = w->palette();
@@ -830,6 +927,8 @@ void paintGround(QWidget* w, const QColor& c, bool face)
     }
     w->setPalette(p);
     w->setAutoFillBackground(true);
+    if (face && picksOnly(w))
+        drawFlatFace(w, true);
 }
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -877,6 +976,12 @@ void tintOnFocus(const QList<QWidget*>& ws, const QColor& colour)
         tintOnFocus(w, colour);
 }
 
+std::optional<QColor> focusTint(const QWidget* w)
+{
+    const QVariant c = w ? w->property(kGrey) : QVariant();
+    return c.isValid() ? std::optional<QColor>(c.value<QColor>()) : std::nullopt;
+}
+
 void defaultOnLeave(QLineEdit* e, const QString& text)
 {
     watch(e);
@@ -884,6 +989,14 @@ void defaultOnLeave(QLineEdit* e, const QString& text)
 }
 
 void leave(QWidget* w) { doLeave(w); }
+
+void focusByKey(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setFocus(Qt::TabFocusReason);
+    keyboardMoved(w);
+}
 
 void pressEnter(QWidget* w) { doEnter(w); }
 

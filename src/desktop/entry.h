@@ -25,7 +25,15 @@ QColor focusColour();  // 192,192,192
 // enabled. Disabled, it is drawn as every disabled box is: a save that
 // disables its form with a box still grey from the focus would otherwise
 // leave grey disabled text on grey, a box that looks empty.
+// A list the clerk picks from, coloured so, is drawn with its face in that
+// one colour (the style would shade it). The focus tints below colour every
+// kind of box so: a line box's, a date box's or a number box's ground, an
+// editable list's line, a picking list's face (which takes its own shade
+// again when the focus leaves).
 void paintGround(QWidget* w, const QColor& c, bool face = false);
+// Whether a list the clerk picks from is drawn with a flat face of its
+// palette's button colour (paintGround's face turns it on).
+void drawFlatFace(QWidget* w, bool flat);
 
 // The Enter test every window uses: Return on the main keys or Enter on the
 // number pad.
@@ -47,6 +55,13 @@ void greyOnFocus(const QList<QWidget*>& ws);
 // The same in another colour.
 void tintOnFocus(QWidget* w, const QColor& colour);
 void tintOnFocus(const QList<QWidget*>& ws, const QColor& colour);
+// Puts the focus on `w` as a key moving on would (Enter, Tab): the box
+// shows the mark of a box reached by the keyboard, which a list to pick
+// from draws only so. Enter's moves above show it too.
+void focusByKey(QWidget* w);
+// The colour the box takes while it has the focus (greyOnFocus,
+// tintOnFocus); none for a box not tinted so.
+std::optional<QColor> focusTint(const QWidget* w);
 // When left empty (or blank), the field takes `text`.
 void defaultOnLeave(QLineEdit* e, const QString& text = QStringLiteral("N/A"));
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -299,11 +300,63 @@ inline AnsweredLeave& answeredLeave()
     return a;
 }
 
+// A button that closes its window ("&Close", "C&lose", "E&xit"). A box's
+// check never holds a window open: clicked while the focus is in a box
+// that refuses what it holds, the window closes with nothing checked.
+inline bool closesWindow(const QWidget* w)
+{
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b)
+        return false;
+    const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
+    return caption.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0
+        || caption.compare(QLatin1String("Exit"), Qt::CaseInsensitive) == 0;
+}
+
+// Swallows the one press of the mouse whose focus change a leave refused:
+// the click that left a box holding what it refuses does not then act (a
+// Save that would refuse the same box again). Gone once the event that
+// brought it is done.
+class RefusedClick : public QObject {
+public:
+    explicit RefusedClick(QWidget* clicked) : QObject(clicked), m_clicked(clicked)
+    {
+        clicked->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { done(); });
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (m_done || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick))
+            return false;
+        done();
+        return true;
+    }
+
+private:
+    void done()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        if (m_clicked)
+            m_clicked->removeEventFilter(this);
+        deleteLater();
+    }
+    QPointer<QWidget> m_clicked;
+    bool m_done = false;
+};
+
 inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
 {
     // A closing window's box loses the focus as the window goes: no leaving.
     if (forms::closing(left))
         return;
+    // Nor is a box left that the clerk leaves by a click on its window's Close.
+    if (static_cast<const QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+        const QWidget* to = QApplication::focusWidget();
+        if (closesWindow(to) && left && windowOfControl(to) == windowOfControl(left))
+            return;
+    }
     // Handed again the focus-out its leave has run for. Every focus event
     // Qt makes starts accepted, and the answered one is left ignored: a new
     // one at the same address is not taken for it.
@@ -333,8 +386,16 @@ inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
     // box's, with a focus-out of its own) is over by then.
     e->ignore();
     answeredLeave() = {field, e};
-    if (!clicked || !field || ui::messagesShown() != messages)
+    if (!clicked || !field)
         return;
+    if (ui::messagesShown() != messages) {
+        // The leave said something and sent the focus elsewhere (the box at
+        // fault): the click is not carried out on top of it.
+        const QWidget* now = QApplication::focusWidget();
+        if (clicked && now != clicked && !clicked->isAncestorOf(now))
+            new RefusedClick(clicked);
+        return;
+    }
     // The field itself: a combo's line edit stands for its combo.
     QWidget* box = field;
     if (auto* c = qobject_cast<QComboBox*>(field->parentWidget()); c && c->lineEdit() == field)

@@ -31,4 +31,10 @@ QString lastStatusNote() { return last(); }
 
 void clearStatusNote() { last().clear(); }
 
+void withdrawStatusNote(const QString& text)
+{
+    if (!text.isEmpty() && last() == text)
+        statusNote(QString());
+}
+
 }  // namespace hotel::ui

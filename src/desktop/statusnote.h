@@ -17,5 +17,8 @@ void setStatusLine(std::function<void(const QString&)> show);
 // The last note given (tests read it); empty when none yet.
 QString lastStatusNote();
 void clearStatusNote();
+// Takes the note off the status line while it still says `text` (a wait
+// that is over: "Bill Receive opens once ..." once it has opened).
+void withdrawStatusNote(const QString& text);
 
 }  // namespace hotel::ui

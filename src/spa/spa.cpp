@@ -491,8 +491,8 @@ QString orderNoList(Database& db, qint64 bill)
 report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s, const QString& kotList)
 {
     report::ReportRequest r;
-    // The bill's heading names it: the preview keeps its title, and a save
-    // offers the heading ("SPA Guest Bill.pdf").
+    // The bill's heading names it: the preview's window takes it for its
+    // title, and a save offers it ("SPA Guest Bill.pdf").
     const QString heading = spaDesk().bills.titleOther;  // "SPA Guest Bill"
     r.templateName = spaDesk().bills.printTemplate;
     r.sheetName = heading;
@@ -511,7 +511,7 @@ report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s
         .formula(QStringLiteral("forGrandTotal"), FormatMoneyGrouped(s.BillGrandTotal));
     r.selection = QStringLiteral("SELECT * FROM SalesSubSPA WHERE kotno = ? ORDER BY sin");
     r.params = {in.head.bill};
-    r.windowTitle = QStringLiteral("Restaurant Bill");
+    r.windowTitle = heading;
     return r;
 }
 

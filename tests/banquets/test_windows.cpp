@@ -27,9 +27,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::banquets;
@@ -412,4 +414,42 @@ TEST_F(BanquetWindowTest, EnterMovesThroughTheChartsHallAndDates)
         EXPECT_TRUE(now == next || (now && now->parentWidget() == next))
             << (now ? now->objectName().toStdString() : std::string("none"));
     }
+}
+
+// The clerk types a count No. of Day cannot take and clicks with the mouse:
+// Save says it once (the box's leave says it, and the click is not carried
+// out on top of it), nothing is registered; Close closes the window, the
+// box's check holding nothing open.
+TEST_F(BanquetWindowTest, AClickOnSaveFromARefusedDayCountSaysItOnceAndCloseIsNeverRefused)
+{
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    QPointer<QWidget> window = &reg;
+    QApplication::setActiveWindow(reg.window());
+    reg.cmdCancel_Click();
+    reg.cmdNew_Click();
+    reg.txtperson->setText("50");
+    reg.txthostname->setText("MR. RAHMAN");
+    reg.cboHallName->setCurrentIndex(0);
+    reg.cboHallName_Click();
+    reg.txtnoofday->clear();
+    reg.txtnoofday->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(reg.txtnoofday, "12abc");
+    ASSERT_TRUE(reg.cmdSave->isEnabled());
+    prompts.clear();
+
+    QTest::mouseClick(reg.cmdSave, Qt::LeftButton, {}, reg.cmdSave->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"No. of Day must be a number from 0 to 3650, without decimals ...!!!"});
+    EXPECT_EQ(QApplication::focusWidget(), reg.txtnoofday);
+    EXPECT_EQ(reg.txtnoofday->text(), "12abc");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst"), 0);
+
+    prompts.clear();
+    QTest::mouseClick(reg.cmdClose, Qt::LeftButton, {}, reg.cmdClose->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_TRUE(!window || !window->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst"), 0);
 }

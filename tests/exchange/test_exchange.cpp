@@ -26,9 +26,11 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <thread>
 
 using namespace hotel;
@@ -818,4 +820,96 @@ TEST_F(Exchange, CurrencyWiseListsTheSlipsThatExchangedTheCurrency)
     EXPECT_EQ(database().query(all.sql, all.params).rowCount(), 3);
     const exchange::Selection reversed = exchange::reportSelection(day, day.addDays(-1), nullptr);
     EXPECT_EQ(database().query(reversed.sql, reversed.params).rowCount(), 0);
+}
+
+// A box holding a figure it refuses, and the clerk clicks with the mouse:
+// Save says the refusal once (the leave says it, and the click it came with
+// is not carried out on top of it), the box keeping the focus and what was
+// typed; Close closes the window whatever the box holds, saying nothing.
+TEST_F(Exchange, AClickOnSaveFromARefusedBoxSaysItOnceAndCloseIsNeverRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;       // the window, its box holding the figure, the focus in it
+        const char* save;
+        const char* close;
+        QString said;
+    } cases[] = {
+        {"Currency Today's Amount 1",
+         [] {
+             frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+             QApplication::setActiveWindow(f.window());
+             f.cmdNew_Click();
+             f.txtGuestName->setPlainText("JOHN SMITH");
+             f.cboCountrName->setEditText("UNITED KINGDOM");
+             f.cboCurrencyName[0]->setCurrentIndex(f.cboCurrencyName[0]->findText("Pound"));
+             f.cboCurrencyName_Click(1);
+             f.txtFoAmount[0]->setFocus();
+             QApplication::processEvents();
+             QTest::keyClicks(f.txtFoAmount[0], "99999999999999");
+             return static_cast<QWidget*>(&f);
+         },
+         "cmdSave", "cmdClose", "Foreign Currency Amount 1 must be a number from 0 to 999999999999.99 ...!!!"},
+        {"the older entry's Amount $",
+         [] {
+             frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+             QApplication::setActiveWindow(f.window());
+             f.cmdNew_Click();
+             f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+             f.txtCurrencyRate->setText("84.25");
+             f.txtAmount->clear();
+             f.txtAmount->setFocus();
+             QApplication::processEvents();
+             QTest::keyClicks(f.txtAmount, "99999999999999");
+             return static_cast<QWidget*>(&f);
+         },
+         "cmdSave", "cmdClose", "Amount $ must be a number from 0 to 999999999999.99 ...!!!"},
+        {"the older entry's Room No",
+         [] {
+             frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+             QApplication::setActiveWindow(f.window());
+             f.cmdNew_Click();
+             f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+             f.txtCurrencyRate->setText("84.25");
+             f.txtAmount->setText("100");
+             f.txtRoomNo->setFocus();
+             QApplication::processEvents();
+             QTest::keyClicks(f.txtRoomNo, "101abc");
+             return static_cast<QWidget*>(&f);
+         },
+         "cmdSave", "cmdClose", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        QWidget* w = c.open();
+        QPointer<QWidget> window = w;
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_NE(box, nullptr);
+        const QString typed = qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box)->text() : QString();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        auto* save = w->findChild<QPushButton*>(QString::fromLatin1(c.save));
+        auto* close = w->findChild<QPushButton*>(QString::fromLatin1(c.close));
+        ASSERT_TRUE(save && close);
+        ASSERT_TRUE(save->isEnabled());
+
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(" | ").toStdString();
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(prompts.texts().first(), c.said);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(box)->text(), typed);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+
+        // Close, from the same box still holding it.
+        prompts.clear();
+        QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        EXPECT_TRUE(!window || !window->isVisible());
+        forms::unloadAll();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
 }

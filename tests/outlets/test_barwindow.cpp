@@ -126,7 +126,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     w.txtOrderTime_LostFocus();  // no meal chooser: no dialog is shown
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
-    w.txtWaiterNo->setEditText("RAHIM");
+    w.setWaiterText("RAHIM");
     w.txtWaiterNo_LostFocus();
     w.txtPAX->setText("2");
     order(w, "K0001", "1");
@@ -545,7 +545,7 @@ TEST_F(BarWindowTest, TheBarsLineEntryMovesOnItsOwnWayAndEmptiesAnUnknownName)
     };
     enterIn(w.txtOrderTime);
     EXPECT_TRUE(w.txtWaiterNo->hasFocus() || w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()));
-    w.txtWaiterNo->setEditText("RAHIM");
+    w.setWaiterText("RAHIM");
     w.txtWaiterNo_LostFocus();
     w.txtPAX->setText("2");
     w.txtItemCode->setText("K0002");

@@ -102,7 +102,7 @@ protected:
         }
         chooser->Option2->click();  // LUNCH
         chooser->cmdClose->click();
-        w.txtWaiterNo->setEditText("1");  // the waiter's number
+        w.setWaiterText("1");  // the waiter's number
         w.txtWaiterNo_LostFocus();
         w.txtPAX->setText("2");
     }
@@ -298,14 +298,18 @@ TEST_F(FineDiningWindow, TheMealChooserComesUpWithoutTheWaiterListsPopUp)
         w->txtTableNo->setText("5");
         w->txtTableNo_KeyPress();
         w->txtWaiterNo->setEnabled(true);
-        w->txtWaiterNo->showPopup();
-        ASSERT_EQ(w->txtWaiterNo->view()->isVisible(), listed);
+        // A text box: no list to open.
+        ASSERT_EQ(w->waiterList != nullptr, listed);
+        if (w->waiterList)
+            w->waiterList->showPopup();
         w->txtOrderTime_LostFocus();
         QApplication::processEvents();
         QPointer<frmRestaurantModule> chooser = w->openMealChooser();
         ASSERT_TRUE(chooser);
         EXPECT_TRUE(chooser->isVisible());
-        EXPECT_FALSE(w->txtWaiterNo->view()->isVisible());
+        if (w->waiterList) {
+            EXPECT_FALSE(w->waiterList->view()->isVisible());
+        }
         chooser->close();
     }
 }

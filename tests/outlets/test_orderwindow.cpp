@@ -65,7 +65,7 @@ protected:
             return int(QDialog::Accepted);
         });
         w.txtOrderTime_LostFocus();
-        w.txtWaiterNo->setEditText("RAHIM");
+        w.setWaiterText("RAHIM");
         w.txtWaiterNo_LostFocus();
         w.txtPAX->setText("2");
     }
@@ -588,10 +588,10 @@ TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedSayingWhereWaitersAreEntered)
     });
     w.txtOrderTime_LostFocus();
     prompts.clear();
-    w.txtWaiterNo->setEditText("NOBODY");
+    w.setWaiterText("NOBODY");
     w.txtWaiterNo_LostFocus();
     EXPECT_EQ(prompts.texts(), QStringList{"The waiter id # NOBODY is not valid...!!!\n\n" + whereWaitersAreEntered()});
-    EXPECT_TRUE(w.txtWaiterNo->currentText().isEmpty());
+    EXPECT_TRUE(w.waiterText().isEmpty());
 }
 
 // The food and beverage discounts are percentages (marked "%"): a money-

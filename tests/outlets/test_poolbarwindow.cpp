@@ -102,7 +102,7 @@ TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
     chooser->cmdClose->click();
     EXPECT_EQ(w.txtOrderTime->currentText(), "BAR(SNACKS)");
     // The waiter by number.
-    w.txtWaiterNo->setEditText("1");
+    w.setWaiterText("1");
     w.txtWaiterNo_LostFocus();
     EXPECT_TRUE(prompts.texts().filter("is not valid").isEmpty());
     w.txtPAX->setText("2");
@@ -184,7 +184,7 @@ TEST_F(PoolBarWindow, ALineOfAPrintedBillIsNotCancelled)
     w.txtTableNo->setText("P3");
     w.txtTableNo_KeyPress();
     w.txtOrderTime->setEditText("BAR(SNACKS)");
-    w.txtWaiterNo->setEditText("1");
+    w.setWaiterText("1");
     w.txtWaiterNo_LostFocus();
     w.txtPAX->setText("2");
     for (const char* code : {"Q0001", "Q0002"}) {
@@ -439,7 +439,7 @@ TEST_F(PoolBarWindow, AnItemTypedBeforeTheWaiterIsNotDroppedAtKot)
     EXPECT_EQ(w.txtItemCode->text(), "Q0001") << "the item stays in its boxes";
     EXPECT_TRUE(printed.isEmpty());
 
-    w.txtWaiterNo->setEditText("1");
+    w.setWaiterText("1");
     w.txtWaiterNo_LostFocus();
     w.cmdSavetable_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P6' AND quentity = 1"), 1);

@@ -6,6 +6,7 @@
 #include "orderfixture.h"
 
 #include "outlets/outletkeys.h"
+#include "support/drawn.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -52,12 +53,20 @@ TEST_F(WaiterBox, EachOutletsWaiterIdIsAListOrATextBoxAsItsOrderFormGivesIt)
         auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
         ASSERT_NE(w, nullptr);
         QApplication::setActiveWindow(w->window());
-        QComboBox* box = w->txtWaiterNo;
+        QWidget* box = w->txtWaiterNo;
+        ASSERT_NE(box, nullptr);
+        // A list where the outlet offers its waiters, a text box where it
+        // offers none: nothing to open, no compartment drawn for a list.
+        auto* list = qobject_cast<QComboBox*>(box);
+        EXPECT_EQ(list != nullptr, !row.offered.isEmpty());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(box) != nullptr, row.offered.isEmpty());
         QStringList entries;
-        for (int i = 0; i < box->count(); ++i)
-            entries << box->itemText(i);
+        for (int i = 0; list && i < list->count(); ++i)
+            entries << list->itemText(i);
         EXPECT_EQ(entries, row.offered);
-        EXPECT_EQ(box->completer() != nullptr, !row.offered.isEmpty());
+        if (list) {
+            EXPECT_NE(list->completer(), nullptr);
+        }
 
         // The id typed key by key, and the list's key pressed.
         box->setEnabled(true);
@@ -66,14 +75,22 @@ TEST_F(WaiterBox, EachOutletsWaiterIdIsAListOrATextBoxAsItsOrderFormGivesIt)
         ASSERT_TRUE(box->hasFocus());
         const QString typed = row.offered.isEmpty() ? QStringLiteral("12") : QStringLiteral("KARIM");
         for (QChar c : typed) {
-            QTest::keyClick(box, c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
             settle();
         }
-        EXPECT_EQ(box->currentText(), typed);
-        QTest::keyClick(box, Qt::Key_F4);
+        EXPECT_EQ(w->waiterText(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         settle();
-        EXPECT_EQ(box->view()->isVisible(), !row.offered.isEmpty());
-        box->hidePopup();
+        if (list) {
+            EXPECT_TRUE(list->view()->isVisible());
+            list->hidePopup();
+            settle();
+        } else {
+            // As a text box is drawn with the focus: light blue across, no white
+            // compartment at its end.
+            EXPECT_EQ(test::drawnFace(box), QColor(192, 192, 255));
+            EXPECT_EQ(test::drawnPixels(box, Qt::white), 0);
+        }
         forms::unloadAll();
         settle();
         prompts.clear();

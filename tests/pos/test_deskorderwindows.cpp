@@ -1,7 +1,7 @@
 // Where the order windows of the laundry, the SPA and the gift shop differ:
 // one table, each row a desk, each expected value the desk's own. Each
 // desk's window is opened as a menu opens it and looked at as a clerk sees
-// it: the colour of a box with the focus, the pending list, the quantity's
+// it: the colour of a box with the focus as it is drawn, the pending list, the quantity's
 // caption, what a pick from the menu list puts into the quantity.
 
 #include "desktop/forms.h"
@@ -9,10 +9,12 @@
 #include "laundry/laundrydesk.h"
 #include "pos/windows/deskorderwindow.h"
 #include "spa/spadesk.h"
+#include "support/drawn.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,7 +61,8 @@ const std::vector<DeskRow>& desks()
          []() -> const pos::Desk& { return laundry::laundryDesk(); },
          []() -> const pos::OrderForm& { return laundry::laundryOrderForm(); },
          QColor(192, 192, 255),
-         {"txtTableNo", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderKotNo", "txtPAX", "txtPrTableNo"},
+         {"txtTableNo", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderKotNo", "txtPAX", "txtPrTableNo",
+          "cboSerType"},
          {"Room", "Amount"},
          99,
          "Quantity",
@@ -154,12 +157,18 @@ TEST_F(DeskOrderWindows, EachDesksOrderBoxesTakeItsOwnColourWhileFocused)
             box->setFocus(Qt::TabFocusReason);
             pumpEvents();
             ASSERT_TRUE(box->hasFocus());
-            EXPECT_EQ(box->palette().color(QPalette::Base), row.focused);
+            // Read as drawn: a list to pick from (the laundry's and the gift
+            // shop's Service Type) draws a face of its own, which its ground
+            // does not colour.
+            EXPECT_EQ(test::drawnFace(box), row.focused) << test::drawnFace(box).name().toStdString();
             w->cmdExit->setEnabled(true);
             bringForward(w, w->cmdExit);
             w->cmdExit->setFocus(Qt::TabFocusReason);
             pumpEvents();
-            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+            EXPECT_NE(test::drawnFace(box), row.focused);
+            if (!qobject_cast<QComboBox*>(box) || qobject_cast<QComboBox*>(box)->isEditable()) {
+                EXPECT_EQ(test::drawnFace(box), QColor(Qt::white));
+            }
         }
         forms::unloadAll();
         pumpEvents();

@@ -17,12 +17,14 @@
 #include "accounts/windows/frmmoneyreceipt.h"
 #include "rooms/windows/frmRRCategorization.h"
 #include "rooms/windows/frmroomentry.h"
+#include "roomchart/windows/frmroomcntl.h"
 #include "spa/windows/frmspareport.h"
 #include "outlets/outlet.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QHashSeed>
 #include <QPushButton>
 
 using namespace hotel;
@@ -359,4 +361,40 @@ TEST_F(WindowRights, TheRoomRateReportOpensFromTheRoomSetUpOnItsRight)
     auto* report = static_cast<frmRRCategorization*>(forms::findInstance(typeid(frmRRCategorization)));
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->windowTitle(), "Admin Report");
+}
+
+// A window refused names the entry the clerk chose: the toolbar's button
+// under its own caption, a menu item under its own. Opened otherwise (a
+// window's button, a hand-over), it is named by the first coded item that
+// opens it in menu order, the same at every start whatever the order the
+// program keeps its items in (one window was refused under three captions
+// in four runs).
+TEST_F(WindowRights, ARefusalNamesTheEntryChosenOrTheFirstItemInMenuOrderAtEveryStart)
+{
+    const struct {
+        const char* window;
+        const char* named;
+    } firsts[] = {
+        {"frmVendor", "Company Entry"},              // before "Company Marketing"
+        {"frmRefrenceEntry", "Business Source List"},  // before "Refrence By"
+        {"frmRecapPara", "Revenue Report"},          // before "Recapitulation Report"
+        {"frmRevenueReport", "Revenue Report"},      // opened from the recapitulation's window
+        {"frmroomcntl", "Room Status View"},         // the menu's item before the toolbar's button
+    };
+    for (int start = 0; start < 8; ++start) {
+        SCOPED_TRACE(start);
+        // Every start keeps the program's item tables in an order of its own.
+        QHashSeed::resetRandomGlobalSeed();
+        frmMDIHotel& m = loadWith({});
+        for (const auto& f : firsts)
+            EXPECT_EQ(m.openingRefusal(QString::fromLatin1(f.window)),
+                      kRefusal + QString::fromLatin1(f.named) + " ...!!!")
+                << f.window;
+        // The toolbar's "Room Status" chosen: named so.
+        prompts.clear();
+        m.Toolbar1_ButtonClick(6);
+        EXPECT_EQ(prompts.texts(), QStringList{kRefusal + "Room Status ...!!!"});
+        EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), nullptr);
+        prompts.clear();
+    }
 }

@@ -1,17 +1,21 @@
 // The SPA's payment keys as a cashier's hands press them once Process has
 // priced a bill: Enter in the full Amount moves on as Tab does, and leaving
-// the box opens the Pay Mode list and gives it the focus; a mode then picked
-// from the list, by the keys or by the mouse, and confirmed with Enter
-// readies "Bill &Receive" and moves there.
+// the box enables the Pay Mode list and gives it the focus, drawn with its
+// focus mark; a mode then picked from the list, by the keys or by the mouse,
+// waits with a word in the status line, and confirmed with Enter readies
+// "Bill &Receive", moves there and takes the word back.
 
 #include "spafixture.h"
 
+#include "desktop/statusnote.h"
+#include "pos/paymodes.h"
 #include "spa/windows/frmspaorder.h"
 #include "support/windowtest.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -83,6 +87,14 @@ TEST_F(SpaPayKeys, EnterInTheFullAmountOpensThePayModeList)
     EXPECT_TRUE(f.cboPay->isEnabled());
     EXPECT_TRUE(f.cboPay->hasFocus());
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+    // The cashier sees where the focus went: the list is drawn with the mark
+    // of the focused box, which it draws only for a move by the keyboard.
+    const QImage marked = f.cboPay->grab().toImage();
+    f.window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    f.cboPay->update();
+    pumpEvents();
+    ASSERT_TRUE(f.cboPay->hasFocus());
+    EXPECT_NE(f.cboPay->grab().toImage(), marked);
 }
 
 TEST_F(SpaPayKeys, AModePickedFromTheListAndConfirmedWithEnterReadiesBillReceive)
@@ -124,10 +136,12 @@ TEST_F(SpaPayKeys, AModePickedFromTheListAndConfirmedWithEnterReadiesBillReceive
         pumpEvents();
         EXPECT_EQ(f.cboPay->currentText(), "Cash");
         EXPECT_FALSE(f.cmdSave->isEnabled());  // a pick waits for Enter
+        EXPECT_EQ(ui::lastStatusNote(), pos::kBillReceiveWaits);  // and the status line says so
         ASSERT_TRUE(f.cboPay->hasFocus());
         QTest::keyClick(f.cboPay, Qt::Key_Return);
         pumpEvents();
         EXPECT_TRUE(f.cmdSave->isEnabled());
+        EXPECT_TRUE(ui::lastStatusNote().isEmpty()) << ui::lastStatusNote().toStdString();  // no longer waiting
         EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
         forms::unloadAll();

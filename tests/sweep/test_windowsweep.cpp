@@ -44,6 +44,7 @@
 #include "outlets/windows/frmrestppaymode.h"
 #include "shell/windows/frmlogin.h"
 #include "shell/windows/startup.h"
+#include "support/drawn.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
@@ -1212,6 +1213,62 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
                 << k.where << " keeps the rule now: take it off the known exceptions";
         }
     }
+}
+
+// Every box a window colours while it has the focus is drawn in that colour,
+// read from its pixels, whatever its kind (a list to pick from draws a face
+// of its own that its ground does not colour).
+TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
+{
+    // A window swept in parts is looked at once, with its first part.
+    QString param = QString::fromStdString(GetParam());
+    static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
+    if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch()) {
+        if (m.captured(2).toInt() != 1)
+            return;
+        param = m.captured(1);
+    }
+    m_name = param;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    if (!window)
+        return;
+    QList<QPointer<QWidget>> tinted;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (entry::focusTint(w))
+            tinted << w;
+    QStringList wrong;
+    for (const QPointer<QWidget>& box : tinted) {
+        if (!window)
+            break;
+        if (!box)
+            continue;
+        const QString what = m_name + QLatin1Char('/') + box->objectName();
+        step(what + QStringLiteral(" shown"), [&] { showPageOf(box, window); });
+        if (!box || !window || !box->isEnabled() || !box->isVisible())
+            continue;
+        step(what + QStringLiteral(" entered"), [&] { box->setFocus(Qt::TabFocusReason); });
+        if (!box || !(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
+            continue;  // its entry sent the focus on
+        // Too small to have an inside, or marked for a refusal meanwhile.
+        if (box->width() <= 3 * test::kFrameInset || box->height() <= 3 * test::kFrameInset
+            || entry::isMarkedRefused(box))
+            continue;
+        // What the box's entry selected is drawn in the selection's colour,
+        // not the box's: read the ground past it.
+        if (QLineEdit* e = lineOf(box))
+            e->deselect();
+        settle();
+        if (!box)
+            continue;
+        const QColor tint = *entry::focusTint(box);
+        if (const QColor drawn = test::drawnFace(box); drawn != tint)
+            wrong << QStringLiteral("%1 (%2) is drawn %3 while it has the focus, tinted %4")
+                         .arg(what, QString::fromLatin1(box->metaObject()->className()), drawn.name(), tint.name());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 // The sweep finds each fault it is there for, on a window it was not told of.

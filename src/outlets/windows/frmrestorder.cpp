@@ -47,15 +47,6 @@ using namespace outlets;
 
 namespace {
 
-// A waiter box that is a text box: the id is typed, no list is offered,
-// opened or completed. It stays a combo box for the window's code, which
-// reads and writes an outlet's waiter box one way whichever it is.
-class WaiterIdBox : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override {}
-};
-
 bool waiterListed(const Outlet& o) { return !o.tables || required(o.tables).waiterListed; }
 
 }  // namespace
@@ -118,14 +109,12 @@ void OrderWindow::buildOrderTab(QWidget* tab)
             for (const QString& meal : outlets::mealPeriods())
                 terminalTexts << outlets::orderTypeText(type, meal);
     textfit::fitTexts(txtOrderTime, terminalTexts);
-    if (waiterListed(m_outlet)) {
-        txtWaiterNo = combo("txtWaiterNo");
-    } else {
-        txtWaiterNo = formkit::make<WaiterIdBox>(tab, "txtWaiterNo");
-        txtWaiterNo->setEditable(true);
-        txtWaiterNo->setCompleter(nullptr);
-        txtWaiterNo->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
-    }
+    // An outlet that lists its waiters offers them in an editable list; at
+    // the others the id is typed into a text box, with nothing offered.
+    if (waiterListed(m_outlet))
+        txtWaiterNo = waiterList = combo("txtWaiterNo");
+    else
+        txtWaiterNo = waiterLine = edit("txtWaiterNo");
     txtPAX = edit("txtPAX");
     txtOrderBillNo = edit("txtOrderBillNo");
     txtOrderKotNo = edit("txtOrderKotNo");
@@ -266,7 +255,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
         formkit::unlessLeftForAnotherWindow(txtOrderTime, chooseMeal);
     }, formkit::asField);
     formkit::onEnter(txtWaiterNo, [this] {
-        if (!txtWaiterNo->currentText().isEmpty())
+        if (!waiterText().isEmpty())
             txtPAX->setFocus();
     }, formkit::asField);
     formkit::onLeave(txtWaiterNo, guard(&OrderWindow::txtWaiterNo_LostFocus), formkit::asField);
@@ -401,10 +390,10 @@ void OrderWindow::prcFillLists()
         {m_outlet.multiChequeSet});
     if (waiterListed(m_outlet)) {
         if (!m_outlet.tables || required(m_outlet.tables).waiterByName)
-            fill(txtWaiterNo, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
+            fill(waiterList, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
         else
-            fill(txtWaiterNo, QStringLiteral("SELECT waiterno FROM tblWaiter ORDER BY waiterno"));
-        txtWaiterNo->setCurrentIndex(-1);
+            fill(waiterList, QStringLiteral("SELECT waiterno FROM tblWaiter ORDER BY waiterno"));
+        waiterList->setCurrentIndex(-1);
     }
 }
 
@@ -515,7 +504,7 @@ void OrderWindow::cmdNewtable_Click()
     for (QLineEdit* b : {txtOrderKotNo, txtPAX})
         b->setReadOnly(false);
     txtWaiterNo->setEnabled(true);
-    txtWaiterNo->setEditText(QString());
+    setWaiterText(QString());
     txtPAX->clear();
     txtOrderKotNo->clear();
     for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo})
@@ -626,7 +615,8 @@ void OrderWindow::showMealChooser()
     runLater(this, [this, chooser = QPointer<QWidget>(m_mealChooser)] {
         if (!chooser || !chooser->isVisible())
             return;
-        txtWaiterNo->hidePopup();
+        if (waiterList)
+            waiterList->hidePopup();
         chooser->raise();
         chooser->activateWindow();
     });
@@ -641,15 +631,25 @@ void OrderWindow::mealConfirmed(const QString& orderTypeText)
     txtWaiterNo->setFocus();
 }
 
+QString OrderWindow::waiterText() const { return waiterList ? waiterList->currentText() : waiterLine->text(); }
+
+void OrderWindow::setWaiterText(const QString& text)
+{
+    if (waiterList)
+        waiterList->setEditText(text);
+    else
+        waiterLine->setText(text);
+}
+
 void OrderWindow::txtWaiterNo_LostFocus()
 {
-    const QString name = txtWaiterNo->currentText();
+    const QString name = waiterText();
     if (name.isEmpty() || !txtWaiterNo->isEnabled())
         return;
     if (!waiterExists(db(), m_outlet, name)) {
         ui::msgBox(QStringLiteral("The waiter id # %1 is not valid...!!!\n\n").arg(name) + whereWaitersAreEntered(),
                    ui::Icon::Information, kWarning);
-        txtWaiterNo->setEditText(QString());
+        setWaiterText(QString());
         txtWaiterNo->setFocus();
         return;
     }
@@ -678,7 +678,7 @@ void OrderWindow::cmdUpdate_Click()
             txtOrderTime->addItem(rs.text("time"));
             txtOrderTime->setCurrentIndex(txtOrderTime->count() - 1);
             txtPAX->setText(rs.text("person"));
-            txtWaiterNo->setEditText(rs.text("waiterno"));
+            setWaiterText(rs.text("waiterno"));
             txtRoom->setText(rs.text("roomno"));
         }
     }
@@ -850,7 +850,7 @@ void OrderWindow::txtOrderKotNo_LostFocus()
     l.table = parseTableRef(txtTableNo->text());
     l.tableRoom = int(entry::typedPeek(txtRoom).value_or(Money()).millionths() / Money::kUnitsPerTaka);
     l.bill = orderBill();
-    l.waiter = txtWaiterNo->currentText();
+    l.waiter = waiterText();
     l.pax = txtPAX->text();
     l.orderType = txtOrderTime->currentText();
     l.itemCode = txtItemCode->text();
@@ -947,7 +947,7 @@ void OrderWindow::lstVwService_Click()
     txtOredrQty->setText(item->text(2));
     txtOrderRate->setText(item->text(3));
     txtOrderTotalPrice->setText(item->text(4));
-    txtWaiterNo->setEditText(item->text(10));
+    setWaiterText(item->text(10));
     txtOrderTime->setEditText(item->text(11));
     txtPAX->setText(item->text(6));
     cboRemarks->setEditText(item->text(15));
@@ -1070,7 +1070,7 @@ void OrderWindow::cmdSavetable_Click()
     KitchenTickets k;
     {
         BusyPointer busy;
-        k = kitchenTickets(db(), m_outlet, orderBill(), txtWaiterNo->currentText(), txtTableNo->text(), clerk);
+        k = kitchenTickets(db(), m_outlet, orderBill(), waiterText(), txtTableNo->text(), clerk);
         for (const report::ReportRequest& r : k.tickets)
             report::ReportLaunch(r);
     }
@@ -1109,7 +1109,7 @@ void OrderWindow::cmdCourseFire_Click()
     if (txtTableNo->text().isEmpty() || txtOrderBillNo->text().isEmpty() || cboCourse1->currentText().isEmpty())
         return;
     BusyPointer busy;
-    report::ReportLaunch(courseTicket(m_outlet, orderBill(), cboCourse2->currentText(), txtWaiterNo->currentText(),
+    report::ReportLaunch(courseTicket(m_outlet, orderBill(), cboCourse2->currentText(), waiterText(),
                                       txtTableNo->text(), clerkContext()));
     cmdNewtable->setFocus();
 }
@@ -1127,7 +1127,7 @@ void OrderWindow::cmdFire_Click()
         for (const auto& [box, fireKitchen] : {std::pair{chkSedra, true}, std::pair{chkKallumTesp, false}}) {
             if (!box->isChecked() || settled)
                 continue;
-            const KitchenTickets k = fireTicket(db(), m_outlet, orderBill(), fireKitchen, txtWaiterNo->currentText(),
+            const KitchenTickets k = fireTicket(db(), m_outlet, orderBill(), fireKitchen, waiterText(),
                                                 txtTableNo->text(), clerk);
             for (const report::ReportRequest& r : k.tickets)
                 report::ReportLaunch(r);
@@ -1158,7 +1158,7 @@ void OrderWindow::cmdOpenCode_Click()
     // An outlet without open items leaves the button without a use.
     if (!m_outlet.openItems)
         return;
-    if (txtTableNo->text().isEmpty() || txtWaiterNo->currentText().isEmpty() || txtPAX->text().isEmpty()) {
+    if (txtTableNo->text().isEmpty() || waiterText().isEmpty() || txtPAX->text().isEmpty()) {
         FrameOpenCode->hide();
         return;
     }

@@ -51,7 +51,14 @@ public:
     // ---- the order tab
     QLineEdit* txtTableNo;          // "Table/Room": a table, or "R" and a room
     QComboBox* txtOrderTime;        // "Terminal": the order type, then the order-type text
-    QComboBox* txtWaiterNo;         // "Waiter Id"
+    // "Waiter Id": an editable list of the waiters at an outlet that lists
+    // them (waiterList), a text box where the id is typed (waiterLine); the
+    // window reads and writes it by waiterText and setWaiterText.
+    QWidget* txtWaiterNo;
+    QComboBox* waiterList = nullptr;
+    QLineEdit* waiterLine = nullptr;
+    QString waiterText() const;
+    void setWaiterText(const QString& text);
     QLineEdit *txtPAX, *txtOrderBillNo, *txtOrderKotNo;
     QLineEdit *txtItemCode, *txtOrderItemName, *txtOredrQty, *txtOrderRate, *txtOrderTotalPrice;
     QComboBox* cboRemarks;

@@ -303,6 +303,12 @@ void OrderWindow::wireBillTab()
     });
     cboPay->setToolTip(pos::kPayModeWaits);
     cmdSave->setToolTip(pos::kBillReceiveWaits);
+    // Once Bill Receive opens, the wait the status line told is over.
+    formkit::EventHook::install(cmdSave, QEvent::EnabledChange, [this](QEvent*) {
+        if (cmdSave->isEnabled())
+            ui::withdrawStatusNote(pos::kBillReceiveWaits);
+        return false;
+    }, {});
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {

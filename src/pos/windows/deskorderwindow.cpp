@@ -152,6 +152,12 @@ void DeskOrderWindow::wireHandlers()
         if (!cmdSave->isEnabled())
             ui::statusNote(pos::kBillReceiveWaits);
     });
+    // And once Bill Receive opens, the wait is over.
+    formkit::EventHook::install(cmdSave, QEvent::EnabledChange, [this](QEvent*) {
+        if (cmdSave->isEnabled())
+            ui::withdrawStatusNote(pos::kBillReceiveWaits);
+        return false;
+    }, {});
     cboPay->setToolTip(pos::kPayModeWaits);
     cmdSave->setToolTip(pos::kBillReceiveWaits);
     onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
@@ -601,7 +607,7 @@ void DeskOrderWindow::txtAmount_LostFocus()
         return;
     }
     cboPay->setEnabled(true);
-    cboPay->setFocus();
+    entry::focusByKey(cboPay);
 }
 
 void DeskOrderWindow::takePayMode(QWidget* reasonFrame, QWidget* reason)
@@ -1145,7 +1151,7 @@ bool DeskOrderWindow::amountTakesTheNet(Money net, Money amount)
                    ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo) == ui::Answer::Yes) {
         cboPay->setEnabled(true);
         cmdSave->setEnabled(true);
-        cboPay->setFocus();
+        entry::focusByKey(cboPay);
     } else {
         txtAmount->clear();
         txtAmount->setFocus();

@@ -15,6 +15,7 @@
 #include "desktop/ui.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -569,28 +570,42 @@ bool frmMDIHotel::hubReachable() const
 }
 
 // Whether a menu item or toolbar button that opens the window is enabled for
-// this user; `caption` names the first coded item that opens it.
+// this user; `caption` names the entry that opens it: the one the clerk has
+// just chosen where it opens the window, otherwise the first coded item in
+// menu order (the first item where none is coded), then the first button.
 bool frmMDIHotel::menuOpens(const QString& window, QString& caption) const
 {
     const QString w = window.toLower();
-    for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it) {
-        if (shell::windowOfCommand(it.value()).toLower() != w)
+    QString first, firstCoded, chosen;
+    for (const ItemDef& item : kItems) {
+        const QString name = QString::fromLatin1(item.name);
+        if (shell::windowOfCommand(QString::fromLatin1(item.command)).toLower() != w)
             continue;
-        const QAction* a = m_actions.value(it.key());
-        const QAction* top = m_actions.value(m_topOf.value(it.key()));
+        const QAction* a = m_actions.value(name);
+        const QAction* top = m_actions.value(m_topOf.value(name));
         if (a && a->property("hotelEnabled").toBool() && top && top->isVisible())
             return true;
-        if (caption.isEmpty() || !m_codes.value(it.key()).isEmpty())
-            caption = a->text().remove(QLatin1Char('&'));
+        const QString itemCaption = plainCaption(item.caption);
+        if (name == m_chosen)
+            chosen = itemCaption;
+        if (first.isEmpty())
+            first = itemCaption;
+        if (firstCoded.isEmpty() && *item.codes)
+            firstCoded = itemCaption;
     }
+    QString firstButton;
     for (const ButtonDef& b : kButtons) {
         if (shell::windowOfCommand(QString::fromLatin1(b.command)).toLower() != w)
             continue;
         if (m_buttons[b.n]->isVisible() && m_buttons[b.n]->property("hotelEnabled").toBool())
             return true;
-        if (caption.isEmpty())
-            caption = plainCaption(b.caption);
+        if (QStringLiteral("Button%1").arg(b.n) == m_chosen)
+            chosen = plainCaption(b.caption);
+        if (firstButton.isEmpty())
+            firstButton = plainCaption(b.caption);
     }
+    if (caption.isEmpty())
+        caption = !chosen.isEmpty() ? chosen : !firstCoded.isEmpty() ? firstCoded : !first.isEmpty() ? first : firstButton;
     return false;
 }
 
@@ -892,6 +907,7 @@ void frmMDIHotel::Toolbar1_ButtonClick(int n)
     for (const ButtonDef& b : kButtons) {
         if (b.n != n)
             continue;
+        const QScopedValueRollback chosen(m_chosen, QStringLiteral("Button%1").arg(n));
         if (QString::fromLatin1(b.command) == QLatin1String("@exit")) {
             // The log-out row may fail to be written: say so, keep working.
             ui::guarded([&] {
@@ -969,6 +985,8 @@ void frmMDIHotel::runCommand(const QString& item)
     const QString cmd = m_commands.value(item);
     if (cmd.isEmpty())
         return;
+    // A refusal of what this opens names the entry chosen.
+    const QScopedValueRollback chosen(m_chosen, item);
     if (!cmd.startsWith(QLatin1Char('@'))) {
         windows::open(cmd);
         return;

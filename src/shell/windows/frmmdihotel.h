@@ -120,6 +120,7 @@ private:
     bool m_administrator = false;
     admin::HubRights m_hubRights;   // the administrator's window's rights of this user, read at the load
     bool m_ending = false;
+    QString m_chosen;   // the menu item or toolbar button ("Button12") whose opening runs now
     bool m_refreshFailed = false;
 };
 
