@@ -65,6 +65,20 @@ void selectPlaceholdersOnEntry();
 // placeholder's, rather than adding digits to it ("14551455").
 void offerValue(QLineEdit* e, const QString& text);
 
+// A list's completion is offered, never taken for what the clerk typed: an
+// editable list (or a line box with a completer) completing inline shows the
+// rest of the first entry its typed text begins with, selected ("11" shows
+// "110" with "0" selected), but the box's text, as every handler and reader
+// sees it, stays what was typed. The text-change signals never carry the
+// offer, and the offer is withdrawn, before anything else sees the event,
+// when the box is left (Tab, Enter, a click anywhere, the focus moved) or any
+// key but one that types or erases is pressed. An entry is taken only by a
+// pick: the arrow keys in the list, or a click on it. Every window shown
+// through forms::show gets it (installed once, on the application).
+void offerCompletionsOnly();
+// True while `e` shows a completion it offered and the clerk has not typed.
+bool offersCompletion(const QLineEdit* e);
+
 // A date box showing the date the forms store for "no date" (01-Jan-1900)
 // shows it blank; the box's date stays that date, which is what is stored.
 // Every window shown through forms::show gets it for all its date boxes
