@@ -68,11 +68,12 @@ void offerValue(QLineEdit* e, const QString& text);
 // A list's completion is offered, never taken for what the clerk typed: an
 // editable list (or a line box with a completer) completing inline shows the
 // rest of the first entry its typed text begins with, selected ("11" shows
-// "110" with "0" selected), but the box's text, as every handler and reader
-// sees it, stays what was typed. The text-change signals never carry the
-// offer, and the offer is withdrawn, before anything else sees the event,
-// when the box is left (Tab, Enter, a click anywhere, the focus moved) or any
-// key but one that types or erases is pressed. An entry is taken only by a
+// "110" with "0" selected), but what the box holds is what was typed: its
+// text-change signals never carry the offer, and the offer is withdrawn,
+// before any handler sees the event, when the box is left (Tab, Enter, a
+// click anywhere, the focus moved) or any key but one that types or erases
+// is pressed, so that a leave, an Enter or a button's handler reads the
+// typed text. An entry is taken only by a
 // pick: the arrow keys in the list, or a click on it. Every window shown
 // through forms::show gets it (installed once, on the application).
 void offerCompletionsOnly();

@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 using namespace hotel;
 using hotel::test::bringForward;
@@ -154,8 +155,11 @@ constexpr const char* kNoRoom = "EMPTY: This Room no. is not Exsist or Checked O
 constexpr const char* kNoWaiter = "Warning: The waiter id # RAN is not valid...!!!\n\nThe administrator enters the "
                                   "waiters and the outlets' staff in AdminSetup > Admin, section \"Admin\", "
                                   "\"Waiter Entry\".";
+constexpr const char* kNoCompany =
+    "COMPANY NAME: This Company Name Is Not Exsist.\nPlease Put the Right Company Name..";
 const Answered kAnswered[] = {
-    // The charge-to of Room Transfer, at the bill tabs and the rebills.
+    // The charge-to of Room Transfer, at the bill tabs and the rebills, and
+    // of the modes that charge an account.
     {"frmrestorder", "cbocharge", kNoRoom},
     {"frmrestorderb", "cbocharge", kNoRoom},
     {"frmrestorderr", "cbocharge", kNoRoom},
@@ -163,6 +167,14 @@ const Answered kAnswered[] = {
     {"frmrestrebill", "cbocharge", kNoRoom},
     {"frmrestrebillb", "cbocharge", kNoRoom},
     {"frmrestrebills", "cbocharge", kNoRoom},
+    {"frmrestorder", "cbocharge", kNoCompany},
+    {"frmrestorderb", "cbocharge", kNoCompany},
+    {"frmrestorderk", "cbocharge", kNoCompany},
+    {"frmrestorderr", "cbocharge", kNoCompany},
+    {"frmrestorders", "cbocharge", kNoCompany},
+    {"frmrestrebill", "cbocharge", kNoCompany},
+    {"frmrestrebillb", "cbocharge", kNoCompany},
+    {"frmrestrebills", "cbocharge", kNoCompany},
     // The waiter looked up by the name typed.
     {"frmrestorder", "txtWaiterNo", kNoWaiter},
     {"frmrestorderk", "txtWaiterNo", kNoWaiter},
@@ -216,6 +228,14 @@ protected:
         // Two waiters whose names share their start, for the waiter lists.
         database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
         database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(2, 'RANA')");
+        // Company and card accounts whose names share their start, for the
+        // charge-to and account lists.
+        for (const auto& [no, name, ledger] : {std::tuple{"HA0125", "EBL MASTER", "CREDIT CARD"},
+                                               std::tuple{"HA0126", "EBL VISA", "CREDIT CARD"},
+                                               std::tuple{"HA0200", "ACME LTD", "COMPANY"},
+                                               std::tuple{"HA0201", "ACME TRADING", "COMPANY"}})
+            database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES(?, ?, ?)",
+                            {QString::fromLatin1(no), QString::fromLatin1(name), QString::fromLatin1(ledger)});
         // The rebill windows open under their rights.
         for (const char* right : {"RestRebill", "RestRebill1", "RestRebill2", "RestRebill3", "HKRebill", "GiftshopRebill"})
             database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('ADMIN', ?, 1)",
