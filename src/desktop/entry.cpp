@@ -354,7 +354,7 @@ void takeOverCompletion(QLineEdit* e)
     // In the completer's own context: disconnecting the box's writers above
     // leaves it. The completer's widget is the list where the box is a
     // list's line.
-    QObject::connect(c, qOverload<const QString&>(&QCompleter::highlighted), c, [c](const QString& completion) {
+    onSignal(c, qOverload<const QString&>(&QCompleter::highlighted), c, [c](const QString& completion) {
         offerCompletion(typedInto(c->widget()), completion);
     });
 }

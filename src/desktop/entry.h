@@ -74,8 +74,8 @@ void offerValue(QLineEdit* e, const QString& text);
 // click anywhere, the focus moved) or any key but one that types or erases
 // is pressed, so that a leave, an Enter or a button's handler reads the
 // typed text. An entry is taken only by a
-// pick: the arrow keys in the list, or a click on it. Every window shown
-// through forms::show gets it (installed once, on the application).
+// pick: the arrow keys in the list, or a click on it. Installed once, on the
+// application, by the program's application object and by forms::show.
 void offerCompletionsOnly();
 // True while `e` shows a completion it offered and the clerk has not typed.
 bool offersCompletion(const QLineEdit* e);
