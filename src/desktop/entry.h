@@ -73,9 +73,9 @@ void offerValue(QLineEdit* e, const QString& text);
 // before any handler sees the event, when the box is left (Tab, Enter, a
 // click anywhere, the focus moved) or any key but one that types or erases
 // is pressed, so that a leave, an Enter or a button's handler reads the
-// typed text. An entry is taken only by a
-// pick: the arrow keys in the list, or a click on it. Installed once, on the
-// application, by the program's application object and by forms::show.
+// typed text. An entry is taken only by a pick: the arrow keys in the list,
+// or a click on it. Installed once, on the application, by the program's
+// application object and by forms::show.
 void offerCompletionsOnly();
 // True while `e` shows a completion it offered and the clerk has not typed.
 bool offersCompletion(const QLineEdit* e);
