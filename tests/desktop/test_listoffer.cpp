@@ -44,7 +44,8 @@ TEST_F(ListOffer, ATypedPrefixIsHeldHoweverTheBoxIsLeftAndAnEntryIsTakenOnlyByAP
     };
     const Case cases[] = {
         {"Tab", [](QComboBox* l, QLineEdit*, QPushButton*) { QTest::keyClick(l, Qt::Key_Tab); }, "11"},
-        {"Shift+Tab", [](QComboBox* l, QLineEdit*, QPushButton*) { QTest::keyClick(l, Qt::Key_Backtab, Qt::ShiftModifier); }, "11"},
+        {"Shift+Tab",
+         [](QComboBox* l, QLineEdit*, QPushButton*) { QTest::keyClick(l, Qt::Key_Backtab, Qt::ShiftModifier); }, "11"},
         {"Enter", [](QComboBox* l, QLineEdit*, QPushButton*) { QTest::keyClick(l, Qt::Key_Return); }, "11"},
         {"Enter on the number pad",
          [](QComboBox* l, QLineEdit*, QPushButton*) { QTest::keyClick(l, Qt::Key_Enter, Qt::KeypadModifier); }, "11"},
@@ -58,7 +59,8 @@ TEST_F(ListOffer, ATypedPrefixIsHeldHoweverTheBoxIsLeftAndAnEntryIsTakenOnlyByAP
          },
          "11"},
         {"the focus moved by the program", [](QComboBox*, QLineEdit* o, QPushButton*) { o->setFocus(); }, "11"},
-        {"Backspace, which erases the offer", [](QComboBox* l, QLineEdit*, QPushButton*) { QTest::keyClick(l, Qt::Key_Backspace); }, "11"},
+        {"Backspace, which erases the offer",
+         [](QComboBox* l, QLineEdit*, QPushButton*) { QTest::keyClick(l, Qt::Key_Backspace); }, "11"},
         {"another digit typed", [](QComboBox* l, QLineEdit*, QPushButton*) { QTest::keyClick(l, Qt::Key_1); }, "111"},
         // The picks: the arrow keys walk the list from the entry it stood on
         // (none: the first), a click in the open list takes the entry clicked.

@@ -134,7 +134,7 @@ QWidget* formOf(QWidget* w)
     return nullptr;
 }
 
-const QWidget* subOf(const QWidget* w)
+const QWidget* subWindowHolding(const QWidget* w)
 {
     for (; w; w = w->parentWidget())
         if (qobject_cast<const QMdiSubWindow*>(w))
@@ -192,21 +192,22 @@ bool answered(const QString& window, const QString& box, const QString& prompt)
 }
 
 // The ways a clerk leaves a box.
-enum class Leave { Tab, Enter, ClickBox, ClickButton, ClickNoFocusButton };
-constexpr Leave kLeaves[] = {Leave::Tab, Leave::Enter, Leave::ClickBox, Leave::ClickButton, Leave::ClickNoFocusButton};
+enum class LeaveBy { Tab, Enter, ClickBox, ClickButton, ClickNoFocusButton };
+constexpr LeaveBy kLeaves[] = {LeaveBy::Tab, LeaveBy::Enter, LeaveBy::ClickBox, LeaveBy::ClickButton,
+                               LeaveBy::ClickNoFocusButton};
 
-QString nameOf(Leave l)
+QString leaveName(LeaveBy l)
 {
     switch (l) {
-    case Leave::Tab:
+    case LeaveBy::Tab:
         return QStringLiteral("Tab");
-    case Leave::Enter:
+    case LeaveBy::Enter:
         return QStringLiteral("Enter");
-    case Leave::ClickBox:
+    case LeaveBy::ClickBox:
         return QStringLiteral("a click on another box");
-    case Leave::ClickButton:
+    case LeaveBy::ClickButton:
         return QStringLiteral("a click on a button");
-    case Leave::ClickNoFocusButton:
+    case LeaveBy::ClickNoFocusButton:
         return QStringLiteral("a click on a button that takes no focus");
     }
     return {};
@@ -306,7 +307,7 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
             if (!c || c->hasFocus())
                 return bool(c);
             const QWidget* f = QApplication::focusWidget();
-            const QWidget* sub = f ? subOf(f) : nullptr;
+            const QWidget* sub = f ? subWindowHolding(f) : nullptr;
             const bool pickerOpened =
                 f && (!topsOpened.contains(f->window()) ||
                       (sub && !subsOpened.contains(const_cast<QMdiSubWindow*>(qobject_cast<const QMdiSubWindow*>(sub)))));
@@ -351,7 +352,7 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
 
             // The first characters of an entry, left by each way.
             const QString prefix = prefixToType(entries);
-            for (Leave way : kLeaves) {
+            for (LeaveBy way : kLeaves) {
                 if (prefix.isEmpty())
                     break;
                 closeOpenedSince();
@@ -381,7 +382,7 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                 const qsizetype shownBefore = prompts.shown().size();
                 const bool typedWhole = typeInto(c, prefix);
                 const QString probe = QStringLiteral("%1.%2: \"%3\" left by %4")
-                                          .arg(name, c ? c->objectName() : QStringLiteral("?"), prefix, nameOf(way));
+                                          .arg(name, c ? c->objectName() : QStringLiteral("?"), prefix, leaveName(way));
                 if (!typedWhole || !c) {
                     if (!c)
                         wrong << probe + QStringLiteral(": the window closed as it was typed");
@@ -394,19 +395,19 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     ++offersShown;
                 prefixesLeft << probe.section(QLatin1Char(':'), 0, 0);
                 switch (way) {
-                case Leave::Tab:
+                case LeaveBy::Tab:
                     QTest::keyClick(c, Qt::Key_Tab);
                     break;
-                case Leave::Enter:
+                case LeaveBy::Enter:
                     QTest::keyClick(c, Qt::Key_Return);
                     break;
-                case Leave::ClickBox:
+                case LeaveBy::ClickBox:
                     QTest::mouseClick(otherBox, Qt::LeftButton, {}, otherBox->rect().center());
                     break;
-                case Leave::ClickButton:
+                case LeaveBy::ClickButton:
                     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
                     break;
-                case Leave::ClickNoFocusButton:
+                case LeaveBy::ClickNoFocusButton:
                     QTest::mouseClick(noFocusButton, Qt::LeftButton, {}, noFocusButton->rect().center());
                     break;
                 }
