@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "entry.h"
 #include "ui.h"
 
 #include <atomic>
@@ -10,7 +11,12 @@ namespace {
 std::atomic<int> g_stopped{0};
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // From the first box on (a log-in's lists shown before any working
+    // window): a list's completion is offered, never taken for the typed text.
+    entry::offerCompletionsOnly();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

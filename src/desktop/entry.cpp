@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +17,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <stdexcept>
 
 namespace hotel::entry {
@@ -318,6 +322,177 @@ void selectPlaceholdersOnEntry()
         return;
     installedOn = app;
     app->installEventFilter(new PlaceholderFilter(app));
+}
+
+namespace {
+
+// The completion a box shows: its whole text as offered and the length of
+// the part the clerk typed, the rest selected after it.
+const char* kOffer = "hotelEntryOffer";
+const char* kOfferTyped = "hotelEntryOfferTyped";
+// Set on a completer whose offers are written by offerCompletion.
+const char* kOfferWriter = "hotelEntryOfferWriter";
+
+// The box's completer where it completes inline (writes into the text).
+QCompleter* inlineCompleter(const QLineEdit* e)
+{
+    QCompleter* c = e ? e->completer() : nullptr;
+    return c && c->completionMode() == QCompleter::InlineCompletion ? c : nullptr;
+}
+
+QComboBox* listOfLine(QLineEdit* e)
+{
+    auto* c = qobject_cast<QComboBox*>(e->parentWidget());
+    return c && c->lineEdit() == e ? c : nullptr;
+}
+
+// The box's text changed without a word to anyone: the box and its list
+// quiet while it is written.
+template <class F>
+void writeQuietly(QLineEdit* e, F write)
+{
+    const QSignalBlocker quietBox(e);
+    std::optional<QSignalBlocker> quietList;
+    if (QComboBox* list = listOfLine(e))
+        quietList.emplace(list);
+    write();
+}
+
+// Shows `completion` after what the clerk typed, selected, as the box's own
+// inline completion does, but quietly: the box's text is still the typed
+// text to every handler that listens (a room looked up as typed is looked
+// up on the rooms typed, never on the room offered).
+void offerCompletion(QLineEdit* e, const QString& completion)
+{
+    if (!e || !inlineCompleter(e) || e->hasSelectedText())
+        return;
+    e->setProperty(kOffer, QVariant());
+    const QString typed = e->text();
+    const int at = e->cursorPosition();
+    // Offered at the end of the text only, and only what goes on from it.
+    if (at != typed.size() || completion.size() <= typed.size() ||
+        !completion.startsWith(typed, Qt::CaseInsensitive))
+        return;
+    const QString rest = completion.mid(typed.size());
+    if (e->maxLength() < typed.size() + rest.size())
+        return;
+    writeQuietly(e, [&] {
+        e->insert(rest);
+        e->setSelection(int(e->text().size()), at - int(e->text().size()));
+    });
+    if (e->text() != typed + rest)
+        return;
+    e->setProperty(kOffer, e->text());
+    e->setProperty(kOfferTyped, at);
+}
+
+// The box's own writer of its inline completions replaced by
+// offerCompletion. The box (re)connects its writer each time it takes the
+// focus; every key it gets is seen here first, before the completer can
+// write.
+void takeOverCompletion(QLineEdit* e)
+{
+    QCompleter* c = inlineCompleter(e);
+    if (!c)
+        return;
+    QObject::disconnect(c, qOverload<const QString&>(&QCompleter::highlighted), e, nullptr);
+    if (c->property(kOfferWriter).toBool())
+        return;
+    c->setProperty(kOfferWriter, true);
+    // In the completer's own context: disconnecting the box's writers above
+    // leaves it. The completer's widget is the list where the box is a
+    // list's line.
+    onSignal(c, qOverload<const QString&>(&QCompleter::highlighted), c, [c](const QString& completion) {
+        offerCompletion(typedInto(c->widget()), completion);
+    });
+}
+
+// Takes the offer back: the box holds what was typed, as it has said all along.
+void withdrawOffer(QLineEdit* e)
+{
+    if (!e)
+        return;
+    const bool stands = offersCompletion(e);
+    e->setProperty(kOffer, QVariant());
+    if (stands)
+        writeQuietly(e, [e] { e->del(); });
+}
+
+// Keys that go on typing the box's text (the offer's selection replaced or
+// erased), and keys that are only held with another.
+bool keepsOffer(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        break;
+    }
+    return typesCharacter(k) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+class OfferFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            if (QLineEdit* e = typedInto(o)) {
+                if (!keepsOffer(static_cast<QKeyEvent*>(ev)))
+                    withdrawOffer(e);
+                if (ev->type() == QEvent::KeyPress)
+                    takeOverCompletion(e);
+            }
+            break;
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason)
+                withdrawOffer(typedInto(o));
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A click anywhere, into the box too: the offer goes before the
+            // click is taken.
+            withdrawOffer(typedInto(QApplication::focusWidget()));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+bool offersCompletion(const QLineEdit* e)
+{
+    if (!e)
+        return false;
+    const QVariant offer = e->property(kOffer);
+    if (!offer.isValid() || e->text() != offer.toString())
+        return false;
+    const int typed = e->property(kOfferTyped).toInt();
+    return typed < e->text().size() && e->selectionStart() == typed &&
+           e->selectedText().size() == e->text().size() - typed;
+}
+
+void offerCompletionsOnly()
+{
+    static QPointer<QCoreApplication> installedOn;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || installedOn == app)
+        return;
+    installedOn = app;
+    app->installEventFilter(new OfferFilter(app));
 }
 
 namespace {

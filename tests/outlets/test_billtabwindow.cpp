@@ -540,6 +540,133 @@ TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
     EXPECT_EQ(settledRows(bill), 1);
 }
 
+// "11" typed into the Room Transfer's charge-to while rooms 110 and 111 are
+// in house, with the keys and clicks a cashier uses, once a room taken there
+// has readied "&Bill Receive": the list offers "110", but left
+// by Tab, by Enter or by a click on "&Bill Receive" the box holds what was
+// typed, which is refused in the window's words and emptied; "&Bill Receive"
+// clicked then settles nothing and posts nothing to a folio. "110" typed
+// whole is posted there.
+TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPosted)
+{
+    inHouse(110);
+    inHouse(111);
+    enum class Way { Tab, Enter, ClickReceive, WholeRoom };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    int table = 5;
+    for (const Case& c : {Case{"Tab", Way::Tab}, Case{"Enter", Way::Enter},
+                          Case{"a click on Bill Receive", Way::ClickReceive}, Case{"the whole room", Way::WholeRoom}}) {
+        SCOPED_TRACE(c.name);
+        const QString tableNo = QString::number(table++);
+        const qint64 bill = order(tableNo, "1000");
+        OrderWindow& w = window();
+        if (w.cboPay->findText("Room Transfer") < 0)
+            GTEST_SKIP() << "the desk charges no bill to a room";
+        inFront(w);
+        recallAndPrint(w, tableNo, "0", "0");
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
+        QTest::keyClicks(QApplication::focusWidget(), "Room Transfer");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(w.cboPay->currentText(), "Room Transfer");
+        ASSERT_FALSE(w.cbocharge->isHidden());
+        ASSERT_TRUE(w.cbocharge->hasFocus());
+        // The room the set-up chose taken, which readies "&Bill Receive";
+        // then the cashier clicks back into the box and types over it.
+        QTest::keyClick(w.cbocharge, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        QTest::mouseClick(w.cbocharge->lineEdit(), Qt::LeftButton, {}, w.cbocharge->lineEdit()->rect().center());
+        QApplication::processEvents();
+        ASSERT_TRUE(w.cbocharge->hasFocus());
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        prompts.clear();
+        QTest::keyClick(w.cbocharge, Qt::Key_A, Qt::ControlModifier);
+        const QString typed = c.way == Way::WholeRoom ? QStringLiteral("110") : QStringLiteral("11");
+        for (QChar ch : typed) {
+            QTest::keyClick(w.cbocharge, ch.toLatin1());
+            QApplication::processEvents();
+        }
+        if (c.way != Way::WholeRoom) {
+            // The completion is offered, after the digits typed.
+            EXPECT_EQ(w.cbocharge->lineEdit()->text(), "110");
+            EXPECT_EQ(w.cbocharge->lineEdit()->selectedText(), "0");
+        }
+        switch (c.way) {
+        case Way::Tab:
+        case Way::WholeRoom:
+            QTest::keyClick(w.cbocharge, Qt::Key_Tab);
+            break;
+        case Way::Enter:
+            QTest::keyClick(w.cbocharge, Qt::Key_Return);
+            break;
+        case Way::ClickReceive:
+            break;
+        }
+        QApplication::processEvents();
+        if (w.cmdSave->isEnabled() && w.cmdSave->isVisible())
+            QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
+        QApplication::processEvents();
+        const RecordSet posted =
+            database().query("SELECT roomno FROM s1 WHERE sel = ?", {QString::number(bill)});
+        if (c.way == Way::WholeRoom) {
+            EXPECT_TRUE(prompts.texts().filter("Exsist").isEmpty()) << prompts.texts().join(" | ").toStdString();
+            EXPECT_EQ(settledRows(bill), 1);
+            ASSERT_EQ(posted.rowCount(), 1);
+            EXPECT_EQ(posted.rows().first().value(0).toInt(), 110);
+            continue;
+        }
+        // Refused in the window's words, each time it was said, and nothing else.
+        ASSERT_FALSE(prompts.texts().isEmpty());
+        for (const QString& text : prompts.texts())
+            EXPECT_EQ(text, "This Room no. is not Exsist or Checked Out.");
+        EXPECT_NE(w.cbocharge->currentText(), "110");
+        EXPECT_EQ(settledRows(bill), 0);
+        EXPECT_EQ(posted.rowCount(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 110"), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND paid = 'N'")
+                            .arg(outlet().orders.linesTable),
+                        {bill}),
+                  1);
+        forms::unloadAll();
+    }
+}
+
+// The diner's room typed "11" while rooms 110 and 111 are in house, left by
+// Tab: the box holds "11", and no guest or company of room 110 is taken.
+TEST_P(BillTab, TheFirstDigitsOfTheDinersRoomStayAsTypedAndTakeNoGuest)
+{
+    if (!outlet().roomBox)
+        GTEST_SKIP() << "the desk has no diner's room";
+    hotel::test::addRoom(database(), {.no = 110});
+    hotel::test::addStay(database(), {.room = 110, .last = "KHAN", .first = "SALMA", .company = "ACME LTD"});
+    inHouse(111);
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndProcess(w, "5");
+    QApplication::processEvents();
+    w.cboRoomNo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboRoomNo->hasFocus());
+    w.cboRoomNo->lineEdit()->clear();
+    for (QChar ch : QStringLiteral("11")) {
+        QTest::keyClick(w.cboRoomNo, ch.toLatin1());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w.cboRoomNo->lineEdit()->text(), "110");  // offered
+    QTest::keyClick(w.cboRoomNo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboRoomNo->currentText(), "11");
+    EXPECT_FALSE(w.txtGuestName->text().contains("KHAN")) << w.txtGuestName->text().toStdString();
+    EXPECT_NE(w.cboCompany->currentText(), "ACME LTD");
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),

@@ -7,6 +7,7 @@
 
 #include "outlets/rebill.h"
 #include "pos/rebillreads.h"
+#include "pos/settlement.h"
 #include "support/cityrows.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <typeindex>
 
 using namespace hotel;
@@ -325,4 +327,89 @@ TEST_F(Rebilling, ThePayModeListOpensAndPicksWithTheMouse)
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     EXPECT_FALSE(w.cmdRef->hasFocus());
     w.Unload();
+}
+
+// "11" typed into the rebill's charge-to under "Room Transfer" while rooms 110
+// and 111 are in house, with the keys and clicks a cashier uses: the list
+// offers "110", but Tab, Enter or a click on Save leaves what was typed,
+// refused in the window's words; Save then rebills nothing and posts nothing
+// to room 110. "110" typed whole is rebilled there.
+TEST_F(Rebilling, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsRebilled)
+{
+    inHouse(110);
+    inHouse(111);
+    G().BackDateRight = 1;
+    enum class Way { Tab, Enter, ClickSave, WholeRoom };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    for (const Case& c : {Case{"Tab", Way::Tab}, Case{"Enter", Way::Enter}, Case{"a click on Save", Way::ClickSave},
+                          Case{"the whole room", Way::WholeRoom}}) {
+        SCOPED_TRACE(c.name);
+        G().PasswordPurpose = 2;  // the prompt's rebill password
+        ASSERT_TRUE(windows::open(QStringLiteral("frmRestRebill")));
+        auto& w = form<frmRestRebill>();
+        QApplication::setActiveWindow(&w);
+        w.DTPdate->setDate(QDate(2024, 3, 29));
+        ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+        prompts.answer(ui::Answer::Ok);
+        w.DataGrid1_Click(0);
+        w.txtAmount->setText("1234");
+        w.txtAmount_LostFocus();
+        ASSERT_TRUE(w.cboPay->isEnabled());
+        w.cboPay->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        w.cboPay->lineEdit()->selectAll();
+        QTest::keyClicks(w.cboPay, "Room Transfer");
+        QTest::keyClick(w.cboPay, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(w.cboPay->currentText(), "Room Transfer");
+        ASSERT_TRUE(w.cbocharge->hasFocus());
+        // The room the set-up chose confirmed with Enter, which readies Save;
+        // then the cashier clicks back into the box and types over it.
+        QTest::keyClick(w.cbocharge, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        QTest::mouseClick(w.cbocharge->lineEdit(), Qt::LeftButton, {}, w.cbocharge->lineEdit()->rect().center());
+        QApplication::processEvents();
+        ASSERT_TRUE(w.cbocharge->hasFocus());
+        prompts.clear();
+        QTest::keyClick(w.cbocharge, Qt::Key_A, Qt::ControlModifier);
+        const QString typed = c.way == Way::WholeRoom ? QStringLiteral("110") : QStringLiteral("11");
+        for (QChar ch : typed) {
+            QTest::keyClick(w.cbocharge, ch.toLatin1());
+            QApplication::processEvents();
+        }
+        if (c.way != Way::WholeRoom) {
+            EXPECT_EQ(w.cbocharge->lineEdit()->text(), "110");  // offered
+        }
+        if (c.way == Way::Tab || c.way == Way::WholeRoom)
+            QTest::keyClick(w.cbocharge, Qt::Key_Tab);
+        else if (c.way == Way::Enter)
+            QTest::keyClick(w.cbocharge, Qt::Key_Return);
+        QApplication::processEvents();
+        if (w.cmdSave->isEnabled())
+            QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
+        QApplication::processEvents();
+        if (c.way == Way::WholeRoom) {
+            EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 110");
+            EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA01' AND roomno = 110 AND sel = 57"), 1);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND chargeto = '110'"), 1);
+            continue;
+        }
+        // The typed room refused in the window's words; Save, clicked with
+        // the box then emptied, refuses what it is left with.
+        const QStringList refusals = {"This Room no. is not Exsist or Checked Out.", "This Company Name Is Not Exsist.",
+                                      pos::noRoomChosenText()};
+        ASSERT_FALSE(prompts.texts().isEmpty());
+        for (const QString& text : prompts.texts())
+            EXPECT_TRUE(refusals.contains(text)) << text.toStdString();
+        EXPECT_TRUE(prompts.texts().contains("This Room no. is not Exsist or Checked Out."));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 110"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA01'"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND paymode = 'Cash' AND chargeto = '0'"), 1);
+        forms::unloadAll();
+        QApplication::processEvents();
+    }
 }

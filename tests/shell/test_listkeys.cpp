@@ -1,16 +1,24 @@
 // Every editable list with completion on every registered window (the five
 // outlets', the laundry's, the SPA's, the gift shop's and the banquet's
-// among them) typed into as the clerk types: one real key at a time, the
-// event loop running between keys. Whatever the list completes in between
-// ("1" showing "101" with "01" selected), the box ends holding what was
-// typed: a completion is never taken for a default the program wrote, which
-// the next key would replace.
+// among them), and every line box with a completer, typed into as the clerk
+// types: one real key at a time, the event loop running between keys.
+// Whatever the list completes in between ("1" showing "101" with "01"
+// selected), the box ends holding what was typed:
+// - a whole entry typed key by key is that entry (a completion is never
+//   taken for a default the program wrote, which the next key would replace);
+// - the first characters of an entry ("11" of "111", which shows "110"),
+//   left by Tab, Enter, a click on another box or a click on a button, stay
+//   those characters: the offer is taken only by a pick in the list. A
+//   button's handler reads the typed text too. Where the window checks the
+//   text on leaving, its refusal is the window's own words, and the box then
+//   holds the typed text or nothing.
 
 #include "desktop/forms.h"
 #include "desktop/reportpreview.h"
 #include "support/builders.h"
 #include "areatest.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -18,8 +26,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
+
+#include <functional>
+#include <tuple>
 
 using namespace hotel;
 using hotel::test::bringForward;
@@ -27,27 +39,77 @@ using hotel::test::settle;
 
 namespace {
 
+// A text a key can type, short enough to be a list's entry.
+bool typable(const QString& t)
+{
+    if (t.isEmpty() || t.size() > 24 || t != t.trimmed())
+        return false;
+    for (QChar ch : t)
+        if (ch.unicode() >= 127 || !ch.isPrint())
+            return false;
+    return true;
+}
+
+// The box a list's keys go to and its line.
+QLineEdit* lineOf(QWidget* box)
+{
+    if (auto* c = qobject_cast<QComboBox*>(box))
+        return c->isEditable() ? c->lineEdit() : nullptr;
+    return qobject_cast<QLineEdit*>(box);
+}
+
+// The entries the box's completer completes to, in the order it offers them.
+QStringList entriesOf(QWidget* box)
+{
+    QStringList out;
+    const QLineEdit* line = lineOf(box);
+    const QCompleter* completer = line ? line->completer() : nullptr;
+    if (!completer || !completer->model())
+        return out;
+    const QAbstractItemModel* m = completer->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->data(m->index(r, completer->completionColumn()), completer->completionRole()).toString();
+    return out;
+}
+
 // What the test types into a list: an entry of its own that no other entry
 // begins with, so that the whole of it is what a completion can end at; the
 // last such (the first keys then complete to an earlier entry, which the
 // next keys must replace). Entries of characters a key cannot type are left.
-QString entryToType(const QComboBox* c)
+QString entryToType(const QStringList& entries)
 {
-    for (int i = c->count() - 1; i >= 0; --i) {
-        const QString t = c->itemText(i);
-        if (t.isEmpty() || t.size() > 24 || t != t.trimmed())
-            continue;
-        bool typable = true;
-        for (QChar ch : t)
-            typable = typable && ch.unicode() < 127 && ch.isPrint();
-        if (!typable)
+    for (int i = int(entries.size()) - 1; i >= 0; --i) {
+        const QString& t = entries[i];
+        if (!typable(t))
             continue;
         bool prefixOfAnother = false;
-        for (int j = 0; j < c->count() && !prefixOfAnother; ++j)
-            prefixOfAnother = j != i && c->itemText(j).size() > t.size() &&
-                              c->itemText(j).startsWith(t, Qt::CaseInsensitive);
+        for (int j = 0; j < entries.size() && !prefixOfAnother; ++j)
+            prefixOfAnother = j != i && entries[j].size() > t.size() && entries[j].startsWith(t, Qt::CaseInsensitive);
         if (!prefixOfAnother)
             return t;
+    }
+    return {};
+}
+
+// The first characters of an entry that are no entry themselves, so that a
+// completion shows after them: the longest such of the last entry that has
+// one ("11" of rooms 101 ... 111, which completes to "110").
+QString prefixToType(const QStringList& entries)
+{
+    for (int i = int(entries.size()) - 1; i >= 0; --i) {
+        const QString& t = entries[i];
+        if (!typable(t))
+            continue;
+        for (int k = int(t.size()) - 1; k >= 1; --k) {
+            const QString p = t.left(k);
+            if (p != p.trimmed())
+                continue;
+            bool anEntry = false;
+            for (const QString& e : entries)
+                anEntry = anEntry || e.compare(p, Qt::CaseInsensitive) == 0;
+            if (!anEntry)
+                return p;
+        }
     }
     return {};
 }
@@ -55,11 +117,100 @@ QString entryToType(const QComboBox* c)
 // The box made reachable as the clerk reaches it once its window has
 // readied it (a bill tab's room list after Process): its page in front, it
 // and its frames enabled.
-void reach(QComboBox* c)
+void reach(QWidget* c)
 {
     bringForward(c);
     for (QWidget* w = c; w && !w->isWindow(); w = w->parentWidget())
         w->setEnabled(true);
+}
+
+// The working window a box lies in: the widget its sub-window holds, or its
+// own window.
+QWidget* formOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+const QWidget* subWindowHolding(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(w))
+            return w;
+    return nullptr;
+}
+
+// What a window shows as a list is left holding the first characters of an
+// entry, in its own words: its refusal of the text (after which the box may
+// be emptied), or the chooser its leave opens. The window, the box and the
+// prompt ("title: text").
+struct Answered {
+    const char* window;
+    const char* box;
+    const char* prompt;
+};
+constexpr const char* kNoRoom = "EMPTY: This Room no. is not Exsist or Checked Out.";
+constexpr const char* kNoWaiter = "Warning: The waiter id # RAN is not valid...!!!\n\nThe administrator enters the "
+                                  "waiters and the outlets' staff in AdminSetup > Admin, section \"Admin\", "
+                                  "\"Waiter Entry\".";
+constexpr const char* kNoCompany =
+    "COMPANY NAME: This Company Name Is Not Exsist.\nPlease Put the Right Company Name..";
+const Answered kAnswered[] = {
+    // The charge-to of Room Transfer, at the bill tabs and the rebills, and
+    // of the modes that charge an account.
+    {"frmrestorder", "cbocharge", kNoRoom},
+    {"frmrestorderb", "cbocharge", kNoRoom},
+    {"frmrestorderr", "cbocharge", kNoRoom},
+    {"frmrestorders", "cbocharge", kNoRoom},
+    {"frmrestrebill", "cbocharge", kNoRoom},
+    {"frmrestrebillb", "cbocharge", kNoRoom},
+    {"frmrestrebills", "cbocharge", kNoRoom},
+    {"frmrestorder", "cbocharge", kNoCompany},
+    {"frmrestorderb", "cbocharge", kNoCompany},
+    {"frmrestorderk", "cbocharge", kNoCompany},
+    {"frmrestorderr", "cbocharge", kNoCompany},
+    {"frmrestorders", "cbocharge", kNoCompany},
+    {"frmrestrebill", "cbocharge", kNoCompany},
+    {"frmrestrebillb", "cbocharge", kNoCompany},
+    {"frmrestrebills", "cbocharge", kNoCompany},
+    // The waiter looked up by the name typed.
+    {"frmrestorder", "txtWaiterNo", kNoWaiter},
+    {"frmrestorderk", "txtWaiterNo", kNoWaiter},
+    // The order type left opens the meal chooser.
+    {"frmrestorder", "txtOrderTime", "Options : frmRestaurantModule"},
+    {"frmrestorderb", "txtOrderTime", "Options (Bakery): frmRestaurantModuleB"},
+};
+
+bool answered(const QString& window, const QString& box, const QString& prompt)
+{
+    for (const Answered& a : kAnswered)
+        if (window == QLatin1String(a.window) && box == QLatin1String(a.box) && prompt == QLatin1String(a.prompt))
+            return true;
+    return false;
+}
+
+// The ways a clerk leaves a box.
+enum class LeaveBy { Tab, Enter, ClickBox, ClickButton, ClickNoFocusButton };
+constexpr LeaveBy kLeaves[] = {LeaveBy::Tab, LeaveBy::Enter, LeaveBy::ClickBox, LeaveBy::ClickButton,
+                               LeaveBy::ClickNoFocusButton};
+
+QString leaveName(LeaveBy l)
+{
+    switch (l) {
+    case LeaveBy::Tab:
+        return QStringLiteral("Tab");
+    case LeaveBy::Enter:
+        return QStringLiteral("Enter");
+    case LeaveBy::ClickBox:
+        return QStringLiteral("a click on another box");
+    case LeaveBy::ClickButton:
+        return QStringLiteral("a click on a button");
+    case LeaveBy::ClickNoFocusButton:
+        return QStringLiteral("a click on a button that takes no focus");
+    }
+    return {};
 }
 
 }  // namespace
@@ -69,15 +220,27 @@ protected:
     void prepare() override
     {
         AreaTest::prepare();
-        // Three rooms in house: a typed "103" is completed to "101" on its
-        // way.
-        for (int room : {102, 103}) {
+        // Rooms in house whose numbers share their start: a typed "103" is
+        // completed to "101" on its way, a typed "11" to "110".
+        for (int room : {102, 103, 110, 111}) {
             test::addRoom(database(), {.no = room});
             test::addStay(database(), {.room = room});
         }
         // Two waiters whose names share their start, for the waiter lists.
         database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
         database().exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(2, 'RANA')");
+        // Company and card accounts whose names share their start, for the
+        // charge-to and account lists.
+        for (const auto& [no, name, ledger] : {std::tuple{"HA0125", "EBL MASTER", "CREDIT CARD"},
+                                               std::tuple{"HA0126", "EBL VISA", "CREDIT CARD"},
+                                               std::tuple{"HA0200", "ACME LTD", "COMPANY"},
+                                               std::tuple{"HA0201", "ACME TRADING", "COMPANY"}})
+            database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES(?, ?, ?)",
+                            {QString::fromLatin1(no), QString::fromLatin1(name), QString::fromLatin1(ledger)});
+        // The rebill windows open under their rights.
+        for (const char* right : {"RestRebill", "RestRebill1", "RestRebill2", "RestRebill3", "HKRebill", "GiftshopRebill"})
+            database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('ADMIN', ?, 1)",
+                            {QString::fromLatin1(right)});
     }
 };
 
@@ -85,6 +248,8 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
 {
     QStringList wrong;
     int lists = 0;
+    int offersShown = 0;
+    QSet<QString> prefixesLeft;
     for (const QString& name : windows::registeredNames()) {
         SCOPED_TRACE(name.toStdString());
         const QWidgetList tops = QApplication::topLevelWidgets();
@@ -92,22 +257,26 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
         const QList<QMdiSubWindow*> subsBefore = area.subWindowList();
         windows::open(name);
         settle();
-        QList<QPointer<QComboBox>> found;
+        QList<QPointer<QWidget>> found;
+        const auto collect = [&found](QWidget* top) {
+            for (QComboBox* c : top->findChildren<QComboBox*>())
+                if (c->isEditable() && c->completer())
+                    found << c;
+            for (QLineEdit* e : top->findChildren<QLineEdit*>())
+                if (e->completer() && !qobject_cast<QComboBox*>(e->parentWidget()))
+                    found << e;
+        };
         for (QMdiSubWindow* s : area.subWindowList())
             if (s->isVisible() && !subsBefore.contains(s) && !qobject_cast<report::frmReportPreview*>(s->widget()))
-                for (QComboBox* c : s->findChildren<QComboBox*>())
-                    if (c->isEditable() && c->completer())
-                        found << c;
+                collect(s);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!before.contains(w) && w->isVisible() && w != &area)
-                for (QComboBox* c : w->findChildren<QComboBox*>())
-                    if (c->isEditable() && c->completer())
-                        found << c;
+                collect(w);
         // A list left empty may open a picker when entered (the banquet's
         // shift): each starts holding an entry of its own, as the clerk
         // finds it once the window's first boxes are filled.
-        for (const QPointer<QComboBox>& c : found)
-            if (c && c->currentText().isEmpty() && c->count() > 0)
+        for (const QPointer<QWidget>& w : found)
+            if (auto* c = qobject_cast<QComboBox*>(w.data()); c && c->currentText().isEmpty() && c->count() > 0)
                 c->setCurrentIndex(0);
         settle();
         const QList<QMdiSubWindow*> subsOpened = area.subWindowList();
@@ -122,60 +291,178 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     w->close();
             settle();
         };
-        for (const QPointer<QComboBox>& c : found) {
-            closeOpenedSince();
-            if (!c)
-                continue;
-            const QString typed = entryToType(c);
-            if (typed.isEmpty())
-                continue;
+        // The box given the keyboard as the clerk gives it: false where it
+        // cannot take it (noted unless its entry opened a picker, which is
+        // typed into there).
+        const auto enter = [&](const QPointer<QWidget>& c) {
             reach(c);
             QApplication::setActiveWindow(c->window());
             settle();
-            if (!c)
-                continue;
             // The box left before may move the focus as it is left (a pay
             // mode's set-up): entered again once that is done.
             for (int tries = 0; tries < 3 && c && !c->hasFocus(); ++tries) {
                 c->setFocus(Qt::TabFocusReason);
                 settle();
             }
-            if (!c)
-                continue;
-            if (!c->hasFocus()) {
-                // A list whose entry opens a picker is typed into there; any
-                // other the clerk can reach takes the keys.
-                const QWidget* f = QApplication::focusWidget();
-                const auto subOf = [](const QWidget* w) -> const QWidget* {
-                    for (; w; w = w->parentWidget())
-                        if (qobject_cast<const QMdiSubWindow*>(w))
-                            return w;
-                    return nullptr;
-                };
-                const QWidget* sub = f ? subOf(f) : nullptr;
-                const bool pickerOpened =
-                    f && (!topsOpened.contains(f->window()) ||
-                          (sub && !subsOpened.contains(const_cast<QMdiSubWindow*>(qobject_cast<const QMdiSubWindow*>(sub)))));
-                if (c->isVisible() && !pickerOpened)
-                    wrong << QStringLiteral("%1.%2 cannot be entered").arg(name, c->objectName());
-                continue;
-            }
-            ++lists;
-            c->lineEdit()->clear();
-            for (QChar ch : typed) {
+            if (!c || c->hasFocus())
+                return bool(c);
+            const QWidget* f = QApplication::focusWidget();
+            const QWidget* sub = f ? subWindowHolding(f) : nullptr;
+            const bool pickerOpened =
+                f && (!topsOpened.contains(f->window()) ||
+                      (sub && !subsOpened.contains(const_cast<QMdiSubWindow*>(qobject_cast<const QMdiSubWindow*>(sub)))));
+            if (c->isVisible() && !pickerOpened)
+                wrong << QStringLiteral("%1.%2 cannot be entered").arg(name, c->objectName());
+            return false;
+        };
+        // Types `text` one key at a time: false once the box lost the
+        // keyboard (or its window went) on the way.
+        const auto typeInto = [](const QPointer<QWidget>& c, const QString& text) {
+            lineOf(c)->clear();
+            for (QChar ch : text) {
                 if (!c || !c->hasFocus())
-                    break;
+                    return false;
                 QTest::keyClick(c, ch.toLatin1());
                 settle();
             }
-            if (!c) {
+            return bool(c);
+        };
+        // A list is walked once for each list of entries it holds.
+        QSet<QString> walked;
+        const auto walkedAs = [](const QPointer<QWidget>& c) {
+            return c->objectName() + QLatin1Char('|') + entriesOf(c).join(QLatin1Char('\n'));
+        };
+        std::function<void(const QPointer<QWidget>&, int)> visit = [&](const QPointer<QWidget>& c, int depth) {
+            closeOpenedSince();
+            if (!c || walked.contains(walkedAs(c)))
+                return;
+            walked << walkedAs(c);
+            const QStringList entries = entriesOf(c);
+            const QString typed = entryToType(entries);
+            if (typed.isEmpty() || !enter(c))
+                return;
+            ++lists;
+            if (!typeInto(c, typed) && !c) {
                 wrong << QStringLiteral("%1: a list closed its window while \"%2\" was typed").arg(name, typed);
-                continue;
+                return;
             }
-            if (c->currentText() != typed)
+            if (c && lineOf(c)->text() != typed)
                 wrong << QStringLiteral("%1.%2: \"%3\" typed key by key ends as \"%4\"")
-                             .arg(name, c->objectName(), typed, c->currentText());
-        }
+                             .arg(name, c->objectName(), typed, lineOf(c)->text());
+
+            // The first characters of an entry, left by each way.
+            const QString prefix = prefixToType(entries);
+            for (LeaveBy way : kLeaves) {
+                if (prefix.isEmpty())
+                    break;
+                closeOpenedSince();
+                if (!c || !enter(c))
+                    break;
+                QWidget* form = formOf(c);
+                // Another box and two buttons of the window, in its corner:
+                // the buttons' handlers read the box as a save reads it.
+                auto* otherBox = new QLineEdit(form);
+                auto* button = new QPushButton(QStringLiteral("Probe"), form);
+                auto* noFocusButton = new QPushButton(QStringLiteral("Probe"), form);
+                noFocusButton->setFocusPolicy(Qt::NoFocus);
+                QStringList readByButton;
+                for (QPushButton* b : {button, noFocusButton})
+                    QObject::connect(b, &QPushButton::clicked, b, [&readByButton, c] {
+                        readByButton << (c ? lineOf(c)->text() : QString());
+                    });
+                otherBox->setGeometry(0, 0, 60, 20);
+                button->setGeometry(60, 0, 60, 20);
+                noFocusButton->setGeometry(120, 0, 60, 20);
+                for (QWidget* w : {static_cast<QWidget*>(otherBox), static_cast<QWidget*>(button),
+                                   static_cast<QWidget*>(noFocusButton)}) {
+                    w->show();
+                    w->raise();
+                }
+                settle();
+                const qsizetype shownBefore = prompts.shown().size();
+                const bool typedWhole = typeInto(c, prefix);
+                const QString probe = QStringLiteral("%1.%2: \"%3\" left by %4")
+                                          .arg(name, c ? c->objectName() : QStringLiteral("?"), prefix, leaveName(way));
+                if (!typedWhole || !c) {
+                    if (!c)
+                        wrong << probe + QStringLiteral(": the window closed as it was typed");
+                    delete otherBox;
+                    delete button;
+                    delete noFocusButton;
+                    continue;
+                }
+                if (lineOf(c)->text() != prefix)
+                    ++offersShown;
+                prefixesLeft << probe.section(QLatin1Char(':'), 0, 0);
+                switch (way) {
+                case LeaveBy::Tab:
+                    QTest::keyClick(c, Qt::Key_Tab);
+                    break;
+                case LeaveBy::Enter:
+                    QTest::keyClick(c, Qt::Key_Return);
+                    break;
+                case LeaveBy::ClickBox:
+                    QTest::mouseClick(otherBox, Qt::LeftButton, {}, otherBox->rect().center());
+                    break;
+                case LeaveBy::ClickButton:
+                    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                    break;
+                case LeaveBy::ClickNoFocusButton:
+                    QTest::mouseClick(noFocusButton, Qt::LeftButton, {}, noFocusButton->rect().center());
+                    break;
+                }
+                settle();
+                // Every message the leave brought is the window's refusal of
+                // the typed text.
+                QStringList messages;
+                for (qsizetype i = shownBefore; i < prompts.shown().size(); ++i) {
+                    const auto& s = prompts.shown()[i];
+                    const QString m = s.title + QStringLiteral(": ") + s.text;
+                    messages << m;
+                    if (!c || !answered(name, c->objectName(), m))
+                        wrong << probe + QStringLiteral(": unscripted ") + s.kind + QStringLiteral(" \"") + m +
+                                     QStringLiteral("\"");
+                }
+                // A refusal may empty the box; nothing else changes it.
+                const auto asTyped = [&](const QString& text) {
+                    return text == prefix || (text.isEmpty() && !messages.isEmpty());
+                };
+                if (c && !asTyped(lineOf(c)->text()))
+                    wrong << probe + QStringLiteral(" ends as \"%1\"").arg(lineOf(c)->text());
+                for (const QString& read : readByButton)
+                    if (!asTyped(read))
+                        wrong << probe + QStringLiteral(": the button read \"%1\"").arg(read);
+                delete otherBox;
+                delete button;
+                delete noFocusButton;
+                settle();
+            }
+            // Each short list's entries picked as the clerk picks them (typed
+            // whole, then Tab): the lists an entry readies (a pay mode's
+            // charge-to, filled and shown) walked as they then stand.
+            if (depth >= 2 || entries.size() > 16 || !qobject_cast<QComboBox*>(c.data()))
+                return;
+            for (const QString& entry : entries) {
+                closeOpenedSince();
+                if (!typable(entry) || !c || !enter(c))
+                    continue;
+                if (!typeInto(c, entry) || !c)
+                    continue;
+                QTest::keyClick(c, Qt::Key_Tab);
+                settle();
+                if (!c)
+                    return;
+                QList<QPointer<QWidget>> readied;
+                for (QComboBox* list : formOf(c)->findChildren<QComboBox*>())
+                    if (list != c && list->isEditable() && list->completer() && list->isVisibleTo(formOf(c)) &&
+                        !walked.contains(walkedAs(list)) && !entriesOf(list).isEmpty())
+                        readied << list;
+                for (const QPointer<QWidget>& list : readied)
+                    visit(list, depth + 1);
+            }
+        };
+        for (const QPointer<QWidget>& c : found)
+            visit(c, 0);
         report::closePreviews();
         forms::unloadAll();
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -186,6 +473,13 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
     }
     // The outlets' order windows alone hold a handful each.
     EXPECT_GT(lists, 40);
+    // A completion showed after the typed characters, and was left, at the
+    // restaurant's room box among many.
+    EXPECT_GT(offersShown, 100);
+    // The restaurant's room box and the rebill's charge-to (once a pay mode
+    // that charges is taken) among them.
+    for (const char* box : {"frmrestorder.cboRoomNo", "frmrestrebill.cbocharge"})
+        EXPECT_TRUE(prefixesLeft.contains(QString::fromLatin1(box))) << box;
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " lists end holding another text:\n"
                                  << wrong.join(QLatin1Char('\n')).toStdString();
 }
