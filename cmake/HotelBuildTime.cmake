@@ -141,32 +141,7 @@ set(_hotel_compiled_alone
     src/statements/ledgercontrolschema.cpp
     src/statements/reportsschema.cpp
     src/statements/revenueheads.cpp
-    src/statements/revenuestatement.cpp
-    tests/desktop/test_desktop.cpp
-    tests/folio/test_catalogue.cpp
-    tests/folio/test_splitfolio.cpp
-    tests/outlets/test_barwindow.cpp
-    tests/outlets/test_deskmoney.cpp
-    tests/outlets/test_everydeskaction.cpp
-    tests/outlets/test_finedining.cpp
-    tests/outlets/test_orderwindowbounds.cpp
-    tests/outlets/test_pastdaywriters.cpp
-    tests/outlets/test_poolbarreports.cpp
-    tests/outlets/test_poolbarwindow.cpp
-    tests/outlets/test_printedtitles.cpp
-    tests/outlets/test_settlementsteps.cpp
-    tests/outlets/test_tablechangewindow.cpp
-    tests/outlets/test_waiterbox.cpp
-    tests/pos/test_deskorderwindows.cpp
-    tests/reportengine/test_reportengine.cpp
-    tests/reportengine/test_reportstream.cpp
-    tests/reportengine/test_reporttemplates.cpp
-    tests/reportlauncher/test_guestlistreports.cpp
-    tests/reportlauncher/test_guestlists.cpp
-    tests/reportlauncher/test_guestlistwindow.cpp
-    tests/reportlauncher/test_launcher.cpp
-    tests/shell/test_mainwindow.cpp
-    tests/spa/test_spaquantitykeys.cpp)
+    src/statements/revenuestatement.cpp)
 
 function(hotel_compile_alone_where_needed)
   if(NOT HOTEL_UNITY_BUILD)

@@ -69,14 +69,14 @@ protected:
 
 TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
 {
-    // cash, card, company, foreign currency, cheque, M-banking, a refund
+    // cash, card, company, foreign currency, cheque, amount-banking, a refund
     // (any pay word), then the advances and a refunded one.
     struct Case {
         const char *scode, *payment;
         double credit, ammount;
         int column;
     } cases[] = {{"SP004", "Cash", 100, 0, 0},  {"sp006", "Card", 200, 0, 1},   {"SP007", "Com", 300, 0, 2},
-                 {"SP008", "FC", 50, 0, 5},     {"SP007", "Cheque", 400, 0, 4}, {"SP007", "M-Banking", 70, 0, 6},
+                 {"SP008", "FC", 50, 0, 5},     {"SP007", "Cheque", 400, 0, 4}, {"SP007", "amount-Banking", 70, 0, 6},
                  {"SR003", "Cheque", 0, 25, 3}};
     for (const Case& c : cases)
         line(c.scode, c.payment, c.credit, c.ammount);
@@ -91,7 +91,7 @@ TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
     const FrontCashResult r = buildFrontCash(database(), admin(day, day));
     const auto rows = amounts();
     ASSERT_EQ(rows.size(), 11u);
-    // Folio lines come first (cheques and M-banking after the others), then
+    // Folio lines come first (cheques and amount-banking after the others), then
     // the advances by kind, then the refunds.
     const int folioOrder[] = {0, 1, 2, 3, 6, 4, 5};
     for (int i = 0; i < 7; ++i) {
@@ -100,14 +100,14 @@ TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
         for (int col = 0; col < 7; ++col)
             EXPECT_EQ(rows[i][col], col == c.column ? Money::fromDouble(c.ammount ? c.ammount : c.credit) : Money());
     }
-    EXPECT_EQ(rows[7][0], M("1000"));
-    EXPECT_EQ(rows[8][6], M("60"));
-    EXPECT_EQ(rows[9][4], M("500"));
-    EXPECT_EQ(rows[10][3], M("80"));
-    // Cash, card, company and cheques; foreign currency and M-banking left out.
-    EXPECT_EQ(r.total, M("2500"));
-    EXPECT_EQ(r.refunds, M("105"));
-    EXPECT_EQ(r.net(), M("2395"));
+    EXPECT_EQ(rows[7][0], amount("1000"));
+    EXPECT_EQ(rows[8][6], amount("60"));
+    EXPECT_EQ(rows[9][4], amount("500"));
+    EXPECT_EQ(rows[10][3], amount("80"));
+    // Cash, card, company and cheques; foreign currency and amount-banking left out.
+    EXPECT_EQ(r.total, amount("2500"));
+    EXPECT_EQ(r.refunds, amount("105"));
+    EXPECT_EQ(r.net(), amount("2395"));
     const RecordSet adv = database().query(
         "SELECT trbillno, Description, time FROM front_cash WHERE fldWorkstation = ? AND transiant = 1000",
         {database().workstation()});
@@ -131,11 +131,11 @@ TEST_F(FrontCash, AClerkGetsTheBusinessDayAndTheShiftFiltersFolioLinesOnly)
     FrontCashResult r = buildFrontCash(database(), f);
     EXPECT_EQ(r.from, day);
     EXPECT_EQ(r.rows, 3);
-    EXPECT_EQ(r.total, M("1500"));
+    EXPECT_EQ(r.total, amount("1500"));
 
     f = admin(day.addDays(-1), day);
     f.shift = QStringLiteral("Night");
-    EXPECT_EQ(buildFrontCash(database(), f).total, M("1800"));
+    EXPECT_EQ(buildFrontCash(database(), f).total, amount("1800"));
 
     f.shift = QStringLiteral("All");
     f.user = QStringLiteral("OTHER");
@@ -149,7 +149,7 @@ TEST_F(FrontCash, TheUserFilterTakesTheAdvanceTakerForARefund)
     f.user = QStringLiteral("ANNA");
     const FrontCashResult r = buildFrontCash(database(), f);
     EXPECT_EQ(r.rows, 2);
-    EXPECT_EQ(r.refunds, M("1000"));
+    EXPECT_EQ(r.refunds, amount("1000"));
     EXPECT_EQ(r.net(), Money());
 }
 

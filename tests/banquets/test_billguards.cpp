@@ -172,8 +172,8 @@ TEST_F(BillGuardTest, ARowChangedSinceThePrintIsNeverClosedUnbilled)
         EXPECT_EQ(openRows(fn), 0);
         // The settled bill's total is the one its net was printed for.
         const report::ReportRequest settled = settledBillRequest(database(), fn);
-        EXPECT_EQ(formulaOf(settled, "forNetPayable"), FormatWholeGrouped(c.reprinted) + ".00");
-        EXPECT_EQ(formulaOf(settled, "forTotalAmt"),
+        EXPECT_EQ(formula(settled, "forNetPayable"), FormatWholeGrouped(c.reprinted) + ".00");
+        EXPECT_EQ(formula(settled, "forTotalAmt"),
                   FormatWholeGrouped(storedBill(database(), fn).figures.total) + ".00");
         EXPECT_EQ(storedBill(database(), fn).figures.total - storedBill(database(), fn).figures.advances,
                   c.reprinted);
@@ -298,7 +298,7 @@ TEST_F(BillGuardTest, AnAdvanceOnTheRegistrationReachesTheBillWhicheverComesFirs
         EXPECT_EQ(p.advancesCarried, c.updateFirst ? 0 : 1);
         EXPECT_EQ(p.figures.advances, m("20000"));
         EXPECT_EQ(net(fn), withAdvance);
-        EXPECT_EQ(formulaOf(p.request, "forAdvance"), "20,000.00");
+        EXPECT_EQ(formula(p.request, "forAdvance"), "20,000.00");
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype = 'PAYMENT'", {fn}), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunadvance WHERE bookingno = ? AND transfer = 0", {fn}), 0);
         // The Update after the print carries nothing more.

@@ -99,15 +99,15 @@ TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
     EXPECT_EQ(money("SELECT tax FROM tblfun_dtl_dtl WHERE itemname = 'HALL'"), m("7425"));
     EXPECT_EQ(money("SELECT SUM(DisAmt) FROM tblfun_dtl_dtl WHERE itemtype = 'PAYMENT'"), Money());
 
-    EXPECT_EQ(formulaOf(r.request, "forTotalAmt"), "52,800.00");
-    EXPECT_EQ(formulaOf(r.request, "forServicePercent"), "Service Charge 10:");
-    EXPECT_EQ(formulaOf(r.request, "forVatPercent"), "Govt. VAT 15:");
-    EXPECT_EQ(formulaOf(r.request, "forAdvance"), "1,000.00");
-    EXPECT_EQ(formulaOf(r.request, "forNetPayable"), "59,113.00");
-    EXPECT_EQ(formulaOf(r.request, "forAdvDetails"), "(03-Jan-2026: 1000, )");
-    EXPECT_EQ(formulaOf(r.request, "forCompany"), "ACME TRADING");
-    EXPECT_EQ(formulaOf(r.request, "forFunctionDate"), "10-Jan-2026");
-    EXPECT_TRUE(formulaOf(r.request, "forTakaInWord").startsWith("Taka In Word : Fifty Nine Thousand"));
+    EXPECT_EQ(formula(r.request, "forTotalAmt"), "52,800.00");
+    EXPECT_EQ(formula(r.request, "forServicePercent"), "Service Charge 10:");
+    EXPECT_EQ(formula(r.request, "forVatPercent"), "Govt. VAT 15:");
+    EXPECT_EQ(formula(r.request, "forAdvance"), "1,000.00");
+    EXPECT_EQ(formula(r.request, "forNetPayable"), "59,113.00");
+    EXPECT_EQ(formula(r.request, "forAdvDetails"), "(03-Jan-2026: 1000, )");
+    EXPECT_EQ(formula(r.request, "forCompany"), "ACME TRADING");
+    EXPECT_EQ(formula(r.request, "forFunctionDate"), "10-Jan-2026");
+    EXPECT_TRUE(formula(r.request, "forTakaInWord").startsWith("Taka In Word : Fifty Nine Thousand"));
     EXPECT_EQ(r.request.templateName, "rptBanquetBill.rpt");
 
     // The printed bill names the hotel above its heading.
@@ -137,7 +137,7 @@ TEST_F(BillTest, ASecondPrintOverwritesTheAmountsAndKeepsTheSettlementMarks)
     addFunction(9, {{"FOOD", "LUNCH", 1000}}, {3000});
     const FunctionBillResult neg = printBill(9, "0", "0", "0");
     EXPECT_EQ(neg.figures.grandTotal, m("-2000"));
-    EXPECT_EQ(formulaOf(neg.request, "forTakaInWord"), "Taka In Word : Zero/Minus");
+    EXPECT_EQ(formula(neg.request, "forTakaInWord"), "Taka In Word : Zero/Minus");
 }
 
 TEST_F(BillTest, APrintAfterADayCloseWritesNothing)
@@ -178,10 +178,10 @@ TEST_F(BillTest, EveryPrintShowsTheStoredNet)
     addFunction(13, {{"FOOD", "LUNCH", 10000.40}});
     addBill(13, 10000.40, 1000.30, 1650.35, 12651);
     const report::ReportRequest settled = settledBillRequest(database(), 13);
-    EXPECT_EQ(formulaOf(settled, "forNetPayable"), "12,651.00");
-    EXPECT_EQ(formulaOf(settled, "forServicePercent"), "Service Charge:");
-    EXPECT_EQ(formulaOf(settled, "forBalance"), "Balance:                    12,651.00");
-    EXPECT_EQ(formulaOf(settled, "forPayMode"), ", Payment :");
+    EXPECT_EQ(formula(settled, "forNetPayable"), "12,651.00");
+    EXPECT_EQ(formula(settled, "forServicePercent"), "Service Charge:");
+    EXPECT_EQ(formula(settled, "forBalance"), "Balance:                    12,651.00");
+    EXPECT_EQ(formula(settled, "forPayMode"), ", Payment :");
     EXPECT_EQ(settled.templateName, "rptBanquetBillDup.rpt");
 }
 

@@ -48,11 +48,11 @@ TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesB
     ASSERT_EQ(settle(40, "10000", "CREDIT", "ACME TRADING").kind, SettlementResult::Saved);
     const DuplicateBill d = duplicateBill(database(), "40", ctx.businessDate);
     ASSERT_EQ(d.kind, DuplicateBill::Ready);
-    EXPECT_EQ(formulaOf(d.request, "forNetPayable"), "12,651.00");
-    EXPECT_EQ(formulaOf(d.request, "forPayMode"), "CASH, Payment :");
-    EXPECT_EQ(formulaOf(d.request, "forBalance"), "Company Credit:             10,000.00");
-    EXPECT_EQ(formulaOf(d.request, "forComPay"), "2,651.00");
-    EXPECT_EQ(formulaOf(d.request, "forTakaInWord"),
+    EXPECT_EQ(formula(d.request, "forNetPayable"), "12,651.00");
+    EXPECT_EQ(formula(d.request, "forPayMode"), "CASH, Payment :");
+    EXPECT_EQ(formula(d.request, "forBalance"), "Company Credit:             10,000.00");
+    EXPECT_EQ(formula(d.request, "forComPay"), "2,651.00");
+    EXPECT_EQ(formula(d.request, "forTakaInWord"),
               "Taka In Word : Twelve Thousand Six Hundred Fifty One Taka Only.");
     // Sorted by item type on the duplicate, OTHERS as MISCELLANEOUS.
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE itemtype = 'MISCELLANEOUS' AND foodsl = 'G'"), 1);
@@ -123,7 +123,7 @@ TEST_F(FunReportTest, TheListsSelectByTheirDatesAndReportFourByTheBusinessDate)
         SCOPED_TRACE(c.no);
         const report::ReportRequest r = banquetReport(database(), c.no, QDate(2026, 1, 1), QDate(2026, 1, 2), day);
         EXPECT_EQ(r.templateName, QString::fromLatin1(c.templ));
-        EXPECT_EQ(formulaOf(r, "forTitle"), QString::fromLatin1(c.title));
+        EXPECT_EQ(formula(r, "forTitle"), QString::fromLatin1(c.title));
         EXPECT_NO_THROW(database().query(r.selection, r.params));
     }
     EXPECT_EQ(banquetReport(database(), 4, QDate(2026, 1, 1), QDate(2026, 1, 2), day).params, Params{day});

@@ -29,8 +29,8 @@ TEST_F(SettlementTest, CashThenCompanyCreditClosesTheBillWithTheLastPayMode)
     EXPECT_FALSE(r.closed);
     EXPECT_EQ(receivedOn(database(), 20), m("4000"));
     // The settled bill after a part shows what is still due.
-    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forBalance"), "Balance:                    6,000.00");
-    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forPayMode"), "CASH, Payment :");
+    EXPECT_EQ(formula(settledBillRequest(database(), 20), "forBalance"), "Balance:                    6,000.00");
+    EXPECT_EQ(formula(settledBillRequest(database(), 20), "forPayMode"), "CASH, Payment :");
 
     r = settle(20, "6000", "CREDIT", "ACME TRADING");
     ASSERT_EQ(r.kind, SettlementResult::Saved);
@@ -46,7 +46,7 @@ TEST_F(SettlementTest, CashThenCompanyCreditClosesTheBillWithTheLastPayMode)
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst WHERE functionno = 20 AND close = 1"), 1);
     EXPECT_TRUE(receivableBills(database(), SettleMode::Receive, ctx.businessDate).empty());
-    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forBalance"), "Company Credit:             6,000.00");
+    EXPECT_EQ(formula(settledBillRequest(database(), 20), "forBalance"), "Company Credit:             6,000.00");
 }
 
 // A bill paid in three saves leaves three settlement rows: each repeats the

@@ -27,14 +27,9 @@
 #include <functional>
 
 using namespace hotel;
+using hotel::test::settle;
 
 namespace {
-
-void pumpEvents()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
 
 struct DeskRow {
     const char* name;
@@ -100,7 +95,7 @@ const std::vector<DeskRow>& desks()
 DeskOrderWindow* opened(const pos::Desk& d)
 {
     EXPECT_TRUE(windows::open(d.orders.window)) << d.orders.window.toStdString();
-    pumpEvents();
+    settle();
     for (QWidget* w : QApplication::allWidgets())
         if (auto* o = qobject_cast<DeskOrderWindow*>(w); o && &o->desk == &d)
             return o;
@@ -112,7 +107,7 @@ void bringForward(DeskOrderWindow* w, QWidget* box)
     for (QWidget* p = box->parentWidget(); p; p = p->parentWidget())
         if (const int i = w->Pesk->indexOf(p); i >= 0)
             w->Pesk->setCurrentIndex(i);
-    pumpEvents();
+    settle();
 }
 
 // The text of the label left of a box in its page's grid.
@@ -152,17 +147,17 @@ TEST_F(DeskOrderWindows, EachDesksOrderBoxesTakeItsOwnColourWhileFocused)
             bringForward(w, box);
             box->setEnabled(true);
             box->setFocus(Qt::TabFocusReason);
-            pumpEvents();
+            settle();
             ASSERT_TRUE(box->hasFocus());
             EXPECT_EQ(box->palette().color(QPalette::Base), row.focused);
             w->cmdExit->setEnabled(true);
             bringForward(w, w->cmdExit);
             w->cmdExit->setFocus(Qt::TabFocusReason);
-            pumpEvents();
+            settle();
             EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
         }
         forms::unloadAll();
-        pumpEvents();
+        settle();
     }
 }
 
@@ -183,6 +178,6 @@ TEST_F(DeskOrderWindows, EachDesksPendingListQuantityAndPickAreItsOwn)
         EXPECT_EQ(w->msgBillPending->rowCount(), row.pendingRows);
         EXPECT_EQ(captionOf(w->txtOredrQty), row.quantity);
         forms::unloadAll();
-        pumpEvents();
+        settle();
     }
 }

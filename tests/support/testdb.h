@@ -18,6 +18,7 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "support/fixturerows.h"
+#include "support/printing.h"
 
 #include <QTemporaryDir>
 #include <functional>

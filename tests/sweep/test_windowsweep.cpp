@@ -70,14 +70,17 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 using namespace hotel;
 using hotel::test::DbTest;
+using hotel::test::settle;
 
 namespace {
 
@@ -170,12 +173,6 @@ bool isKnownException(const QString& window, const QString& box)
         if (QString::fromLatin1(k.where) == window + QLatin1Char('/') + box)
             return true;
     return false;
-}
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
 }
 
 int keyOf(QChar c)
@@ -395,6 +392,81 @@ std::vector<std::string> windowNames()
     for (const SweptDialog& d : sweptDialogs())
         out.push_back(d.name);
     return out;
+}
+
+// What sweeping a window takes, both of its tests, in milliseconds as
+// measured (one run of the whole sweep); a window not named takes about the
+// mean of the others. The sweep's shards (tests/CMakeLists.txt) are dealt
+// by these costs rather than by count, so that no shard runs much longer
+// than the others: a window's cost falls mostly on its number of boxes and
+// how long its save takes. Measure again when a window's sweep grows.
+struct SweepCost {
+    const char* window;
+    int ms;
+};
+constexpr SweepCost kSweepCosts[] = {
+    {"frmservice/part1of4", 48500},  {"frmservice/part4of4", 44800}, {"frmhotel2", 33500},
+    {"frmservice/part3of4", 33100},  {"frmservice/part2of4", 29300}, {"frmrestorder", 22200},
+    {"frmserviceupdateguest", 21800}, {"frmserviceupdatenew", 19800}, {"frmrestorderr", 19800},
+    {"frmrestorderk", 18900},        {"frmrestorderb", 17900},       {"frmhotel1", 15000},
+    {"frmadvancelist", 12200},       {"frmrestorders", 11600},       {"frmloginserviceip", 11300},
+    {"fmrgroupguestlist", 4700},     {"frmhotel3", 4700},            {"frmdeleteaccledger2", 4100},
+    {"frmaccounts_report", 3700},    {"frmcurrencytoday", 3400},     {"frmregsearch", 3300},
+    {"frmcitycollection", 3200},     {"frmadsearch", 2500},          {"frmfunsearch", 2400},
+    {"frmdeleteaccledger", 1900},    {"frmguestprofile", 1900},      {"frmguestinfo", 1900},
+};
+constexpr int kSweepCostOfOthers = 460;
+// The sweep's own two tests (its mutant windows), run by the first shard.
+constexpr int kSweepCostOfMutants = 7800;
+
+int sweepCostOf(const std::string& window)
+{
+    for (const SweepCost& c : kSweepCosts)
+        if (window == c.window)
+            return c.ms;
+    return kSweepCostOfOthers;
+}
+
+// The shard this run sweeps: HOTEL_TEST_SHARD_INDEX of
+// HOTEL_TEST_TOTAL_SHARDS, as the test run names them; unnamed, the whole
+// sweep.
+struct SweepShard {
+    int index = 0;
+    int total = 1;
+};
+
+SweepShard sweepShard()
+{
+    bool indexOk = false, totalOk = false;
+    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
+    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
+    if (!totalOk && !indexOk)
+        return {};
+    if (!totalOk || !indexOk || total < 1 || index < 0 || index >= total)
+        throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
+    return {index, total};
+}
+
+// The windows this shard sweeps: each window, costliest first, goes to the
+// shard that has the least so far (the first starts with the sweep's own
+// tests). Every shard deals the same list the same way, so each window is
+// swept once.
+std::vector<std::string> windowsOfThisShard()
+{
+    const SweepShard shard = sweepShard();
+    std::vector<std::string> all = windowNames();
+    std::stable_sort(all.begin(), all.end(),
+                     [](const std::string& a, const std::string& b) { return sweepCostOf(a) > sweepCostOf(b); });
+    std::vector<qint64> load(std::size_t(shard.total), 0);
+    load[0] = kSweepCostOfMutants;
+    std::vector<std::string> mine;
+    for (const std::string& w : all) {
+        const auto least = std::size_t(std::min_element(load.begin(), load.end()) - load.begin());
+        load[least] += sweepCostOf(w);
+        if (int(least) == shard.index)
+            mine.push_back(w);
+    }
+    return mine;
 }
 
 // A statement's bound value where the probe's number was stored.
@@ -1217,6 +1289,8 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
 // The sweep finds each fault it is there for, on a window it was not told of.
 TEST_F(WindowSweep, FindsABoxThatTakesAPartOfWhatWasTypedOrAZero)
 {
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
     windows::registerWindow(QStringLiteral("frmSweepMutants"), [] { showForm<frmSweepMutants>(); });
     sweep(QStringLiteral("frmSweepMutants"));
     windows::unregisterWindow(QStringLiteral("frmSweepMutants"));
@@ -1274,6 +1348,8 @@ public:
 
 TEST_F(WindowSweep, FindsAFigurePastItsBoundAMessageAtAKeyAndARefusalSaidTwice)
 {
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
     windows::registerWindow(QStringLiteral("frmFigureMutants"), [] { showForm<frmFigureMutants>(); });
     sweepFigures(QStringLiteral("frmFigureMutants"));
     windows::unregisterWindow(QStringLiteral("frmFigureMutants"));
@@ -1285,7 +1361,7 @@ TEST_F(WindowSweep, FindsAFigurePastItsBoundAMessageAtAKeyAndARefusalSaidTwice)
         EXPECT_TRUE(all.contains(QString::fromUtf8(found))) << found << "\nfound:\n" << all.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowNames()),
+INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowsOfThisShard()),
                          [](const ::testing::TestParamInfo<std::string>& i) {
                              std::string n;
                              for (char c : i.param)
