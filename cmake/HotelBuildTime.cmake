@@ -109,8 +109,9 @@ endif()
 
 # The files compiled alone in a unity build: each shares a helper's or a
 # constant's name of its own with a file its batch would hold (the split
-# parts of one window, the test programs' local helpers), or brings in a
-# name a neighbour also declares.
+# parts of one window), or brings in a name a neighbour also declares. No
+# test file is among them: a test file's own names are its own, and what
+# several share stands once in tests/support (docs/ARCHITECTURE.md).
 set(_hotel_compiled_alone
     src/arrivals/windows/frmhotel3.cpp
     src/arrivals/windows/frmhotel3_commands.cpp

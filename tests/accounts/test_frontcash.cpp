@@ -69,14 +69,14 @@ protected:
 
 TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
 {
-    // cash, card, company, foreign currency, cheque, amount-banking, a refund
+    // cash, card, company, foreign currency, cheque, M-banking, a refund
     // (any pay word), then the advances and a refunded one.
     struct Case {
         const char *scode, *payment;
         double credit, ammount;
         int column;
     } cases[] = {{"SP004", "Cash", 100, 0, 0},  {"sp006", "Card", 200, 0, 1},   {"SP007", "Com", 300, 0, 2},
-                 {"SP008", "FC", 50, 0, 5},     {"SP007", "Cheque", 400, 0, 4}, {"SP007", "amount-Banking", 70, 0, 6},
+                 {"SP008", "FC", 50, 0, 5},     {"SP007", "Cheque", 400, 0, 4}, {"SP007", "M-Banking", 70, 0, 6},
                  {"SR003", "Cheque", 0, 25, 3}};
     for (const Case& c : cases)
         line(c.scode, c.payment, c.credit, c.ammount);
@@ -91,7 +91,7 @@ TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
     const FrontCashResult r = buildFrontCash(database(), admin(day, day));
     const auto rows = amounts();
     ASSERT_EQ(rows.size(), 11u);
-    // Folio lines come first (cheques and amount-banking after the others), then
+    // Folio lines come first (cheques and M-banking after the others), then
     // the advances by kind, then the refunds.
     const int folioOrder[] = {0, 1, 2, 3, 6, 4, 5};
     for (int i = 0; i < 7; ++i) {
@@ -104,7 +104,7 @@ TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
     EXPECT_EQ(rows[8][6], amount("60"));
     EXPECT_EQ(rows[9][4], amount("500"));
     EXPECT_EQ(rows[10][3], amount("80"));
-    // Cash, card, company and cheques; foreign currency and amount-banking left out.
+    // Cash, card, company and cheques; foreign currency and M-banking left out.
     EXPECT_EQ(r.total, amount("2500"));
     EXPECT_EQ(r.refunds, amount("105"));
     EXPECT_EQ(r.net(), amount("2395"));

@@ -95,7 +95,7 @@ TEST_F(PostingCases, EachAdvanceModeWritesItsRowsAndReceipt)
         {AdvanceMode::Company, "ACME TRADING", "500", {"HA0300"}, nullptr, false, nullptr},
         {AdvanceMode::Cheque, "CHEQUE ACCOUNT", "500", {"HA0117"}, nullptr, true, "CHEQUE ACCOUNT"},
         {AdvanceMode::MBanking, "BKASH", "500", {"HA0116"}, nullptr, true, "BKASH"},
-        // amount-banking on a mapped card type gets its card rows first.
+        // M-banking on a mapped card type gets its card rows first.
         {AdvanceMode::MBanking, "MASTER CARD (SCB)", "100", {"HA0002", "HA0026", "HA0026", "HA0114"}, "2.00", true,
          "MASTER CARD (SCB)"},
         {AdvanceMode::Cash, "", "700", {}, nullptr, true, "Cash Payment"},

@@ -85,7 +85,7 @@ TEST_F(Launcher, TheReservationListsSelectTheirStateOverTheRange)
     booking(1, QDate(2024, 2, 27), 0, "Y", "YES");
     booking(2, QDate(2024, 2, 29), 1, "Y");                  // arrived
     booking(3, QDate(2024, 2, 28), 0, "N");                  // cancelled
-    booking(4, QDate(2024, 3, 1), 0, "Y", "YES");            // the kLauncherDay date
+    booking(4, QDate(2024, 3, 1), 0, "Y", "YES");            // the business date
     booking(5, QDate(2024, 2, 26), 0, "Y");                  // before the range
     booking(6, QDate(2024, 3, 5), 0, "Y", "NO", QDate(2024, 2, 28));  // entered in the range
     const struct {

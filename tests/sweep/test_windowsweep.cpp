@@ -395,29 +395,28 @@ std::vector<std::string> windowNames()
 }
 
 // What sweeping a window takes, both of its tests, in milliseconds as
-// measured (one run of the whole sweep); a window not named takes about the
-// mean of the others. The sweep's shards (tests/CMakeLists.txt) are dealt
-// by these costs rather than by count, so that no shard runs much longer
-// than the others: a window's cost falls mostly on its number of boxes and
-// how long its save takes. Measure again when a window's sweep grows.
+// measured (the mean of two runs of the whole sweep on SQLite, its four
+// shards side by side); a window not named takes about the mean of the
+// others. The sweep's shards (tests/CMakeLists.txt) are dealt by these
+// costs rather than by count, so that no shard runs much longer than the
+// others: a window's cost falls mostly on its number of boxes and how long
+// its save takes. Measure again when a window's sweep grows.
 struct SweepCost {
     const char* window;
     int ms;
 };
 constexpr SweepCost kSweepCosts[] = {
-    {"frmservice/part1of4", 48500},  {"frmservice/part4of4", 44800}, {"frmhotel2", 33500},
-    {"frmservice/part3of4", 33100},  {"frmservice/part2of4", 29300}, {"frmrestorder", 22200},
-    {"frmserviceupdateguest", 21800}, {"frmserviceupdatenew", 19800}, {"frmrestorderr", 19800},
-    {"frmrestorderk", 18900},        {"frmrestorderb", 17900},       {"frmhotel1", 15000},
-    {"frmadvancelist", 12200},       {"frmrestorders", 11600},       {"frmloginserviceip", 11300},
-    {"fmrgroupguestlist", 4700},     {"frmhotel3", 4700},            {"frmdeleteaccledger2", 4100},
-    {"frmaccounts_report", 3700},    {"frmcurrencytoday", 3400},     {"frmregsearch", 3300},
-    {"frmcitycollection", 3200},     {"frmadsearch", 2500},          {"frmfunsearch", 2400},
-    {"frmdeleteaccledger", 1900},    {"frmguestprofile", 1900},      {"frmguestinfo", 1900},
+    {"frmservice/part2of4", 19300}, {"frmservice/part4of4", 16200}, {"frmservice/part1of4", 16000},
+    {"frmserviceupdatenew", 14500}, {"frmservice/part3of4", 9100}, {"frmserviceupdateguest", 8900},
+    {"frmhotel2", 8700}, {"frmrestorders", 5800}, {"frmrestorderr", 4500}, {"frmrestorder", 4400},
+    {"frmrestorderb", 4200}, {"frmrestorderk", 3700}, {"frmhotel1", 3700}, {"frmadvancelist", 3700},
+    {"frmloginserviceip", 3200}, {"frmhotel3", 2000}, {"frmvendor", 1300},
+    {"frmdeleteaccledger", 1000}, {"frmdeleteaccledger2", 900}, {"frmcurrencytoday", 800},
+    {"frmcitycollection", 800}, {"frmadsearch", 700},
 };
-constexpr int kSweepCostOfOthers = 460;
+constexpr int kSweepCostOfOthers = 150;
 // The sweep's own two tests (its mutant windows), run by the first shard.
-constexpr int kSweepCostOfMutants = 7800;
+constexpr int kSweepCostOfMutants = 2200;
 
 int sweepCostOf(const std::string& window)
 {
