@@ -29,6 +29,15 @@ namespace hotel::test {
 
 Backend backendUnderTest();
 
+// The settings that open the SQLite file at `path`.
+inline ConnectionSettings fileAt(const QString& path)
+{
+    ConnectionSettings s;
+    s.backend = Backend::SQLite;
+    s.sqlitePath = path;
+    return s;
+}
+
 class DatabaseTest : public ::testing::Test {
 protected:
     // The database, then the fixture's own rows (prepare), then the test's
