@@ -9,8 +9,7 @@
 #include "reportengine/reportlayout.h"
 #include "support/readers.h"
 
-// An exact amount from its text.
-inline hotel::Money m(const char* s) { return hotel::LeadingMoney(QString::fromLatin1(s)); }
+using hotel::test::amount;
 using hotel::test::formula;
 
 struct BillItem {

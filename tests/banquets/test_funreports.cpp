@@ -85,10 +85,10 @@ TEST_F(FunReportTest, TheCashSheetListsAdvancesAndSettlementsByKind)
         "SELECT SUM(cash), SUM(creditcard), SUM(Refund), SUM(Complementary), COUNT(*) FROM tblfun_cash "
         "WHERE fldWorkstation = ?",
         {database().workstation()});
-    EXPECT_EQ(rs.money(0), m("9000"));
-    EXPECT_EQ(rs.money(1), m("3000"));
-    EXPECT_EQ(rs.money(2), m("5000"));
-    EXPECT_EQ(rs.money(3), m("5000"));
+    EXPECT_EQ(rs.money(0), amount("9000"));
+    EXPECT_EQ(rs.money(1), amount("3000"));
+    EXPECT_EQ(rs.money(2), amount("5000"));
+    EXPECT_EQ(rs.money(3), amount("5000"));
     EXPECT_EQ(rs.integer(4), 5);
     EXPECT_EQ(variantText(database().scalar("SELECT chargeto FROM tblfun_cash WHERE Refund > 0")),
               "Refund Advance Payment");
