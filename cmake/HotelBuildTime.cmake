@@ -108,35 +108,13 @@ if(HOTEL_UNITY_BUILD)
 endif()
 
 # The files compiled alone in a unity build: each shares a helper's or a
-# constant's name of its own with a file its batch would hold (the split
-# parts of one window), or brings in a name a neighbour also declares. No
-# test file is among them: a test file's own names are its own, and what
-# several share stands once in tests/support (docs/ARCHITECTURE.md).
+# constant's name of its own with a file its batch would hold (the
+# statements' schema and report files name their local helpers alike), or
+# brings in a name a neighbour also declares. Every other file builds in a
+# batch: a file's own names are its own, and what several files share
+# stands once in a header (tests/support for the tests,
+# docs/ARCHITECTURE.md).
 set(_hotel_compiled_alone
-    src/arrivals/windows/frmhotel3.cpp
-    src/arrivals/windows/frmhotel3_commands.cpp
-    src/arrivals/windows/frmhotel3_fields.cpp
-    src/banquets/reservation.cpp
-    src/folio/splitpayment.cpp
-    src/folio/windows/frmpament.cpp
-    src/folio/windows/frmservice_save.cpp
-    src/frontoffice/windows/frmhotel2.cpp
-    src/nightaudit/roomrent.cpp
-    src/outlets/poolbar.cpp
-    src/outlets/tablebooking.cpp
-    src/outlets/windows/frmrestadvance.cpp
-    src/outlets/windows/frmrestaurantsplit.cpp
-    src/outlets/windows/frmrestmenu.cpp
-    src/outlets/windows/frmrestorder.cpp
-    src/outlets/windows/frmrestorder_bill.cpp
-    src/outlets/windows/frmtablechange.cpp
-    src/pos/windows/frmrestrebill.cpp
-    src/reportlauncher/guestlists.cpp
-    src/reportlauncher/itemwise.cpp
-    src/reportlauncher/launcher.cpp
-    src/reservations/bookinglists.cpp
-    src/rooms/windows/frmroomtype.cpp
-    src/sales/windows/frmvendor.cpp
     src/statements/daysums.cpp
     src/statements/ledgercontrol.cpp
     src/statements/ledgercontrolschema.cpp
