@@ -108,65 +108,19 @@ if(HOTEL_UNITY_BUILD)
 endif()
 
 # The files compiled alone in a unity build: each shares a helper's or a
-# constant's name of its own with a file its batch would hold (the split
-# parts of one window, the test programs' local helpers), or brings in a
-# name a neighbour also declares.
+# constant's name of its own with a file its batch would hold (the
+# statements' schema and report files name their local helpers alike), or
+# brings in a name a neighbour also declares. Every other file builds in a
+# batch: a file's own names are its own, and what several files share
+# stands once in a header (tests/support for the tests,
+# docs/ARCHITECTURE.md).
 set(_hotel_compiled_alone
-    src/arrivals/windows/frmhotel3.cpp
-    src/arrivals/windows/frmhotel3_commands.cpp
-    src/arrivals/windows/frmhotel3_fields.cpp
-    src/banquets/reservation.cpp
-    src/folio/splitpayment.cpp
-    src/folio/windows/frmpament.cpp
-    src/folio/windows/frmservice_save.cpp
-    src/frontoffice/windows/frmhotel2.cpp
-    src/nightaudit/roomrent.cpp
-    src/outlets/poolbar.cpp
-    src/outlets/tablebooking.cpp
-    src/outlets/windows/frmrestadvance.cpp
-    src/outlets/windows/frmrestaurantsplit.cpp
-    src/outlets/windows/frmrestmenu.cpp
-    src/outlets/windows/frmrestorder.cpp
-    src/outlets/windows/frmrestorder_bill.cpp
-    src/outlets/windows/frmtablechange.cpp
-    src/pos/windows/frmrestrebill.cpp
-    src/reportlauncher/guestlists.cpp
-    src/reportlauncher/itemwise.cpp
-    src/reportlauncher/launcher.cpp
-    src/reservations/bookinglists.cpp
-    src/rooms/windows/frmroomtype.cpp
-    src/sales/windows/frmvendor.cpp
     src/statements/daysums.cpp
     src/statements/ledgercontrol.cpp
     src/statements/ledgercontrolschema.cpp
     src/statements/reportsschema.cpp
     src/statements/revenueheads.cpp
-    src/statements/revenuestatement.cpp
-    tests/desktop/test_desktop.cpp
-    tests/folio/test_catalogue.cpp
-    tests/folio/test_splitfolio.cpp
-    tests/outlets/test_barwindow.cpp
-    tests/outlets/test_deskmoney.cpp
-    tests/outlets/test_everydeskaction.cpp
-    tests/outlets/test_finedining.cpp
-    tests/outlets/test_orderwindowbounds.cpp
-    tests/outlets/test_pastdaywriters.cpp
-    tests/outlets/test_poolbarreports.cpp
-    tests/outlets/test_poolbarwindow.cpp
-    tests/outlets/test_printedtitles.cpp
-    tests/outlets/test_settlementsteps.cpp
-    tests/outlets/test_tablechangewindow.cpp
-    tests/outlets/test_waiterbox.cpp
-    tests/pos/test_deskorderwindows.cpp
-    tests/reportengine/test_reportengine.cpp
-    tests/reportengine/test_reportstream.cpp
-    tests/reportengine/test_reporttemplates.cpp
-    tests/reportlauncher/test_guestlistreports.cpp
-    tests/reportlauncher/test_guestlists.cpp
-    tests/reportlauncher/test_guestlistwindow.cpp
-    tests/reportlauncher/test_launcher.cpp
-    tests/shell/test_mainwindow.cpp
-    tests/spa/test_spaquantitykeys.cpp)
+    src/statements/revenuestatement.cpp)
 
 function(hotel_compile_alone_where_needed)
   if(NOT HOTEL_UNITY_BUILD)

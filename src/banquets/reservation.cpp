@@ -25,14 +25,14 @@ ReservationResult result(ReservationResult::Kind k, qint64 no = 0, const QString
     return r;
 }
 
-struct Numbers {
+struct ReservationNumbers {
     int minPersons = 0, maxPersons = 0, days = 0;
 };
 
 // The sheet's numbers, checked before anything is written.
-std::optional<Numbers> numbers(const Reservation& r, QString* field)
+std::optional<ReservationNumbers> numbers(const Reservation& r, QString* field)
 {
-    Numbers n;
+    ReservationNumbers n;
     const struct {
         const QString& text;
         int* value;
@@ -57,7 +57,7 @@ std::optional<Numbers> numbers(const Reservation& r, QString* field)
 }
 
 // The columns the sheet writes, both at the first save and at an update.
-Row sheetColumns(const Reservation& r, const Numbers& n)
+Row sheetColumns(const Reservation& r, const ReservationNumbers& n)
 {
     return Row{{QStringLiteral("fundate"), r.functionDate},
                {QStringLiteral("funtime"), r.functionTime},
@@ -100,7 +100,7 @@ bool holdReservation(Database& db, qint64 bookingNo)
 ReservationResult saveReservation(Database& db, const Reservation& r, const ClerkContext& ctx)
 {
     QString field;
-    const std::optional<Numbers> n = numbers(r, &field);
+    const std::optional<ReservationNumbers> n = numbers(r, &field);
     if (!n)
         return result(ReservationResult::BadNumber, 0, field);
     ReservationResult out = result(ReservationResult::Saved);
@@ -126,7 +126,7 @@ ReservationResult saveReservation(Database& db, const Reservation& r, const Cler
 ReservationResult updateReservation(Database& db, qint64 bookingNo, const Reservation& r, const ClerkContext& ctx)
 {
     QString field;
-    const std::optional<Numbers> n = numbers(r, &field);
+    const std::optional<ReservationNumbers> n = numbers(r, &field);
     if (!n)
         return result(ReservationResult::BadNumber, bookingNo, field);
     ReservationResult out = result(ReservationResult::Updated, bookingNo);

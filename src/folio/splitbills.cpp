@@ -25,7 +25,7 @@ struct BillStay {
     bool upgrade = false;
 };
 
-BillStay readStay(Database& db, const QString& where, const QVariant& key)
+BillStay readBillStay(Database& db, const QString& where, const QVariant& key)
 {
     static const Columns kStay(QStringLiteral("Master"),
                                {"rcard", "nameco", "nat", "Passport_No", "person", "room", "TravelAgency", "doar",
@@ -138,7 +138,7 @@ BillPrint printForStay(Database& db, const ClerkContext& clerk, const QString& w
         out = BillPrint{};
         Transaction t(db);
         businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
-        const BillStay stay = readStay(db, where, key);
+        const BillStay stay = readBillStay(db, where, key);
         if (!stay.found)
             return;
         make(stay, out);

@@ -12,9 +12,9 @@ namespace hotel::nightaudit {
 
 namespace {
 
-const QString kAuditDetails = QStringLiteral("Service Entry Form");
+const QString kRoomRentAuditDetails = QStringLiteral("Service Entry Form");
 
-QString usDate(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+QString roomRentUsDate(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
 // "Not charged for the day" of the room in `roomExpr`: no open 'SR001' line
 // of the day on its folio; voided lines count only where `voidedCounts`.
@@ -294,8 +294,8 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const int written = postRentLines(db, clerk, day, who, dollarRate, rooms, out.transfers > 0 ? pairs : QString(), first);
     if (written != count)
         throw DbError(QStringLiteral("The room rent wrote %1 lines where it numbered %2").arg(written).arg(count));
-    writeAudit(db, clerk, kAuditDetails, QStringLiteral("Room Rent"),
-               QStringLiteral("Room Rent : ") + usDate(clerk.businessDate));
+    writeAudit(db, clerk, kRoomRentAuditDetails, QStringLiteral("Room Rent"),
+               QStringLiteral("Room Rent : ") + roomRentUsDate(clerk.businessDate));
     return out;
 }
 

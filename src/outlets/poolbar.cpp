@@ -6,7 +6,7 @@ namespace hotel::outlets {
 
 namespace {
 
-QString ha(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
+QString haCode(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -210,7 +210,7 @@ std::vector<schema::Step> poolBarSteps(const Outlet& o)
     for (int n = 118; n <= 137; ++n)
         cards << n;
     for (int n : cards)
-        rows.push_back({required(o.rebill).routingCaller, ha(n), none, none, none, 3.5, 0});
+        rows.push_back({required(o.rebill).routingCaller, haCode(n), none, none, none, 3.5, 0});
     return {schema::Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                               "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
                                rows)};

@@ -13,14 +13,14 @@ namespace hotel::reportdesk {
 
 namespace {
 
-QString longDate(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
+QString guestListDate(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
 
 // More companies than a hotel has: a larger count prints them all as well.
 constexpr int kMaxCount = 1000000;
 
 // The rooms the past guest lists leave out: the pseudo rooms, the other
 // account numbers and the extra folios.
-const char* const kNotBedrooms =
+const char* const kNotGuestListBedrooms =
     "roomno NOT IN (2000, 4000, 6000, 7000, 8000, 300, 400, 500, 1000, 2001, 3000, 5001, 6001, 9000) "
     "AND roomno NOT IN (SELECT Roomno FROM tblFolio WHERE Roomno IS NOT NULL)";
 
@@ -66,8 +66,8 @@ report::ReportRequest companyProductivity(Database& db, const ProductivityInput&
         r.selection += QStringLiteral(" LIMIT ?");
         r.params << count;
     }
-    r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + longDate(in.yearToDate ? yearStart : in.first)
-                                              + QStringLiteral(" To ") + longDate(in.last));
+    r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + guestListDate(in.yearToDate ? yearStart : in.first)
+                                              + QStringLiteral(" To ") + guestListDate(in.last));
     r.formula(in.yearToDate ? QStringLiteral("RevTotYTD") : QStringLiteral("RevTotMTD"),
               plainMoney(totals.money(in.yearToDate ? 1 : 0)));
     return r;
@@ -85,7 +85,7 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
         params << in.name;
         category = company ? QStringLiteral("Report :  Company Wise") : QStringLiteral("Report :  Country Wise");
     }
-    const QString where = QStringLiteral(" WHERE SDATE BETWEEN ? AND ?%1 AND %2").arg(condition, QLatin1String(kNotBedrooms));
+    const QString where = QStringLiteral(" WHERE SDATE BETWEEN ? AND ?%1 AND %2").arg(condition, QLatin1String(kNotGuestListBedrooms));
     const RecordSet totals = db.query(
         QStringLiteral("SELECT COUNT(gust), COALESCE(SUM(person), 0) FROM PreviusMaster") + where, params);
     const Money rate = dollarRate(db);
@@ -95,7 +95,7 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
     r.selection = QStringLiteral("SELECT * FROM PreviousGuest") + where + QStringLiteral(" ORDER BY roomno, SDATE");
     r.params = params;
     r.formula(QStringLiteral("forTitle"),
-              QStringLiteral("Date from ") + longDate(in.first) + QStringLiteral(" to ") + longDate(in.last))
+              QStringLiteral("Date from ") + guestListDate(in.first) + QStringLiteral(" to ") + guestListDate(in.last))
         .formula(QStringLiteral("forDoller"), plainMoney(rate))
         .formula(QStringLiteral("forCategory"), category.trimmed())
         .formula(QStringLiteral("forTotalRoom"), plainNumber(variantNumber(totals.value(0))))

@@ -67,7 +67,7 @@ QString keyExpression(const QString& code, const QString& outlet)
 // The house account and the rooms that are no bedrooms, as text.
 const char* const kPseudoRooms = "'2000','4000','6000','7000','8000','300','400','500'";
 
-QString longDate(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
+QString itemwiseDate(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
 
 }  // namespace
 
@@ -146,7 +146,7 @@ report::ReportRequest itemWiseRequest(Database& db, const QDate& from, const QDa
     r.templateName = QStringLiteral("itemwisereport.rpt");
     r.selection = QStringLiteral("SELECT * FROM itemwisereport WHERE fldWorkstation = ? ORDER BY date, roomno");
     r.params = {db.workstation()};
-    r.windowTitle = QStringLiteral("Report Date From: ") + longDate(from) + QStringLiteral(" To ") + longDate(to);
+    r.windowTitle = QStringLiteral("Report Date From: ") + itemwiseDate(from) + QStringLiteral(" To ") + itemwiseDate(to);
     return r;
 }
 

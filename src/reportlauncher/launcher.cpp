@@ -13,9 +13,9 @@ namespace hotel::reportdesk {
 namespace {
 
 // The house account, the cash-entry room and the other rooms that are no bedrooms.
-const char* const kPseudoRooms = "2000, 4000, 6000, 7000, 8000, 300, 400, 500";
+const char* const kLauncherPseudoRooms = "2000, 4000, 6000, 7000, 8000, 300, 400, 500";
 
-QString longDate(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
+QString launcherDate(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
 
 // The reports that list one table or view over the pickers' range.
 enum class Range { Both, UpToBusiness };
@@ -87,7 +87,7 @@ report::ReportRequest checkInOutList(Database& db, bool checkOut, const QDate& f
     const RecordSet totals = db.query(
         QStringLiteral("SELECT COUNT(roomno) AS room, COALESCE(SUM(person), 0) AS pax FROM Master WHERE %1 "
                        "AND roomno NOT IN (%2) AND roomno NOT IN (SELECT Roomno FROM tblFolio)")
-            .arg(when, QLatin1String(kPseudoRooms)),
+            .arg(when, QLatin1String(kLauncherPseudoRooms)),
         params);
     report::ReportRequest r =
         request(checkOut ? "rptDailyCheckOut.rpt" : "rptDailyCheckIn.rpt",
@@ -109,7 +109,7 @@ report::ReportRequest birthdayList(const QDate& first, const QDate& last)
     report::ReportRequest r = request(
         "rptBirthDayWise.rpt",
         QStringLiteral("SELECT * FROM MasterSub WHERE gust = 1 AND roomno NOT IN (%1) AND %2 ORDER BY birth")
-            .arg(QLatin1String(kPseudoRooms), keys),
+            .arg(QLatin1String(kLauncherPseudoRooms), keys),
         {from, to});
     const QLocale c = QLocale::c();
     r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + c.toString(first, QStringLiteral("dd, MMMM"))
@@ -139,7 +139,7 @@ report::ReportRequest roomRevenue(Database& db, const QDate& first, const QDate&
                        "AND date >= ? AND date <= ? ORDER BY date, roomno"),
         {first, last});
     r.formula(QStringLiteral("fordate"),
-              QStringLiteral("Report from ") + longDate(first) + QStringLiteral("  To  ") + longDate(last))
+              QStringLiteral("Report from ") + launcherDate(first) + QStringLiteral("  To  ") + launcherDate(last))
         .formula(QStringLiteral("forHalfDay"), QString::number(halfDays))
         .formula(QStringLiteral("forAdjNet"), plainMoney(adj.money(QStringLiteral("Amt"))))
         .formula(QStringLiteral("forAdjSer"), plainMoney(adj.money(QStringLiteral("Ser"))))
@@ -165,7 +165,7 @@ report::ReportRequest bookingRevenue(Database& db, const Period& period, const Q
             .arg(asOf),
         {business, period.from, period.to});
     r.formula(QStringLiteral("forTitle"),
-              (QStringLiteral("Report from ") + longDate(first) + QStringLiteral("  To  ") + longDate(last)).trimmed().toUpper())
+              (QStringLiteral("Report from ") + launcherDate(first) + QStringLiteral("  To  ") + launcherDate(last)).trimmed().toUpper())
         .formula(QStringLiteral("forDoller"), plainMoney(rate));
     return r;
 }
@@ -223,7 +223,7 @@ int selectorValue(const QVariant& selector)
 
 QString rangeTitle(const QDate& from, const QDate& to)
 {
-    return QStringLiteral("From ") + longDate(from) + QStringLiteral(" To ") + longDate(to);
+    return QStringLiteral("From ") + launcherDate(from) + QStringLiteral(" To ") + launcherDate(to);
 }
 
 bool showsWaitCursor(int n) { return n == 2 || n == 3 || n == 11 || (n >= 15 && n <= 21); }
@@ -273,8 +273,8 @@ LauncherReport launcherReport(Database& db, const LauncherInput& in)
                               audit ? QStringLiteral("SELECT * FROM tblAudit WHERE fldDate >= ? AND fldDate <= ? ORDER BY fldId")
                                     : QStringLiteral("SELECT * FROM CurrencyEntry WHERE Date >= ? AND Date <= ? ORDER BY FEId"),
                               {first, last});
-        out.request.formula(QStringLiteral("forFromDate"), longDate(first))
-            .formula(QStringLiteral("forTodate"), longDate(last));
+        out.request.formula(QStringLiteral("forFromDate"), launcherDate(first))
+            .formula(QStringLiteral("forTodate"), launcherDate(last));
         return out;
     }
     case 16:

@@ -67,9 +67,9 @@ QDate dateOfText(const QString& s)
 }
 
 // A number as the clerk typed it, read whole (Money::parseTyped).
-std::optional<Money> typed(const QString& s) { return Money::parseTyped(s, NumberRange::any(Money::kDecimals)); }
-bool isNumber(const QString& s) { return typed(s).has_value(); }
-int wholeOf(const QString& s) { return int(typed(s).value_or(Money()).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka); }
+std::optional<Money> typedNumber(const QString& s) { return Money::parseTyped(s, NumberRange::any(Money::kDecimals)); }
+bool isTypedNumber(const QString& s) { return typedNumber(s).has_value(); }
+int wholeNumberOf(const QString& s) { return int(typedNumber(s).value_or(Money()).round(0, Rounding::Down).millionths() / Money::kUnitsPerTaka); }
 
 }  // namespace
 
@@ -158,7 +158,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
     const std::optional<Money> typedFlight = e.departureFlight.trimmed().isEmpty()
                                                  ? std::optional<Money>(Money())
                                                  : Money::parseTyped(e.departureFlight, flightRange);
-    if (!isNumber(e.rate) || !(e.room.trimmed().isEmpty() || isNumber(e.room)) || !arrival.isValid()
+    if (!isTypedNumber(e.rate) || !(e.room.trimmed().isEmpty() || isTypedNumber(e.room)) || !arrival.isValid()
         || !departure.isValid() || !typedNights || !typedFlight) {
         r.kind = BookingResult::NotNumeric;
         if (!typedNights)
@@ -169,7 +169,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
     }
     const qint64 flight = typedFlight->millionths() / Money::kUnitsPerTaka;
     const QString proof = key.trimmed();
-    const int room = wholeOf(e.room);
+    const int room = wholeNumberOf(e.room);
     const int nights = int(typedNights->millionths() / Money::kUnitsPerTaka);
     db.retrying([&] {
         r = BookingResult();
@@ -203,7 +203,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
                                "Departure_Date = ?, PassportNo = ?, address = ?, person = ?, Arrival_Date = ?, "
                                "roomno = ? WHERE RegProof = ?"),
                 {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, flight, e.caller, e.phone, e.remarks,
-                 e.roomType, typed(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
+                 e.roomType, typedNumber(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
                  e.adults, arrival, room, proof});
         const qint64 regno = stored.integer("Regno");
         writeRoomNights(db, proof, e.roomType, arrival, departure);

@@ -9,21 +9,12 @@
 #include "reportengine/report.h"
 #include "support/staybuilder.h"
 #include "support/testdb.h"
+#include "support/readers.h"
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-namespace hotel {
-inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
-}  // namespace hotel
-
-// An amount as a test writes it ("4500.00"); a text that is no amount stops the test.
-inline hotel::Money M(const char* t) { return *hotel::Money::parse(QString::fromLatin1(t)); }
-// A formula's plain value, as a report request carries it.
-inline QString formula(const hotel::report::ReportRequest& r, const char* n)
-{
-    return hotel::report::formulaValue(r.formulas, n);
-}
+using hotel::test::amount;
+using hotel::test::formula;
 
 class AccountsTest : public hotel::test::DbTest {
 protected:

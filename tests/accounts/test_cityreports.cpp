@@ -149,8 +149,8 @@ TEST_F(CityReports, TheStatementRunsFromZeroOverItsRangeAndHoldsItsAccountOnly)
     const RecordSet bl = database().query("SELECT BL FROM cityDemo WHERE fldWorkstation = ? ORDER BY DATE, ItemId",
                                           {database().workstation()});
     ASSERT_EQ(bl.rowCount(), 2);
-    EXPECT_EQ(Money::fromSql(bl.at(0, 0)), M("300"));
-    EXPECT_EQ(Money::fromSql(bl.at(1, 0)), M("179.5"));
+    EXPECT_EQ(Money::fromSql(bl.at(0, 0)), amount("300"));
+    EXPECT_EQ(Money::fromSql(bl.at(1, 0)), amount("179.5"));
 
     // Another workstation's statement of another account shows none of these.
     auto other = connectAgain();

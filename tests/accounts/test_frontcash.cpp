@@ -100,14 +100,14 @@ TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
         for (int col = 0; col < 7; ++col)
             EXPECT_EQ(rows[i][col], col == c.column ? Money::fromDouble(c.ammount ? c.ammount : c.credit) : Money());
     }
-    EXPECT_EQ(rows[7][0], M("1000"));
-    EXPECT_EQ(rows[8][6], M("60"));
-    EXPECT_EQ(rows[9][4], M("500"));
-    EXPECT_EQ(rows[10][3], M("80"));
+    EXPECT_EQ(rows[7][0], amount("1000"));
+    EXPECT_EQ(rows[8][6], amount("60"));
+    EXPECT_EQ(rows[9][4], amount("500"));
+    EXPECT_EQ(rows[10][3], amount("80"));
     // Cash, card, company and cheques; foreign currency and M-banking left out.
-    EXPECT_EQ(r.total, M("2500"));
-    EXPECT_EQ(r.refunds, M("105"));
-    EXPECT_EQ(r.net(), M("2395"));
+    EXPECT_EQ(r.total, amount("2500"));
+    EXPECT_EQ(r.refunds, amount("105"));
+    EXPECT_EQ(r.net(), amount("2395"));
     const RecordSet adv = database().query(
         "SELECT trbillno, Description, time FROM front_cash WHERE fldWorkstation = ? AND transiant = 1000",
         {database().workstation()});
@@ -131,11 +131,11 @@ TEST_F(FrontCash, AClerkGetsTheBusinessDayAndTheShiftFiltersFolioLinesOnly)
     FrontCashResult r = buildFrontCash(database(), f);
     EXPECT_EQ(r.from, day);
     EXPECT_EQ(r.rows, 3);
-    EXPECT_EQ(r.total, M("1500"));
+    EXPECT_EQ(r.total, amount("1500"));
 
     f = admin(day.addDays(-1), day);
     f.shift = QStringLiteral("Night");
-    EXPECT_EQ(buildFrontCash(database(), f).total, M("1800"));
+    EXPECT_EQ(buildFrontCash(database(), f).total, amount("1800"));
 
     f.shift = QStringLiteral("All");
     f.user = QStringLiteral("OTHER");
@@ -149,7 +149,7 @@ TEST_F(FrontCash, TheUserFilterTakesTheAdvanceTakerForARefund)
     f.user = QStringLiteral("ANNA");
     const FrontCashResult r = buildFrontCash(database(), f);
     EXPECT_EQ(r.rows, 2);
-    EXPECT_EQ(r.refunds, M("1000"));
+    EXPECT_EQ(r.refunds, amount("1000"));
     EXPECT_EQ(r.net(), Money());
 }
 

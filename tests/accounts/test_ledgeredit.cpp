@@ -60,8 +60,8 @@ TEST_F(LedgerEdit, AmountsAreReadAsNumbersAndTheRowMovesWithItsAccount)
         if (!c.ok)
             continue;
         const RecordSet rs = database().query("SELECT DR, CR, AC_NO, AC_NAME FROM city WHERE ItemId = ?", {id});
-        EXPECT_EQ(Money::fromSql(rs.value(0)), M(c.wantDr));
-        EXPECT_EQ(Money::fromSql(rs.value(1)), M(c.wantCr));
+        EXPECT_EQ(Money::fromSql(rs.value(0)), amount(c.wantDr));
+        EXPECT_EQ(Money::fromSql(rs.value(1)), amount(c.wantCr));
         EXPECT_EQ(rs.text(2), "HA0117");
         EXPECT_EQ(rs.text(3), "CHEQUE ACCOUNT");
     }
@@ -99,7 +99,7 @@ TEST_F(LedgerEdit, AFailingAuditRowLeavesTheRowAsItWas)
     EXPECT_ANY_THROW(deleteLedgerRow(database(), edit(id, "500", "0", "ACME TRADING")));
     const RecordSet rs = database().query("SELECT DR, AC_NO FROM city WHERE ItemId = ?", {id});
     ASSERT_EQ(rs.rowCount(), 1);
-    EXPECT_EQ(Money::fromSql(rs.value(0)), M("500"));
+    EXPECT_EQ(Money::fromSql(rs.value(0)), amount("500"));
     EXPECT_EQ(rs.text(1), "HA0300");
 }
 
@@ -141,8 +141,8 @@ TEST_F(Collections, TheDueListShowsOpenCasesAndACaseAddsUpItsCredit)
     EXPECT_TRUE(lines[1].startsWith("00000012"));
     const std::optional<CollectionCase> k = loadCollection(database(), 12);
     ASSERT_TRUE(k);
-    EXPECT_EQ(k->credit(), M("1050"));
-    EXPECT_EQ(k->debit, M("2000"));
+    EXPECT_EQ(k->credit(), amount("1050"));
+    EXPECT_EQ(k->debit, amount("2000"));
     EXPECT_EQ(k->postedBy, "ANNA");
     EXPECT_FALSE(loadCollection(database(), 99));
 }
@@ -157,11 +157,11 @@ TEST_F(Collections, AnUpdateReadsNumbersMasksTheCardAndReportsAVanishedCase)
     u.payMode = "Cheque";
     EXPECT_EQ(updateCollection(database(), u, "CLERK").kind, CollectionUpdateResult::Updated);
     const RecordSet rs = database().query("SELECT Received, CardNo, EditBy, IsClose, DR_Amt FROM CityCollection WHERE fldId = 12");
-    EXPECT_EQ(Money::fromSql(rs.value(0)), M("2000"));
+    EXPECT_EQ(Money::fromSql(rs.value(0)), amount("2000"));
     EXPECT_EQ(rs.text(1), "XXXX XXXX XXXX 1234");
     EXPECT_EQ(rs.text(2), "CLERK");
     EXPECT_EQ(rs.text(3), "N");
-    EXPECT_EQ(Money::fromSql(rs.value(4)), M("2000"));
+    EXPECT_EQ(Money::fromSql(rs.value(4)), amount("2000"));
 
     u.commissionText = "ten";
     EXPECT_EQ(updateCollection(database(), u, "CLERK").kind, CollectionUpdateResult::BadAmount);

@@ -50,8 +50,8 @@ TEST_F(PostingCases, ACardAdvanceBooksSchemeBankCommissionAndTheCardType)
         SCOPED_TRACE(i);
         EXPECT_EQ(variantText(rows.at(i, 0)), want[i].ac);
         EXPECT_EQ(variantText(rows.at(i, 2)), want[i].by);
-        EXPECT_EQ(Money::fromSql(rows.at(i, 3)), M(want[i].dr));
-        EXPECT_EQ(Money::fromSql(rows.at(i, 4)), M(want[i].cr));
+        EXPECT_EQ(Money::fromSql(rows.at(i, 3)), amount(want[i].dr));
+        EXPECT_EQ(Money::fromSql(rows.at(i, 4)), amount(want[i].cr));
         EXPECT_EQ(qint64(variantNumber(rows.at(i, 9))), r.advanceId);
         EXPECT_EQ(variantText(rows.at(i, 10)), "31");
         EXPECT_EQ(variantText(rows.at(i, 11)), "00000031-01");
@@ -112,7 +112,7 @@ TEST_F(PostingCases, EachAdvanceModeWritesItsRowsAndReceipt)
             got << variantText(rows.at(i, 0));
         EXPECT_EQ(got, c.accounts);
         if (c.lastCr) {
-            EXPECT_EQ(Money::fromSql(rows.at(2, 4)), M(c.lastCr));
+            EXPECT_EQ(Money::fromSql(rows.at(2, 4)), amount(c.lastCr));
         }
         EXPECT_EQ(!r.receiptNo.isEmpty(), c.receipt);
         if (c.payMode) {
@@ -141,7 +141,7 @@ TEST_F(PostingCases, ARoomCreditAdvanceChargesThePayingFolio)
     ASSERT_EQ(l.rowCount(), 1);
     EXPECT_EQ(l.text(1), "202612150204");
     EXPECT_EQ(l.text(2), "Adv. for booking no. 00000031");
-    EXPECT_EQ(Money::fromSql(l.value(3)), M("2500"));
+    EXPECT_EQ(Money::fromSql(l.value(3)), amount("2500"));
     EXPECT_EQ(Money::fromSql(l.value(4)), Money());
     EXPECT_EQ(l.text(5), "CR001");
     EXPECT_EQ(l.text(6), "00000031");
@@ -216,7 +216,7 @@ TEST_F(PostingCases, ACashierCardCollectionCreditsSchemeCardTypeAndLedger)
         EXPECT_EQ(variantText(rows.at(i, 0)), acs[i]);
         EXPECT_EQ(variantText(rows.at(i, 1)), names[i]);
         EXPECT_EQ(variantText(rows.at(i, 2)), "PAYMENT");
-        EXPECT_EQ(Money::fromSql(rows.at(i, 4)), M("1500"));
+        EXPECT_EQ(Money::fromSql(rows.at(i, 4)), amount("1500"));
         EXPECT_EQ(variantText(rows.at(i, 5)), "Credit Card");
         EXPECT_EQ(variantText(rows.at(i, 7)), "AMEX CREDIT CARD (CBL)");
         EXPECT_EQ(int(variantNumber(rows.at(i, 8))), shifts[i]);
@@ -332,15 +332,15 @@ TEST_F(PostingCases, SplitAndRebillCommissionsWithTheFixedNexusRate)
         const char* commission;
     } cases[] = {{"1234.56", "2.5", "30.86"}, {"4000", "2.5", "100.00"}, {"333.33", "1.5", "5.00"}};
     for (const Case& c : cases) {
-        const auto rows = cardSettlementRows(CityEntry{}, *amex, M(c.amount), M(c.pct), "AMEX CREDIT CARD (CBL)");
+        const auto rows = cardSettlementRows(CityEntry{}, *amex, amount(c.amount), amount(c.pct), "AMEX CREDIT CARD (CBL)");
         ASSERT_EQ(rows.size(), 3u);
-        EXPECT_EQ(rows[2].cr, M(c.commission)) << c.amount;
+        EXPECT_EQ(rows[2].cr, amount(c.commission)) << c.amount;
     }
     for (const QString& who : {caller::split(), caller::rebill()}) {
         const std::optional<CardRouting> nexus = cardRouting(database(), "HA0124", who);
         ASSERT_TRUE(nexus);
-        const auto rows = cardSettlementRows(CityEntry{}, *nexus, M("4000"), M("2.5"), "NEXUS CREDIT CARD");
-        EXPECT_EQ(rows[2].cr, M("140.00"));
+        const auto rows = cardSettlementRows(CityEntry{}, *nexus, amount("4000"), amount("2.5"), "NEXUS CREDIT CARD");
+        EXPECT_EQ(rows[2].cr, amount("140.00"));
         EXPECT_EQ(rows[2].perticular, "NEXUS CREDIT CARD (Bank Commission 3.50%)");
         EXPECT_EQ(rows[1].acNo, "HA0024");
     }

@@ -20,8 +20,6 @@
 
 #include <QVariantMap>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class AdminTest : public hotel::test::DbTest {
 protected:
     void prepare() override

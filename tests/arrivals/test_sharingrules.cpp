@@ -4,6 +4,7 @@
 
 #include "arrivals/guestentry.h"
 #include "frontoffice/ratecalc.h"
+#include "support/readers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,17 @@ using namespace hotel;
 using namespace hotel::arrivals;
 using hotel::frontoffice::RateFrame;
 using hotel::frontoffice::StayRent;
+using hotel::test::amount;
 
 namespace {
-
-Money m(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
 
 // A US$ rack rate of 100 at 80 Taka per US$: 8000 Taka.
 RateFrame frame(const char* rack = "8000", const char* rate = "80")
 {
     RateFrame f;
     f.rules = frontoffice::sharingGuestFrameRules();
-    f.rack = m(rack);
-    f.dollarRate = m(rate);
+    f.rack = amount(rack);
+    f.dollarRate = amount(rate);
     return f;
 }
 
@@ -94,12 +94,12 @@ TEST(SharingRateFrame, TheDollarBoxConvertsOnlyAnotherRateAndNeverRewritesTheTak
     f.taka = "1234";
     f.setUsd("90");
     EXPECT_EQ(f.taka, "1234");  // typing dollars changes nothing until Enter
-    f.rentFromDollar(m("100"));
+    f.rentFromDollar(amount("100"));
     EXPECT_EQ(f.taka, "7200");
     RateFrame g = frame();
     g.taka = "1234";
     g.setUsd("100");
-    g.rentFromDollar(m("100"));
+    g.rentFromDollar(amount("100"));
     EXPECT_EQ(g.taka, "1234");
     EXPECT_EQ(g.pct, "0.00");
     EXPECT_EQ(g.amount, "0.00");
@@ -146,7 +146,7 @@ TEST(SharingEntryRules, TheRateLookUpOfTheDollarBox)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
-        const RoomRateFill f = fillRoomRate(QString::fromLatin1(c.rate), m(c.drate), m(c.dollarRate));
+        const RoomRateFill f = fillRoomRate(QString::fromLatin1(c.rate), amount(c.drate), amount(c.dollarRate));
         EXPECT_EQ(f.discountPct, c.pct);
         EXPECT_EQ(f.discountTaka, c.discTaka);
         EXPECT_EQ(f.taka, c.taka);

@@ -19,11 +19,6 @@
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-namespace hotel {
-inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
-}  // namespace hotel
-
 // The city rows of a 1000 advance on the routed "AMEX CREDIT CARD (CBL)" at
 // its 3.5 %: the scheme's, the bank's and the account's under the banquet's
 // word, the commission named by the account with its rate.

@@ -7,13 +7,10 @@
 #include "banquets/funbill.h"
 #include "banquets/settlement.h"
 #include "reportengine/reportlayout.h"
+#include "support/readers.h"
 
-// An exact amount from its text, and a request's formula by name.
-inline hotel::Money m(const char* s) { return hotel::LeadingMoney(QString::fromLatin1(s)); }
-inline QString formulaOf(const hotel::report::ReportRequest& r, const char* name)
-{
-    return hotel::report::formulaValue(r.formulas, QString::fromLatin1(name));
-}
+using hotel::test::amount;
+using hotel::test::formula;
 
 struct BillItem {
     const char* type;

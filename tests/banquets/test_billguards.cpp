@@ -80,16 +80,16 @@ TEST_F(BillGuardTest, ARebillOfNothingOrOfAPartIsRefusedAndTheEarlierSettlementS
                                           QString::fromLatin1(c.chargeTo));
         EXPECT_EQ(r.kind, c.kind);
         if (c.kind == SettlementResult::RebillNotWhole) {
-            EXPECT_EQ(r.due, m("10000"));
+            EXPECT_EQ(r.due, amount("10000"));
         }
-        EXPECT_EQ(receivedOn(database(), 20), m("10000"));
+        EXPECT_EQ(receivedOn(database(), 20), amount("10000"));
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 20"), 2);
         EXPECT_EQ(cityRows(20), QStringList{"HA0300 6000 0 20 CHARGE Company Credit"});
         EXPECT_EQ(variantText(database().scalar("SELECT PayMode FROM tblfunbill WHERE functionno = 20")), "CREDIT");
     }
     // The whole bill moves to the new mode.
     ASSERT_EQ(rebill(20, "10000", "CASH").kind, SettlementResult::Saved);
-    EXPECT_EQ(receivedOn(database(), 20), m("10000"));
+    EXPECT_EQ(receivedOn(database(), 20), amount("10000"));
     EXPECT_TRUE(cityRows(20).isEmpty());
     EXPECT_EQ(variantText(database().scalar("SELECT PayMode FROM tblfunbill WHERE functionno = 20")), "CASH");
     // A receive of 0 stays a valid part of a settlement.
@@ -112,21 +112,21 @@ TEST_F(BillGuardTest, ARowChangedSinceThePrintIsNeverClosedUnbilled)
         Money reprinted;  // the net printed again
         std::function<void(qint64)> apply;
     } cases[] = {
-        {"100 soft drinks added", false, m("178000"),
+        {"100 soft drinks added", false, amount("178000"),
          [this](qint64 fn) {
              EXPECT_EQ(saveItem(database(), registrationItems(),
                                 item(fn, "DINNER", "BEVERAGE", "SOFT DRINKS", "80", "100"), ctx)
                            .kind,
                        ItemResult::Added);
          }},
-        {"the dinner saved again with 50 persons", true, m("230000"),
+        {"the dinner saved again with 50 persons", true, amount("230000"),
          [this](qint64 fn) {
              EXPECT_EQ(saveItem(database(), registrationItems(),
                                 item(fn, "DINNER", "FOOD", "DINNER BUFFET", "1200", "50"), ctx)
                            .kind,
                        ItemResult::Merged);
          }},
-        {"the dinner changed to 50 persons", true, m("110000"),
+        {"the dinner changed to 50 persons", true, amount("110000"),
          [this](qint64 fn) {
              ItemChange c;
              c.entry = item(fn, "DINNER", "FOOD", "DINNER BUFFET", "1200", "50");
@@ -136,7 +136,7 @@ TEST_F(BillGuardTest, ARowChangedSinceThePrintIsNeverClosedUnbilled)
              c.loadedServiceTime = "19:00";
              EXPECT_EQ(updateItem(database(), registrationItems(), c, ctx).kind, ItemResult::Updated);
          }},
-        {"an advance taken on the registration", true, m("150000"),
+        {"an advance taken on the registration", true, amount("150000"),
          [this](qint64 fn) {
              EXPECT_EQ(saveBanquetAdvance(database(), registrationAdvance(),
                                           advance(fn, "20000", BanquetPayMode::Cash), ctx)
@@ -148,15 +148,15 @@ TEST_F(BillGuardTest, ARowChangedSinceThePrintIsNeverClosedUnbilled)
         SCOPED_TRACE(c.change);
         const qint64 fn = registeredMarriage();
         ASSERT_EQ(printBill(fn, "0", "0", "0").kind, FunctionBillResult::Printed);
-        ASSERT_EQ(net(fn), m("170000"));
+        ASSERT_EQ(net(fn), amount("170000"));
         EXPECT_FALSE(billChangedSincePrint(database(), fn));
-        const Money part = c.partFirst ? m("64000") : Money();
+        const Money part = c.partFirst ? amount("64000") : Money();
         if (c.partFirst) {
             ASSERT_EQ(settle(fn, "64000", "CASH").kind, SettlementResult::Saved);
         }
         c.apply(fn);
         EXPECT_TRUE(billChangedSincePrint(database(), fn));
-        for (const Money amount : {m("170000") - part, c.reprinted - part}) {
+        for (const Money amount : {amount("170000") - part, c.reprinted - part}) {
             EXPECT_EQ(settle(fn, amount.toString(), "CASH").kind, SettlementResult::BillChanged);
             EXPECT_EQ(receivedOn(database(), fn), part);
             EXPECT_EQ(openRows(fn), rows(fn));
@@ -172,8 +172,8 @@ TEST_F(BillGuardTest, ARowChangedSinceThePrintIsNeverClosedUnbilled)
         EXPECT_EQ(openRows(fn), 0);
         // The settled bill's total is the one its net was printed for.
         const report::ReportRequest settled = settledBillRequest(database(), fn);
-        EXPECT_EQ(formulaOf(settled, "forNetPayable"), FormatWholeGrouped(c.reprinted) + ".00");
-        EXPECT_EQ(formulaOf(settled, "forTotalAmt"),
+        EXPECT_EQ(formula(settled, "forNetPayable"), FormatWholeGrouped(c.reprinted) + ".00");
+        EXPECT_EQ(formula(settled, "forTotalAmt"),
                   FormatWholeGrouped(storedBill(database(), fn).figures.total) + ".00");
         EXPECT_EQ(storedBill(database(), fn).figures.total - storedBill(database(), fn).figures.advances,
                   c.reprinted);
@@ -204,10 +204,10 @@ TEST_F(BillGuardTest, AReprintBelowWhatWasReceivedIsRefusedAndOneAboveIsTaken)
         SCOPED_TRACE(c.discount);
         const FunctionBillResult r = printBill(50, c.discount, "0", "0");
         EXPECT_EQ(r.kind, c.kind);
-        EXPECT_EQ(net(50), m(c.net));
+        EXPECT_EQ(net(50), amount(c.net));
         if (c.kind == FunctionBillResult::BelowReceived) {
-            EXPECT_EQ(r.received, m("6000"));
-            EXPECT_EQ(money("SELECT Amount FROM tblfun_dtl_dtl WHERE functionno = 50"), m("10000"));
+            EXPECT_EQ(r.received, amount("6000"));
+            EXPECT_EQ(money("SELECT Amount FROM tblfun_dtl_dtl WHERE functionno = 50"), amount("10000"));
         }
     }
     // At what was received, the bill is closed by a receive of 0.
@@ -251,12 +251,12 @@ TEST_F(BillGuardTest, AnItemEditedBelowWhatWasReceivedIsRefusedAtItsSave)
     };
     // 10 persons: 12000 and the hall's 50000 are 62000, below the 64000 received.
     EXPECT_EQ(edit("10"), ItemResult::BelowReceived);
-    EXPECT_EQ(money("SELECT totalamount FROM tblfun_dtl_dtl WHERE itemid = ?", {dinner}), m("120000"));
+    EXPECT_EQ(money("SELECT totalamount FROM tblfun_dtl_dtl WHERE itemid = ?", {dinner}), amount("120000"));
     // 12 persons: 64400, at or above what was received.
     EXPECT_EQ(edit("12"), ItemResult::Updated);
-    EXPECT_EQ(money("SELECT totalamount FROM tblfun_dtl_dtl WHERE itemid = ?", {dinner}), m("14400"));
+    EXPECT_EQ(money("SELECT totalamount FROM tblfun_dtl_dtl WHERE itemid = ?", {dinner}), amount("14400"));
     ASSERT_EQ(printBill(fn, "0", "0", "0").kind, FunctionBillResult::Printed);
-    EXPECT_EQ(net(fn), m("64400"));
+    EXPECT_EQ(net(fn), amount("64400"));
     const SettlementResult rest = settle(fn, "400", "CASH");
     ASSERT_EQ(rest.kind, SettlementResult::Saved);
     EXPECT_TRUE(rest.closed);
@@ -269,7 +269,7 @@ TEST_F(BillGuardTest, AnItemEditedBelowWhatWasReceivedIsRefusedAtItsSave)
 TEST_F(BillGuardTest, AnAdvanceOnTheRegistrationReachesTheBillWhicheverComesFirst)
 {
     // T 170000, D 17000, after 153000, S 15300, V 25245: 193545 less 20000.
-    const Money withAdvance = m("173545");
+    const Money withAdvance = amount("173545");
     const struct {
         const char* order;
         bool updateFirst, printFirst;
@@ -281,7 +281,7 @@ TEST_F(BillGuardTest, AnAdvanceOnTheRegistrationReachesTheBillWhicheverComesFirs
         const qint64 fn = registeredMarriage();
         if (c.printFirst) {
             ASSERT_EQ(printBill(fn, "10", "10", "15").kind, FunctionBillResult::Printed);
-            EXPECT_EQ(net(fn), m("193545"));
+            EXPECT_EQ(net(fn), amount("193545"));
         }
         ASSERT_EQ(saveBanquetAdvance(database(), registrationAdvance(), advance(fn, "20000", BanquetPayMode::Cash), ctx)
                       .kind,
@@ -296,9 +296,9 @@ TEST_F(BillGuardTest, AnAdvanceOnTheRegistrationReachesTheBillWhicheverComesFirs
         const FunctionBillResult p = printBill(fn, "10", "10", "15");
         ASSERT_EQ(p.kind, FunctionBillResult::Printed);
         EXPECT_EQ(p.advancesCarried, c.updateFirst ? 0 : 1);
-        EXPECT_EQ(p.figures.advances, m("20000"));
+        EXPECT_EQ(p.figures.advances, amount("20000"));
         EXPECT_EQ(net(fn), withAdvance);
-        EXPECT_EQ(formulaOf(p.request, "forAdvance"), "20,000.00");
+        EXPECT_EQ(formula(p.request, "forAdvance"), "20,000.00");
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype = 'PAYMENT'", {fn}), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunadvance WHERE bookingno = ? AND transfer = 0", {fn}), 0);
         // The Update after the print carries nothing more.

@@ -268,7 +268,7 @@ TEST_F(BillWindowTest, TheRebillWindowRefusesNothingAndAPartOfTheBill)
     addFunction(31, {{"FOOD", "LUNCH", 1000}});
     addBill(31, 1000, 0, 0, 1000);
     ASSERT_TRUE(settle(31, "1000", "CREDIT", "ACME TRADING").closed);
-    const QString whole = QStringLiteral("A rebill takes the whole bill received: ") + FormatMoney(m("1000"));
+    const QString whole = QStringLiteral("A rebill takes the whole bill received: ") + FormatMoney(amount("1000"));
     const struct {
         const char* typed;
         QString refusal;
@@ -292,7 +292,7 @@ TEST_F(BillWindowTest, TheRebillWindowRefusesNothingAndAPartOfTheBill)
         re.cmdSave_Click();
         EXPECT_EQ(prompts.texts(), QStringList{c.refusal});
         EXPECT_EQ(cityRows(31), QStringList{"HA0300 1000 0 31 CHARGE Company Credit"});
-        EXPECT_EQ(receivedOn(database(), 31), m("1000"));
+        EXPECT_EQ(receivedOn(database(), 31), amount("1000"));
     }
     // The whole bill is rebilled.
     forms::unloadAll();
@@ -305,7 +305,7 @@ TEST_F(BillWindowTest, TheRebillWindowRefusesNothingAndAPartOfTheBill)
     re.cmdSave_Click();
     EXPECT_TRUE(wasShown("One bill is updated successfully"));
     EXPECT_TRUE(cityRows(31).isEmpty());
-    EXPECT_EQ(receivedOn(database(), 31), m("1000"));
+    EXPECT_EQ(receivedOn(database(), 31), amount("1000"));
 }
 
 // The print window refuses a reprint whose net falls below what the bill
@@ -329,12 +329,12 @@ TEST_F(BillWindowTest, APrintBelowWhatWasReceivedIsRefusedInThePrintWindow)
         print.cmdpreview_Click();
     };
     reprint("60");
-    EXPECT_EQ(prompts.texts(), QStringList{"The net payable can not be less than the " + FormatMoney(m("6000")) +
+    EXPECT_EQ(prompts.texts(), QStringList{"The net payable can not be less than the " + FormatMoney(amount("6000")) +
                                            " already received on this bill."});
-    EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 32"), m("10000"));
+    EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 32"), amount("10000"));
     reprint("30");
     EXPECT_TRUE(prompts.shown().isEmpty());
-    EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 32"), m("7000"));
+    EXPECT_EQ(money("SELECT grandtotal FROM tblfunbill WHERE functionno = 32"), amount("7000"));
 
     frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
     receive.DG1_Click(rowOf(receive.DG1, 32));

@@ -28,23 +28,23 @@ TEST(FunctionBillFigures, FourDecimalStepsAndAWholeNet)
         {"1000.125", "0", "12.5", "0", "0", "0", "1000.125", "125.0156", "0", "1125.1406", "1125"},
     };
     for (const Case& c : cases) {
-        BillChoice ch{m(c.total), m(c.rate), discountOf(m(c.total), m(c.rate)), m(c.service), m(c.vat),
-                      m(c.advances)};
+        BillChoice ch{amount(c.total), amount(c.rate), discountOf(amount(c.total), amount(c.rate)), amount(c.service), amount(c.vat),
+                      amount(c.advances)};
         const BillFigures f = billFigures(ch);
         SCOPED_TRACE(c.total);
-        EXPECT_EQ(f.discount, m(c.discount));
-        EXPECT_EQ(f.afterDiscount, m(c.after));
-        EXPECT_EQ(f.service, m(c.sc));
-        EXPECT_EQ(f.vat, m(c.tax));
-        EXPECT_EQ(f.net, m(c.net));
-        EXPECT_EQ(f.grandTotal, m(c.grand));
+        EXPECT_EQ(f.discount, amount(c.discount));
+        EXPECT_EQ(f.afterDiscount, amount(c.after));
+        EXPECT_EQ(f.service, amount(c.sc));
+        EXPECT_EQ(f.vat, amount(c.tax));
+        EXPECT_EQ(f.net, amount(c.net));
+        EXPECT_EQ(f.grandTotal, amount(c.grand));
     }
     // Item shares need not add up to the bill's.
-    const ItemShare s = itemShare(m("333.33"), m("7.5"), m("10"), m("15"));
-    EXPECT_EQ(s.discount, m("24.9998"));
-    EXPECT_EQ(s.amount, m("308.3302"));
-    EXPECT_EQ(s.service, m("30.833"));
-    EXPECT_EQ(s.vat, m("50.8745"));
+    const ItemShare s = itemShare(amount("333.33"), amount("7.5"), amount("10"), amount("15"));
+    EXPECT_EQ(s.discount, amount("24.9998"));
+    EXPECT_EQ(s.amount, amount("308.3302"));
+    EXPECT_EQ(s.service, amount("30.833"));
+    EXPECT_EQ(s.vat, amount("50.8745"));
 }
 
 TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
@@ -61,12 +61,12 @@ TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
     // T 52,800; D 5,280; A 47,520; S 4,752; V 7,840.8; P 1,000; G 59,112.8
     const RecordSet b = database().query("SELECT totalprice, discountrate, discountamount, scharge, taxamt, "
                                          "grandtotal, paid, close FROM tblfunbill WHERE functionno = 7");
-    EXPECT_EQ(b.money(0), m("47520"));
-    EXPECT_EQ(b.money(1), m("10"));
-    EXPECT_EQ(b.money(2), m("5280"));
-    EXPECT_EQ(b.money(3), m("4752"));
-    EXPECT_EQ(b.money(4), m("7840.8"));
-    EXPECT_EQ(b.money(5), m("59113"));
+    EXPECT_EQ(b.money(0), amount("47520"));
+    EXPECT_EQ(b.money(1), amount("10"));
+    EXPECT_EQ(b.money(2), amount("5280"));
+    EXPECT_EQ(b.money(3), amount("4752"));
+    EXPECT_EQ(b.money(4), amount("7840.8"));
+    EXPECT_EQ(b.money(5), amount("59113"));
     EXPECT_EQ(b.integer(6), 1);
     EXPECT_EQ(b.integer(7), 0);
     // The rest of the row: the day, the rates the bill was worked at, who
@@ -74,9 +74,9 @@ TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
     const RecordSet more = database().query("SELECT date, afterdiscount, scrate, taxrate, time, userid, PayMode, "
                                             "chargeTo FROM tblfunbill WHERE functionno = 7");
     EXPECT_EQ(variantDate(more.at(0, "date")), ctx.businessDate);
-    EXPECT_EQ(more.moneyAt(0, "afterdiscount"), m("47520"));
-    EXPECT_EQ(more.moneyAt(0, "scrate"), m("10"));
-    EXPECT_EQ(more.moneyAt(0, "taxrate"), m("15"));
+    EXPECT_EQ(more.moneyAt(0, "afterdiscount"), amount("47520"));
+    EXPECT_EQ(more.moneyAt(0, "scrate"), amount("10"));
+    EXPECT_EQ(more.moneyAt(0, "taxrate"), amount("15"));
     EXPECT_FALSE(variantText(more.at(0, "time")).isEmpty());
     EXPECT_EQ(variantText(more.at(0, "userid")), ctx.userId);
     EXPECT_EQ(variantText(more.at(0, "PayMode")), "");
@@ -94,20 +94,20 @@ TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
                 variantText(sheet.at(k, 2));
     EXPECT_EQ(order.join(QLatin1Char(',')),
               "ITEM/FLOWERS/,HALL/BANQUET HALL/A,O'BRIEN PLATTER/FOOD/C,ITEM/MISCELLANEOUS/F,ITEM/MISCELLANEOUS/G");
-    EXPECT_EQ(sheet.moneyAt(1, 3), m("45000"));
-    EXPECT_EQ(sheet.moneyAt(1, 4), m("5000"));
-    EXPECT_EQ(money("SELECT tax FROM tblfun_dtl_dtl WHERE itemname = 'HALL'"), m("7425"));
+    EXPECT_EQ(sheet.moneyAt(1, 3), amount("45000"));
+    EXPECT_EQ(sheet.moneyAt(1, 4), amount("5000"));
+    EXPECT_EQ(money("SELECT tax FROM tblfun_dtl_dtl WHERE itemname = 'HALL'"), amount("7425"));
     EXPECT_EQ(money("SELECT SUM(DisAmt) FROM tblfun_dtl_dtl WHERE itemtype = 'PAYMENT'"), Money());
 
-    EXPECT_EQ(formulaOf(r.request, "forTotalAmt"), "52,800.00");
-    EXPECT_EQ(formulaOf(r.request, "forServicePercent"), "Service Charge 10:");
-    EXPECT_EQ(formulaOf(r.request, "forVatPercent"), "Govt. VAT 15:");
-    EXPECT_EQ(formulaOf(r.request, "forAdvance"), "1,000.00");
-    EXPECT_EQ(formulaOf(r.request, "forNetPayable"), "59,113.00");
-    EXPECT_EQ(formulaOf(r.request, "forAdvDetails"), "(03-Jan-2026: 1000, )");
-    EXPECT_EQ(formulaOf(r.request, "forCompany"), "ACME TRADING");
-    EXPECT_EQ(formulaOf(r.request, "forFunctionDate"), "10-Jan-2026");
-    EXPECT_TRUE(formulaOf(r.request, "forTakaInWord").startsWith("Taka In Word : Fifty Nine Thousand"));
+    EXPECT_EQ(formula(r.request, "forTotalAmt"), "52,800.00");
+    EXPECT_EQ(formula(r.request, "forServicePercent"), "Service Charge 10:");
+    EXPECT_EQ(formula(r.request, "forVatPercent"), "Govt. VAT 15:");
+    EXPECT_EQ(formula(r.request, "forAdvance"), "1,000.00");
+    EXPECT_EQ(formula(r.request, "forNetPayable"), "59,113.00");
+    EXPECT_EQ(formula(r.request, "forAdvDetails"), "(03-Jan-2026: 1000, )");
+    EXPECT_EQ(formula(r.request, "forCompany"), "ACME TRADING");
+    EXPECT_EQ(formula(r.request, "forFunctionDate"), "10-Jan-2026");
+    EXPECT_TRUE(formula(r.request, "forTakaInWord").startsWith("Taka In Word : Fifty Nine Thousand"));
     EXPECT_EQ(r.request.templateName, "rptBanquetBill.rpt");
 
     // The printed bill names the hotel above its heading.
@@ -130,14 +130,14 @@ TEST_F(BillTest, ASecondPrintOverwritesTheAmountsAndKeepsTheSettlementMarks)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill WHERE functionno = 8"), 1);
     const RecordSet b =
         database().query("SELECT discountrate, grandtotal, PayMode, chargeTo FROM tblfunbill WHERE functionno = 8");
-    EXPECT_EQ(b.money(0), m("7.5"));
-    EXPECT_EQ(b.money(1), m("9250"));
+    EXPECT_EQ(b.money(0), amount("7.5"));
+    EXPECT_EQ(b.money(1), amount("9250"));
     EXPECT_EQ(b.text(2), "CASH");
     // Advances larger than the bill give a negative net; the words say so.
     addFunction(9, {{"FOOD", "LUNCH", 1000}}, {3000});
     const FunctionBillResult neg = printBill(9, "0", "0", "0");
-    EXPECT_EQ(neg.figures.grandTotal, m("-2000"));
-    EXPECT_EQ(formulaOf(neg.request, "forTakaInWord"), "Taka In Word : Zero/Minus");
+    EXPECT_EQ(neg.figures.grandTotal, amount("-2000"));
+    EXPECT_EQ(formula(neg.request, "forTakaInWord"), "Taka In Word : Zero/Minus");
 }
 
 TEST_F(BillTest, APrintAfterADayCloseWritesNothing)
@@ -149,7 +149,7 @@ TEST_F(BillTest, APrintAfterADayCloseWritesNothing)
     EXPECT_EQ(printFunctionBill(database(), p, ctx).kind, FunctionBillResult::DayClosed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill"), 0);
     p.date = ctx.businessDate;
-    p.discountRate = m("101");
+    p.discountRate = amount("101");
     EXPECT_EQ(printFunctionBill(database(), p, ctx).kind, FunctionBillResult::BadRate);
 }
 
@@ -178,10 +178,10 @@ TEST_F(BillTest, EveryPrintShowsTheStoredNet)
     addFunction(13, {{"FOOD", "LUNCH", 10000.40}});
     addBill(13, 10000.40, 1000.30, 1650.35, 12651);
     const report::ReportRequest settled = settledBillRequest(database(), 13);
-    EXPECT_EQ(formulaOf(settled, "forNetPayable"), "12,651.00");
-    EXPECT_EQ(formulaOf(settled, "forServicePercent"), "Service Charge:");
-    EXPECT_EQ(formulaOf(settled, "forBalance"), "Balance:                    12,651.00");
-    EXPECT_EQ(formulaOf(settled, "forPayMode"), ", Payment :");
+    EXPECT_EQ(formula(settled, "forNetPayable"), "12,651.00");
+    EXPECT_EQ(formula(settled, "forServicePercent"), "Service Charge:");
+    EXPECT_EQ(formula(settled, "forBalance"), "Balance:                    12,651.00");
+    EXPECT_EQ(formula(settled, "forPayMode"), ", Payment :");
     EXPECT_EQ(settled.templateName, "rptBanquetBillDup.rpt");
 }
 

@@ -48,11 +48,11 @@ TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesB
     ASSERT_EQ(settle(40, "10000", "CREDIT", "ACME TRADING").kind, SettlementResult::Saved);
     const DuplicateBill d = duplicateBill(database(), "40", ctx.businessDate);
     ASSERT_EQ(d.kind, DuplicateBill::Ready);
-    EXPECT_EQ(formulaOf(d.request, "forNetPayable"), "12,651.00");
-    EXPECT_EQ(formulaOf(d.request, "forPayMode"), "CASH, Payment :");
-    EXPECT_EQ(formulaOf(d.request, "forBalance"), "Company Credit:             10,000.00");
-    EXPECT_EQ(formulaOf(d.request, "forComPay"), "2,651.00");
-    EXPECT_EQ(formulaOf(d.request, "forTakaInWord"),
+    EXPECT_EQ(formula(d.request, "forNetPayable"), "12,651.00");
+    EXPECT_EQ(formula(d.request, "forPayMode"), "CASH, Payment :");
+    EXPECT_EQ(formula(d.request, "forBalance"), "Company Credit:             10,000.00");
+    EXPECT_EQ(formula(d.request, "forComPay"), "2,651.00");
+    EXPECT_EQ(formula(d.request, "forTakaInWord"),
               "Taka In Word : Twelve Thousand Six Hundred Fifty One Taka Only.");
     // Sorted by item type on the duplicate, OTHERS as MISCELLANEOUS.
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE itemtype = 'MISCELLANEOUS' AND foodsl = 'G'"), 1);
@@ -85,10 +85,10 @@ TEST_F(FunReportTest, TheCashSheetListsAdvancesAndSettlementsByKind)
         "SELECT SUM(cash), SUM(creditcard), SUM(Refund), SUM(Complementary), COUNT(*) FROM tblfun_cash "
         "WHERE fldWorkstation = ?",
         {database().workstation()});
-    EXPECT_EQ(rs.money(0), m("9000"));
-    EXPECT_EQ(rs.money(1), m("3000"));
-    EXPECT_EQ(rs.money(2), m("5000"));
-    EXPECT_EQ(rs.money(3), m("5000"));
+    EXPECT_EQ(rs.money(0), amount("9000"));
+    EXPECT_EQ(rs.money(1), amount("3000"));
+    EXPECT_EQ(rs.money(2), amount("5000"));
+    EXPECT_EQ(rs.money(3), amount("5000"));
     EXPECT_EQ(rs.integer(4), 5);
     EXPECT_EQ(variantText(database().scalar("SELECT chargeto FROM tblfun_cash WHERE Refund > 0")),
               "Refund Advance Payment");
@@ -123,7 +123,7 @@ TEST_F(FunReportTest, TheListsSelectByTheirDatesAndReportFourByTheBusinessDate)
         SCOPED_TRACE(c.no);
         const report::ReportRequest r = banquetReport(database(), c.no, QDate(2026, 1, 1), QDate(2026, 1, 2), day);
         EXPECT_EQ(r.templateName, QString::fromLatin1(c.templ));
-        EXPECT_EQ(formulaOf(r, "forTitle"), QString::fromLatin1(c.title));
+        EXPECT_EQ(formula(r, "forTitle"), QString::fromLatin1(c.title));
         EXPECT_NO_THROW(database().query(r.selection, r.params));
     }
     EXPECT_EQ(banquetReport(database(), 4, QDate(2026, 1, 1), QDate(2026, 1, 2), day).params, Params{day});

@@ -5,21 +5,11 @@
 #include "banquets/prints.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
+#include "support/readers.h"
 
 using namespace hotel;
 using namespace hotel::banquets;
-
-namespace {
-
-QString formula(const report::ReportRequest& r, const QString& name)
-{
-    for (const auto& f : r.formulas)
-        if (f.name == name)
-            return f.value;
-    return QStringLiteral("<unset>");
-}
-
-}  // namespace
+using hotel::test::formula;
 
 TEST_F(BanquetTest, TheOrderSheetCopiesTheItemsWithTheirSlotLettersAndTheBookingsTotals)
 {

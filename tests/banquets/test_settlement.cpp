@@ -27,10 +27,10 @@ TEST_F(SettlementTest, CashThenCompanyCreditClosesTheBillWithTheLastPayMode)
     SettlementResult r = settle(20, "4000", "CASH");
     ASSERT_EQ(r.kind, SettlementResult::Saved);
     EXPECT_FALSE(r.closed);
-    EXPECT_EQ(receivedOn(database(), 20), m("4000"));
+    EXPECT_EQ(receivedOn(database(), 20), amount("4000"));
     // The settled bill after a part shows what is still due.
-    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forBalance"), "Balance:                    6,000.00");
-    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forPayMode"), "CASH, Payment :");
+    EXPECT_EQ(formula(settledBillRequest(database(), 20), "forBalance"), "Balance:                    6,000.00");
+    EXPECT_EQ(formula(settledBillRequest(database(), 20), "forPayMode"), "CASH, Payment :");
 
     r = settle(20, "6000", "CREDIT", "ACME TRADING");
     ASSERT_EQ(r.kind, SettlementResult::Saved);
@@ -46,7 +46,7 @@ TEST_F(SettlementTest, CashThenCompanyCreditClosesTheBillWithTheLastPayMode)
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst WHERE functionno = 20 AND close = 1"), 1);
     EXPECT_TRUE(receivableBills(database(), SettleMode::Receive, ctx.businessDate).empty());
-    EXPECT_EQ(formulaOf(settledBillRequest(database(), 20), "forBalance"), "Company Credit:             6,000.00");
+    EXPECT_EQ(formula(settledBillRequest(database(), 20), "forBalance"), "Company Credit:             6,000.00");
 }
 
 // A bill paid in three saves leaves three settlement rows: each repeats the
@@ -74,11 +74,11 @@ TEST_F(SettlementTest, EachSaveWritesOneSettlementRowRepeatingTheBillsFigures)
         SCOPED_TRACE(i);
         EXPECT_EQ(variantDate(s.at(i, "date")), ctx.businessDate);
         EXPECT_EQ(s.at(i, "functionno").toLongLong(), 22);
-        EXPECT_EQ(s.moneyAt(i, "billtotal"), m("9250"));
-        EXPECT_EQ(s.moneyAt(i, "billnet"), m("9250"));
-        EXPECT_EQ(s.moneyAt(i, "amount"), m(rows[i].amount));
-        EXPECT_EQ(s.moneyAt(i, "billdisrate"), m("7.5"));
-        EXPECT_EQ(s.moneyAt(i, "billdisamount"), m("750"));
+        EXPECT_EQ(s.moneyAt(i, "billtotal"), amount("9250"));
+        EXPECT_EQ(s.moneyAt(i, "billnet"), amount("9250"));
+        EXPECT_EQ(s.moneyAt(i, "amount"), amount(rows[i].amount));
+        EXPECT_EQ(s.moneyAt(i, "billdisrate"), amount("7.5"));
+        EXPECT_EQ(s.moneyAt(i, "billdisamount"), amount("750"));
         EXPECT_EQ(variantText(s.at(i, "paymode")), rows[i].mode);
         EXPECT_EQ(variantText(s.at(i, "chargeto")), rows[i].chargeTo);
         EXPECT_EQ(s.at(i, "posted").toLongLong(), 1);
@@ -86,7 +86,7 @@ TEST_F(SettlementTest, EachSaveWritesOneSettlementRowRepeatingTheBillsFigures)
         EXPECT_EQ(variantText(s.at(i, "scode")), rows[i].code);
         EXPECT_EQ(variantText(s.at(i, "rcvuser")), ctx.userId);
     }
-    EXPECT_EQ(receivedOn(database(), 22), m("9250"));
+    EXPECT_EQ(receivedOn(database(), 22), amount("9250"));
 }
 
 TEST_F(SettlementTest, LedgerModesWriteTheirRowsAndCodes)
@@ -121,9 +121,9 @@ TEST_F(SettlementTest, CardCommissionTextAndRate)
 {
     ASSERT_EQ(settle(20, "1234.5", "CREDIT CARD", "AMEX CREDIT CARD (CBL)").kind, SettlementResult::Saved);
     const RecordSet c = database().query("SELECT CR, PERTICULAR FROM city WHERE CR_Type = 'ADJUSTMENT'");
-    EXPECT_EQ(c.money(0), m("43.21"));
+    EXPECT_EQ(c.money(0), amount("43.21"));
     EXPECT_EQ(c.text(1), "AMEX CREDIT CARD (CBL) (Bank Commission 3.50%)");
-    EXPECT_EQ(money("SELECT amount FROM tblfunreceive WHERE functionno = 20"), m("1234.5"));
+    EXPECT_EQ(money("SELECT amount FROM tblfunreceive WHERE functionno = 20"), amount("1234.5"));
 }
 
 TEST_F(SettlementTest, RefusalsWriteNothing)
@@ -176,7 +176,7 @@ TEST_F(SettlementTest, TwoWorkstationsCannotOverSettle)
     EXPECT_EQ(settle(20, "6000", "CASH", {}, false, SettleMode::Receive, other.get()).kind,
               SettlementResult::AboveDue);
     ASSERT_EQ(settle(20, "4000", "CASH", {}, false, SettleMode::Receive, other.get()).kind, SettlementResult::Saved);
-    EXPECT_EQ(receivedOn(database(), 20), m("10000"));
+    EXPECT_EQ(receivedOn(database(), 20), amount("10000"));
     EXPECT_EQ(count("SELECT close FROM tblfunbill WHERE functionno = 20"), 1);
     EXPECT_EQ(settle(20, "0", "CASH").kind, SettlementResult::NoBill);
 }
@@ -192,16 +192,16 @@ TEST_F(SettlementTest, RoomCreditTakesTheWholeBalanceInTheBillsProportions)
     addBill(21, 8000, 800, 1320, 10120);
     const SettlementResult part = settle(21, "5060", "ROOM CREDIT", "101", true);
     EXPECT_EQ(part.kind, SettlementResult::PartToRoom);
-    EXPECT_EQ(part.due, m("10120"));
+    EXPECT_EQ(part.due, amount("10120"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101"), 0);
     ASSERT_EQ(settle(21, "5060", "CASH", {}, true).kind, SettlementResult::Saved);
     ASSERT_EQ(settle(21, "5060", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
     const RecordSet s = database().query(
         "SELECT SUM(ammount), SUM(service), SUM(tax), COUNT(*), MIN(scode), MIN(trbillno), MIN(Sname), MIN(billno), "
         "MIN(paid_out) FROM s1 WHERE roomno = 101");
-    EXPECT_EQ(s.money(0), m("4000"));
-    EXPECT_EQ(s.money(1), m("400"));
-    EXPECT_EQ(s.money(2), m("660"));
+    EXPECT_EQ(s.money(0), amount("4000"));
+    EXPECT_EQ(s.money(1), amount("400"));
+    EXPECT_EQ(s.money(2), amount("660"));
     EXPECT_EQ(s.integer(3), 1);
     EXPECT_EQ(s.text(4), "BCN01");
     EXPECT_EQ(s.text(5), "---");
@@ -279,7 +279,7 @@ TEST_F(SettlementTest, ChargeToListsByPayMode)
     EXPECT_EQ(chargeToList(database(), "BANK CHECK"), QStringList{"CHEQUE ACCOUNT"});
     EXPECT_EQ(chargeToList(database(), "M-BANKING"), QStringList{"BKASH MERCHANT"});
     EXPECT_TRUE(chargeToList(database(), "CASH").isEmpty());
-    EXPECT_EQ(discountRateText(m("7.5")), "7.5");
+    EXPECT_EQ(discountRateText(amount("7.5")), "7.5");
 }
 
 // "ROOM CREDIT" offers the rooms in house by number, never the house
@@ -321,7 +321,7 @@ TEST_F(SettlementTest, ARoomCreditRebillReplacesTheDaysFolioLine)
     EXPECT_EQ(s.integer(0), 1);
     EXPECT_EQ(s.text(1), "N");
     EXPECT_EQ(s.text(2), "BBN01");
-    EXPECT_EQ(s.money(3), m("10000"));
+    EXPECT_EQ(s.money(3), amount("10000"));
 }
 
 // A bill settled while another workstation closes the day waits for the

@@ -18,6 +18,7 @@
 
 using namespace hotel;
 using hotel::test::backendUnderTest;
+using hotel::test::fileAt;
 
 namespace {
 
@@ -30,14 +31,6 @@ int modeOf(const QString& path)
 }
 
 void chmodTo(const QString& path, int mode) { ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0); }
-
-ConnectionSettings fileAt(const QString& path)
-{
-    ConnectionSettings s;
-    s.backend = Backend::SQLite;
-    s.sqlitePath = path;
-    return s;
-}
 
 // Restores the process's file-creation mask.
 struct UmaskGuard {

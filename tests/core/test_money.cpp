@@ -7,11 +7,6 @@
 #include <ostream>
 #include <type_traits>
 
-namespace hotel {
-// Failures show the amount, not its bytes.
-void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
-}  // namespace hotel
-
 using namespace hotel;
 using hotel::test::DbTest;
 

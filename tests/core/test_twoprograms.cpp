@@ -22,20 +22,13 @@
 
 using namespace hotel;
 using hotel::test::backendUnderTest;
+using hotel::test::fileAt;
 
 namespace {
 
 constexpr char kRole[] = "HOTEL_TEST_WORKSTATION_ROLE";
 constexpr char kFile[] = "HOTEL_TEST_WORKSTATION_FILE";
 constexpr int kSurvivorSaves = 300;
-
-ConnectionSettings fileAt(const QString& path)
-{
-    ConnectionSettings s;
-    s.backend = Backend::SQLite;
-    s.sqlitePath = path;
-    return s;
-}
 
 void say(const char* line)
 {

@@ -23,14 +23,9 @@
 using namespace hotel;
 using hotel::test::DbTest;
 using hotel::test::UiTest;
+using hotel::test::settle;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
 
 // How the window goes.
 enum class Going { ByItsX, ByItsCloseButton, AtShutdown };

@@ -23,6 +23,7 @@
 
 using namespace hotel;
 using hotel::test::UiTest;
+using hotel::test::settle;
 
 namespace {
 int loads = 0;
@@ -645,11 +646,6 @@ private:
     bool m_own;
 };
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
 }  // namespace
 
 // A frame shown after the window was laid out grows the window to what its

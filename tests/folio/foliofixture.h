@@ -15,11 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-namespace hotel {
-inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
-}  // namespace hotel
-
 class FolioTest : public hotel::test::DbTest {
 protected:
     void prepare() override

@@ -10,7 +10,7 @@ using namespace hotel::folio;
 
 namespace {
 
-struct Row {
+struct CatalogueRow {
     const char* control;
     const char* code;
     const char* narration;
@@ -21,7 +21,7 @@ struct Row {
 };
 
 // The catalogue as the front desk knows it.
-const Row kRows[] = {
+const CatalogueRow kRows[] = {
     {"Option9", "SR001", "Room Rent", "ROOM", "DR001", "Adj. Room Rent", "ROOM"},
     {"Option5", "SM003", "Extra Bed", "Boating", "DM003", "Adj. Extra Bed", "Boating"},
     {"Option1", "SR002", "Transport", "TRANS", "DR002", "Adj. Transport", "Adj.TRANS"},
@@ -56,7 +56,7 @@ const Row kRows[] = {
 
 TEST(ChargeCatalogue, EveryChargeHasItsLineAndItsAdjustmentTwin)
 {
-    for (const Row& r : kRows) {
+    for (const CatalogueRow& r : kRows) {
         SCOPED_TRACE(r.control);
         const ChargeOption* o = chargeOption(QString::fromLatin1(r.control));
         ASSERT_NE(o, nullptr);

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('\n')).toStdString(); }
-
 using namespace hotel;
 using namespace hotel::folio;
 
@@ -88,7 +86,6 @@ TEST_F(FrontRebillTest, TodaysCashRebilledToACardWritesTheFourRows)
     ASSERT_EQ(rebill("Cash").kind, RebillResult::Saved);
     EXPECT_TRUE(cityRows().isEmpty());
 }
-
 
 // The NEXUS card is charged its fixed 3.50 % whatever its account records,
 // the commission named by the scheme; this rate is the front office's own.

@@ -15,7 +15,7 @@ using hotel::test::FolioLineSpec;
 
 namespace {
 
-const QString kCard = QStringLiteral("202612150305");
+const QString kSplitBillsCard = QStringLiteral("202612150305");
 
 class SplitBillsTest : public FolioTest {
 protected:
@@ -32,7 +32,7 @@ protected:
     {
         FolioLineSpec l;
         l.room = 305;
-        l.billno = kCard;
+        l.billno = kSplitBillsCard;
         l.scode = QString::fromLatin1(code);
         l.ammount = amount;
         l.credit = credit;
@@ -78,12 +78,12 @@ protected:
     // The lines moved into the registration's next split bill; its number.
     int splitOff(const QVector<qint64>& ids)
     {
-        split::fillByRegistration(database(), kCard);
-        return split::serviceSplit(database(), clerk(), {305, kCard}, ids).billNo;
+        split::fillByRegistration(database(), kSplitBillsCard);
+        return split::serviceSplit(database(), clerk(), {305, kSplitBillsCard}, ids).billNo;
     }
     split::BillPrint print(int billNo)
     {
-        return split::splitBillPrint(database(), clerk(), {kCard, QString::number(billNo), 305, Money::fromTaka(110)});
+        return split::splitBillPrint(database(), clerk(), {kSplitBillsCard, QString::number(billNo), 305, Money::fromTaka(110)});
     }
 };
 
@@ -203,7 +203,7 @@ TEST_F(SplitBillsTest, ACompanyBillWithoutLinesPrintsZerosAndANoShowPrintsTheNig
 TEST_F(SplitBillsTest, TheHeadingNamesTheFirstThreeGuestsAndAnUpgrade)
 {
     for (const char* n : {"ANN", "BEN", "CAT"})
-        test::addGuest(database(), 305, kCard, "MS.", QString::fromLatin1(n), "LEE", "P1", kCard + n);
+        test::addGuest(database(), 305, kSplitBillsCard, "MS.", QString::fromLatin1(n), "LEE", "P1", kSplitBillsCard + n);
     database().exec("UPDATE MasterSub SET nat = 'BANGLADESHI' WHERE fname = 'CAT'");
     database().exec("UPDATE Master SET upgrade = 1, discount = 10 WHERE roomno = 305");
     line("SR002", 100);
@@ -313,7 +313,7 @@ TEST_F(SplitBillsTest, TheSplitBillPrintListsEveryLineItCounts)
     const qint64 zeroOther = line("SR002", 0, 0, 0, 0, 0, "Nothing");
     FolioLineSpec moved;  // a line of the registration posted in its first room
     moved.room = 306;
-    moved.billno = kCard;
+    moved.billno = kSplitBillsCard;
     moved.ammount = 500;
     moved.sname = QStringLiteral("Old room");
     moved.date = QDate(2026, 12, 16);
@@ -390,7 +390,7 @@ TEST_F(SplitBillsTest, ASplitBillPrintNeedsABillAndAStay)
 {
     EXPECT_EQ(split::splitBillPrint(database(), clerk(), {QString(), "1", 305, Money::fromTaka(110)}).kind,
               split::BillPrint::NoSplitBill);
-    EXPECT_EQ(split::splitBillPrint(database(), clerk(), {kCard, QString(), 305, Money::fromTaka(110)}).kind,
+    EXPECT_EQ(split::splitBillPrint(database(), clerk(), {kSplitBillsCard, QString(), 305, Money::fromTaka(110)}).kind,
               split::BillPrint::NoSplitBill);
     EXPECT_EQ(split::splitBillPrint(database(), clerk(), {"202612150999", "1", 305, Money::fromTaka(110)}).kind,
               split::BillPrint::NoStay);

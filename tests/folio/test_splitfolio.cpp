@@ -13,7 +13,7 @@ using hotel::test::FolioLineSpec;
 
 namespace {
 
-const QString kCard = QStringLiteral("202612150305");
+const QString kSplitFolioCard = QStringLiteral("202612150305");
 
 class SplitFolioTest : public FolioTest {
 protected:
@@ -22,7 +22,7 @@ protected:
     {
         FolioLineSpec l;
         l.room = 305;
-        l.billno = kCard;
+        l.billno = kSplitFolioCard;
         l.scode = QString::fromLatin1(code);
         l.ammount = amount;
         l.credit = credit;
@@ -33,12 +33,12 @@ protected:
         return test::addFolioLine(database(), l);
     }
     int work() { return count("SELECT COUNT(*) FROM S1Split WHERE fldWorkstation = ?", {database().workstation()}); }
-    int record(int bill) { return count("SELECT COUNT(*) FROM S1SplitRecord WHERE billno = ? AND fldNewBill = ?", {kCard, bill}); }
+    int record(int bill) { return count("SELECT COUNT(*) FROM S1SplitRecord WHERE billno = ? AND fldNewBill = ?", {kSplitFolioCard, bill}); }
     int audits(const char* action)
     {
         return count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE ?", {QString::fromLatin1(action) + "%"});
     }
-    split::SplitFolio folio() const { return {305, kCard}; }
+    split::SplitFolio folio() const { return {305, kSplitFolioCard}; }
 };
 
 }  // namespace
@@ -48,16 +48,16 @@ TEST_F(SplitFolioTest, TheRoomFillCopiesOpenUnvoidedLinesNotYetSplit)
     const qint64 a = line(1000);
     const qint64 b = line(500);
     line(200, "SR002", 0, "Y");  // voided: listed, not copied
-    EXPECT_EQ(split::fillByRoom(database(), 305, kCard), 2);
+    EXPECT_EQ(split::fillByRoom(database(), 305, kSplitFolioCard), 2);
     EXPECT_EQ(work(), 2);
 
     ASSERT_EQ(split::serviceSplit(database(), clerk(), folio(), {a}).kind, split::SplitResult::Done);
-    EXPECT_EQ(split::fillByRoom(database(), 305, kCard), 1);
+    EXPECT_EQ(split::fillByRoom(database(), 305, kSplitFolioCard), 1);
     EXPECT_EQ(count("SELECT itemid FROM S1Split"), b);
 
     // The same registration loaded by its card leaves the split line out too:
     // no line reaches two split bills.
-    EXPECT_EQ(split::fillByRegistration(database(), kCard), 1);
+    EXPECT_EQ(split::fillByRegistration(database(), kSplitFolioCard), 1);
 
     // A room whose open lines are all voided keeps the work table as it was.
     FolioLineSpec v;
@@ -73,7 +73,7 @@ TEST_F(SplitFolioTest, ServiceSplitNumbersTheBillMovesTheLinesAndAuditsTheBillMa
     const qint64 a = line(1000, "SR002", 0, "N", 100, 165);
     const qint64 b = line(500);
     const qint64 c = line(300);
-    split::fillByRoom(database(), 305, kCard);
+    split::fillByRoom(database(), 305, kSplitFolioCard);
 
     split::SplitResult r = split::serviceSplit(database(), clerk(), folio(), {a, b});
     EXPECT_EQ(r.kind, split::SplitResult::Done);
@@ -88,18 +88,18 @@ TEST_F(SplitFolioTest, ServiceSplitNumbersTheBillMovesTheLinesAndAuditsTheBillMa
 
     r = split::serviceSplit(database(), clerk(), folio(), {c});
     EXPECT_EQ(r.billNo, 2);
-    const QVector<split::SplitBill> bills = split::splitBills(database(), kCard);
+    const QVector<split::SplitBill> bills = split::splitBills(database(), kSplitFolioCard);
     ASSERT_EQ(bills.size(), 2);
     EXPECT_EQ(bills[0].number, 1);
     EXPECT_EQ(bills[0].balance, M("1765"));
     EXPECT_EQ(bills[1].balance, M("300"));
-    EXPECT_EQ(split::nextSplitNumber(database(), kCard), 3);
+    EXPECT_EQ(split::nextSplitNumber(database(), kSplitFolioCard), 3);
 }
 
 TEST_F(SplitFolioTest, NothingTickedWritesNothing)
 {
     line(1000);
-    split::fillByRoom(database(), 305, kCard);
+    split::fillByRoom(database(), 305, kSplitFolioCard);
     EXPECT_EQ(split::serviceSplit(database(), clerk(), folio(), {}).kind, split::SplitResult::NothingTicked);
     EXPECT_EQ(split::giveBack(database(), clerk(), folio(), 1, {}).kind, split::SplitResult::NothingTicked);
     EXPECT_EQ(audits("Split-"), 0);
@@ -111,7 +111,7 @@ TEST_F(SplitFolioTest, GiveBackReturnsExactlyTheUntickedLines)
     const qint64 a = line(100);
     const qint64 b = line(200);
     const qint64 c = line(300);
-    split::fillByRoom(database(), 305, kCard);
+    split::fillByRoom(database(), 305, kSplitFolioCard);
     split::serviceSplit(database(), clerk(), folio(), {a, b, c});
 
     split::SplitResult r = split::giveBack(database(), clerk(), folio(), 1, {a, c});
@@ -123,7 +123,7 @@ TEST_F(SplitFolioTest, GiveBackReturnsExactlyTheUntickedLines)
     // A given-back line keeps its mark: the window's split list from the
     // work table shows it under its old number until it is split again.
     EXPECT_EQ(split::workSplitBills(database()).size(), 1);
-    EXPECT_EQ(split::fillByRoom(database(), 305, kCard), 2);
+    EXPECT_EQ(split::fillByRoom(database(), 305, kSplitFolioCard), 2);
 }
 
 TEST_F(SplitFolioTest, BalancesFollowTheOneFolioBalance)
@@ -132,12 +132,12 @@ TEST_F(SplitFolioTest, BalancesFollowTheOneFolioBalance)
     const qint64 adj = line(0, "D0001", 50, "N", 5, 8.25);
     line(0, "SP004", 500);
     line(999, "SR002", 0, "Y");  // voided: in no balance
-    EXPECT_EQ(split::folioBalance(database(), 305, kCard).balance(), M("436.75"));
-    split::fillByRoom(database(), 305, kCard);
+    EXPECT_EQ(split::folioBalance(database(), 305, kSplitFolioCard).balance(), M("436.75"));
+    split::fillByRoom(database(), 305, kSplitFolioCard);
     EXPECT_EQ(split::workBalance(database(), 305).balance(), M("436.75"));
     split::serviceSplit(database(), clerk(), folio(), {adj});
     EXPECT_EQ(split::splitBalance(database(), 305).balance(), M("-63.25"));
-    EXPECT_EQ(split::folioBalance(database(), 305, kCard).balance(), M("500"));
+    EXPECT_EQ(split::folioBalance(database(), 305, kSplitFolioCard).balance(), M("500"));
 }
 
 TEST_F(SplitFolioTest, ASplitBillsBalanceIsShownToThePoisa)
@@ -146,10 +146,10 @@ TEST_F(SplitFolioTest, ASplitBillsBalanceIsShownToThePoisa)
     // 100.01 (the half away from zero) in the list and in the audit row.
     const qint64 a = line(100, "SR002", 0, "N", 0.005);
     const qint64 b = line(0, "SP004", 40.0049);
-    split::fillByRoom(database(), 305, kCard);
+    split::fillByRoom(database(), 305, kSplitFolioCard);
     const split::SplitResult r = split::serviceSplit(database(), clerk(), folio(), {a, b});
     EXPECT_EQ(r.balance, M("60.01"));
-    EXPECT_EQ(split::splitBills(database(), kCard).value(0).balance, M("60.01"));
+    EXPECT_EQ(split::splitBills(database(), kSplitFolioCard).value(0).balance, M("60.01"));
     EXPECT_EQ(split::shownBalance(split::splitBalance(database(), 305)), M("60.01"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'New bill#: 1, New Amount: 60.01'"), 1);
 }
@@ -158,11 +158,11 @@ TEST_F(SplitFolioTest, TwoWorkstationsSplittingKeepTheirOwnWorkTables)
 {
     const qint64 a = line(100);
     const qint64 b = line(200);
-    split::fillByRoom(database(), 305, kCard);
+    split::fillByRoom(database(), 305, kSplitFolioCard);
 
     std::unique_ptr<Database> other = connectAgain();
     other->setWorkstation(QStringLiteral("DESK-2"));
-    EXPECT_EQ(split::fillByRoom(*other, 305, kCard), 2);
+    EXPECT_EQ(split::fillByRoom(*other, 305, kSplitFolioCard), 2);
     EXPECT_EQ(work(), 2);  // the second desk's fill left this one's rows alone
 
     ClerkContext desk2 = clerk();
@@ -179,7 +179,7 @@ TEST_F(SplitFolioTest, TwoWorkstationsSplittingKeepTheirOwnWorkTables)
 TEST_F(SplitFolioTest, AMoveFailingHalfWayLeavesBothTablesAsTheyWere)
 {
     const qint64 a = line(100);
-    split::fillByRoom(database(), 305, kCard);
+    split::fillByRoom(database(), 305, kSplitFolioCard);
     // The split bills refuse the row: the insert fails, and nothing of the
     // move (number, mark, audit, delete) stays.
     database().exec(database().dialect().backend() == Backend::SQLite
@@ -225,7 +225,7 @@ TEST_F(SplitFolioTest, VoidThenUndoRestoresExactlyTheCityRowsTheVoidRemoved)
     const auto before = ledger();
     seed("UPDATE s1 SET trbillno = '77' WHERE itemid = ?", {pay});
 
-    LineVoid v{pay, kCard, QStringLiteral("wrong card"), QStringLiteral("O'Brien")};
+    LineVoid v{pay, kSplitFolioCard, QStringLiteral("wrong card"), QStringLiteral("O'Brien")};
     LineVoidResult r = voidLine(database(), clerk(), v);
     EXPECT_EQ(r.kind, LineVoidResult::Done);
     EXPECT_EQ(r.cityRows, 2);
@@ -246,23 +246,23 @@ TEST_F(SplitFolioTest, VoidThenUndoRestoresExactlyTheCityRowsTheVoidRemoved)
     EXPECT_EQ(undoVoidLine(database(), clerk(), v).cityRows, 0);
     EXPECT_EQ(ledger(), before);
 
-    EXPECT_EQ(voidLine(database(), clerk(), LineVoid{999999, kCard, {}, {}}).kind, LineVoidResult::NoLine);
+    EXPECT_EQ(voidLine(database(), clerk(), LineVoid{999999, kSplitFolioCard, {}, {}}).kind, LineVoidResult::NoLine);
 }
 
 TEST_F(SplitFolioTest, TheVoidMarkFollowsTheLineIntoTheSplitTablesAndRemarksOnlyTheWorkTable)
 {
     const qint64 a = line(100);
     const qint64 b = line(200);
-    split::fillByRoom(database(), 305, kCard);
+    split::fillByRoom(database(), 305, kSplitFolioCard);
     split::serviceSplit(database(), clerk(), folio(), {a});
-    voidLine(database(), clerk(), LineVoid{a, kCard, {}, {}});
-    voidLine(database(), clerk(), LineVoid{b, kCard, {}, {}});
+    voidLine(database(), clerk(), LineVoid{a, kSplitFolioCard, {}, {}});
+    voidLine(database(), clerk(), LineVoid{b, kSplitFolioCard, {}, {}});
     EXPECT_EQ(row("S1SplitRecord", "itemid = ?", {a}).text("Bfast"), "Y");
     EXPECT_EQ(row("S1Split", "itemid = ?", {b}).text("Bfast"), "Y");
-    EXPECT_EQ(split::splitBills(database(), kCard).value(0).balance, Money());
+    EXPECT_EQ(split::splitBills(database(), kSplitFolioCard).value(0).balance, Money());
 
-    saveLineRemarks(database(), clerk(), LineVoid{a, kCard, QStringLiteral("M"), QStringLiteral("G")});
-    saveLineRemarks(database(), clerk(), LineVoid{b, kCard, QStringLiteral("M"), QStringLiteral("G")});
+    saveLineRemarks(database(), clerk(), LineVoid{a, kSplitFolioCard, QStringLiteral("M"), QStringLiteral("G")});
+    saveLineRemarks(database(), clerk(), LineVoid{b, kSplitFolioCard, QStringLiteral("M"), QStringLiteral("G")});
     EXPECT_EQ(row("s1", "itemid = ?", {a}).text("MgRemarks"), "M");
     EXPECT_EQ(row("S1Split", "itemid = ?", {b}).text("MgRemarks"), "M");
     EXPECT_NE(row("S1SplitRecord", "itemid = ?", {a}).text("MgRemarks"), "M");

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 
 // Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class FrontOfficeTest : public hotel::test::DbTest {
 protected:
@@ -37,7 +36,6 @@ protected:
         hotel::report::useReportDatabase(nullptr);
         DbTest::TearDown();
     }
-
 
     // The clerk of these tests as the logic units take it: the same value on
     // every thread.

@@ -9,15 +9,15 @@
 #include "frontoffice/checkin.h"
 #include "frontoffice/ratecalc.h"
 #include "frontoffice/takeover.h"
+#include "support/readers.h"
 
 using namespace hotel;
 using namespace hotel::frontoffice;
+using hotel::test::amount;
 
 namespace {
 
 class BookedRent : public FrontOfficeTest {};
-
-Money amount(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
 
 }  // namespace
 

@@ -13,8 +13,6 @@
 #include "support/billwatch.h"
 #include "support/testdb.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class GiftShopTest : public hotel::test::DbTest {
 protected:
     // Every write to a desk's bill passes its guard (support/billwatch.h).

@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('\n')).toStdString(); }
-
 using namespace hotel;
 using namespace hotel::giftshop;
 

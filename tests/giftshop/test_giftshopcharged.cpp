@@ -16,15 +16,15 @@
 #include "statements/fnbrevenue.h"
 #include "statements/ledgercontrol.h"
 #include "statements/revenuestatement.h"
+#include "support/readers.h"
 
 #include <gtest/gtest.h>
 
 using namespace hotel;
 using namespace hotel::giftshop;
+using hotel::test::amount;
 
 namespace {
-
-Money tk(const char* v) { return *Money::parse(QString::fromLatin1(v)); }
 
 const QDate kDay(2024, 3, 30);
 
@@ -86,25 +86,25 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
         SCOPED_TRACE(c.what);
         const qint64 bill = roomBill(c.code);
         bills.push_back(bill);
-        EXPECT_EQ(database().scalarMoney("SELECT ttotal FROM tblDiscountGF WHERE kotno = ?", {bill}), tk(c.total));
+        EXPECT_EQ(database().scalarMoney("SELECT ttotal FROM tblDiscountGF WHERE kotno = ?", {bill}), amount(c.total));
         const Counted folio = folioLine(bill);
-        EXPECT_EQ(folio.total(), tk(c.total));
+        EXPECT_EQ(folio.total(), amount(c.total));
         const Counted row = viewRow(bill);
-        EXPECT_EQ(row.amount, tk(c.net));
+        EXPECT_EQ(row.amount, amount(c.net));
         EXPECT_EQ(row.amount, folio.amount);
-        EXPECT_EQ(row.service, tk(c.service));
-        EXPECT_EQ(row.tax, tk(c.tax));
-        EXPECT_EQ(row.total(), tk(c.total));
+        EXPECT_EQ(row.service, amount(c.service));
+        EXPECT_EQ(row.tax, amount(c.tax));
+        EXPECT_EQ(row.total(), amount(c.total));
     }
     // The whole bill's net is the net it was priced at.
     EXPECT_EQ(viewRow(bills[1]).amount,
               database().scalarMoney("SELECT totalprice FROM billGF WHERE kotno = ?", {bills[1]}));
-    const Money both = tk("1392");  // 633 + 759
+    const Money both = amount("1392");  // 633 + 759
     EXPECT_EQ(folio::roomBalance(database(), 101).balance(), both);
 
     // The view names the rounding its net carries: 0.50 of the first
     // bill's, none of the whole one's.
-    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bills[0]}), tk("0.50"));
+    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bills[0]}), amount("0.50"));
     EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bills[1]}), Money());
 
     // The sales report as printed (the whole report and its cash report):
@@ -137,8 +137,8 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
         if (f.head->name == QLatin1String("Gift Shop")) {
             fnbFound = true;
             EXPECT_EQ(f.total, both);
-            EXPECT_EQ(f.service, tk("110"));
-            EXPECT_EQ(f.vat, tk("181.50"));
+            EXPECT_EQ(f.service, amount("110"));
+            EXPECT_EQ(f.vat, amount("181.50"));
         }
     EXPECT_TRUE(fnbFound);
     bool ledgerFound = false;
@@ -146,7 +146,7 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
         if (h.head->name == QLatin1String("Gift Shop")) {
             ledgerFound = true;
             EXPECT_EQ(h.period[0].total, both);
-            EXPECT_EQ(h.period[0].amount, tk("1100.50"));
+            EXPECT_EQ(h.period[0].amount, amount("1100.50"));
         }
     EXPECT_TRUE(ledgerFound);
     bool revenueFound = false;
@@ -154,7 +154,7 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
         if (h.head->name == QLatin1String("Gift Shop")) {
             revenueFound = true;
             EXPECT_EQ(h.period[0].total, both);
-            EXPECT_EQ(h.period[0].amount, tk("1100.50"));
+            EXPECT_EQ(h.period[0].amount, amount("1100.50"));
         }
     EXPECT_TRUE(revenueFound);
 }
@@ -201,8 +201,8 @@ TEST_F(GiftShopCharged, ABillRebilledToTheRoomChargesItTheWholeTakaTotal)
 {
     const LineResult l = line("W1", "GS005", 1);
     const Processed p = process("W1");
-    ASSERT_EQ(p.pricing.state.BillGrandTotal, tk("603.75"));
-    ASSERT_EQ(p.pricing.total, tk("604"));
+    ASSERT_EQ(p.pricing.state.BillGrandTotal, amount("603.75"));
+    ASSERT_EQ(p.pricing.total, amount("604"));
     ASSERT_EQ(settleBill(database(), settlement(p, "Cash", 604), clerk()).kind, SettlementResult::Settled);
     pos::Rebill r;
     r.bill = l.bill;
@@ -211,20 +211,20 @@ TEST_F(GiftShopCharged, ABillRebilledToTheRoomChargesItTheWholeTakaTotal)
     r.orderType = "OTHERS";
     r.waiter = "GIFT SHOP";
     r.totalPrice = p.pricing.state.BillNet;
-    r.amount = tk("604");
+    r.amount = amount("604");
     r.totalText = r.earlierText = r.amountText = "604";
     r.discountText = "0";
     r.payMode = "Room Transfer";
     r.chargeTo = "101";
     ASSERT_EQ(rebillGiftShopBill(database(), r, clerk()).kind, pos::RebillResult::Rebilled);
     const Counted folio = folioLine(l.bill);
-    EXPECT_EQ(folio.total(), tk("604"));
-    EXPECT_EQ(folio.amount, tk("500.25"));
+    EXPECT_EQ(folio.total(), amount("604"));
+    EXPECT_EQ(folio.amount, amount("500.25"));
     EXPECT_EQ(folio.service, p.pricing.state.BillServiceAmt);
     EXPECT_EQ(folio.tax, p.pricing.state.BillVatAmt);
     EXPECT_EQ(viewRow(l.bill).total(), folio.total());
     EXPECT_EQ(viewRow(l.bill).amount, folio.amount);
-    EXPECT_EQ(folio::roomBalance(database(), 101).balance(), tk("604"));
+    EXPECT_EQ(folio::roomBalance(database(), 101).balance(), amount("604"));
 }
 
 // A database whose view still counts the net as priced (the third version)
@@ -240,14 +240,14 @@ TEST_F(GiftShopCharged, AnExistingDatabaseIsUpgradedToTheViewOfTheChargedTotal)
                           "FROM billGF b LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno GROUP BY b.kotno")
                .arg(pos::chargedPartsColumns(pos::ChargedNet::Settled)));
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 3 WHERE fldModule = 'giftshop'");
-    ASSERT_EQ(viewRow(bill).total(), tk("632.50"));
+    ASSERT_EQ(viewRow(bill).total(), amount("632.50"));
 
     schema::upgrade(d);
 
     EXPECT_EQ(schema::installedVersion(d, "giftshop"), 7);
-    EXPECT_EQ(viewRow(bill).amount, tk("500.50"));
-    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bill}), tk("0.50"));
-    EXPECT_EQ(viewRow(bill).total(), tk("633"));
+    EXPECT_EQ(viewRow(bill).amount, amount("500.50"));
+    EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bill}), amount("0.50"));
+    EXPECT_EQ(viewRow(bill).total(), amount("633"));
     EXPECT_EQ(viewRow(bill).total(), folioLine(bill).total());
 }
 
@@ -273,13 +273,13 @@ TEST_F(GiftShopCharged, TheViewDatesEachBillByItsFirstPartAndCountsItsPartsOnce)
     for (const Part& p : parts)
         insertRow(d, QStringLiteral("billGF"),
                   Row{{"tableno", QStringLiteral("W1")}, {"Roomno", 0}, {"date", p.date}, {"kotno", p.bill},
-                      {"waiterno", QStringLiteral("GIFT SHOP")}, {"totalprice", tk("500").toSql()},
-                      {"amount", tk(p.amount).toSql()}, {"paymode", QString::fromLatin1(p.paymode)},
+                      {"waiterno", QStringLiteral("GIFT SHOP")}, {"totalprice", amount("500").toSql()},
+                      {"amount", amount(p.amount).toSql()}, {"paymode", QString::fromLatin1(p.paymode)},
                       {"disamount", 0}, {"scode", QStringLiteral("JSS03")}});
     for (qint64 bill : {901, 902, 903})
         insertRow(d, QStringLiteral("tblDiscountGF"),
                   Row{{"date", day1}, {"tableno", QStringLiteral("W1")}, {"kotno", bill}, {"totalcost", 500},
-                      {"gtotal", 500}, {"service", 50}, {"tax", tk("82.50").toSql()}, {"ttotal", 633}});
+                      {"gtotal", 500}, {"service", 50}, {"tax", amount("82.50").toSql()}, {"ttotal", 633}});
     const QString grouped = QStringLiteral(
         "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, b.kotno AS itemid, "
         "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno FROM billGF b "
@@ -310,5 +310,5 @@ TEST_F(GiftShopCharged, TheViewDatesEachBillByItsFirstPartAndCountsItsPartsOnce)
     // The bill in three parts counts 633 once, dated by its first day.
     const RecordSet first = d.query(QStringLiteral("SELECT date, ammount, service, tax FROM vwAllSalesGFTips WHERE itemid = 901"));
     EXPECT_EQ(variantDate(first.value("date")), day1);
-    EXPECT_EQ(first.money("ammount") + first.money("service") + first.money("tax"), tk("633"));
+    EXPECT_EQ(first.money("ammount") + first.money("service") + first.money("tax"), amount("633"));
 }

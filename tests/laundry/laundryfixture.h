@@ -15,8 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class LaundryTest : public hotel::test::DbTest {
 protected:
     // Every write to a desk's bill passes its guard (support/billwatch.h).

@@ -11,12 +11,6 @@
 
 #include <QDate>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-namespace hotel {
-inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString().toStdString(); }
-}  // namespace hotel
-
 class NightAuditTest : public hotel::test::DbTest {
 protected:
     const QDate day{2026, 12, 17};

@@ -1,6 +1,6 @@
 #pragma once
 // The outlets by their description's key, for tests that take every desk as
-// a column of their table.
+// a column of their table, and those the tests of one outlet name.
 
 #include "outlets/outlet.h"
 
@@ -17,6 +17,10 @@ inline const outlets::Outlet& outletOf(const QString& key)
             return o;
     throw std::logic_error("no outlet " + key.toStdString());
 }
+
+inline const outlets::Outlet& bar() { return outletOf(QStringLiteral("bar")); }
+inline const outlets::Outlet& poolBar() { return outletOf(QStringLiteral("poolbar")); }
+inline const outlets::Outlet& fineDining() { return outletOf(QStringLiteral("finedining")); }
 
 inline std::vector<QString> outletKeys()
 {

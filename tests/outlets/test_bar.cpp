@@ -11,21 +11,11 @@
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
 #include "reportengine/reportlayout.h"
+#include "outlets/outletkeys.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
-
-namespace {
-
-const Outlet& bar()
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == QLatin1String("bar"))
-            return o;
-    throw std::logic_error("the bar is not installed");
-}
-
-}  // namespace
+using hotel::test::bar;
 
 class BarTest : public OrderTest {
 protected:

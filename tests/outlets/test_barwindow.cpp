@@ -14,6 +14,7 @@
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "desktop/reportlaunch.h"
+#include "outlets/outletkeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,16 +32,9 @@
 
 using namespace hotel;
 using namespace hotel::outlets;
+using hotel::test::bar;
 
 namespace {
-
-const Outlet& bar()
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == QLatin1String("bar"))
-            return o;
-    throw std::logic_error("the bar is not installed");
-}
 
 template <class W>
 W* openedWindow(const QString& name)

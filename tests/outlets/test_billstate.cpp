@@ -5,17 +5,13 @@
 #include "outlets/billstate.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
+#include "support/readers.h"
 
 #include <gtest/gtest.h>
 
 using namespace hotel;
 using namespace hotel::outlets;
-
-namespace {
-
-Money m(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
-
-}  // namespace
+using hotel::test::amount;
 
 TEST(BillArithmetic, WorkedBillsGiveTheirTotals)
 {
@@ -40,53 +36,53 @@ TEST(BillArithmetic, WorkedBillsGiveTheirTotals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BillState b;
-        b.applyLines(m(c.food), m(c.beverage), m(c.foodPct), m(c.beveragePct));
-        b.SerPercent = m(c.ser);
-        b.VatPercent = m(c.vat);
-        b.serVat(m(c.foodPct) + m(c.beveragePct));
-        EXPECT_EQ(b.FoodDiscount, m(c.foodDiscount));
-        EXPECT_EQ(b.BeverageDiscount, m(c.beverageDiscount));
-        EXPECT_EQ(b.BillGross, m(c.gross));
-        EXPECT_EQ(b.BillNet, m(c.net));
-        EXPECT_EQ(b.BillServiceAmt, m(c.service));
-        EXPECT_EQ(b.BillVatAmt, m(c.tax));
-        EXPECT_EQ(b.BillSubTotal, m(c.net) + m(c.service));
-        EXPECT_EQ(b.BillGrandTotal, m(c.grand));
-        EXPECT_EQ(b.DiscountRate, m(c.rate));
+        b.applyLines(amount(c.food), amount(c.beverage), amount(c.foodPct), amount(c.beveragePct));
+        b.SerPercent = amount(c.ser);
+        b.VatPercent = amount(c.vat);
+        b.serVat(amount(c.foodPct) + amount(c.beveragePct));
+        EXPECT_EQ(b.FoodDiscount, amount(c.foodDiscount));
+        EXPECT_EQ(b.BeverageDiscount, amount(c.beverageDiscount));
+        EXPECT_EQ(b.BillGross, amount(c.gross));
+        EXPECT_EQ(b.BillNet, amount(c.net));
+        EXPECT_EQ(b.BillServiceAmt, amount(c.service));
+        EXPECT_EQ(b.BillVatAmt, amount(c.tax));
+        EXPECT_EQ(b.BillSubTotal, amount(c.net) + amount(c.service));
+        EXPECT_EQ(b.BillGrandTotal, amount(c.grand));
+        EXPECT_EQ(b.DiscountRate, amount(c.rate));
     }
 }
 
 TEST(BillArithmetic, AWholeTakaOutletRoundsServiceAndVatHalvesAway)
 {
     BillState b;
-    b.applyLines(m("625"), Money(), Money(), Money());
-    b.SerPercent = m("10");
-    b.VatPercent = m("15");
+    b.applyLines(amount("625"), Money(), Money(), Money());
+    b.SerPercent = amount("10");
+    b.VatPercent = amount("15");
     b.serVat(Money(), 0);
-    EXPECT_EQ(b.BillServiceAmt, m("63"));   // 62.5
-    EXPECT_EQ(b.BillVatAmt, m("103"));      // 103.2
-    EXPECT_EQ(b.BillGrandTotal, m("791"));
+    EXPECT_EQ(b.BillServiceAmt, amount("63"));   // 62.5
+    EXPECT_EQ(b.BillVatAmt, amount("103"));      // 103.2
+    EXPECT_EQ(b.BillGrandTotal, amount("791"));
 }
 
 TEST(BillArithmetic, ComplimentaryAndHouseUseBillsCarryNoServiceOrVat)
 {
     BillState b;
-    b.applyLines(m("1000"), Money(), Money(), Money());
-    b.SerPercent = m("10");
-    b.VatPercent = m("15");
+    b.applyLines(amount("1000"), Money(), Money(), Money());
+    b.SerPercent = amount("10");
+    b.VatPercent = amount("15");
     b.dropServiceAndVat();
     b.serVat();
-    EXPECT_EQ(b.BillGrandTotal, m("1000"));
+    EXPECT_EQ(b.BillGrandTotal, amount("1000"));
 }
 
 TEST(BillArithmetic, ADiscountAmountBecomesTheFoodPercentageWithinBounds)
 {
-    EXPECT_EQ(discountAmountToPercent(m("500"), m("2000")).percent, m("25"));
-    EXPECT_EQ(discountAmountToPercent(m("500"), Money()).kind, DiscountPercent::NoGross);
-    EXPECT_EQ(discountAmountToPercent(m("2500"), m("2000")).kind, DiscountPercent::Refused);
-    EXPECT_TRUE(isValidPercent(m("100")));
-    EXPECT_FALSE(isValidPercent(m("100.01")));
-    EXPECT_FALSE(isValidPercent(m("-1")));
+    EXPECT_EQ(discountAmountToPercent(amount("500"), amount("2000")).percent, amount("25"));
+    EXPECT_EQ(discountAmountToPercent(amount("500"), Money()).kind, DiscountPercent::NoGross);
+    EXPECT_EQ(discountAmountToPercent(amount("2500"), amount("2000")).kind, DiscountPercent::Refused);
+    EXPECT_TRUE(isValidPercent(amount("100")));
+    EXPECT_FALSE(isValidPercent(amount("100.01")));
+    EXPECT_FALSE(isValidPercent(amount("-1")));
 }
 
 TEST(ServiceCode, OrderTypeAndMealGiveTheSettledCode)

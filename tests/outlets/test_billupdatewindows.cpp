@@ -15,6 +15,7 @@
 #include "support/builders.h"
 #include "support/captions.h"
 #include "support/testdb.h"
+#include "outlets/outletkeys.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,6 +30,8 @@
 #include <memory>
 
 using namespace hotel;
+using hotel::test::outletOf;
+using hotel::test::fineDining;
 
 namespace {
 
@@ -53,16 +56,6 @@ struct Config {
 
 const QStringList kRestaurantModes = {"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque",
                                       "Complimentary", "House Use", "Void"};
-
-const outlets::Outlet& outletOf(const char* key)
-{
-    for (const outlets::Outlet& o : outlets::outletDescriptions())
-        if (o.id.key == QLatin1String(key))
-            return o;
-    throw std::logic_error(std::string(key) + " is not installed");
-}
-
-const outlets::Outlet& fineDining() { return outletOf("finedining"); }
 
 std::vector<Config> configs()
 {

@@ -18,8 +18,6 @@
 #include <QSet>
 #include <tuple>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace hotel;
 
 namespace {

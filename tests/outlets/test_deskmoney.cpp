@@ -32,9 +32,6 @@
 #include <QSet>
 #include <functional>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('\n')).toStdString(); }
-
 using namespace hotel;
 
 namespace {
@@ -910,7 +907,6 @@ TEST(CardRoutingCallers, EachDesksPathsRouteByCallersOfTheirOwn)
     for (const auto& [caller, paths] : users)
         EXPECT_EQ(paths.size(), 1) << caller.toStdString() << ": " << paths.join(", ").toStdString();
 }
-
 
 // A database made before the paths had callers of their own: the next start
 // gives each new caller the rows its path took under the caller it shared,

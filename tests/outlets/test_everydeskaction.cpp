@@ -21,6 +21,7 @@
 #include "spa/spacatalogue.h"
 #include "spa/spadesk.h"
 #include "desktop/reportlaunch.h"
+#include "outlets/outletkeys.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,10 +35,11 @@
 #include <functional>
 
 using namespace hotel;
+using hotel::test::outletOf;
 
 namespace {
 
-const QDate kDay(2024, 3, 30);
+const QDate kDeskActionDay(2024, 3, 30);
 const qint64 kBill = 41;
 
 // The desk of a column and the windows it sells through that its
@@ -47,14 +49,6 @@ struct Column {
     std::function<const pos::Desk&()> desk;
     std::function<QStringList()> otherWindows;
 };
-
-const outlets::Outlet& outletOf(const QString& key)
-{
-    for (const outlets::Outlet& o : outlets::outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no such outlet: " + key.toStdString());
-}
 
 Column columnOf(const QString& key)
 {
@@ -70,7 +64,7 @@ Column columnOf(const QString& key)
 }
 
 // The windows of a description's parts that print, report, rebill or book.
-QStringList windowsOf(const pos::Desk& d)
+QStringList printingWindowsOf(const pos::Desk& d)
 {
     QStringList w = {d.orders.window};
     if (d.catalogue)
@@ -91,7 +85,7 @@ QStringList windowsOf(const pos::Desk& d)
 QVariant valueFor(const QString& column, const pos::Desk& d, bool settledRow)
 {
     static const QHash<QString, QVariant> plain = {
-        {"kotno", kBill},       {"date", kDay},          {"tableno", "5"},        {"roomno", 0},
+        {"kotno", kBill},       {"date", kDeskActionDay},          {"tableno", "5"},        {"roomno", 0},
         {"waiterno", "1"},      {"itemcode", "F0001"},   {"itemname", "Chicken Curry"},
         {"quentity", 1},        {"unitprice", 1000},     {"totalprice", 1000},    {"closer", "Y"},
         {"cancel", "N"},        {"billprint", "Y"},      {"totalcost", 1000},     {"gtotal", 1000},
@@ -221,7 +215,7 @@ TEST_P(EveryDesk, EveryActionThatPrintsReportsDuplicatesRebillsOrBooksRuns)
     if (d.rebill && !d.rebill->right.isEmpty())
         database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('CASHIER', ?, 1)",
                         {d.rebill->right});
-    QStringList names = windowsOf(d) + column.otherWindows();
+    QStringList names = printingWindowsOf(d) + column.otherWindows();
     names.removeDuplicates();
     pressEveryActionOf(names);
 }
@@ -233,27 +227,27 @@ using EveryDeskBanquet = PressEveryAction;
 
 TEST_F(EveryDeskBanquet, EveryActionThatPrintsReportsDuplicatesRebillsOrBooksRuns)
 {
-    setBusinessDate(kDay);
+    setBusinessDate(kDeskActionDay);
     for (const qint64 fn : {kBill, kBill + 1, kBill + 2}) {
         const bool settled = fn == kBill, printed = fn != kBill + 2;
         database().exec("INSERT INTO tblfun_mst_mst(date, functionno, functiondate, functiontype, bookingno, "
                         "bookingdate, person, host, comname, comaddr, comcontno, close, paid, BanCon) "
                         "VALUES(?, ?, ?, 'MARRIAGE', 0, ?, 100, 'HOST', 'N/A', 'N/A', 'N/A', ?, ?, 'BAN')",
-                        {kDay, fn, kDay, kDay, settled ? 1 : 0, settled ? 1 : 0});
+                        {kDeskActionDay, fn, kDeskActionDay, kDeskActionDay, settled ? 1 : 0, settled ? 1 : 0});
         database().exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, itemcode, itemname, unitprice, "
                         "person, shiftcount, totalamount, credit, dtime, date, close, paid, BanCon) "
                         "VALUES(?, ?, 'FOOD', 'FN1', 'ITEM', 1000, 1, 1, 1000, 0, 'DINNER', ?, ?, ?, 'BAN')",
-                        {fn, fn, kDay, settled ? 1 : 0, settled ? 1 : 0});
+                        {fn, fn, kDeskActionDay, settled ? 1 : 0, settled ? 1 : 0});
         if (printed)
             database().exec("INSERT INTO tblfunbill(date, functionno, totalprice, discountrate, discountamount, "
                             "afterdiscount, scrate, scharge, taxrate, taxamt, grandtotal, paid, close, PayMode, "
                             "chargeTo) VALUES(?, ?, 1000, 0, 0, 1000, 0, 0, 0, 0, 1000, 1, ?, ?, '')",
-                            {kDay, fn, settled ? 1 : 0, settled ? QStringLiteral("CASH") : QString()});
+                            {kDeskActionDay, fn, settled ? 1 : 0, settled ? QStringLiteral("CASH") : QString()});
         if (settled)
             database().exec("INSERT INTO tblfunreceive(date, functionno, billtotal, billnet, amount, billdisrate, "
                             "billdisamount, paymode, chargeto, posted, rcvtime, scode, rcvuser) "
                             "VALUES(?, ?, 1000, 1000, 1000, 0, 0, 'CASH', 'CASH', 1, '10:00', 'SF001', 'CASHIER')",
-                            {kDay, fn});
+                            {kDeskActionDay, fn});
     }
     pressEveryActionOf({QStringLiteral("frmFunBillPrint"), QStringLiteral("frmFunBillReceive"),
                         QStringLiteral("frmFunReBill"), QStringLiteral("frmFunBillPrintDup")});

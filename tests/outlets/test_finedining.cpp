@@ -17,21 +17,11 @@
 #include "core/schema.h"
 #include "support/auditrows.h"
 #include "support/cityrows.h"
+#include "outlets/outletkeys.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
-
-namespace {
-
-const Outlet& fineDining()
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == QLatin1String("finedining"))
-            return o;
-    throw std::logic_error("fine dining is not installed");
-}
-
-}  // namespace
+using hotel::test::fineDining;
 
 class FineDining : public OrderTest {
 protected:

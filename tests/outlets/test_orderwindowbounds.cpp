@@ -23,14 +23,7 @@ using namespace hotel;
 namespace {
 
 using hotel::test::outletKeys;
-
-const outlets::Outlet& outletOf(const QString& key)
-{
-    for (const outlets::Outlet& o : outlets::outletDescriptions())
-        if (o.id.key == key)
-            return o;
-    throw std::logic_error("no such outlet");
-}
+using hotel::test::outletOf;
 
 // Types `text` into the box key by key, as the clerk does: every key goes
 // through the application's dispatch.
@@ -44,7 +37,7 @@ void typeInto(QLineEdit* box, const QString& text)
     }
 }
 
-QWidget* openedWindow(const QString& name)
+QWidget* openedOrderWindow(const QString& name)
 {
     const QWidgetList before = QApplication::topLevelWidgets();
     EXPECT_TRUE(windows::open(name));
@@ -64,7 +57,7 @@ class OrderBoxBounds : public OutletTest, public ::testing::WithParamInterface<Q
 TEST_P(OrderBoxBounds, TypingPastEveryBoundNeitherThrowsNorTakesTheWindowDown)
 {
     const outlets::Outlet& o = outletOf(GetParam());
-    QPointer<QWidget> w = openedWindow(o.orders.window);
+    QPointer<QWidget> w = openedOrderWindow(o.orders.window);
     ASSERT_TRUE(w) << qPrintable(o.orders.window);
     auto* qty = w->findChild<QLineEdit*>(QStringLiteral("txtOredrQty"));
     auto* rate = w->findChild<QLineEdit*>(QStringLiteral("txtOrderRate"));

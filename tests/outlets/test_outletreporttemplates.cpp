@@ -17,7 +17,7 @@ namespace {
 
 using hotel::test::outletOf;
 
-const QDate d1(2024, 3, 1), d2(2024, 3, 2);
+const QDate kTemplateDay1(2024, 3, 1), kTemplateDay2(2024, 3, 2);
 
 
 // An option of the table: its control, the template it opens and the view
@@ -35,10 +35,10 @@ protected:
     {
         OrderTest::prepare();
         // Bill 1 the main restaurant's, bill 2 the outlet's, both settled in cash.
-        settle(restaurant(), 1, d1, "SBA01");
-        in.from = d1;
-        in.to = d2;
-        in.day = d1;
+        settle(restaurant(), 1, kTemplateDay1, "SBA01");
+        in.from = kTemplateDay1;
+        in.to = kTemplateDay2;
+        in.day = kTemplateDay1;
         in.payModeButton = "OptItemWiseRev";
         in.lists = {{"cboTime", "BREAKFAST"}, {"txtWaiterNo", "ALL"}, {"cboFoodBeverage", "ALL"},
                     {"cboItemName", "ALL"}};
@@ -70,7 +70,7 @@ protected:
     // alone; every option of the outlet is in the table.
     void check(const Outlet& o, const std::vector<Expected>& table)
     {
-        settle(o, 2, d1, "SBA01");
+        settle(o, 2, kTemplateDay1, "SBA01");
         EXPECT_EQ(size_t(o.reports->options.size()), table.size());
         for (const Expected& e : table) {
             SCOPED_TRACE(e.control);
@@ -198,8 +198,8 @@ TEST_F(OutletReportTemplates, TheirReportNamesAndControlCharts)
         database().exec(QStringLiteral("DELETE FROM %1").arg(o.bills.settledTable));
         database().exec(QStringLiteral("DELETE FROM %1").arg(o.bills.headerTable));
         database().exec(QStringLiteral("DELETE FROM %1").arg(o.orders.linesTable));
-        settle(o, 2, d1, "JSC01");
-        settle(o, 3, d2, "SBF01");
+        settle(o, 2, kTemplateDay1, "JSC01");
+        settle(o, 3, kTemplateDay2, "SBF01");
         const report::ReportRequest r = reportRequest(database(), *reportOption(o, "OptionRestControl"), in);
         EXPECT_EQ(database().query(r.selection, r.params).rows().size(), 2);
     }
@@ -207,7 +207,7 @@ TEST_F(OutletReportTemplates, TheirReportNamesAndControlCharts)
 
 TEST_F(OutletReportTemplates, TheBakerysAdvanceReportHasItsOwnTemplate)
 {
-    const auto r = advanceReport(outletOf("bakery"), AdvanceReportKind::All, d1, d2);
+    const auto r = advanceReport(outletOf("bakery"), AdvanceReportKind::All, kTemplateDay1, kTemplateDay2);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->templateName, "rptRestCollection_BAdv.rpt");
     report::ReportRequest laid = *r;
@@ -231,8 +231,8 @@ TEST_F(OutletReportTemplates, EveryDesksSalesReportNamesTheHotelAndTheDeskAndTot
         const Outlet& o = outletOf(d.outlet);
         database().exec(QStringLiteral("DELETE FROM %1").arg(o.bills.settledTable));
         database().exec(QStringLiteral("DELETE FROM %1").arg(o.bills.headerTable));
-        settle(o, 2, d1, "SBA01");
-        settle(o, 3, d2, "SBA01");
+        settle(o, 2, kTemplateDay1, "SBA01");
+        settle(o, 3, kTemplateDay2, "SBA01");
         for (const char* control : {"Option1", "Option3"}) {
             SCOPED_TRACE(std::string(d.outlet) + " " + control);
             report::ReportRequest r = reportRequest(database(), *reportOption(o, control), in);

@@ -34,8 +34,6 @@
 #include <functional>
 #include <type_traits>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace hotel;
 
 namespace {

@@ -12,22 +12,16 @@
 #include "outlets/tablebooking.h"
 #include "pos/rebill.h"
 #include "support/cityrows.h"
+#include "outlets/outletkeys.h"
 
 #include <algorithm>
 #include <optional>
 
 using namespace hotel;
 using namespace hotel::outlets;
+using hotel::test::poolBar;
 
 namespace {
-
-const Outlet& poolBar()
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == QLatin1String("poolbar"))
-            return o;
-    throw std::logic_error("no pool bar among the outlets");
-}
 
 class PoolBar : public OrderTest {
 protected:

@@ -6,30 +6,24 @@
 #include "orderfixture.h"
 
 #include "outlets/restreport.h"
+#include "outlets/outletkeys.h"
 
 using namespace hotel;
 using namespace hotel::outlets;
+using hotel::test::poolBar;
 
 namespace {
 
-const Outlet& poolBar()
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == QLatin1String("poolbar"))
-            return o;
-    throw std::logic_error("no pool bar among the outlets");
-}
-
-const QDate d1(2024, 3, 1), d2(2024, 3, 2);
+const QDate kPoolBarDay1(2024, 3, 1), kPoolBarDay2(2024, 3, 2);
 
 class PoolBarReports : public OrderTest {
 protected:
     void prepare() override
     {
         OrderTest::prepare();
-        in.from = d1;
-        in.to = d2;
-        in.day = d1;
+        in.from = kPoolBarDay1;
+        in.to = kPoolBarDay2;
+        in.day = kPoolBarDay1;
         in.payModeButton = "OptItemWiseRev";
         in.lists = {{"cboTime", "LUNCH"}, {"txtWaiterNo", "ALL"}, {"cboFoodBeverage", "ALL"}, {"cboItemName", "ALL"}};
     }
@@ -66,7 +60,7 @@ protected:
 // name it prints under.
 TEST_F(PoolBarReports, EachOptionOpensItsTemplateOverItsViewUnderItsName)
 {
-    settled(2, d1, "SLA01");
+    settled(2, kPoolBarDay1, "SLA01");
     struct Expected {
         const char* control;
         const char* templ;
@@ -124,9 +118,9 @@ TEST_F(PoolBarReports, EachOptionOpensItsTemplateOverItsViewUnderItsName)
 // (no choice of order type narrows it); the service-wise report the meal's.
 TEST_F(PoolBarReports, TheControlChartListsEveryBillAndTheServiceReportTheMealsOnly)
 {
-    settled(2, d1, "SLA01");
-    settled(3, d1, "JSC01");
-    settled(4, d2, "SBF01");
+    settled(2, kPoolBarDay1, "SLA01");
+    settled(3, kPoolBarDay1, "JSC01");
+    settled(4, kPoolBarDay2, "SBF01");
     settled(5, QDate(2024, 3, 3), "SLA01");
     struct Case {
         const char* control;

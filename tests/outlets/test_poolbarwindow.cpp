@@ -16,6 +16,7 @@
 #include "core/sitesettings.h"
 #include "desktop/statusnote.h"
 #include "pos/paymodes.h"
+#include "outlets/outletkeys.h"
 
 #include <QAction>
 
@@ -36,16 +37,9 @@
 
 using namespace hotel;
 using namespace hotel::outlets;
+using hotel::test::poolBar;
 
 namespace {
-
-const Outlet& poolBar()
-{
-    for (const Outlet& o : outletDescriptions())
-        if (o.id.key == QLatin1String("poolbar"))
-            return o;
-    throw std::logic_error("no pool bar among the outlets");
-}
 
 class PoolBarWindow : public OrderTest {
 protected:

@@ -21,18 +21,18 @@
 #include "spa/spareports.h"
 #include "support/deskbills.h"
 #include "support/testdb.h"
+#include "outlets/outletkeys.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace hotel;
+using hotel::test::outletOf;
 
 namespace {
 
-const QDate kDay{2024, 3, 30};
+const QDate kTitlesDay{2024, 3, 30};
 
 struct Kind {
     const char* orderType;  // the bill's order type and meal (txtTime)
@@ -66,21 +66,13 @@ const OutletRow kOutlets[] = {
     {"poolbar", "Qird Bill", {{"BAR(LUNCH)", "Qird Bill", "Qird Bill"}, {"BUFFET MENU(LUNCH)", "Qird Bill", "Qird Bill"}}, ""},
 };
 
-const outlets::Outlet& outletOf(const char* key)
-{
-    for (const outlets::Outlet& o : outlets::outletDescriptions())
-        if (o.id.key == QLatin1String(key))
-            return o;
-    throw std::logic_error("no such outlet");
-}
-
 class PrintedTitles : public test::DbTest {
 protected:
     void prepare() override
     {
         DbTest::prepare();
         G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(kDay);
+        setBusinessDate(kTitlesDay);
         report::useReportDatabase(&database());
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         report::setHotelHeader(database(), {"HOTEL ORCHID", "12 Lake Road", "", "", "", ""});
@@ -91,17 +83,17 @@ protected:
         DbTest::TearDown();
     }
 
-    ClerkContext clerk() const { return ClerkContext{kDay, QStringLiteral("CASHIER"), 1, QStringLiteral("desk-1")}; }
+    ClerkContext clerk() const { return ClerkContext{kTitlesDay, QStringLiteral("CASHIER"), 1, QStringLiteral("desk-1")}; }
 
     // An open bill of one line of the outlet's first group, of the order type.
     pos::BillHead openBill(const outlets::Outlet& o, qint64 bill, const QString& orderType)
     {
         test::openDeskBill(database(), o,
-                           {.bill = bill, .price = Money::fromTaka(500), .day = kDay, .orderType = orderType,
+                           {.bill = bill, .price = Money::fromTaka(500), .day = kTitlesDay, .orderType = orderType,
                             .kotMain = QStringLiteral("12")});
         pos::BillHead head;
         head.bill = bill;
-        head.date = kDay;
+        head.date = kTitlesDay;
         head.table = QStringLiteral("5");
         head.waiter = o.orders.linesWaiter.isEmpty() ? QStringLiteral("W1") : o.orders.linesWaiter;
         head.orderType = orderType;
@@ -117,7 +109,7 @@ protected:
         settled.set("tableno", "5")
             .set("Roomno", 0)
             .set("chargeto", "0")
-            .set("date", kDay)
+            .set("date", kTitlesDay)
             .set("kotno", bill)
             .set("waiterno", "W1")
             .set("totalprice", Money::fromTaka(500))
@@ -211,7 +203,7 @@ report::ReportRequest laundryPrint(const QString& service)
 {
     laundry::HeaderInput h;
     h.bill = 7;
-    h.date = kDay;
+    h.date = kTitlesDay;
     h.room = QStringLiteral("305");
     h.waiter = service;
     return laundry::billPrint(7, h, laundry::Pricing{});

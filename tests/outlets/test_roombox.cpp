@@ -18,6 +18,7 @@
 
 using namespace hotel;
 using namespace hotel::outlets;
+using hotel::test::settle;
 
 namespace {
 
@@ -34,12 +35,6 @@ const RoomBoxRow kRows[] = {
     {"finedining", false},
     {"poolbar", false},
 };
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
 
 void typeKeys(QWidget* w, const QString& text)
 {

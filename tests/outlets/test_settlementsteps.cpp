@@ -5,17 +5,13 @@
 // a part received before and an advance.
 
 #include "pos/settlementsteps.h"
+#include "support/readers.h"
 
 #include <gtest/gtest.h>
 
 using namespace hotel;
 using namespace hotel::pos;
-
-namespace {
-
-Money m(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
-
-}  // namespace
+using hotel::test::amount;
 
 TEST(SettlementSteps, TheAmountReceivedIsHeldToWhatIsStillDue)
 {
@@ -43,9 +39,9 @@ TEST(SettlementSteps, TheAmountReceivedIsHeldToWhatIsStillDue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const AmountDue a = amountDue(Owed{m(c.priced), m(c.received)}, m(c.amount), c.toRoom, c.inParts);
+        const AmountDue a = amountDue(Owed{amount(c.priced), amount(c.received)}, amount(c.amount), c.toRoom, c.inParts);
         EXPECT_EQ(a.refusal, c.refusal);
-        EXPECT_EQ(a.due, m(c.due));
+        EXPECT_EQ(a.due, amount(c.due));
         EXPECT_EQ(a.closed, c.closed);
     }
 }
@@ -67,7 +63,7 @@ TEST(SettlementSteps, AModeThatTakesMoneyTakesTheBillLessTheAdvance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(takenAfterAdvance(m(c.amount), m(c.advance), c.takesAdvance), m(c.taken));
+        EXPECT_EQ(takenAfterAdvance(amount(c.amount), amount(c.advance), c.takesAdvance), amount(c.taken));
     }
 }
 
@@ -95,17 +91,17 @@ TEST(SettlementSteps, AMultiPaymentsTickedPartsAndCashAddUpToWhatTheModeTakes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Settlement s;
-        s.cash = m(c.cash);
-        s.companyPart = m(c.company);
-        s.cardPart = m(c.card);
-        s.chequePart = m(c.cheque);
+        s.cash = amount(c.cash);
+        s.companyPart = amount(c.company);
+        s.cardPart = amount(c.card);
+        s.chequePart = amount(c.cheque);
         s.companyTicked = c.companyTicked;
         s.cardTicked = c.cardTicked;
         s.chequeTicked = c.chequeTicked;
         s.hasAdvance = *c.windowAdvance != '\0';
         if (s.hasAdvance)
-            s.advance = m(c.windowAdvance);
-        EXPECT_EQ(partsAddUp(s, m(c.taken), c.toPoisa), c.adds);
+            s.advance = amount(c.windowAdvance);
+        EXPECT_EQ(partsAddUp(s, amount(c.taken), c.toPoisa), c.adds);
     }
 }
 
@@ -133,20 +129,20 @@ TEST(SettlementSteps, ARoomsFolioLineTakesTheRestAndTheAdvanceOffTheNetFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FolioAmounts bill{m(c.net), m(c.service), m(c.vat), std::nullopt};
+        FolioAmounts bill{amount(c.net), amount(c.service), amount(c.vat), std::nullopt};
         if (*c.express)
-            bill.express = m(c.express);
-        const Owed owed{m(c.priced), m(c.received)};
-        const FolioAmounts f = folioAmounts(bill, owed, m(c.advance));
-        EXPECT_EQ(f.amount, m(c.amount));
-        EXPECT_EQ(f.service, m(c.lineService));
-        EXPECT_EQ(f.vat, m(c.lineVat));
+            bill.express = amount(c.express);
+        const Owed owed{amount(c.priced), amount(c.received)};
+        const FolioAmounts f = folioAmounts(bill, owed, amount(c.advance));
+        EXPECT_EQ(f.amount, amount(c.amount));
+        EXPECT_EQ(f.service, amount(c.lineService));
+        EXPECT_EQ(f.vat, amount(c.lineVat));
         EXPECT_EQ(f.express.has_value(), *c.lineExpress != '\0');
         if (f.express && *c.lineExpress) {
-            EXPECT_EQ(*f.express, m(c.lineExpress));
+            EXPECT_EQ(*f.express, amount(c.lineExpress));
         }
         // The line charges what the room takes: the rest of the bill less the advance.
-        const Money rest = owed.due() - m(c.advance);
+        const Money rest = owed.due() - amount(c.advance);
         EXPECT_EQ(f.amount + f.service + f.vat, rest.isNegative() ? Money() : rest);
     }
 }

@@ -15,16 +15,7 @@
 
 using namespace hotel;
 using namespace hotel::outlets;
-
-namespace {
-
-void settle()
-{
-    for (int i = 0; i < 6; ++i)
-        QApplication::processEvents();
-}
-
-}  // namespace
+using hotel::test::settle;
 
 class TableChangeWindows : public OrderTest {
 protected:
@@ -56,14 +47,14 @@ TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormBringsBackItsOwnOrderWind
         ASSERT_EQ(saveOrderLine(database(), o, l, clerk()).kind, OrderLineResult::Saved);
         const QString behind = restaurant().orders.window;
         windows::open(behind);
-        settle();
+        settle(6);
         windows::open(o.orders.window);
-        settle();
+        settle(6);
         auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
         ASSERT_NE(w, nullptr);
         w->txtTableNo->setText("5");
         w->cmdCanceltable_Click();
-        settle();
+        settle(6);
         QWidget* change = nullptr;
         for (QMdiSubWindow* s : area.subWindowList())
             if (s->widget() && s->widget()->objectName() == required(o.tables).changeWindow)
@@ -73,7 +64,7 @@ TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormBringsBackItsOwnOrderWind
                 change = t;
         ASSERT_NE(change, nullptr);
         change->close();
-        settle();
+        settle(6);
         QStringList orderWindows;
         for (QMdiSubWindow* s : area.subWindowList())
             if (s->isVisible() && qobject_cast<OrderWindow*>(s->widget()))
@@ -84,7 +75,7 @@ TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormBringsBackItsOwnOrderWind
         ASSERT_NE(front, nullptr);
         EXPECT_EQ(front->widget()->objectName(), o.orders.window);
         forms::unloadAll();
-        settle();
+        settle(6);
         prompts.clear();
     }
 }

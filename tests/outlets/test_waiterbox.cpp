@@ -17,6 +17,7 @@
 
 using namespace hotel;
 using namespace hotel::outlets;
+using hotel::test::settle;
 
 namespace {
 
@@ -24,12 +25,6 @@ struct WaiterBoxRow {
     const char* outlet;
     QStringList offered;  // the entries the box offers; none: a text box
 };
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace hotel;
+using hotel::test::settle;
 
 namespace {
 
@@ -31,12 +32,6 @@ protected:
 };
 
 const QString kProbe = QStringLiteral("frmDeskOrderProbe");
-
-void pumpEvents()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
 
 int deskOrderWindowsAlive()
 {
@@ -72,7 +67,7 @@ TEST_F(DeskOrderForms, EveryRegisteredDeskOpensOnItsOrderFormOrIsRefusedNamingTh
             ++withForm;
             // Its own window, as its menu opens it, laid out from its own part.
             ASSERT_TRUE(windows::open(d.orders.window)) << d.orders.window.toStdString();
-            pumpEvents();
+            settle();
             DeskOrderWindow* w = nullptr;
             for (QWidget* widget : QApplication::allWidgets())
                 if (auto* o = qobject_cast<DeskOrderWindow*>(widget); o && o->desk.id.key == d.id.key)
@@ -104,7 +99,7 @@ TEST_F(DeskOrderForms, EveryRegisteredDeskOpensOnItsOrderFormOrIsRefusedNamingTh
             EXPECT_EQ(deskOrderWindowsAlive(), 0);
         }
         forms::unloadAll();
-        pumpEvents();
+        settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The walk met both kinds: the counter desks, and the outlets.

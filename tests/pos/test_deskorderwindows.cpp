@@ -29,14 +29,9 @@
 #include <functional>
 
 using namespace hotel;
+using hotel::test::settle;
 
 namespace {
-
-void pumpEvents()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
 
 struct DeskRow {
     const char* name;
@@ -103,7 +98,7 @@ const std::vector<DeskRow>& desks()
 DeskOrderWindow* opened(const pos::Desk& d)
 {
     EXPECT_TRUE(windows::open(d.orders.window)) << d.orders.window.toStdString();
-    pumpEvents();
+    settle();
     for (QWidget* w : QApplication::allWidgets())
         if (auto* o = qobject_cast<DeskOrderWindow*>(w); o && &o->desk == &d)
             return o;
@@ -115,7 +110,7 @@ void bringForward(DeskOrderWindow* w, QWidget* box)
     for (QWidget* p = box->parentWidget(); p; p = p->parentWidget())
         if (const int i = w->Pesk->indexOf(p); i >= 0)
             w->Pesk->setCurrentIndex(i);
-    pumpEvents();
+    settle();
 }
 
 // The text of the label left of a box in its page's grid.
@@ -155,7 +150,7 @@ TEST_F(DeskOrderWindows, EachDesksOrderBoxesTakeItsOwnColourWhileFocused)
             bringForward(w, box);
             box->setEnabled(true);
             box->setFocus(Qt::TabFocusReason);
-            pumpEvents();
+            settle();
             ASSERT_TRUE(box->hasFocus());
             // Read as drawn: a list to pick from (the laundry's and the gift
             // shop's Service Type) draws a face of its own, which its ground
@@ -164,14 +159,14 @@ TEST_F(DeskOrderWindows, EachDesksOrderBoxesTakeItsOwnColourWhileFocused)
             w->cmdExit->setEnabled(true);
             bringForward(w, w->cmdExit);
             w->cmdExit->setFocus(Qt::TabFocusReason);
-            pumpEvents();
+            settle();
             EXPECT_NE(test::drawnFace(box), row.focused);
             if (!qobject_cast<QComboBox*>(box) || qobject_cast<QComboBox*>(box)->isEditable()) {
                 EXPECT_EQ(test::drawnFace(box), QColor(Qt::white));
             }
         }
         forms::unloadAll();
-        pumpEvents();
+        settle();
     }
 }
 
@@ -192,6 +187,6 @@ TEST_F(DeskOrderWindows, EachDesksPendingListQuantityAndPickAreItsOwn)
         EXPECT_EQ(w->msgBillPending->rowCount(), row.pendingRows);
         EXPECT_EQ(captionOf(w->txtOredrQty), row.quantity);
         forms::unloadAll();
-        pumpEvents();
+        settle();
     }
 }

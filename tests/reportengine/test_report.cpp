@@ -7,6 +7,7 @@
 #include "desktop/ui.h"
 #include "core/schema.h"
 #include "support/testdb.h"
+#include "support/reference.h"
 
 #include <QDir>
 #include <QLocale>
@@ -35,12 +36,13 @@
 #include <QTimer>
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace hotel;
 using namespace hotel::report;
 using hotel::test::countedOnceShown;
 using hotel::test::DbTest;
+using hotel::test::settle;
+using hotel::test::sourceReportsFolder;
 
 namespace {
 
@@ -185,11 +187,6 @@ QString lineStarting(const QString& text, const QString& start)
         if (l.trimmed().startsWith(start))
             return l.simplified();
     return QString();
-}
-
-QString sourceReportsFolder()
-{
-    return QStringLiteral(HOTEL_SOURCE_DIR "/Reports");
 }
 
 }  // namespace
@@ -1720,12 +1717,6 @@ private:
     QList<QPointer<QWidget>> m_order;
 };
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
 // A main window with its work area and one working window maximised in it.
 struct MainWithWork {
     QMainWindow main;
@@ -1745,7 +1736,7 @@ struct MainWithWork {
         main.activateWindow();
         QApplication::setActiveWindow(&main);
         area->setActiveSubWindow(workSub);
-        settle();
+        settle(3);
     }
     ~MainWithWork() { forms::setMdiArea(nullptr); }
 };
@@ -1770,7 +1761,7 @@ TEST_F(ReportTest, ABoxShownAfterAPreviewStaysInFrontUntilItIsAnswered)
     for (bool windowManager : {false, true}) {
         SCOPED_TRACE(windowManager ? "with a window manager" : "without a window manager");
         closePreviews();
-        settle();
+        settle(3);
         Stack stack;
         bool boxInFront = false, boxActive = false;
         // The scripted answer is given with the box on the screen for real.
@@ -1778,11 +1769,11 @@ TEST_F(ReportTest, ABoxShownAfterAPreviewStaysInFrontUntilItIsAnswered)
             QMessageBox box(QMessageBox::Information, s.title, s.text, QMessageBox::Ok, ui::promptParent());
             box.setWindowModality(Qt::ApplicationModal);
             box.show();
-            settle();
+            settle(3);
             if (windowManager) {
                 // It gives the main window back after the dialog before.
                 QApplication::setActiveWindow(&w.main);
-                settle();
+                settle(3);
             }
             boxInFront = stack.front() == &box;
             boxActive = QApplication::activeWindow() == &box;
@@ -1794,7 +1785,7 @@ TEST_F(ReportTest, ABoxShownAfterAPreviewStaysInFrontUntilItIsAnswered)
         prompts.onEveryMessage(nullptr);
         if (windowManager)
             QApplication::setActiveWindow(&w.main);
-        settle();
+        settle(3);
         EXPECT_TRUE(boxInFront);
         if (windowManager) {
             EXPECT_TRUE(boxActive);
@@ -1831,16 +1822,16 @@ TEST_F(ReportTest, ClosingAPreviewPrintedFromAWindowOfItsOwnBringsThatWindowToTh
         group.raise();
         group.activateWindow();
         QApplication::setActiveWindow(&group);
-        settle();
+        settle(3);
         ASSERT_EQ(stack.front(), &group);
         ASSERT_TRUE(run(list));
-        settle();
+        settle(3);
         ASSERT_EQ(openPreviews().size(), 1);
         EXPECT_EQ(stack.front(), &w.main);
         openPreviews().first()->cmdClose_Click();
         if (windowManager)
             QApplication::setActiveWindow(&w.main);  // the activation the close leaves
-        settle();
+        settle(3);
         EXPECT_TRUE(openPreviews().isEmpty());
         EXPECT_EQ(stack.front(), &group);
         if (windowManager) {

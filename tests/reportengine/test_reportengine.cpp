@@ -32,8 +32,6 @@
 #include <thread>
 #include <zlib.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace hotel;
 using namespace hotel::report;
 using hotel::test::DbTest;
@@ -97,7 +95,7 @@ private:
     QTemporaryDir m_folder;
 };
 
-QString lineStarting(const QString& text, const QString& start)
+QString firstLineStarting(const QString& text, const QString& start)
 {
     for (const QString& l : text.split('\n'))
         if (l.trimmed().startsWith(start))
@@ -348,14 +346,14 @@ TEST_F(EngineTest, BillCarriesItsBalanceLineByLineAndSaysTheTotalInWords)
 {
     write("rptBill.rpt", kBill);
     const QString t = render("rptBill.rpt", "SELECT * FROM tRptBill ORDER BY lineno");
-    EXPECT_EQ(lineStarting(t, "No"), "No Particulars Debit Credit Balance");
-    EXPECT_EQ(lineStarting(t, "1 "), "1 Room rent 5,000.00 0.00 5,000.00");
-    EXPECT_EQ(lineStarting(t, "2 "), "2 Laundry 350.50 0.00 5,350.50");
-    EXPECT_EQ(lineStarting(t, "3 "), "3 Advance 0.00 2,000.00 3,350.50");
-    EXPECT_EQ(lineStarting(t, "4 "), "4 Restaurant, \"Sea View\" 1,234.00 0.00 4,584.50");
-    EXPECT_EQ(lineStarting(t, "Total"), "Total 6,584.50 2,000.00");
-    EXPECT_EQ(lineStarting(t, "Net payable"), "Net payable: 4,584.50");
-    EXPECT_EQ(lineStarting(t, "In words"), "In words: Four Thousand Five Hundred Eighty Four Taka And Fifty Poisa Only");
+    EXPECT_EQ(firstLineStarting(t, "No"), "No Particulars Debit Credit Balance");
+    EXPECT_EQ(firstLineStarting(t, "1 "), "1 Room rent 5,000.00 0.00 5,000.00");
+    EXPECT_EQ(firstLineStarting(t, "2 "), "2 Laundry 350.50 0.00 5,350.50");
+    EXPECT_EQ(firstLineStarting(t, "3 "), "3 Advance 0.00 2,000.00 3,350.50");
+    EXPECT_EQ(firstLineStarting(t, "4 "), "4 Restaurant, \"Sea View\" 1,234.00 0.00 4,584.50");
+    EXPECT_EQ(firstLineStarting(t, "Total"), "Total 6,584.50 2,000.00");
+    EXPECT_EQ(firstLineStarting(t, "Net payable"), "Net payable: 4,584.50");
+    EXPECT_EQ(firstLineStarting(t, "In words"), "In words: Four Thousand Five Hundred Eighty Four Taka And Fifty Poisa Only");
 }
 
 TEST_F(EngineTest, RunningTotalsStartAgainAtTheirGroupAndCountToo)
@@ -372,10 +370,10 @@ band group-footer day
   text "End {= daybal | 0.00}"
 )T");
     const QString t = render("rptDays.rpt", "SELECT * FROM tRptBill ORDER BY lineno");
-    EXPECT_EQ(lineStarting(t, "1 day"), "1 day 5000.00 line 1 total 5000.00");
-    EXPECT_EQ(lineStarting(t, "2 day"), "2 day 5350.50 line 2 total 5350.50");
-    EXPECT_EQ(lineStarting(t, "3 day"), "3 day -2000.00 line 3 total 5350.50");
-    EXPECT_EQ(lineStarting(t, "4 day"), "4 day -766.00 line 4 total 6584.50");
+    EXPECT_EQ(firstLineStarting(t, "1 day"), "1 day 5000.00 line 1 total 5000.00");
+    EXPECT_EQ(firstLineStarting(t, "2 day"), "2 day 5350.50 line 2 total 5350.50");
+    EXPECT_EQ(firstLineStarting(t, "3 day"), "3 day -2000.00 line 3 total 5350.50");
+    EXPECT_EQ(firstLineStarting(t, "4 day"), "4 day -766.00 line 4 total 6584.50");
     EXPECT_EQ(linesStarting(t, "End").join(','), "End 5350.50,End -766.00");
     EXPECT_EQ(linesStarting(t, "Day").join(','), "Day 01-Mar-2024,Day 02-Mar-2024");
 }
@@ -436,12 +434,12 @@ band page-footer
             }
         }
         if (p > 0)
-            EXPECT_EQ(lineStarting(t, "Brought forward"), QString("Brought forward %1").arg(carried, 0, 'f', 2));
+            EXPECT_EQ(firstLineStarting(t, "Brought forward"), QString("Brought forward %1").arg(carried, 0, 'f', 2));
         else
             EXPECT_FALSE(t.contains("Brought forward"));
         carried += pageSum;
-        EXPECT_EQ(lineStarting(t, "Page total"), QString("Page total %1").arg(pageSum, 0, 'f', 2));
-        EXPECT_EQ(lineStarting(t, "Carried forward"), QString("Carried forward %1").arg(carried, 0, 'f', 2));
+        EXPECT_EQ(firstLineStarting(t, "Page total"), QString("Page total %1").arg(pageSum, 0, 'f', 2));
+        EXPECT_EQ(firstLineStarting(t, "Carried forward"), QString("Carried forward %1").arg(carried, 0, 'f', 2));
     }
     EXPECT_EQ(rowsSeen, 90);
     const QString all = doc.text();
@@ -548,20 +546,20 @@ band report-footer
     ASSERT_EQ(doc.pageCount(), 2);
     const QString p1 = doc.pageText(0), p2 = doc.pageText(1);
     // The days that fit on the first page, the rest with the totals on the second.
-    EXPECT_EQ(lineStarting(p1, "Room").toStdString(), "Room 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19");
-    EXPECT_EQ(lineStarting(p2, "Room").toStdString(), "Room 20 21 22 23 24 25 26 27 28 29 30 31 Total");
+    EXPECT_EQ(firstLineStarting(p1, "Room").toStdString(), "Room 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19");
+    EXPECT_EQ(firstLineStarting(p2, "Room").toStdString(), "Room 20 21 22 23 24 25 26 27 28 29 30 31 Total");
     // Room 101 is in on days where (101 + day) % 3 != 0: not on 1, 4, 7, ...
-    EXPECT_EQ(lineStarting(p1, "101").toStdString(), "101 1 1 1 1 1 1 1 1 1 1 1 1");
-    EXPECT_EQ(lineStarting(p1, "201").toStdString(), "201 2 2 2 2 2 2 2 2 2 2 2 2 2");
+    EXPECT_EQ(firstLineStarting(p1, "101").toStdString(), "101 1 1 1 1 1 1 1 1 1 1 1 1");
+    EXPECT_EQ(firstLineStarting(p1, "201").toStdString(), "201 2 2 2 2 2 2 2 2 2 2 2 2 2");
     int nights101 = 0, nights201 = 0;
     for (int day = 1; day <= 31; ++day) {
         nights101 += (101 + day) % 3 != 0;
         nights201 += (201 + day) % 3 != 0;
     }
-    EXPECT_TRUE(lineStarting(p2, "101").endsWith(QString(" %1").arg(nights101))) << p2.toStdString();
-    EXPECT_TRUE(lineStarting(p2, "201").endsWith(QString(" %1").arg(nights201 * 2))) << p2.toStdString();
+    EXPECT_TRUE(firstLineStarting(p2, "101").endsWith(QString(" %1").arg(nights101))) << p2.toStdString();
+    EXPECT_TRUE(firstLineStarting(p2, "201").endsWith(QString(" %1").arg(nights201 * 2))) << p2.toStdString();
     // Column totals under each day, the grand total in the corner.
-    const QStringList total1 = lineStarting(p1, "Total").split(' ');
+    const QStringList total1 = firstLineStarting(p1, "Total").split(' ');
     ASSERT_EQ(total1.size(), 20);
     EXPECT_EQ(total1[1], "3");  // day 1: 102 (1) and 201 (2)
     int grand = 0;
@@ -623,9 +621,9 @@ TEST_F(EngineTest, StoredNoDatesPrintBlankUnlessTheTemplateAsks)
                                       "band detail\n  text \"{$lineno} {$item} [{$posted}] [{= if(isnull($posted), 'yes', 'no')}]\"\n")
                                   .arg(c.setting));
         const QString t = render("rptDates.rpt", "SELECT * FROM tRptBill ORDER BY lineno", {{"forBirth", "01-Jan-1900"}});
-        EXPECT_EQ(lineStarting(t, "2 "), c.line2);
-        EXPECT_EQ(lineStarting(t, "1 "), "1 Room rent [01-Mar-2024] [no]");
-        EXPECT_EQ(lineStarting(t, "Birth"), c.formula);
+        EXPECT_EQ(firstLineStarting(t, "2 "), c.line2);
+        EXPECT_EQ(firstLineStarting(t, "1 "), "1 Room rent [01-Mar-2024] [no]");
+        EXPECT_EQ(firstLineStarting(t, "Birth"), c.formula);
     }
 }
 
@@ -643,22 +641,22 @@ TEST_F(EngineTest, TheHotelsHeaderComesFromTheInstallationSettings)
     write("rptHead.rpt", "band report-header\n  text \"{forHotelName}\"\n  row\n  text \"{forHotelAddress} / {forHotelEmail}\"\n"
                          "  row\n  text \"Tel {forHotelPhone}\"\n");
     QString t = render("rptHead.rpt", QString());
-    EXPECT_EQ(lineStarting(t, "Sea"), "Sea Pearl Resort");
-    EXPECT_EQ(lineStarting(t, "Kolatoli"), "Kolatoli Road, Cox's Bazar / front@seapearl.example");
-    EXPECT_EQ(lineStarting(t, "Tel"), "Tel +880 341 000000");
+    EXPECT_EQ(firstLineStarting(t, "Sea"), "Sea Pearl Resort");
+    EXPECT_EQ(firstLineStarting(t, "Kolatoli"), "Kolatoli Road, Cox's Bazar / front@seapearl.example");
+    EXPECT_EQ(firstLineStarting(t, "Tel"), "Tel +880 341 000000");
     // A caller's value of the same name wins.
     t = render("rptHead.rpt", QString(), {{"forHotelName", "Sea Pearl Annex"}});
-    EXPECT_EQ(lineStarting(t, "Sea"), "Sea Pearl Annex");
+    EXPECT_EQ(firstLineStarting(t, "Sea"), "Sea Pearl Annex");
 
     // The shipped registration card carries them, and leaves a date the form left empty blank.
     setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     database().exec("CREATE TABLE tRptNote (message TEXT)");
     t = render("rptReservation.rpt", "SELECT * FROM tRptNote",
                {{"forGname", "Mr  Karim  Ahmed"}, {"forDateOfBirth", "01-Jan-1900"}, {"forDateOfIssue", "05-May-2019"}});
-    EXPECT_EQ(lineStarting(t, "Sea Pearl Resort"), "Sea Pearl Resort");
-    EXPECT_EQ(lineStarting(t, "Kolatoli"), "Kolatoli Road, Cox's Bazar");
-    EXPECT_EQ(lineStarting(t, "Phone"), "Phone +880 341 000000 front@seapearl.example");
-    EXPECT_EQ(lineStarting(t, "Nationality"), "Nationality : Date of Birth :");
+    EXPECT_EQ(firstLineStarting(t, "Sea Pearl Resort"), "Sea Pearl Resort");
+    EXPECT_EQ(firstLineStarting(t, "Kolatoli"), "Kolatoli Road, Cox's Bazar");
+    EXPECT_EQ(firstLineStarting(t, "Phone"), "Phone +880 341 000000 front@seapearl.example");
+    EXPECT_EQ(firstLineStarting(t, "Nationality"), "Nationality : Date of Birth :");
     EXPECT_TRUE(t.contains(": 05-May-2019"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "reportengine/reportlayout.h"
 #include "reportengine/reporttemplate.h"
+#include "support/reference.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,13 +14,9 @@
 
 using namespace hotel;
 using namespace hotel::report;
+using hotel::test::sourceReportsFolder;
 
 namespace {
-
-QString sourceReportsFolder()
-{
-    return QStringLiteral(HOTEL_SOURCE_DIR "/Reports");
-}
 
 // The engine's rules for where an element stands: a row starts at the left;
 // elements without x= follow each other 2 mm apart; a text without w= takes

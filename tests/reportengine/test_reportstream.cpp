@@ -28,7 +28,7 @@ using hotel::test::DbTest;
 namespace {
 
 // A list with automatic columns, page sums and totals carried over the pages.
-const char* kList = R"T(title "List"
+const char* kStreamedList = R"T(title "List"
 page A5 portrait
 margins 10 10 10 10
 font "DejaVu Sans" 8
@@ -52,7 +52,7 @@ band page-footer
 )T";
 
 // A bill: a running balance, hidden lines, wrapped particulars, sums brought forward.
-const char* kBill = R"T(title "Bill"
+const char* kStreamedBill = R"T(title "Bill"
 page A5 portrait
 margins 10 10 10 10
 font "DejaVu Sans" 8
@@ -211,7 +211,7 @@ TEST(ReportStream, ALongReportLaidOutAsItsRowsComeIsTheReportLaidOutWhole)
         const char* name;
         const char* text;
     };
-    const QVector<Case> cases = {{"list", kList}, {"bill", kBill}, {"groups", kGroups}, {"plain", kPlain},
+    const QVector<Case> cases = {{"list", kStreamedList}, {"bill", kStreamedBill}, {"groups", kGroups}, {"plain", kPlain},
                                  {"slips", kSlips}};
     const QVector<QVariantList> rows = billRows(3000);
     for (const Case& c : cases) {
@@ -441,8 +441,8 @@ TEST_F(StreamedExport, APageCountShownAsAFieldIsFilledInWithoutReadingTheRowsTwi
 
 TEST_F(StreamedExport, TheFileDestinationsWriteWhatThePreviewShows)
 {
-    write("rptStreamBill.rpt", kBill);
-    write("rptStreamList.rpt", kList);
+    write("rptStreamBill.rpt", kStreamedBill);
+    write("rptStreamList.rpt", kStreamedList);
     QTemporaryDir out;
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     for (const char* name : {"rptStreamBill.rpt", "rptStreamList.rpt"}) {

@@ -9,6 +9,7 @@
 #include "reportengine/reportlayout.h"
 #include "reportengine/reporttemplate.h"
 #include "shell/schemas.h"
+#include "support/reference.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,9 @@
 
 using namespace hotel;
 using namespace hotel::report;
+using hotel::test::sourceReportsFolder;
 
 namespace {
-
-QString sourceReportsFolder()
-{
-    return QStringLiteral(HOTEL_SOURCE_DIR "/Reports");
-}
 
 struct Shipped {
     QStringList files;

@@ -9,8 +9,6 @@
 
 #include <QDate>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class ReportDeskTest : public hotel::test::DbTest {
 protected:
     explicit ReportDeskTest(const QDate& day) : day(day) {}

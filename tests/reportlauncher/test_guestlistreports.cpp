@@ -13,7 +13,7 @@ using namespace hotel::reportdesk;
 
 namespace {
 
-const QDate business(2024, 3, 1);
+const QDate kGuestListReportDay(2024, 3, 1);
 
 const GuestList kAll[] = {GuestList::ExpectedDeparture, GuestList::ExpectedArrival, GuestList::Advance,
                           GuestList::PostingDate,       GuestList::Cancelled,       GuestList::Pickup,
@@ -22,7 +22,7 @@ const GuestList kAll[] = {GuestList::ExpectedDeparture, GuestList::ExpectedArriv
 
 class GuestListReports : public ReportDeskTest {
 protected:
-    GuestListReports() : ReportDeskTest(business) {}
+    GuestListReports() : ReportDeskTest(kGuestListReportDay) {}
 
     // A stay and a booking of a company, both in every list's range.
     void stayAndBooking(int n, const QString& company)
@@ -30,19 +30,19 @@ protected:
         test::StayRow s;
         s.rcard = QStringLiteral("R%1").arg(n);
         s.company = company;
-        s.arrival = business;
+        s.arrival = kGuestListReportDay;
         test::addStay(database(), 100 + n, s);
         for (const char* t : {"Master", "MasterSub"})
             database().exec(QStringLiteral("UPDATE %1 SET doar = ?, dod = ?, PickupDrop = 'YES', person = 1 "
                                            "WHERE roomno = ?").arg(QLatin1String(t)),
-                            {business, business, 100 + n});
+                            {kGuestListReportDay, kGuestListReportDay, 100 + n});
         test::ReservationSpec r;
         r.regno = n;
-        r.arrival = business;
-        r.departure = business;
+        r.arrival = kGuestListReportDay;
+        r.departure = kGuestListReportDay;
         test::addReservation(database(), r);
         database().exec("UPDATE reseSub SET Compay_Name = ?, Pickup = 'YES', dropoff = 'YES', entry = ? WHERE Regno = ?",
-                        {company, business, n});
+                        {company, kGuestListReportDay, n});
     }
     int rowsOf(const report::ReportRequest& r) { return database().query(r.selection, r.params).rowCount(); }
 };
@@ -58,7 +58,7 @@ TEST_F(GuestListReports, ACompanyIsMatchedWithoutRegardToCaseOrBlanksAndItsNameI
                               GuestList::DailyGuest, GuestList::Drop}) {
         GuestListInput in;
         in.list = l;
-        in.first = in.last = in.business = business;
+        in.first = in.last = in.business = kGuestListReportDay;
         in.company = "  O'Brien & Sons";
         const report::ReportRequest r = guestListReport(database(), in);
         EXPECT_EQ(rowsOf(r), 2) << r.templateName.toStdString();
@@ -70,7 +70,7 @@ TEST_F(GuestListReports, ACompanyIsMatchedWithoutRegardToCaseOrBlanksAndItsNameI
     // The daily guest list's figures are the company's stays'.
     GuestListInput in;
     in.list = GuestList::DailyGuest;
-    in.business = business;
+    in.business = kGuestListReportDay;
     in.company = "globex";
     EXPECT_EQ(report::formulaValue(guestListReport(database(), in).formulas, "forTotalRoom"), "1");
 }
@@ -81,9 +81,9 @@ TEST_F(GuestListReports, NoListSendsMoreStatementsForManyStaysAndBookingsThanFor
         for (const char* company : {"", "GLOBEX"}) {
             GuestListInput in;
             in.list = l;
-            in.first = business.addDays(-1);
-            in.last = business;
-            in.business = business;
+            in.first = kGuestListReportDay.addDays(-1);
+            in.last = kGuestListReportDay;
+            in.business = kGuestListReportDay;
             in.company = QString::fromLatin1(company);
             in.withRate = true;
             const qint64 n = test::expectSameStatementCount(

@@ -14,11 +14,11 @@ using namespace hotel::reportdesk;
 
 namespace {
 
-const QDate business(2010, 1, 11);
+const QDate kGuestListDay(2010, 1, 11);
 
 class GuestLists : public ReportDeskTest {
 protected:
-    GuestLists() : ReportDeskTest(business) {}
+    GuestLists() : ReportDeskTest(kGuestListDay) {}
 
     // A closed day's stay and its guest row.
     void history(const QDate& day, int room, const char* company, const char* nat, int persons, double rent)
@@ -214,7 +214,7 @@ TEST_F(GuestLists, TheGroupListsTakeGroupStaysInHouseAndActiveArrivals)
     auto stay = [&](int room, qint64 group, int inHouse) {
         test::StayRow s;
         s.rcard = QStringLiteral("R%1").arg(room);
-        s.arrival = business;
+        s.arrival = kGuestListDay;
         test::addStay(database(), room, s);
         database().exec("UPDATE MasterSub SET DD = ?, gust = ? WHERE roomno = ?", {group, inHouse, room});
     };
@@ -227,7 +227,7 @@ TEST_F(GuestLists, TheGroupListsTakeGroupStaysInHouseAndActiveArrivals)
     database().exec("INSERT INTO tblFolio(Roomno) VALUES(150)");
     database().exec("INSERT INTO MasterSub(date, roomno, gust, rcard, fname, DD, NewRegNo) VALUES(?, 101, 1, 'R101', "
                     "'SHARER', 7, 'R101-2')",
-                    {business});
+                    {kGuestListDay});
     const report::ReportRequest inHouse = inHouseGroupList();
     EXPECT_EQ(inHouse.templateName, "rptGroupGuestMaster.rpt");
     EXPECT_EQ(inHouse.windowTitle, "Report");
@@ -242,15 +242,15 @@ TEST_F(GuestLists, TheGroupListsTakeGroupStaysInHouseAndActiveArrivals)
         const QString proof = test::addReservation(database(), r);
         database().exec("UPDATE reseSub SET ar = ?, fldCondition = ? WHERE RegProof = ?", {arrived, condition, proof});
     };
-    booking(2, 1, business.addDays(1), 0, "Y");
-    booking(1, 1, business.addDays(2), 0, "Y");
-    booking(1, 2, business.addDays(2), 0, "Y");
-    booking(3, 1, business.addDays(1), 1, "Y");  // arrived
-    booking(4, 1, business.addDays(1), 0, "N");  // cancelled
-    booking(5, 1, business.addDays(9), 0, "Y");  // after the range
-    const report::ReportRequest expected = expectedGroupList(business, business.addDays(2));
+    booking(2, 1, kGuestListDay.addDays(1), 0, "Y");
+    booking(1, 1, kGuestListDay.addDays(2), 0, "Y");
+    booking(1, 2, kGuestListDay.addDays(2), 0, "Y");
+    booking(3, 1, kGuestListDay.addDays(1), 1, "Y");  // arrived
+    booking(4, 1, kGuestListDay.addDays(1), 0, "N");  // cancelled
+    booking(5, 1, kGuestListDay.addDays(9), 0, "Y");  // after the range
+    const report::ReportRequest expected = expectedGroupList(kGuestListDay, kGuestListDay.addDays(2));
     EXPECT_EQ(expected.templateName, "rptGroupGuest.rpt");
     EXPECT_EQ(column(expected, "Regno"), (QStringList{"1", "1", "2"}));
-    EXPECT_TRUE(column(expectedGroupList(business.addDays(2), business), "Regno").isEmpty());
+    EXPECT_TRUE(column(expectedGroupList(kGuestListDay.addDays(2), kGuestListDay), "Regno").isEmpty());
     renders(expected);
 }

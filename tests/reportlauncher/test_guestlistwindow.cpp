@@ -24,12 +24,12 @@ using namespace hotel;
 
 namespace {
 
-const QDate business(2024, 3, 1);
-const QDate tomorrow = business.addDays(1);
+const QDate kGuestListWindowDay(2024, 3, 1);
+const QDate kGuestListWindowNextDay = kGuestListWindowDay.addDays(1);
 
 class GuestListWindow : public ReportDeskTest {
 protected:
-    GuestListWindow() : ReportDeskTest(business) {}
+    GuestListWindow() : ReportDeskTest(kGuestListWindowDay) {}
 
     void prepare() override
     {
@@ -117,20 +117,20 @@ protected:
 
 TEST_F(GuestListWindow, ExpectedArrivalShowsTheDateAndArrivalFramesAndListsTheBookingsOfTheDateChosen)
 {
-    booking(1, "ANNA", tomorrow, tomorrow.addDays(2));
-    booking(2, "BORIS", tomorrow, tomorrow.addDays(3), "GLOBEX");
-    booking(3, "CLARA", tomorrow, tomorrow.addDays(1), "N/A", 0, "N");  // cancelled
-    booking(4, "DAVID", tomorrow, tomorrow.addDays(1), "N/A", 1);       // arrived already
-    booking(5, "EMMA", tomorrow.addDays(1), tomorrow.addDays(3));      // the day after
+    booking(1, "ANNA", kGuestListWindowNextDay, kGuestListWindowNextDay.addDays(2));
+    booking(2, "BORIS", kGuestListWindowNextDay, kGuestListWindowNextDay.addDays(3), "GLOBEX");
+    booking(3, "CLARA", kGuestListWindowNextDay, kGuestListWindowNextDay.addDays(1), "N/A", 0, "N");  // cancelled
+    booking(4, "DAVID", kGuestListWindowNextDay, kGuestListWindowNextDay.addDays(1), "N/A", 1);       // arrived already
+    booking(5, "EMMA", kGuestListWindowNextDay.addDays(1), kGuestListWindowNextDay.addDays(3));      // the day after
     frmMDIHotel& m = asClerk();
     m.choose("mnuABWR");
     ASSERT_NE(forms::findInstance(typeid(frmGuestList)), nullptr);
     frmGuestList& f = form<frmGuestList>();
     EXPECT_EQ(visibleFrames(f), QStringList({"FrameDate", "FrameExp"}));
     for (QDateEdit* d : f.findChildren<QDateEdit*>())
-        EXPECT_EQ(d->date(), business) << qPrintable(d->parentWidget()->objectName());
+        EXPECT_EQ(d->date(), kGuestListWindowDay) << qPrintable(d->parentWidget()->objectName());
 
-    f.DTPDate->setDate(tomorrow);
+    f.DTPDate->setDate(kGuestListWindowNextDay);
     f.cmdPreview->click();
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(report::lastRequest().templateName, "reservationexp.rpt");
@@ -144,14 +144,14 @@ TEST_F(GuestListWindow, ExpectedArrivalShowsTheDateAndArrivalFramesAndListsTheBo
 
     // Another item with the window open: its frame alone, and its list; the
     // dates picked stay, the window is not loaded again.
-    f.DTPDate->setDate(tomorrow.addDays(5));
+    f.DTPDate->setDate(kGuestListWindowNextDay.addDays(5));
     m.choose("mnuCheckinlist");
     EXPECT_EQ(&form<frmGuestList>(), &f);
     EXPECT_EQ(visibleFrames(f), QStringList({"FrameCheckIn"}));
     f.cmdPreview->click();
     EXPECT_EQ(report::lastRequest().templateName, "rptDailyCheckIn.rpt");
     m.choose("mnuABWR");
-    EXPECT_EQ(f.DTPDate->date(), tomorrow.addDays(5));
+    EXPECT_EQ(f.DTPDate->date(), kGuestListWindowNextDay.addDays(5));
     EXPECT_EQ(visibleFrames(f), QStringList({"FrameDate", "FrameExp"}));
 }
 
@@ -199,9 +199,9 @@ TEST_F(GuestListWindow, EachItemLeavesItsOwnFrameAndThePreviewPrintsItsTemplate)
 
 TEST_F(GuestListWindow, TheDailyGuestListShowsRatesOnlyForAUserWithTheRateRight)
 {
-    stay(101, "ANNA", business.addDays(-2), business.addDays(2), 1, "ACME LIMITED", "NO", 60, 5000);
-    stay(102, "BORIS", business.addDays(-1), business.addDays(1), 1, "GLOBEX", "NO", 75.5, 6350.25);
-    stay(103, "CLARA", business.addDays(-4), business.addDays(-1), 0);  // gone
+    stay(101, "ANNA", kGuestListWindowDay.addDays(-2), kGuestListWindowDay.addDays(2), 1, "ACME LIMITED", "NO", 60, 5000);
+    stay(102, "BORIS", kGuestListWindowDay.addDays(-1), kGuestListWindowDay.addDays(1), 1, "GLOBEX", "NO", 75.5, 6350.25);
+    stay(103, "CLARA", kGuestListWindowDay.addDays(-4), kGuestListWindowDay.addDays(-1), 0);  // gone
     {
         frmMDIHotel& m = asClerk("1");
         m.choose("mnuDGL");
@@ -239,25 +239,25 @@ TEST_F(GuestListWindow, TheDailyGuestListShowsRatesOnlyForAUserWithTheRateRight)
 
 TEST_F(GuestListWindow, TheDropListsShowTheStaysAndTheBookingsToBeDropped)
 {
-    stay(101, "ANNA", business.addDays(-2), tomorrow, 1, "N/A", "YES");
-    stay(102, "BORIS", business.addDays(-2), tomorrow, 1, "N/A", "NO");
-    booking(1, "CLARA", business.addDays(3), business.addDays(5), "N/A", 0, "Y", "NO", "YES");
-    booking(2, "DAVID", business.addDays(3), business.addDays(5), "N/A", 0, "Y", "NO", "NO");
-    booking(3, "EMMA", business.addDays(3), business.addDays(5), "N/A", 0, "N", "NO", "YES");  // cancelled
-    booking(4, "FRANK", business.addDays(3), business.addDays(9), "N/A", 0, "Y", "NO", "YES");  // later
+    stay(101, "ANNA", kGuestListWindowDay.addDays(-2), kGuestListWindowNextDay, 1, "N/A", "YES");
+    stay(102, "BORIS", kGuestListWindowDay.addDays(-2), kGuestListWindowNextDay, 1, "N/A", "NO");
+    booking(1, "CLARA", kGuestListWindowDay.addDays(3), kGuestListWindowDay.addDays(5), "N/A", 0, "Y", "NO", "YES");
+    booking(2, "DAVID", kGuestListWindowDay.addDays(3), kGuestListWindowDay.addDays(5), "N/A", 0, "Y", "NO", "NO");
+    booking(3, "EMMA", kGuestListWindowDay.addDays(3), kGuestListWindowDay.addDays(5), "N/A", 0, "N", "NO", "YES");  // cancelled
+    booking(4, "FRANK", kGuestListWindowDay.addDays(3), kGuestListWindowDay.addDays(9), "N/A", 0, "Y", "NO", "YES");  // later
     frmMDIHotel& m = asClerk();
 
     m.choose("mnuDropList");
     frmGuestList& f = form<frmGuestList>();
     frmGuestList::ListFrame* drop = f.listFrame("FrameDropList");
     ASSERT_NE(drop, nullptr);
-    drop->to->setDate(tomorrow);
+    drop->to->setDate(kGuestListWindowNextDay);
     f.cmdPreview->click();
     EXPECT_EQ(detail(0), QStringList({"101"}));
 
     m.choose("mnuDropListRes");
     frmGuestList::ListFrame* res = f.listFrame("FramePickupListRes");
-    res->to->setDate(business.addDays(5));
+    res->to->setDate(kGuestListWindowDay.addDays(5));
     f.cmdPreview->click();
     EXPECT_EQ(report::lastRequest().templateName, "reservationDrop.rpt");
     const QString text = report::lastDocument().text();
@@ -269,11 +269,11 @@ TEST_F(GuestListWindow, TheDropListsShowTheStaysAndTheBookingsToBeDropped)
 
 TEST_F(GuestListWindow, CompanyWiseListsOneCompanyAndAsksForOneWhenNoneIsChosen)
 {
-    booking(1, "ANNA", tomorrow, tomorrow.addDays(2), "ACME LIMITED");
-    booking(2, "BORIS", tomorrow, tomorrow.addDays(2), "GLOBEX");
-    booking(3, "CLARA", tomorrow, tomorrow.addDays(2), "Acme Limited ");
-    stay(101, "DAVID", business.addDays(-1), tomorrow, 1, "ACME LIMITED");
-    stay(102, "EMMA", business.addDays(-1), tomorrow, 1, "GLOBEX");
+    booking(1, "ANNA", kGuestListWindowNextDay, kGuestListWindowNextDay.addDays(2), "ACME LIMITED");
+    booking(2, "BORIS", kGuestListWindowNextDay, kGuestListWindowNextDay.addDays(2), "GLOBEX");
+    booking(3, "CLARA", kGuestListWindowNextDay, kGuestListWindowNextDay.addDays(2), "Acme Limited ");
+    stay(101, "DAVID", kGuestListWindowDay.addDays(-1), kGuestListWindowNextDay, 1, "ACME LIMITED");
+    stay(102, "EMMA", kGuestListWindowDay.addDays(-1), kGuestListWindowNextDay, 1, "GLOBEX");
     frmMDIHotel& m = asClerk();
 
     m.choose("mnuABWOR");
@@ -283,7 +283,7 @@ TEST_F(GuestListWindow, CompanyWiseListsOneCompanyAndAsksForOneWhenNoneIsChosen)
     // The marketing master's companies, with the "N/A" of private guests that every database holds.
     EXPECT_EQ(advance->cboCompany->count(), 3);
     EXPECT_FALSE(advance->cboCompany->isEnabled());
-    advance->to->setDate(tomorrow);
+    advance->to->setDate(kGuestListWindowNextDay);
     advance->OptCompany->click();
     EXPECT_TRUE(advance->cboCompany->isEnabled());
     f.cmdPreview->click();  // no company chosen: a message, no report
@@ -316,14 +316,14 @@ TEST_F(GuestListWindow, CompanyWiseListsOneCompanyAndAsksForOneWhenNoneIsChosen)
 TEST_F(GuestListWindow, EachListPrintsTheRowsOfTheLaunchersReportOfTheSameName)
 {
     // Something for every list between 27 February and 2 March.
-    const QDate first(2024, 2, 27), last = tomorrow;
+    const QDate first(2024, 2, 27), last = kGuestListWindowNextDay;
     booking(1, "ANNA", QDate(2024, 2, 28), QDate(2024, 3, 2), "N/A", 0, "Y", "YES", "NO", QDate(2024, 2, 27));
-    booking(2, "BORIS", tomorrow, QDate(2024, 3, 4), "N/A", 0, "Y", "YES");
-    booking(3, "CLARA", tomorrow, QDate(2024, 3, 3), "N/A", 0, "N", "NO", "NO", QDate(2024, 2, 29));
+    booking(2, "BORIS", kGuestListWindowNextDay, QDate(2024, 3, 4), "N/A", 0, "Y", "YES");
+    booking(3, "CLARA", kGuestListWindowNextDay, QDate(2024, 3, 3), "N/A", 0, "N", "NO", "NO", QDate(2024, 2, 29));
     booking(4, "DAVID", QDate(2024, 2, 29), QDate(2024, 3, 1), "N/A", 1);
     booking(5, "EMMA", QDate(2024, 2, 27), QDate(2024, 3, 5));
-    stay(101, "FRANK", QDate(2024, 2, 27), tomorrow, 1, "N/A", "YES");
-    stay(102, "GRACE", QDate(2024, 2, 28), business, 1);
+    stay(101, "FRANK", QDate(2024, 2, 27), kGuestListWindowNextDay, 1, "N/A", "YES");
+    stay(102, "GRACE", QDate(2024, 2, 28), kGuestListWindowDay, 1);
     stay(103, "HENRY", QDate(2024, 2, 25), QDate(2024, 2, 29), 0, "N/A", "YES");
     seed("UPDATE MasterSub SET doar = ? WHERE roomno = 103", {QDate(2024, 2, 25)});
 
@@ -339,7 +339,7 @@ TEST_F(GuestListWindow, EachListPrintsTheRowsOfTheLaunchersReportOfTheSameName)
     frmGuestList& f = form<frmGuestList>();
     for (const Case& c : cases) {
         const bool exp = QLatin1String(c.frame) == QLatin1String("FrameExp");
-        const QDate from = exp ? tomorrow : first, to = exp ? tomorrow : last;
+        const QDate from = exp ? kGuestListWindowNextDay : first, to = exp ? kGuestListWindowNextDay : last;
         G().ParamReportNo = c.selector;
         launcher.date1->setDate(from);
         launcher.date2->setDate(to);

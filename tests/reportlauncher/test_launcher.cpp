@@ -13,18 +13,18 @@ using namespace hotel::reportdesk;
 
 namespace {
 
-const QDate business(2024, 3, 1);
+const QDate kLauncherDay(2024, 3, 1);
 
 class Launcher : public ReportDeskTest {
 protected:
-    Launcher() : ReportDeskTest(business) {}
+    Launcher() : ReportDeskTest(kLauncherDay) {}
     LauncherInput in;
 
     void prepare() override
     {
         ReportDeskTest::prepare();
         database().exec("UPDATE srt2 SET rate = 84.5");
-        in.business = business;
+        in.business = kLauncherDay;
         in.date1 = QDate(2024, 2, 27);
         in.date2 = QDate(2024, 2, 29);
     }
@@ -128,7 +128,7 @@ TEST_F(Launcher, TheNoShowListEndsBeforeTheBusinessDateWhateverTheSecondPicker)
     EXPECT_EQ(rows(4, "Regno"), (QStringList{"1", "2"}));
     // Its title still names the second picker.
     EXPECT_EQ(report::formulaValue(launch(4).request.formulas, "forTitle"), "From 27-Feb-2024 To 10-Mar-2024");
-    in.date1 = business;
+    in.date1 = kLauncherDay;
     EXPECT_TRUE(rows(4, "Regno").isEmpty());
 }
 
@@ -247,13 +247,13 @@ TEST_F(Launcher, OnlyTheSelectorsOneToTwentyThreePrint)
 TEST_F(Launcher, ThePeriodIsThePickersOnlyForTheAnyDatesCaller)
 {
     const QDate d1(2024, 2, 1), d2(2024, 2, 10);
-    const Period any = launcherPeriod(kAnyDatesCaller, business, d1, d2);
+    const Period any = launcherPeriod(kAnyDatesCaller, kLauncherDay, d1, d2);
     EXPECT_EQ(any.from, d1);
     EXPECT_EQ(any.to, d2);
     for (qint16 caller : {qint16(0), qint16(1), qint16(49)}) {
-        const Period p = launcherPeriod(caller, business, d1, d2);
-        EXPECT_EQ(p.from, business);
-        EXPECT_EQ(p.to, business);
+        const Period p = launcherPeriod(caller, kLauncherDay, d1, d2);
+        EXPECT_EQ(p.from, kLauncherDay);
+        EXPECT_EQ(p.to, kLauncherDay);
     }
 }
 

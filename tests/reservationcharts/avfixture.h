@@ -12,8 +12,6 @@
 
 #include <QDate>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class AvailabilityTest : public hotel::test::DbTest {
 protected:
     explicit AvailabilityTest(const QDate& day = QDate(2024, 3, 1)) : day(day) {}

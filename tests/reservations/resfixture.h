@@ -14,8 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class ReservationTest : public hotel::test::DbTest {
 protected:
     void prepare() override

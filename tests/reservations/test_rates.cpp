@@ -1,15 +1,15 @@
 // The booking form's rate arithmetic and the rate texts of its prints, on
 // plain values.
 #include "reservations/bookingrates.h"
+#include "support/readers.h"
 
 #include <gtest/gtest.h>
 
 using namespace hotel;
 using namespace hotel::reservations;
+using hotel::test::amount;
 
 namespace {
-
-Money m(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ TEST(BookingRates, RackRateFollowsTheAdults)
     } cases[] = {{1, "5000"}, {2, "6000"}, {3, "6000"}, {0, "5000"}, {-1, "5000"}, {1.5, "6000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.adults);
-        EXPECT_EQ(rackRateByAdults(m("5000"), m("6000"), c.adults), m(c.rack));
+        EXPECT_EQ(rackRateByAdults(amount("5000"), amount("6000"), c.adults), amount(c.rack));
     }
 }
 
@@ -40,60 +40,60 @@ TEST(BookingRates, RentAndDiscountTypedKeepTheBoxesInStep)
     };
     for (const Case& c : rent) {
         SCOPED_TRACE(c.rent);
-        const RentBoxes b = rentTyped(m(c.rent), m(c.rack));
+        const RentBoxes b = rentTyped(amount(c.rent), amount(c.rack));
         EXPECT_EQ(b.rent, c.wantRent);
         EXPECT_EQ(b.percentage, c.wantPct);
         EXPECT_EQ(b.discount, c.wantDiscount);
     }
 
     bool unchanged = true;
-    RentBoxes b = discountTyped(m("120"), m("30"), m("120"), &unchanged);
+    RentBoxes b = discountTyped(amount("120"), amount("30"), amount("120"), &unchanged);
     EXPECT_FALSE(unchanged);
     EXPECT_EQ(b.rent, "90");
     EXPECT_EQ(b.percentage, "25");
     EXPECT_EQ(b.discount, "30");
-    discountTyped(m("90"), m("30"), m("120"), &unchanged);
+    discountTyped(amount("90"), amount("30"), amount("120"), &unchanged);
     EXPECT_TRUE(unchanged);
     // A rack rate of 0: the percentage is 0, nothing is divided by it.
-    b = discountTyped(m("50"), m("10"), m("0"), &unchanged);
+    b = discountTyped(amount("50"), amount("10"), amount("0"), &unchanged);
     EXPECT_EQ(b.rent, "-10");
     EXPECT_EQ(b.percentage, "0");
 }
 
 TEST(BookingRates, PercentageLeftAndAdultsClickedDeriveTheRent)
 {
-    RentBoxes b = percentageLeft("10", m("1"), m("6000"));
+    RentBoxes b = percentageLeft("10", amount("1"), amount("6000"));
     EXPECT_EQ(b.rent, "5400");
     EXPECT_EQ(b.discount, "600");
-    b = percentageLeft("10", m("1"), m("5000"));
+    b = percentageLeft("10", amount("1"), amount("5000"));
     EXPECT_EQ(b.rent, "4500");
     EXPECT_EQ(b.discount, "500");
-    b = percentageLeft("12.345", m("1"), m("99.99"));  // rounded to the poisa, half to even
+    b = percentageLeft("12.345", amount("1"), amount("99.99"));  // rounded to the poisa, half to even
     EXPECT_EQ(b.discount, "12.34");
     EXPECT_EQ(b.rent, "87.65");
-    b = percentageLeft("abc", m("1"), m("5000"));
+    b = percentageLeft("abc", amount("1"), amount("5000"));
     EXPECT_EQ(b.rent, "5000");
     EXPECT_EQ(b.discount, "0");
-    b = percentageLeft("", m("4500.456"), m("5000"));
+    b = percentageLeft("", amount("4500.456"), amount("5000"));
     EXPECT_EQ(b.rent, "4500.46");
     EXPECT_EQ(b.percentage, "0");
     EXPECT_EQ(b.discount, "0");
 
-    b = adultsClicked(m("10"), m("6000"));
+    b = adultsClicked(amount("10"), amount("6000"));
     EXPECT_EQ(b.rent, "5400");
     EXPECT_EQ(b.discount, "600");
-    b = adultsClicked(m("0"), m("6000"));
+    b = adultsClicked(amount("0"), amount("6000"));
     EXPECT_EQ(b.rent, "6000");
     EXPECT_EQ(b.percentage, "0");
 }
 
 TEST(BookingRates, SegregationDividesAgainAtEachPress)
 {
-    EXPECT_EQ(segregated(m("1265")), "1000.00");
-    EXPECT_EQ(segregated(m("1000")), "790.51");
-    EXPECT_EQ(segregated(m("2530")), "2000.00");
-    EXPECT_EQ(segregated(m("0")), "0.00");
-    EXPECT_EQ(segregated(*Money::parse(segregated(m("1265")))), "790.51");
+    EXPECT_EQ(segregated(amount("1265")), "1000.00");
+    EXPECT_EQ(segregated(amount("1000")), "790.51");
+    EXPECT_EQ(segregated(amount("2530")), "2000.00");
+    EXPECT_EQ(segregated(amount("0")), "0.00");
+    EXPECT_EQ(segregated(*Money::parse(segregated(amount("1265")))), "790.51");
 }
 
 TEST(BookingRates, LetterAndCardTexts)
@@ -103,14 +103,14 @@ TEST(BookingRates, LetterAndCardTexts)
     } marks[] = {{"0", "0", ""}, {"10", "15", " ++"}, {"10", "0", " +"}, {"0", "15", " +"}};
     for (const Marks& c : marks) {
         SCOPED_TRACE(c.service);
-        EXPECT_EQ(plusMarks(m(c.service), m(c.vat)), c.marks);
+        EXPECT_EQ(plusMarks(amount(c.service), amount(c.vat)), c.marks);
     }
-    EXPECT_EQ(letterRateText(m("50"), m("84.5"), m("10"), m("15")), "BDT  4225 ++");
-    EXPECT_EQ(letterRateText(m("50.25"), m("84.5"), m("0"), m("0")), "BDT  4246.12");  // 4246.125, half to even
-    EXPECT_EQ(serviceVatSentence(m("10"), m("15")), "(Additional 10% service charge and 15% VAT will be added)");
-    EXPECT_EQ(serviceVatSentence(m("0"), m("0")), "(Additional 0% service charge and 0% VAT will be added)");
-    EXPECT_EQ(cardRateText(m("100"), m("10"), m("15")), "USD  100 ++");
-    EXPECT_EQ(cardAmountText(m("100"), m("110.5"), m("10"), m("15")), "BDT  11050 ++");
+    EXPECT_EQ(letterRateText(amount("50"), amount("84.5"), amount("10"), amount("15")), "BDT  4225 ++");
+    EXPECT_EQ(letterRateText(amount("50.25"), amount("84.5"), amount("0"), amount("0")), "BDT  4246.12");  // 4246.125, half to even
+    EXPECT_EQ(serviceVatSentence(amount("10"), amount("15")), "(Additional 10% service charge and 15% VAT will be added)");
+    EXPECT_EQ(serviceVatSentence(amount("0"), amount("0")), "(Additional 0% service charge and 0% VAT will be added)");
+    EXPECT_EQ(cardRateText(amount("100"), amount("10"), amount("15")), "USD  100 ++");
+    EXPECT_EQ(cardAmountText(amount("100"), amount("110.5"), amount("10"), amount("15")), "BDT  11050 ++");
     EXPECT_EQ(personsText(2, 1, 0), "3");
     EXPECT_EQ(maskedCardNumber("4111111111111234"), "************1234");
     EXPECT_EQ(maskedCardNumber("123"), "123");

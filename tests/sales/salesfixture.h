@@ -10,8 +10,6 @@
 
 #include <QDate>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class SalesTest : public hotel::test::DbTest {
 protected:
     void prepare() override

@@ -16,13 +16,6 @@
 
 namespace hotel::test {
 
-// What a key, click or opening leaves to the event loop.
-inline void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
 // Brings the tab (or page) that holds `w` to the front.
 inline void bringForward(QWidget* w)
 {

@@ -9,6 +9,7 @@
 #include "folio/moneyreceipt.h"
 #include "outlets/tablebooking.h"
 #include "reportengine/reportexpr.h"
+#include "support/readers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,10 +18,9 @@
 #include <gtest/gtest.h>
 
 using namespace hotel;
+using hotel::test::amount;
 
 namespace {
-
-Money amount(const char* text) { return *Money::parse(QString::fromLatin1(text)); }
 
 class NoColumns : public report::ExprContext {
 public:

@@ -27,11 +27,11 @@
 #include <QSet>
 #include <QStatusBar>
 
-// The key path of the window system (exported by Qt Gui): the shortcut
-// override to the focus widget, then the shortcut map. True when a shortcut
-// took the key.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(), bool autorep = false, ushort count = 1);
+// The key path of the window system: qt_sendShortcutOverrideEvent (exported
+// by Qt Gui, declared by Qt's test library) sends the shortcut override to
+// the focus widget, then the shortcut map; true when a shortcut took the key.
+// Declared once, by Qt's header: a batch neighbour includes it too.
+#include <QTest>
 
 using namespace hotel;
 using hotel::test::DbTest;

@@ -23,16 +23,6 @@
 
 using namespace hotel;
 
-namespace {
-
-void pumpEvents()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
-}  // namespace
-
 class SpaPayKeys : public SpaTest {
 protected:
     // Room 101's bill of one treatment, priced by Ok and Process; the focus
@@ -42,7 +32,7 @@ protected:
         frmSPAOrder& f = test::openForm<frmSPAOrder>();
         f.activateWindow();
         QApplication::setActiveWindow(f.window());
-        pumpEvents();
+        hotel::test::settle();
         f.cmdNewtable_Click();
         f.txtTableNo->setText("101");
         f.txtTableNo_KeyPress();
@@ -66,7 +56,7 @@ protected:
         report::closePreviews();
         f.activateWindow();
         QApplication::setActiveWindow(f.window());
-        pumpEvents();
+        hotel::test::settle();
         f.cboPay->setEnabled(false);
         f.cmdSave->setEnabled(false);
         prompts.clear();
@@ -79,11 +69,11 @@ TEST_F(SpaPayKeys, EnterInTheFullAmountOpensThePayModeList)
     frmSPAOrder& f = priced();
     ASSERT_TRUE(f.txtAmount->isEnabled());
     f.txtAmount->setFocus();
-    pumpEvents();
+    hotel::test::settle();
     ASSERT_TRUE(f.txtAmount->hasFocus());
     EXPECT_FALSE(f.cboPay->isEnabled());
     QTest::keyClick(f.txtAmount, Qt::Key_Return);
-    pumpEvents();
+    hotel::test::settle();
     EXPECT_TRUE(f.cboPay->isEnabled());
     EXPECT_TRUE(f.cboPay->hasFocus());
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
@@ -92,7 +82,7 @@ TEST_F(SpaPayKeys, EnterInTheFullAmountOpensThePayModeList)
     const QImage marked = f.cboPay->grab().toImage();
     f.window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
     f.cboPay->update();
-    pumpEvents();
+    hotel::test::settle();
     ASSERT_TRUE(f.cboPay->hasFocus());
     EXPECT_NE(f.cboPay->grab().toImage(), marked);
 }
@@ -110,9 +100,9 @@ TEST_F(SpaPayKeys, AModePickedFromTheListAndConfirmedWithEnterReadiesBillReceive
         SCOPED_TRACE(how);
         frmSPAOrder& f = priced();
         f.txtAmount->setFocus();
-        pumpEvents();
+        hotel::test::settle();
         QTest::keyClick(f.txtAmount, Qt::Key_Return);
-        pumpEvents();
+        hotel::test::settle();
         ASSERT_TRUE(f.cboPay->hasFocus());
         const int cash = f.cboPay->findText("Cash");
         ASSERT_GE(cash, 0);
@@ -120,7 +110,7 @@ TEST_F(SpaPayKeys, AModePickedFromTheListAndConfirmedWithEnterReadiesBillReceive
             QTest::keyClick(f.cboPay, Qt::Key_F4);
         else
             QTest::mouseClick(f.cboPay, Qt::LeftButton);
-        pumpEvents();
+        hotel::test::settle();
         QAbstractItemView* list = f.cboPay->view();
         ASSERT_TRUE(list->isVisible());
         if (way == Way::Mouse) {
@@ -133,18 +123,18 @@ TEST_F(SpaPayKeys, AModePickedFromTheListAndConfirmedWithEnterReadiesBillReceive
             list->setCurrentIndex(list->model()->index(cash, 0));
             QTest::keyClick(list, Qt::Key_Return);
         }
-        pumpEvents();
+        hotel::test::settle();
         EXPECT_EQ(f.cboPay->currentText(), "Cash");
         EXPECT_FALSE(f.cmdSave->isEnabled());  // a pick waits for Enter
         EXPECT_EQ(ui::lastStatusNote(), pos::kBillReceiveWaits);  // and the status line says so
         ASSERT_TRUE(f.cboPay->hasFocus());
         QTest::keyClick(f.cboPay, Qt::Key_Return);
-        pumpEvents();
+        hotel::test::settle();
         EXPECT_TRUE(f.cmdSave->isEnabled());
         EXPECT_TRUE(ui::lastStatusNote().isEmpty()) << ui::lastStatusNote().toStdString();  // no longer waiting
         EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
         forms::unloadAll();
-        pumpEvents();
+        hotel::test::settle();
     }
 }

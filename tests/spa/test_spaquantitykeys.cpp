@@ -19,12 +19,6 @@ using namespace hotel;
 
 namespace {
 
-void pumpEvents()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
 void doubleClick(QListWidget* list, QListWidgetItem* item)
 {
     list->scrollToItem(item);
@@ -37,7 +31,7 @@ void doubleClick(QListWidget* list, QListWidgetItem* item)
                       t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(port, &e);
     }
-    pumpEvents();
+    hotel::test::settle();
 }
 
 void press(int key, const QString& text = {})
@@ -48,7 +42,7 @@ void press(int key, const QString& text = {})
     QApplication::sendEvent(w, &down);
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &up);
-    pumpEvents();
+    hotel::test::settle();
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ TEST_F(SpaQuantityKeys, TheOneADoubleClickPutsIsReplacedByTheDigitTyped)
     frmSPAOrder& f = test::openForm<frmSPAOrder>();
     f.activateWindow();
     QApplication::setActiveWindow(f.window());
-    pumpEvents();
+    hotel::test::settle();
     f.cmdNewtable_Click();
     f.txtTableNo->setText("101");
     f.txtTableNo_KeyPress();
@@ -68,7 +62,7 @@ TEST_F(SpaQuantityKeys, TheOneADoubleClickPutsIsReplacedByTheDigitTyped)
     f.txtWaiterNo->setText("7");
     f.txtWaiterNo_LostFocus();
     f.txtPAX->setText("2");
-    pumpEvents();
+    hotel::test::settle();
 
     // Twice: the second item of a bill is picked into the box that already
     // holds the first one's quantity.
@@ -78,7 +72,7 @@ TEST_F(SpaQuantityKeys, TheOneADoubleClickPutsIsReplacedByTheDigitTyped)
         const QList<QListWidgetItem*> found = f.ListMenuTarvi->findItems(QString::fromLatin1(name), Qt::MatchStartsWith);
         ASSERT_EQ(found.size(), 1);
         f.ListMenuTarvi->setFocus();
-        pumpEvents();
+        hotel::test::settle();
         doubleClick(f.ListMenuTarvi, found.first());
         ASSERT_TRUE(f.txtOredrQty->hasFocus());
         EXPECT_EQ(f.txtOredrQty->text(), "1");

@@ -13,7 +13,7 @@ using namespace hotel::spa;
 
 namespace {
 
-const QDate kDay(2024, 3, 30);
+const QDate kRevenueDay(2024, 3, 30);
 
 const reports::HeadFigures& spaHead(const reports::RevenueStatement& s)
 {
@@ -48,7 +48,7 @@ TEST_F(SpaTest, TheRevenueStatementCountsTheSpasSettledBills)
     ASSERT_EQ(settleBill(database(), rest, clerk()).kind, pos::SettlementResult::Settled);
     ASSERT_EQ(count("SELECT COUNT(*) FROM billSPA"), 5);
 
-    const reports::RevenueStatement s = reports::runRevenueStatement(database(), kDay, 10);
+    const reports::RevenueStatement s = reports::runRevenueStatement(database(), kRevenueDay, 10);
     const reports::HeadFigures& spa = spaHead(s);
     for (int period = 0; period < 3; ++period) {
         const reports::Figures& f = spa.period[period];
@@ -69,7 +69,7 @@ TEST_F(SpaTest, TheRevenueStatementCountsTheSpasSettledBills)
     // The guest ledger control sheet's SPA row reads the folios: of the
     // bills above only the one charged to room 305 (1090 net); the sheet
     // says under its figures that it leaves the others out.
-    const reports::LedgerControl c = reports::runLedgerControl(database(), kDay);
+    const reports::LedgerControl c = reports::runLedgerControl(database(), kRevenueDay);
     bool found = false;
     for (const reports::HeadFigures& h : c.heads)
         if (h.head->name == QLatin1String("SPA")) {

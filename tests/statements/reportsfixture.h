@@ -10,8 +10,6 @@
 
 #include <QDate>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class ReportsTest : public hotel::test::DbTest {
 protected:
     const QDate day = QDate(2024, 3, 15);

@@ -7,15 +7,19 @@
 // close and is then refused for the closed day; one that does not either
 // commits during the close (PostgreSQL) or books on the closed day after it
 // (SQLite, whose write lock holds it back until the close commits).
-// On PostgreSQL the close commits once the save is seen waiting on a lock or
-// has ended, so that a slow start on a loaded machine is not taken for a
-// wait; SQLite's wait inside its busy handler cannot be seen from outside,
-// so there the close gives the started save a pause.
+// The close commits once the save is seen waiting or has ended, so that a
+// slow start on a loaded machine is not taken for a wait, and a quick save
+// is not held for a fixed pause. On PostgreSQL the wait is seen in the
+// server's lock table. SQLite's wait inside its busy handler cannot be seen
+// from outside; there the save is taken to wait once it has sent a
+// statement that takes the write lock (its BEGIN IMMEDIATE, or a write of
+// its own) and sent nothing more for a short while.
 
 #include "core/businessdate.h"
 #include "core/db.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -38,12 +42,26 @@ inline SaveDuringClose saveWhileTheDayCloses(Database& db, const ConnectionSetti
     SaveDuringClose out;
     std::atomic<bool> ready{false}, go{false}, started{false}, finished{false};
     std::atomic<int> pid{0};
+    // SQLite: whether the save has sent a statement that takes the write
+    // lock, and when it sent its last statement.
+    std::atomic<bool> wrote{false};
+    std::atomic<std::chrono::steady_clock::rep> lastSent{0};
     const bool server = db.backend() == Backend::PostgreSQL;
     std::thread other([&] {
         try {
             auto second = Database::open(settings);
-            if (server)
+            if (server) {
                 pid = second->scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+            } else {
+                second->setRoundTripObserver([&](const QString& sql) {
+                    static const QRegularExpression takesWriteLock(
+                        QStringLiteral("^\\s*(BEGIN|INSERT|UPDATE|DELETE|REPLACE)\\b"),
+                        QRegularExpression::CaseInsensitiveOption);
+                    lastSent = std::chrono::steady_clock::now().time_since_epoch().count();
+                    if (started.load() && takesWriteLock.match(sql).hasMatch())
+                        wrote = true;
+                });
+            }
             ready = true;
             while (!go.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -80,7 +98,17 @@ inline SaveDuringClose saveWhileTheDayCloses(Database& db, const ConnectionSetti
             if (!finished.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            // A statement that still has not returned after this long waits
+            // on the close's lock: nothing else holds a save back on SQLite.
+            const auto quiet = std::chrono::milliseconds(40);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            const auto sinceLastSent = [&] {
+                return std::chrono::steady_clock::now()
+                       - std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(lastSent.load()));
+            };
+            while (!finished.load() && std::chrono::steady_clock::now() < until
+                   && !(wrote.load() && sinceLastSent() >= quiet))
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         out.waited = !finished.load();
         db.exec(QStringLiteral("UPDATE tblDate SET SDATE = ? WHERE SDATE = ?"), {day.addDays(1), day});

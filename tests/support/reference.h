@@ -12,6 +12,9 @@
 
 namespace hotel::test {
 
+// The report templates of the source tree, as the program ships them.
+inline QString sourceReportsFolder() { return QStringLiteral(HOTEL_SOURCE_DIR "/Reports"); }
+
 void expectMatchesReference(const QString& text, const QString& referenceName, const char* testFile = __builtin_FILE(),
                             int line = __builtin_LINE());
 

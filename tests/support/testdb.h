@@ -18,6 +18,7 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "support/fixturerows.h"
+#include "support/printing.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -27,6 +28,15 @@
 namespace hotel::test {
 
 Backend backendUnderTest();
+
+// The settings that open the SQLite file at `path`.
+inline ConnectionSettings fileAt(const QString& path)
+{
+    ConnectionSettings s;
+    s.backend = Backend::SQLite;
+    s.sqlitePath = path;
+    return s;
+}
 
 class DatabaseTest : public ::testing::Test {
 protected:

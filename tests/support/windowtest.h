@@ -8,6 +8,7 @@
 #include "desktop/ui.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -27,6 +28,14 @@ class frmReportPreview;
 }
 
 namespace hotel::test {
+
+// What a key, click or opening leaves to the event loop, run a few rounds
+// (a window that posts events of its own as it settles takes more).
+inline void settle(int rounds = 4)
+{
+    for (int i = 0; i < rounds; ++i)
+        QApplication::processEvents();
+}
 
 // A window as the program opens it: a registered one through the opener
 // (windows::open, with its right and its mark, so that it may show), any

@@ -71,14 +71,17 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 using namespace hotel;
 using hotel::test::DbTest;
+using hotel::test::settle;
 
 namespace {
 
@@ -171,12 +174,6 @@ bool isKnownException(const QString& window, const QString& box)
         if (QString::fromLatin1(k.where) == window + QLatin1Char('/') + box)
             return true;
     return false;
-}
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
 }
 
 int keyOf(QChar c)
@@ -396,6 +393,80 @@ std::vector<std::string> windowNames()
     for (const SweptDialog& d : sweptDialogs())
         out.push_back(d.name);
     return out;
+}
+
+// What sweeping a window takes, both of its tests, in milliseconds as
+// measured (the mean of two runs of the whole sweep on SQLite, its four
+// shards side by side); a window not named takes about the mean of the
+// others. The sweep's shards (tests/CMakeLists.txt) are dealt by these
+// costs rather than by count, so that no shard runs much longer than the
+// others: a window's cost falls mostly on its number of boxes and how long
+// its save takes. Measure again when a window's sweep grows.
+struct SweepCost {
+    const char* window;
+    int ms;
+};
+constexpr SweepCost kSweepCosts[] = {
+    {"frmservice/part2of4", 19300}, {"frmservice/part4of4", 16200}, {"frmservice/part1of4", 16000},
+    {"frmserviceupdatenew", 14500}, {"frmservice/part3of4", 9100}, {"frmserviceupdateguest", 8900},
+    {"frmhotel2", 8700}, {"frmrestorders", 5800}, {"frmrestorderr", 4500}, {"frmrestorder", 4400},
+    {"frmrestorderb", 4200}, {"frmrestorderk", 3700}, {"frmhotel1", 3700}, {"frmadvancelist", 3700},
+    {"frmloginserviceip", 3200}, {"frmhotel3", 2000}, {"frmvendor", 1300},
+    {"frmdeleteaccledger", 1000}, {"frmdeleteaccledger2", 900}, {"frmcurrencytoday", 800},
+    {"frmcitycollection", 800}, {"frmadsearch", 700},
+};
+constexpr int kSweepCostOfOthers = 150;
+// The sweep's own two tests (its mutant windows), run by the first shard.
+constexpr int kSweepCostOfMutants = 2200;
+
+int sweepCostOf(const std::string& window)
+{
+    for (const SweepCost& c : kSweepCosts)
+        if (window == c.window)
+            return c.ms;
+    return kSweepCostOfOthers;
+}
+
+// The shard this run sweeps: HOTEL_TEST_SHARD_INDEX of
+// HOTEL_TEST_TOTAL_SHARDS, as the test run names them; unnamed, the whole
+// sweep.
+struct SweepShard {
+    int index = 0;
+    int total = 1;
+};
+
+SweepShard sweepShard()
+{
+    bool indexOk = false, totalOk = false;
+    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
+    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
+    if (!totalOk && !indexOk)
+        return {};
+    if (!totalOk || !indexOk || total < 1 || index < 0 || index >= total)
+        throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
+    return {index, total};
+}
+
+// The windows this shard sweeps: each window, costliest first, goes to the
+// shard that has the least so far (the first starts with the sweep's own
+// tests). Every shard deals the same list the same way, so each window is
+// swept once.
+std::vector<std::string> windowsOfThisShard()
+{
+    const SweepShard shard = sweepShard();
+    std::vector<std::string> all = windowNames();
+    std::stable_sort(all.begin(), all.end(),
+                     [](const std::string& a, const std::string& b) { return sweepCostOf(a) > sweepCostOf(b); });
+    std::vector<qint64> load(std::size_t(shard.total), 0);
+    load[0] = kSweepCostOfMutants;
+    std::vector<std::string> mine;
+    for (const std::string& w : all) {
+        const auto least = std::size_t(std::min_element(load.begin(), load.end()) - load.begin());
+        load[least] += sweepCostOf(w);
+        if (int(least) == shard.index)
+            mine.push_back(w);
+    }
+    return mine;
 }
 
 // A statement's bound value where the probe's number was stored.
@@ -1274,6 +1345,8 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
 // The sweep finds each fault it is there for, on a window it was not told of.
 TEST_F(WindowSweep, FindsABoxThatTakesAPartOfWhatWasTypedOrAZero)
 {
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
     windows::registerWindow(QStringLiteral("frmSweepMutants"), [] { showForm<frmSweepMutants>(); });
     sweep(QStringLiteral("frmSweepMutants"));
     windows::unregisterWindow(QStringLiteral("frmSweepMutants"));
@@ -1331,6 +1404,8 @@ public:
 
 TEST_F(WindowSweep, FindsAFigurePastItsBoundAMessageAtAKeyAndARefusalSaidTwice)
 {
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
     windows::registerWindow(QStringLiteral("frmFigureMutants"), [] { showForm<frmFigureMutants>(); });
     sweepFigures(QStringLiteral("frmFigureMutants"));
     windows::unregisterWindow(QStringLiteral("frmFigureMutants"));
@@ -1342,7 +1417,7 @@ TEST_F(WindowSweep, FindsAFigurePastItsBoundAMessageAtAKeyAndARefusalSaidTwice)
         EXPECT_TRUE(all.contains(QString::fromUtf8(found))) << found << "\nfound:\n" << all.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowNames()),
+INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowsOfThisShard()),
                          [](const ::testing::TestParamInfo<std::string>& i) {
                              std::string n;
                              for (char c : i.param)

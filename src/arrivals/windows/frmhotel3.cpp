@@ -37,14 +37,14 @@ using namespace arrivals;
 
 namespace {
 
-const QDate kNoDate(1900, 1, 1);
+const QDate kHotel3NoDate(1900, 1, 1);
 
 Money num(const QString& s) { return LeadingMoney(s); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
 
 // A value a pick-only list does not hold leaves it as it was; a list that
 // takes typed text shows the value as typed.
-void setComboText(QComboBox* c, const QString& s)
+void showComboValue(QComboBox* c, const QString& s)
 {
     const int i = c->findText(s, Qt::MatchFixedString);
     if (i >= 0 && c->itemText(i) == s)
@@ -399,7 +399,7 @@ void frmhotel3::lstGuestPesk_Click()
     auto text = [&](const char* c) { return variantText(rs.value(QString::fromLatin1(c))); };
     auto date = [&](const char* c) {
         const QDate v = rs.value(QString::fromLatin1(c)).toDate();
-        return v.isValid() ? v : kNoDate;
+        return v.isValid() ? v : kHotel3NoDate;
     };
     txt1[0]->setText(text("lname"));
     txt1[1]->setText(text("fname"));
@@ -407,11 +407,11 @@ void frmhotel3::lstGuestPesk_Click()
     txt1[3]->setText(text("place"));
     dtpPpIssueDate->setDate(date("dpi"));
     dtpBirthDate->setDate(date("birth"));
-    setComboText(Combo4, text("occuption"));
+    showComboValue(Combo4, text("occuption"));
     txt1[7]->setText(text("haddr"));
-    setComboText(cboCompany, text("nameco"));
-    setComboText(cboRefrenceBy, text("local"));
-    setComboText(Combo3, text("purpose"));
+    showComboValue(cboCompany, text("nameco"));
+    showComboValue(cboRefrenceBy, text("local"));
+    showComboValue(Combo3, text("purpose"));
     txt1[9]->setText(text("local"));
     txt1[10]->setText(text("purpose"));
     txt1[11]->setText(text("fromc"));
@@ -437,21 +437,21 @@ void frmhotel3::lstGuestPesk_Click()
     if (!dblDollarRate.isZero())
         txtNewDollerRate->setText(frontoffice::numText(
             Money::fromSql(rs.value(QStringLiteral("taka"))).dividedBy(dblDollarRate, Rounding::HalfEven).roundToPoisa()));
-    setComboText(Combo1, text("nat"));
-    setComboText(Combo2, text("gtype"));
+    showComboValue(Combo1, text("nat"));
+    showComboValue(Combo2, text("gtype"));
     txtregno->setText(text("gname1"));
-    setComboText(cboTitle, text("gname2"));
+    showComboValue(cboTitle, text("gname2"));
     txtVisaNo->setText(text("VisaNo"));
     txtVisaIssuePlace->setText(text("VisaIssuePlace"));
     dtpVisaIssueDate->setDate(date("VisaIssueDate"));
-    setComboText(cboDrop, text("PickupDrop"));
+    showComboValue(cboDrop, text("PickupDrop"));
     txtDrop->setText(text("DropTime"));
     lblRcard->setText(text("NewRegNo"));
     txtDesignation->setText(text("Designation"));
     setTag(txt1[20], text("NewType"));
-    setComboText(cboMF, text("MFC"));
+    showComboValue(cboMF, text("MFC"));
     txt1[18]->setText(text("close"));
-    setComboText(cboGrade, text("fldStatus"));
+    showComboValue(cboGrade, text("fldStatus"));
     intGuestProfile = int(variantNumber(rs.value(QStringLiteral("fldID"))));
     unLockAllTxtBox();
     cmdSave->setEnabled(false);
@@ -504,9 +504,9 @@ void frmhotel3::takeStay(const QVariantMap& h)
             txt1[i]->setText(h.value(key).toString());
     }
     if (h.contains(QStringLiteral("cboCompany")))
-        setComboText(cboCompany, h.value(QStringLiteral("cboCompany")).toString());
+        showComboValue(cboCompany, h.value(QStringLiteral("cboCompany")).toString());
     if (h.contains(QStringLiteral("cboRefrenceBy")))
-        setComboText(cboRefrenceBy, h.value(QStringLiteral("cboRefrenceBy")).toString());
+        showComboValue(cboRefrenceBy, h.value(QStringLiteral("cboRefrenceBy")).toString());
     txtBtaka->setText(h.value(QStringLiteral("txtBtaka")).toString());
     txtNewDollerRate->setText(h.value(QStringLiteral("txtNewDollerRate")).toString());
     const QString service = h.value(QStringLiteral("lblService")).toString();

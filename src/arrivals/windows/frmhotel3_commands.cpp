@@ -30,7 +30,7 @@ using namespace arrivals;
 
 namespace {
 
-QString textOf(const QComboBox* c) { return c->currentText(); }
+QString commandComboText(const QComboBox* c) { return c->currentText(); }
 const QString kSure = QStringLiteral("Are You Sure You Want Update");
 
 }  // namespace
@@ -43,7 +43,7 @@ void frmhotel3::cmdUpdate_Click()
         return;
     if (ui::msgBox(kSure, ui::Icon::Information, QStringLiteral("Mesage"), ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    GuestCorrection c{guestValues(), lblRcard->text().trimmed(), roomNo(), textOf(Combo2), txt1[29]->text(),
+    GuestCorrection c{guestValues(), lblRcard->text().trimmed(), roomNo(), commandComboText(Combo2), txt1[29]->text(),
                       txt1[22]->text()};
     if (updateSharingGuest(db(), clerkContext(), c).kind != CorrectionResult::Saved)
         return;
@@ -59,7 +59,7 @@ void frmhotel3::cmdGuestMaster_Click()
 {
     if (ui::msgBox(kSure, ui::Icon::Information, QStringLiteral("Mesage"), ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    GuestCorrection c{guestValues(), lblRcard->text().trimmed(), roomNo(), textOf(Combo2), txt1[29]->text(),
+    GuestCorrection c{guestValues(), lblRcard->text().trimmed(), roomNo(), commandComboText(Combo2), txt1[29]->text(),
                       txt1[22]->text()};
     if (copyGuestToStay(db(), clerkContext(), c).kind != CorrectionResult::Saved)
         return;
@@ -80,11 +80,11 @@ void frmhotel3::cmdRegistration_Click()
     }
     CardFields c;
     c.regNo = txt1[29]->text();
-    c.company = textOf(cboCompany);
-    c.title = textOf(cboTitle);
+    c.company = commandComboText(cboCompany);
+    c.title = commandComboText(cboTitle);
     c.firstName = txt1[1]->text();
     c.lastName = txt1[0]->text();
-    c.nationality = textOf(Combo1);
+    c.nationality = commandComboText(Combo1);
     c.birth = dtpBirthDate->date();
     c.room = txt1[15]->text();
     c.roomType = txt1[20]->text();
@@ -103,12 +103,12 @@ void frmhotel3::cmdRegistration_Click()
     c.visaPlace = txtVisaIssuePlace->text();
     c.visaIssue = dtpVisaIssueDate->date();
     c.email = txtregno->text();
-    c.mobile = textOf(cboGuestInfo);
+    c.mobile = commandComboText(cboGuestInfo);
     c.address = txt1[7]->text();
-    c.occupation = textOf(Combo4);
-    c.drop = textOf(cboDrop);
+    c.occupation = commandComboText(Combo4);
+    c.drop = commandComboText(cboDrop);
     c.dropTime = txtDrop->text();
-    c.referenceBy = textOf(cboRefrenceBy);
+    c.referenceBy = commandComboText(cboRefrenceBy);
     c.offerTaka = txt1[22]->text();
     c.service = entry::shownMoney(lblService);
     c.vat = entry::shownMoney(lblVat);

@@ -29,7 +29,7 @@ using namespace arrivals;
 
 namespace {
 
-QString textOf(const QComboBox* c) { return c->currentText(); }
+QString fieldComboText(const QComboBox* c) { return c->currentText(); }
 void setText(QComboBox* c, const QString& s)
 {
     if (c->isEditable())
@@ -43,8 +43,8 @@ qint64 nightsOf(const QLineEdit* e)
 {
     return entry::wholeIn(e->text(), 0, frontoffice::kMaxStayNights).value_or(0);
 }
-void upper(QComboBox* c) { setText(c, textOf(c).toUpper()); }
-void notGivenWhenEmpty(QComboBox* c) { setText(c, textOf(c).isEmpty() ? QStringLiteral("N/A") : textOf(c).toUpper()); }
+void upper(QComboBox* c) { setText(c, fieldComboText(c).toUpper()); }
+void notGivenWhenEmpty(QComboBox* c) { setText(c, fieldComboText(c).isEmpty() ? QStringLiteral("N/A") : fieldComboText(c).toUpper()); }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void frmhotel3::wireEntryRules()
     }, formkit::asField);
     formkit::onEnter(cboRefrenceBy, [this] {
         // A pick-only list: only "not given" is put into it, no typed text.
-        if (textOf(cboRefrenceBy).isEmpty())
+        if (fieldComboText(cboRefrenceBy).isEmpty())
             setText(cboRefrenceBy, QStringLiteral("N/A"));
         txt1[9]->setText(QStringLiteral("N/A"));
         Combo3->setFocus();
@@ -94,17 +94,17 @@ void frmhotel3::wireEntryRules()
     formkit::onEnter(txtDiscount, [this] { txtDiscount_KeyPress(); }, formkit::asField);
     formkit::onEnter(txtBanglaTaka, [this] { txtBanglaTaka_KeyPress(); }, formkit::asField);
 
-    formkit::onLeave(cboTitle, [this] { setText(cboTitle, textOf(cboTitle).isEmpty() ? QStringLiteral("MR.") : textOf(cboTitle).toUpper()); }, formkit::asField);
+    formkit::onLeave(cboTitle, [this] { setText(cboTitle, fieldComboText(cboTitle).isEmpty() ? QStringLiteral("MR.") : fieldComboText(cboTitle).toUpper()); }, formkit::asField);
     formkit::onLeave(Combo1, [this] { Combo1_LostFocus(); }, formkit::asField);
     formkit::onLeave(Combo4, [this] { notGivenWhenEmpty(Combo4); }, formkit::asField);
-    formkit::onLeave(cboMF, [this] { if (textOf(cboMF).isEmpty()) cboMF->setCurrentIndex(0); }, formkit::asField);
-    formkit::onLeave(cboGrade, [this] { if (textOf(cboGrade).isEmpty()) cboGrade->setCurrentIndex(0); }, formkit::asField);
+    formkit::onLeave(cboMF, [this] { if (fieldComboText(cboMF).isEmpty()) cboMF->setCurrentIndex(0); }, formkit::asField);
+    formkit::onLeave(cboGrade, [this] { if (fieldComboText(cboGrade).isEmpty()) cboGrade->setCurrentIndex(0); }, formkit::asField);
     for (QLineEdit* e : {txtVisaNo, txtVisaIssuePlace})
         formkit::onLeave(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("N/A") : e->text().toUpper()); }, formkit::asField);
     formkit::onLeave(cboCompany, [this] { cboCompany_LostFocus(); }, formkit::asField);
     formkit::onLeave(cboRefrenceBy, [this] { cboRefrenceBy_LostFocus(); }, formkit::asField);
-    formkit::onLeave(Combo3, [this] { if (textOf(Combo3).isEmpty()) setText(Combo3, QStringLiteral("N/A")); }, formkit::asField);
-    formkit::onLeave(cboDrop, [this] { if (textOf(cboDrop).isEmpty()) setText(cboDrop, QStringLiteral("N/A")); }, formkit::asField);
+    formkit::onLeave(Combo3, [this] { if (fieldComboText(Combo3).isEmpty()) setText(Combo3, QStringLiteral("N/A")); }, formkit::asField);
+    formkit::onLeave(cboDrop, [this] { if (fieldComboText(cboDrop).isEmpty()) setText(cboDrop, QStringLiteral("N/A")); }, formkit::asField);
     formkit::onLeave(txtDrop, [this] { if (txtDrop->text().isEmpty()) txtDrop->setText(QStringLiteral("N/A")); }, formkit::asField);
     formkit::onLeave(cboGuestInfo, [this] { cboGuestInfo_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtregno, [this] { if (txtregno->text().isEmpty()) txtregno->setText(QStringLiteral("N/A")); }, formkit::asField);
@@ -245,7 +245,7 @@ void frmhotel3::txt1_LostFocus(int i)
         e->setText(e->text().trimmed());
     if (txt1[16]->text().isEmpty())
         txt1[16]->setText(QStringLiteral("1"));
-    else if (textOf(cboGuestInfo).isEmpty())
+    else if (fieldComboText(cboGuestInfo).isEmpty())
         cboGuestInfo->setEditText(QStringLiteral("0"));
     if (i == 14)
         dtpCheckOutDate->setDate(dtpCheckInDate->date().addDays(nightsOf(e)));
@@ -257,7 +257,7 @@ void frmhotel3::txt1_LostFocus(int i)
 
 void frmhotel3::Combo1_KeyDown()
 {
-    if (!textOf(Combo1).isEmpty()) {
+    if (!fieldComboText(Combo1).isEmpty()) {
         dtpBirthDate->setFocus();
         return;
     }
@@ -273,13 +273,13 @@ void frmhotel3::Combo1_KeyDown()
 // holds only its own entries: nothing typed is put into capitals.
 void frmhotel3::Combo1_LostFocus()
 {
-    if (textOf(Combo1).isEmpty())
+    if (fieldComboText(Combo1).isEmpty())
         setText(Combo1, QStringLiteral("N/A"));
 }
 
 void frmhotel3::Combo2_KeyDown()
 {
-    if (!textOf(Combo2).isEmpty()) {
+    if (!fieldComboText(Combo2).isEmpty()) {
         cmdSave->setEnabled(true);
         cmdSave->setFocus();
         return;
@@ -292,10 +292,10 @@ void frmhotel3::Combo2_KeyDown()
 
 void frmhotel3::cboCompany_LostFocus()
 {
-    if (textOf(cboCompany).isEmpty()) {
+    if (fieldComboText(cboCompany).isEmpty()) {
         cboCompany->setEditText(QStringLiteral("N/A"));
         txt1[9]->setText(QStringLiteral("N/A"));
-    } else if (const auto refused = lengthRefusal(LengthLimited::Company, textOf(cboCompany))) {
+    } else if (const auto refused = lengthRefusal(LengthLimited::Company, fieldComboText(cboCompany))) {
         ui::msgBox(*refused, ui::Icon::Information, QStringLiteral("LENGTH"));
         cboCompany->setFocus();
         txt1[9]->setText(QStringLiteral("N/A"));
@@ -304,10 +304,10 @@ void frmhotel3::cboCompany_LostFocus()
 
 void frmhotel3::cboRefrenceBy_LostFocus()
 {
-    if (textOf(cboRefrenceBy).isEmpty()) {
+    if (fieldComboText(cboRefrenceBy).isEmpty()) {
         setText(cboRefrenceBy, QStringLiteral("N/A"));
         txt1[9]->setText(QStringLiteral("N/A"));
-    } else if (const auto refused = lengthRefusal(LengthLimited::Source, textOf(cboRefrenceBy))) {
+    } else if (const auto refused = lengthRefusal(LengthLimited::Source, fieldComboText(cboRefrenceBy))) {
         ui::msgBox(*refused, ui::Icon::Information, QStringLiteral("LENGTH"));
         cboRefrenceBy->setFocus();
     }
@@ -315,10 +315,10 @@ void frmhotel3::cboRefrenceBy_LostFocus()
 
 void frmhotel3::cboGuestInfo_LostFocus()
 {
-    if (textOf(cboGuestInfo).isEmpty()) {
+    if (fieldComboText(cboGuestInfo).isEmpty()) {
         cboGuestInfo->setEditText(QStringLiteral("0"));
         txt1[28]->setText(QStringLiteral("N/A"));
-    } else if (const auto refused = lengthRefusal(LengthLimited::Mobile, textOf(cboGuestInfo))) {
+    } else if (const auto refused = lengthRefusal(LengthLimited::Mobile, fieldComboText(cboGuestInfo))) {
         ui::msgBox(*refused, ui::Icon::Information, QStringLiteral("LENGTH"));
         cboGuestInfo->setFocus();
     }

@@ -32,7 +32,7 @@ using namespace folio;
 
 namespace {
 
-frmservice* serviceForm() { return static_cast<frmservice*>(forms::findInstance(typeid(frmservice))); }
+frmservice* shownServiceForm() { return static_cast<frmservice*>(forms::findInstance(typeid(frmservice))); }
 
 void fill(QComboBox* c, const QStringList& items)
 {
@@ -207,7 +207,7 @@ void frmpament::showModal()
 
 void frmpament::Form_Load()
 {
-    if (frmservice* s = serviceForm()) {
+    if (frmservice* s = shownServiceForm()) {
         Text2->setText(s->Text2->text());
         Text3->setPlainText(s->Text3->toPlainText());
         Text4->setPlainText(s->Text4->toPlainText());
@@ -435,7 +435,7 @@ void frmpament::cmdClose_Click()
     s.cardGroups = {txtCard1->text(), txtCard2->text(), txtCard3->text(), txtCard4->text()};
     s.settleDirection = G().SettleDirection;
     s.previousSettleSide = G().SettleSide;
-    frmservice* service = serviceForm();
+    frmservice* service = shownServiceForm();
     s.narration = service ? service->Text9->text() : QString();
     const PaymentConfirmation c = confirmPayment(s);
 

@@ -25,7 +25,7 @@ using namespace folio;
 
 namespace {
 
-void warn(const QString& text) { ui::msgBox(text, ui::Icon::Information, QStringLiteral("Warning")); }
+void warnOnSave(const QString& text) { ui::msgBox(text, ui::Icon::Information, QStringLiteral("Warning")); }
 
 QString groupRoomText(int room)
 {
@@ -44,7 +44,7 @@ void frmservice::cmdSave_Click()
 {
     PostingValues& v = postingValues();
     if (Option25->isChecked()) {
-        warn(QStringLiteral("Please select a service then save ... !!!"));
+        warnOnSave(QStringLiteral("Please select a service then save ... !!!"));
         return;
     }
     if (ui::msgBox(QStringLiteral("Would you like to save it ... !!!"), ui::Icon::Information, QStringLiteral("Warning"),
@@ -53,11 +53,11 @@ void frmservice::cmdSave_Click()
         return;
     const bool transfer = v.PostServiceCode == QLatin1String("SPT05");
     if (transfer && StayGroupNo != 0) {
-        warn(groupRoomText(postingRoom()));
+        warnOnSave(groupRoomText(postingRoom()));
         return;
     }
     if (transfer && v.TransferRoomGroupNo != 0) {
-        warn(groupRoomText(v.TransferRoomNo));
+        warnOnSave(groupRoomText(v.TransferRoomNo));
         return;
     }
     const bool noServiceNeeded = Option8->isChecked() || Option23->isChecked() || Option12->isChecked();
@@ -151,30 +151,30 @@ void frmservice::cmdSave_Click()
     switch (r.kind) {
     case PostingResult::Saved: break;
     case PostingResult::NoStay:
-        warn(QStringLiteral("Room %1 has no in-house guest, nothing is posted ...!!!").arg(r.room));
+        warnOnSave(QStringLiteral("Room %1 has no in-house guest, nothing is posted ...!!!").arg(r.room));
         return;
     case PostingResult::NoRouting:
-        warn(QStringLiteral("Room %1 has no bill routing for \"%2\", nothing is posted ...!!!").arg(r.room).arg(d.group));
+        warnOnSave(QStringLiteral("Room %1 has no bill routing for \"%2\", nothing is posted ...!!!").arg(r.room).arg(d.group));
         return;
     case PostingResult::PayingGroupRoom:
     case PostingResult::ReceivingGroupRoom:
-        warn(groupRoomText(r.room));
+        warnOnSave(groupRoomText(r.room));
         return;
     case PostingResult::NoReceivingStay:
-        warn(QStringLiteral("Room %1 has no in-house guest any more, the transfer is not posted ...!!!").arg(r.room));
+        warnOnSave(QStringLiteral("Room %1 has no in-house guest any more, the transfer is not posted ...!!!").arg(r.room));
         return;
     case PostingResult::NoSide:
-        warn(QStringLiteral("Please choose the payment again in Payment Receive ...!!!"));
+        warnOnSave(QStringLiteral("Please choose the payment again in Payment Receive ...!!!"));
         return;
     case PostingResult::NoAccount:
-        warn(QStringLiteral("The account of this payment is not in the account list, nothing is posted ...!!!"));
+        warnOnSave(QStringLiteral("The account of this payment is not in the account list, nothing is posted ...!!!"));
         return;
     case PostingResult::NotPoisa:
         ui::msgBox(entry::poisaRefusal(QStringLiteral("Amount")), ui::Icon::Information, QStringLiteral("Message"));
         entry::focusField(Text11);
         return;
     case PostingResult::ReceiptsUsedUp:
-        warn(QStringLiteral("All %1 money receipt numbers of this day are used, nothing is posted ...!!!")
+        warnOnSave(QStringLiteral("All %1 money receipt numbers of this day are used, nothing is posted ...!!!")
                  .arg(kLastReceiptSerial));
         return;
     }

@@ -59,7 +59,7 @@ Money typed(const QLineEdit* e) { return entry::typedPeek(e).value_or(Money()); 
 qint64 typedNumber(const QLineEdit* e) { return typed(e).millionths() / Money::kUnitsPerTaka; }
 double typedCount(const QLineEdit* e) { return typed(e).toDouble(); }
 
-void setComboText(QComboBox* c, const QString& s)
+void pickOrTypeComboText(QComboBox* c, const QString& s)
 {
     const int i = c->findText(s, Qt::MatchFixedString);
     if (i >= 0 && c->itemText(i) == s)
@@ -74,7 +74,7 @@ void setComboText(QComboBox* c, const QString& s)
 void upperOrNA(QComboBox* c)
 {
     const QString t = textOf(c);
-    setComboText(c, t.isEmpty() ? QStringLiteral("N/A") : t.toUpper());
+    pickOrTypeComboText(c, t.isEmpty() ? QStringLiteral("N/A") : t.toUpper());
 }
 
 // Leaving a name list: "N/A" when empty; false when the text is longer than `max`.
@@ -82,7 +82,7 @@ bool naOrWithin(QComboBox* c, int max)
 {
     const QString t = textOf(c);
     if (t.isEmpty())
-        setComboText(c, QStringLiteral("N/A"));
+        pickOrTypeComboText(c, QStringLiteral("N/A"));
     return t.size() <= max;
 }
 
@@ -825,7 +825,7 @@ void frmhotel2::takeHandOver(const QVariantMap& how)
                                                          {"cboRefrenceBy", cboRefrenceBy}};
     for (const auto& [name, c] : combos)
         if (how.contains(QLatin1String(name)))
-            setComboText(c, how.value(QLatin1String(name)).toString());
+            pickOrTypeComboText(c, how.value(QLatin1String(name)).toString());
     const std::pair<const char*, QLineEdit*> boxes[] = {{"txtDesignation", txtDesignation},
                                                         {"cboGuestInfo", cboGuestInfo},
                                                         {"txtregno", txtregno},
@@ -1161,7 +1161,7 @@ void frmhotel2::txt1_LostFocus(int i)
     if (!textOf(cboPerson).isEmpty() && cboGuestInfo->text().isEmpty())
         cboGuestInfo->setText(QStringLiteral("0"));
     else if (textOf(cboPerson).isEmpty())
-        setComboText(cboPerson, QStringLiteral("1"));
+        pickOrTypeComboText(cboPerson, QStringLiteral("1"));
     // Nights the box cannot read ("12abc", "1.5") are refused naming the
     // box and left as typed, the departure unmoved. An empty box is no
     // night: the departure falls back to the arrival (the box then reads
@@ -1226,7 +1226,7 @@ void frmhotel2::Combo1_KeyPress()
 void frmhotel2::Combo1_LostFocus()
 {
     const QString t = textOf(Combo1).toUpper();
-    setComboText(Combo1, t.isEmpty() ? QStringLiteral("N/A") : t);
+    pickOrTypeComboText(Combo1, t.isEmpty() ? QStringLiteral("N/A") : t);
 }
 
 void frmhotel2::Combo2_GotFocus()
@@ -1362,14 +1362,14 @@ void frmhotel2::prepareGroupReservation()
 
 void frmhotel2::Combo3_KeyDown()
 {
-    setComboText(Combo3, textOf(Combo3).toUpper());
+    pickOrTypeComboText(Combo3, textOf(Combo3).toUpper());
     focusTo(txt1[11]);
 }
 
 void frmhotel2::Combo3_LostFocus()
 {
     if (textOf(Combo3).isEmpty())
-        setComboText(Combo3, QStringLiteral("N/A"));
+        pickOrTypeComboText(Combo3, QStringLiteral("N/A"));
 }
 
 void frmhotel2::Combo4_KeyDown() { focusTo(txt1[7]); }
@@ -1377,7 +1377,7 @@ void frmhotel2::Combo4_KeyDown() { focusTo(txt1[7]); }
 void frmhotel2::Combo4_LostFocus()
 {
     const QString t = textOf(Combo4).toUpper();
-    setComboText(Combo4, t.isEmpty() ? QStringLiteral("N/A") : t);
+    pickOrTypeComboText(Combo4, t.isEmpty() ? QStringLiteral("N/A") : t);
 }
 
 void frmhotel2::dtpCheckOutDate_LostFocus()
@@ -1401,7 +1401,7 @@ void frmhotel2::cboTitle_KeyDown() { focusTo(txt1[1]); }
 void frmhotel2::cboTitle_LostFocus()
 {
     const QString t = textOf(cboTitle);
-    setComboText(cboTitle, t.isEmpty() ? QStringLiteral("MR.") : t.toUpper());
+    pickOrTypeComboText(cboTitle, t.isEmpty() ? QStringLiteral("MR.") : t.toUpper());
 }
 
 void frmhotel2::cboMF_GotFocus()
@@ -1416,7 +1416,7 @@ void frmhotel2::cboMF_LostFocus()
     white(cboMF);
     if (textOf(cboMF).isEmpty()) {
         ui::msgBox(QStringLiteral("This field can,t be empty ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
-        setComboText(cboMF, QStringLiteral("M"));
+        pickOrTypeComboText(cboMF, QStringLiteral("M"));
     }
 }
 
@@ -1438,7 +1438,7 @@ void frmhotel2::cboPerson_LostFocus()
 {
     white(cboPerson);
     if (textOf(cboPerson).isEmpty())
-        setComboText(cboPerson, QStringLiteral("1"));
+        pickOrTypeComboText(cboPerson, QStringLiteral("1"));
 }
 
 void frmhotel2::cboDrop_GotFocus()
@@ -1452,7 +1452,7 @@ void frmhotel2::cboDrop_LostFocus()
 {
     white(cboDrop);
     if (textOf(cboDrop).isEmpty())
-        setComboText(cboDrop, QStringLiteral("N/A"));
+        pickOrTypeComboText(cboDrop, QStringLiteral("N/A"));
 }
 
 void frmhotel2::cboGuestInfo_KeyPress() { focusTo(txtregno); }
@@ -2060,14 +2060,14 @@ void frmhotel2::prcReservationTakeOver()
     txt1[1]->setText(t.firstName);
     txt1[0]->setText(t.lastName);
     txt1[2]->setText(t.passport);
-    setComboText(Combo1, t.nationality);
+    pickOrTypeComboText(Combo1, t.nationality);
     txt1[7]->setText(t.address);
-    setComboText(cboPerson, t.persons);
+    pickOrTypeComboText(cboPerson, t.persons);
     txt1[12]->setText(ShortDate(t.arrival));
     txt1[14]->setText(t.nights);
     txt1[24]->setText(ShortDate(t.departure));
     txt1[9]->setText(t.company);
-    setComboText(cboCompany, t.company);
+    pickOrTypeComboText(cboCompany, t.company);
     txt1[28]->setText(t.remark);
     if (!t.mobile.isEmpty())
         cboGuestInfo->setText(t.mobile);
@@ -2087,9 +2087,9 @@ void frmhotel2::prcReservationTakeOver()
     dtpCheckOutTime->setTime(QTime::currentTime());
     dtpCheckInDate->setDate(t.arrival);
     dtpCheckOutDate->setDate(t.departure);
-    setComboText(Combo4, QStringLiteral("N/A"));
-    setComboText(cboRefrenceBy, t.company);
-    setComboText(Combo3, QStringLiteral("N/A"));
+    pickOrTypeComboText(Combo4, QStringLiteral("N/A"));
+    pickOrTypeComboText(cboRefrenceBy, t.company);
+    pickOrTypeComboText(Combo3, QStringLiteral("N/A"));
     txt1[11]->setText(QStringLiteral("N/A"));
     txt1[12]->setText(ShortDate(G().BusinessDate));
     txt1[13]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
@@ -2098,7 +2098,7 @@ void frmhotel2::prcReservationTakeOver()
     txt1[18]->setText(QStringLiteral("0"));
     // The number the take-over wrote into the box ("00000012").
     txtadreg->setText(QString::number(entry::typedPeek(txtReservation).value_or(Money()).millionths() / Money::kUnitsPerTaka));
-    setComboText(Combo2, QStringLiteral("RESERVATION"));
+    pickOrTypeComboText(Combo2, QStringLiteral("RESERVATION"));
     txtregno->setText(QStringLiteral("0"));
 
     // The rent grid as the rate unit worked it out; a box it leaves out keeps

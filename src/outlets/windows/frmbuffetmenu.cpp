@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "boxtitles.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,9 +28,6 @@ using namespace outlets;
 
 namespace {
 
-const QString kMessage = QStringLiteral("Message");
-const QString kWarning = QStringLiteral("Warning");
-
 // The amount the form wrote into a box of its own (the menu's cost), read
 // whole: a text that is no amount shows as 0 here (never as its leading
 // digits, and "1e18" never stops the window).
@@ -40,7 +38,6 @@ Money amountOf(const QString& text)
 // The figures shown while the clerk types take a typed box's value by its
 // kind, 0 while it is no number the box takes; what is stored is read by
 // the box's reader (typedLine, typedDiscount).
-
 
 void say(const QString& text, const QString& title = kMessage) { ui::msgBox(text, ui::Icon::Information, title); }
 

@@ -1,11 +1,11 @@
 #include "frmrestadvance.h"
 
-
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
+#include "boxtitles.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -16,9 +16,6 @@
 namespace hotel {
 
 using namespace outlets;
-
-const QString kMessage = QStringLiteral("Message");
-const QString kWarning = QStringLiteral("Warning");
 
 TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
 {

@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "desktop/statusnote.h"
 #include "desktop/ui.h"
+#include "boxtitles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +25,6 @@ using namespace outlets;
 
 namespace {
 
-const QString kWarning = QStringLiteral("Warning");
 constexpr int kGridRows = 99;
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
+#include "boxtitles.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,8 +25,6 @@ namespace hotel {
 using namespace outlets;
 
 namespace {
-
-const QString kWarning = QStringLiteral("Warning");
 
 // The grid's column widths, in the design's twips.
 const int kWidths[] = {1600, 1400, 2900, 1150, 1450, 1450, 750};

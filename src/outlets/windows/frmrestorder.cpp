@@ -21,6 +21,7 @@
 #include "outlets/billstate.h"
 #include "core/rows.h"
 #include "desktop/ui.h"
+#include "boxtitles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,9 +51,6 @@ namespace {
 bool waiterListed(const Outlet& o) { return !o.tables || required(o.tables).waiterListed; }
 
 }  // namespace
-
-const QString kMessage = QStringLiteral("Message");
-const QString kWarning = QStringLiteral("Warning");
 
 OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
 {

@@ -19,6 +19,7 @@
 #include "desktop/ui.h"
 #include "desktop/textfit.h"
 #include "outlets/billstate.h"
+#include "boxtitles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,9 +35,6 @@
 namespace hotel {
 
 using namespace outlets;
-
-const QString kMessage = QStringLiteral("Message");
-const QString kWarning = QStringLiteral("Warning");
 
 namespace {
 

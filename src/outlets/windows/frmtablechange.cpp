@@ -1,12 +1,12 @@
 #include "frmtablechange.h"
 
-
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "boxtitles.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,9 +21,6 @@
 namespace hotel {
 
 using namespace outlets;
-
-const QString kMessage = QStringLiteral("Message");
-const QString kWarning = QStringLiteral("Warning");
 
 TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
 {

@@ -28,7 +28,7 @@ namespace {
 // shows: the total before the room, whatever order the query gives them.
 const char* kColumns[] = {"Table", "Date", "Bill No", "Time", "Waiter", "Total Price", "ROOM"};
 const char* kFields[] = {"tableno", "date", "kotno", "time", "waiterno", "totalprice", "Roomno"};
-const int kWidths[] = {40, 67, 53, 100, 67, 67, 53};
+const int kRebillColumnWidths[] = {40, 67, 53, 100, 67, 67, 53};
 const int kTotalColumn = 5, kRoomColumn = 6;
 }  // namespace
 
@@ -196,7 +196,7 @@ void RebillWindow::cmdSearch_Click()
             DataGrid1->setItem(r, c, new QTableWidgetItem(text));
         }
     for (int c = 0; c < 7; ++c)
-        textfit::columnWidth(DataGrid1, c, kWidths[c]);
+        textfit::columnWidth(DataGrid1, c, kRebillColumnWidths[c]);
 }
 
 void RebillWindow::OptBackDate_Click()

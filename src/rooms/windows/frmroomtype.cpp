@@ -29,7 +29,7 @@ using ui::Answer;
 using ui::Buttons;
 using ui::Icon;
 
-static const QString kMessage = QStringLiteral("Message");
+static const QString kRoomTypeMessageTitle = QStringLiteral("Message");
 
 namespace {
 
@@ -158,7 +158,7 @@ bool frmroomtype::dollarRateUsable()
     if (dollarRate > Money())
         return true;
     ui::msgBox(QStringLiteral("The dollar rate must be more than 0 before the room rents can be written...!!!"),
-               Icon::Critical, kMessage);
+               Icon::Critical, kRoomTypeMessageTitle);
     // The rents are written from the rates: the clerk is kept in them.
     entry::focusField(Text1);
     return false;
@@ -166,7 +166,7 @@ bool frmroomtype::dollarRateUsable()
 
 void frmroomtype::entryMessage(const QString& text)
 {
-    ui::msgBox(text, Icon::Information, kMessage, Buttons::OkCancel);
+    ui::msgBox(text, Icon::Information, kRoomTypeMessageTitle, Buttons::OkCancel);
 }
 
 void frmroomtype::Combo1_Enter()
@@ -274,7 +274,7 @@ void frmroomtype::cmdSave_Click()
     // A name is looked up and stored without blanks at its ends, so that what
     // is saved is found again.
     if (rooms::saveNewRoomType(db(), typeEntry()).kind == rooms::RoomTypeSaveResult::AlreadyExists) {
-        if (ui::msgBox(QStringLiteral("Record Already Exits"), Icon::Critical, kMessage, Buttons::OkCancel)
+        if (ui::msgBox(QStringLiteral("Record Already Exits"), Icon::Critical, kRoomTypeMessageTitle, Buttons::OkCancel)
             == Answer::Ok) {
             Combo1->clearEditText();
             Text1->clear();
@@ -287,14 +287,14 @@ void frmroomtype::cmdSave_Click()
     }
     cmdSave->setEnabled(false);
     cmdNew->setEnabled(true);
-    ui::msgBox(QStringLiteral("One record is saved ...!!!"), Icon::Information, kMessage);
+    ui::msgBox(QStringLiteral("One record is saved ...!!!"), Icon::Information, kRoomTypeMessageTitle);
 }
 
 void frmroomtype::cmedit_Click()
 {
     Database& d = db();
     if (!d.exists(QStringLiteral("select 1 from type"))) {
-        if (ui::msgBox(QStringLiteral("Sorry Record Not Found"), Icon::Critical, kMessage, Buttons::OkCancel)
+        if (ui::msgBox(QStringLiteral("Sorry Record Not Found"), Icon::Critical, kRoomTypeMessageTitle, Buttons::OkCancel)
             == Answer::Ok)
             cmdNew->setFocus();
         else
@@ -319,11 +319,11 @@ void frmroomtype::cmdUpdate_Click()
     }
     if (!found) {
         // A typed name of no type: nothing is written, no room is touched.
-        ui::msgBox(QStringLiteral("Sorry Record Not Found"), Icon::Critical, kMessage);
+        ui::msgBox(QStringLiteral("Sorry Record Not Found"), Icon::Critical, kRoomTypeMessageTitle);
         return;
     }
     cmdUpdate->setEnabled(false);
-    ui::msgBox(QStringLiteral("One record is updated ...!!!"), Icon::Information, kMessage);
+    ui::msgBox(QStringLiteral("One record is updated ...!!!"), Icon::Information, kRoomTypeMessageTitle);
 }
 
 void frmroomtype::cmdRefresh_Click()

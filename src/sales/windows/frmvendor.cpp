@@ -42,7 +42,7 @@ QComboBox* editableList(QWidget* parent, const char* name)
     return c;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name)
+QDateEdit* vendorDatePicker(QWidget* parent, const char* name)
 {
     auto* d = named(new QDateEdit(parent), name);
     d->setDisplayFormat(longDateFormat());
@@ -295,7 +295,7 @@ void frmVendor::buildContactTab(QWidget* tab)
     LV2 = listView(Frame6, "LV2", {"Contact Person Name", "Desg", "Mobile", "Phone", "Email", "DOB", "ContactPersonId"});
     txtConName = box(Frame6, "txtConName");
     txtDesg = box(Frame6, "txtDesg");
-    dtpDOB = datePicker(Frame6, "dtpDOB");
+    dtpDOB = vendorDatePicker(Frame6, "dtpDOB");
     txtConPhone = box(Frame6, "txtConPhone");
     txtConMoblile = box(Frame6, "txtConMoblile");
     txtConEmail = box(Frame6, "txtConEmail");
@@ -347,8 +347,8 @@ void frmVendor::buildOfferTab(QWidget* tab)
     txtAfterDiscount = box(Frame12, "txtAfterDiscount");
     txtOfferRateTk = box(Frame12, "txtOfferRateTk");
     txtOfferDescription = box(Frame12, "txtOfferDescription");
-    DTPOfferStartDate = datePicker(Frame12, "DTPOfferStartDate");
-    DTPOfferEndDate = datePicker(Frame12, "DTPOfferEndDate");
+    DTPOfferStartDate = vendorDatePicker(Frame12, "DTPOfferStartDate");
+    DTPOfferEndDate = vendorDatePicker(Frame12, "DTPOfferEndDate");
     txtOfferid = box(Frame12, "txtOfferid");
     txtOfferid->setReadOnly(true);
     txtPW = box(Frame12, "txtPW");
