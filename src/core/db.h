@@ -211,6 +211,13 @@ public:
     static WriterKey guardTableChanges(const QString& table);
     // Open while the table's own writer sends its statements.
     class WriterScope;
+    // The writer's one UPDATE or DELETE of its table (`head`: the statement
+    // up to its WHERE; `where`: the condition), with the permit opened and
+    // closed around it as a WriterScope would: where the server takes it so
+    // (Dialect::permittedWriteSql), the permit is given and taken back
+    // inside that one statement, so the write costs one round trip, not
+    // three. Returns the rows it changed.
+    int changeAsWriter(const WriterKey& key, const QString& head, const QString& where, const Params& params);
 
     // Test fixtures only: while on, a statement sent outside a transaction,
     // on any connection of the process or of the same database, passes the
