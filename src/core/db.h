@@ -188,6 +188,12 @@ public:
         QString acceptSql;    // where the number is taken, an expression of `n`
         QStringList columns;  // the row's other columns and their values
         Params values;
+        // Where given, each column's value as an expression of its value's
+        // mark ("?"), read with `joinSql` (a join after the drawn number,
+        // its values `joinParams`).
+        QStringList valueSql;
+        QString joinSql;
+        Params joinParams;
     };
     // The value written to the number column; null where acceptSql refused
     // the number drawn (nothing written: the caller refuses its save, whose

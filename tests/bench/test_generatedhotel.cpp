@@ -624,8 +624,9 @@ TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForMoreRoomsThanOneSta
 // the two round trips they are at the desk (PostgreSQL prepares nothing: each
 // statement goes with its values in one round trip). The settlement holds
 // its business date, its room and its bill's lines in one statement; on
-// PostgreSQL each row numbered from the safe numbering (an audit row, a folio
-// line, a money receipt) is written in the statement that draws its number,
+// PostgreSQL each row numbered from the safe numbering (an order line, an
+// audit row, a folio line, a money receipt) is written in the statement that
+// draws its number,
 // one statement and one round trip fewer a row; so are the front office's
 // check-in and charge, whose rows are counted here too.
 TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
@@ -649,21 +650,21 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // holds the bill, the settlement in its first statement. The
         // outlets' print keeps the discount row its load stored with the
         // printable lines it keeps (no second write of the same row).
-        {"restaurant, cash at a table", 25, 33, 3},
-        {"outlet order and settlement", 26, 34, 3},
-        {"bakery, to the room", 26, 34, 3},
-        {"fine dining, to the room", 26, 34, 3},
-        {"pool bar, to the room", 26, 34, 3},
+        {"restaurant, cash at a table", 25, 33, 4},
+        {"outlet order and settlement", 26, 34, 4},
+        {"bakery, to the room", 26, 34, 4},
+        {"fine dining, to the room", 26, 34, 4},
+        {"pool bar, to the room", 26, 34, 4},
         // The desks that receive a bill in parts also hold the price of each
         // Process to what the bill received, read by the Process's own hold
         // (no second hold and read for its price).
-        {"SPA, cash", 24, 32, 2},
-        {"SPA, to the room", 26, 34, 3},
-        {"gift shop, cash", 27, 35, 3},
-        {"gift shop, to the room", 28, 36, 3},
+        {"SPA, cash", 24, 32, 3},
+        {"SPA, to the room", 26, 34, 4},
+        {"gift shop, cash", 27, 35, 4},
+        {"gift shop, to the room", 28, 36, 4},
         // The laundry's recall reads the bill's own lines with its head, as
         // its window shows them.
-        {"laundry, to the room", 29, 37, 3},
+        {"laundry, to the room", 29, 37, 4},
         // The front office's saves number rows too: the check-in its
         // stay's guest row and its audit row (its card is drawn apart, read
         // before the stay is written), the charge its folio line and its
