@@ -188,6 +188,12 @@ public:
         QString acceptSql;    // where the number is taken, an expression of `n`
         QStringList columns;  // the row's other columns and their values
         Params values;
+        // Where given, each column's value as an expression of its value's
+        // mark ("?"), read with `joinSql` (a join after the drawn number,
+        // its values `joinParams`).
+        QStringList valueSql;
+        QString joinSql;
+        Params joinParams;
     };
     // The value written to the number column; null where acceptSql refused
     // the number drawn (nothing written: the caller refuses its save, whose
@@ -211,6 +217,13 @@ public:
     static WriterKey guardTableChanges(const QString& table);
     // Open while the table's own writer sends its statements.
     class WriterScope;
+    // The writer's one UPDATE or DELETE of its table (`head`: the statement
+    // up to its WHERE; `where`: the condition), with the permit opened and
+    // closed around it as a WriterScope would: where the server takes it so
+    // (Dialect::permittedWriteSql), the permit is given and taken back
+    // inside that one statement, so the write costs one round trip, not
+    // three. Returns the rows it changed.
+    int changeAsWriter(const WriterKey& key, const QString& head, const QString& where, const Params& params);
 
     // Test fixtures only: while on, a statement sent outside a transaction,
     // on any connection of the process or of the same database, passes the

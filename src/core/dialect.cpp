@@ -69,6 +69,22 @@ QString Dialect::revokePermitSql(const QString& what) const
     return m_backend == Backend::SQLite ? QStringLiteral("DELETE FROM tblWritePermit WHERE fldWhat = '%1'").arg(what)
                                         : QStringLiteral("SELECT set_config('hotel.permit_%1', '', true)").arg(what);
 }
+QString Dialect::permittedWriteSql(const QString& what, const QString& head, const QString& where) const
+{
+    if (m_backend == Backend::SQLite)
+        return {};
+    // The permit's part runs first: the write picks its rows only once it has
+    // (a one-time test of a part it reads, before any row is read), and each
+    // row's guard reads the permit as the row is written. The count takes
+    // every row of the write before the outer select runs, so the permit is
+    // taken back after the last row and before the statement ends; a failure
+    // rolls the transaction back, which takes a transaction's setting with it.
+    return QStringLiteral("WITH permit AS MATERIALIZED (SELECT set_config('hotel.permit_%1', 'on', true) AS held), "
+                          "written AS (%2 WHERE (%3) AND EXISTS (SELECT 1 FROM permit) RETURNING 1) "
+                          "SELECT c.changed, set_config('hotel.permit_%1', '', true) AS closed "
+                          "FROM (SELECT COUNT(*) AS changed FROM written) c")
+        .arg(what, head, where);
+}
 QString Dialect::permitHeldSql(const QString& what) const
 {
     return m_backend == Backend::SQLite

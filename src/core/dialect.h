@@ -58,6 +58,13 @@ public:
     QString grantPermitSql(const QString& what) const;
     QString revokePermitSql(const QString& what) const;
     QString permitHeldSql(const QString& what) const;
+    // One statement that gives the permit, runs the write (`head` WHERE
+    // `where`: an UPDATE or DELETE) and takes the permit back once every row
+    // is written, reading the rows it changed as its one column `changed`;
+    // empty where the database has no setting that a statement can change
+    // (SQLite's permit is a row of its own, written by a statement of its
+    // own).
+    QString permittedWriteSql(const QString& what, const QString& head, const QString& where) const;
     // A permit that holds a span of days ("yyyy-MM-dd yyyy-MM-dd", the first
     // and the last): given and taken back as above with that span, and held
     // for a row whose day `dateSql` (an expression of the trigger's row) lies

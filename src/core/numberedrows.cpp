@@ -99,15 +99,21 @@ QVariant Database::insertNumbered(const NumberedRow& row)
                           .arg(row.table)
                           .arg(row.columns.size())
                           .arg(row.values.size()));
+    if (!row.valueSql.isEmpty() && row.valueSql.size() != row.columns.size())
+        throw DbError(QStringLiteral("A row of %1 gives %2 value expressions for %3 columns")
+                          .arg(row.table)
+                          .arg(row.valueSql.size())
+                          .arg(row.columns.size()));
     QStringList marks;
     for (qsizetype i = 0; i < row.columns.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString insert = QStringLiteral("INSERT INTO %1(%2%3) SELECT %4%5 FROM %6 WHERE %7 RETURNING %2")
+        marks << (row.valueSql.isEmpty() ? QStringLiteral("?") : row.valueSql.at(i));
+    const QString insert = QStringLiteral("INSERT INTO %1(%2%3) SELECT %4%5 FROM %6%8 WHERE %7 RETURNING %2")
                                .arg(row.table, row.numberColumn,
                                     row.columns.isEmpty() ? QString() : QLatin1Char(',') + row.columns.join(QLatin1Char(',')),
                                     row.numberSql,
                                     marks.isEmpty() ? QString() : QLatin1Char(',') + marks.join(QLatin1Char(',')),
-                                    QStringLiteral("%1"), row.acceptSql.isEmpty() ? QStringLiteral("1 = 1") : row.acceptSql);
+                                    QStringLiteral("%1"), row.acceptSql.isEmpty() ? QStringLiteral("1 = 1") : row.acceptSql,
+                                    row.joinSql.isEmpty() ? QString() : QLatin1Char(' ') + row.joinSql);
     Params values;
     if (m_settings.backend != Backend::PostgreSQL) {
         Transaction t(*this);
@@ -115,6 +121,7 @@ QVariant Database::insertNumbered(const NumberedRow& row)
         values += row.numberParams;
         values += row.values;
         values << n;
+        values += row.joinParams;
         const QVariant written = scalar(insert.arg(QStringLiteral("(SELECT ? AS n) taken")), values);
         t.commit();
         return written;
@@ -124,6 +131,7 @@ QVariant Database::insertNumbered(const NumberedRow& row)
     const QString draw = numberDrawSql(m_settings.backend, row.key, 1, row.maxSql, row.maxParams, values);
     values += row.numberParams;
     values += row.values;
+    values += row.joinParams;
     return scalar(QStringLiteral("WITH drawn AS (%1) %2").arg(draw, insert.arg(QStringLiteral("(SELECT fldLast AS n FROM drawn) taken"))),
                   values);
 }

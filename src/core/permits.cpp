@@ -90,6 +90,29 @@ Database::WriterScope::~WriterScope()
     m_db.closePermit(m_table);
 }
 
+int Database::changeAsWriter(const WriterKey& key, const QString& head, const QString& where, const Params& params)
+{
+    const QString& what = key.m_table;
+    const auto open = m_permits.find(what);
+    const QString joined = m_depth > 0 && (open == m_permits.end() || open->second <= 0)
+                               ? m_dialect.permittedWriteSql(what, head, where)
+                               : QString();
+    if (joined.isEmpty()) {
+        // Held already (a fixture's permits, a writer's scope around this),
+        // or a database whose permit takes statements of its own.
+        const WriterScope writer(*this, key);
+        return exec(head + QStringLiteral(" WHERE ") + where, params);
+    }
+    ++m_writers[what];
+    struct Leave {
+        std::unordered_map<QString, int>& writers;
+        const QString& what;
+        ~Leave() { --writers[what]; }
+    } leave{m_writers, what};
+    const RecordSet rs = query(joined, params);
+    return int(rs.integer(QStringLiteral("changed")));
+}
+
 Database::Permit::Permit(Database& db, QString what, QString days) : m_db(db), m_what(std::move(what))
 {
     m_db.openPermit(m_what, days);

@@ -283,9 +283,8 @@ int changeLines(Database& db, const HeldLines& lines, const QString& set, const 
     lines.check(db);
     if (lines.isEmpty())
         return 0;
-    const Database::WriterScope writer(db, linesKey());
     const auto [where, keys] = heldWhere(lines.m_items, lines.m_rooms, lines.m_card, lines.m_where, lines.m_keys);
-    return db.exec(QStringLiteral("UPDATE s1 SET %1 WHERE %2").arg(set, where), values + keys);
+    return db.changeAsWriter(linesKey(), QStringLiteral("UPDATE s1 SET %1").arg(set), where, values + keys);
 }
 
 int removeLines(Database& db, const HeldLines& lines)
@@ -293,9 +292,8 @@ int removeLines(Database& db, const HeldLines& lines)
     lines.check(db);
     if (lines.isEmpty())
         return 0;
-    const Database::WriterScope writer(db, linesKey());
     const auto [where, keys] = heldWhere(lines.m_items, lines.m_rooms, lines.m_card, lines.m_where, lines.m_keys);
-    return db.exec(QStringLiteral("DELETE FROM s1 WHERE ") + where, keys);
+    return db.changeAsWriter(linesKey(), QStringLiteral("DELETE FROM s1"), where, keys);
 }
 
 int purgeClosedLines(Database& db, const QDate& upTo)

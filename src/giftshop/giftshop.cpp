@@ -494,9 +494,9 @@ OkResult priceBill(Database& db, const BillHead& h, Money foodPct, Money beverag
         r = OkResult::Done;
         p = since;
         Transaction t(db);
-        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before the bill
-        // The bill held by the guard before Ok writes its printable lines.
-        const pos::HeldBill held = pos::guardBill(db, giftShopDesk(), h.bill);
+        // The audit row's day, then the bill held by the guard (in one
+        // statement) before Ok writes its printable lines.
+        const pos::HeldBill held = pos::guardBillOnDay(db, giftShopDesk(), h.bill, clerk.businessDate);
         if (!held) {
             r = OkResult::NoBill;
             return;

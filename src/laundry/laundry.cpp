@@ -482,8 +482,8 @@ Processed processWithDiscount(Database& db, qint64 bill, Money foodPct, Money be
         r = Processed();
         Pricing work = p;
         Transaction t(db);
-        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before the bill
-        const pos::HeldBill guarded = pos::guardBill(db, laundryDesk(), bill);
+        // The audit row's day, held before the bill in the same statement.
+        const pos::HeldBill guarded = pos::guardBillOnDay(db, laundryDesk(), bill, clerk.businessDate);
         if (!guarded) {
             r.kind = Processed::NoBill;
             return;
@@ -527,8 +527,8 @@ bool expressBill(Database& db, const HeaderInput& h, Pricing& p, const ClerkCont
     bool below = false;
     db.retrying([&] {
         Transaction t(db);
-        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before the bill
-        const pos::HeldBill held = pos::guardReprice(db, laundryDesk(), h.bill, p.state.BillGrandTotal);
+        // The audit row's day, held before the bill in the same statement.
+        const pos::HeldBill held = pos::guardRepriceOnDay(db, laundryDesk(), h.bill, p.state.BillGrandTotal, clerk.businessDate);
         below = !held;
         if (below)
             return;

@@ -272,19 +272,25 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     db.retrying([&] {
         out.kind = RecordedBill::Done;
         Transaction t(db);
-        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
-        // A bill received meanwhile at another workstation keeps its header,
-        // discount row and printed lines as they were received.
-        if (const pos::HeldBill held = pos::guardBill(db, o, in.head.bill); !held) {
+        // The audit row's day, held before any other lock in the statement
+        // that holds the bill. A bill received meanwhile at another
+        // workstation keeps its header, discount row and printed lines as
+        // they were received.
+        if (const pos::HeldBill held = pos::guardBillOnDay(db, o, in.head.bill, clerk.businessDate); !held) {
             out.kind = held.refusal == pos::BillRefusal::NoLiveLine ? RecordedBill::NoLiveLine : RecordedBill::Settled;
             return;
         }
-        storeDiscounts(db, o, in.head.bill, in.discounts);
         pos::OrderLinesRead read;
         // The lines the load (or the last process or print) wrote are kept
         // when nothing they stand on changed since.
         out.state = rebuildBillLines(db, o, outletLineTexts(o, in.head), in.head, in.discounts, clerk, &read, &out.built,
                                  &in.built);
+        // Lines kept are lines that save wrote with these very discounts,
+        // and stored them beside the lines in its own transaction (every
+        // write of the discount row rebuilds the lines with it): the row
+        // holds them still.
+        if (!out.built.kept || in.built.tips != in.discounts.tips)
+            storeDiscounts(db, o, in.head.bill, in.discounts);
         out.state.SerPercent = percentages.SerPercent;
         out.state.VatPercent = percentages.VatPercent;
         out.state.serVat(in.discounts.food + in.discounts.beverage, o.bills.decimals);

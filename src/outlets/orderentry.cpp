@@ -402,8 +402,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             r.lines = rows.size();
         } else {
             Row line = base;
-            line.set("LineId", drawLineId(db, o))
-                .set("itemcode", code)
+            line.set("itemcode", code)
                 .set("itemname", l.itemName.trimmed())
                 .set("quentity", *qty)
                 .set("unitprice", *price)
@@ -423,10 +422,22 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
                 p << line.values().at(i);
             }
             checkColumns(o.orders.linesTable, columns);
-            p << code;
-            db.exec(QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM (SELECT 1 AS one) x LEFT JOIN Menu m ON m.repid = ?")
-                        .arg(o.orders.linesTable, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-                    p);
+            // The line's id drawn from its series and the line written with
+            // it (on PostgreSQL in the one statement that draws it).
+            Database::NumberedRow numbered;
+            numbered.key = o.orders.linesTable + QStringLiteral(".LineId");
+            numbered.maxSql = QStringLiteral("SELECT MAX(LineId) FROM %1").arg(o.orders.linesTable);
+            numbered.table = o.orders.linesTable;
+            numbered.numberColumn = QStringLiteral("LineId");
+            numbered.numberSql = QStringLiteral("n");
+            numbered.columns = columns;
+            numbered.values = p;
+            numbered.valueSql = values;
+            numbered.joinSql = QStringLiteral("LEFT JOIN Menu m ON m.repid = ?");
+            numbered.joinParams = {code};
+            const QVariant lineId = db.insertNumbered(numbered);
+            if (lineId.isNull())
+                throw DbError(QStringLiteral("The number series %1 gave no number").arg(numbered.key));
             r.lines = 1;
         }
         t.commit();

@@ -61,19 +61,25 @@ std::function<void(const Desk&, qint64)>& billGuardHeardHook()
     return hook;
 }
 
-HeldBill guardBill(Database& db, const Desk& d, const BillChange& c)
+namespace {
+
+HeldBill guard(Database& db, const Desk& d, const BillChange& c, const QDate* shownDay)
 {
     HeldBill h;
+    // A change refused before the hold: the date is held all the same, as
+    // a save that holds it first would.
+    const auto refusedEarly = [&](BillRefusal why) {
+        h.refusal = why;
+        if (shownDay)
+            h.day = businessDateForSave(db, *shownDay);
+        return h;
+    };
     const LineBounds bounds = lineBounds(d);
     for (const LineFigures& l : c.lines)
-        if (!lineInBounds(bounds, l)) {
-            h.refusal = BillRefusal::BadNumber;
-            return h;
-        }
-    if (c.bill <= 0) {
-        h.refusal = BillRefusal::NoBill;
-        return h;
-    }
+        if (!lineInBounds(bounds, l))
+            return refusedEarly(BillRefusal::BadNumber);
+    if (c.bill <= 0)
+        return refusedEarly(BillRefusal::NoBill);
     const QString& lines = d.orders.linesTable;
     const Dialect& dialect = db.dialect();
     // The bill as it stands now: its lines, its settled rows and its header.
@@ -96,10 +102,25 @@ HeldBill guardBill(Database& db, const Desk& d, const BillChange& c)
     // as the settlement holds them (a second workstation's change, price or
     // receipt of the same bill waits here), and the bill read under the hold.
     const QString condition = QStringLiteral("kotno = ? AND staffno = ?");
-    RecordSet rs = db.query(dialect.heldRowsSql(lines, QStringLiteral("cancel, billprint, paid, closer, totalprice"),
-                                                condition, QStringLiteral("paid = paid"))
-                                + billState(QStringLiteral("held"), dialect.heldRowChangedSql()),
-                            {c.bill, d.orders.staffNo, c.bill, c.bill, c.bill, c.bill});
+    const QString heldColumns = QStringLiteral("cancel, billprint, paid, closer, totalprice");
+    const Params heldParams{c.bill, d.orders.staffNo, c.bill, c.bill, c.bill, c.bill};
+    RecordSet rs;
+    if (shownDay) {
+        // The date first: the lines are held once it is (the hold's rows
+        // are picked only after the date's part has run).
+        QString parts = dialect.heldRowsSql(lines, heldColumns, condition + QStringLiteral(" AND EXISTS (SELECT 1 FROM day)"),
+                                            QStringLiteral("paid = paid"))
+                            .trimmed();
+        parts.remove(0, 5);  // "WITH "
+        const QString state = billState(QStringLiteral("held"), dialect.heldRowChangedSql());
+        HeldRows held = businessDateForSaveWith(db, *shownDay, {parts}, state.mid(7), heldParams);  // past "SELECT "
+        h.day = held.date;
+        rs = std::move(held.rows);
+    } else {
+        rs = db.query(dialect.heldRowsSql(lines, heldColumns, condition, QStringLiteral("paid = paid"))
+                          + billState(QStringLiteral("held"), dialect.heldRowChangedSql()),
+                      heldParams);
+    }
     if (rs.integer("changed") > 0) {
         // The hold waited for another workstation's change (or came just
         // after it): the statement read the settled rows and the header as
@@ -136,6 +157,30 @@ HeldBill guardBill(Database& db, const Desk& d, const BillChange& c)
     else if (undercutsReceived(h.received, h.newTotal))
         h.refusal = BillRefusal::BelowReceived;
     return h;
+}
+
+}  // namespace
+
+HeldBill guardBill(Database& db, const Desk& d, const BillChange& c) { return guard(db, d, c, nullptr); }
+
+HeldBill guardBillOnDay(Database& db, const Desk& d, const BillChange& c, const QDate& shownDay)
+{
+    return guard(db, d, c, &shownDay);
+}
+
+HeldBill guardBillOnDay(Database& db, const Desk& d, qint64 bill, const QDate& shownDay)
+{
+    BillChange c;
+    c.bill = bill;
+    return guard(db, d, c, &shownDay);
+}
+
+HeldBill guardRepriceOnDay(Database& db, const Desk& d, qint64 bill, Money newTotal, const QDate& shownDay)
+{
+    BillChange c;
+    c.bill = bill;
+    c.newTotal = newTotal;
+    return guard(db, d, c, &shownDay);
 }
 
 HeldBill guardBill(Database& db, const Desk& d, qint64 bill)

@@ -24,6 +24,7 @@
 
 #include "desk.h"
 
+#include "core/businessdate.h"
 #include "core/db.h"
 #include "core/money.h"
 #include "core/rows.h"
@@ -95,6 +96,9 @@ struct HeldBill {
     std::optional<Money> priced;  // the header's total; none: never priced
     Money pricedGross;       // the gross it was priced on
     Money newTotal;          // the bill's total once the change is made
+    // The business date held before the bill's lines, where the guard took
+    // it (guardBillOnDay).
+    std::optional<HeldBusinessDate> day;
     explicit operator bool() const { return refusal == BillRefusal::None; }
     // The change brings a bill received in part to exactly what it received:
     // nothing is left to receive, and the writer closes its lines with it
@@ -113,6 +117,13 @@ HeldBill guardBill(Database& db, const Desk& d, const BillChange& c);
 HeldBill guardBill(Database& db, const Desk& d, qint64 bill);
 // A re-price that writes the header at its exact `newTotal`.
 HeldBill guardReprice(Database& db, const Desk& d, qint64 bill, Money newTotal);
+// The same holds and answers with the save's business date held first, in
+// the same statement (businessDateForSaveWith: the date before the bill's
+// lines, one round trip for both), checked as businessDateForSave checks
+// it. A change refused before anything is sent still holds the date.
+HeldBill guardBillOnDay(Database& db, const Desk& d, const BillChange& c, const QDate& shownDay);
+HeldBill guardBillOnDay(Database& db, const Desk& d, qint64 bill, const QDate& shownDay);
+HeldBill guardRepriceOnDay(Database& db, const Desk& d, qint64 bill, Money newTotal, const QDate& shownDay);
 // The re-price of a bill this transaction already holds, answered from
 // what its guard read under the hold (`held`, not refused), with no second
 // hold and read: while the lines are held no other workstation settles,

@@ -252,6 +252,7 @@ BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, 
         built->head = h;
         built->food = d.food;
         built->beverage = d.beverage;
+        built->tips = d.tips;
         built->user = clerk.userId;
         built->orderLines = in.digest;
         built->lines = lines;

@@ -52,6 +52,7 @@ struct BillDiscounts {
 struct BuiltLines {
     BillHead head;
     Money food, beverage;  // the discount percentages
+    Money tips;            // the tips given with them (a desk that keeps its discounts beside the lines stores them too)
     QString user;
     QByteArray orderLines;
     int lines = 0;         // the printable lines written

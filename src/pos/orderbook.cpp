@@ -115,8 +115,6 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
             if (steps.afterDrawn)
                 steps.afterDrawn();
         }
-        const qint64 lineId =
-            db.nextNumber(lines + QStringLiteral(".LineId"), QStringLiteral("SELECT MAX(LineId) FROM %1").arg(lines));
         Row row = line.values;
         row.set("itemcode", line.itemCode)
             .set("kotno", bill)
@@ -129,12 +127,21 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
             .set("staffno", d.orders.staffNo)
             .set("billprint", "N")
             .set("entrytime", QTime::currentTime().toString(book.entryTimeFormat))
-            .set("itementryuser", clerk.userId)
-            .set("LineId", lineId);
-        insertRow(db, lines, row);
+            .set("itementryuser", clerk.userId);
+        // The line's id drawn from its series and the line written with it
+        // (on PostgreSQL in the one statement that draws it).
+        Database::NumberedRow numbered;
+        numbered.key = lines + QStringLiteral(".LineId");
+        numbered.maxSql = QStringLiteral("SELECT MAX(LineId) FROM %1").arg(lines);
+        numbered.table = lines;
+        numbered.numberColumn = QStringLiteral("LineId");
+        numbered.numberSql = QStringLiteral("n");
+        const QVariant lineId = insertNumberedRow(db, numbered, row);
+        if (lineId.isNull())
+            throw DbError(QStringLiteral("The number series %1 gave no number").arg(numbered.key));
         t.commit();
         r.bill = bill;
-        r.lineId = lineId;
+        r.lineId = qRound64(variantNumber(lineId));
     });
     return r;
 }

@@ -533,8 +533,8 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
     db.retrying([&] {
         out.kind = Processed::Done;
         Transaction t(db);
-        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before the bill
-        const pos::HeldBill bill = pos::guardBill(db, spaDesk(), in.head.bill);
+        // The audit row's day, held before the bill in the same statement.
+        const pos::HeldBill bill = pos::guardBillOnDay(db, spaDesk(), in.head.bill, clerk.businessDate);
         if (!bill) {
             out.kind = Processed::BillChanged;
             return;

@@ -670,8 +670,9 @@ TEST_F(GeneratedHotel, EveryOperationSendsAsManyStatementsForMoreRoomsThanOneSta
 // the two round trips they are at the desk (PostgreSQL prepares nothing: each
 // statement goes with its values in one round trip). The settlement holds
 // its business date, its room and its bill's lines in one statement; on
-// PostgreSQL each row numbered from the safe numbering (an audit row, a folio
-// line, a money receipt) is written in the statement that draws its number,
+// PostgreSQL each row numbered from the safe numbering (an order line, an
+// audit row, a folio line, a money receipt) is written in the statement that
+// draws its number,
 // one statement and one round trip fewer a row; so are the front office's
 // check-in and charge, whose rows are counted here too.
 TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
@@ -681,6 +682,7 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         qint64 statements, roundTrips;  // on SQLite
         int numbered;                   // rows written with a number drawn
         int joined = 0;                 // writes PostgreSQL sends in another's statement
+        int permits = 0;                // permit statements PostgreSQL folds into the write they let past
     };
     const Case cases[] = {
         // Every change to the bill (its line, its Process, its print) first
@@ -688,25 +690,27 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // each, whatever the bill's lines, so that no workstation prices,
         // prints or adds to a bill another has settled meanwhile. The
         // outlets read their KOT list with the held bill's sums. Each save
-        // that dates its rows (the order, the print; the gift shop's
-        // Process too) first holds the business date under the close's
-        // lock, one statement of its own; the settlement holds it in its
-        // first statement.
-        {"restaurant, cash at a table", 27, 35, 3},
-        {"outlet order and settlement", 28, 36, 3},
-        {"bakery, to the room", 28, 36, 3},
-        {"fine dining, to the room", 28, 36, 3},
-        {"pool bar, to the room", 28, 36, 3},
+        // that dates its rows first holds the business date under the
+        // close's lock: the order line in a statement of its own, the
+        // print, the Process and the gift shop's Ok in the statement that
+        // holds the bill, the settlement in its first statement. The
+        // outlets' print keeps the discount row its load stored with the
+        // printable lines it keeps (no second write of the same row).
+        {"restaurant, cash at a table", 25, 33, 4},
+        {"outlet order and settlement", 26, 34, 4},
+        {"bakery, to the room", 26, 34, 4},
+        {"fine dining, to the room", 26, 34, 4},
+        {"pool bar, to the room", 26, 34, 4},
         // The desks that receive a bill in parts also hold the price of each
         // Process to what the bill received, read by the Process's own hold
         // (no second hold and read for its price).
-        {"SPA, cash", 25, 33, 2},
-        {"SPA, to the room", 27, 35, 3},
-        {"gift shop, cash", 29, 37, 3},
-        {"gift shop, to the room", 30, 38, 3},
+        {"SPA, cash", 24, 32, 3},
+        {"SPA, to the room", 26, 34, 4},
+        {"gift shop, cash", 27, 35, 4},
+        {"gift shop, to the room", 28, 36, 4},
         // The laundry's recall reads the bill's own lines with its head, as
         // its window shows them.
-        {"laundry, to the room", 30, 38, 3},
+        {"laundry, to the room", 29, 37, 4},
         // The front office's saves number rows too: the check-in its
         // stay's guest row and its audit row (its card is drawn apart, read
         // before the stay is written), the charge its folio line and its
@@ -720,8 +724,9 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // the group and folio-number rows it finds none of are not written.
         // Its audit row is numbered. On PostgreSQL the stay, its guests, the
         // room, the check-out log, the booked nights and the chart cells are
-        // written in one statement.
-        {"check-out with final bill", 17, 21, 1, 5},
+        // written in one statement, and the folio lines' permit is given and
+        // taken back inside the statement that closes them.
+        {"check-out with final bill", 17, 21, 1, 5, 2},
     };
     const bool numberedInOne = database().backend() == Backend::PostgreSQL;
     build(8);
@@ -750,7 +755,7 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
             sent.clear();
             EXPECT_NO_THROW(op->run(ops));
             const qint64 statements = database().statementCount() - before;
-            const qint64 fewer = numberedInOne ? c.numbered + c.joined : 0;
+            const qint64 fewer = numberedInOne ? c.numbered + c.joined + c.permits : 0;
             EXPECT_LE(statements, c.statements - fewer) << qPrintable(sent.join(QLatin1Char('\n')));
             EXPECT_LE(trips, c.roundTrips - fewer);
         }

@@ -392,6 +392,30 @@ TEST_F(DbGuards, AFolioLineChangesOnlyThroughItsWriterWhateverTheSpelling)
     if (lite) {
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblWritePermit"), 0);
     }
+    // The permit is closed again as soon as the writer's change (or removal)
+    // has run, inside the same transaction: the next statement past the
+    // writer is refused by the database, where PostgreSQL gives and takes
+    // the permit back inside the writer's one statement.
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(305, "SR002", "TRANS", "700")).kind, PostingResult::Saved);
+    const QString other = database().scalar("SELECT MAX(itemid) FROM s1 WHERE roomno = 305").toString();
+    ASSERT_NE(other, id);
+    const QString pastTheWriter = "WITH x AS (SELECT 1 AS one) UPDATE s1 SET ammount = 5 WHERE itemid = " + other;
+    for (const bool removing : {false, true}) {
+        SCOPED_TRACE(removing ? "removed" : "changed");
+        {
+            Transaction t(database());
+            const HeldLines held = holdOpenLines(database(), {line});
+            EXPECT_EQ(removing ? removeLines(database(), held)
+                               : changeLines(database(), held, QStringLiteral("ammount = ?"), {M("800").toSql()}),
+                      1);
+            if (!lite) {
+                EXPECT_EQ(database().scalar("SELECT COALESCE(current_setting('hotel.permit_s1', true), '')").toString(),
+                          QString());
+            }
+            EXPECT_ANY_THROW(database().exec(pastTheWriter));
+        }
+        EXPECT_EQ(row("s1", "itemid = ?", {line}).money("ammount"), M("900"));
+    }
 }
 
 // Two programs starting one after the other on a file: the second finds the

@@ -112,6 +112,56 @@ protected:
     }
 };
 
+// The print after its load writes the discount row only when what it was
+// given differs from what the load stored with the printable lines it
+// keeps: the same discounts and tips leave the load's row as it is (no
+// second write of it), and changed tips or a changed discount are stored.
+TEST_P(OutletGuard, ThePrintWritesTheDiscountRowOnlyWhenItsDiscountsOrTipsChanged)
+{
+    struct Case {
+        const char* name;
+        const char* table;
+        Money food, tips;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"as loaded", "11", Money(), Money(), false},
+        {"tips given", "12", Money(), Money::fromTaka(50), true},
+        {"a food discount", "13", Money::fromTaka(10), Money(), true},
+    };
+    const QString discounts = outlet().bills.discountTable;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 bill = order(c.table, "F0001", "600");
+        const LoadedBill b = loadBill(database(), outlet(), parseTableRef(c.table), clerk());
+        ASSERT_EQ(b.kind, LoadedBill::Loaded);
+        ASSERT_TRUE(b.discounts.food.isZero() && b.discounts.tips.isZero());
+        BillRecord rec;
+        rec.head = b.head;
+        rec.discounts = b.discounts;
+        rec.discounts.food = c.food;
+        rec.discounts.tips = c.tips;
+        rec.percentages.SerPercent = Money::fromTaka(10);
+        rec.percentages.VatPercent = Money::fromTaka(15);
+        rec.built = b.built;
+        rec.print = true;
+        int writes = 0;
+        database().setStatementObserver([&](const QString& sql, const Params&) {
+            if (sql.startsWith(QLatin1String("INSERT INTO ") + discounts + QLatin1Char(' '), Qt::CaseInsensitive))
+                ++writes;
+        });
+        EXPECT_EQ(recordBill(database(), outlet(), rec, clerk()).kind, RecordedBill::Done);
+        database().setStatementObserver({});
+        EXPECT_EQ(writes > 0, c.writes);
+        const RecordSet row =
+            database().query(QStringLiteral("SELECT Food, Beverage, Tips FROM %1 WHERE kotno = ?").arg(discounts), {bill});
+        ASSERT_EQ(row.rowCount(), 1);
+        EXPECT_EQ(row.money("Food"), c.food);
+        EXPECT_EQ(row.money("Beverage"), b.discounts.beverage);
+        EXPECT_EQ(row.money("Tips"), c.tips);
+    }
+}
+
 // Fault: a second workstation that still shows a bill settled meanwhile
 // priced it again (Process, the preview and the print rewrote its header,
 // discount row and printed lines), and moved a table onto it. Every path
