@@ -28,12 +28,6 @@ namespace {
 
 class FocusTint : public UiTest {};
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
 struct TintedKind {
     const char* kind;
     std::function<QWidget*(QWidget*)> make;
@@ -95,18 +89,18 @@ TEST_F(FocusTint, EveryKindOfBoxIsDrawnInItsFocusColourAndWhiteOnceLeft)
             entry::tintOnFocus(box, tint);
             window.show();
             QApplication::setActiveWindow(&window);
-            settle();
+            test::settle();
             other->setFocus(Qt::TabFocusReason);
-            settle();
+            test::settle();
             const QColor before = drawnFace(box);
 
             box->setFocus(Qt::TabFocusReason);
-            settle();
+            test::settle();
             ASSERT_TRUE(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()));
             EXPECT_EQ(drawnFace(box), tint) << drawnFace(box).name().toStdString();
 
             other->setFocus(Qt::TabFocusReason);
-            settle();
+            test::settle();
             EXPECT_EQ(drawnFace(box), before) << drawnFace(box).name().toStdString();
             EXPECT_NE(drawnFace(box), tint);
         }

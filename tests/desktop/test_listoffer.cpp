@@ -26,12 +26,6 @@ namespace {
 
 class ListOffer : public UiTest {};
 
-void settleEvents()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
 }  // namespace
 
 TEST_F(ListOffer, ATypedPrefixIsHeldHoweverTheBoxIsLeftAndAnEntryIsTakenOnlyByAPick)
@@ -68,7 +62,7 @@ TEST_F(ListOffer, ATypedPrefixIsHeldHoweverTheBoxIsLeftAndAnEntryIsTakenOnlyByAP
         {"a click on the entry in the open list",
          [](QComboBox* l, QLineEdit*, QPushButton*) {
              l->showPopup();
-             settleEvents();
+             test::settle();
              QAbstractItemView* view = l->view();
              const QRect r = view->visualRect(view->model()->index(2, 0));
              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
@@ -94,19 +88,19 @@ TEST_F(ListOffer, ATypedPrefixIsHeldHoweverTheBoxIsLeftAndAnEntryIsTakenOnlyByAP
         onSignal(button, &QPushButton::clicked, &w, [&readByButton, list] { readByButton << list->currentText(); });
         w.show();
         QApplication::setActiveWindow(&w);
-        settleEvents();
+        test::settle();
         list->setFocus(Qt::TabFocusReason);
-        settleEvents();
+        test::settle();
         ASSERT_TRUE(list->hasFocus());
         QTest::keyClick(list, Qt::Key_1);
         QTest::keyClick(list, Qt::Key_1);
-        settleEvents();
+        test::settle();
         // Offered, after what was typed.
         ASSERT_EQ(list->lineEdit()->text(), "110");
         EXPECT_EQ(list->lineEdit()->selectedText(), "0");
         EXPECT_TRUE(entry::offersCompletion(list->lineEdit()));
         c.act(list, other, button);
-        settleEvents();
+        test::settle();
         EXPECT_EQ(list->currentText(), c.holds);
         EXPECT_FALSE(entry::offersCompletion(list->lineEdit()));
         for (const QStringList* read : {&left, &readByButton})
@@ -136,15 +130,15 @@ TEST_F(ListOffer, ALineBoxCompletingInlineHoldsWhatWasTyped)
     onSignal(box, &QLineEdit::textChanged, &w, [&heard](const QString& t) { heard << t; });
     w.show();
     QApplication::setActiveWindow(&w);
-    settleEvents();
+    test::settle();
     box->setFocus(Qt::TabFocusReason);
-    settleEvents();
+    test::settle();
     QTest::keyClicks(box, "ac");
-    settleEvents();
+    test::settle();
     EXPECT_EQ(box->text(), "acME LTD");
     EXPECT_EQ(box->selectedText(), "ME LTD");
     QTest::keyClick(box, Qt::Key_Tab);
-    settleEvents();
+    test::settle();
     EXPECT_TRUE(other->hasFocus());
     EXPECT_EQ(box->text(), "ac");
     EXPECT_EQ(heard, (QStringList{"a", "ac"}));

@@ -22,16 +22,10 @@ namespace {
 
 class RefusedClick : public UiTest {};
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
 void clickWithMouse(QPushButton* b)
 {
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    settle();
+    test::settle();
 }
 
 // A window with a box that refuses "bad" (and only tells of "odd"), a Save
@@ -67,14 +61,14 @@ struct BoxWindow {
         QObject::connect(close, &QPushButton::clicked, &window, [this] { window.close(); });
         window.show();
         QApplication::setActiveWindow(&window);
-        settle();
+        test::settle();
     }
     void type(const QString& text)
     {
         box->setFocus(Qt::MouseFocusReason);
         box->clear();
         QTest::keyClicks(box, text);
-        settle();
+        test::settle();
     }
 };
 
