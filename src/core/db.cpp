@@ -440,7 +440,7 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
             }
             if (m_eachRow && &sql == m_eachRowOf)
                 (*m_eachRow)(cols, row);
-            rows << row;
+            rows << std::move(row);
         }
         result.m_columns = cols;
         if (rowsAffected)

@@ -347,7 +347,13 @@ bool mayBeDateText(const QString& s)
 
 }  // namespace
 
-bool isBlankDate(const QDate& d) { return d == QDate(1900, 1, 1); }
+bool isBlankDate(const QDate& d)
+{
+    // Made once: a date from its parts is worked out through the calendar,
+    // and every date of a list is asked.
+    static const QDate blank(1900, 1, 1);
+    return d == blank;
+}
 
 bool dateOf(const QVariant& v, QDateTime& out)
 {

@@ -244,7 +244,7 @@ TEST(ReportExpressions, EvaluateAsAReportWriterExpects)
     MapContext cx;
     cx.columns = {{"ammount", 1000.0}, {"service", 100.0}, {"tax", 165.0}, {"credit", 265.0},
                   {"name", "  anne o'neil "}, {"arrival", QDate(2024, 2, 27)}, {"departure", QDate(2024, 3, 2)},
-                  {"none", QVariant()}, {"text5", "5"}};
+                  {"none", QVariant()}, {"text5", "5"}, {"first", "Anne"}, {"blank", ""}, {"last", "Neil "}};
     cx.names = {{"forRate", "82.5"}, {"forTitle", "Bill"}};
     struct Case {
         const char* expr;
@@ -294,6 +294,11 @@ TEST(ReportExpressions, EvaluateAsAReportWriterExpects)
         {"text(12) & '/' & number('7.5') & '/' & weekday($arrival)", "12/7.5/2"},
         {"format(adddays(date('27-Feb-2024'), 3), 'dd/MM/yyyy')", "01/03/2024"},
         {"'[' & $none & '|' & trim($name) & '|' & $arrival & '|' & 2.5 & ']'", "[|anne o'neil|27-Feb-2024|2.5]"},
+        // A name joined from its parts, some blank, and trimmed twice; joins of nothing.
+        {"trim(trim($first & ' ' & $blank) & ' ' & $last) & '|'", "Anne Neil|"},
+        {"trim(trim($blank & ' ' & $blank) & ' ' & $last)", "Neil"},
+        {"'[' & trim($none & ' ' & $none) & ']'", "[]"},
+        {"isnull($none & $blank) and len($text5 & $text5 & $text5) = 3", true},
         {"$ammount <= 1000 and $ammount >= 1000 and not ($ammount < 1000) and not ($ammount > 1000)", true},
     };
     for (const Case& c : cases) {
