@@ -10,6 +10,7 @@
 #include "core/businessdate.h"
 #include "core/schema.h"
 #include "support/dayclosing.h"
+#include "support/plainconnection.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -44,34 +45,11 @@ protected:
     // session settings, permits or checks.
     QString plainRun(const QString& sql)
     {
-        const QString name = QUuid::createUuid().toString();
-        QString error;
-        {
-            const ConnectionSettings& s = settings();
-            QSqlDatabase db = QSqlDatabase::addDatabase(
-                s.backend == Backend::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
-            if (s.backend == Backend::SQLite) {
-                db.setDatabaseName(s.sqlitePath);
-            } else {
-                db.setHostName(s.host);
-                db.setPort(s.port);
-                db.setDatabaseName(s.database);
-                db.setUserName(s.user);
-                db.setPassword(s.password);
-                if (!s.schema.isEmpty())
-                    db.setConnectOptions(QStringLiteral("options=-csearch_path=%1").arg(s.schema));
-            }
-            if (!db.open())
-                error = db.lastError().text();
-            else {
-                QSqlQuery q(db);
-                if (!q.exec(sql))
-                    error = q.lastError().text();
-            }
-            db.close();
+        try {
+            return test::PlainConnection(settings()).run(sql);
+        } catch (const std::runtime_error& e) {
+            return QString::fromStdString(e.what());
         }
-        QSqlDatabase::removeDatabase(name);
-        return error;
     }
 };
 

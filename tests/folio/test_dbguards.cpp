@@ -10,6 +10,7 @@
 #include "core/businessdate.h"
 #include "core/schema.h"
 #include "support/pastdaypermits.h"
+#include "support/plainconnection.h"
 #include "folio/foliolines.h"
 #include "shell/schemas.h"
 
@@ -30,54 +31,7 @@ using namespace hotel::folio;
 
 namespace {
 
-// A connection of the driver's own on the test's database: none of the
-// program's statement checks, permits or error handling.
-class PlainConnection {
-public:
-    explicit PlainConnection(const ConnectionSettings& s) : m_name(QUuid::createUuid().toString())
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            s.backend == Backend::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_name);
-        if (s.backend == Backend::SQLite) {
-            db.setDatabaseName(s.sqlitePath);
-        } else {
-            db.setHostName(s.host);
-            db.setPort(s.port);
-            db.setDatabaseName(s.database);
-            db.setUserName(s.user);
-            db.setPassword(s.password);
-            if (!s.schema.isEmpty())
-                db.setConnectOptions(QStringLiteral("options=-csearch_path=%1").arg(s.schema));
-        }
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        if (s.backend == Backend::SQLite)
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
-    }
-    ~PlainConnection()
-    {
-        { QSqlDatabase::database(m_name).close(); }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    // The driver's error text, empty when the statement ran.
-    QString run(const QString& sql, const QVariantList& values = {})
-    {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        bool ok = false;
-        if (values.isEmpty()) {
-            ok = q.exec(sql);
-        } else {
-            q.prepare(sql);
-            for (int i = 0; i < values.size(); ++i)
-                q.bindValue(i, values[i]);
-            ok = q.exec();
-        }
-        return ok ? QString() : q.lastError().text() + QStringLiteral(" (") + q.lastError().nativeErrorCode() + ')';
-    }
-
-private:
-    QString m_name;
-};
+using hotel::test::PlainConnection;
 
 class DbGuards : public FolioTest {
 protected:

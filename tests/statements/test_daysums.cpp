@@ -19,6 +19,7 @@
 #include "outlets/outlet.h"
 #include "outlets/outletschema.h"
 #include "support/pastdaypermits.h"
+#include "support/plainconnection.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -145,30 +146,8 @@ struct DaySums : ReportsTest {
     // transaction.
     void sendPlainly(const QStringList& statements)
     {
-        const ConnectionSettings& s = settings();
-        const QString name = QStringLiteral("plain-") + QUuid::createUuid().toString(QUuid::Id128);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(lite() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
-            if (lite()) {
-                db.setDatabaseName(s.sqlitePath);
-            } else {
-                db.setHostName(s.host);
-                db.setPort(s.port);
-                db.setDatabaseName(s.database);
-                db.setUserName(s.user);
-                db.setPassword(s.password);
-            }
-            EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
-            QSqlQuery q(db);
-            if (!lite() && !s.schema.isEmpty()) {
-                EXPECT_TRUE(q.exec(QStringLiteral("SET search_path TO %1, public").arg(s.schema)));
-            }
-            EXPECT_TRUE(db.transaction());
-            for (const QString& sql : statements)
-                EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-            EXPECT_TRUE(db.commit()) << db.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(name);
+        test::PlainConnection plain(settings());
+        EXPECT_EQ(plain.runTogether(statements), QString());
     }
     // Statements sent while the triggers of `tables` do not fire: dropped
     // and made again by hand (SQLite), turned off (PostgreSQL).
