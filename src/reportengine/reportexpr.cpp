@@ -662,6 +662,9 @@ QDate dateArg(const QVariant& v)
     return QDate();
 }
 
+void appendText(const ExprNode& n, const ExprContext& cx, QString& out);
+void trimFrom(QString& out, qsizetype from);
+
 QVariant callFunction(const ExprNode& n, const ExprContext& cx)
 {
     const int f = n.code;
@@ -675,6 +678,12 @@ QVariant callFunction(const ExprNode& n, const ExprContext& cx)
                 return v;
         }
         return QVariant();
+    }
+    if (f == FnTrim) {
+        QString s;
+        appendText(*n.args[0], cx, s);
+        trimFrom(s, 0);
+        return s;
     }
     const QVariant a = arg(0);
     if (f == FnIsnull)
@@ -709,8 +718,6 @@ QVariant callFunction(const ExprNode& n, const ExprContext& cx)
         return textOf(a);
     if (f == FnWords)
         return isNullValue(a) ? QString() : wordsOf(a);
-    if (f == FnTrim)
-        return textOf(a).trimmed();
     if (f == FnUpper)
         return textOf(a).toUpper();
     if (f == FnLower)
@@ -781,6 +788,58 @@ void appendJoined(const ExprNode& n, const ExprContext& cx, QString& out)
     if (n.kind == ExprNode::Binary && n.code == OpJoin) {
         appendJoined(*n.args[0], cx, out);
         appendJoined(*n.args[1], cx, out);
+        return;
+    }
+    appendText(n, cx, out);
+}
+
+// The blanks at both ends of the text from `from` on taken away where it
+// stands, as QString::trimmed takes them.
+void trimFrom(QString& out, qsizetype from)
+{
+    qsizetype end = out.size();
+    while (end > from && out.at(end - 1).isSpace())
+        --end;
+    out.truncate(end);
+    qsizetype at = from;
+    while (at < end && out.at(at).isSpace())
+        ++at;
+    if (at > from)
+        out.remove(from, at - from);
+}
+
+// The text from `from` on as a join shows a text value: one that may hold a
+// date (ten characters or more, a digit first after blanks) is shown as the
+// layout shows it, any other as it is.
+void settleFrom(QString& out, qsizetype from)
+{
+    if (out.size() - from < 10)
+        return;
+    qsizetype at = from;
+    while (at < out.size() && out.at(at).isSpace())
+        ++at;
+    if (out.size() - at < 10 || !out.at(at).isDigit())
+        return;
+    const QString part = out.mid(from);
+    out.truncate(from);
+    out += formatValue(part);
+}
+
+// Adds textOf(n.eval(cx)) to `out`: the joins and trims of a computed text
+// (trim(trim($a & ' ' & $b) & ' ' & $c), a guest's name on every row of a
+// list) are worked on the one text, none of their parts made a value.
+void appendText(const ExprNode& n, const ExprContext& cx, QString& out)
+{
+    const qsizetype from = out.size();
+    if (n.kind == ExprNode::Binary && n.code == OpJoin) {
+        appendJoined(n, cx, out);
+        settleFrom(out, from);
+        return;
+    }
+    if (n.kind == ExprNode::Call && n.code == FnTrim) {
+        appendText(*n.args[0], cx, out);
+        trimFrom(out, from);
+        settleFrom(out, from);
         return;
     }
     out += textOf(n.eval(cx));

@@ -298,6 +298,9 @@ TEST(ReportExpressions, EvaluateAsAReportWriterExpects)
         {"trim(trim($first & ' ' & $blank) & ' ' & $last) & '|'", "Anne Neil|"},
         {"trim(trim($blank & ' ' & $blank) & ' ' & $last)", "Neil"},
         {"'[' & trim($none & ' ' & $none) & ']'", "[]"},
+        // A joined or trimmed text that holds a date shows as a date does; one that only holds one further on as it is.
+        {"'[' & trim('2024' & '-03-01 ') & ']' & trim($first & ' 2024' & '-03-01')", "[01-Mar-2024]Anne 2024-03-01"},
+        {"trim(' 2024' & '-03-01') & '|' & trim(trim('2024' & '-03-01'))", "01-Mar-2024|01-Mar-2024"},
         {"isnull($none & $blank) and len($text5 & $text5 & $text5) = 3", true},
         {"$ammount <= 1000 and $ammount >= 1000 and not ($ammount < 1000) and not ($ammount > 1000)", true},
     };
