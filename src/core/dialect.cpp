@@ -146,7 +146,7 @@ QString Dialect::heldRowsSql(const QString& table, const QString& columns, const
                           "touched AS (UPDATE %2 SET %4 WHERE ctid = ANY (ARRAY(SELECT held_row FROM held))) ")
         .arg(columns, table, condition, touch);
 }
-QString Dialect::heldRowChangedSql() const
+QString Dialect::heldRowChangedSql(const QString& part) const
 {
     if (m_backend == Backend::SQLite)
         return QStringLiteral("0");
@@ -156,18 +156,32 @@ QString Dialect::heldRowChangedSql() const
     // transaction's own rows. Rows too old to compare so count as changed:
     // a second read, never a stale one.
     return QStringLiteral(
-        "CASE WHEN held.held_version <> COALESCE(xid(pg_current_xact_id_if_assigned()), '0'::xid) "
-        "AND ((held.held_version::text::bigint - xid(pg_snapshot_xmax(pg_current_snapshot()))::text::bigint "
+        "CASE WHEN %1.held_version <> COALESCE(xid(pg_current_xact_id_if_assigned()), '0'::xid) "
+        "AND ((%1.held_version::text::bigint - xid(pg_snapshot_xmax(pg_current_snapshot()))::text::bigint "
         "+ 4294967296) % 4294967296 < 2147483648 "
-        "OR held.held_version = ANY (ARRAY(SELECT xid(x) FROM pg_snapshot_xip(pg_current_snapshot()) x))) "
-        "THEN 1 ELSE 0 END");
+        "OR %1.held_version = ANY (ARRAY(SELECT xid(x) FROM pg_snapshot_xip(pg_current_snapshot()) x))) "
+        "THEN 1 ELSE 0 END")
+        .arg(part);
 }
 QString Dialect::heldPartSql(const QString& name, const QString& table, const QString& condition, const QString& after,
-                             const QString& touch) const
+                             const QString& touch, bool versioned) const
 {
     const QString picked = QStringLiteral("%1 AND EXISTS (SELECT 1 FROM %2)").arg(condition, after);
     if (m_backend == Backend::SQLite)
-        return QStringLiteral("%1 AS (SELECT 1 AS held FROM %2 WHERE %3)").arg(name, table, picked);
+        return QStringLiteral("%1 AS (SELECT 1 AS held%4 FROM %2 WHERE %3)")
+            .arg(name, table, picked, versioned ? QStringLiteral(", 0 AS held_version") : QString());
+    if (versioned) {
+        // Locked as the UPDATE below would lock them, after waiting for any
+        // other holder, and read at their latest version (its xmin); the
+        // touch then runs by the rows' places.
+        QString part = QStringLiteral("%1 AS MATERIALIZED (SELECT 1 AS held, ctid AS held_row, xmin AS held_version FROM %2 "
+                                      "WHERE %3 FOR NO KEY UPDATE)")
+                           .arg(name, table, picked);
+        if (!touch.isEmpty())
+            part += QStringLiteral(", %1_touched AS (UPDATE %2 SET %3 WHERE ctid = ANY (ARRAY(SELECT held_row FROM %1)))")
+                        .arg(name, table, touch);
+        return part;
+    }
     // A part that reads `after` runs once that part has run: its rows are
     // held after those of `after`.
     if (!touch.isEmpty())

@@ -92,13 +92,14 @@ public:
     // bind first.
     QString heldRowsSql(const QString& table, const QString& columns, const QString& condition,
                         const QString& touch) const;
-    // An expression over a row of `held`: 1 where another transaction wrote
+    // An expression over a row of `held` (or of the part `part`, held by
+    // heldPartSql with its versions): 1 where another transaction wrote
     // the row after this statement's snapshot was taken (the hold waited
     // for it, or it committed between the snapshot and the hold), else 0.
     // PostgreSQL reads everything but the held rows themselves as of the
     // statement's start, so a statement that finds such a row reads the
     // rest again in a statement of its own. Always 0 on SQLite.
-    QString heldRowChangedSql() const;
+    QString heldRowChangedSql(const QString& part = QStringLiteral("held")) const;
     // One part of a WITH clause that holds rows, for a save that takes more
     // than one hold in one statement: named `name`, a row for each row of
     // `table` that `condition` picks, held against every other writer until
@@ -108,8 +109,11 @@ public:
     // once that part has a row, so that the parts hold in the order they are
     // chained. SQLite's write lock, taken when the transaction begins,
     // already keeps every other writer out: there the part only reads.
+    // `versioned`: each row of the part also carries the version it was
+    // held at, for heldRowChangedSql(name), so that the same statement may
+    // read what the holds guard and know when to read it again.
     QString heldPartSql(const QString& name, const QString& table, const QString& condition, const QString& after,
-                        const QString& touch = {}) const;
+                        const QString& touch = {}, bool versioned = false) const;
     // A view's definition replaced by a query of the same columns (more may
     // follow them): PostgreSQL replaces it in place, keeping the views that
     // read it; SQLite, which has no such statement and keeps no view's

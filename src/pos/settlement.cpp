@@ -304,56 +304,16 @@ std::optional<SettlementResult::Kind> refuseEarly(const Desk& d, const Settlemen
     return std::nullopt;
 }
 
-// The holds, in the lock order and in one statement: the business date (a
-// day closed meanwhile refused, one being closed waited for), the room of a
-// room transfer while it is in house (RoomNotInHouse), the bill's lines
-// (NoLines when none is open), each part of the statement holding its rows
-// only once the one before it holds its own. A second workstation settling
-// the same bill waits here and then finds it settled (or its rest smaller).
-bool holdBill(Run& x)
-{
-    const Dialect& dialect = x.db.dialect();
-    x.held.lines = billLines(x.d, x.s.bill, x.held.keys);
-    Params p;
-    QStringList parts;
-    // The room held only while it is in house: a room that is not has
-    // nothing to hold, and the settlement is refused.
-    if (x.route.toRoom) {
-        parts << dialect.heldPartSql(QStringLiteral("room"), QStringLiteral("rlist"),
-                                     QStringLiteral("room_no = ? AND gust = 1"), QStringLiteral("day"));
-        p << x.route.room;
-    }
-    parts << dialect.heldPartSql(QStringLiteral("bill"), x.d.orders.linesTable,
-                                 x.held.lines + (x.d.bills.receivedInParts ? QStringLiteral(" AND paid = 'N'") : QString()),
-                                 x.route.toRoom ? QStringLiteral("room") : QStringLiteral("day"), QStringLiteral("paid = paid"));
-    p += x.held.keys;
-    const HeldRows holds = businessDateForSaveWith(
-        x.db, x.clerk.businessDate, parts,
-        QStringLiteral("%1 AS rooms, (SELECT COUNT(*) FROM bill) AS lines")
-            .arg(x.route.toRoom ? QStringLiteral("(SELECT COUNT(*) FROM room)") : QStringLiteral("0")),
-        p);
-    x.day = holds.date;
-    const RecordSet& held = holds.rows;
-    if (x.route.toRoom && held.integer("rooms") == 0)
-        return x.refuse(SettlementResult::RoomNotInHouse);
-    if (held.integer("lines") == 0)
-        return x.refuse(SettlementResult::NoLines);
-    if (billGuardHeardHook())
-        billGuardHeardHook()(x.d, x.s.bill);
-    if (afterSettlementHeldHook())
-        afterSettlementHeldHook()();
-    return true;
-}
-
-// What the checks and the postings read of the bill, once, under the holds:
-// the held lines' sums, the settled rows, the header's price and amounts,
-// and a room transfer's stay with them (the room is held), and the KOT list
-// of the lines held, in the order of their numbers. A bill settled already
-// is refused, at a desk that receives bills at once (AlreadySettled).
-bool readHeldBill(Run& x)
+// What the checks and the postings read of the bill under the holds: the
+// held lines' sums, the settled rows, the header's price and amounts, and a
+// room transfer's stay with them (the room is held), and the KOT list of the
+// lines held, in the order of their numbers: a select's columns and FROM
+// clause, after the holds' `columns` read from `from` (a row joined to the
+// read) where they are given. The read's values are appended to `p`.
+QString billReadSql(const Run& x, const QString& columns, const QString& from, Params& p)
 {
     const Desk& d = x.d;
-    HeldBill& h = x.held;
+    const HeldBill& h = x.held;
     Params sp(7, QVariant::fromValue(x.s.bill));
     sp << d.bills.pricedTypes.value(0) << d.bills.pricedTypes.value(1);
     sp += h.keys;
@@ -379,13 +339,79 @@ bool readHeldBill(Run& x)
     // read: the sums repeated on a row for each KOT number, in their order
     // (one row, its number null, where the lines carry none).
     const bool kotsRead = !d.orders.kotListJoin.isEmpty();
+    QString sql = QStringLiteral("%1w.*%2 FROM %3(%4) w")
+                      .arg(columns.isEmpty() ? QString() : columns + QStringLiteral(", "),
+                           kotsRead ? QStringLiteral(", k.KotMain AS held_kot") : QString(),
+                           from.isEmpty() ? QString() : from + QStringLiteral(" CROSS JOIN "), sumsSql);
     if (kotsRead) {
-        sumsSql = QStringLiteral("SELECT w.*, k.KotMain AS held_kot FROM (%1) w LEFT JOIN "
-                                 "(SELECT KotMain FROM %2 WHERE %3 GROUP BY KotMain) k ON 1 = 1 ORDER BY k.KotMain")
-                      .arg(sumsSql, d.orders.linesTable, h.lines);
+        sql += QStringLiteral(" LEFT JOIN (SELECT KotMain FROM %1 WHERE %2 GROUP BY KotMain) k ON 1 = 1 ORDER BY k.KotMain")
+                   .arg(d.orders.linesTable, h.lines);
         sp += h.keys;
     }
-    const RecordSet sums = x.db.query(sumsSql, sp);
+    p += sp;
+    return sql;
+}
+
+// The holds, in the lock order, and the read of what they hold, in one
+// statement: the business date (a day closed meanwhile refused, one being
+// closed waited for), the room of a room transfer while it is in house
+// (RoomNotInHouse), the bill's lines (NoLines when none is open), each part
+// of the statement holding its rows only once the one before it holds its
+// own; then the bill as billReadSql reads it. A second workstation settling
+// the same bill waits here and then finds it settled (or its rest smaller).
+// A bill settled already is refused, at a desk that receives bills at once
+// (AlreadySettled).
+bool holdAndReadBill(Run& x)
+{
+    const Dialect& dialect = x.db.dialect();
+    x.held.lines = billLines(x.d, x.s.bill, x.held.keys);
+    Params p;
+    QStringList parts;
+    // Each hold's rows carry their versions: a row another workstation wrote
+    // after the statement began means the read beside it is older than the
+    // hold.
+    QString changed = QStringLiteral("(SELECT COALESCE(SUM(%1), 0) FROM held_bill)")
+                          .arg(dialect.heldRowChangedSql(QStringLiteral("held_bill")));
+    // The room held only while it is in house: a room that is not has
+    // nothing to hold, and the settlement is refused.
+    if (x.route.toRoom) {
+        parts << dialect.heldPartSql(QStringLiteral("held_room"), QStringLiteral("rlist"),
+                                     QStringLiteral("room_no = ? AND gust = 1"), QStringLiteral("day"), {}, true);
+        p << x.route.room;
+        changed += QStringLiteral(" + (SELECT COALESCE(SUM(%1), 0) FROM held_room)")
+                       .arg(dialect.heldRowChangedSql(QStringLiteral("held_room")));
+    }
+    parts << dialect.heldPartSql(QStringLiteral("held_bill"), x.d.orders.linesTable,
+                                 x.held.lines + (x.d.bills.receivedInParts ? QStringLiteral(" AND paid = 'N'") : QString()),
+                                 x.route.toRoom ? QStringLiteral("held_room") : QStringLiteral("day"), QStringLiteral("paid = paid"),
+                                 true);
+    p += x.held.keys;
+    const QString holdColumns = QStringLiteral("hold.rooms, hold.lines, hold.changed");
+    const QString hold = QStringLiteral("(SELECT %1 AS rooms, (SELECT COUNT(*) FROM held_bill) AS lines, %2 AS changed) hold")
+                             .arg(x.route.toRoom ? QStringLiteral("(SELECT COUNT(*) FROM held_room)") : QStringLiteral("0"), changed);
+    const QString read = billReadSql(x, holdColumns, hold, p);
+    HeldRows holds = businessDateForSaveWith(x.db, x.clerk.businessDate, parts, read, p);
+    x.day = holds.date;
+    RecordSet sums = std::move(holds.rows);
+    if (x.route.toRoom && sums.integer("rooms") == 0)
+        return x.refuse(SettlementResult::RoomNotInHouse);
+    if (sums.integer("lines") == 0)
+        return x.refuse(SettlementResult::NoLines);
+    if (sums.integer("changed") > 0) {
+        // A hold waited for another workstation's change (or came just
+        // after it): the statement read the rest of the bill as it stood
+        // before that change. The rows are held now; what it left is read
+        // afresh.
+        Params rp;
+        const QString again = QStringLiteral("SELECT ") + billReadSql(x, {}, {}, rp);
+        sums = x.db.query(again, rp);
+    }
+    if (billGuardHeardHook())
+        billGuardHeardHook()(x.d, x.s.bill);
+    if (afterSettlementHeldHook())
+        afterSettlementHeldHook()();
+
+    HeldBill& h = x.held;
     h.settled = sums.integer("settled") > 0;
     h.received = sums.money("received");
     if (!sums.isNull("priced"))
@@ -400,15 +426,15 @@ bool readHeldBill(Run& x)
     h.day = sums.date("billday");
     if (x.route.toRoom)
         h.stay = roomStayOf(sums);
-    if (!d.bills.receivedInParts && h.settled)
+    if (!x.d.bills.receivedInParts && h.settled)
         return x.refuse(SettlementResult::AlreadySettled);
 
     h.kotList = x.s.kotList;
-    if (kotsRead) {
+    if (!x.d.orders.kotListJoin.isEmpty()) {
         QStringList numbers;
         for (int i = 0; i < sums.rowCount(); ++i)
             numbers << variantText(sums.at(i, QStringLiteral("held_kot"))).trimmed();
-        h.kotList = numbers.join(d.orders.kotListJoin);
+        h.kotList = numbers.join(x.d.orders.kotListJoin);
     }
     return true;
 }
@@ -851,7 +877,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         r.serviceCode = route.serviceCode;
         Run x{db, d, s, clerk, route, r, {}, {}, {}, {}, {}};
         Transaction t(db);
-        if (!holdBill(x) || !readHeldBill(x) || !linesAsPriced(x) || !takeWhatIsDue(x)
+        if (!holdAndReadBill(x) || !linesAsPriced(x) || !takeWhatIsDue(x)
             || !headerOfUnpreviewedBill(x) || !linkAdvance(x)
             || !writeSettledRows(x) || (route.toRoom && !postToRoom(x, PastDayKey<PastDayRight::EarlierBillToRoom>())))
             return;

@@ -693,24 +693,26 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // that dates its rows first holds the business date under the
         // close's lock: the order line in a statement of its own, the
         // print, the Process and the gift shop's Ok in the statement that
-        // holds the bill, the settlement in its first statement. The
-        // outlets' print keeps the discount row its load stored with the
-        // printable lines it keeps (no second write of the same row).
-        {"restaurant, cash at a table", 25, 33, 4},
-        {"outlet order and settlement", 26, 34, 4},
-        {"bakery, to the room", 26, 34, 4},
-        {"fine dining, to the room", 26, 34, 4},
-        {"pool bar, to the room", 26, 34, 4},
+        // holds the bill, the settlement in its first statement, which also
+        // reads the bill it holds (its sums, settled rows, header, a room's
+        // stay and its KOT list). The outlets' print keeps the discount row
+        // its load stored with the printable lines it keeps (no second
+        // write of the same row).
+        {"restaurant, cash at a table", 24, 32, 4},
+        {"outlet order and settlement", 25, 33, 4},
+        {"bakery, to the room", 25, 33, 4},
+        {"fine dining, to the room", 25, 33, 4},
+        {"pool bar, to the room", 25, 33, 4},
         // The desks that receive a bill in parts also hold the price of each
         // Process to what the bill received, read by the Process's own hold
         // (no second hold and read for its price).
-        {"SPA, cash", 24, 32, 3},
-        {"SPA, to the room", 26, 34, 4},
-        {"gift shop, cash", 27, 35, 4},
-        {"gift shop, to the room", 28, 36, 4},
+        {"SPA, cash", 23, 31, 3},
+        {"SPA, to the room", 25, 33, 4},
+        {"gift shop, cash", 26, 34, 4},
+        {"gift shop, to the room", 27, 35, 4},
         // The laundry's recall reads the bill's own lines with its head, as
         // its window shows them.
-        {"laundry, to the room", 29, 37, 4},
+        {"laundry, to the room", 28, 36, 4},
         // The front office's saves number rows too: the check-in its
         // stay's guest row and its audit row (its card is drawn apart, read
         // before the stay is written), the charge its folio line and its
