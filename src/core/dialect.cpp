@@ -136,14 +136,19 @@ QString Dialect::largeAggregateSql() const
 QString Dialect::heldRowsSql(const QString& table, const QString& columns, const QString& condition,
                              const QString& touch) const
 {
+    return QStringLiteral("WITH ") + heldRowsParts(table, columns, condition, touch) + QLatin1Char(' ');
+}
+QString Dialect::heldRowsParts(const QString& table, const QString& columns, const QString& condition,
+                               const QString& touch) const
+{
     if (m_backend == Backend::SQLite)
-        return QStringLiteral("WITH held AS (SELECT %1 FROM %2 WHERE %3) ").arg(columns, table, condition);
+        return QStringLiteral("held AS (SELECT %1 FROM %2 WHERE %3)").arg(columns, table, condition);
     // The rows are locked (after waiting for any other holder) and read at
     // their latest version; each keeps its version (xmin) for
     // heldRowChangedSql. The touch runs after the read, by the rows' places.
-    return QStringLiteral("WITH held AS MATERIALIZED (SELECT ctid AS held_row, xmin AS held_version, %1 FROM %2 "
+    return QStringLiteral("held AS MATERIALIZED (SELECT ctid AS held_row, xmin AS held_version, %1 FROM %2 "
                           "WHERE %3 FOR UPDATE), "
-                          "touched AS (UPDATE %2 SET %4 WHERE ctid = ANY (ARRAY(SELECT held_row FROM held))) ")
+                          "touched AS (UPDATE %2 SET %4 WHERE ctid = ANY (ARRAY(SELECT held_row FROM held)))")
         .arg(columns, table, condition, touch);
 }
 QString Dialect::heldRowChangedSql(const QString& part) const

@@ -92,6 +92,10 @@ public:
     // bind first.
     QString heldRowsSql(const QString& table, const QString& columns, const QString& condition,
                         const QString& touch) const;
+    // The same hold as parts of a WITH clause (`held`, and the touch's part
+    // on PostgreSQL), for a statement that holds other rows before them.
+    QString heldRowsParts(const QString& table, const QString& columns, const QString& condition,
+                          const QString& touch) const;
     // An expression over a row of `held` (or of the part `part`, held by
     // heldPartSql with its versions): 1 where another transaction wrote
     // the row after this statement's snapshot was taken (the hold waited

@@ -83,10 +83,11 @@ HeldBill guard(Database& db, const Desk& d, const BillChange& c, const QDate* sh
     const QString& lines = d.orders.linesTable;
     const Dialect& dialect = db.dialect();
     // The bill as it stands now: its lines, its settled rows and its header.
-    // `from` is where its lines are read.
+    // `from` is where its lines are read: the columns read and their FROM,
+    // to follow a SELECT.
     const auto billState = [&](const QString& from, const QString& changed) {
         const QString header = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? LIMIT 1)");
-        return QStringLiteral("SELECT COUNT(*) AS lines, "
+        return QStringLiteral("COUNT(*) AS lines, "
                               "COALESCE(SUM(CASE WHEN cancel = 'N' THEN 1 ELSE 0 END), 0) AS live, "
                               "COALESCE(SUM(CASE WHEN cancel = 'N' AND billprint = 'Y' THEN 1 ELSE 0 END), 0) AS printed, "
                               "COALESCE(SUM(CASE WHEN cancel = 'N' AND (paid = 'Y' OR closer = 'Y') THEN 1 ELSE 0 END), 0) "
@@ -108,17 +109,15 @@ HeldBill guard(Database& db, const Desk& d, const BillChange& c, const QDate* sh
     if (shownDay) {
         // The date first: the lines are held once it is (the hold's rows
         // are picked only after the date's part has run).
-        QString parts = dialect.heldRowsSql(lines, heldColumns, condition + QStringLiteral(" AND EXISTS (SELECT 1 FROM day)"),
-                                            QStringLiteral("paid = paid"))
-                            .trimmed();
-        parts.remove(0, 5);  // "WITH "
-        const QString state = billState(QStringLiteral("held"), dialect.heldRowChangedSql());
-        HeldRows held = businessDateForSaveWith(db, *shownDay, {parts}, state.mid(7), heldParams);  // past "SELECT "
+        const QString parts = dialect.heldRowsParts(
+            lines, heldColumns, condition + QStringLiteral(" AND EXISTS (SELECT 1 FROM day)"), QStringLiteral("paid = paid"));
+        HeldRows held = businessDateForSaveWith(db, *shownDay, {parts},
+                                                billState(QStringLiteral("held"), dialect.heldRowChangedSql()), heldParams);
         h.day = held.date;
         rs = std::move(held.rows);
     } else {
         rs = db.query(dialect.heldRowsSql(lines, heldColumns, condition, QStringLiteral("paid = paid"))
-                          + billState(QStringLiteral("held"), dialect.heldRowChangedSql()),
+                          + QStringLiteral("SELECT ") + billState(QStringLiteral("held"), dialect.heldRowChangedSql()),
                       heldParams);
     }
     if (rs.integer("changed") > 0) {
@@ -128,7 +127,7 @@ HeldBill guard(Database& db, const Desk& d, const BillChange& c, const QDate* sh
         // left is read afresh, and the lines written again as the hold
         // writes them.
         db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE %2").arg(lines, condition), {c.bill, d.orders.staffNo});
-        rs = db.query(billState(QStringLiteral("%1 WHERE %2").arg(lines, condition), QStringLiteral("0")),
+        rs = db.query(QStringLiteral("SELECT ") + billState(QStringLiteral("%1 WHERE %2").arg(lines, condition), QStringLiteral("0")),
                       {c.bill, c.bill, c.bill, c.bill, c.bill, d.orders.staffNo});
     }
     if (billGuardHeardHook())
