@@ -79,6 +79,26 @@ QString literal(const QString& text)
     return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// FormatMoney's text of whole poisa and FormatWholeGrouped's of whole Taka
+// (with its lakh and crore commas), as SQL of a 64-bit integer. PostgreSQL
+// writes each from one pattern, every digit a 64-bit integer can have: a
+// statement sent afresh is parsed and planned again at every run there, and
+// the texts built digit by digit were half of that work. SQLite keeps the
+// statement it compiled and builds them digit by digit (core/moneysql.h).
+QString poisaText(const Dialect& dialect, const QString& poisa)
+{
+    if (dialect.backend() == Backend::PostgreSQL)
+        return QStringLiteral("to_char(%1, 'FM99999999999999990\".\"00')").arg(poisa);
+    return moneysql::poisaTextSql(poisa);
+}
+
+QString groupedText(const Dialect& dialect, const QString& taka)
+{
+    if (dialect.backend() == Backend::PostgreSQL)
+        return QStringLiteral("to_char(%1, 'FM99,99,99,99,99,99,99,99,999')").arg(taka);
+    return moneysql::takaGroupedTextSql(taka);
+}
+
 QString codeList(const QStringList& codes)
 {
     QStringList out;
@@ -132,7 +152,8 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     const auto millionths = [&](const QString& e) { return dialect.millionthsSql(e); };
     const auto poisa = [](const QString& units) { return moneysql::halfEvenSql(units, 10000); };
     const auto taka = [](const QString& units) { return moneysql::halfEvenSql(units, 1000000); };
-    const auto whole = [](const QString& t) { return moneysql::takaGroupedTextSql(t) + QStringLiteral(" || '.00'"); };
+    const auto whole = [&](const QString& t) { return groupedText(dialect, t) + QStringLiteral(" || '.00'"); };
+    const auto poisaTextSql = [&](const QString& p) { return poisaText(dialect, p); };
 
     // The stays in house, and their open lines summed by stay and code (a
     // row per code, with whether the code is an adjustment and whether the
@@ -212,7 +233,13 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     // rounds it. A rate of 0 shows 0.00.
     const Money dollar = dollarRate > Money() ? dollarRate : Money();
     QString quotient = QStringLiteral("0"), rest = QStringLiteral("0");
-    if (!dollar.isZero()) {
+    if (!dollar.isZero() && dialect.backend() == Backend::PostgreSQL) {
+        // The same quotient and remainder in one exact division of
+        // PostgreSQL's decimal numbers.
+        const QString millionfold = QStringLiteral("CAST(ABS(s.t) AS NUMERIC) * 1000000");
+        quotient = QStringLiteral("CAST(div(%1, r.d) AS BIGINT)").arg(millionfold);
+        rest = QStringLiteral("CAST(mod(%1, r.d) AS BIGINT)").arg(millionfold);
+    } else if (!dollar.isZero()) {
         // The whole part, then the six places, each digit the remainder's
         // tenfold over the rate.
         QString r = QStringLiteral("(ABS(s.t) % r.d)");
@@ -239,7 +266,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     for (int c = 1; c <= charges; ++c) {
         kept << QStringLiteral("COALESCE(c.c%1, 0) AS c%1").arg(c);
         rounded << QStringLiteral("%1 AS p%2").arg(poisa(QStringLiteral("x.c%1").arg(c))).arg(c);
-        texts << QStringLiteral("CASE WHEN y.p%1 > 0 THEN %2 END").arg(c).arg(moneysql::poisaTextSql(QStringLiteral("y.p%1").arg(c)));
+        texts << QStringLiteral("CASE WHEN y.p%1 > 0 THEN %2 END").arg(c).arg(poisaTextSql(QStringLiteral("y.p%1").arg(c)));
         subTotal << QStringLiteral("y.p%1").arg(c);
     }
     for (const char* t : {"sv", "vat", "gross", "allowed", "advance", "refund", "balance"})
@@ -257,12 +284,12 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
                    poisa(QStringLiteral("CASE WHEN x.t < 0 THEN -1 ELSE 1 END * (x.um + CASE WHEN x.ur * 2 > x.d OR "
                                         "(x.ur * 2 = x.d AND x.um % 2 = 1) THEN 1 ELSE 0 END)")));
     const QString rule = literal(kRule);
-    texts << rule << QStringLiteral("'Sub Total  ' || %1").arg(moneysql::poisaTextSql(QStringLiteral("(%1)").arg(subTotal.join(QStringLiteral(" + ")))))
-          << moneysql::poisaTextSql(QStringLiteral("y.sv")) << moneysql::poisaTextSql(QStringLiteral("y.vat"))
+    texts << rule << QStringLiteral("'Sub Total  ' || %1").arg(poisaTextSql(QStringLiteral("(%1)").arg(subTotal.join(QStringLiteral(" + ")))))
+          << poisaTextSql(QStringLiteral("y.sv")) << poisaTextSql(QStringLiteral("y.vat"))
           // The gross goes to the whole Taka below: the rounding is shown,
           // so that the lines above add up to the sub total under them.
           << QStringLiteral("CASE WHEN y.gross * 100 <> y.grossp THEN %1 END")
-                 .arg(moneysql::poisaTextSql(QStringLiteral("(y.gross * 100 - y.grossp)")))
+                 .arg(poisaTextSql(QStringLiteral("(y.gross * 100 - y.grossp)")))
           << rule
           << QStringLiteral("'Sub Total  ' || %1").arg(whole(QStringLiteral("y.gross"))) << whole(QStringLiteral("y.allowed"))
           << rule << QStringLiteral("'Sub Total  ' || %1").arg(whole(QStringLiteral("y.net")))
@@ -289,7 +316,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
             "LEFT JOIN (%11) c ON c.card = s.rcard), "
             "y AS MATERIALIZED (SELECT x.roomno, x.rcard, x.gname, %5 FROM x) "
             "SELECT * FROM y) y")
-            .arg(lineColumns.join(QStringLiteral(", ")), WorkTable::column(), moneysql::poisaTextSql(QStringLiteral("y.usd")),
+            .arg(lineColumns.join(QStringLiteral(", ")), WorkTable::column(), poisaTextSql(QStringLiteral("y.usd")),
                  texts.join(QStringLiteral(", ")), rounded.join(QStringLiteral(", ")), quotient, rest,
                  kept.join(QStringLiteral(", ")), millionths(QStringLiteral("m.taka")))
             .arg(inHouse, stays);

@@ -4,7 +4,9 @@
 // open folio in tblBillSub, the workstation's rows replaced in one
 // transaction, each table in one INSERT ... SELECT: every text the bill
 // prints (its amounts as FormatMoney and FormatWholeGrouped show them, its
-// dates and times) is made in SQL (core/moneysql.h). The figures of all
+// dates and times) is made in SQL (core/moneysql.h; on PostgreSQL, whose
+// statement is parsed and planned at every run, the amounts' texts from
+// to_char's patterns and the rent's division in its decimals). The figures of all
 // stays come from one grouped query over their open, live lines (found by
 // the stay's card, so a line an earlier stay left open in the room is not
 // this guest's), and the bill's balance is

@@ -617,6 +617,47 @@ TEST_F(LedgerControlTest, TheBillsHeadTextsMadeInSqlAreTheProgramsOwn)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBillHead WHERE RoomRent = 'USD 0.00 ++'"), int(std::size(cases)));
 }
 
+// Every amount a bill's lines print is the program's own text of it,
+// whatever its sign and size: a charge and the service to the poisa (a
+// charge of no poisa is no line), the sub totals to the poisa and to the
+// whole Taka with its lakh and crore commas, the balance likewise.
+TEST_F(LedgerControlTest, TheBillsLineTextsAreTheProgramsOwn)
+{
+    const char* const amounts[] = {
+        "0.004", "0.005", "0.015", "2.675", "-2.675", "-0.005", "0.5", "1.5", "2.5", "-2.5", "-1.5", "999.995",
+        "1000", "-1000", "99999.99", "100000", "1234567.891234", "12345678.5", "-12345678.5", "10000000",
+        "123456789.125", "0.000001", "-0.000001", "999999999999.99", "-999999999999.99", "98765432109.87",
+    };
+    int room = 101;
+    for (const char* a : amounts) {
+        const QString card = QStringLiteral("H%1").arg(room);
+        insertRow(database(), "Master",
+                  Row{{"roomno", room}, {"rcard", card}, {"gname2", "Mr."}, {"fname", "A"}, {"lname", "B"},
+                      {"doar", day}, {"toar", "10:00:00 AM"}, {"dod", day}, {"tod", "10:00:00 AM"}, {"taka", 0},
+                      {"gust", 1}});
+        const QVariant amount = Money::parse(QString::fromLatin1(a))->toSql();
+        post({{"scode", "SM002"}, {"ammount", amount}, {"service", amount}, {"tax", 0}, {"billno", card},
+              {"roomno", room}});
+        ++room;
+    }
+    ASSERT_EQ(runRoomWiseGuestBill(database(), Money::fromTaka(85)), int(std::size(amounts)));
+    room = 101;
+    for (const char* a : amounts) {
+        SCOPED_TRACE(a);
+        const QByteArray card = QStringLiteral("H%1").arg(room++).toLatin1();
+        const Money m = *Money::parse(QString::fromLatin1(a));
+        const QStringList lines = billLines(card.constData());
+        const QString poisa = FormatMoney(m);
+        const bool charged = m.roundToPoisa() > Money();
+        EXPECT_EQ(lines.value(0), charged ? QStringLiteral("16 MISC=%1").arg(poisa) : QStringLiteral("17 =") + QString(31, QLatin1Char('-')));
+        for (const QString& line : {QStringLiteral("18 =Sub Total  %1").arg(poisa),
+                                    QStringLiteral("19 Service     10%=%1").arg(poisa),
+                                    QStringLiteral("22 =Sub Total  %1.00").arg(FormatWholeGrouped(m + m)),
+                                    QStringLiteral("29 =Total Balance  %1.00").arg(FormatWholeGrouped(m + m))})
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join("\n").toStdString();
+    }
+}
+
 // ---- round trips
 
 // The sheet and the bill send as many statements for many lines, days and
