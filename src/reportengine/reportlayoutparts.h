@@ -310,7 +310,31 @@ struct Acc {
             ++count;
             return;
         }
-        if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        // A number as the database hands an amount over (the usual total's
+        // values), taken at once; any other the general way below.
+        const int type = v.typeId();
+        if (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int) {
+            if (v.isNull())
+                return;
+            const double x = type == QMetaType::Double ? *static_cast<const double*>(v.constData())
+                : type == QMetaType::LongLong          ? double(*static_cast<const qlonglong*>(v.constData()))
+                                                       : double(*static_cast<const int*>(v.constData()));
+            ++count;
+            sum += x;
+            integral = integral && x == std::floor(x);
+            if (!min.isValid() || (minNumber ? x < minX : compareReportValues(v, min) < 0)) {
+                min = v;
+                minNumber = true;
+                minX = x;
+            }
+            if (!max.isValid() || (maxNumber ? x > maxX : compareReportValues(v, max) > 0)) {
+                max = v;
+                maxNumber = true;
+                maxX = x;
+            }
+            return;
+        }
+        if (!v.isValid() || v.isNull() || (type == QMetaType::QString && v.toString().trimmed().isEmpty()))
             return;
         ++count;
         const bool number = isNumberValue(v);
