@@ -20,9 +20,16 @@ bool Layout::plainRowHeight(const Band& band, const Scope& s, const Emit& out) c
     const FontFace* faces[4] = {};
     for (int k = 0; k < r.columns.size(); ++k) {
         const ColumnSpec& c = r.columns[k];
+        const bool fields = c.fields();
+        // A column of fields (a guest's names side by side) holds no line
+        // where none of its parts does: its text need not be made.
+        if (fields && !c.grow) {
+            const std::optional<bool> line = lineInFields(c.element->parts, s, c.format);
+            if (line && !*line)
+                continue;
+        }
         QVariant made;
         const QVariant& value = columnValue(c, s, made);
-        const bool fields = c.fields();
         if (!fields && !c.grow && value.typeId() != QMetaType::QString)
             continue;
         // A column's own text shows as it is, as a date or as a number: its
@@ -33,9 +40,6 @@ bool Layout::plainRowHeight(const Band& band, const Scope& s, const Emit& out) c
             && !c.format.contains(QLatin1Char('\n')))
             continue;
         const PlainFont& f = r.plainFonts[k];
-        const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
-        if (!known)
-            known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
         if (c.grow) {
             // A growing column's text measured once a value, as the layout's
             // plain cells are (a list repeats its nationalities and purposes).
@@ -47,6 +51,9 @@ bool Layout::plainRowHeight(const Band& band, const Scope& s, const Emit& out) c
                     return false;
                 continue;
             }
+            const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
+            if (!known)
+                known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
             PlainCell cell;
             const bool plain = plainCell(c, f, *known, value, cell);
             r.plainCells[k].keep(value, plain ? &cell : nullptr);

@@ -1050,6 +1050,10 @@ private:
     QString expand(const TextParts& parts, const Scope& s, const QString& defaultFormat) const;
     QString token(const QString& tok, const Scope& s, const QString& defaultFormat) const;
     QString field(const TextPart& p, const Scope& s, const QString& defaultFormat) const;
+    // False when the text `parts` make holds no line break, found without
+    // making it: every part a literal or a column's field of a text, a
+    // number or a date; nullopt when the text must be made to know.
+    std::optional<bool> lineInFields(const TextParts& parts, const Scope& s, const QString& defaultFormat) const;
     QString columnTotal(const Scope& s, const ColumnSpec& c, bool sum, const QString& scopeWord,
                         QVariant* value = nullptr) const;
     QString aggregateColumn(const Scope& s, const QString& column, bool sum, const QString& format) const;

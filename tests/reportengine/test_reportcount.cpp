@@ -122,6 +122,8 @@ TEST(ReportCount, TheCountFollowsEveryBreakOfTheLayout)
         {"growing columns", "band detail\n  column a w=12 grow\n  column b w=30\n  column c w=14 grow\n"},
         {"fields and a computed column",
          "band detail\n  column \"{$a} {$c}\" \"Name\" w=25\n  column \"=trim($a & ' ' & $c)\" \"Both\" w=25 grow\n"},
+        {"fields of an amount, a text and a word",
+         "band detail\n  column \"{$b|#,##0.00} / {$a}\" \"Both\" w=40\n  column \"{$c} {RecordNumber}\" \"Row\" w=30\n"},
     };
     for (const Case& c : cases) {
         const Template t = parseTemplate(page + c.bands, QStringLiteral("count.rpt"));
