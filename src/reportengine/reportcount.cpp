@@ -20,18 +20,44 @@ bool Layout::plainRowHeight(const Band& band, const Scope& s, const Emit& out) c
     const FontFace* faces[4] = {};
     for (int k = 0; k < r.columns.size(); ++k) {
         const ColumnSpec& c = r.columns[k];
+        const bool fields = c.fields();
+        // A column of fields (a guest's names side by side) holds no line
+        // where none of its parts does: its text need not be made.
+        if (fields && !c.grow) {
+            const std::optional<bool> line = lineInFields(c.element->parts, s, c.format);
+            if (line && !*line)
+                continue;
+        }
         QVariant made;
         const QVariant& value = columnValue(c, s, made);
-        const bool fields = c.fields();
         if (!fields && !c.grow && value.typeId() != QMetaType::QString)
             continue;
+        // A column's own text shows as it is, as a date or as a number: its
+        // shown text holds a line break only where the text (or the
+        // pattern) holds one, so that text need not be made.
+        if (!fields && !c.grow && !c.computed()
+            && !static_cast<const QString*>(value.constData())->contains(QLatin1Char('\n'))
+            && !c.format.contains(QLatin1Char('\n')))
+            continue;
         const PlainFont& f = r.plainFonts[k];
-        const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
-        if (!known)
-            known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
-        PlainCell cell;
         if (c.grow) {
-            if (!plainCell(c, f, *known, value, cell))
+            // A growing column's text measured once a value, as the layout's
+            // plain cells are (a list repeats its nationalities and purposes).
+            if (r.plainCells.size() != r.columns.size())
+                r.plainCells = QVector<PlainCells>(r.columns.size());
+            bool general = false;
+            if (r.plainCells[k].find(value, general)) {
+                if (general)
+                    return false;
+                continue;
+            }
+            const FontFace*& known = faces[(f.bold ? 2 : 0) + (f.italic ? 1 : 0)];
+            if (!known)
+                known = &FontFace::of(r.t->fontFamily, f.bold, f.italic);
+            PlainCell cell;
+            const bool plain = plainCell(c, f, *known, value, cell);
+            r.plainCells[k].keep(value, plain ? &cell : nullptr);
+            if (!plain)
                 return false;
             continue;
         }
@@ -63,16 +89,33 @@ bool countsWithoutLayout(const Template& t)
 
 
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs,
-               const QDateTime& printedAt, ColumnTyping* typing)
+               const QDateTime& printedAt, ColumnTyping* typing, QVector<QVariantList>* typedRows)
 {
     DiscardedPages none;
     StreamedLayout layout(t, formulas, subs, printedAt, &none, nullptr, 0);
     if (countsWithoutLayout(t))
         layout.countOnly();
+    // The rows it lets go are the rows as typed, in their order, when it
+    // lays them out as they come (one held whole is sorted by its groups).
+    const bool keep = typedRows && layout.streaming();
+    if (typedRows)
+        typedRows->clear();
+    if (keep) {
+        typedRows->reserve(rows.rowCount());
+        layout.setRecycler([typedRows](QVector<QVariantList>&& gone) {
+            for (QVariantList& row : gone)
+                *typedRows << std::move(row);
+        });
+    }
     layout.columns(rows.columns(), &rows.rows());
     for (const QVariantList& row : rows.rows())
         layout.row(QVariantList(row));
     layout.finish();
+    if (keep) {
+        layout.recycleHeld();
+        if (typedRows->size() != rows.rows().size())
+            typedRows->clear();
+    }
     if (typing)
         *typing = layout.typing();
     return layout.pages();

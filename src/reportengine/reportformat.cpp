@@ -439,18 +439,23 @@ ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCoun
         bool textDates = false, textDateTimes = false;
         for (const QVariantList& row : rows) {
             const QVariant& v = row.at(c);
-            if (!decidesColumnType(v))
+            const int id = v.typeId();
+            // The kinds a database hands over, told by their type alone; an
+            // empty text or a null decides nothing.
+            if (v.isNull())
                 continue;
             ColumnType here = ColumnType::Other;
-            if (numericType(v)) {
+            if (id == QMetaType::Double || id == QMetaType::LongLong || id == QMetaType::Int || numericType(v)) {
                 here = ColumnType::Number;
-            } else if (v.typeId() == QMetaType::QDate) {
+            } else if (id == QMetaType::QDate) {
                 here = ColumnType::Date;
-            } else if (v.typeId() == QMetaType::QDateTime) {
+            } else if (id == QMetaType::QDateTime) {
                 here = ColumnType::DateTime;
-            } else if (v.typeId() == QMetaType::QString) {
+            } else if (id == QMetaType::QString) {
+                const QString& s = *static_cast<const QString*>(v.constData());
+                if (s.isEmpty())
+                    continue;
                 bool withTime = false;
-                const QString s = v.toString();
                 if (isoShape(s, withTime)) {
                     here = withTime ? ColumnType::DateTime : ColumnType::Date;
                     textDates = true;

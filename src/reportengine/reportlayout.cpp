@@ -566,6 +566,55 @@ QString Layout::field(const TextPart& p, const Scope& s, const QString& defaultF
     return formatValue(d.cell(s.row, f.slot), f.words.formatOr(defaultFormat));
 }
 
+std::optional<bool> Layout::lineInFields(const TextParts& parts, const Scope& s, const QString& defaultFormat) const
+{
+    const QChar lineBreak(QLatin1Char('\n'));
+    for (const TextPart& p : parts) {
+        if (p.kind == TextPart::Literal) {
+            if (p.text.contains(lineBreak))
+                return std::nullopt;
+            continue;
+        }
+        if (p.kind != TextPart::Field)
+            return std::nullopt;
+        FieldSlot& f = m_fieldSlots[&p];
+        if (!f.read) {
+            f.read = true;
+            f.words = fieldWords(p.text);
+        }
+        if (!f.words.column)
+            return std::nullopt;
+        const Rows& d = s.rep->data;
+        if (f.owner != &d) {
+            f.slot = d.column(f.words.name);
+            f.owner = &d;
+        }
+        if (f.words.formatOr(defaultFormat).contains(lineBreak))
+            return std::nullopt;
+        // A text shows as it is, as a date or as a number; a number, a date
+        // or nothing shows no line break.
+        const QVariant& v = d.cell(s.row, f.slot);
+        if (v.isNull())
+            continue;
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            if (static_cast<const QString*>(v.constData())->contains(lineBreak))
+                return std::nullopt;
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+        case QMetaType::Bool:
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return false;
+}
+
 QString Layout::expand(const TextParts& parts, const Scope& s, const QString& defaultFormat) const
 {
     QString out;

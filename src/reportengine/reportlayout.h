@@ -203,6 +203,8 @@ public:
     // where the layout runs: a caller whose rows come from another thread
     // frees them there (memory is cheapest freed by the thread that took it).
     void setRecycler(std::function<void(QVector<QVariantList>&&)> recycle);
+    // Once finished, the rows it still holds are handed to the recycler too.
+    void recycleHeld();
 
 private:
     struct Impl;
@@ -325,9 +327,14 @@ bool countsWithoutLayout(const Template& t);
 // The pages a report will have, from a pass that keeps nothing (one that
 // makes no row's texts when the template countsWithoutLayout()); exactly
 // the pages its layout has. `typing`, when given, receives the column types
-// it decided over the rows, for a layout of the same rows to take.
+// it decided over the rows, for a layout of the same rows to take;
+// `typedRows`, the rows as those types made them (a date read as text made a
+// date), in the rows' order, for a layout of the same rows to take instead
+// of typing them again (left empty when the pass did not keep its rows in
+// their order).
 int countPages(const Template& t, const RecordSet& rows, const Formulas& formulas, const SubResolver& subs = {},
-               const QDateTime& printedAt = QDateTime::currentDateTime(), ColumnTyping* typing = nullptr);
+               const QDateTime& printedAt = QDateTime::currentDateTime(), ColumnTyping* typing = nullptr,
+               QVector<QVariantList>* typedRows = nullptr);
 
 // Lays the report out. Throws ReportError (a sub-report that cannot be had).
 ReportDocument layoutReport(const Template& t, const RecordSet& rows, const Formulas& formulas,

@@ -310,7 +310,31 @@ struct Acc {
             ++count;
             return;
         }
-        if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        // A number as the database hands an amount over (the usual total's
+        // values), taken at once; any other the general way below.
+        const int type = v.typeId();
+        if (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int) {
+            if (v.isNull())
+                return;
+            const double x = type == QMetaType::Double ? *static_cast<const double*>(v.constData())
+                : type == QMetaType::LongLong          ? double(*static_cast<const qlonglong*>(v.constData()))
+                                                       : double(*static_cast<const int*>(v.constData()));
+            ++count;
+            sum += x;
+            integral = integral && x == std::floor(x);
+            if (!min.isValid() || (minNumber ? x < minX : compareReportValues(v, min) < 0)) {
+                min = v;
+                minNumber = true;
+                minX = x;
+            }
+            if (!max.isValid() || (maxNumber ? x > maxX : compareReportValues(v, max) > 0)) {
+                max = v;
+                maxNumber = true;
+                maxX = x;
+            }
+            return;
+        }
+        if (!v.isValid() || v.isNull() || (type == QMetaType::QString && v.toString().trimmed().isEmpty()))
             return;
         ++count;
         const bool number = isNumberValue(v);
@@ -1026,6 +1050,10 @@ private:
     QString expand(const TextParts& parts, const Scope& s, const QString& defaultFormat) const;
     QString token(const QString& tok, const Scope& s, const QString& defaultFormat) const;
     QString field(const TextPart& p, const Scope& s, const QString& defaultFormat) const;
+    // False when the text `parts` make holds no line break, found without
+    // making it: every part a literal or a column's field of a text, a
+    // number or a date; nullopt when the text must be made to know.
+    std::optional<bool> lineInFields(const TextParts& parts, const Scope& s, const QString& defaultFormat) const;
     QString columnTotal(const Scope& s, const ColumnSpec& c, bool sum, const QString& scopeWord,
                         QVariant* value = nullptr) const;
     QString aggregateColumn(const Scope& s, const QString& column, bool sum, const QString& format) const;

@@ -471,6 +471,16 @@ void StreamedLayout::setRecycler(std::function<void(QVector<QVariantList>&&)> re
     d->main.recycle = std::move(recycle);
 }
 
+void StreamedLayout::recycleHeld()
+{
+    Report& r = d->main;
+    if (!r.recycle || r.data.rows.isEmpty())
+        return;
+    r.recycle(std::exchange(r.data.rows, {}));
+    r.data.keys = QVector<QVector<QVariant>>(r.data.keys.size());
+    r.data.base = 0;
+}
+
 bool StreamedLayout::finish()
 {
     Impl& w = *d;
@@ -548,6 +558,10 @@ struct PagedLayout::Impl : PageSink {
 
     std::unique_ptr<StreamedLayout> cursor;  // the pass under way
     std::optional<ColumnTyping> typing;  // the rows' column types, once the count decided them
+    // The rows as the count typed them, which a pass takes rather than type
+    // them again: a pass then copies no row (each shares its list) and
+    // parses no date. Empty when the count did not keep them.
+    QVector<QVariantList> typedRows;
     int nextRow = 0;         // the next row it takes
     int delivered = 0;       // pages it has handed on
     int target = 0;          // it pauses once it has handed on this many
@@ -634,7 +648,7 @@ struct PagedLayout::Impl : PageSink {
                 if (pageCountInFieldsOnly(t) && !countsWithoutLayout(t))
                     countAsLaidOut = true;
                 else
-                    count = countPages(t, rows, formulas, subs, printedAt, &typing.emplace());
+                    count = countPages(t, rows, formulas, subs, printedAt, &typing.emplace(), &typedRows);
             }
         }
         cursor = std::make_unique<StreamedLayout>(t, formulas, subs, printedAt, this, nullptr, count);
@@ -702,7 +716,7 @@ struct PagedLayout::Impl : PageSink {
         try {
             while (!done && delivered < target) {
                 if (nextRow < rows.rowCount())
-                    cursor->row(QVariantList(rows.rows()[nextRow++]));
+                    cursor->row(QVariantList(typedRows.isEmpty() ? rows.rows()[nextRow++] : typedRows[nextRow++]));
                 else if (cursor->finish())
                     done = true;
                 else if (delivered < target)

@@ -122,6 +122,8 @@ TEST(ReportCount, TheCountFollowsEveryBreakOfTheLayout)
         {"growing columns", "band detail\n  column a w=12 grow\n  column b w=30\n  column c w=14 grow\n"},
         {"fields and a computed column",
          "band detail\n  column \"{$a} {$c}\" \"Name\" w=25\n  column \"=trim($a & ' ' & $c)\" \"Both\" w=25 grow\n"},
+        {"fields of an amount, a text and a word",
+         "band detail\n  column \"{$b|#,##0.00} / {$a}\" \"Both\" w=40\n  column \"{$c} {RecordNumber}\" \"Row\" w=30\n"},
     };
     for (const Case& c : cases) {
         const Template t = parseTemplate(page + c.bands, QStringLiteral("count.rpt"));
@@ -200,4 +202,63 @@ TEST(PlainRows, RepeatedValuesShowAsEachRowHoldsThem)
         EXPECT_EQ(all.count(QString::fromLatin1(c.text)), c.times) << c.text;
     for (int i : {0, 255, 256, 257, 599})
         EXPECT_EQ(all.count(QStringLiteral("Bill %1").arg(i, 4, 10, QLatin1Char('0'))), 1) << i;
+}
+
+// A list counted from its rows is laid out page by page from the rows as the
+// count typed them (a date read as text made a date once): every page shows
+// what the report laid out whole shows, for each kind of value a list reads
+// (text dates, date-times, blank and absent dates, NULLs, whole numbers,
+// amounts, texts of lines and growing texts that wrap), on a page reached in
+// order, one further back, and the last.
+TEST(ReportCount, PagesLaidOutFromTheCountedRowsShowWhatTheWholeLayoutShows)
+{
+    const Template t = parseTemplate(
+        QStringLiteral("page A5 portrait\nmargins 8 8 8 8\nfont \"DejaVu Sans\" 8\nblankdates on\n"
+                       "band page-header\n  text \"Page {PageNumber} of {PageCount}\"\n  row\n  captions\n  line\n"
+                       "band detail\n  column day \"Day\" w=18 format=\"dd-MMM-yyyy\"\n  column plain \"Plain\" w=18\n"
+                       "  column at \"At\" w=24\n  column room \"Room\" w=9\n  column item \"Item\" w=26 grow\n"
+                       "  column amount \"Amount\" w=20 align=right format=\"#,##,##,##0.00\" sum\n"
+                       "  column note \"Note\" w=16\n"
+                       "band report-footer\n  totals \"Total\"\n  row\n  text \"Lines: {count}\"\n"),
+        QStringLiteral("typed.rpt"));
+    ASSERT_TRUE(countsWithoutLayout(t));
+    const QString items[] = {QStringLiteral("Room Rent"), QStringLiteral("Half Day Charge"),
+                             QStringLiteral("an item of words too long for its column, which wraps it"),
+                             QStringLiteral("Laundry")};
+    for (const bool textDates : {true, false}) {
+        SCOPED_TRACE(textDates ? "dates read as texts" : "dates the database typed");
+        QVector<QVariantList> rows;
+        for (int i = 0; i < 900; ++i) {
+            const QDate day = QDate(2026, 11, 1).addDays(i / 40);
+            const QVariant dayValue = i % 97 == 3 ? QVariant(textDates ? QVariant(QStringLiteral("1900-01-01"))
+                                                                       : QVariant(QDate(1900, 1, 1)))
+                : i % 89 == 7 ? QVariant(QMetaType(textDates ? QMetaType::QString : QMetaType::QDate))
+                : textDates   ? QVariant(day.toString(Qt::ISODate))
+                              : QVariant(day);
+            const QVariant at = textDates ? QVariant(QStringLiteral("2026-11-02 %1:15:00").arg(10 + i % 9))
+                                          : QVariant(QDateTime(day, QTime(10 + i % 9, 15)));
+            rows << QVariantList{dayValue,
+                                 textDates ? QVariant(day.toString(Qt::ISODate)) : QVariant(day),
+                                 at,
+                                 100 + i % 37,
+                                 items[i % 7 == 2 ? 2 : i % 4 == 2 ? 3 : i % 2],
+                                 i % 13 == 5 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(qlonglong(i * 125)),
+                                 i % 31 == 4 ? QVariant(QStringLiteral("two\nlines")) : QVariant(QString())};
+        }
+        const RecordSet set({"day", "plain", "at", "room", "item", "amount", "note"}, rows);
+        const ReportDocument whole = layoutReport(t, set, {}, {}, kPrinted);
+        ASSERT_GT(whole.pageCount(), 20);
+        PagedLayout paged(t, set, {}, {}, kPrinted, 4);
+        ASSERT_EQ(paged.pageCount(), whole.pageCount());
+        PagedLayout again(t, set, {}, {}, kPrinted, 4);
+        QVector<int> order;
+        for (int p = 0; p < whole.pageCount(); ++p)
+            order << p;
+        order << 1 << whole.pageCount() - 1 << 0;
+        for (int p : order) {
+            const ReportPage* page = again.page(p);
+            ASSERT_NE(page, nullptr) << p;
+            EXPECT_EQ(pageText(*page, t.margins), whole.pageText(p)) << "page " << p + 1;
+        }
+    }
 }
