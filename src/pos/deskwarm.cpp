@@ -19,17 +19,11 @@ QStringList warmedTables(const Desk& d)
     return tables;
 }
 
-QStringList warmingStatements(Backend backend, const QString& table)
+QStringList warmingStatements(const QString& table)
 {
     // The names come from the desks' descriptions, never from input.
-    // PostgreSQL runs the insert of none: the table's statement triggers run
-    // once on this connection (their functions compiled, their statements
-    // planned) over no rows, and no row trigger fires. On SQLite even an
-    // insert of none takes the file's write lock, which another
-    // workstation's save could be waiting on: it is only planned.
-    const QString none = QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE 1 = 0").arg(table);
     return {QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(table),
-            backend == Backend::PostgreSQL ? none : QStringLiteral("EXPLAIN ") + none};
+            QStringLiteral("EXPLAIN INSERT INTO %1 SELECT * FROM %1 WHERE 1 = 0").arg(table)};
 }
 
 QStringList warmDesk(Database& db, const Desk& d)
@@ -39,7 +33,7 @@ QStringList warmDesk(Database& db, const Desk& d)
     QStringList warmed;
     for (const QString& table : warmedTables(d)) {
         try {
-            for (const QString& sql : warmingStatements(db.backend(), table))
+            for (const QString& sql : warmingStatements(table))
                 db.query(sql);
             warmed << table;
         } catch (const DbError&) {

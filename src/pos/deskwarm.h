@@ -7,19 +7,12 @@
 // the day. Warming names each table the desk's bill reads and writes once,
 // when the desk's window has opened, before the clerk has typed a line.
 //
-// The first statement of a new connection to fire a table's triggers also
-// compiles their functions and plans their statements: on PostgreSQL the
-// insert of none is run, which fires the table's statement triggers (the
-// day sums' watch, over no rows) and no row trigger.
-//
-// Harmless on both databases: every statement writes no row (a select of
-// one row, which opens the table's file, and an insert of none: run on
-// PostgreSQL, only planned on SQLite), runs outside any transaction and
-// holds no lock past itself that a clerk could wait on (on PostgreSQL the
-// insert takes only the table's lock that every insert shares, and its
-// statement triggers the business date's shared lock for the statement's
-// own moment, skipping it while a day close holds it, the warming then
-// failing as it may; on SQLite the plan reads the schema). A connection inside a transaction is not warmed (the save's own
+// Harmless on both databases: every statement writes nothing (a select of
+// one row, which opens the table's file, and the plan of an insert of none,
+// which runs nothing), runs outside any transaction and holds no lock past
+// itself that a clerk could wait on (on PostgreSQL a plan takes only the
+// table's lock that every insert shares; on SQLite the plan reads the
+// schema). A connection inside a transaction is not warmed (the save's own
 // statements are on it then), and a failure to warm is no failure of the
 // desk: its bill only misses the warming. What a save writes is never
 // changed by it.
@@ -41,8 +34,8 @@ namespace hotel::pos {
 // the number series).
 QStringList warmedTables(const Desk& d);
 
-// The statements that warm one table on the database, in order.
-QStringList warmingStatements(Backend backend, const QString& table);
+// The statements that warm one table, in order (both plain reads).
+QStringList warmingStatements(const QString& table);
 
 // Every table of the desk warmed on this connection. Outside a transaction
 // only; returns the tables warmed (none inside one).

@@ -1,15 +1,13 @@
 // Every desk's order window warms its desk's tables on the program's
 // connection once it is open, so that the clerk's first bill does not pay
-// the connection's first use of each table and of its statement triggers:
-// every table the desk's bill reads and writes is named, by statements that
-// write no row, outside any transaction; a connection inside a transaction
-// is left alone.
+// the connection's first use of each table: every table the desk's bill
+// reads and writes is named, by statements that write nothing, outside any
+// transaction; a connection inside a transaction is left alone.
 
 #include "outletfixture.h"
 
 #include "laundry/laundrydesk.h"
 #include "pos/deskwarm.h"
-#include "support/builders.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -41,15 +39,6 @@ TEST_F(OutletTest, EveryDesksOrderWindowWarmsItsTablesOnceOpenAndWritesNothing)
     for (const pos::Desk* d : everyDesk()) {
         SCOPED_TRACE(d->orders.window.toStdString());
         QVector<Heard> heard;
-        const QStringList tables = pos::warmedTables(*d);
-        // Every warmed table's rows, and the day sums' own, as they stand.
-        const auto rows = [&] {
-            QStringList counts;
-            for (const QString& table : tables + QStringList{QStringLiteral("tblDaySumDay"), QStringLiteral("tblDaySumMark")})
-                counts << table + QLatin1Char(' ') + QString::number(test::rowCount(database(), table));
-            return counts;
-        };
-        const QStringList before = rows();
         bool opening = true;
         database().setStatementObserver([&](const QString& sql, const Params&) {
             if (!opening)
@@ -60,28 +49,18 @@ TEST_F(OutletTest, EveryDesksOrderWindowWarmsItsTablesOnceOpenAndWritesNothing)
         opening = false;
         QApplication::processEvents();
         database().setStatementObserver({});
-        EXPECT_EQ(rows(), before);
+        const QStringList tables = pos::warmedTables(*d);
         EXPECT_TRUE(tables.contains(d->orders.linesTable, Qt::CaseInsensitive));
         EXPECT_TRUE(tables.contains(d->bills.settledTable, Qt::CaseInsensitive));
         EXPECT_TRUE(tables.contains(QStringLiteral("s1"), Qt::CaseInsensitive));
-        QStringList warming;
         for (const QString& table : tables)
-            for (const QString& sql : pos::warmingStatements(database().backend(), table)) {
-                warming << sql;
+            for (const QString& sql : pos::warmingStatements(table)) {
                 const auto it = std::find_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.sql == sql; });
                 EXPECT_NE(it, heard.end()) << sql.toStdString();
             }
-        // The only writes sent are the inserts of none, each of its own table.
-        static const QRegularExpression none(QStringLiteral("^INSERT INTO (\\w+) SELECT \\* FROM \\1 WHERE 1 = 0$"));
         for (const Heard& h : heard) {
             EXPECT_FALSE(h.inTransaction) << h.sql.toStdString();
-            if (write.match(h.sql).hasMatch()) {
-                EXPECT_TRUE(none.match(h.sql).hasMatch() && warming.contains(h.sql)) << h.sql.toStdString();
-            }
-        }
-        if (database().backend() == Backend::PostgreSQL) {
-            EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [&](const Heard& h) { return none.match(h.sql).hasMatch(); }))
-                << "no table's statement triggers run";
+            EXPECT_FALSE(write.match(h.sql).hasMatch()) << h.sql.toStdString();
         }
         forms::unloadAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -101,7 +80,7 @@ TEST_F(OutletTest, ADeskIsNotWarmedInsideATransactionAndEveryWarmingRunsOnTheDat
         // Every statement of every table runs: a warming that failed would
         // warm nothing and say nothing.
         for (const QString& table : pos::warmedTables(*d))
-            for (const QString& sql : pos::warmingStatements(database().backend(), table))
+            for (const QString& sql : pos::warmingStatements(table))
                 EXPECT_NO_THROW(database().query(sql)) << sql.toStdString();
         EXPECT_EQ(pos::warmDesk(database(), *d), pos::warmedTables(*d));
     }
