@@ -69,6 +69,23 @@ HeldRows businessDateForSaveWith(Database& db, const QDate& shownDay, const QStr
     return {date, rs};
 }
 
+HeldNumber businessDateForSaveAndNumber(Database& db, const QDate& shownDay, const QString& key, const QString& maxSql,
+                                        const Params& params)
+{
+    if (db.backend() != Backend::PostgreSQL) {
+        const HeldBusinessDate date = businessDateForSave(db, shownDay);
+        return {date, db.nextNumber(key, maxSql, params)};
+    }
+    Params values;
+    const QString draw = db.numberDrawPart(key, maxSql, params, QStringLiteral("EXISTS (SELECT 1 FROM day)"), values);
+    const HeldRows held = businessDateForSaveWith(db, shownDay, {QStringLiteral("drawn AS (%1)").arg(draw)},
+                                                  QStringLiteral("(SELECT fldLast FROM drawn) AS drawn_last"), values);
+    const QVariant last = held.rows.at(0, QStringLiteral("drawn_last"));
+    if (last.isNull())
+        throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
+    return {held.date, qRound64(variantNumber(last))};
+}
+
 const QDate& HeldBusinessDate::dateFor(const Database& db) const
 {
     if (m_db != &db || !db.inTransaction() || db.transactionSerial() != m_transaction)

@@ -64,6 +64,16 @@ HeldBusinessDate businessDateForSave(Database& db, const QDate& shownDay);
 struct HeldRows;
 HeldRows businessDateForSaveWith(Database& db, const QDate& shownDay, const QStringList& parts, const QString& columns,
                                  const Params& params);
+// The same hold and the next number of a series (Database::nextNumber's
+// draw of `key`, its largest in use read by `maxSql`) drawn in the one
+// statement on PostgreSQL, the draw taken only once the date's part has run,
+// so that the lock order stays the date, then the number series; SQLite,
+// which takes no write in a WITH clause and pays no round trip for a
+// statement, holds the date and then draws. A save refused for its day
+// (DayClosedError) leaves its draw to the rollback of its transaction.
+struct HeldNumber;
+HeldNumber businessDateForSaveAndNumber(Database& db, const QDate& shownDay, const QString& key, const QString& maxSql,
+                                        const Params& params = {});
 // The select of the date under the close's lock (an audit row written
 // outside a save reads its date so; it holds no save's date).
 QString businessDateHoldSql(const Dialect& dialect);
@@ -94,6 +104,10 @@ private:
 struct HeldRows {
     HeldBusinessDate date;
     RecordSet rows;
+};
+struct HeldNumber {
+    HeldBusinessDate date;
+    qint64 number = 0;
 };
 // The clerk's context with that date: businessDateForSave of its own date.
 ClerkContext clerkForSave(Database& db, const ClerkContext& clerk);

@@ -166,6 +166,13 @@ public:
     // A block of `count` consecutive numbers of the series in the same one
     // statement; returns the first.
     qint64 nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params = {});
+    // The draw of nextNumber as a data-changing part of a statement's WITH
+    // clause (PostgreSQL only: SQLite takes no write in a WITH clause),
+    // drawn only where `condition` holds (an expression of the parts before
+    // it, which so run first); its one row's fldLast is the number drawn.
+    // Its values are appended to `values`.
+    QString numberDrawPart(const QString& key, const QString& maxSql, const Params& params, const QString& condition,
+                           Params& values) const;
     // The common case: MAX(column) + 1 of a table.
     qint64 nextId(const QString& table, const QString& column);
     // A row of `table` numbered as nextId(table, idColumn) numbers it: its

@@ -12,7 +12,7 @@ qint64 Database::nextNumber(const QString& key, const QString& maxSql, const Par
 // The draw of a block of `count` numbers of the series `key`, one statement
 // whose one row's fldLast is the block's last number; its values in `values`.
 static QString numberDrawSql(Backend backend, const QString& key, int count, const QString& maxSql, const Params& params,
-                             Params& values)
+                             Params& values, const QString& condition = QStringLiteral("1 = 1"))
 {
     // One statement: the series row is made when it is missing, or else
     // locked and moved, to the larger of its last number and the largest in
@@ -33,10 +33,10 @@ static QString numberDrawSql(Backend backend, const QString& key, int count, con
     values << count << count;
     return QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) "
                           "SELECT ?, CASE WHEN inuse.m > 0 THEN inuse.m ELSE 0 END + ? "
-                          "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE 1 = 1 "
+                          "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE %3 "
                           "ON CONFLICT (fldKey) DO UPDATE SET fldLast = CASE WHEN tblNumber.fldLast + ? > excluded.fldLast "
                           "THEN tblNumber.fldLast + ? ELSE excluded.fldLast END RETURNING fldLast")
-        .arg(maxSql, inUse);
+        .arg(maxSql, inUse, condition);
 }
 
 qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params)
@@ -49,6 +49,12 @@ qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSq
     if (last.isNull())
         throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
     return qRound64(variantNumber(last)) - count + 1;
+}
+
+QString Database::numberDrawPart(const QString& key, const QString& maxSql, const Params& params,
+                                 const QString& condition, Params& values) const
+{
+    return numberDrawSql(m_settings.backend, key, 1, maxSql, params, values, condition);
 }
 
 qint64 Database::nextId(const QString& table, const QString& column)

@@ -183,6 +183,7 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
             .set("kitchen", item.text("kitchen"));
         return true;
     };
+    steps.pricedHolds = true;  // the room in house
     steps.afterDrawn = afterBillDrawnHook();
     const pos::LineSaved s = pos::saveLine(db, d, line, clerk, steps);
     r.rate = rate;

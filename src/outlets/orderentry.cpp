@@ -47,10 +47,11 @@ bool kotInBounds(const QString& text)
     return ok && n >= 1 && n <= std::numeric_limits<qint32>::max();
 }
 
-qint64 drawBill(Database& db, const Outlet& o)
+qint64 drawBillOnDay(Database& db, const Outlet& o, const QDate& shownDay)
 {
-    return db.nextNumber(o.orders.linesTable + QStringLiteral(".kotno"),
-                         QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.orders.linesTable));
+    return businessDateForSaveAndNumber(db, shownDay, o.orders.linesTable + QStringLiteral(".kotno"),
+                                        QStringLiteral("SELECT MAX(kotno) FROM %1").arg(o.orders.linesTable))
+        .number;
 }
 
 qint64 drawLineId(Database& db, const Outlet& o)
@@ -264,12 +265,6 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
     db.retrying([&] {
         r = OrderLineResult{};
         Transaction t(db);
-        // A line that starts a bill starts it on the business date as it
-        // stands: a workstation still showing a day since closed starts no
-        // bill of that day (one kept open past its close is settled on its
-        // own date).
-        if (l.bill <= 0)
-            businessDateForSave(db, clerk.businessDate);
         // The bill held by the guard: a line for a bill that another
         // workstation settled meanwhile would stay open for good (marked
         // paid by nothing, holding the day close), so it is refused.
@@ -331,7 +326,12 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
 
         qint64 bill = l.bill;
         if (bill <= 0) {
-            bill = drawBill(db, o);
+            // A line that starts a bill starts it on the business date as
+            // it stands: a workstation still showing a day since closed
+            // starts no bill of that day (one kept open past its close is
+            // settled on its own date). The date is held in the statement
+            // that draws the bill's number, before the series.
+            bill = drawBillOnDay(db, o, clerk.businessDate);
             r.newBill = true;
         }
         r.bill = bill;

@@ -51,8 +51,11 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
         // A line that starts a bill starts it on the business date as it
         // stands: a workstation still showing a day since closed starts no
         // bill of that day (one kept open past its close is settled on its
-        // own date).
-        if (in.bill <= 0)
+        // own date). The date comes before every lock: before the desk's
+        // own holds where its pricing takes any, else in the statement that
+        // draws the bill's number.
+        const bool dateWithNumber = in.bill <= 0 && !steps.pricedHolds;
+        if (in.bill <= 0 && steps.pricedHolds)
             businessDateForSave(db, clerk.businessDate);
         if (steps.priced && !steps.priced(line)) {
             r.kind = LineSaved::Refused;
@@ -111,7 +114,10 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
                 }
             }
         } else {
-            bill = db.nextNumber(lines + QStringLiteral(".kotno"), QStringLiteral("SELECT MAX(kotno) FROM %1").arg(lines));
+            const QString key = lines + QStringLiteral(".kotno");
+            const QString inUse = QStringLiteral("SELECT MAX(kotno) FROM %1").arg(lines);
+            bill = dateWithNumber ? businessDateForSaveAndNumber(db, clerk.businessDate, key, inUse).number
+                                  : db.nextNumber(key, inUse);
             if (steps.afterDrawn)
                 steps.afterDrawn();
         }

@@ -63,6 +63,11 @@ struct LineSaveSteps {
     // First: the desk's reads (the item, the room), filling the line's
     // values; false refuses the line, nothing stored.
     std::function<bool(LineToSave&)> priced;
+    // Whether `priced` holds rows (the room a line is charged to): a new
+    // bill's business date is then held before it, as the date comes before
+    // every other lock; otherwise in the statement that draws the bill's
+    // number.
+    bool pricedHolds = false;
     std::function<void()> afterHeld;   // after a continued bill's lines are held
     std::function<void()> afterDrawn;  // after a new bill's number is drawn
 };

@@ -691,25 +691,27 @@ TEST_F(GeneratedHotel, EachDeskSendsNoMoreThanItsCountedStatementsAndRoundTrips)
         // prints or adds to a bill another has settled meanwhile. The
         // outlets read their KOT list with the held bill's sums. Each save
         // that dates its rows first holds the business date under the
-        // close's lock: the order line in a statement of its own, the
-        // print, the Process and the gift shop's Ok in the statement that
-        // holds the bill, the settlement in its first statement, which also
+        // close's lock: the order line that starts the bill, on
+        // PostgreSQL, in the statement that draws the bill's number (the
+        // laundry's in a statement of its own, before it holds the room),
+        // the print, the Process and the gift shop's Ok in the statement
+        // that holds the bill, the settlement in its first statement, which also
         // reads the bill it holds (its sums, settled rows, header, a room's
         // stay and its KOT list). The outlets' print keeps the discount row
         // its load stored with the printable lines it keeps (no second
         // write of the same row).
-        {"restaurant, cash at a table", 24, 32, 4},
-        {"outlet order and settlement", 25, 33, 4},
-        {"bakery, to the room", 25, 33, 4},
-        {"fine dining, to the room", 25, 33, 4},
-        {"pool bar, to the room", 25, 33, 4},
+        {"restaurant, cash at a table", 24, 32, 4, 1},
+        {"outlet order and settlement", 25, 33, 4, 1},
+        {"bakery, to the room", 25, 33, 4, 1},
+        {"fine dining, to the room", 25, 33, 4, 1},
+        {"pool bar, to the room", 25, 33, 4, 1},
         // The desks that receive a bill in parts also hold the price of each
         // Process to what the bill received, read by the Process's own hold
         // (no second hold and read for its price).
-        {"SPA, cash", 23, 31, 3},
-        {"SPA, to the room", 25, 33, 4},
-        {"gift shop, cash", 26, 34, 4},
-        {"gift shop, to the room", 27, 35, 4},
+        {"SPA, cash", 23, 31, 3, 1},
+        {"SPA, to the room", 25, 33, 4, 1},
+        {"gift shop, cash", 26, 34, 4, 1},
+        {"gift shop, to the room", 27, 35, 4, 1},
         // The laundry's recall reads the bill's own lines with its head, as
         // its window shows them.
         {"laundry, to the room", 28, 36, 4},

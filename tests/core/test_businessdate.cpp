@@ -178,3 +178,41 @@ TEST_F(BusinessDate, ASaveBegunDuringTheCloseWaitsAndIsRefused)
     EXPECT_EQ(r.businessDate, day.addDays(1));
     EXPECT_EQ(test::rowCount(database(), "tblAudit"), 0);
 }
+
+// The date held and a number drawn in one statement where the server takes
+// both: the number is the series' next, the day shown is checked as
+// businessDateForSave checks it, a refused day keeps no number of the
+// series, and a save begun during the close waits for it before drawing.
+TEST_F(BusinessDate, ANumberDrawnWithTheDateFollowsItsSeriesAndIsRefusedForAClosedDay)
+{
+    const QString key = QStringLiteral("tblAudit.fldId");
+    const QString inUse = QStringLiteral("SELECT MAX(fldId) FROM tblAudit");
+    database().exec("INSERT INTO tblAudit(fldId, fldDetails) VALUES(7, 'booked')");
+    {
+        Transaction t(database());
+        const HeldNumber first = businessDateForSaveAndNumber(database(), day, key, inUse);
+        EXPECT_EQ(first.date.dateFor(database()), day);
+        EXPECT_EQ(first.number, 8);
+        EXPECT_EQ(businessDateForSaveAndNumber(database(), day, key, inUse).number, 9);
+    }
+    for (const QDate& shown : {day.addDays(-1), day.addDays(1)}) {
+        SCOPED_TRACE(shown.toString(Qt::ISODate).toStdString());
+        Transaction t(database());
+        EXPECT_THROW(businessDateForSaveAndNumber(database(), shown, key, inUse), DayClosedError);
+    }
+    EXPECT_THROW(businessDateForSaveAndNumber(database(), day, key, inUse), std::logic_error);  // no transaction
+    EXPECT_EQ(test::rowCount(database(), "tblNumber", "fldKey = 'tblAudit.fldId'"), 0);
+
+    const test::SaveDuringClose r = test::saveWhileTheDayCloses(database(), settings(), day, [&](Database& db) {
+        Transaction t(db);
+        const HeldNumber n = businessDateForSaveAndNumber(db, day, key, inUse);
+        db.exec("INSERT INTO tblAudit(fldId, fldDetails) VALUES(?, 'booked')", {n.number});
+        t.commit();
+    });
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(r.waited);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.businessDate, day.addDays(1));
+    EXPECT_EQ(test::rowCount(database(), "tblAudit"), 1);
+    EXPECT_EQ(test::rowCount(database(), "tblNumber", "fldKey = 'tblAudit.fldId'"), 0);
+}
