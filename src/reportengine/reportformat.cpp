@@ -452,11 +452,15 @@ ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCoun
             if (col.t == ColumnType::Text || col.t == ColumnType::Other)
                 continue;
             const QVariant& v = row.at(c);
+            const int id = v.typeId();
+            // A number, or a null, in a column of numbers leaves it one.
+            if (col.t == ColumnType::Number
+                && (id == QMetaType::Double || id == QMetaType::LongLong || id == QMetaType::Int))
+                continue;
             // The kinds a database hands over, told by their type alone; an
             // empty text or a null decides nothing.
             if (v.isNull())
                 continue;
-            const int id = v.typeId();
             ColumnType here = ColumnType::Other;
             if (id == QMetaType::Double || id == QMetaType::LongLong || id == QMetaType::Int || numericType(v)) {
                 here = ColumnType::Number;
