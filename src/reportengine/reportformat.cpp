@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QVarLengthArray>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -432,14 +433,30 @@ ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCoun
 {
     ColumnTyping typing;
     typing.columns.resize(columnCount);
-    for (int c = 0; c < columnCount; ++c) {
-        // The first values that are there decide; a column of text dates must
-        // hold nothing but dates (or nothing) to be read as dates.
+    // The first values that are there decide; a column of text dates must
+    // hold nothing but dates (or nothing) to be read as dates. The rows are
+    // gone through once, each row's columns together (a row's values lie
+    // side by side), until every column is a text or of mixed kinds.
+    struct Seen {
         ColumnType t = ColumnType::Empty;
         bool textDates = false, textDateTimes = false;
-        for (const QVariantList& row : rows) {
+    };
+    QVarLengthArray<Seen, 32> seen(columnCount);
+    int open = columnCount;  // the columns a later value may still change
+    for (const QVariantList& row : rows) {
+        if (open == 0)
+            break;
+        const int n = int(qMin<qsizetype>(row.size(), columnCount));
+        for (int c = 0; c < n; ++c) {
+            Seen& col = seen[c];
+            if (col.t == ColumnType::Text || col.t == ColumnType::Other)
+                continue;
             const QVariant& v = row.at(c);
             const int id = v.typeId();
+            // A number, or a null, in a column of numbers leaves it one.
+            if (col.t == ColumnType::Number
+                && (id == QMetaType::Double || id == QMetaType::LongLong || id == QMetaType::Int))
+                continue;
             // The kinds a database hands over, told by their type alone; an
             // empty text or a null decides nothing.
             if (v.isNull())
@@ -458,28 +475,31 @@ ColumnTyping decideColumnTypes(const QVector<QVariantList>& rows, int columnCoun
                 bool withTime = false;
                 if (isoShape(s, withTime)) {
                     here = withTime ? ColumnType::DateTime : ColumnType::Date;
-                    textDates = true;
-                    textDateTimes = textDateTimes || withTime;
+                    col.textDates = true;
+                    col.textDateTimes = col.textDateTimes || withTime;
                 } else {
                     here = ColumnType::Text;
                 }
             }
-            if (t == ColumnType::Empty) {
-                t = here;
-            } else if (t != here) {
-                if ((t == ColumnType::Date && here == ColumnType::DateTime)
-                    || (t == ColumnType::DateTime && here == ColumnType::Date))
-                    t = ColumnType::DateTime;
+            if (col.t == ColumnType::Empty) {
+                col.t = here;
+            } else if (col.t != here) {
+                if ((col.t == ColumnType::Date && here == ColumnType::DateTime)
+                    || (col.t == ColumnType::DateTime && here == ColumnType::Date))
+                    col.t = ColumnType::DateTime;
                 else
-                    t = t == ColumnType::Number || here == ColumnType::Number ? ColumnType::Other : ColumnType::Text;
+                    col.t = col.t == ColumnType::Number || here == ColumnType::Number ? ColumnType::Other
+                                                                                      : ColumnType::Text;
             }
-            if (t == ColumnType::Text || t == ColumnType::Other)
-                break;
+            if (col.t == ColumnType::Text || col.t == ColumnType::Other)
+                --open;
         }
+    }
+    for (int c = 0; c < columnCount; ++c) {
         ColumnTyping::Column& col = typing.columns[c];
-        col.type = t;
-        col.textDates = textDates;
-        col.dateOnly = t == ColumnType::Date && !textDateTimes;
+        col.type = seen[c].t;
+        col.textDates = seen[c].textDates;
+        col.dateOnly = seen[c].t == ColumnType::Date && !seen[c].textDateTimes;
     }
     return typing;
 }

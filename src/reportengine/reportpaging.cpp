@@ -18,7 +18,7 @@ namespace {
 class Paginator {
 public:
     Paginator(const Layout& layout, const Report& main, PageSink* sink, int pageCount)
-        : m_layout(layout), m_main(main), m_sink(sink)
+        : m_layout(layout), m_main(main), m_sink(sink), m_countOnly(main.countOnly)
     {
         const Template& t = *main.t;
         m_top = t.margins.top();
@@ -77,6 +77,11 @@ private:
     void openPage(const Block* next)
     {
         m_page = ReportPage();
+        // Room for as many items as the page before held: a page is seldom
+        // fuller than the one before it, and its items grow no copy. A count
+        // places no item.
+        if (!m_countOnly)
+            m_page.items.reserve(qMax<qsizetype>(256, m_itemsBefore + 16));
         m_y = m_top;
         m_fresh = true;
         m_open = true;
@@ -170,7 +175,7 @@ private:
 
     void placePart(const Block& b, double from, double to)
     {
-        for (const ReportItem& it : b.items) {
+        for (const ReportItem& it : m_countOnly ? kNoItems : b.items) {
             if (it.rect.top() < from - 0.01 || it.rect.top() >= to - 0.01)
                 continue;
             ReportItem& placed = m_page.items.emplace_back(it);
@@ -183,7 +188,7 @@ private:
 
     void place(const Block& b)
     {
-        for (const ReportItem& it : b.items) {
+        for (const ReportItem& it : m_countOnly ? kNoItems : b.items) {
             ReportItem& placed = m_page.items.emplace_back(it);
             placed.rect.translate(m_left, m_y);
         }
@@ -194,10 +199,11 @@ private:
     // A block placed whole and not needed after: its items move onto the page.
     void place(Block&& b)
     {
-        // Room for as many items as the page before held: a page is seldom
-        // fuller than the one before it, and its items grow no copy.
-        if (m_page.items.isEmpty())
-            m_page.items.reserve(qMax<qsizetype>(256, m_itemsBefore + 16));
+        if (m_countOnly) {
+            m_y += b.height;
+            noteRow(b);
+            return;
+        }
         for (ReportItem& it : b.items)
             it.rect.translate(m_left, m_y);
         m_page.items.append(std::move(b.items));
@@ -219,6 +225,17 @@ private:
 
     void endPage()
     {
+        // A count hands on pages of no items: the footer, whose height was
+        // taken once, and the page numbers need not be laid out.
+        if (m_countOnly) {
+            if (m_state.last >= 0)
+                m_state.prevLast = m_state.last;
+            if (m_sink)
+                m_sink->page(std::move(m_page), m_state.number, m_state.count);
+            m_page = ReportPage();
+            m_open = false;
+            return;
+        }
         if (const Band* f = m_main.t->band(BandKind::PageFooter)) {
             const int n = m_main.data.size();
             double y = m_bottom - m_footerHeight;
@@ -255,9 +272,11 @@ private:
         m_open = false;
     }
 
+    static inline const QList<ReportItem> kNoItems;
     const Layout& m_layout;
     const Report& m_main;
     PageSink* m_sink;
+    const bool m_countOnly;  // only the pages' count is wanted: no item is placed
     ReportPage m_page;
     PageState m_state;
     std::unique_ptr<Block> m_pending;

@@ -109,13 +109,34 @@ void mnuDailyGuestListFerrow_Click()
     const std::vector<RoomGuest> stays = roomsAndGuests(
         QStringLiteral("person"), QStringLiteral("Master"), inHouse,
         {QStringLiteral("1 = 1"), QStringLiteral("gtype = 'COMPLIMENTARY'")}, {});
-    const std::vector<RoomGuest> lines = roomsAndGuests(
-        QStringLiteral("print"), QStringLiteral("s1"),
-        QStringLiteral("((date IN (?, ?) AND Sname = 'Day Late') OR (date = ? AND scode = 'SR001')) "
-                       "AND roomno NOT IN (2000)"),
-        {QStringLiteral("date = ? AND Sname = 'Day Late'"), QStringLiteral("date = ? AND Sname = 'Day Late'"),
-         QStringLiteral("date = ? AND scode = 'SR001' AND Sname <> 'Day Late'")},
-        {today, yesterday, yesterday, today, yesterday, yesterday});
+    // The lines' item and code are compared once a line, in the groups of
+    // their day, item and code (a few), and the three counts are taken from
+    // the groups: each condition weighed on every line instead would compare
+    // the names (case-blind texts on PostgreSQL) some eight times a line. A
+    // line of no item is neither a late-day line nor another.
+    std::vector<RoomGuest> lines(3);
+    {
+        const RecordSet rs = db().query(
+            QStringLiteral(
+                "SELECT COALESCE(SUM(CASE WHEN d = ? AND late = 1 THEN n END), 0) AS room0, "
+                "COALESCE(SUM(CASE WHEN d = ? AND late = 1 THEN g END), 0) AS guest0, "
+                "COALESCE(SUM(CASE WHEN d = ? AND late = 1 THEN n END), 0) AS room1, "
+                "COALESCE(SUM(CASE WHEN d = ? AND late = 1 THEN g END), 0) AS guest1, "
+                "COALESCE(SUM(CASE WHEN d = ? AND code = 1 AND late = 0 THEN n END), 0) AS room2, "
+                "COALESCE(SUM(CASE WHEN d = ? AND code = 1 AND late = 0 THEN g END), 0) AS guest2 "
+                "FROM (SELECT date AS d, CASE WHEN Sname IS NULL THEN NULL WHEN Sname = 'Day Late' THEN 1 ELSE 0 END "
+                "AS late, CASE WHEN scode = 'SR001' THEN 1 ELSE 0 END AS code, COUNT(print) AS n, "
+                "COALESCE(SUM(print), 0) AS g FROM s1 "
+                "WHERE ((date IN (?, ?) AND Sname = 'Day Late') OR (date = ? AND scode = 'SR001')) "
+                "AND roomno NOT IN (2000) GROUP BY date, CASE WHEN Sname IS NULL THEN NULL WHEN Sname = 'Day Late' "
+                "THEN 1 ELSE 0 END, CASE WHEN scode = 'SR001' THEN 1 ELSE 0 END) x"),
+            {today, today, yesterday, yesterday, yesterday, yesterday, today, yesterday, yesterday});
+        if (!rs.isEmpty())
+            for (int i = 0; i < 3; ++i) {
+                lines[i].room = rs.number(QStringLiteral("room%1").arg(i));
+                lines[i].guest = dbRound(rs.number(QStringLiteral("guest%1").arg(i)), 0);
+            }
+    }
     const RoomGuest& todayStays = stays[0];
     const RoomGuest& complimentary = stays[1];
     const RoomGuest& lateToday = lines[0];
