@@ -166,6 +166,11 @@ public:
     // A block of `count` consecutive numbers of the series in the same one
     // statement; returns the first.
     qint64 nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params = {});
+    // That draw as a statement of its own to send inside another (a part of
+    // a WITH clause, on PostgreSQL): its one row's fldLast is the block's
+    // last number; its values are appended to `values`.
+    QString numberDrawSql(const QString& key, int count, const QString& maxSql, const Params& params,
+                          Params& values) const;
     // The common case: MAX(column) + 1 of a table.
     qint64 nextId(const QString& table, const QString& column);
     // A row of `table` numbered as nextId(table, idColumn) numbers it: its

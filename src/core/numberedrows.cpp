@@ -11,7 +11,7 @@ qint64 Database::nextNumber(const QString& key, const QString& maxSql, const Par
 
 // The draw of a block of `count` numbers of the series `key`, one statement
 // whose one row's fldLast is the block's last number; its values in `values`.
-static QString numberDrawSql(Backend backend, const QString& key, int count, const QString& maxSql, const Params& params,
+static QString blockDrawSql(Backend backend, const QString& key, int count, const QString& maxSql, const Params& params,
                              Params& values)
 {
     // One statement: the series row is made when it is missing, or else
@@ -39,12 +39,20 @@ static QString numberDrawSql(Backend backend, const QString& key, int count, con
         .arg(maxSql, inUse);
 }
 
+QString Database::numberDrawSql(const QString& key, int count, const QString& maxSql, const Params& params,
+                                Params& values) const
+{
+    if (count < 1)
+        throw DbError(QStringLiteral("A block of %1 numbers cannot be drawn from %2").arg(count).arg(key));
+    return blockDrawSql(m_settings.backend, key, count, maxSql, params, values);
+}
+
 qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params)
 {
     if (count < 1)
         throw DbError(QStringLiteral("A block of %1 numbers cannot be drawn from %2").arg(count).arg(key));
     Params values;
-    const QString draw = numberDrawSql(m_settings.backend, key, count, maxSql, params, values);
+    const QString draw = blockDrawSql(m_settings.backend, key, count, maxSql, params, values);
     const QVariant last = scalar(draw, values);
     if (last.isNull())
         throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
@@ -128,7 +136,7 @@ QVariant Database::insertNumbered(const NumberedRow& row)
     }
     // The draw runs once, in the WITH clause, before the row that takes its
     // number is written; the row goes with the number the draw returned.
-    const QString draw = numberDrawSql(m_settings.backend, row.key, 1, row.maxSql, row.maxParams, values);
+    const QString draw = blockDrawSql(m_settings.backend, row.key, 1, row.maxSql, row.maxParams, values);
     values += row.numberParams;
     values += row.values;
     values += row.joinParams;

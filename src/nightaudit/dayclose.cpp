@@ -9,6 +9,7 @@
 #include "admin/adminsettings.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
+#include "core/moneysql.h"
 #include "core/schema.h"
 #include "folio/foliobalance.h"
 #include "folio/outletbills.h"
@@ -276,27 +277,27 @@ void ledgerSnapshots(Database& db, const QDate& day)
 // from day to day would be the balance of nothing. The open lines are
 // joined to the stays in house and summed once, where summing them by room
 // first and joining the rooms' sums after took twice as long on the
-// server: the same figure.
+// server: the same figure. The sum is taken to the poisa, half to the even,
+// in the statement that writes the row (whole millionths, as Money rounds
+// it), so that the row costs no round trip of its own.
 void ledgerBalance(Database& db, const QDate& day)
 {
-    const RecordSet rs = db.query(
-        QStringLiteral(
-            "SELECT (SELECT MAX(TDate_Balance) FROM tblAcc_Report WHERE TDate = ?), "
-            "(SELECT COALESCE(SUM(CASE WHEN NOT (%2) THEN COALESCE(l.ammount, 0) + COALESCE(l.service, 0) "
-            "+ COALESCE(l.tax, 0) ELSE 0 END), 0) "
-            "- COALESCE(SUM(CASE WHEN %2 THEN COALESCE(l.credit, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) "
-            "ELSE 0 END), 0) "
-            "- COALESCE(SUM(CASE WHEN l.scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') "
-            "THEN COALESCE(l.credit, 0) ELSE 0 END), 0) "
-            "FROM Master m JOIN s1 l ON l.roomno = m.roomno AND l.close = 0 AND COALESCE(l.Bfast, 'N') <> 'Y' "
-            "WHERE m.gust = 1)")
-            .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql(QStringLiteral("l"))),
-        {day.addDays(-1)});
-    const Money opening = Money::fromSql(rs.at(0, 0));
-    const Money closing = Money::fromSql(rs.at(0, 1)).roundToPoisa();
+    const QString open = QStringLiteral(
+        "COALESCE(SUM(CASE WHEN NOT (%2) THEN COALESCE(l.ammount, 0) + COALESCE(l.service, 0) "
+        "+ COALESCE(l.tax, 0) ELSE 0 END), 0) "
+        "- COALESCE(SUM(CASE WHEN %2 THEN COALESCE(l.credit, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) "
+        "ELSE 0 END), 0) "
+        "- COALESCE(SUM(CASE WHEN l.scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') "
+        "THEN COALESCE(l.credit, 0) ELSE 0 END), 0)")
+                             .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql(QStringLiteral("l")));
+    const QString poisa = moneysql::halfEvenSql(QStringLiteral("b.open"), 10000);
     db.exec(QStringLiteral("INSERT INTO tblAcc_Report(Opening, TDate, fld3, fld4, fld5, fld6, fld7, fld8, fld9, fld10, "
-                           "fld11, TDate_Balance) VALUES(?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)"),
-            {opening.toSql(), day, closing.toSql()});
+                           "fld11, TDate_Balance) SELECT COALESCE((SELECT MAX(TDate_Balance) FROM tblAcc_Report "
+                           "WHERE TDate = ?), 0), ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, %2 / 100 + (%2 % 100) / 100.0 "
+                           "FROM (SELECT %1 AS open FROM Master m JOIN s1 l ON l.roomno = m.roomno AND l.close = 0 "
+                           "AND COALESCE(l.Bfast, 'N') <> 'Y' WHERE m.gust = 1) b")
+                .arg(db.dialect().millionthsSql(open), poisa),
+            {day.addDays(-1), day});
 }
 
 }  // namespace
@@ -418,7 +419,7 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         statusSnapshot(db, day, service);
         const RentPosting rent =
             postRoomRent(db, dayClerk, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose,
-                         dollarRate);
+                         dollarRate, RentAudit::WithCaller);
         task.step(2, QStringLiteral("Keeping the day's stays and guests"));
         if (!service)
             db.exec(QStringLiteral("INSERT INTO tbldayclose(date, fldTime, UserId) VALUES(?, ?, ?)"),
@@ -431,8 +432,12 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
             ledgerBalance(db, day);
         }
         task.step(4, QStringLiteral("Moving to the next day"));
-        writeAudit(db, dayClerk, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
-                   QStringLiteral("Dayclosed : ") + usDate(day));
+        // The rent's audit row and the close's, numbered in that order, in one statement.
+        QVector<AuditAction> audits;
+        if (rent.audit)
+            audits << *rent.audit;
+        audits << AuditAction{QStringLiteral("Dayclose : ") + timeOfDay(), QStringLiteral("Dayclosed : ") + usDate(day)};
+        writeAudits(db, dayClerk, kAuditDetails, audits);
         // The statements' sums of the day, from every row it now has: a row
         // written to it from here on is a closed day's, whose writer drops them.
         reports::keepDaySums(db, day, day);

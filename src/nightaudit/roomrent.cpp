@@ -223,7 +223,8 @@ void statusSnapshot(Database& db, const QDate& day, bool complimentary)
             {day});
 }
 
-RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate)
+RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate,
+                         RentAudit audit)
 {
     const bool nightAudit = who == RentRunner::NightAuditClose;
     const bool serviceClose = who == RentRunner::ServiceEntryClose;
@@ -294,8 +295,11 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const int written = postRentLines(db, clerk, day, who, dollarRate, rooms, out.transfers > 0 ? pairs : QString(), first);
     if (written != count)
         throw DbError(QStringLiteral("The room rent wrote %1 lines where it numbered %2").arg(written).arg(count));
-    writeAudit(db, clerk, kRoomRentAuditDetails, QStringLiteral("Room Rent"),
-               QStringLiteral("Room Rent : ") + roomRentUsDate(clerk.businessDate));
+    const AuditAction row{QStringLiteral("Room Rent"), QStringLiteral("Room Rent : ") + roomRentUsDate(clerk.businessDate)};
+    if (audit == RentAudit::WithCaller)
+        out.audit = row;
+    else
+        writeAudit(db, clerk, kRoomRentAuditDetails, row.action, row.what);
     return out;
 }
 
