@@ -282,14 +282,18 @@ void ledgerSnapshots(Database& db, const QDate& day)
 // it), so that the row costs no round trip of its own.
 void ledgerBalance(Database& db, const QDate& day)
 {
-    const QString open = QStringLiteral(
-        "COALESCE(SUM(CASE WHEN NOT (%2) THEN COALESCE(l.ammount, 0) + COALESCE(l.service, 0) "
-        "+ COALESCE(l.tax, 0) ELSE 0 END), 0) "
-        "- COALESCE(SUM(CASE WHEN %2 THEN COALESCE(l.credit, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) "
-        "ELSE 0 END), 0) "
-        "- COALESCE(SUM(CASE WHEN l.scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') "
-        "THEN COALESCE(l.credit, 0) ELSE 0 END), 0)")
-                             .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql(QStringLiteral("l")));
+    // Each line's part in one sum: an adjustment takes its credit, service
+    // and VAT off; a payment or transfer its credit; any other line adds its
+    // amount, service and VAT (a payment's too). One sum with one test a
+    // line, where a sum of each kind made the server test and add each line
+    // three times.
+    const QString charge = QStringLiteral("COALESCE(l.ammount, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0)");
+    const QString open =
+        QStringLiteral("COALESCE(SUM(CASE WHEN l.scode IS NULL THEN 0 "
+                       "WHEN %2 THEN -(COALESCE(l.credit, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0)) "
+                       "WHEN l.scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') THEN %3 - COALESCE(l.credit, 0) "
+                       "ELSE %3 END), 0)")
+            .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql(QStringLiteral("l")), charge);
     const QString poisa = moneysql::halfEvenSql(QStringLiteral("b.open"), 10000);
     db.exec(QStringLiteral("INSERT INTO tblAcc_Report(Opening, TDate, fld3, fld4, fld5, fld6, fld7, fld8, fld9, fld10, "
                            "fld11, TDate_Balance) SELECT COALESCE((SELECT MAX(TDate_Balance) FROM tblAcc_Report "
