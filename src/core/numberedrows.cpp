@@ -9,10 +9,13 @@ qint64 Database::nextNumber(const QString& key, const QString& maxSql, const Par
     return nextNumbers(key, 1, maxSql, params);
 }
 
-// The draw of a block of `count` numbers of the series `key`, one statement
-// whose one row's fldLast is the block's last number; its values in `values`.
-static QString blockDrawSql(Backend backend, const QString& key, int count, const QString& maxSql, const Params& params,
-                             Params& values)
+// The draw of a block of numbers of the series `key`, one statement whose
+// one row's fldLast is the block's last number; its values in `values`. The
+// block's size is `count`, an expression (with `countValues` each time it is
+// read): a bound value, or a query of the statement the draw is sent in; a
+// size below one draws nothing.
+static QString blockDrawSql(Backend backend, const QString& key, const QString& count, const Params& countValues,
+                            const QString& maxSql, const Params& params, Params& values, bool sizeTested = true)
 {
     // One statement: the series row is made when it is missing, or else
     // locked and moved, to the larger of its last number and the largest in
@@ -28,15 +31,26 @@ static QString blockDrawSql(Backend backend, const QString& key, int count, cons
         ? QStringLiteral("CASE WHEN CAST(raw.v AS TEXT) ~ '^\\s*[0-9]{1,18}(\\.0*)?\\s*$' "
                          "THEN CAST(CAST(CAST(raw.v AS TEXT) AS NUMERIC) AS BIGINT) END")
         : QStringLiteral("CAST(raw.v AS INTEGER)");
-    values << key << count;
+    values << key;
+    values += countValues;
     values += params;
-    values << count << count;
+    if (sizeTested)
+        values += countValues;
+    values += countValues;
+    values += countValues;
     return QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) "
-                          "SELECT ?, CASE WHEN inuse.m > 0 THEN inuse.m ELSE 0 END + ? "
-                          "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE 1 = 1 "
-                          "ON CONFLICT (fldKey) DO UPDATE SET fldLast = CASE WHEN tblNumber.fldLast + ? > excluded.fldLast "
-                          "THEN tblNumber.fldLast + ? ELSE excluded.fldLast END RETURNING fldLast")
-        .arg(maxSql, inUse);
+                          "SELECT ?, CASE WHEN inuse.m > 0 THEN inuse.m ELSE 0 END + %3 "
+                          "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE %4 "
+                          "ON CONFLICT (fldKey) DO UPDATE SET fldLast = CASE WHEN tblNumber.fldLast + %3 > excluded.fldLast "
+                          "THEN tblNumber.fldLast + %3 ELSE excluded.fldLast END RETURNING fldLast")
+        .arg(maxSql, inUse, count, sizeTested ? count + QStringLiteral(" > 0") : QStringLiteral("1 = 1"));
+}
+
+static QString blockDrawSql(Backend backend, const QString& key, int count, const QString& maxSql, const Params& params,
+                            Params& values)
+{
+    // A size drawn by the caller, which asked for one or more.
+    return blockDrawSql(backend, key, QStringLiteral("?"), {count}, maxSql, params, values, false);
 }
 
 QString Database::numberDrawSql(const QString& key, int count, const QString& maxSql, const Params& params,
@@ -45,6 +59,12 @@ QString Database::numberDrawSql(const QString& key, int count, const QString& ma
     if (count < 1)
         throw DbError(QStringLiteral("A block of %1 numbers cannot be drawn from %2").arg(count).arg(key));
     return blockDrawSql(m_settings.backend, key, count, maxSql, params, values);
+}
+
+QString Database::numberDrawSql(const QString& key, const QString& countSql, const QString& maxSql, const Params& params,
+                                Params& values) const
+{
+    return blockDrawSql(m_settings.backend, key, countSql, {}, maxSql, params, values);
 }
 
 qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params)

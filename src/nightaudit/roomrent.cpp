@@ -274,12 +274,30 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     // block of item numbers. The business date is locked, so the stays,
     // groups and lines they are read from stay as they are until the lines
     // are written.
-    const RecordSet counted =
-        groupsToMove ? db.query(QStringLiteral("SELECT (SELECT COUNT(DISTINCT m.roomno) %1) AS rooms, "
-                                               "(SELECT COUNT(DISTINCT gd.DRoomNo) %2) AS pairs")
-                                    .arg(rooms, pairs),
-                                {day, day})
-                     : db.query(QStringLiteral("SELECT COUNT(DISTINCT m.roomno) AS rooms, 0 AS pairs %1").arg(rooms), {day});
+    const QString countSql =
+        groupsToMove ? QStringLiteral("SELECT (SELECT COUNT(DISTINCT m.roomno) %1) AS rooms, "
+                                      "(SELECT COUNT(DISTINCT gd.DRoomNo) %2) AS pairs")
+                           .arg(rooms, pairs)
+                     : QStringLiteral("SELECT COUNT(DISTINCT m.roomno) AS rooms, 0 AS pairs %1").arg(rooms);
+    const Params countValues = groupsToMove ? Params{day, day} : Params{day};
+    const QString series = QStringLiteral("s1.itemid");
+    const QString inUse = QStringLiteral("SELECT MAX(itemid) FROM s1");
+    // Where the database takes a draw inside a query (PostgreSQL), the count
+    // and the block drawn for it go as one statement (none drawn for
+    // nothing to charge); otherwise the block is drawn after the count.
+    const bool drawnWithCount = db.backend() == Backend::PostgreSQL;
+    RecordSet counted;
+    if (drawnWithCount) {
+        Params values = countValues;
+        const QString draw =
+            db.numberDrawSql(series, QStringLiteral("(SELECT c.rooms + 2 * c.pairs FROM counted c)"), inUse, {}, values);
+        counted = db.query(QStringLiteral("WITH counted AS MATERIALIZED (%1), drawn AS (%2) "
+                                          "SELECT c.rooms, c.pairs, (SELECT fldLast FROM drawn) AS last FROM counted c")
+                               .arg(countSql, draw),
+                           values);
+    } else {
+        counted = db.query(countSql, countValues);
+    }
     RentPosting out;
     out.rooms = int(variantNumber(counted.at(0, "rooms")));
     out.transfers = int(variantNumber(counted.at(0, "pairs")));
@@ -290,8 +308,10 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const int count = out.rooms + 2 * out.transfers;
     if (count == 0)
         return out;
-    const qint64 first = frontoffice::drawNumbers(db, QStringLiteral("s1.itemid"),
-                                                  QStringLiteral("SELECT MAX(itemid) FROM s1"), {}, count);
+    if (drawnWithCount && counted.at(0, "last").isNull())
+        throw DbError(QStringLiteral("The number series %1 gave no number").arg(series));
+    const qint64 first = drawnWithCount ? counted.at(0, "last").toLongLong() - count + 1
+                                        : frontoffice::drawNumbers(db, series, inUse, {}, count);
     const int written = postRentLines(db, clerk, day, who, dollarRate, rooms, out.transfers > 0 ? pairs : QString(), first);
     if (written != count)
         throw DbError(QStringLiteral("The room rent wrote %1 lines where it numbered %2").arg(written).arg(count));

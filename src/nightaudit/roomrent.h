@@ -13,7 +13,8 @@
 // charged: no room is charged twice.
 //
 // The rooms and sub rooms to charge are counted in one query, the block of
-// item numbers drawn from the safe numbering, and every line written by one
+// item numbers drawn from the safe numbering (in the count's own statement
+// on PostgreSQL), and every line written by one
 // INSERT ... SELECT over the stays (the guests' and master rooms' names
 // joined, the rent's service charge and VAT rounded in SQL as rentCharges()
 // rounds them): the statements and the values sent do not grow with the
