@@ -246,6 +246,18 @@ void historySnapshots(Database& db, const QDate& day, bool stays)
 
 void foldCityBalance(Database& db)
 {
+    const QString fold = QStringLiteral("INSERT INTO tblCityBalance(AC_NO, DR, CR) "
+                                        "SELECT AC_NO, SUM(DR), SUM(CR) FROM %1 GROUP BY AC_NO "
+                                        "ON CONFLICT (AC_NO) DO UPDATE SET DR = tblCityBalance.DR + excluded.DR, "
+                                        "CR = tblCityBalance.CR + excluded.CR");
+    if (db.backend() == Backend::PostgreSQL) {
+        // The deltas removed are the ones folded, in one statement: one
+        // that another workstation commits meanwhile is not among them and
+        // is left for the next close.
+        db.exec(QStringLiteral("WITH folded AS (DELETE FROM tblCityDelta RETURNING AC_NO, DR, CR) ")
+                + fold.arg(QStringLiteral("folded")));
+        return;
+    }
     // The deltas marked first are the ones folded and removed: one that
     // another workstation commits meanwhile is left for the next close.
     db.exec(QStringLiteral("UPDATE tblCityDelta SET fldFolded = 1 WHERE fldFolded = 0"));
