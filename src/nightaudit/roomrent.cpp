@@ -234,6 +234,8 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     // them no room is charged.
     const QString rates = QStringLiteral("CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r ");
     // The rooms still to charge (m: each in-house stay) with their routing (c).
+    const QString roomsCharged = QStringLiteral("FROM Master m %1WHERE m.gust = 1%2 AND %3")
+                                     .arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
     const QString rooms = QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' "
                                          "%1WHERE m.gust = 1%2 AND %3")
                               .arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
@@ -271,14 +273,15 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
 
     // How many rooms are charged (a room with two in-house stays once) and
     // how many sub rooms moved (a sub room of two groups once): the lines'
-    // block of item numbers. The business date is locked, so the stays,
+    // block of item numbers. The rooms are counted without their routing,
+    // whose outer join adds no room and takes none away. The business date is locked, so the stays,
     // groups and lines they are read from stay as they are until the lines
     // are written.
     const QString countSql =
         groupsToMove ? QStringLiteral("SELECT (SELECT COUNT(DISTINCT m.roomno) %1) AS rooms, "
                                       "(SELECT COUNT(DISTINCT gd.DRoomNo) %2) AS pairs")
-                           .arg(rooms, pairs)
-                     : QStringLiteral("SELECT COUNT(DISTINCT m.roomno) AS rooms, 0 AS pairs %1").arg(rooms);
+                           .arg(roomsCharged, pairs)
+                     : QStringLiteral("SELECT COUNT(DISTINCT m.roomno) AS rooms, 0 AS pairs %1").arg(roomsCharged);
     const Params countValues = groupsToMove ? Params{day, day} : Params{day};
     const QString series = QStringLiteral("s1.itemid");
     const QString inUse = QStringLiteral("SELECT MAX(itemid) FROM s1");
