@@ -763,11 +763,12 @@ void Operations::dayCloseFloor()
     m_db.exec(QStringLiteral("INSERT INTO tblRoomControlTARN_Back(roomtype, date, roomno, CardNo) "
                              "SELECT roomtype, date, roomno, CardNo FROM tblRoomControlTARN WHERE date = ?"),
               at);
-    // The ledger's running balance: the day before's closing balance and
-    // the open balance of every in-house stay's room (its charges but the
-    // breakfast lines and the adjustments, less the adjustments' and the
-    // payments' credits), to the poisa, half to the even (a balance may be
-    // below nothing: the halves of a negative one as of its opposite).
+    // The ledger's balances: the day before's closing balance as the
+    // opening, and as the closing the open balance of every in-house stay's
+    // room (its charges but the breakfast lines and the adjustments, less
+    // the adjustments' and the payments' credits), to the poisa, half to the
+    // even (a balance may be below nothing: the halves of a negative one as
+    // of its opposite).
     m_db.exec(QStringLiteral(
                   "INSERT INTO tblAcc_Report(Opening, TDate, fld3, fld4, fld5, fld6, fld7, fld8, fld9, fld10, fld11, "
                   "TDate_Balance) SELECT b.opening, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, %1 FROM (SELECT o.opening, "
@@ -783,7 +784,7 @@ void Operations::dayCloseFloor()
                   .arg(money(QStringLiteral("(b.total / 10000 + CASE WHEN ABS(b.total % 10000) * 2 > 10000 OR "
                                             "(ABS(b.total % 10000) * 2 = 10000 AND (b.total / 10000) % 2 <> 0) THEN "
                                             "CASE WHEN b.total < 0 THEN -1 ELSE 1 END ELSE 0 END) * 10000")),
-                       millionths(QStringLiteral("o.opening")) + QStringLiteral(" + ") + millionths(QStringLiteral("s.open"))),
+                       millionths(QStringLiteral("s.open"))),
               {day, day.addDays(-1)});
     // The audit rows of the rent and of the close, numbered after the audit
     // series, and the number series the lines and audit rows were numbered

@@ -6,6 +6,7 @@
 #include "core/db.h"
 
 #include <QString>
+#include <QVector>
 #include <functional>
 
 namespace hotel {
@@ -28,6 +29,16 @@ qint64 writeAudit(Database& db, const QString& details, const QString& action, c
 // was typed, since nobody is logged in.
 qint64 writeAudit(Database& db, const QString& details, const QString& action, const QString& what,
                   const QString& user);
+
+// Rows of one window's actions written at once, numbered in their order, in
+// one statement where the database takes the draw and the rows together (a
+// close that records its rent and itself). Inside the caller's transaction,
+// on the clerk's date, as writeAudit writes one.
+struct AuditAction {
+    QString action;
+    QString what;
+};
+void writeAudits(Database& db, const ClerkContext& clerk, const QString& details, const QVector<AuditAction>& rows);
 
 // A save's audit row is dated the business date the save held first
 // (businessDateForSave, before any other lock): one written in a transaction

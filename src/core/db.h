@@ -173,6 +173,17 @@ public:
     // Its values are appended to `values`.
     QString numberDrawPart(const QString& key, const QString& maxSql, const Params& params, const QString& condition,
                            Params& values) const;
+    // That draw as a statement of its own to send inside another (a part of
+    // a WITH clause, on PostgreSQL): its one row's fldLast is the block's
+    // last number; its values are appended to `values`.
+    QString numberDrawSql(const QString& key, int count, const QString& maxSql, const Params& params,
+                          Params& values) const;
+    // The same with the block's size an expression of the statement it is
+    // sent in (built from code, with no values of its own: a query of a
+    // part of the WITH clause, say); a size below one draws nothing, and
+    // the draw then returns no row.
+    QString numberDrawSql(const QString& key, const QString& countSql, const QString& maxSql, const Params& params,
+                          Params& values) const;
     // The common case: MAX(column) + 1 of a table.
     qint64 nextId(const QString& table, const QString& column);
     // A row of `table` numbered as nextId(table, idColumn) numbers it: its

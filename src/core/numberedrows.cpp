@@ -9,10 +9,15 @@ qint64 Database::nextNumber(const QString& key, const QString& maxSql, const Par
     return nextNumbers(key, 1, maxSql, params);
 }
 
-// The draw of a block of `count` numbers of the series `key`, one statement
-// whose one row's fldLast is the block's last number; its values in `values`.
-static QString numberDrawSql(Backend backend, const QString& key, int count, const QString& maxSql, const Params& params,
-                             Params& values, const QString& condition = QStringLiteral("1 = 1"))
+// The draw of a block of numbers of the series `key`, one statement whose
+// one row's fldLast is the block's last number; its values in `values`. The
+// block's size is `count`, an expression (with `countValues` each time it is
+// read): a bound value, or a query of the statement the draw is sent in; a
+// size below one draws nothing. Where `condition` (an expression with no
+// values of its own) is false, nothing is drawn either.
+static QString blockDrawSql(Backend backend, const QString& key, const QString& count, const Params& countValues,
+                            const QString& maxSql, const Params& params, Params& values, bool sizeTested = true,
+                            const QString& condition = QStringLiteral("1 = 1"))
 {
     // One statement: the series row is made when it is missing, or else
     // locked and moved, to the larger of its last number and the largest in
@@ -28,15 +33,47 @@ static QString numberDrawSql(Backend backend, const QString& key, int count, con
         ? QStringLiteral("CASE WHEN CAST(raw.v AS TEXT) ~ '^\\s*[0-9]{1,18}(\\.0*)?\\s*$' "
                          "THEN CAST(CAST(CAST(raw.v AS TEXT) AS NUMERIC) AS BIGINT) END")
         : QStringLiteral("CAST(raw.v AS INTEGER)");
-    values << key << count;
+    values << key;
+    values += countValues;
     values += params;
-    values << count << count;
+    if (sizeTested)
+        values += countValues;
+    values += countValues;
+    values += countValues;
     return QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) "
-                          "SELECT ?, CASE WHEN inuse.m > 0 THEN inuse.m ELSE 0 END + ? "
-                          "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE %3 "
-                          "ON CONFLICT (fldKey) DO UPDATE SET fldLast = CASE WHEN tblNumber.fldLast + ? > excluded.fldLast "
-                          "THEN tblNumber.fldLast + ? ELSE excluded.fldLast END RETURNING fldLast")
-        .arg(maxSql, inUse, condition);
+                          "SELECT ?, CASE WHEN inuse.m > 0 THEN inuse.m ELSE 0 END + %3 "
+                          "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE %4 "
+                          "ON CONFLICT (fldKey) DO UPDATE SET fldLast = CASE WHEN tblNumber.fldLast + %3 > excluded.fldLast "
+                          "THEN tblNumber.fldLast + %3 ELSE excluded.fldLast END RETURNING fldLast")
+        .arg(maxSql, inUse, count,
+             sizeTested ? QStringLiteral("%1 > 0 AND (%2)").arg(count, condition) : QStringLiteral("(%1)").arg(condition));
+}
+
+static QString blockDrawSql(Backend backend, const QString& key, int count, const QString& maxSql, const Params& params,
+                            Params& values, const QString& condition = QStringLiteral("1 = 1"))
+{
+    // A size drawn by the caller, which asked for one or more.
+    return blockDrawSql(backend, key, QStringLiteral("?"), {count}, maxSql, params, values, false, condition);
+}
+
+QString Database::numberDrawSql(const QString& key, int count, const QString& maxSql, const Params& params,
+                                Params& values) const
+{
+    if (count < 1)
+        throw DbError(QStringLiteral("A block of %1 numbers cannot be drawn from %2").arg(count).arg(key));
+    return blockDrawSql(m_settings.backend, key, count, maxSql, params, values);
+}
+
+QString Database::numberDrawSql(const QString& key, const QString& countSql, const QString& maxSql, const Params& params,
+                                Params& values) const
+{
+    return blockDrawSql(m_settings.backend, key, countSql, {}, maxSql, params, values);
+}
+
+QString Database::numberDrawPart(const QString& key, const QString& maxSql, const Params& params,
+                                 const QString& condition, Params& values) const
+{
+    return blockDrawSql(m_settings.backend, key, 1, maxSql, params, values, condition);
 }
 
 qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params)
@@ -44,17 +81,11 @@ qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSq
     if (count < 1)
         throw DbError(QStringLiteral("A block of %1 numbers cannot be drawn from %2").arg(count).arg(key));
     Params values;
-    const QString draw = numberDrawSql(m_settings.backend, key, count, maxSql, params, values);
+    const QString draw = blockDrawSql(m_settings.backend, key, count, maxSql, params, values);
     const QVariant last = scalar(draw, values);
     if (last.isNull())
         throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
     return qRound64(variantNumber(last)) - count + 1;
-}
-
-QString Database::numberDrawPart(const QString& key, const QString& maxSql, const Params& params,
-                                 const QString& condition, Params& values) const
-{
-    return numberDrawSql(m_settings.backend, key, 1, maxSql, params, values, condition);
 }
 
 qint64 Database::nextId(const QString& table, const QString& column)
@@ -134,7 +165,7 @@ QVariant Database::insertNumbered(const NumberedRow& row)
     }
     // The draw runs once, in the WITH clause, before the row that takes its
     // number is written; the row goes with the number the draw returned.
-    const QString draw = numberDrawSql(m_settings.backend, row.key, 1, row.maxSql, row.maxParams, values);
+    const QString draw = blockDrawSql(m_settings.backend, row.key, 1, row.maxSql, row.maxParams, values);
     values += row.numberParams;
     values += row.values;
     values += row.joinParams;

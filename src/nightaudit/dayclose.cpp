@@ -9,6 +9,7 @@
 #include "admin/adminsettings.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
+#include "core/moneysql.h"
 #include "core/schema.h"
 #include "folio/foliobalance.h"
 #include "folio/outletbills.h"
@@ -245,6 +246,18 @@ void historySnapshots(Database& db, const QDate& day, bool stays)
 
 void foldCityBalance(Database& db)
 {
+    const QString fold = QStringLiteral("INSERT INTO tblCityBalance(AC_NO, DR, CR) "
+                                        "SELECT AC_NO, SUM(DR), SUM(CR) FROM %1 GROUP BY AC_NO "
+                                        "ON CONFLICT (AC_NO) DO UPDATE SET DR = tblCityBalance.DR + excluded.DR, "
+                                        "CR = tblCityBalance.CR + excluded.CR");
+    if (db.backend() == Backend::PostgreSQL) {
+        // The deltas removed are the ones folded, in one statement: one
+        // that another workstation commits meanwhile is not among them and
+        // is left for the next close.
+        db.exec(QStringLiteral("WITH folded AS (DELETE FROM tblCityDelta RETURNING AC_NO, DR, CR) ")
+                + fold.arg(QStringLiteral("folded")));
+        return;
+    }
     // The deltas marked first are the ones folded and removed: one that
     // another workstation commits meanwhile is left for the next close.
     db.exec(QStringLiteral("UPDATE tblCityDelta SET fldFolded = 1 WHERE fldFolded = 0"));
@@ -276,27 +289,31 @@ void ledgerSnapshots(Database& db, const QDate& day)
 // from day to day would be the balance of nothing. The open lines are
 // joined to the stays in house and summed once, where summing them by room
 // first and joining the rooms' sums after took twice as long on the
-// server: the same figure.
+// server: the same figure. The sum is taken to the poisa, half to the even,
+// in the statement that writes the row (whole millionths, as Money rounds
+// it), so that the row costs no round trip of its own.
 void ledgerBalance(Database& db, const QDate& day)
 {
-    const RecordSet rs = db.query(
-        QStringLiteral(
-            "SELECT (SELECT MAX(TDate_Balance) FROM tblAcc_Report WHERE TDate = ?), "
-            "(SELECT COALESCE(SUM(CASE WHEN NOT (%2) THEN COALESCE(l.ammount, 0) + COALESCE(l.service, 0) "
-            "+ COALESCE(l.tax, 0) ELSE 0 END), 0) "
-            "- COALESCE(SUM(CASE WHEN %2 THEN COALESCE(l.credit, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0) "
-            "ELSE 0 END), 0) "
-            "- COALESCE(SUM(CASE WHEN l.scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') "
-            "THEN COALESCE(l.credit, 0) ELSE 0 END), 0) "
-            "FROM Master m JOIN s1 l ON l.roomno = m.roomno AND l.close = 0 AND COALESCE(l.Bfast, 'N') <> 'Y' "
-            "WHERE m.gust = 1)")
-            .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql(QStringLiteral("l"))),
-        {day.addDays(-1)});
-    const Money opening = Money::fromSql(rs.at(0, 0));
-    const Money closing = Money::fromSql(rs.at(0, 1)).roundToPoisa();
+    // Each line's part in one sum: an adjustment takes its credit, service
+    // and VAT off; a payment or transfer its credit; any other line adds its
+    // amount, service and VAT (a payment's too). One sum with one test a
+    // line, where a sum of each kind made the server test and add each line
+    // three times.
+    const QString charge = QStringLiteral("COALESCE(l.ammount, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0)");
+    const QString open =
+        QStringLiteral("COALESCE(SUM(CASE WHEN l.scode IS NULL THEN 0 "
+                       "WHEN %2 THEN -(COALESCE(l.credit, 0) + COALESCE(l.service, 0) + COALESCE(l.tax, 0)) "
+                       "WHEN l.scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') THEN %3 - COALESCE(l.credit, 0) "
+                       "ELSE %3 END), 0)")
+            .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql(QStringLiteral("l")), charge);
+    const QString poisa = moneysql::halfEvenSql(QStringLiteral("b.open"), 10000);
     db.exec(QStringLiteral("INSERT INTO tblAcc_Report(Opening, TDate, fld3, fld4, fld5, fld6, fld7, fld8, fld9, fld10, "
-                           "fld11, TDate_Balance) VALUES(?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)"),
-            {opening.toSql(), day, closing.toSql()});
+                           "fld11, TDate_Balance) SELECT COALESCE((SELECT MAX(TDate_Balance) FROM tblAcc_Report "
+                           "WHERE TDate = ?), 0), ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, %2 / 100 + (%2 % 100) / 100.0 "
+                           "FROM (SELECT %1 AS open FROM Master m JOIN s1 l ON l.roomno = m.roomno AND l.close = 0 "
+                           "AND COALESCE(l.Bfast, 'N') <> 'Y' WHERE m.gust = 1) b")
+                .arg(db.dialect().millionthsSql(open), poisa),
+            {day.addDays(-1), day});
 }
 
 }  // namespace
@@ -418,7 +435,7 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         statusSnapshot(db, day, service);
         const RentPosting rent =
             postRoomRent(db, dayClerk, day, service ? RentRunner::ServiceEntryClose : RentRunner::NightAuditClose,
-                         dollarRate);
+                         dollarRate, RentAudit::WithCaller);
         task.step(2, QStringLiteral("Keeping the day's stays and guests"));
         if (!service)
             db.exec(QStringLiteral("INSERT INTO tbldayclose(date, fldTime, UserId) VALUES(?, ?, ?)"),
@@ -431,8 +448,12 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
             ledgerBalance(db, day);
         }
         task.step(4, QStringLiteral("Moving to the next day"));
-        writeAudit(db, dayClerk, kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
-                   QStringLiteral("Dayclosed : ") + usDate(day));
+        // The rent's audit row and the close's, numbered in that order, in one statement.
+        QVector<AuditAction> audits;
+        if (rent.audit)
+            audits << *rent.audit;
+        audits << AuditAction{QStringLiteral("Dayclose : ") + timeOfDay(), QStringLiteral("Dayclosed : ") + usDate(day)};
+        writeAudits(db, dayClerk, kAuditDetails, audits);
         // The statements' sums of the day, from every row it now has: a row
         // written to it from here on is a closed day's, whose writer drops them.
         reports::keepDaySums(db, day, day);

@@ -223,7 +223,8 @@ void statusSnapshot(Database& db, const QDate& day, bool complimentary)
             {day});
 }
 
-RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate)
+RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate,
+                         RentAudit audit)
 {
     const bool nightAudit = who == RentRunner::NightAuditClose;
     const bool serviceClose = who == RentRunner::ServiceEntryClose;
@@ -233,6 +234,8 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     // them no room is charged.
     const QString rates = QStringLiteral("CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r ");
     // The rooms still to charge (m: each in-house stay) with their routing (c).
+    const QString roomsCharged = QStringLiteral("FROM Master m %1WHERE m.gust = 1%2 AND %3")
+                                     .arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
     const QString rooms = QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' "
                                          "%1WHERE m.gust = 1%2 AND %3")
                               .arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
@@ -270,15 +273,34 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
 
     // How many rooms are charged (a room with two in-house stays once) and
     // how many sub rooms moved (a sub room of two groups once): the lines'
-    // block of item numbers. The business date is locked, so the stays,
+    // block of item numbers. The rooms are counted without their routing,
+    // whose outer join adds no room and takes none away. The business date is locked, so the stays,
     // groups and lines they are read from stay as they are until the lines
     // are written.
-    const RecordSet counted =
-        groupsToMove ? db.query(QStringLiteral("SELECT (SELECT COUNT(DISTINCT m.roomno) %1) AS rooms, "
-                                               "(SELECT COUNT(DISTINCT gd.DRoomNo) %2) AS pairs")
-                                    .arg(rooms, pairs),
-                                {day, day})
-                     : db.query(QStringLiteral("SELECT COUNT(DISTINCT m.roomno) AS rooms, 0 AS pairs %1").arg(rooms), {day});
+    const QString countSql =
+        groupsToMove ? QStringLiteral("SELECT (SELECT COUNT(DISTINCT m.roomno) %1) AS rooms, "
+                                      "(SELECT COUNT(DISTINCT gd.DRoomNo) %2) AS pairs")
+                           .arg(roomsCharged, pairs)
+                     : QStringLiteral("SELECT COUNT(DISTINCT m.roomno) AS rooms, 0 AS pairs %1").arg(roomsCharged);
+    const Params countValues = groupsToMove ? Params{day, day} : Params{day};
+    const QString series = QStringLiteral("s1.itemid");
+    const QString inUse = QStringLiteral("SELECT MAX(itemid) FROM s1");
+    // Where the database takes a draw inside a query (PostgreSQL), the count
+    // and the block drawn for it go as one statement (none drawn for
+    // nothing to charge); otherwise the block is drawn after the count.
+    const bool drawnWithCount = db.backend() == Backend::PostgreSQL;
+    RecordSet counted;
+    if (drawnWithCount) {
+        Params values = countValues;
+        const QString draw =
+            db.numberDrawSql(series, QStringLiteral("(SELECT c.rooms + 2 * c.pairs FROM counted c)"), inUse, {}, values);
+        counted = db.query(QStringLiteral("WITH counted AS MATERIALIZED (%1), drawn AS (%2) "
+                                          "SELECT c.rooms, c.pairs, (SELECT fldLast FROM drawn) AS last FROM counted c")
+                               .arg(countSql, draw),
+                           values);
+    } else {
+        counted = db.query(countSql, countValues);
+    }
     RentPosting out;
     out.rooms = int(variantNumber(counted.at(0, "rooms")));
     out.transfers = int(variantNumber(counted.at(0, "pairs")));
@@ -289,13 +311,18 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const int count = out.rooms + 2 * out.transfers;
     if (count == 0)
         return out;
-    const qint64 first = frontoffice::drawNumbers(db, QStringLiteral("s1.itemid"),
-                                                  QStringLiteral("SELECT MAX(itemid) FROM s1"), {}, count);
+    if (drawnWithCount && counted.at(0, "last").isNull())
+        throw DbError(QStringLiteral("The number series %1 gave no number").arg(series));
+    const qint64 first = drawnWithCount ? counted.at(0, "last").toLongLong() - count + 1
+                                        : frontoffice::drawNumbers(db, series, inUse, {}, count);
     const int written = postRentLines(db, clerk, day, who, dollarRate, rooms, out.transfers > 0 ? pairs : QString(), first);
     if (written != count)
         throw DbError(QStringLiteral("The room rent wrote %1 lines where it numbered %2").arg(written).arg(count));
-    writeAudit(db, clerk, kRoomRentAuditDetails, QStringLiteral("Room Rent"),
-               QStringLiteral("Room Rent : ") + roomRentUsDate(clerk.businessDate));
+    const AuditAction row{QStringLiteral("Room Rent"), QStringLiteral("Room Rent : ") + roomRentUsDate(clerk.businessDate)};
+    if (audit == RentAudit::WithCaller)
+        out.audit = row;
+    else
+        writeAudit(db, clerk, kRoomRentAuditDetails, row.action, row.what);
     return out;
 }
 

@@ -13,7 +13,8 @@
 // charged: no room is charged twice.
 //
 // The rooms and sub rooms to charge are counted in one query, the block of
-// item numbers drawn from the safe numbering, and every line written by one
+// item numbers drawn from the safe numbering (in the count's own statement
+// on PostgreSQL), and every line written by one
 // INSERT ... SELECT over the stays (the guests' and master rooms' names
 // joined, the rent's service charge and VAT rounded in SQL as rentCharges()
 // rounds them): the statements and the values sent do not grow with the
@@ -21,12 +22,14 @@
 //
 // Logic only.
 
+#include "core/audit.h"
 #include "core/context.h"
 #include "core/db.h"
 #include "core/money.h"
 
 #include <QDate>
 #include <functional>
+#include <optional>
 
 namespace hotel::nightaudit {
 
@@ -59,13 +62,22 @@ void statusSnapshot(Database& db, const QDate& day, bool complimentary);
 struct RentPosting {
     int rooms = 0;       // rent lines written
     int transfers = 0;   // transfer pairs written
+    // The "Room Rent" audit row, where the caller writes it with its own
+    // (RentAudit::WithCaller) and a room was charged.
+    std::optional<AuditAction> audit;
+};
+
+enum class RentAudit {
+    Written,     // the run writes its audit row itself
+    WithCaller,  // handed back in RentPosting::audit, for the caller's rows
 };
 
 // The rent lines, the group transfers and, when a room was charged, the
 // "Room Rent" audit row. Inside the caller's transaction, after
 // lockBusinessDate; `dollarRate` is the Taka per US$ the form holds. The
 // audit row carries the clerk's user and business date.
-RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate);
+RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& day, RentRunner who, Money dollarRate,
+                         RentAudit audit = RentAudit::Written);
 
 struct RentButtonResult {
     enum Kind {

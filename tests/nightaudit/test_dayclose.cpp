@@ -848,3 +848,35 @@ TEST_F(DayClose, TheClosesBackupFindsADayBeforeItChangedUnderItsSumsAndKeepsItAg
     reports::keepDaySums(database(), past, past);
     EXPECT_EQ(sumsOf(past), after);
 }
+
+// The rent's audit row and the close's are written together: numbered one
+// after the other from the audit series (past numbers drawn and given up
+// since, which the series keeps), the rent's first, both on the closed day
+// by the clerk.
+TEST_F(DayClose, TheRentsAuditRowAndTheClosesAreNumberedInTurnFromTheSeries)
+{
+    guestRoom(101);
+    guestRoom(102);
+    database().exec("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat) "
+                    "VALUES(7, 'x', 'x', ?, '1:00:00 PM', 'x', 'x')",
+                    {day});
+    database().exec("INSERT INTO tblNumber(fldKey, fldLast) VALUES('tblAudit.fldId', 40) "
+                    "ON CONFLICT (fldKey) DO UPDATE SET fldLast = 40");
+    const DayCloseResult r = closeDay(database(), clerkContext(), day, CloseRunner::ServiceEntry, Money());
+    ASSERT_FALSE(r.refusal) << r.refusal.message.toStdString();
+    EXPECT_EQ(r.roomsCharged, 2);
+    const RecordSet rows = database().query(
+        "SELECT fldId, fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit WHERE fldId <> 7 ORDER BY fldId");
+    QStringList got;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        got << QStringLiteral("%1 %2 | %3 | %4 | %5")
+                   .arg(qint64(variantNumber(rows.at(i, "fldId"))))
+                   .arg(variantText(rows.at(i, "fldDetails")),
+                        variantText(rows.at(i, "fldAction")).section(QLatin1Char(':'), 0, 0).trimmed(),
+                        variantDate(rows.at(i, "fldDate")).toString(Qt::ISODate), variantText(rows.at(i, "fldWhat")));
+        EXPECT_EQ(variantText(rows.at(i, "fldUser")), clerkContext().userId);
+    }
+    EXPECT_EQ(got, QStringList({"41 Service Entry Form | Room Rent | 2026-12-17 | Room Rent : 12/17/2026",
+                                "42 Service Entry Form | Dayclose | 2026-12-17 | Dayclosed : 12/17/2026"}));
+    EXPECT_EQ(count("SELECT fldLast FROM tblNumber WHERE fldKey = 'tblAudit.fldId'"), 42);
+}
