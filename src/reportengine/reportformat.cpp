@@ -334,8 +334,9 @@ QDate isoDate(const QString& s)
     return QDate(twoDigits(s, 0) * 100 + twoDigits(s, 2), twoDigits(s, 5), twoDigits(s, 8));
 }
 
-// A date's text has ten characters at least and starts with a digit (after
-// blanks): any other text is turned down without a look at the rest.
+// A date's text has ten characters at least and starts with a year of four
+// digits and its dash (after blanks): any other text (a registration card's
+// twelve digits) is turned down without a trimmed copy made.
 bool mayBeDateText(const QString& s)
 {
     if (s.size() < 10)
@@ -343,7 +344,12 @@ bool mayBeDateText(const QString& s)
     qsizetype at = 0;
     while (at < s.size() && s[at].isSpace())
         ++at;
-    return s.size() - at >= 10 && s[at].isDigit();
+    if (s.size() - at < 10)
+        return false;
+    for (qsizetype i = at; i < at + 4; ++i)
+        if (!s[i].isDigit())
+            return false;
+    return s[at + 4] == QLatin1Char('-');
 }
 
 }  // namespace
