@@ -235,8 +235,11 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     QString quotient = QStringLiteral("0"), rest = QStringLiteral("0");
     if (!dollar.isZero() && dialect.backend() == Backend::PostgreSQL) {
         // The same quotient and remainder in one exact division of
-        // PostgreSQL's decimal numbers.
-        const QString millionfold = QStringLiteral("CAST(ABS(s.t) AS NUMERIC) * 1000000");
+        // PostgreSQL's decimal numbers: the rent is whole millionths already
+        // (a whole number), scaled by a unit so that the quotient keeps its
+        // millionths.
+        const QString millionfold =
+            QStringLiteral("CAST(ABS(s.t) AS NUMERIC) * %1").arg(Money::kUnitsPerTaka);
         quotient = QStringLiteral("CAST(div(%1, r.d) AS BIGINT)").arg(millionfold);
         rest = QStringLiteral("CAST(mod(%1, r.d) AS BIGINT)").arg(millionfold);
     } else if (!dollar.isZero()) {

@@ -109,28 +109,27 @@ void mnuDailyGuestListFerrow_Click()
     const std::vector<RoomGuest> stays = roomsAndGuests(
         QStringLiteral("person"), QStringLiteral("Master"), inHouse,
         {QStringLiteral("1 = 1"), QStringLiteral("gtype = 'COMPLIMENTARY'")}, {});
-    // The lines' item and code are compared once a line, in the groups of
-    // their day, item and code (a few), and the three counts are taken from
-    // the groups: each condition weighed on every line instead would compare
-    // the names (case-blind texts on PostgreSQL) some eight times a line. A
-    // line of no item is neither a late-day line nor another.
+    // The lines' item and code are compared once a line, as flags of the
+    // line kept apart (materialised, so that no sum weighs the names again),
+    // and the three counts are summed from the flags: each condition weighed
+    // on every line instead would compare the names (case-blind texts on
+    // PostgreSQL) some eight times a line. A line of no item is neither a
+    // late-day line nor another.
     std::vector<RoomGuest> lines(3);
     {
         const RecordSet rs = db().query(
             QStringLiteral(
-                "SELECT COALESCE(SUM(CASE WHEN d = ? AND late = 1 THEN n END), 0) AS room0, "
+                "WITH x AS MATERIALIZED (SELECT date AS d, CASE WHEN Sname IS NULL THEN NULL "
+                "WHEN Sname = 'Day Late' THEN 1 ELSE 0 END AS late, CASE WHEN scode = 'SR001' THEN 1 ELSE 0 END AS code, "
+                "print AS g FROM s1 WHERE ((date IN (?, ?) AND Sname = 'Day Late') OR (date = ? AND scode = 'SR001')) "
+                "AND roomno NOT IN (2000)) "
+                "SELECT COUNT(CASE WHEN d = ? AND late = 1 THEN g END) AS room0, "
                 "COALESCE(SUM(CASE WHEN d = ? AND late = 1 THEN g END), 0) AS guest0, "
-                "COALESCE(SUM(CASE WHEN d = ? AND late = 1 THEN n END), 0) AS room1, "
+                "COUNT(CASE WHEN d = ? AND late = 1 THEN g END) AS room1, "
                 "COALESCE(SUM(CASE WHEN d = ? AND late = 1 THEN g END), 0) AS guest1, "
-                "COALESCE(SUM(CASE WHEN d = ? AND code = 1 AND late = 0 THEN n END), 0) AS room2, "
-                "COALESCE(SUM(CASE WHEN d = ? AND code = 1 AND late = 0 THEN g END), 0) AS guest2 "
-                "FROM (SELECT date AS d, CASE WHEN Sname IS NULL THEN NULL WHEN Sname = 'Day Late' THEN 1 ELSE 0 END "
-                "AS late, CASE WHEN scode = 'SR001' THEN 1 ELSE 0 END AS code, COUNT(print) AS n, "
-                "COALESCE(SUM(print), 0) AS g FROM s1 "
-                "WHERE ((date IN (?, ?) AND Sname = 'Day Late') OR (date = ? AND scode = 'SR001')) "
-                "AND roomno NOT IN (2000) GROUP BY date, CASE WHEN Sname IS NULL THEN NULL WHEN Sname = 'Day Late' "
-                "THEN 1 ELSE 0 END, CASE WHEN scode = 'SR001' THEN 1 ELSE 0 END) x"),
-            {today, today, yesterday, yesterday, yesterday, yesterday, today, yesterday, yesterday});
+                "COUNT(CASE WHEN d = ? AND code = 1 AND late = 0 THEN g END) AS room2, "
+                "COALESCE(SUM(CASE WHEN d = ? AND code = 1 AND late = 0 THEN g END), 0) AS guest2 FROM x"),
+            {today, yesterday, yesterday, today, today, yesterday, yesterday, yesterday, yesterday});
         if (!rs.isEmpty())
             for (int i = 0; i < 3; ++i) {
                 lines[i].room = rs.number(QStringLiteral("room%1").arg(i));
