@@ -12,12 +12,11 @@ qint64 Database::nextNumber(const QString& key, const QString& maxSql, const Par
 // The draw of a block of numbers of the series `key`, one statement whose
 // one row's fldLast is the block's last number; its values in `values`. The
 // block's size is `count`, an expression (with `countValues` each time it is
-// read): a bound value, or a query of the statement the draw is sent in; a
-// size below one draws nothing. Where `condition` (an expression with no
-// values of its own) is false, nothing is drawn either.
+// read): a bound value, or a query of the statement the draw is sent in.
+// Where `condition` (an expression with no values of its own) is false,
+// nothing is drawn.
 static QString blockDrawSql(Backend backend, const QString& key, const QString& count, const Params& countValues,
-                            const QString& maxSql, const Params& params, Params& values, bool sizeTested = true,
-                            const QString& condition = QStringLiteral("1 = 1"))
+                            const QString& maxSql, const Params& params, Params& values, const QString& condition)
 {
     // One statement: the series row is made when it is missing, or else
     // locked and moved, to the larger of its last number and the largest in
@@ -36,8 +35,6 @@ static QString blockDrawSql(Backend backend, const QString& key, const QString& 
     values << key;
     values += countValues;
     values += params;
-    if (sizeTested)
-        values += countValues;
     values += countValues;
     values += countValues;
     return QStringLiteral("INSERT INTO tblNumber(fldKey, fldLast) "
@@ -45,15 +42,14 @@ static QString blockDrawSql(Backend backend, const QString& key, const QString& 
                           "FROM (SELECT %2 AS m FROM (SELECT (%1) AS v) raw) inuse WHERE %4 "
                           "ON CONFLICT (fldKey) DO UPDATE SET fldLast = CASE WHEN tblNumber.fldLast + %3 > excluded.fldLast "
                           "THEN tblNumber.fldLast + %3 ELSE excluded.fldLast END RETURNING fldLast")
-        .arg(maxSql, inUse, count,
-             sizeTested ? QStringLiteral("%1 > 0 AND (%2)").arg(count, condition) : QStringLiteral("(%1)").arg(condition));
+        .arg(maxSql, inUse, count, QStringLiteral("(%1)").arg(condition));
 }
 
 static QString blockDrawSql(Backend backend, const QString& key, int count, const QString& maxSql, const Params& params,
                             Params& values, const QString& condition = QStringLiteral("1 = 1"))
 {
     // A size drawn by the caller, which asked for one or more.
-    return blockDrawSql(backend, key, QStringLiteral("?"), {count}, maxSql, params, values, false, condition);
+    return blockDrawSql(backend, key, QStringLiteral("?"), {count}, maxSql, params, values, condition);
 }
 
 QString Database::numberDrawSql(const QString& key, int count, const QString& maxSql, const Params& params,
@@ -67,7 +63,9 @@ QString Database::numberDrawSql(const QString& key, int count, const QString& ma
 QString Database::numberDrawSql(const QString& key, const QString& countSql, const QString& maxSql, const Params& params,
                                 Params& values) const
 {
-    return blockDrawSql(m_settings.backend, key, countSql, {}, maxSql, params, values);
+    // A size below one draws nothing.
+    return blockDrawSql(m_settings.backend, key, countSql, {}, maxSql, params, values,
+                        QStringLiteral("%1 > 0").arg(countSql));
 }
 
 QString Database::numberDrawPart(const QString& key, const QString& maxSql, const Params& params,

@@ -234,11 +234,11 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     // them no room is charged.
     const QString rates = QStringLiteral("CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r ");
     // The rooms still to charge (m: each in-house stay) with their routing (c).
-    const QString roomsCharged = QStringLiteral("FROM Master m %1WHERE m.gust = 1%2 AND %3")
-                                     .arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
-    const QString rooms = QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' "
-                                         "%1WHERE m.gust = 1%2 AND %3")
-                              .arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
+    const QString charged =
+        QStringLiteral("%1WHERE m.gust = 1%2 AND %3").arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
+    const QString roomsCharged = QStringLiteral("FROM Master m ") + charged;
+    const QString rooms =
+        QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' ") + charged;
 
     // The sub rooms of active groups whose master room (an in-house 'GROUP'
     // stay) was not charged before this run; the names on the transfer lines

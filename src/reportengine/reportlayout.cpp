@@ -549,20 +549,26 @@ QString Layout::token(const QString& raw, const Scope& s, const QString& default
     return bar >= 0 ? formatValue(v, fmt) : v;
 }
 
-QString Layout::field(const TextPart& p, const Scope& s, const QString& defaultFormat) const
+Layout::FieldSlot& Layout::fieldSlot(const TextPart& p, const Rows& rows) const
 {
     FieldSlot& f = m_fieldSlots[&p];
     if (!f.read) {
         f.read = true;
         f.words = fieldWords(p.text);
     }
+    if (f.words.column && f.owner != &rows) {
+        f.slot = rows.column(f.words.name);
+        f.owner = &rows;
+    }
+    return f;
+}
+
+QString Layout::field(const TextPart& p, const Scope& s, const QString& defaultFormat) const
+{
+    const Rows& d = s.rep->data;
+    const FieldSlot& f = fieldSlot(p, d);
     if (!f.words.column)
         return token(p.text, s, defaultFormat);
-    const Rows& d = s.rep->data;
-    if (f.owner != &d) {
-        f.slot = d.column(f.words.name);
-        f.owner = &d;
-    }
     return formatValue(d.cell(s.row, f.slot), f.words.formatOr(defaultFormat));
 }
 
@@ -577,18 +583,10 @@ std::optional<bool> Layout::lineInFields(const TextParts& parts, const Scope& s,
         }
         if (p.kind != TextPart::Field)
             return std::nullopt;
-        FieldSlot& f = m_fieldSlots[&p];
-        if (!f.read) {
-            f.read = true;
-            f.words = fieldWords(p.text);
-        }
+        const Rows& d = s.rep->data;
+        const FieldSlot& f = fieldSlot(p, d);
         if (!f.words.column)
             return std::nullopt;
-        const Rows& d = s.rep->data;
-        if (f.owner != &d) {
-            f.slot = d.column(f.words.name);
-            f.owner = &d;
-        }
         if (f.words.formatOr(defaultFormat).contains(lineBreak))
             return std::nullopt;
         // A text shows as it is, as a date or as a number; a number, a date

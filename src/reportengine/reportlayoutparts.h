@@ -1108,6 +1108,9 @@ private:
         int slot = -1;
     };
     mutable QHash<const TextPart*, FieldSlot> m_fieldSlots;
+    // A field's slot, its words read and, for a row's column, its column
+    // in `rows` found, each once.
+    FieldSlot& fieldSlot(const TextPart& p, const Rows& rows) const;
 };
 
 }  // namespace hotel::report::detail
