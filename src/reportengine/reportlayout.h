@@ -171,9 +171,10 @@ public:
     // `all`: every row, when the caller holds them already (a RecordSet): the
     // column types then follow all of them, as for a report read whole.
     // `typed`: those rows' column types as another pass over them decided
-    // them, taken instead of deciding them again.
+    // them, taken instead of deciding them again. `rowsTyped`: the rows
+    // that come are that pass's own, already typed by it, so none is typed again.
     void columns(const QStringList& names, const QVector<QVariantList>* all = nullptr,
-                 const ColumnTyping* typed = nullptr);
+                 const ColumnTyping* typed = nullptr, bool rowsTyped = false);
     void row(QVariantList&& values);
     // The rest of the report (its footers); throws ReportError as layoutReport
     // does. False when a pause (setPause) stopped it first: a later call goes on.

@@ -393,7 +393,11 @@ public:
         // A column whose values seldom come again (a guest's name) is made
         // each time: looking its values up would cost more than it saves.
         // It is tried once more further on: a column sorted within a day or
-        // a group (the rooms of a day) repeats only from the next one.
+        // a group (the rooms of a day) repeats only from the next one, so
+        // the numbers and dates made until then are still kept for that
+        // trial to find. A text is not: hashing and keeping a text that
+        // comes again only now and then (a stay's card) costs more than
+        // making its cell.
         if (seldom()) {
             if (m_retried || ++m_skipped < kRetryAfter)
                 return nullptr;
@@ -431,7 +435,8 @@ public:
     // `cell` null: the value goes the general way.
     void keep(const QVariant& value, const PlainCell* cell)
     {
-        if (m_texts.size() + m_others.size() >= kMost || seldom())
+        if (m_texts.size() + m_others.size() >= kMost
+            || (seldom() && (m_retried || value.typeId() == QMetaType::QString)))
             return;
         Entry e{cell ? *cell : PlainCell(), cell == nullptr};
         m_last = nullptr;  // an insertion may move the entries
@@ -526,6 +531,7 @@ struct Report {
     bool countOnly = false;            // only the pages' count is wanted: a plain row is placed as its height
     ColumnTyping typing;               // streaming: the column types, decided from the first rows
     bool typingHolds = true;           // and no row taken since types them otherwise
+    bool rowsTyped = false;            // the rows come typed by `typing` already (a count's)
     QVector<bool> headerNeedsEnd;      // per group level: its header reads its group's rows ahead
     QVector<bool> groupNeedsRows;      // per group level: its bands read its group's rows
 };
@@ -730,7 +736,8 @@ public:
     // One more row of a report laid out as its rows come.
     void admit(Report& r, QVariantList&& row) const
     {
-        applyColumnTypes(row, r.typing, r.t->blankDates, &r.typingHolds);
+        if (!r.rowsTyped)
+            applyColumnTypes(row, r.typing, r.t->blankDates, &r.typingHolds);
         r.data.rows << std::move(row);
         const int i = r.data.size() - 1;
         for (int l = 0; l < r.data.keys.size(); ++l)
@@ -779,8 +786,11 @@ public:
             for (const QString& c : reads.fieldColumns)
                 keep(fieldNode(r, c));
         }
+        // A count keeps no column's total from the first row: a totals row
+        // is one line whatever its figures say (a pattern of no line break),
+        // and a band that reads a total keeps it above.
         for (const ColumnSpec& c : r.columns)
-            if ((c.sum || c.count) && c.node)
+            if ((c.sum || c.count) && c.node && !(r.countOnly && !c.format.contains(QLatin1Char('\n'))))
                 keep(c.node);
     }
 

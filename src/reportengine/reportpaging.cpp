@@ -444,11 +444,13 @@ StreamedLayout::~StreamedLayout() = default;
 
 bool StreamedLayout::streaming() const { return d->main.streaming; }
 
-void StreamedLayout::columns(const QStringList& names, const QVector<QVariantList>* all, const ColumnTyping* typed)
+void StreamedLayout::columns(const QStringList& names, const QVector<QVariantList>* all, const ColumnTyping* typed,
+                             bool rowsTyped)
 {
     d->columns = names;
     d->all = all;
     d->typed = typed;
+    d->main.rowsTyped = typed && rowsTyped;
 }
 
 const ColumnTyping& StreamedLayout::typing() const { return d->main.typing; }
@@ -671,7 +673,7 @@ struct PagedLayout::Impl : PageSink {
             }
         }
         cursor = std::make_unique<StreamedLayout>(t, formulas, subs, printedAt, this, nullptr, count);
-        cursor->columns(rows.columns(), &rows.rows(), typing ? &*typing : nullptr);
+        cursor->columns(rows.columns(), &rows.rows(), typing ? &*typing : nullptr, !typedRows.isEmpty());
         cursor->setPause([this] { return delivered >= target; });
         nextRow = 0;
         delivered = 0;
