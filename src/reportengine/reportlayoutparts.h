@@ -392,16 +392,18 @@ public:
     {
         // A column whose values seldom come again (a guest's name) is made
         // each time: looking its values up would cost more than it saves.
-        // It is tried once more further on: a column sorted within a day or
+        // It is tried again further on, each time twice as far, while
+        // there is room to keep its values: a column sorted within a day or
         // a group (the rooms of a day) repeats only from the next one, so
         // the numbers and dates made until then are still kept for that
         // trial to find. A text is not: hashing and keeping a text that
         // comes again only now and then (a stay's card) costs more than
         // making its cell.
         if (seldom()) {
-            if (m_retried || ++m_skipped < kRetryAfter)
+            if (given() || ++m_skipped < m_retryAfter)
                 return nullptr;
-            m_retried = true;
+            m_skipped = 0;
+            m_retryAfter *= 2;
             m_asked = m_found = 0;
         }
         ++m_asked;
@@ -436,7 +438,7 @@ public:
     void keep(const QVariant& value, const PlainCell* cell)
     {
         if (m_texts.size() + m_others.size() >= kMost
-            || (seldom() && (m_retried || value.typeId() == QMetaType::QString)))
+            || (seldom() && (given() || value.typeId() == QMetaType::QString)))
             return;
         Entry e{cell ? *cell : PlainCell(), cell == nullptr};
         m_last = nullptr;  // an insertion may move the entries
@@ -449,12 +451,15 @@ public:
 private:
     static constexpr qsizetype kMost = 4096;
     static constexpr qint64 kTrial = 256;        // values looked up before a column's worth is judged
-    static constexpr qint64 kRetryAfter = 1024;  // values made after, before it is tried again
+    static constexpr qint64 kFirstRetry = 1024;  // values made after, before it is tried again
+    static constexpr qint64 kLastRetry = 8192;
     bool seldom() const { return m_asked >= kTrial && m_found * 2 < m_asked; }
     qint64 m_asked = 0;
     qint64 m_found = 0;
     qint64 m_skipped = 0;
-    bool m_retried = false;
+    qint64 m_retryAfter = kFirstRetry;
+    // Tried for the last time, or with no room left to keep what it makes.
+    bool given() const { return m_retryAfter > kLastRetry || m_texts.size() + m_others.size() >= kMost; }
     struct Entry {
         PlainCell cell;
         bool general = false;
