@@ -394,11 +394,10 @@ public:
         // each time: looking its values up would cost more than it saves.
         // It is tried again further on, each time twice as far, while
         // there is room to keep its values: a column sorted within a day or
-        // a group (the rooms of a day) repeats only from the next one, so
-        // the numbers and dates made until then are still kept for that
-        // trial to find. A text is not: hashing and keeping a text that
-        // comes again only now and then (a stay's card) costs more than
-        // making its cell.
+        // a group (the rooms of a day) repeats only from the next one, and
+        // a trial finds what the trials before it kept. Between trials
+        // nothing is kept: a list of values that never come again (a
+        // night's rooms) would only pay for keeping them.
         if (seldom()) {
             if (given() || ++m_skipped < m_retryAfter)
                 return nullptr;
@@ -437,8 +436,7 @@ public:
     // `cell` null: the value goes the general way.
     void keep(const QVariant& value, const PlainCell* cell)
     {
-        if (m_texts.size() + m_others.size() >= kMost
-            || (seldom() && (given() || value.typeId() == QMetaType::QString)))
+        if (m_texts.size() + m_others.size() >= kMost || seldom())
             return;
         Entry e{cell ? *cell : PlainCell(), cell == nullptr};
         m_last = nullptr;  // an insertion may move the entries
