@@ -57,32 +57,33 @@ qint64 insertAudit(Database& db, const QDate& businessDate, const QString& detai
 
 }  // namespace
 
-void writeAudits(Database& db, const ClerkContext& clerk, const QString& details, const QVector<AuditAction>& rows)
+void writeAudits(Database& db, const ClerkContext& clerk, const QVector<AuditAction>& rows)
 {
     if (rows.isEmpty())
         return;
     if (rows.size() == 1 || !db.inTransaction()) {
         for (const AuditAction& r : rows)
-            writeAudit(db, clerk, details, r.action, r.what);
+            writeAudit(db, clerk, r.details, r.action, r.what);
         return;
     }
     if (!db.businessDateHeld() && unheldAuditHook())
         for (const AuditAction& r : rows)
-            unheldAuditHook()(details, r.action);
+            unheldAuditHook()(r.details, r.action);
     const QString key = QStringLiteral("tblAudit.fldId");
     const QString maxSql = QStringLiteral("SELECT MAX(fldId) FROM tblAudit");
     // The rows' own values, in their order (k from 0).
     QStringList actions;
     Params actionValues;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        actions << (i == 0 ? QStringLiteral("SELECT 0 AS k, CAST(? AS TEXT) AS action, CAST(? AS TEXT) AS what")
-                           : QStringLiteral("SELECT %1, ?, ?").arg(i));
-        actionValues << rows[i].action << rows[i].what;
+        actions << (i == 0 ? QStringLiteral("SELECT 0 AS k, CAST(? AS TEXT) AS details, CAST(? AS TEXT) AS action, "
+                                            "CAST(? AS TEXT) AS what")
+                           : QStringLiteral("SELECT %1, ?, ?, ?").arg(i));
+        actionValues << rows[i].details << rows[i].action << rows[i].what;
     }
     const QString insert = QStringLiteral("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, "
-                                          "fldWhat) SELECT %1 + r.k, ?, r.action, ?, ?, ?, r.what FROM %2 CROSS JOIN (%3) r "
+                                          "fldWhat) SELECT %1 + r.k, r.details, r.action, ?, ?, ?, r.what FROM %2 CROSS JOIN (%3) r "
                                           "ORDER BY r.k");
-    const Params rowValues{details, clerk.businessDate.isValid() ? QVariant(clerk.businessDate) : QVariant(), timeOfDay(),
+    const Params rowValues{clerk.businessDate.isValid() ? QVariant(clerk.businessDate) : QVariant(), timeOfDay(),
                            clerk.userId};
     const int count = int(rows.size());
     if (db.backend() != Backend::PostgreSQL) {

@@ -34,11 +34,13 @@ qint64 writeAudit(Database& db, const QString& details, const QString& action, c
 // one statement where the database takes the draw and the rows together (a
 // close that records its rent and itself). Inside the caller's transaction,
 // on the clerk's date, as writeAudit writes one.
+// Each row names its own window (`details`), as writeAudit's does.
 struct AuditAction {
+    QString details;
     QString action;
     QString what;
 };
-void writeAudits(Database& db, const ClerkContext& clerk, const QString& details, const QVector<AuditAction>& rows);
+void writeAudits(Database& db, const ClerkContext& clerk, const QVector<AuditAction>& rows);
 
 // A save's audit row is dated the business date the save held first
 // (businessDateForSave, before any other lock): one written in a transaction

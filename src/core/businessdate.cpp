@@ -80,10 +80,7 @@ HeldNumber businessDateForSaveAndNumber(Database& db, const QDate& shownDay, con
     const QString draw = db.numberDrawPart(key, maxSql, params, QStringLiteral("EXISTS (SELECT 1 FROM day)"), values);
     const HeldRows held = businessDateForSaveWith(db, shownDay, {QStringLiteral("drawn AS (%1)").arg(draw)},
                                                   QStringLiteral("(SELECT fldLast FROM drawn) AS drawn_last"), values);
-    const QVariant last = held.rows.at(0, QStringLiteral("drawn_last"));
-    if (last.isNull())
-        throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
-    return {held.date, qRound64(variantNumber(last))};
+    return {held.date, Database::drawnNumber(held.rows.at(0, QStringLiteral("drawn_last")), key)};
 }
 
 const QDate& HeldBusinessDate::dateFor(const Database& db) const

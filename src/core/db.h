@@ -166,6 +166,9 @@ public:
     // A block of `count` consecutive numbers of the series in the same one
     // statement; returns the first.
     qint64 nextNumbers(const QString& key, int count, const QString& maxSql, const Params& params = {});
+    // The number a draw of `key` returned (its fldLast, or the number of the
+    // row it numbered); throws DbError where it returned none.
+    static qint64 drawnNumber(const QVariant& drawn, const QString& key);
     // The draw of nextNumber as a data-changing part of a statement's WITH
     // clause (PostgreSQL only: SQLite takes no write in a WITH clause),
     // drawn only where `condition` holds (an expression of the parts before

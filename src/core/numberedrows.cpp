@@ -80,10 +80,14 @@ qint64 Database::nextNumbers(const QString& key, int count, const QString& maxSq
         throw DbError(QStringLiteral("A block of %1 numbers cannot be drawn from %2").arg(count).arg(key));
     Params values;
     const QString draw = blockDrawSql(m_settings.backend, key, count, maxSql, params, values);
-    const QVariant last = scalar(draw, values);
-    if (last.isNull())
+    return drawnNumber(scalar(draw, values), key) - count + 1;
+}
+
+qint64 Database::drawnNumber(const QVariant& drawn, const QString& key)
+{
+    if (drawn.isNull())
         throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
-    return qRound64(variantNumber(last)) - count + 1;
+    return qRound64(variantNumber(drawn));
 }
 
 qint64 Database::nextId(const QString& table, const QString& column)
@@ -121,10 +125,7 @@ qint64 Database::insertNumbered(const QString& table, const QString& idColumn, c
     r.numberSql = QStringLiteral("n");
     r.columns = columns;
     r.values = values;
-    const QVariant id = insertNumbered(r);
-    if (id.isNull())
-        throw DbError(QStringLiteral("The number series %1 gave no number").arg(key));
-    return qRound64(variantNumber(id));
+    return drawnNumber(insertNumbered(r), key);
 }
 
 QVariant Database::insertNumbered(const NumberedRow& row)

@@ -452,8 +452,9 @@ DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& sh
         QVector<AuditAction> audits;
         if (rent.audit)
             audits << *rent.audit;
-        audits << AuditAction{QStringLiteral("Dayclose : ") + timeOfDay(), QStringLiteral("Dayclosed : ") + usDate(day)};
-        writeAudits(db, dayClerk, kAuditDetails, audits);
+        audits << AuditAction{kAuditDetails, QStringLiteral("Dayclose : ") + timeOfDay(),
+                              QStringLiteral("Dayclosed : ") + usDate(day)};
+        writeAudits(db, dayClerk, audits);
         // The statements' sums of the day, from every row it now has: a row
         // written to it from here on is a closed day's, whose writer drops them.
         reports::keepDaySums(db, day, day);

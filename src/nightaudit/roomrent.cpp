@@ -311,18 +311,17 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const int count = out.rooms + 2 * out.transfers;
     if (count == 0)
         return out;
-    if (drawnWithCount && counted.at(0, "last").isNull())
-        throw DbError(QStringLiteral("The number series %1 gave no number").arg(series));
-    const qint64 first = drawnWithCount ? counted.at(0, "last").toLongLong() - count + 1
+    const qint64 first = drawnWithCount ? Database::drawnNumber(counted.at(0, "last"), series) - count + 1
                                         : frontoffice::drawNumbers(db, series, inUse, {}, count);
     const int written = postRentLines(db, clerk, day, who, dollarRate, rooms, out.transfers > 0 ? pairs : QString(), first);
     if (written != count)
         throw DbError(QStringLiteral("The room rent wrote %1 lines where it numbered %2").arg(written).arg(count));
-    const AuditAction row{QStringLiteral("Room Rent"), QStringLiteral("Room Rent : ") + roomRentUsDate(clerk.businessDate)};
+    const AuditAction row{kRoomRentAuditDetails, QStringLiteral("Room Rent"),
+                          QStringLiteral("Room Rent : ") + roomRentUsDate(clerk.businessDate)};
     if (audit == RentAudit::WithCaller)
         out.audit = row;
     else
-        writeAudit(db, clerk, kRoomRentAuditDetails, row.action, row.what);
+        writeAudit(db, clerk, row.details, row.action, row.what);
     return out;
 }
 

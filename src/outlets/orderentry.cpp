@@ -435,9 +435,8 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             numbered.valueSql = values;
             numbered.joinSql = QStringLiteral("LEFT JOIN Menu m ON m.repid = ?");
             numbered.joinParams = {code};
-            const QVariant lineId = db.insertNumbered(numbered);
-            if (lineId.isNull())
-                throw DbError(QStringLiteral("The number series %1 gave no number").arg(numbered.key));
+            // A row the series gave no number is refused.
+            Database::drawnNumber(db.insertNumbered(numbered), numbered.key);
             r.lines = 1;
         }
         t.commit();

@@ -793,7 +793,7 @@ public:
         // is one line whatever its figures say (a pattern of no line break),
         // and a band that reads a total keeps it above.
         for (const ColumnSpec& c : r.columns)
-            if ((c.sum || c.count) && c.node && !(r.countOnly && !c.format.contains(QLatin1Char('\n'))))
+            if ((c.sum || c.count) && c.node && (!r.countOnly || c.format.contains(QLatin1Char('\n'))))
                 keep(c.node);
     }
 
