@@ -1,6 +1,7 @@
 #include "search.h"
 
 #include "core/helpers.h"
+#include "core/typedprefix.h"
 
 namespace hotel::banquets {
 
@@ -32,10 +33,9 @@ QStringList searchReservations(Database& db, const QString& criterion, const QSt
     if (criterion == QLatin1String("Host Name") || criterion == QLatin1String("Company Name")) {
         const QString column = criterion == QLatin1String("Host Name") ? QStringLiteral("bookby")
                                                                        : QStringLiteral("comname");
-        return lines(db.query(QStringLiteral("SELECT bookingno, bookby, fundate FROM tblfunmaster WHERE ar = 1 AND "
-                                             "SUBSTR(%1, 1, ?) = ? ORDER BY bookingno")
-                                  .arg(column),
-                              {int(keyword.size()), keyword}),
+        return lines(db.query(QStringLiteral("SELECT bookingno, bookby, fundate FROM tblfunmaster WHERE ar = 1 AND ")
+                                  + typedPrefixSql(column) + QStringLiteral(" ORDER BY bookingno"),
+                              typedPrefixParams(keyword)),
                      QStringLiteral("   "), false, true);
     }
     if (criterion == QLatin1String("Booking No.")) {
@@ -65,9 +65,9 @@ QStringList searchByCompany(Database& db, const QString& company)
     const QString name = company.trimmed();
     if (name.isEmpty())
         return {};
-    return lines(db.query(QStringLiteral("SELECT bookingno, comname, fundate FROM tblfunmaster WHERE ar = 1 AND "
-                                         "SUBSTR(comname, 1, ?) = ? ORDER BY bookingno"),
-                          {int(name.size()), name}),
+    return lines(db.query(QStringLiteral("SELECT bookingno, comname, fundate FROM tblfunmaster WHERE ar = 1 AND ")
+                              + typedPrefixSql(QStringLiteral("comname")) + QStringLiteral(" ORDER BY bookingno"),
+                          typedPrefixParams(name)),
                  QStringLiteral("  "), false, true);
 }
 

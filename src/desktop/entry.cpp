@@ -34,6 +34,9 @@ namespace {
 const char* kNext = "hotelEntryNext";
 const char* kTab = "hotelEntryTab";
 const char* kGrey = "hotelEntryGrey";  // the colour a box takes while it has the focus
+// Set on a box whose tint stays when it is left, until its window accepts
+// what it holds (keepTintUntilAccepted, untint).
+const char* kTintKept = "hotelEntryTintKept";
 const char* kDefault = "hotelEntryDefault";
 // What the program offered in a box (offerValue); unlike a default, a box
 // left empty stays empty.
@@ -79,7 +82,7 @@ void unpaint(QWidget* w)
 
 void doLeave(QWidget* w)
 {
-    if (w->property(kGrey).isValid())
+    if (w->property(kGrey).isValid() && !w->property(kTintKept).toBool())
         unpaint(w);
     QVariant def = w->property(kDefault);
     if (def.isValid()) {
@@ -684,9 +687,9 @@ void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty 
     declare(box, t);
 }
 
-void exactMoneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty)
+void exactMoneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty, Money most)
 {
-    moneyBox(box, name, floor, empty);
+    moneyBox(box, name, floor, empty, most);
     TypedBox t = *typedBox(box);
     t.range.decimals = Money::kDecimals;
     declare(box, t);
@@ -1149,6 +1152,18 @@ void tintOnFocus(const QList<QWidget*>& ws, const QColor& colour)
 {
     for (QWidget* w : ws)
         tintOnFocus(w, colour);
+}
+
+void keepTintUntilAccepted(QWidget* w)
+{
+    watch(w);
+    w->setProperty(kTintKept, true);
+}
+
+void untint(QWidget* w)
+{
+    if (w->property(kGrey).isValid() && !w->hasFocus())
+        unpaint(w);
 }
 
 std::optional<QColor> focusTint(const QWidget* w)

@@ -59,6 +59,13 @@ void tintOnFocus(const QList<QWidget*>& ws, const QColor& colour);
 // shows the mark of a box reached by the keyboard, which a list to pick
 // from draws only so. Enter's moves above show it too.
 void focusByKey(QWidget* w);
+// A tinted box that keeps its tint when it is left, until its window has
+// accepted what it holds (a staff id found) and says so with untint: a box
+// left empty, or whose value was refused, stays marked. untint does nothing
+// while the box has the focus (a refusal that sends the focus back keeps
+// the box tinted as any focused box is).
+void keepTintUntilAccepted(QWidget* w);
+void untint(QWidget* w);
 // The colour the box takes while it has the focus (greyOnFocus,
 // tintOnFocus); none for a box not tinted so.
 std::optional<QColor> focusTint(const QWidget* w);
@@ -204,8 +211,9 @@ void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty 
 // of a foreign currency), an amount in a foreign currency, or a Taka amount
 // worked out from them, which the currency master and the product hold to
 // the millionth: moneyBox to Money::kDecimals places, from 0 (above 0 under
-// AboveZero, from -kMostEntered under Any) to kMostEntered.
-void exactMoneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero);
+// AboveZero, from -most under Any) to `most`.
+void exactMoneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero,
+                   Money most = kMostEntered);
 // A quantity from 0 to `most`, to `places` places (a desk's own).
 void quantityBox(QLineEdit* box, const QString& name, Money most, WhenEmpty empty = WhenEmpty::Refused, int places = 3);
 void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, WhenEmpty empty = WhenEmpty::Refused);

@@ -8,6 +8,7 @@
 #include "core/audit.h"
 #include "core/businessdate.h"
 #include "core/rows.h"
+#include "core/typedprefix.h"
 #include "pos/billguard.h"
 #include "pos/billlines.h"
 #include "pos/counterdesk.h"
@@ -69,6 +70,8 @@ pos::OrderForm describeGiftShopOrderForm()
     f.focusTinted = {"txtTableNo",   "txtWaiterNo",        "txtPAX",       "txtItemCode",
                      "txtOrderItemName", "txtOredrQty",    "txtOrderRate", "txtOrderTotalPrice",
                      "txtOrderTime", "txtOrderBillNo",     "txtOrderKotNo", "txtPrTableNo"};
+    // The Staff Id keeps its light blue when left empty or refused.
+    f.tintKeptUntilAccepted = {"txtPAX"};
     f.enterMoves = {{"txtWaiterNo", "txtItemCode"},      {"txtPAX", "txtOrderItemName"},
                     {"txtItemCode", "txtOredrQty"},      {"txtOrderItemName", "txtOredrQty"},
                     {"txtOredrQty", "txtOrderRate"},     {"txtOrderRate", "txtOrderKotNo"}};
@@ -302,9 +305,9 @@ QStringList giftItems(Database& db, const QString& nameStart, const QString& sep
         nameStart.isEmpty()
             ? db.query(QStringLiteral("SELECT repname, repid FROM Menu WHERE foodtype = ? ORDER BY repname"),
                        {giftShopWord()})
-            : db.query(QStringLiteral("SELECT repname, repid FROM Menu WHERE foodtype = ? "
-                                      "AND SUBSTR(repname, 1, CAST(? AS INTEGER)) = ? ORDER BY repname"),
-                       {giftShopWord(), int(nameStart.size()), nameStart});
+            : db.query(QStringLiteral("SELECT repname, repid FROM Menu WHERE foodtype = ? AND ")
+                           + typedPrefixSql(QStringLiteral("repname")) + QStringLiteral(" ORDER BY repname"),
+                       Params{giftShopWord()} + typedPrefixParams(nameStart));
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
         l << variantText(rs.at(i, 0)) + separator + variantText(rs.at(i, 1)).trimmed();

@@ -26,6 +26,16 @@ bool complete(const RecipeLine& l)
     return q && !q->isZero();
 }
 
+// The dish's name as a recipe line keeps it: its trailing blanks removed
+// (a name kept in a fixed-width field comes with them), its leading ones not.
+QString withoutTrailingBlanks(const QString& s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1).isSpace())
+        --end;
+    return s.left(end);
+}
+
 // The checks and costs of Save and Update, inside their transaction; false
 // when the line is refused (r says why).
 bool costLine(Database& db, const RecipeLine& l, RecipeResult& r, Row& row)
@@ -38,7 +48,7 @@ bool costLine(Database& db, const RecipeLine& l, RecipeResult& r, Row& row)
     r.unitCost = *price;
     r.totalCost = boxNumber(l.quantity)->times(*price);
     row = Row{{QStringLiteral("repid"), l.repid},
-              {QStringLiteral("repname"), l.repname},
+              {QStringLiteral("repname"), withoutTrailingBlanks(l.repname)},
               {QStringLiteral("itemcode"), l.itemCode.trimmed()},
               {QStringLiteral("itemname"), l.itemName},
               {QStringLiteral("gquentity"), boxNumber(l.quantity)->toSql()},

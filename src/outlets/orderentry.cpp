@@ -3,6 +3,7 @@
 #include "core/audit.h"
 #include "core/businessdate.h"
 #include "core/rows.h"
+#include "core/typedprefix.h"
 #include "pos/billguard.h"
 #include "pos/roomposting.h"
 
@@ -188,8 +189,8 @@ QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const 
             p.clear();
         p << code.trimmed();
     } else if (!nameStart.isEmpty()) {
-        where += QStringLiteral(" AND SUBSTR(repname, 1, ?) = ?");
-        p << static_cast<int>(nameStart.size()) << nameStart;
+        where += QStringLiteral(" AND ") + typedPrefixSql(QStringLiteral("repname"));
+        p << typedPrefixParams(nameStart);
     }
     const RecordSet rs = db.query(
         QStringLiteral("SELECT MenuByPesk FROM vwRestMenuAll WHERE %1 ORDER BY repname LIMIT 30").arg(where), p);

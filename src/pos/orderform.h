@@ -54,6 +54,10 @@ struct OrderForm {
     };
     Colour focusColour;
     QStringList focusTinted;        // the boxes that take it
+    // Of those, the boxes that keep it when left until the window accepts
+    // what they hold (the staff id found): left empty or refused, they stay
+    // marked.
+    QStringList tintKeptUntilAccepted;
     struct Move {
         const char* from;
         const char* to;

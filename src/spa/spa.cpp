@@ -10,6 +10,7 @@
 #include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/rows.h"
+#include "core/typedprefix.h"
 #include "core/sitesettings.h"
 #include "pos/orderbook.h"
 #include "pos/settlement.h"
@@ -115,9 +116,9 @@ Item itemByName(Database& db, const QString& name, bool spaOnly)
 QStringList itemsByCode(Database& db, const QString& prefix)
 {
     return accounts::namesOf(db,
-                             QStringLiteral("SELECT repname || ' ' || repid FROM MenuSPA WHERE UPPER(SUBSTR(repid, 1, ?)) = UPPER(?) "
-                                            "ORDER BY repname"),
-                             {int(prefix.size()), prefix});
+                             QStringLiteral("SELECT repname || ' ' || repid FROM MenuSPA WHERE ")
+                                 + typedPrefixSql(QStringLiteral("repid")) + QStringLiteral(" ORDER BY repname"),
+                             typedPrefixParams(prefix));
 }
 
 QStringList itemsByName(Database& db, const QString& prefix)
@@ -128,9 +129,9 @@ QStringList itemsByName(Database& db, const QString& prefix)
         return accounts::namesOf(
             db, QStringLiteral("SELECT repname || ' ' || repid FROM MenuSPA WHERE foodtype = 'SPA' ORDER BY repname"));
     return accounts::namesOf(db,
-                             QStringLiteral("SELECT repname || ' ' || repid FROM MenuSPA WHERE foodtype = 'SPA' "
-                                            "AND UPPER(SUBSTR(repname, 1, ?)) = UPPER(?) ORDER BY repname"),
-                             {int(p.size()), p});
+                             QStringLiteral("SELECT repname || ' ' || repid FROM MenuSPA WHERE foodtype = 'SPA' AND ")
+                                 + typedPrefixSql(QStringLiteral("repname")) + QStringLiteral(" ORDER BY repname"),
+                             typedPrefixParams(p));
 }
 
 QStringList allItems(Database& db)

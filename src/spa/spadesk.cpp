@@ -137,6 +137,9 @@ pos::OrderForm describeSpaOrderForm()
     f.focusTinted = {"txtTableNo",         "txtWaiterNo",    "txtPAX",        "txtItemCode",
                      "txtOrderItemName",   "txtOredrQty",    "txtOrderTime",  "txtOrderRate",
                      "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"};
+    // The staff id turns back to the window's colour only once its id is
+    // found: left empty, it stays light blue.
+    f.tintKeptUntilAccepted = {"txtWaiterNo"};
     f.enterMoves = {{"txtWaiterNo", "txtPAX"},           {"txtPAX", "txtItemCode"},
                     {"txtItemCode", "txtOrderItemName"}, {"txtOrderItemName", "txtOredrQty"},
                     {"txtOrderTime", "txtOrderRate"},    {"txtOrderRate", "txtOrderKotNo"},

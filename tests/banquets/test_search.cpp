@@ -33,3 +33,28 @@ TEST_F(BanquetTest, TheSearchFindsRegisteredReservationsByTheBeginningOfAName)
     EXPECT_TRUE(searchReservations(database(), "Host Name", "").isEmpty());
     EXPECT_EQ(lineBookingNo("000000000012   X - Y"), 12);
 }
+
+// A name typed in part finds what it begins whatever the letters' case, as
+// the database compares every stored text; a name it does not begin finds
+// nothing.
+TEST_F(BanquetTest, ATypedNameFindsTheNamesItBeginsInAnyLettersCase)
+{
+    Reservation a = marriage();
+    a.bookedBy = "ABDUL KARIM";
+    a.companyName = "O'HARA & SONS";
+    database().exec("UPDATE tblfunmaster SET ar = 1 WHERE bookingno = ?", {book(a)});
+    const QStringList host{"000000000001   ABDUL KARIM - 01/10/2026"};
+    const struct {
+        const char* criterion;
+        const char* typed;
+        bool found;
+    } cases[] = {{"Host Name", "ab", true},       {"Host Name", "Abdul k", true}, {"Host Name", "abdul karim", true},
+                 {"Host Name", "karim", false},   {"Company Name", "o'hara", true}, {"Company Name", "O'Hara & s", true},
+                 {"Company Name", "hara", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(searchReservations(database(), c.criterion, c.typed), c.found ? host : QStringList());
+    }
+    EXPECT_EQ(searchByCompany(database(), "o'hara & sons"), QStringList{"000000000001  O'HARA & SONS - 01/10/2026"});
+    EXPECT_TRUE(searchByCompany(database(), "sons").isEmpty());
+}

@@ -276,6 +276,39 @@ TEST_F(BanquetWindowTest, TheRegistrationsDaysAndPersonsAreWholeCountsOrRefusedN
     EXPECT_EQ(saved.text("person"), "1500");
 }
 
+// A registered function is loaded by its number typed after Edit, read
+// whole through the box's own kind: a text that is no function number is
+// refused naming the box, and nothing is loaded.
+TEST_F(BanquetWindowTest, EditLoadsARegisteredFunctionByItsTypedNumberOrRefusesTheBox)
+{
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    reg.cmdNew_Click();
+    reg.txtnoofday->setText("2");
+    reg.txtperson->setText("50");
+    reg.txthostname->setText("MR. RAHMAN");
+    reg.cboHallName->setCurrentIndex(0);
+    reg.cboHallName_Click();
+    reg.cmdSave_Click();
+    ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
+    const QString function = reg.txtfunctionno->text();
+
+    reg.cmdEdit_Click();
+    ASSERT_TRUE(reg.txtfunctionno->isEnabled());
+    QTest::keyClicks(reg.txtfunctionno, QStringLiteral("12abc"));
+    QTest::keyClick(reg.txtfunctionno, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "Function No must be a number from 1 to 2147483647, without decimals ...!!!");
+    EXPECT_EQ(reg.txtfunctionno->text(), "12abc");
+    EXPECT_EQ(reg.txtperson->text(), "");
+
+    reg.txtfunctionno->clear();
+    QTest::keyClicks(reg.txtfunctionno, function);
+    QTest::keyClick(reg.txtfunctionno, Qt::Key_Return);
+    EXPECT_EQ(reg.txtperson->text(), "50");
+    EXPECT_EQ(reg.txthostname->text(), "MR. RAHMAN");
+    EXPECT_EQ(reg.cmdEdit->text(), "Update");
+}
+
 TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
 {
     hotel::test::openForm<frmfunmaster>().cmdReservation_Click();
@@ -319,6 +352,40 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
     EXPECT_EQ(prompts.lastTitle(), "Day Closed");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfundetail"), 0);
     EXPECT_EQ(items.Text1[0]->text(), "");
+}
+
+// A price typed to three places shows its total as the save stores it:
+// 33.335 for 3 persons is 100.005, never the "0" of a box read as poisa.
+TEST_F(BanquetWindowTest, ATotalAmountShowsThePriceTypedToItsPlacesTimesThePersons)
+{
+    const qint64 no = book(marriage());
+    frmfundetail& items = hotel::test::openForm<frmfundetail>();
+    items.cmdNew_Click();
+    items.Text1[0]->setText(QString::number(no));
+    items.lookup();
+    items.cbodtime->setCurrentIndex(items.cbodtime->findText("DINNER"));
+    items.cbodtime_Click();
+    items.cboItemType->setCurrentIndex(items.cboItemType->findText("FOOD"));
+    items.cboItemType_Click();
+    items.cboItemName->setCurrentIndex(items.cboItemName->findText("DINNER BUFFET"));
+    items.cboItemName_Click();
+    items.Text1[1]->setFocus();
+    items.Text1[1]->selectAll();
+    QTest::keyClicks(items.Text1[1], QStringLiteral("33.335"));
+    QTest::keyClick(items.Text1[1], Qt::Key_Return);
+    items.Text1[2]->selectAll();
+    QTest::keyClicks(items.Text1[2], QStringLiteral("3"));
+    QTest::keyClick(items.Text1[2], Qt::Key_Return);
+    EXPECT_EQ(items.Text1[3]->text(), "100.005");
+    items.cboHallName->setCurrentIndex(0);
+    items.cboHallName_LostFocus();
+    items.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record saved successfully");
+    const RecordSet rs = database().query(QStringLiteral("SELECT unitprice, person, totalamount FROM tblfundetail"));
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.money(QStringLiteral("unitprice")), *Money::parse("33.335"));
+    EXPECT_EQ(rs.integer(QStringLiteral("person")), 3);
+    EXPECT_EQ(rs.money(QStringLiteral("totalamount")), *Money::parse("100.005"));
 }
 
 // Every box of the sheet has a cell of its own and shows: the save needs

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 
@@ -519,4 +520,35 @@ TEST_F(GiftShopForm, TheOrderPageShowsItsCaptionsAndTheGridsHeadingsOfEachStep)
     f.cmdItemcancel_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Single item can not be deleted...!!!"});
     EXPECT_EQ(rows("salesGF"), 1);
+}
+
+// The Item Name lists the gift shop's items its typed text begins, in any
+// letters' case ("brass" finds "Brass Boat" with no "Sorry item not foud"
+// question); the Item Code reaches every item of the catalogue, the
+// restaurant's too, as the code search always has.
+TEST_F(GiftShopForm, ANameTypedInAnyCaseListsItsItemsAndACodeReachesEveryItem)
+{
+    addItem("10001", "BIRYANI", 250, "FOOD");
+    frmGFOrder& f = opened();
+    f.cmdNewtable_Click();
+    f.txtTableNo->setText("W1");
+    f.txtTableNo_KeyPress();
+    f.txtTableNo_LostFocus();
+    f.txtPAX->setText("7");
+    f.txtPAX_LostFocus();
+    for (const char* typed : {"brass", "BRASS B", "bRaSs boat"}) {
+        SCOPED_TRACE(typed);
+        f.txtOrderItemName->clear();
+        f.txtOrderItemName->setFocus();
+        QTest::keyClicks(f.txtOrderItemName, QString::fromLatin1(typed));
+        QStringList listed;
+        for (int i = 0; i < f.ListMenuTarvi->count(); ++i)
+            listed << f.ListMenuTarvi->item(i)->text();
+        EXPECT_EQ(listed, QStringList{"Brass Boat GS001"});
+    }
+    f.txtOrderItemName->clear();
+    f.txtItemCode->setText("10001");
+    f.txtItemCode_LostFocus();
+    EXPECT_EQ(f.txtOrderItemName->text(), "BIRYANI");
+    EXPECT_EQ(f.txtOrderRate->text(), "250");
 }

@@ -180,6 +180,20 @@ TEST_F(Recipes, LineCostsTheLedgerPriceTimesTheQuantity)
     EXPECT_EQ(recipeLines(database(), "C0001").rowCount(), 2);
 }
 
+// Save and Update store the dish's name with its trailing blanks removed
+// and its leading ones kept.
+TEST_F(Recipes, TheDishsNameIsStoredWithoutItsTrailingBlanks)
+{
+    RecipeLine l = line("2");
+    l.repname = "  MOJITO   ";
+    ASSERT_EQ(addRecipeLine(database(), l).kind, RecipeResult::Saved);
+    EXPECT_EQ(database().scalar("SELECT repname FROM tblStock_Recipe").toString(), "  MOJITO");
+    const qint64 id = recipeLines(database(), "C0001").moneyAt(0, 7).millionths() / 1000000;
+    l.repname = "MOJITO ROYAL \t ";
+    ASSERT_EQ(updateRecipeLine(database(), id, l).kind, RecipeResult::Saved);
+    EXPECT_EQ(database().scalar("SELECT repname FROM tblStock_Recipe").toString(), "MOJITO ROYAL");
+}
+
 TEST_F(Recipes, QuantityZeroAndEmptyBoxesAreRefused)
 {
     RecipeLine noCost = line("2");

@@ -125,6 +125,13 @@ TEST_F(PoolBar, ItsOrdersAreItsOwnLinesAndItsTicketsMarkTheUnsentLinesSent)
     addItem("K0001", "Mocha Martini", 500, "Hard Drink", "BEVERAGE", "BAR", "Bar");
     EXPECT_EQ(menuTexts(database(), poolBar(), QString(), "Mo").size(), 2);
     EXPECT_EQ(menuTexts(database(), restaurant(), QString(), "Mo"), QStringList{"Mojito   _QRD   Q0001"});
+    // A typed name finds its items in any letters' case, as the database
+    // compares every stored text.
+    for (const char* typed : {"moj", "MOJITO", "mOjI"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(menuTexts(database(), poolBar(), QString(), QString::fromLatin1(typed)),
+                  QStringList{"Mojito   _QRD   Q0001"});
+    }
 
     const KitchenTickets k = kitchenTickets(database(), poolBar(), first.bill, "1", "P3", clerk());
     ASSERT_EQ(k.tickets.size(), 2);

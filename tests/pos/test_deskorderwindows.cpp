@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ struct DeskRow {
     std::function<const pos::OrderForm&()> form;
     QColor focused;                 // an order box's background while it has the focus
     QStringList tinted;             // the boxes that take it
+    QStringList keptTinted;         // of those, the ones that keep it when left empty, until their id is found
     QStringList pending;            // the pending list's headings
     int pendingRows;                // and its rows for bills
     QString quantity;               // the quantity box's caption
@@ -58,6 +60,7 @@ const std::vector<DeskRow>& desks()
          QColor(192, 192, 255),
          {"txtTableNo", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderKotNo", "txtPAX", "txtPrTableNo",
           "cboSerType"},
+         {},
          {"Room", "Amount"},
          99,
          "Quantity",
@@ -72,6 +75,8 @@ const std::vector<DeskRow>& desks()
          QColor(192, 192, 255),
          {"txtTableNo", "txtWaiterNo", "txtPAX", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderRate",
           "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"},
+         // "the staff-id box returns to it only when its id was found".
+         {"txtWaiterNo"},
          {"Room", "Amount", "C/In Time"},
          21,
          "Quantity/ Hours",
@@ -85,6 +90,9 @@ const std::vector<DeskRow>& desks()
          QColor(192, 192, 255),
          {"txtTableNo", "txtWaiterNo", "txtPAX", "txtItemCode", "txtOrderItemName", "txtOredrQty", "txtOrderRate",
           "txtOrderTotalPrice", "txtOrderTime", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"},
+         // "The Staff Id box keeps the light blue when it is left empty or
+         // when its id is refused."
+         {"txtPAX"},
          {"Room", "Amount"},
          99,
          "Quantity",
@@ -132,6 +140,7 @@ class DeskOrderWindows : public test::DbTest {};
 
 TEST_F(DeskOrderWindows, EachDesksOrderBoxesTakeItsOwnColourWhileFocused)
 {
+    seed(QStringLiteral("INSERT INTO tblWaiter(waiterno, Name) VALUES(7, 'RINA')"));
     for (const DeskRow& row : desks()) {
         SCOPED_TRACE(row.name);
         const pos::Desk& d = row.desk();
@@ -160,11 +169,25 @@ TEST_F(DeskOrderWindows, EachDesksOrderBoxesTakeItsOwnColourWhileFocused)
             bringForward(w, w->cmdExit);
             w->cmdExit->setFocus(Qt::TabFocusReason);
             settle();
+            if (row.keptTinted.contains(name)) {
+                // Left empty, it stays marked; left with an id that is
+                // found, it turns white as the others do.
+                EXPECT_EQ(test::drawnFace(box), row.focused);
+                auto* staff = qobject_cast<QLineEdit*>(box);
+                ASSERT_NE(staff, nullptr);
+                bringForward(w, staff);
+                staff->setFocus(Qt::TabFocusReason);
+                settle();
+                QTest::keyClicks(staff, QStringLiteral("7"));
+                w->cmdExit->setFocus(Qt::TabFocusReason);
+                settle();
+            }
             EXPECT_NE(test::drawnFace(box), row.focused);
             if (!qobject_cast<QComboBox*>(box) || qobject_cast<QComboBox*>(box)->isEditable()) {
                 EXPECT_EQ(test::drawnFace(box), QColor(Qt::white));
             }
         }
+        EXPECT_EQ(row.form().tintKeptUntilAccepted, row.keptTinted);
         forms::unloadAll();
         settle();
     }

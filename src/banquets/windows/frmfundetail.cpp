@@ -42,11 +42,12 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     Text1[3]->setEnabled(false);
     Text1[4]->setVisible(false);
     // What a clerk types a number into, by its kind: the booking or function
-    // the items are for, the unit price in whole poisa and the persons, each
-    // within what the items take.
+    // the items are for, the unit price and the persons, each within what
+    // the items take. The unit price is stored as typed, to the millionth
+    // (33.335 for 3 persons is 100.005), so the total shown reads it so.
     entry::rowBox(Text1[0], book.registration ? QStringLiteral("Function No") : QStringLiteral("Booking No"), 2147483647);
-    entry::moneyBox(Text1[1], QStringLiteral("Unit Price"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused,
-                    Money::fromTaka(100000000));
+    entry::exactMoneyBox(Text1[1], QStringLiteral("Unit Price"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused,
+                         Money::fromTaka(100000000));
     entry::countBox(Text1[2], QStringLiteral("Person / order"), 1, 1000000);
     for (QLineEdit* e : {Text1[3], Text1[4]})
         e->setReadOnly(true);  // the form's: the total and the shifts

@@ -109,6 +109,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     }
     // The booking a registration takes over is the pick's, never typed.
     txtbookingno->setReadOnly(true);
+    // The function a registration is loaded by, as Edit and the list give it.
+    entry::rowBox(txtfunctionno, QStringLiteral("Function No"), 2147483647);
     entry::countBox(txtnoofday, QStringLiteral("No. of Day"), 0, kMostDays);
     entry::countBox(txtperson, QStringLiteral("Person"), 1, kMostPersons);
     txtCompany = make<QComboBox>(this, "txtCompany");
@@ -369,8 +371,10 @@ void frmfunmaster::cmdEdit_Click()
     const std::optional<qint64> persons = typedPersons();
     if (!persons)
         return;
-    const RegistrationResult r = updateRegistration(db(), entry::wholeIn(txtfunctionno->text(), 1, 2147483647).value_or(0),
-                                                    values(*this, *days, *persons), clerkContext());
+    const std::optional<qint64> function = entry::typedWhole(txtfunctionno);
+    if (!function)
+        return;
+    const RegistrationResult r = updateRegistration(db(), *function, values(*this, *days, *persons), clerkContext());
     if (refused(r))
         return;
     EnableDisableText(false);
@@ -439,7 +443,7 @@ void frmfunmaster::txtfunctionno_Enter()
 {
     if (txtfunctionno->text().trimmed().isEmpty())
         return;
-    const std::optional<qint64> typed = entry::wholeAccepted(txtfunctionno, QStringLiteral("Function No"), 1, 2147483647);
+    const std::optional<qint64> typed = entry::typedWhole(txtfunctionno);
     if (!typed || !openRegistration(db(), *typed))
         return;
     const qint64 n = *typed;

@@ -379,13 +379,16 @@ void frmGFOrder::txtWaiterNo_LostFocus()
 void frmGFOrder::txtPAX_LostFocus()
 {
     const QString typed = txtPAX->text();
-    if (typed.isEmpty() || txtPAX->isReadOnly())
+    if (typed.isEmpty())
         return;
-    if (!giftshop::staffExists(db(), typed)) {
-        txtPAX->clear();
-        say(QStringLiteral("The Staff id # %1 is not valid...!!!\n\n").arg(typed) + whereWaitersAreEntered(), kWarning,
-            txtPAX);
+    // A locked box holds the bill's staff id, found when it was typed.
+    if (txtPAX->isReadOnly() || giftshop::staffExists(db(), typed)) {
+        entry::untint(txtPAX);
+        return;
     }
+    txtPAX->clear();
+    say(QStringLiteral("The Staff id # %1 is not valid...!!!\n\n").arg(typed) + whereWaitersAreEntered(), kWarning,
+        txtPAX);
 }
 
 // The window's own names go in quietly: no search as typed.

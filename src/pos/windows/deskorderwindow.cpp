@@ -268,6 +268,8 @@ void DeskOrderWindow::arrange()
     for (const QString& b : form.focusTinted)
         tinted << named(this, b);
     entry::tintOnFocus(tinted, QColor(c.red, c.green, c.blue));
+    for (const QString& b : form.tintKeptUntilAccepted)
+        entry::keepTintUntilAccepted(named(this, b));
 }
 
 void DeskOrderWindow::makeServiceVat(const QString& serviceCaption, const QString& vatCaption)

@@ -541,7 +541,9 @@ void frmSPAOrder::txtWaiterNo_LostFocus()
             kWarning);
         txtWaiterNo->clear();
         txtWaiterNo->setFocus();
+        return;
     }
+    entry::untint(txtWaiterNo);
 }
 
 // ---- the bill receive tab
