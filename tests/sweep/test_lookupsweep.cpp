@@ -1,0 +1,225 @@
+// Every registered window's look-ups: the boxes a window opens for finding a
+// record it then loads (its Edit, Modify, Search, Find, Show or Change), each
+// given a number key by key and left by Enter, then by Tab, as a clerk looks
+// a record up. The window sweep types into the boxes a window opens with;
+// these open only after such a button, and what they load is read there.
+// Held for every window, besides what the window fixture fails on (an
+// "Error..." box, a failure stopped, an unexpected-exception line in the
+// error log, a box read as a number past its window's typed boxes):
+// - no exception escapes a handler;
+// - the window's look-up boxes are typed boxes where they are read as
+//   numbers (the fixture's watch of untyped reads names the box).
+
+#include "core/globals.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "shell/windows/startup.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace hotel;
+using hotel::test::DbTest;
+using hotel::test::settle;
+
+namespace {
+
+// The captions (without their access letter) and names of the buttons that
+// open a window's boxes for a look-up.
+bool opensALookUp(const QAbstractButton* b)
+{
+    QString c = b->text();
+    c.remove(QLatin1Char('&'));
+    c = c.trimmed();
+    for (const char* caption : {"Edit", "Edit Entry", "Modify", "Search", "Find", "Show", "Change"})
+        if (c.compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
+            return true;
+    const QString n = b->objectName();
+    for (const char* name : {"cmdEdit", "cmdEditEntry", "cmdModify", "cmdSearch", "cmdFind"})
+        if (n.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A line box the clerk can type into now, not the inner box of a list or a
+// spin box.
+bool typableNow(const QLineEdit* e, const QWidget* window)
+{
+    if (qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+        return false;
+    return e->isVisibleTo(window) && e->isEnabled() && !e->isReadOnly();
+}
+
+QList<QLineEdit*> typableBoxes(const QWidget* window)
+{
+    QList<QLineEdit*> out;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (typableNow(e, window))
+            out << e;
+    return out;
+}
+
+// The last shard runs the look-ups: the sweep's costs are dealt to the
+// others first (test_windowsweep.cpp), and these are short.
+bool lookUpsRunHere()
+{
+    bool indexOk = false, totalOk = false;
+    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
+    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
+    if (!indexOk && !totalOk)
+        return true;
+    if (!indexOk || !totalOk || total < 1 || index < 0 || index >= total)
+        throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
+    return index == total - 1;
+}
+
+}  // namespace
+
+class LookUpSweep : public DbTest {
+protected:
+    void prepare() override
+    {
+        DbTest::prepare();
+        setBusinessDate(QDate(2026, 3, 2));
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        Database& db = database();
+        test::addRoom(db, {.no = 101});
+        test::addStay(db, {.room = 101});
+        area.resize(1366, 668);
+        area.show();
+        forms::setMdiArea(&area);
+        QApplication::setActiveWindow(&area);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        before = QSet<QWidget*>(tops.begin(), tops.end());
+    }
+    void TearDown() override
+    {
+        closeAll();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+
+    void closeAll()
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &area && w->isVisible() && !before.contains(w))
+                w->close();
+        settle();
+    }
+
+    // Runs a step of the clerk's; an exception it lets escape is a fault.
+    template <class F>
+    void step(const QString& what, F&& f)
+    {
+        try {
+            f();
+            settle();
+        } catch (const std::exception& e) {
+            faults << QStringLiteral("%1: an exception escaped: %2").arg(what, QString::fromUtf8(e.what()));
+        } catch (...) {
+            faults << QStringLiteral("%1: an exception escaped").arg(what);
+        }
+    }
+
+    // The window `name` as its menu opens it, alone in the area.
+    QWidget* open(const QString& name)
+    {
+        closeAll();
+        step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->isVisible() && s->widget())
+                return s->widget();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &area && w->isVisible() && !before.contains(w) && qobject_cast<Form*>(w))
+                return w;
+        return nullptr;
+    }
+
+    QMdiArea area;
+    QSet<QWidget*> before;
+    QStringList faults;
+    int lookUps = 0;
+};
+
+TEST_F(LookUpSweep, EveryWindowsLookUpBoxesTakeANumberByEnterAndTab)
+{
+    if (!lookUpsRunHere())
+        GTEST_SKIP() << "the last shard runs the look-ups";
+    shell::registerAll();
+    for (const QString& name : windows::registeredNames()) {
+        QPointer<QWidget> window = open(name);
+        if (!window)
+            continue;  // a window that needs what the database lacks, or a report run at once
+        int buttons = 0;
+        for (QAbstractButton* b : window->findChildren<QPushButton*>())
+            if (opensALookUp(b))
+                ++buttons;
+        for (int i = 0; i < buttons; ++i) {
+            window = open(name);
+            if (!window)
+                break;
+            QList<QAbstractButton*> found;
+            for (QAbstractButton* b : window->findChildren<QPushButton*>())
+                if (opensALookUp(b))
+                    found << b;
+            if (i >= found.size())
+                break;
+            QPointer<QAbstractButton> button = found[i];
+            if (!button->isEnabled() || !button->isVisibleTo(window))
+                continue;
+            const QList<QLineEdit*> open = typableBoxes(window);
+            const QSet<QLineEdit*> openBefore(open.begin(), open.end());
+            const QString what = QStringLiteral("%1/%2").arg(name, button->objectName());
+            step(what + QStringLiteral(" clicked"), [&] { button->click(); });
+            if (!window)
+                continue;
+            QList<QPointer<QLineEdit>> opened;
+            for (QLineEdit* e : typableBoxes(window))
+                if (!openBefore.contains(e))
+                    opened << e;
+            for (const QPointer<QLineEdit>& box : opened) {
+                if (!box || !window || !typableNow(box, window))
+                    continue;
+                ++lookUps;
+                const QString at = what + QLatin1Char('/') + box->objectName();
+                step(at + QStringLiteral(" typed and entered"), [&] {
+                    box->setFocus(Qt::TabFocusReason);
+                    QTest::keyClicks(box, QStringLiteral("1"));
+                    if (box)
+                        QTest::keyClick(box, Qt::Key_Return);
+                });
+                if (box && window && typableNow(box, window))
+                    step(at + QStringLiteral(" typed and left by Tab"), [&] {
+                        box->setFocus(Qt::TabFocusReason);
+                        box->selectAll();
+                        QTest::keyClicks(box, QStringLiteral("2"));
+                        if (box)
+                            QTest::keyClick(box, Qt::Key_Tab);
+                    });
+            }
+        }
+        prompts.clear();
+    }
+    closeAll();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The walk reached look-ups: a registration's Edit opens its function number.
+    EXPECT_GT(lookUps, 0);
+}
