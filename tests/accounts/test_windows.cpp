@@ -384,6 +384,17 @@ TEST_F(AccountWindows, AnEmptyCreditTypeIsRefusedHoweverItIsLeftAndTheFocusStays
         EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
         forms::unloadAll();
     }
+    {
+        // Close is no leaving: the window goes with nothing said.
+        frmcreditentry& f = creditEntryAtItsCreditType("ACME TRADING");
+        ASSERT_TRUE(f.cboCR_type->hasFocus());
+        prompts.clear();
+        QTest::mouseClick(f.cmdClose, Qt::LeftButton, {}, f.cmdClose->rect().center());
+        hotel::test::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_FALSE(forms::findInstance(typeid(frmcreditentry)));
+    }
     for (const char* key : {"Enter", "Tab"}) {
         SCOPED_TRACE(key);
         frmcreditentry& f = creditEntryAtItsCreditType("ACME TRADING");
