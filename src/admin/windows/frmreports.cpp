@@ -438,10 +438,9 @@ void frmReports::ssTabPermission_Click()
     const admin::UserRights r = admin::readUserRights(db(), CboUserId->currentText());
     const QHash<QString, QString>& stored = admin ? r.options : r.marketing;
     const QVector<Row>& rows = admin ? m_adminRows : m_marketingRows;
-    if (!stored.isEmpty())
-        for (const Row& row : rows)
-            if (QLabel* l = label(row.label))
-                l->setProperty("tag", stored.value(row.stored));
+    for (const Row& row : rows)
+        if (QLabel* l = label(row.label); l && stored.contains(row.stored))
+            l->setProperty("tag", stored.value(row.stored));
     showRows(rows);
 }
 
