@@ -112,6 +112,21 @@ std::vector<Params> excludedRows()
     return rows;
 }
 
+// The held bills' receipt: its own card-account table routes the two
+// PREMIER BANK MASTER/VISA types to that bank, and the card types outside
+// it (the general cards of the other banks) are booked on their own
+// account alone.
+std::vector<Params> holdSettlementRouteRows()
+{
+    const QVariant none;
+    std::vector<Params> rows;
+    for (int type : {129, 130})
+        rows.push_back({caller::holdSettlement(), ha(type), none, ha(140), none, none, 0});
+    for (int type : {114, 115, 118, 119, 120, 121})
+        rows.push_back({caller::holdSettlement(), ha(type), none, none, none, none, 1});
+    return rows;
+}
+
 // Each reservation advance with its booking's guest and room.
 const char* kReseR1View =
     "CREATE VIEW vwReseR1 AS "
@@ -244,7 +259,12 @@ void registerAccountsSchema()
                   Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                             "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
                              rebillBackRouteRows())}},
-         Version{4, {"DROP VIEW IF EXISTS vwDailyCollection", kDailyCollectionViewV4}}}});
+         Version{4, {"DROP VIEW IF EXISTS vwDailyCollection", kDailyCollectionViewV4}},
+         // The held bills' receipt routes its cards by a caller of its own.
+         Version{5,
+                 {Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                            "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                             holdSettlementRouteRows())}}}});
 }
 
 }  // namespace hotel::accounts

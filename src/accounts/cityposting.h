@@ -91,6 +91,7 @@ inline QString cashier() { return QStringLiteral("Cashier"); }
 inline QString split() { return QStringLiteral("Split"); }
 inline QString rebill() { return QStringLiteral("Rebill"); }
 inline QString rebillBack() { return QStringLiteral("RebillBack"); }
+inline QString holdSettlement() { return QStringLiteral("HoldSettlement"); }
 }  // namespace caller
 
 struct CardRouting {

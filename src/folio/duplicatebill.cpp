@@ -3,6 +3,7 @@
 #include "groupbills.h"
 #include "guestbill.h"
 #include "core/helpers.h"
+#include "core/numconversion.h"
 #include "core/rows.h"
 #include "core/schema.h"
 
@@ -126,8 +127,11 @@ report::ReportRequest duplicateBillReport(Database& db, const DuplicateBill& in)
     else if (b.companyCredit.isZero())
         r.formula(QStringLiteral("forBalanceAmount"), FormatMoney(b.finalBalance));
     r.formula(QStringLiteral("forTotalAmount"), none ? QString() : FormatMoney(b.charges));
-    // The words spell the net total, the amount the bill asks for.
     r.formula(QStringLiteral("forTotalBill"), none ? QString() : FormatMoney(b.charges));
+    // The words spell the total printed above them, before the adjustments;
+    // whether there is anything to spell is the net total's sign.
+    if (!none && b.billTotal > Money())
+        r.formula(QStringLiteral("forTakaInWord"), amountInWords(b.charges));
     if (in.kind == DuplicateKind::Company && !none)
         r.formula(QStringLiteral("forGuestRefund"), FormatWholeGrouped(b.refunds));
     r.formula(QStringLiteral("forCheckout"), QStringLiteral("Checked Out"));

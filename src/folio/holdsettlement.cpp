@@ -5,6 +5,7 @@
 #include "payment.h"
 #include "posting.h"
 #include "staylookup.h"
+#include "accounts/cityposting.h"
 #include "core/businessdate.h"
 #include "core/audit.h"
 #include "core/helpers.h"
@@ -64,6 +65,11 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
             account = paymentAccount(db, variantText(no));
         if (!account)
             return refuse(HoldReceiptResult::NoAccount);
+        // The held bills' receipt routes a card by its own card-account
+        // table, not the folio payment's.
+        account->route.reset();
+        if (const auto route = accounts::cardRouting(db, account->accountNo, accounts::caller::holdSettlement()))
+            account->route = CardRoute{route->scheme, route->schemeName, route->bank, route->bankName};
     }
     StayLine receiving;
     if (isTransfer(in.payMode)) {

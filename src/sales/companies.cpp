@@ -308,7 +308,8 @@ bool isCompanyOwner(Database& db, qint64 vid, const QString& userId)
     return sameUser(companyOwner(db, vid)) == sameUser(userId);
 }
 
-IdentifyResult identifyReference(Database& db, qint64 vid, const QString& typedId, const QString& typedPassword)
+IdentifyResult identifyReference(Database& db, const QString& reference, const QString& typedId,
+                                 const QString& typedPassword)
 {
     IdentifyResult r;
     if (typedId.isEmpty()) {
@@ -323,10 +324,9 @@ IdentifyResult identifyReference(Database& db, qint64 vid, const QString& typedI
         db.query(QStringLiteral("SELECT user_id, password FROM tblUser WHERE user_id = ?"), {typedId.trimmed()});
     if (user.isEmpty() || !verifyPassword(typedPassword, user.text(1)))
         return r;
-    // The id as typed must be the company's reference user: one typed with a
-    // blank around it finds the user but is not the reference.
-    const QString owner = vid > 0 ? companyOwner(db, vid) : QString();
-    if (owner.trimmed().isEmpty() || typedId.toUpper() != sameUser(owner))
+    // The id as typed must be the user the reference box shows: one typed
+    // with a blank around it finds the user but is not the reference.
+    if (reference.trimmed().isEmpty() || typedId.toUpper() != sameUser(reference))
         return r;
     r.kind = IdentifyResult::Identified;
     r.userId = user.text(0);
@@ -354,8 +354,9 @@ OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, c
             return;
         }
         if (!identifiedAs.isEmpty()) {
-            // The one identified must still be the reference user now.
-            if (sameUser(companyOwner(db, vid)) != sameUser(identifiedAs)) {
+            // The one identified must still be the reference user now, unless
+            // the clerk has the marketing right and so chose the reference.
+            if (sameUser(companyOwner(db, vid)) != sameUser(identifiedAs) && marketingRight(db, userId) != 1) {
                 r.kind = OverrideResult::NotOwner;
                 return;
             }

@@ -132,9 +132,11 @@ struct IdentifyResult {
     QString userId;  // Identified: the user as stored
 };
 // The user id and password typed in the "Productivity Permission" frame,
-// checked against the stored password hash; identified only as the stored
-// reference user of company `vid`.
-IdentifyResult identifyReference(Database& db, qint64 vid, const QString& typedId, const QString& typedPassword);
+// checked against the stored password hash; identified only as the user the
+// reference box shows (`reference`, letter case ignored, the id as typed):
+// the company's reference, or the one a user with the marketing right chose.
+IdentifyResult identifyReference(Database& db, const QString& reference, const QString& typedId,
+                                 const QString& typedPassword);
 
 struct OverrideResult {
     enum Kind { Changed, OwnerChanged, NotIdentified, NotOwner, Vanished, BadNumber };
@@ -142,9 +144,11 @@ struct OverrideResult {
     QString refusal = {};       // BadNumber: the message naming the box
 };
 // "Change Now": `identifiedAs` (the user identifyReference accepted, or
-// empty) must still be the company's reference user to write the reference,
-// service and VAT; a user with the marketing right may hand the company to
-// another reference user without identifying (the reference alone).
+// empty) writes the reference, service and VAT while it is still the
+// company's reference user, or when the clerk `userId` has the marketing
+// right (who chose the reference identified as); a user with the marketing
+// right may hand the company to another reference user without identifying
+// (the reference alone).
 OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, const QString& service,
                                const QString& vat, const QString& identifiedAs, const QString& userId);
 

@@ -77,11 +77,13 @@ report::ReportRequest itemWiseRequest(const QString& code, const QString& servic
     return linesOf("rptItemWiseRev.rpt", code, serviceName, from, to, {}, QStringLiteral("itemid"));
 }
 
-report::ReportRequest roomWiseRequest(const QString& code, const QString& serviceName, bool halfDayOnly,
-                                      const QDate& from, const QDate& to)
+report::ReportRequest roomWiseRequest(bool halfDayOnly, const QDate& from, const QDate& to)
 {
-    return linesOf("rptItemWiseRevRM.rpt", code, halfDayOnly ? kHalfDay : serviceName, from, to,
-                   halfDayOnly ? QStringLiteral(" AND Sname = ?") : QString(), QStringLiteral("roomno, date, itemid"));
+    // Room rent by room, whichever item offered the print: every variant of
+    // the rent is posted under SR001.
+    return linesOf("rptItemWiseRevRM.rpt", QStringLiteral("SR001"), halfDayOnly ? kHalfDay : QStringLiteral("Room Rent"),
+                   from, to, halfDayOnly ? QStringLiteral(" AND Sname = ?") : QString(),
+                   QStringLiteral("roomno, date, itemid"));
 }
 
 }  // namespace hotel::reports

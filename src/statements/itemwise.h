@@ -25,9 +25,9 @@ QString itemWiseTitle(const QDate& from, const QDate& to);
 report::ReportRequest itemWiseRequest(const QString& code, const QString& serviceName, const QDate& from,
                                       const QDate& to);
 
-// The lines of `code` by room and date: every line (titled `serviceName`), or
-// with `halfDayOnly` the "Half Day Charge" lines alone.
-report::ReportRequest roomWiseRequest(const QString& code, const QString& serviceName, bool halfDayOnly,
-                                      const QDate& from, const QDate& to);
+// The room-rent lines (SR001) by room and date, whichever item was chosen:
+// every one, titled "Room Rent", or with `halfDayOnly` the "Half Day Charge"
+// lines alone, titled so.
+report::ReportRequest roomWiseRequest(bool halfDayOnly, const QDate& from, const QDate& to);
 
 }  // namespace hotel::reports

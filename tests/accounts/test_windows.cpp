@@ -33,6 +33,7 @@
 #include "core/sitesettings.h"
 #include "support/builders.h"
 #include "support/captions.h"
+#include "support/cityrows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +51,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace hotel;
 using namespace hotel::accounts;
@@ -324,6 +327,125 @@ TEST_F(AccountWindows, ACreditLocksTheEntryDateUntilTheCardTypeIsEnteredAndADebi
     ASSERT_FALSE(f.txtdate->isEnabled());
     f.cboCard_GotFocus();
     EXPECT_TRUE(f.txtdate->isEnabled());
+}
+
+namespace {
+
+// The debit/credit entry as the clerk reaches its credit type: New, a
+// ledger named and left with Enter, CREDIT chosen; the focus then stands
+// in the credit-type box.
+frmcreditentry& creditEntryAtItsCreditType(const QString& ledger)
+{
+    frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+    f.cmdNew_Click();
+    hotel::test::settle();
+    f.cboCompany->setEditText(ledger);
+    QTest::keyClick(f.cboCompany->lineEdit(), Qt::Key_Return);
+    hotel::test::settle();
+    f.cboType->setCurrentIndex(f.cboType->findText("CREDIT"));
+    hotel::test::settle();
+    return f;
+}
+
+}  // namespace
+
+// The credit type is not left empty, whichever way the clerk leaves it: the
+// form says so and keeps the focus there, and the click that left it does
+// nothing (a Save saves nothing). Chosen, it is left for the bill number.
+TEST_F(AccountWindows, AnEmptyCreditTypeIsRefusedHoweverItIsLeftAndTheFocusStaysInIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmcreditentry&)> leave;
+    };
+    const Case cases[] = {
+        {"Enter", [](frmcreditentry& f) { QTest::keyClick(f.cboCR_type, Qt::Key_Return); }},
+        {"Enter on the number pad",
+         [](frmcreditentry& f) { QTest::keyClick(f.cboCR_type, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Tab", [](frmcreditentry& f) { QTest::keyClick(f.cboCR_type, Qt::Key_Tab); }},
+        {"Shift+Tab", [](frmcreditentry& f) { QTest::keyClick(f.cboCR_type, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click on the amount",
+         [](frmcreditentry& f) { QTest::mouseClick(f.txtAmount, Qt::LeftButton, {}, f.txtAmount->rect().center()); }},
+        {"a click on Save",
+         [](frmcreditentry& f) { QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center()); }},
+        {"the focus moved by the program", [](frmcreditentry& f) { f.txtRemarks->setFocus(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmcreditentry& f = creditEntryAtItsCreditType("ACME TRADING");
+        f.txtAmount->setText("500");
+        ASSERT_TRUE(f.cboCR_type->hasFocus());
+        prompts.clear();
+        c.leave(f);
+        hotel::test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"EMPTY: Please Select Credit Type...."});
+        EXPECT_TRUE(f.cboCR_type->hasFocus());
+        EXPECT_EQ(f.cboCR_type->currentText(), "");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+        forms::unloadAll();
+    }
+    {
+        // Close is no leaving: the window goes with nothing said.
+        frmcreditentry& f = creditEntryAtItsCreditType("ACME TRADING");
+        ASSERT_TRUE(f.cboCR_type->hasFocus());
+        prompts.clear();
+        QTest::mouseClick(f.cmdClose, Qt::LeftButton, {}, f.cmdClose->rect().center());
+        hotel::test::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_FALSE(forms::findInstance(typeid(frmcreditentry)));
+    }
+    for (const char* key : {"Enter", "Tab"}) {
+        SCOPED_TRACE(key);
+        frmcreditentry& f = creditEntryAtItsCreditType("ACME TRADING");
+        f.cboCR_type->setCurrentIndex(f.cboCR_type->findText("Cash"));
+        prompts.clear();
+        QTest::keyClick(f.cboCR_type, QString(key) == "Enter" ? Qt::Key_Return : Qt::Key_Tab);
+        hotel::test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_TRUE(f.txtRBillNo->hasFocus());
+        forms::unloadAll();
+    }
+}
+
+// The card-type box is offered with a credit on one of the six card banks
+// alone, holding that bank's own card types; a credit on any other account
+// shows no card type and books one plain credit row.
+TEST_F(AccountWindows, TheCardTypeIsOfferedOnlyForACardBanksCredit)
+{
+    addAccount("HA0133", "MASTER CREDIT CARD (CBL)", 2.0);
+    addAccount("HA0136", "VISA CREDIT CARD (CBL)", 2.0);
+    {
+        frmcreditentry& f = creditEntryAtItsCreditType("ACME TRADING");
+        EXPECT_TRUE(f.cboCard->isHidden());
+        EXPECT_TRUE(f.Label9->isHidden());
+        EXPECT_TRUE(f.FrameCard->isHidden());
+        f.cboCR_type->setCurrentIndex(f.cboCR_type->findText("Cash"));
+        QTest::keyClick(f.cboCR_type, Qt::Key_Return);
+        QTest::keyClicks(f.txtRBillNo, "R9");
+        f.txtAmount->setText("700");
+        f.txtRemarks->setText("paid");
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(cityRowsOf(database(), "R9"),
+                  QStringList{cityRow("HA0300", "ACME TRADING", "paid", "0.00", "700.00", "COMPANY")});
+        report::closePreviews();
+        forms::unloadAll();
+    }
+    frmcreditentry& f = creditEntryAtItsCreditType("CITY BANK LIMITED (CARD)");
+    EXPECT_FALSE(f.cboCard->isHidden());
+    EXPECT_FALSE(f.Label9->isHidden());
+    EXPECT_FALSE(f.FrameCard->isHidden());
+    f.cboCR_type->setCurrentIndex(f.cboCR_type->findText("Credit Card"));
+    QTest::mouseClick(f.cboCard, Qt::LeftButton, {}, f.cboCard->rect().center());
+    hotel::test::settle();
+    f.cboCard->hidePopup();
+    hotel::test::settle();
+    QStringList offered;
+    for (int i = 0; i < f.cboCard->count(); ++i)
+        offered << f.cboCard->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"AMEX CREDIT CARD (CBL)", "MASTER CREDIT CARD (CBL)", "VISA CREDIT CARD (CBL)"}));
 }
 
 TEST_F(AccountWindows, TheCollectionFormCarriesItsCaptions)
@@ -626,26 +748,42 @@ TEST_F(AccountWindows, ACompanysPostCodeOrRateThatIsNoNumberIsRefusedOnSaveAndUp
     }
 }
 
-TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndSwitchesOnTheInstalledOutletsBackDateButton)
+// The launcher leads to the ledgers' correction forms only: the outlets'
+// back-date buttons keep their places, switched off, and pressed they open
+// nothing. The row editor leaves the launcher closed, and comes back as
+// the one instance; the back-date correction stays beside it.
+TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndLeavesTheOutletsBackDateButtonsOff)
 {
     frmCityGuestModify& l = hotel::test::openForm<frmCityGuestModify>();
-    // The bar and the pool bar are not installed; the restaurant is, and its
-    // button opens its rebill behind the rebill's own gate.
-    EXPECT_FALSE(l.cmdRestBack2->isEnabled());
-    EXPECT_FALSE(l.cmdRestBack3->isEnabled());
-    ASSERT_TRUE(l.cmdRestBack->isEnabled());
-    G().PasswordPurpose = 0;
-    l.cmdRestBack->click();
-    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
-    G().PasswordPurpose = 2;
-    l.cmdRestBack->click();
-    EXPECT_TRUE(forms::findInstance(typeid(frmRestRebill)));
+    const struct {
+        QPushButton* button;
+        const char* caption;
+    } outletButtons[] = {
+        {l.cmdRestBack2, "Bar Payment Update Backdate"},
+        {l.cmdRestBack, "Restaurant Payment Update Backdate"},
+        {l.cmdRestBack3, "Pool Bar Payment Update Backdate"},
+    };
+    for (const auto& b : outletButtons) {
+        SCOPED_TRACE(b.caption);
+        EXPECT_EQ(b.button->text(), b.caption);
+        EXPECT_FALSE(b.button->isHidden());
+        EXPECT_FALSE(b.button->isEnabled());
+        QTest::mouseClick(b.button, Qt::LeftButton, {}, b.button->rect().center());
+        b.button->click();
+    }
+    EXPECT_FALSE(forms::findInstance(typeid(frmRestRebill)));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     // The back-date rebill is installed and opens for the ledger's correctors only.
     l.cmdFrontBack_Click();
     EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to modify the guest ledger...!!!");
     l.cmdLaundry_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(forms::findInstance(typeid(frmDeleteAccLedger2)));
+    QWidget* editor = forms::findInstance(typeid(frmDeleteAccLedger2));
+    EXPECT_TRUE(editor);
+    EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
+    hotel::test::openForm<frmCityGuestModify>().cmdLaundry_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmDeleteAccLedger2)), editor);
     EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
 }
 

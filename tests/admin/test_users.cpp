@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTabBar>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::admin;
@@ -312,6 +314,93 @@ TEST_F(Users, TheAdministratorGrantsTheGiftShopRebillAndTheWindowOpensForIt)
     EXPECT_EQ(prompts.lastText(), "User permission for admin is fixed ...!!!");
     EXPECT_TRUE(readHubRights(database(), "CLERK").adminOptions.contains("GiftshopRebill"));
     EXPECT_TRUE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
+}
+
+namespace {
+
+// A click on the tab of that caption, as the Administrator changes tabs.
+void clickPermissionTab(QTabWidget* tabs, const QString& caption)
+{
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == caption) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << "no tab " << caption.toStdString();
+}
+
+// A click on an option button of the rights form.
+void clickPermissionOption(QRadioButton* option)
+{
+    ASSERT_NE(option, nullptr);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// The Marketing and Admin tabs are read again at each click on them: a
+// choice left unsaved on them gives way to the stored value on the way
+// back; a user with no rows of the tab keeps what was chosen; the Night
+// Audit tab is read once, at the opening.
+TEST_F(Users, TheMarketingAndAdminTabsReadTheStoredValuesAgainAtEachClick)
+{
+    addUser("CLERK", "pw", "User");
+    addUser("NEWBIE", "pw", "User");
+    for (const char* name : {"All Company List", "Date To Date All Reports", "Date To Date User Wise",
+                             "Referance Wise Company List"})
+        database().exec("INSERT INTO tbUserPermissionMarketing(UserId, ReportName, Permission) VALUES(?, ?, ?)",
+                        {QStringLiteral("CLERK"), QString::fromLatin1(name), QString(name) == "All Company List" ? 1 : 0});
+    adminOption("CLERK", "RoomEntry", 1);
+    reportRight("CLERK", "Banquet", 0);
+    struct Case {
+        const char* tab;
+        const char* user;
+        const char* clicked;  // the option clicked and left unsaved
+        const char* shown;    // the option on show after leaving and coming back
+    };
+    const Case cases[] = {
+        {"Marketing", "CLERK", "OptAllCompanyListNo", "OptAllCompanyListYes"},
+        {"Marketing", "NEWBIE", "OptAllCompanyListYes", "OptAllCompanyListYes"},
+        {"Admin", "CLERK", "OptRoomEntryNo", "OptRoomEntryYes"},
+        {"Admin", "NEWBIE", "OptRoomEntryYes", "OptRoomEntryYes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + " / " + c.user);
+        frmReports& r = test::openForm<frmReports>();
+        r.showUser(QString::fromLatin1(c.user));
+        clickPermissionTab(r.ssTabPermission, c.tab);
+        clickPermissionOption(r.option(c.clicked));
+        ASSERT_TRUE(r.option(c.clicked)->isChecked());
+        clickPermissionTab(r.ssTabPermission, "Night Audit");
+        clickPermissionTab(r.ssTabPermission, c.tab);
+        EXPECT_TRUE(r.option(c.shown)->isChecked());
+        forms::unloadAll();
+    }
+    // The report tab keeps its unsaved click across the tabs.
+    frmReports& r = test::openForm<frmReports>();
+    r.showUser("CLERK");
+    clickPermissionOption(r.option("OptBanquetMulti"));
+    clickPermissionTab(r.ssTabPermission, "Marketing");
+    clickPermissionTab(r.ssTabPermission, "Night Audit");
+    EXPECT_TRUE(r.option("OptBanquetMulti")->isChecked());
+    // Saved on the Marketing tab after coming back: the stored values.
+    clickPermissionTab(r.ssTabPermission, "Marketing");
+    clickPermissionOption(r.option("OptDateToDateUserWiseMKTYes"));
+    clickPermissionTab(r.ssTabPermission, "Night Audit");
+    clickPermissionTab(r.ssTabPermission, "Marketing");
+    prompts.clear();
+    r.cmdSaveUpdate->click();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Message: User permission for reports is fixed ...!!!"});
+    const RecordSet rows = database().query(
+        "SELECT ReportName, Permission FROM tbUserPermissionMarketing WHERE UserId = 'CLERK' ORDER BY ReportName");
+    QStringList stored;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        stored << variantText(rows.at(i, "ReportName")) + "=" + variantText(rows.at(i, "Permission"));
+    EXPECT_EQ(stored, (QStringList{"All Company List=1", "Date To Date All Reports=0", "Date To Date User Wise=0",
+                                   "Referance Wise Company List=0"}));
 }
 
 // The user editor's Control Panel opens the rights editor on the user it

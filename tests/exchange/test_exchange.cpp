@@ -154,6 +154,44 @@ TEST_F(Exchange, TheSlipConvertsTotalsAndStoresItsRowUnderTheFirstNumber)
     EXPECT_TRUE(f.slipNumber().isEmpty());
 }
 
+// The printed slip shows every row stored under its number, and no other
+// slip's: three saves either side of noon print as they were saved (the
+// stored time is twelve-hour text, which puts 01:15 PM before 11:59 AM).
+TEST_F(Exchange, TheSlipPrintsEveryRowOfItsNumberAsTheyWereSaved)
+{
+    const char* times[] = {"11:59:00 AM", "12:30:00 PM", "01:15:00 PM"};
+    const char* amounts[] = {"100", "200", "300"};
+    QString number;
+    for (int i = 0; i < 3; ++i) {
+        exchange::SlipData d = slip("USD Below $100", amounts[i], "84.5");
+        d.slipNo = number;
+        d.time = times[i];
+        d.guestName = "JOHN O'HARA";
+        const exchange::SlipSaveResult r = exchange::saveSlip(database(), d);
+        ASSERT_EQ(r.kind, exchange::SlipSaveResult::Saved);
+        number = r.slipNo;
+    }
+    exchange::SlipData other = slip("Pound", "50", "104.25");
+    other.guestName = "ANNA BERG";
+    ASSERT_EQ(exchange::saveSlip(database(), other).kind, exchange::SlipSaveResult::Saved);
+
+    frmCurrencyToday& f = form<frmCurrencyToday>();
+    f.txtSlNo->setText(number);
+    f.cmdprint_Click();
+    EXPECT_EQ(report::lastRequest().params, Params({number}));
+    const QString page = report::lastDocument().text();
+    EXPECT_FALSE(page.contains("ANNA BERG")) << page.toStdString();
+    EXPECT_EQ(page.count("JOHN O'HARA"), 3) << page.toStdString();
+    qsizetype at = 0;
+    for (const char* taka : {"Total Taka : 8450", "Total Taka : 16900", "Total Taka : 25350"}) {
+        SCOPED_TRACE(taka);
+        const qsizetype found = page.indexOf(QLatin1String(taka), at);
+        EXPECT_GE(found, at) << page.toStdString();
+        at = found < 0 ? at : found;
+    }
+    EXPECT_TRUE(page.contains("Total : 50700")) << page.toStdString();
+}
+
 TEST_F(Exchange, ARefusedSlipSaysWhatIsMissingAndStoresNothing)
 {
     struct Case {

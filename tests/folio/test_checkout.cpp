@@ -933,6 +933,70 @@ TEST_F(HoldReceive, CashInPartThenByCardOnAMappedAccountFinishesTheBill)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Hold Bill Receive Form'"), 2);
 }
 
+// A held bill's card receipt routes by the held bills' own card-account
+// table: a table card writes its scheme, its bank and its own charge (the
+// PREMIER BANK MASTER and VISA types on that bank), a card outside the
+// table and a company one charge on the chosen account. Every stored row
+// is read whole, in the order written.
+TEST_F(HoldReceive, ACardReceiptRoutesByTheHeldBillsOwnCardTable)
+{
+    addAccount("HA0118", "MASTER CARD (BANK ASIA)");
+    addAccount("HA0129", "MASTER CREDIT CARD (PREMIER)");
+    addAccount("HA0130", "VISA CREDIT CARD (PREMIER)");
+    addAccount("HA0300", "ACME TRADING", QVariant(), "COMPANY");
+    const QString bill = rcardOf(101);
+    // AC_NO | AC_NAME | REF | BILL_NO | BY | DR | CR | DATE | PERTICULAR | CR_Type | Card | LedgerType | shift | S1Id
+    auto row = [&bill](const QString& no, const QString& name, const QString& to, const QString& crType,
+                       const QString& card, const QString& ledger) {
+        return QStringList{no, name, "101", bill, "CHARGE", "100.00", "0.00", "2026-12-17", to, crType, card, ledger, "2", "N"}
+            .join(" | ");
+    };
+    struct Case {
+        const char* mode;
+        QString to;
+        std::vector<QString> rows;
+    };
+    const QString master = "MASTER CREDIT CARD (PREMIER)", visa = "VISA CREDIT CARD (PREMIER)";
+    const QString general = "MASTER CARD (BANK ASIA)", company = "ACME TRADING";
+    const Case cases[] = {
+        {"Credit Card", general, {row("HA0118", general, general, "-", "-", "Credit Card")}},
+        {"Credit Card", master,
+         {row("HA0002", "MASTER CREDIT CARD", master, "-", master, "Credit Card"),
+          row("HA0140", "PREMIER BANK LTD. (CARD)", master, "", master, "Credit Card"),
+          row("HA0129", master, master, "-", "-", "Credit Card")}},
+        {"Credit Card", visa,
+         {row("HA0003", "VISA CREDIT CARD", visa, "-", visa, "Credit Card"),
+          row("HA0140", "PREMIER BANK LTD. (CARD)", visa, "", visa, "Credit Card"),
+          row("HA0130", visa, visa, "-", "-", "Credit Card")}},
+        {"Credit", company, {row("HA0300", company, company, "-", "-", "Company Credit")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to.toStdString());
+        const HoldReceiptResult r = receiveHeldBill(database(), clerk(), receipt("100", c.mode, c.to));
+        ASSERT_EQ(r.kind, HoldReceiptResult::Received);
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, CR, DATE, PERTICULAR, CR_Type, Card, LedgerType, fldShiftId, "
+            "S1Id FROM city WHERE S1Id = ? ORDER BY ItemId",
+            {r.heldLineNo});
+        std::vector<QString> stored;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            QStringList cells;
+            for (const char* col : {"AC_NO", "AC_NAME", "REF", "BILL_NO", "BY"})
+                cells << variantText(rs.at(i, col));
+            cells << FormatMoney(rs.moneyAt(i, "DR")) << FormatMoney(rs.moneyAt(i, "CR"))
+                  << variantDate(rs.at(i, "DATE")).toString(Qt::ISODate) << variantText(rs.at(i, "PERTICULAR"));
+            for (const char* col : {"CR_Type", "Card"})
+                cells << (rs.at(i, col).isNull() ? QStringLiteral("-") : variantText(rs.at(i, col)));
+            cells << variantText(rs.at(i, "LedgerType")) << variantText(rs.at(i, "fldShiftId"))
+                  << (variantNumber(rs.at(i, "S1Id")) == r.heldLineNo ? QStringLiteral("N") : variantText(rs.at(i, "S1Id")));
+            stored.push_back(cells.join(" | "));
+        }
+        EXPECT_EQ(stored, c.rows);
+    }
+    // Nothing else reached the ledger: no commission row, no row of another line.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 8);
+}
+
 // A bill held with millionths before holds were kept to the poisa is
 // received to the poisa, as the window shows it, and finishes.
 TEST_F(HoldReceive, ABillHeldWithMillionthsIsFinishedByItsAmountToThePoisa)

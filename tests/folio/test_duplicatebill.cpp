@@ -187,6 +187,47 @@ TEST_F(DuplicateBillTest, ABillWithoutLinesShowsNoBalanceAndAZeroNightStillCount
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill WHERE Sname = 'ROOM RENT'"), 0);
 }
 
+// The guest bill spells the total it prints, before the adjustments, and
+// the net total decides only whether there is anything to spell: the page
+// under "Total Bill: 1000.00" reads one thousand, nought or less left after
+// the adjustments reads as such, the total still printed above it.
+TEST_F(DuplicateBillTest, TheGuestBillSpellsTheTotalBeforeTheAdjustments)
+{
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(101, "SR002", "TRANS", "1000")).kind, PostingResult::Saved);
+    ASSERT_EQ(postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "800")).kind, PostingResult::Saved);
+    ASSERT_EQ(postToFolio(database(), clerk(), pay(101, "Cash", "SP004", "200")).kind, PostingResult::Saved);
+    seed("UPDATE s1 SET scode = 'D0001', Sname = 'Discount' WHERE credit = 200");
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+    w.cmdBillMake_Click();
+    struct Case {
+        const char* what;
+        const char *charged, *adjusted, *paid;
+        QStringList page;
+    };
+    const Case cases[] = {
+        {"800 paid after an adjustment of 200", "1000", "200", "800",
+         {"Adjustment / Discount: 200.00", "Total Bill: 1000.00", "Paid: 800.00", "In words: One Thousand Taka Only"}},
+        {"with poisa", "1200.50", "200", "1000.50",
+         {"Adjustment / Discount: 200.00", "Total Bill: 1200.50", "Paid: 1000.50",
+          "In words: One Thousand Two Hundred Taka And Fifty Poisa Only"}},
+        {"an adjustment of the whole total", "1000", "1000", "0",
+         {"Adjustment / Discount: 1000.00", "Total Bill: 1000.00", "Paid: 0.00", "In words: Zero Value"}},
+        {"an adjustment past the total", "1000", "1200", "0",
+         {"Adjustment / Discount: 1200.00", "Total Bill: 1000.00", "Paid: 0.00", "In words: Minus Value"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seed(QStringLiteral("UPDATE s1 SET ammount = %1 WHERE scode = 'SR002'").arg(QLatin1String(c.charged)));
+        seed(QStringLiteral("UPDATE s1 SET credit = %1 WHERE scode = 'D0001'").arg(QLatin1String(c.adjusted)));
+        seed(QStringLiteral("UPDATE s1 SET credit = %1 WHERE scode = 'SP004'").arg(QLatin1String(c.paid)));
+        w.cmdguest_Click();
+        const QString page = report::lastDocument().text();
+        for (const QString& line : c.page)
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
+    }
+}
+
 TEST_F(DuplicateBillTest, TheGroupSummaryShowsTheStoredDeparture)
 {
     test::StayRow s;

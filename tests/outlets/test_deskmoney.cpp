@@ -868,9 +868,10 @@ TEST_F(EveryDeskBanquet, EachCardAccountsSettlementAndRebillStoreTheBanquetsRows
 // ---- each path's own card-routing caller
 
 // Every path that routes a card (each desk's card mode, multi payment,
-// rebill and advance, the banquet's settlement, rebill and advance, and the
-// front office's own) finds its routing by a caller no other path uses, so
-// that no path takes another's fixed rate or unrouted cards.
+// rebill and advance, the banquet's settlement, rebill and advance, the
+// front office's own and the held bills' receipt) finds its routing by a
+// caller no other path uses, so that no path takes another's fixed rate or
+// unrouted cards.
 TEST(CardRoutingCallers, EachDesksPathsRouteByCallersOfTheirOwn)
 {
     std::map<QString, QStringList> users;  // caller -> the paths that route by it
@@ -904,6 +905,7 @@ TEST(CardRoutingCallers, EachDesksPathsRouteByCallersOfTheirOwn)
     use(accounts::caller::split(), QStringLiteral("split folio"));
     use(accounts::caller::rebill(), QStringLiteral("front-office rebill"));
     use(accounts::caller::rebillBack(), QStringLiteral("older front-office rebill"));
+    use(accounts::caller::holdSettlement(), QStringLiteral("hold settlement"));
     for (const auto& [caller, paths] : users)
         EXPECT_EQ(paths.size(), 1) << caller.toStdString() << ": " << paths.join(", ").toStdString();
 }

@@ -318,7 +318,8 @@ TEST_F(Companies, TheReferenceIsIdentifiedByTheStoredPasswordHash)
 {
     addUser("KARIM", "secret", "User");
     addUser("SALAM", "o'neil", "User");
-    const qint64 vid = addCompany("ACME LIMITED", "ACME", "KARIM");
+    // The reference box shows the company's reference user.
+    const QString shown = "KARIM";
     struct Case {
         const char* id;
         const char* pw;
@@ -336,9 +337,15 @@ TEST_F(Companies, TheReferenceIsIdentifiedByTheStoredPasswordHash)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + "/" + c.pw);
-        EXPECT_EQ(identifyReference(database(), vid, c.id, c.pw).kind, c.kind);
+        EXPECT_EQ(identifyReference(database(), shown, c.id, c.pw).kind, c.kind);
     }
-    EXPECT_EQ(identifyReference(database(), 0, "KARIM", "secret").kind, IdentifyResult::Refused);
+    // An empty reference box identifies nobody; one showing SALAM (chosen by
+    // a user with the marketing right) identifies SALAM, not KARIM.
+    EXPECT_EQ(identifyReference(database(), "", "KARIM", "secret").kind, IdentifyResult::Refused);
+    EXPECT_EQ(identifyReference(database(), "SALAM", "KARIM", "secret").kind, IdentifyResult::Refused);
+    const IdentifyResult salam = identifyReference(database(), "salam", "SALAM", "o'neil");
+    EXPECT_EQ(salam.kind, IdentifyResult::Identified);
+    EXPECT_EQ(salam.userId, "SALAM");
 }
 
 TEST_F(Companies, ChangeNowWritesAllThreeOnlyForTheIdentifiedReference)
@@ -368,5 +375,9 @@ TEST_F(Companies, ChangeNowWritesAllThreeOnlyForTheIdentifiedReference)
     EXPECT_EQ(typed.refusal, "VAT must be a number from 0 to 100 ...!!!");
     EXPECT_EQ(changeReference(database(), 999, "KARIM", "1", "1", "KARIM", "KARIM").kind, OverrideResult::Vanished);
     EXPECT_EQ(row(), "KARIM 7.5 5");
+    // A user with the marketing right who chose himself as the reference and
+    // identified as himself writes all three.
+    EXPECT_EQ(changeReference(database(), vid, "BOSS", "8", "6", "BOSS", "BOSS").kind, OverrideResult::Changed);
+    EXPECT_EQ(row(), "BOSS 8 6");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }

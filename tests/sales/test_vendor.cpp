@@ -318,8 +318,10 @@ TEST_F(Vendor, TheOverrideIdentifiesOnlyTheStoredReferenceByItsPassword)
         EXPECT_EQ(f.txtUserPW->text(), "");
         EXPECT_FALSE(f.txtService->isEnabled());
     }
-    // Change Now without identifying changes nothing for a user without the right.
-    f.CboUserId->setEditText("RAHIM");
+    // Change Now without identifying changes nothing for a user without the
+    // right (the reference box is locked for him: it shows the reference).
+    EXPECT_FALSE(f.CboUserId->isEnabled());
+    EXPECT_EQ(f.CboUserId->currentText(), "KARIM");
     prompts.clear();
     f.cmdChOwner_Click();
     EXPECT_EQ(prompts.texts(), QStringList({"You can't update this company information...!!!"}));
@@ -349,6 +351,55 @@ TEST_F(Vendor, AUserWithTheMarketingRightHandsACompanyOverWithoutAPassword)
     RecordSet rs = database().query("SELECT ComOwner, Service FROM MKTVendors");
     EXPECT_EQ(rs.text(0), "RAHIM");
     EXPECT_EQ(rs.number(1), 10);
+    EXPECT_TRUE(f.CboUserId->isEnabled());
+}
+
+// A user with the marketing right picks himself as the company's reference,
+// identifies with his own id and password, and so unlocks the service and
+// VAT: Change Now writes all three. Another user's id, while the box shows
+// him, is refused and locks the boxes again.
+TEST_F(Vendor, AMarketingUserWhoPicksHimselfAsReferenceUnlocksServiceAndVat)
+{
+    addUser("BOSS", "pw", "User", {{"Mm", "1"}});
+    login("BOSS", "pw");
+    addCompany("KARIM LIMITED", "KCO", "KARIM");
+    frmVendor& f = window();
+    searchAndEdit(f, "KCO");
+    ASSERT_EQ(f.CboUserId->currentText(), "KARIM");
+    f.cmdOwner->click();
+    ASSERT_FALSE(f.FramePP->isHidden());
+    f.CboUserId->setCurrentIndex(f.CboUserId->findText("BOSS"));
+    ASSERT_EQ(f.CboUserId->currentText(), "BOSS");
+    // KARIM's own password while the box shows BOSS: refused, locked.
+    f.txtUserID->setText("KARIM");
+    f.txtUserPW->setText("secret");
+    prompts.clear();
+    f.cboUserOk->click();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Invalid User ID or Password please try again...!!!"});
+    EXPECT_FALSE(f.txtService->isEnabled());
+    EXPECT_FALSE(f.CboUserId->isEnabled());
+    // The box keeps BOSS; BOSS identifies as himself.
+    f.txtUserID->setText("boss");
+    f.txtUserPW->setText("pw");
+    prompts.clear();
+    f.cboUserOk->click();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Message: Now you can change the company Reference/Service/VAT ...!!!"});
+    EXPECT_EQ(f.identifiedUser(), "BOSS");
+    EXPECT_TRUE(f.CboUserId->isEnabled());
+    EXPECT_TRUE(f.txtService->isEnabled());
+    EXPECT_TRUE(f.txtVAT->isEnabled());
+    f.txtService->setText("8");
+    f.txtVAT->setText("6.5");
+    prompts.clear();
+    f.cmdChOwner->click();
+    EXPECT_EQ(shownMessagesOf(prompts),
+              QStringList{"Message: The company Reference/Service/VAT has been changed successfully ...!!!"});
+    const RecordSet rs = database().query("SELECT ComOwner, Service, VAT FROM MKTVendors WHERE FullName = 'KCO'");
+    EXPECT_EQ(rs.text("ComOwner"), "BOSS");
+    EXPECT_EQ(Money::fromSql(rs.value("Service")), *Money::parse("8"));
+    EXPECT_EQ(Money::fromSql(rs.value("VAT")), *Money::parse("6.5"));
+    EXPECT_TRUE(f.FramePP->isHidden());
+    EXPECT_FALSE(f.txtService->isEnabled());
     EXPECT_TRUE(f.CboUserId->isEnabled());
 }
 

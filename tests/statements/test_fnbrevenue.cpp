@@ -309,8 +309,8 @@ TEST_F(FnbRevenue, TheStatementCountDoesNotGrowWithTheData)
 }
 
 // The single item report's selections: the chosen code's live lines above
-// 0, both ends of the range; the room-wise print of the chosen code, all
-// lines or the half-day charges alone.
+// 0, both ends of the range; the room-wise print of the room-rent lines,
+// all of them or the half-day charges alone.
 TEST_F(FnbRevenue, TheSingleItemSelections)
 {
     report::useReportDatabase(&database());
@@ -325,10 +325,9 @@ TEST_F(FnbRevenue, TheSingleItemSelections)
     auto rows = [&](const report::ReportRequest& r) { return database().query(r.selection, r.params).rowCount(); };
     EXPECT_EQ(rows(itemWiseRequest("SR001", "Room Rent", first, day)), 2);
     EXPECT_EQ(rows(itemWiseRequest("SR001", "Room Rent", day, day)), 1);
-    EXPECT_EQ(rows(roomWiseRequest("SR001", "Room Rent", false, first, day)), 2);
-    EXPECT_EQ(rows(roomWiseRequest("SR001", "Room Rent", true, first, day)), 1);
-    EXPECT_EQ(rows(roomWiseRequest("SN001", "No Show Charge---", false, first, day)), 1);
-    const report::ReportRequest half = roomWiseRequest("SR001", "Room Rent", true, first, day);
+    EXPECT_EQ(rows(roomWiseRequest(false, first, day)), 2);
+    EXPECT_EQ(rows(roomWiseRequest(true, first, day)), 1);
+    const report::ReportRequest half = roomWiseRequest(true, first, day);
     EXPECT_EQ(report::formulaValue(half.formulas, "forServiceName"), "Half Day Charge");
     EXPECT_EQ(report::formulaValue(half.formulas, "forTitle"), "From 01-Mar-2024 To 15-Mar-2024");
     report::useReportDatabase(nullptr);

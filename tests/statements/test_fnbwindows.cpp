@@ -138,6 +138,7 @@ TEST_F(FnbWindows, TheSingleItemFormOffersTheServicesAndPrintsTheChosenOne)
     line({.scode = "SN001", .ammount = 300, .room = 103});
     line({.scode = "SL002", .ammount = 25});
     seed("UPDATE s1 SET Sname = 'Half Day Charge' WHERE ammount = 400");
+    seed("UPDATE s1 SET Sname = 'No Show Charge' WHERE scode = 'SN001'");
     frmItemWise& f = form<frmItemWise>();
     EXPECT_EQ(f.cboItemName->count(), 24);
     EXPECT_EQ(f.cboItemName->currentIndex(), -1);
@@ -157,21 +158,39 @@ TEST_F(FnbWindows, TheSingleItemFormOffersTheServicesAndPrintsTheChosenOne)
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forServiceName"), "Laundry");
     EXPECT_TRUE(report::lastDocument().text().contains("25.00"));
 
-    choose(f, "Room Rent");
-    prompts.answer(ui::Answer::No);
-    f.cmdPreview2->click();
-    EXPECT_EQ(prompts.lastText(), "Yes to (Room Rent) No to (Half Day Charge)");
-    EXPECT_EQ(report::lastRequest().templateName, "rptItemWiseRevRM.rpt");
-    QString text = report::lastDocument().text();
-    EXPECT_TRUE(text.contains("400.00"));
-    EXPECT_FALSE(text.contains("1,000.00"));
-
-    // The no-show item prints its own lines.
-    choose(f, "No Show Charge---");
-    EXPECT_FALSE(f.cmdPreview2->isHidden());
-    prompts.answer(ui::Answer::Yes);
-    f.cmdPreview2->click();
-    text = report::lastDocument().text();
-    EXPECT_TRUE(text.contains("300.00"));
-    EXPECT_FALSE(text.contains("1,000.00"));
+    // The room-wise print is of the room rent, titled by the answer: every
+    // rent line, or the half-day charges alone; the no-show item, too,
+    // prints the rent, not its own lines.
+    struct RoomWise {
+        const char* item;
+        ui::Answer answer;
+        const char* title;
+        QStringList shown, left;
+    };
+    const RoomWise cases[] = {
+        {"Room Rent", ui::Answer::Yes, "Room Wise : Room Rent", {"Room 101", "1,000.00", "Room 102", "400.00"},
+         {"300.00", "Room 103"}},
+        {"Room Rent", ui::Answer::No, "Room Wise : Half Day Charge", {"Room 102", "400.00"},
+         {"1,000.00", "Room 101", "300.00"}},
+        {"No Show Charge---", ui::Answer::Yes, "Room Wise : Room Rent", {"Room 101", "1,000.00", "Room 102", "400.00"},
+         {"300.00", "Room 103", "No Show"}},
+        {"No Show Charge---", ui::Answer::No, "Room Wise : Half Day Charge", {"Room 102", "400.00"},
+         {"1,000.00", "300.00", "No Show"}},
+    };
+    for (const RoomWise& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.answer == ui::Answer::Yes ? " / Yes" : " / No"));
+        choose(f, c.item);
+        EXPECT_FALSE(f.cmdPreview2->isHidden());
+        prompts.clear();
+        prompts.answer(c.answer);
+        f.cmdPreview2->click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Yes to (Room Rent) No to (Half Day Charge)"});
+        EXPECT_EQ(report::lastRequest().templateName, "rptItemWiseRevRM.rpt");
+        const QString text = report::lastDocument().text();
+        EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
+        for (const QString& shown : c.shown)
+            EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+        for (const QString& left : c.left)
+            EXPECT_FALSE(text.contains(left)) << left.toStdString() << "\n" << text.toStdString();
+    }
 }

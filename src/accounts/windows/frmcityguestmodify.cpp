@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
-#include "outlets/outlet.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,24 +26,14 @@ frmCityGuestModify::frmCityGuestModify(QWidget* parent) : Form(parent)
     cmdLaundry = make<QPushButton>(this, "cmdLaundry", QStringLiteral("&City Ledger Modify"));
     cmdFrontBack = make<QPushButton>(this, "cmdFrontBack", QStringLiteral("&Front Office Payment Update Backdate"));
     cmdMinibar = make<QPushButton>(this, "cmdMinibar", QStringLiteral("&Guest Ledger Modify"));
-    // The outlets' back-date payment updates: an installed outlet whose
-    // rebill names the button gets it switched on, opening that rebill (a
-    // settled bill of any day); the others stay in their places, switched off.
+    // The outlets' back-date payment updates name correction windows the
+    // system does not have: they keep their places, switched off.
     cmdRestBack2 = make<QPushButton>(this, "cmdRestBack2", QStringLiteral("Bar Payment Update Backdate"));
     cmdRestBack = make<QPushButton>(this, "cmdRestBack", QStringLiteral("Restaurant Payment Update Backdate"));
     cmdRestBack3 = make<QPushButton>(this, "cmdRestBack3", QStringLiteral("Pool Bar Payment Update Backdate"));
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
-    for (QPushButton* b : {cmdRestBack2, cmdRestBack, cmdRestBack3}) {
+    for (QPushButton* b : {cmdRestBack2, cmdRestBack, cmdRestBack3})
         b->setEnabled(false);
-        for (const outlets::Outlet& o : outlets::outletDescriptions())
-            if (o.rebill && required(o.rebill).backdateButton == b->objectName()) {
-                const QString window = required(o.rebill).window;
-                b->setEnabled(true);
-                onSignal(b, &QPushButton::clicked, this,
-                                 [window] { ui::guarded([&] { windows::open(window); }); });
-                break;
-            }
-    }
     auto* g = new QGridLayout(this);
     g->addWidget(cmdLaundry, 0, 0);
     g->addWidget(cmdFrontBack, 0, 1);

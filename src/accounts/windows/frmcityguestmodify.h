@@ -1,7 +1,7 @@
 #pragma once
-// "Parameter": the doors to the city and guest ledger correction forms, and
-// to the installed outlets' back-date payment updates (their rebills, by the
-// button their description names).
+// "Parameter": the doors to the city and guest ledger correction forms. The
+// outlets' back-date payment buttons keep their places, switched off: no
+// window answers to them.
 
 #include "desktop/forms.h"
 class QPushButton;

@@ -146,9 +146,14 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     onSignal(cboType, &QComboBox::currentTextChanged, this, [this] { cboType_LostFocus(); });
     onSignal(txtAmount, &QLineEdit::editingFinished, this, [this] { txtAmount_LostFocus(); });
     onSignal(cboCard, &QComboBox::activated, this, [this] { FrameCard->show(); });
-    // Entering the card-type box unlocks the date a credit locked; its list
-    // is kept, so that coming back from the drop-down keeps the choice.
-    formkit::onFocus(cboCard, [this] { txtdate->setEnabled(true); });
+    // Entering the card-type box unlocks the date a credit locked and offers
+    // the card types of the ledger account afresh; the list's own pop-up
+    // closing is no entering, so a pick in it is kept.
+    formkit::onFocus(cboCard, [this] { cboCard_GotFocus(); });
+    // A credit names its credit type: the box is not left empty, however it
+    // is left (Enter, Tab, a click elsewhere).
+    formkit::onEnter(cboCR_type, [this] { txtRBillNo->setFocus(); }, formkit::asField);
+    formkit::onLeave(cboCR_type, [this] { cboCR_type_LostFocus(); }, formkit::asField);
 }
 
 void frmcreditentry::Form_Load()
@@ -229,20 +234,26 @@ void frmcreditentry::cboType_LostFocus()
         Label8->show();
         cboCR_type->show();
         cboCR_type->setEnabled(true);
-        // The card types of the ledger account are offered with a credit.
-        offerCardTypes();
         cboCR_type->setFocus();
     }
+}
+
+void frmcreditentry::cboCR_type_LostFocus()
+{
+    // A box a debit hid, or a save locked, is not being left by the clerk.
+    if (cboCR_type->isHidden() || !cboCR_type->isEnabled())
+        return;
+    if (cboCR_type->currentText().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please Select Credit Type...."), ui::Icon::Information, QStringLiteral("EMPTY"));
+        cboCR_type->setFocus();
+        return;
+    }
+    txtRBillNo->setFocus();
 }
 
 void frmcreditentry::cboCard_GotFocus()
 {
     txtdate->setEnabled(true);
-    offerCardTypes();
-}
-
-void frmcreditentry::offerCardTypes()
-{
     Label9->show();
     cboCard->show();
     cboCard->setEnabled(true);

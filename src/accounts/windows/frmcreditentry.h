@@ -50,12 +50,12 @@ public:
     void cmdClose_Click();
     void cboCompany_LostFocus();   // looks up the account; shows the card boxes for a card bank
     void cboType_LostFocus();      // DEBIT hides the credit type, CREDIT shows it
+    void cboCR_type_LostFocus();   // refuses an empty credit type, else moves on to the bill number
     void cboCard_GotFocus();       // unlocks the date and fills the card types of the ledger account
     void txtAmount_LostFocus();
 
 private:
     void prcEnableEntry(bool on);
-    void offerCardTypes();         // shows the card-type box with the card types of the ledger account
     accounts::CashierEntry entry() const;
 };
 

@@ -400,30 +400,48 @@ void frmReports::LoadPermissions()
 void frmReports::ShowPermissions()
 {
     for (const QVector<Row>* rows : {&m_reportRows, &m_adminRows, &m_marketingRows})
-        for (const Row& r : *rows) {
-            QLabel* l = label(r.label);
-            const QString tag = l->property("tag").toString();
-            const double n = LeadingNumber(tag);
-            bool chosen = false;
-            for (int k = 0; k < r.values.size(); ++k)
-                if (n == r.values[k].toDouble()) {
-                    option(r.options[k])->setChecked(true);
-                    chosen = true;
-                }
-            // A value that no option stands for keeps its tag and selects nothing.
-            if (!chosen)
-                for (const QString& o : r.options) {
-                    option(o)->setAutoExclusive(false);
-                    option(o)->setChecked(false);
-                    option(o)->setAutoExclusive(true);
-                }
-            l->setProperty("tag", tag);
-        }
+        showRows(*rows);
+}
+
+void frmReports::showRows(const QVector<Row>& rows)
+{
+    for (const Row& r : rows) {
+        QLabel* l = label(r.label);
+        const QString tag = l->property("tag").toString();
+        const double n = LeadingNumber(tag);
+        bool chosen = false;
+        for (int k = 0; k < r.values.size(); ++k)
+            if (n == r.values[k].toDouble()) {
+                option(r.options[k])->setChecked(true);
+                chosen = true;
+            }
+        // A value that no option stands for keeps its tag and selects nothing.
+        if (!chosen)
+            for (const QString& o : r.options) {
+                option(o)->setAutoExclusive(false);
+                option(o)->setChecked(false);
+                option(o)->setAutoExclusive(true);
+            }
+        l->setProperty("tag", tag);
+    }
 }
 
 void frmReports::ssTabPermission_Click()
 {
-    // The rows of every tab were read with the user; a tab shows them.
+    // The Admin and Marketing tabs are read again each time they come on
+    // show: the user's stored values replace choices not saved; a user with
+    // no rows of the tab keeps what it holds.
+    const QString tab = ssTabPermission->tabText(ssTabPermission->currentIndex());
+    const bool admin = tab == QLatin1String("Admin");
+    if (!admin && tab != QLatin1String("Marketing"))
+        return;
+    const admin::UserRights r = admin::readUserRights(db(), CboUserId->currentText());
+    const QHash<QString, QString>& stored = admin ? r.options : r.marketing;
+    const QVector<Row>& rows = admin ? m_adminRows : m_marketingRows;
+    for (const Row& row : rows)
+        if (QLabel* l = label(row.label); l && stored.contains(row.stored))
+            l->setProperty("tag", stored.value(row.stored));
+    showRows(rows);
 }
 
 bool frmReports::userGiven()

@@ -85,6 +85,7 @@ private:
     QWidget* buildModule(QWidget* tab, QCheckBox*& all, const char* allName, QPushButton*& ok, const char* okName);
     void storeModule(QPushButton* ok, QCheckBox* all, const QString& module);
     bool userGiven();
+    void showRows(const QVector<Row>& rows);
 
     QVector<Row> m_reportRows, m_adminRows, m_marketingRows;
     QHash<QString, QLabel*> m_labels;          // label name -> label

@@ -467,7 +467,7 @@ void frmCurrencyToday::printSlip(const QString& number)
     BusyPointer busy;
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptForeignExchangeSlip.rpt");
-    r.selection = QStringLiteral("SELECT * FROM CurrencyEntry WHERE FEId = ? ORDER BY EntryTime");
+    r.selection = QStringLiteral("SELECT * FROM CurrencyEntry WHERE FEId = ?");
     r.params = {number};
     r.windowTitle = QStringLiteral("Voucher");
     report::ReportLaunch(r);

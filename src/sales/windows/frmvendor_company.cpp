@@ -217,7 +217,7 @@ void frmVendor::lockOverrideBoxes()
 void frmVendor::cboUserOk_Click()
 {
     const sales::IdentifyResult r =
-        sales::identifyReference(db(), vendorId(), txtUserID->text(), txtUserPW->text());
+        sales::identifyReference(db(), CboUserId->currentText(), txtUserID->text(), txtUserPW->text());
     switch (r.kind) {
     case sales::IdentifyResult::BlankId:
         ui::msgBox(QStringLiteral("User ID is blank ...!!!"), Icon::Information, QStringLiteral("Warning"));

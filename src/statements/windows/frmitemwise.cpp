@@ -77,8 +77,7 @@ void frmItemWise::cmdPreview2_Click()
     const bool all = ui::msgBox(QStringLiteral("Yes to (Room Rent) No to (Half Day Charge)"), ui::Icon::Information,
                                 QStringLiteral("Message"), ui::Buttons::YesNo) == ui::Answer::Yes;
     BusyPointer busy;
-    report::ReportLaunch(reports::roomWiseRequest(chosenCode(), cboItemName->currentText(), !all, date1st->date(),
-                                                  date2nd->date()));
+    report::ReportLaunch(reports::roomWiseRequest(!all, date1st->date(), date2nd->date()));
 }
 
 void frmItemWise::cmdExit_Click() { Unload(); }
