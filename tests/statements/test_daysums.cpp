@@ -528,9 +528,15 @@ TEST_F(DaySums, TheSumsTablesAreWrittenOnlyThroughTheSumsOwnStatements)
         "UPDATE tblDaySumCheck SET fldRows = fldRows + 1 WHERE fldDay = ?",
         "INSERT INTO tblDaySumCheck(fldDay, fldTable, fldRows, fldMoney) VALUES(?, 'another', 0, 0)",
         "INSERT INTO tblDaySumWatch(fldTable) SELECT 'another' WHERE ? IS NOT NULL",
+        "UPDATE tblDaySumWatch SET fldTable = 'another'",
+        // Emptied, the list would turn the kept sums off for every statement.
+        "DELETE FROM tblDaySumWatch",
+        "delete from TBLDAYSUMWATCH where fldTable = 's1' and ? is not null",
     };
     if (!lite())
-        refused << "TRUNCATE tblDaySums" << "TRUNCATE tblDaySumMark";
+        refused << "TRUNCATE tblDaySums" << "TRUNCATE tblDaySumMark" << "TRUNCATE tblDaySumWatch";
+    const int watched = count("SELECT COUNT(*) FROM tblDaySumWatch");
+    ASSERT_GT(watched, 3);
     for (const QString& sql : refused) {
         SCOPED_TRACE(sql.toStdString());
         QString why;
@@ -540,6 +546,7 @@ TEST_F(DaySums, TheSumsTablesAreWrittenOnlyThroughTheSumsOwnStatements)
             why = e.message();
         }
         EXPECT_TRUE(why.contains("change only through their one writer")) << why.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumWatch"), watched);
         EXPECT_EQ(figures(day), truth);
     }
     // A mark taken goes with its sums, in any spelling.
@@ -552,6 +559,7 @@ TEST_F(DaySums, TheSumsTablesAreWrittenOnlyThroughTheSumsOwnStatements)
         EXPECT_GT(marks(earlier), 0);
     }
     EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
+    EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
 }
 
 // A closed day's rows, or its kept sums, changed while the triggers did not
@@ -832,6 +840,34 @@ TEST_F(DaySums, EveryStatementKeepsSumsTheAdministratorsCheckGroupsAgain)
     EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
     EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{earlier});
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = 'another'"), 0);
+}
+
+// A grouping no kept statement makes (a new report's sources on the engine)
+// is read from its rows on every day: none of its sums are kept, so the
+// administrator's check, which groups again the kept statements' groupings
+// alone, finds every closed day as it was and drops no mark.
+TEST_F(DaySums, AGroupingOfNoKeptStatementIsReadFromItsRowsAndTheCheckFindsNothing)
+{
+    closedDayRows();
+    figuresFromTheRows(day);
+    const auto keys = [&] { return count("SELECT COUNT(DISTINCT fldKey) FROM tblDaySumMark"); };
+    const int marked = count("SELECT COUNT(*) FROM tblDaySumMark");
+    const int kept = keys();
+    ASSERT_GT(kept, 3);
+    Source own;
+    own.relation = "s1";
+    own.figure = "ammount";
+    own.codes = {"SR001", "SL002"};
+    own.roomsLeftOut = {"9876"};
+    const GroupSpec spec = groupSpecsOf(std::vector<const Source*>{&own}).front();
+    EXPECT_FALSE(keptPerDay(spec));
+    const auto sums = sumSources(database(), {&own}, {{QDate(day.year(), 1, 1), day}});
+    EXPECT_EQ(sums[0][0].figure, Money::fromTaka(1430));
+    EXPECT_EQ(sums[0][0].rows, 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = ?", {spec.key()}), 0);
+    EXPECT_EQ(keys(), kept);
+    EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark"), marked);
 }
 
 // A database whose sums were kept before the prints: the upgrade takes them
