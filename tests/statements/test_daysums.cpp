@@ -724,6 +724,14 @@ TEST_F(DaySums, AChangeThatKeepsADaysCountAndMoneyIsFoundAndKeptAgain)
                              {QStringLiteral("DELETE FROM tblDaySums WHERE fldDay = %1").arg(past),
                               QStringLiteral("UPDATE tblDaySumMark SET fldRows = 0, fldPrint = 0 WHERE fldDay = %1").arg(past)});
          }},
+        // A text is printed with its length: otherwise the two texts would
+        // read as one, whichever of them held the moved character.
+        {"a character moved from a folio line's code to its void mark",
+         [&] {
+             withTriggersOff({"s1"}, {QStringLiteral("UPDATE s1 SET scode = 'SL00', Bfast = '2N' WHERE scode = 'SL002' AND date = %1")
+                                          .arg(past)});
+         },
+         {QStringLiteral("UPDATE s1 SET scode = 'SL002', Bfast = 'N' WHERE scode = 'SL00' AND date = %1").arg(past)}},
         {"an amount moved between two sum rows of one grouping", [&] { withTriggersOff({"tblDaySums"}, {moveBetweenSumRows}); }},
         {"the sums and their marks written together under the sums' permit taken by hand",
          [&] {
@@ -805,6 +813,32 @@ TEST_F(DaySums, AChangeThatKeepsADaysCountAndMoneyIsFoundAndKeptAgain)
         EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, none);
         for (const QString& sql : w.undo)
             seed(sql);
+    }
+}
+
+// A day's prints are summed, not taken at their largest: whichever one of a
+// closed day's rows is given another code (its count and money kept), the
+// check finds the day.
+TEST_F(DaySums, AnyOneOfADaysRowsGivenAnotherCodeIsFoundByTheCheck)
+{
+    closedDayRows();
+    for (const int amount : {11, 12, 13, 14, 15, 16})
+        line({.scode = "SL002", .ammount = double(amount), .date = earlier});
+    const QString past = QStringLiteral("'%1'").arg(earlier.toString(Qt::ISODate));
+    const QString swap = QStringLiteral("UPDATE s1 SET scode = CASE WHEN scode = 'SR001' THEN 'SL002' ELSE 'SR001' END "
+                                        "WHERE ammount = %1 AND date = %2");
+    for (const int amount : {11, 12, 13, 14, 15, 16, 30, 400}) {
+        SCOPED_TRACE(amount);
+        figuresFromTheRows(day);
+        ASSERT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
+        withTriggersOff({"s1"}, {swap.arg(amount).arg(past)});
+        schema::upgrade(database());
+        const auto stale = figures(day);
+        EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{earlier});
+        const auto after = figures(day);
+        EXPECT_NE(stale, after) << "the change was read without the check";
+        EXPECT_EQ(after, figuresFromTheRows(day));
+        seed(swap.arg(amount).arg(past));
     }
 }
 
