@@ -1076,6 +1076,8 @@ DaySumCheck checkDaySums(Database& db, const QDate& from, DaySumCheckDepth depth
     return out;
 }
 
+QString checkingDaySumsText() { return QStringLiteral("Checking the closed days' kept sums against their rows"); }
+
 QStringList daySumTriggerSql(const Dialect& d, const QString& schema)
 {
     QStringList out;
