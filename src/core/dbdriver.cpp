@@ -146,8 +146,8 @@ bool millionthsOf(double v, WideSum& out)
     if (!std::isfinite(v))
         return false;
     if (std::fabs(v) < 2147483648.0) {
-        const long long u = std::llround(v * 1e6);
-        if (double(u) / 1e6 == v) {
+        const long long u = std::llround(v * double(Money::kUnitsPerTaka));
+        if (double(u) / double(Money::kUnitsPerTaka) == v) {
             out = u;
             return true;
         }
@@ -261,7 +261,7 @@ void sumResult(sqlite3_context* context, bool total)
         sqlite3_result_int64(context, sqlite3_int64(whole));
         return;
     }
-    sqlite3_result_double(context, exactDouble(whole * 1000000 + loadWide(s->units)));
+    sqlite3_result_double(context, exactDouble(whole * Money::kUnitsPerTaka + loadWide(s->units)));
 }
 
 void sumValue(sqlite3_context* context) { sumResult(context, false); }
