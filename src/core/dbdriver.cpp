@@ -137,18 +137,23 @@ WideSum loadWide(const unsigned char* bytes)
 
 void storeWide(unsigned char* bytes, WideSum v) { std::memcpy(bytes, &v, sizeof v); }
 
-// A double as the whole millionths Money::fromDouble reads it as; false
-// past what they hold. A double below 2^31 that is the nearest to a whole
-// number of millionths is that number (its rounding interval is narrower
-// than half a millionth), found without the decimal text.
+// A double as the whole millionths Money::fromDouble reads it as (its
+// shortest decimal text rounded half to even); false past what they hold.
+// Below 2^31 the text lies within one and a half units of the last place of
+// v * 1,000,000 from that product, so where the product is farther than
+// that from a half, both round to the same whole number, found without the
+// text; a product nearer a half goes through Money's own reading.
 bool millionthsOf(double v, WideSum& out)
 {
     if (!std::isfinite(v))
         return false;
     if (std::fabs(v) < 2147483648.0) {
-        const long long u = std::llround(v * double(Money::kUnitsPerTaka));
-        if (double(u) / double(Money::kUnitsPerTaka) == v) {
-            out = u;
+        const double x = v * double(Money::kUnitsPerTaka);
+        const double below = std::floor(x);
+        const double part = x - below;
+        const double lastPlace = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+        if (std::fabs(part - 0.5) > 4 * lastPlace) {
+            out = static_cast<long long>(part < 0.5 ? below : below + 1);
             return true;
         }
     }

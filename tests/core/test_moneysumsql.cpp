@@ -103,6 +103,26 @@ TEST_F(MoneySumSql, EverySumOfManyAmountsIsTheirExactSumToTheMillionth)
               "below");
 }
 
+// A sum of one value is that value as an amount reads it: an amount
+// divided or multiplied in SQL (a value of more than six places, or the
+// double nearest one) is summed as the whole millionths it reads as.
+TEST_F(MoneySumSql, ASumOfOneWorkedValueIsThatValueAsAnAmountReadsIt)
+{
+    writeAmounts(3000);
+    for (const char* worked : {"amount / 7.0", "amount * 1.15", "amount * 0.5", "amount / 3.0 + 0.0000005", "-amount / 9.0", "amount * 0.000001"}) {
+        SCOPED_TRACE(worked);
+        const RecordSet rs = database().query(QStringLiteral("SELECT %1 AS v, SUM(%1) AS s FROM tmpMoneySums GROUP BY id, amount "
+                                                             "ORDER BY id")
+                                                  .arg(QLatin1String(worked)));
+        ASSERT_EQ(rs.rowCount(), 3000);
+        int unlike = 0;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            if (rs.moneyAt(r, "v") != rs.moneyAt(r, "s") && ++unlike <= 3)
+                ADD_FAILURE() << variantText(rs.at(r, "v")).toStdString() << " summed as " << variantText(rs.at(r, "s")).toStdString();
+        EXPECT_EQ(unlike, 0);
+    }
+}
+
 // Amounts whose sum comes near the largest a double gives back to the
 // millionth (4,294,967,296): each of them and their sum read back exact.
 TEST_F(MoneySumSql, ASumNearTheLargestHeldExactlyReadsBackToTheMillionth)
