@@ -209,7 +209,7 @@ QString damagedBackupText(const QString& file, const QString& found)
         .arg(QFileInfo(file).absoluteFilePath(), found, damagedDatabaseAdvice());
 }
 
-BackupResult backupDatabase(Database& db, const QString& path, const std::optional<QString>& checked)
+BackupResult backupDatabase(Database& db, const QString& path, const std::optional<QString>& checked, const BeforeCopy& before)
 {
     BackupResult r;
     if (path.trimmed().isEmpty()) {
@@ -226,6 +226,10 @@ BackupResult backupDatabase(Database& db, const QString& path, const std::option
         r.damaged = true;
         r.failure = damagedBackupText(db.settings().sqlitePath, found);
         return r;
+    }
+    if (before.run) {
+        task.step(0, before.shown);
+        before.run();
     }
     const QString file = claimFreeName(path, r.failure);
     if (file.isEmpty())

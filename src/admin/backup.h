@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace hotel::admin {
@@ -40,14 +41,24 @@ struct BackupResult {
     bool damaged = false;  // refused: the database file is damaged (failure says so, with the way back)
 };
 
+// A caller's own work before the copy (the statements' kept sums checked
+// against their rows, so that the copy holds sums that agree with them),
+// shown as a step of the backup with its words while it runs.
+struct BeforeCopy {
+    QString shown;
+    std::function<void()> run;
+};
+
 // Backs the database of `db` up into `path` (or the free name beside it).
 // Outside any transaction; the caller's window waits meanwhile. An embedded
 // file is checked first (databaseDamage): a damaged one is not copied, so
 // that a damaged copy never takes the place of the last good backup.
 // `checked`: the answer of that check made by the caller just before (the
 // day close makes it before its first write), taken instead of reading
-// every page of the file again.
-BackupResult backupDatabase(Database& db, const QString& path, const std::optional<QString>& checked = std::nullopt);
+// every page of the file again. `before` runs after that check and before
+// anything is written.
+BackupResult backupDatabase(Database& db, const QString& path, const std::optional<QString>& checked = std::nullopt,
+                            const BeforeCopy& before = {});
 
 // The refusal of a backup of a damaged file: the file, what the check found
 // and the way back to its newest backup.

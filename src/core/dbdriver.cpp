@@ -1,12 +1,20 @@
 #include "core/dbdriver.h"
 
+#include "core/money.h"
+
 #include <QCryptographicHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <sqlite3.h>
+#include <stdexcept>
+#include <string>
 
 namespace hotel::dbdetail {
 
@@ -95,13 +103,196 @@ static void md5Of32Bits(sqlite3_context* context, int, sqlite3_value** values)
     sqlite3_result_int64(context, sqlite3_int64(v));
 }
 
+// SQLite's own sum() adds its values as doubles, so a year of amounts to the
+// millionth comes out some millionths off the amounts' true sum (what
+// PostgreSQL's NUMERIC gives). The program's sum() and total() take their
+// place on every connection: whole numbers are added as integers, other
+// values as whole millionths (read as Money reads a REAL), both in 128 bits.
+// The result has the type SQLite's would have (an INTEGER when every value
+// was one, else a REAL; total() a REAL), so every comparison and arithmetic
+// around a sum in SQL goes as before; a REAL result is the double that
+// Money::fromSql reads back as the exact sum, which every sum below
+// 4,294,967,296 has (and past that, wherever a double holds the millionth).
+namespace {
+
+using WideSum = __int128;
+
+// The state of one sum, in SQLite's zeroed aggregate memory (aligned to 8
+// bytes only: the 128-bit numbers are kept as bytes).
+struct SumState {
+    sqlite3_int64 values;   // values added (not NULL)
+    sqlite3_int64 reals;    // of those, the ones that were not integers
+    sqlite3_int64 inexact;  // of those, the ones past whole millionths (infinite, or beyond Money's range)
+    double approx;          // the plain double sum, for the inexact
+    unsigned char whole[sizeof(WideSum)];  // the integers
+    unsigned char units[sizeof(WideSum)];  // the other values, in millionths
+};
+
+WideSum loadWide(const unsigned char* bytes)
+{
+    WideSum v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+void storeWide(unsigned char* bytes, WideSum v) { std::memcpy(bytes, &v, sizeof v); }
+
+// A double as the whole millionths Money::fromDouble reads it as (its
+// shortest decimal text rounded half to even); false past what they hold.
+// Below 2^31 the text lies within one and a half units of the last place of
+// v * 1,000,000 from that product, so where the product is farther than
+// that from a half, both round to the same whole number, found without the
+// text; a product nearer a half goes through Money's own reading.
+bool millionthsOf(double v, WideSum& out)
+{
+    if (!std::isfinite(v))
+        return false;
+    if (std::fabs(v) < 2147483648.0) {
+        const double x = v * double(Money::kUnitsPerTaka);
+        const double below = std::floor(x);
+        const double part = x - below;
+        const double lastPlace = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+        if (std::fabs(part - 0.5) > 4 * lastPlace) {
+            out = static_cast<long long>(part < 0.5 ? below : below + 1);
+            return true;
+        }
+    }
+    try {
+        out = Money::fromDouble(v).millionths();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void addValue(sqlite3_context* context, sqlite3_value* value, int sign)
+{
+    const int type = sqlite3_value_numeric_type(value);
+    if (type == SQLITE_NULL)
+        return;
+    auto* s = static_cast<SumState*>(sqlite3_aggregate_context(context, sizeof(SumState)));
+    if (!s) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    s->values += sign;
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 n = sqlite3_value_int64(value);
+        storeWide(s->whole, loadWide(s->whole) + WideSum(sign) * n);
+        s->approx += double(sign) * double(n);
+        return;
+    }
+    // A REAL, or a text or blob that is no number (SQLite's sum adds what
+    // its double reading gives, and so does this one).
+    const double v = sqlite3_value_double(value);
+    s->reals += sign;
+    s->approx += double(sign) * v;
+    WideSum u = 0;
+    if (!millionthsOf(v, u)) {
+        s->inexact += sign;
+        return;
+    }
+    storeWide(s->units, loadWide(s->units) + WideSum(sign) * u);
+}
+
+void sumStep(sqlite3_context* context, int, sqlite3_value** values) { addValue(context, values[0], 1); }
+void sumInverse(sqlite3_context* context, int, sqlite3_value** values) { addValue(context, values[0], -1); }
+
+// The decimal text of a number of millionths.
+std::string millionthsText(WideSum units)
+{
+    const bool negative = units < 0;
+    unsigned __int128 magnitude = negative ? static_cast<unsigned __int128>(-(units + 1)) + 1 : static_cast<unsigned __int128>(units);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (digits.size() < 7)
+        digits.insert(0, 7 - digits.size(), '0');
+    digits.insert(digits.size() - 6, 1, '.');
+    if (negative)
+        digits.insert(0, 1, '-');
+    return digits;
+}
+
+// The double Money::fromDouble reads back as `units` millionths: the nearest
+// one, or a neighbour of it where the nearest one's shortest text rounds to
+// another millionth; the nearest past Money's range or where none does.
+double exactDouble(WideSum units)
+{
+    const std::string text = millionthsText(units);
+    double d = 0;
+    std::from_chars(text.data(), text.data() + text.size(), d);
+    const auto readsBack = [&](double x) {
+        try {
+            return Money::fromDouble(x).millionths() == units;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (readsBack(d))
+        return d;
+    for (const double toward : {HUGE_VAL, -HUGE_VAL})
+        if (const double next = std::nextafter(d, toward); readsBack(next))
+            return next;
+    return d;
+}
+
+void sumResult(sqlite3_context* context, bool total)
+{
+    const auto* s = static_cast<const SumState*>(sqlite3_aggregate_context(context, 0));
+    if (!s || s->values == 0) {
+        if (total)
+            sqlite3_result_double(context, 0.0);
+        else
+            sqlite3_result_null(context);
+        return;
+    }
+    if (s->inexact > 0) {
+        sqlite3_result_double(context, s->approx);
+        return;
+    }
+    const WideSum whole = loadWide(s->whole);
+    if (s->reals == 0) {
+        if (total) {
+            sqlite3_result_double(context, double(whole));
+            return;
+        }
+        if (whole > WideSum(std::numeric_limits<sqlite3_int64>::max()) || whole < WideSum(std::numeric_limits<sqlite3_int64>::min())) {
+            sqlite3_result_error(context, "integer overflow", -1);
+            return;
+        }
+        sqlite3_result_int64(context, sqlite3_int64(whole));
+        return;
+    }
+    sqlite3_result_double(context, exactDouble(whole * Money::kUnitsPerTaka + loadWide(s->units)));
+}
+
+void sumValue(sqlite3_context* context) { sumResult(context, false); }
+void totalValue(sqlite3_context* context) { sumResult(context, true); }
+
+}  // namespace
+
 void registerSqliteFunctions(sqlite3* handle)
 {
-    const int rc = sqlite3_create_function_v2(handle, "hotel_md5_32", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                              md5Of32Bits, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        throw DbError(QStringLiteral("SQLite refused the program's function hotel_md5_32: %1")
-                          .arg(QString::fromUtf8(sqlite3_errmsg(handle))));
+    const auto refused = [&](const char* name) {
+        return DbError(QStringLiteral("SQLite refused the program's function %1: %2")
+                           .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errmsg(handle))));
+    };
+    if (sqlite3_create_function_v2(handle, "hotel_md5_32", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, md5Of32Bits,
+                                   nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw refused("hotel_md5_32");
+    // Used in views and triggers too, and as window functions.
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    if (sqlite3_create_window_function(handle, "sum", 1, flags, nullptr, sumStep, sumValue, sumValue, sumInverse, nullptr)
+        != SQLITE_OK)
+        throw refused("sum");
+    if (sqlite3_create_window_function(handle, "total", 1, flags, nullptr, sumStep, totalValue, totalValue, sumInverse,
+                                       nullptr)
+        != SQLITE_OK)
+        throw refused("total");
 }
 
 // The driver's own reading of a null value: a null variant, or a null text,

@@ -493,10 +493,10 @@ DayCloseBackup backupAfterClose(Database& db, const QDate& businessDate, const s
     // one table, triggers turned off) is found and the days kept again. A
     // bounded span, so that this reads no more as the hotel's history grows;
     // the manual backup and the administrator's command check every day.
-    reports::checkDaySums(db, businessDate.addDays(-1 - kDaySumsCheckedAtClose));
     b.folder = admin::backupFolder(db);
     const QString path = admin::backupFileName(b.folder, businessDate.addDays(-1), admin::databaseName(db));
-    b.result = admin::backupDatabase(db, path, fileCheck);
+    const auto checkSums = [&] { reports::checkDaySums(db, businessDate.addDays(-1 - kDaySumsCheckedAtClose)); };
+    b.result = admin::backupDatabase(db, path, fileCheck, {reports::checkingDaySumsText(), checkSums});
     return b;
 }
 

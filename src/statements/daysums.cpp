@@ -425,7 +425,11 @@ QString GroupSpec::key() const
     return QString::fromLatin1(QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
 }
 
-bool keptPerDay(const GroupSpec& spec)
+namespace {
+
+// Whether the spec's groups could be kept: its relation is a kept one, every
+// column it reads is watched, and its columns fit the table.
+bool keepable(const GroupSpec& spec)
 {
     const std::optional<KeptRelation> k = keptRelation(spec.relation);
     if (!k || spec.groupColumns.size() > kGroupColumns || spec.sumColumns.size() > kSumColumns)
@@ -437,6 +441,62 @@ bool keptPerDay(const GroupSpec& spec)
             return false;
     return true;
 }
+
+// The statements whose groupings are kept per closed day: the one list. A
+// grouping is kept only when it is one of theirs, and the administrator's
+// check groups every one of them again (a mark of any other is taken as
+// none of theirs), so a statement that keeps sums is checked by being
+// here. `atClose`: the day close keeps its day's sums (the others keep
+// theirs the first time they meet a day).
+struct KeptStatement {
+    std::vector<GroupSpec> (*groupings)();
+    bool atClose;
+};
+std::vector<GroupSpec> serviceChargeGroupings() { return groupSpecsOf(serviceChargeHeads()); }
+std::vector<GroupSpec> vatGroupings() { return groupSpecsOf(vatHeads()); }
+constexpr KeptStatement kKeptStatements[] = {
+    {revenueStatementGroupSpecs, true}, {fnbRevenueGroupSpecs, true}, {controlSheetGroupSpecs, true},
+    {serviceChargeGroupings, false},    {vatGroupings, false},
+};
+
+// Every kept grouping once (the close's among them marked), made once for
+// each thread and again when an outlet's description comes or goes.
+struct KeptGroupings {
+    std::vector<GroupSpec> all;
+    std::vector<bool> atClose;
+    QSet<QString> keys;
+};
+const KeptGroupings& keptGroupings()
+{
+    thread_local quint64 builtAt = std::numeric_limits<quint64>::max();
+    thread_local KeptGroupings kept;
+    const quint64 now = outlets::outletDescriptionChanges();
+    if (builtAt != now) {
+        kept = {};
+        for (const KeptStatement& statement : kKeptStatements)
+            for (GroupSpec& s : statement.groupings()) {
+                if (!keepable(s))
+                    continue;
+                const QString key = s.key();
+                if (kept.keys.contains(key)) {
+                    if (statement.atClose)
+                        kept.atClose[size_t(std::find_if(kept.all.begin(), kept.all.end(),
+                                                         [&](const GroupSpec& a) { return a.key() == key; })
+                                            - kept.all.begin())] = true;
+                    continue;
+                }
+                kept.keys.insert(key);
+                kept.all.push_back(std::move(s));
+                kept.atClose.push_back(statement.atClose);
+            }
+        builtAt = now;
+    }
+    return kept;
+}
+
+}  // namespace
+
+bool keptPerDay(const GroupSpec& spec) { return keepable(spec) && keptGroupings().keys.contains(spec.key()); }
 
 QStringList watchNames(const GroupSpec& spec)
 {
@@ -559,18 +619,14 @@ void keepDaySums(Database& db, const QDate& from, const QDate& to)
     const RecordSet rs = db.query(QStringLiteral("SELECT fldTable FROM tblDaySumWatch"));
     for (int r = 0; r < rs.rowCount(); ++r)
         watched << variantText(rs.at(r, 0));
-    std::vector<GroupSpec> all;
-    for (const auto& specs : {revenueStatementGroupSpecs(), fnbRevenueGroupSpecs(), controlSheetGroupSpecs()})
-        for (const GroupSpec& s : specs) {
-            if (!keptPerDay(s) || std::any_of(all.begin(), all.end(), [&](const GroupSpec& a) { return a.key() == s.key(); }))
-                continue;
-            const QStringList tables = watchNames(s);
-            if (std::all_of(tables.begin(), tables.end(), [&](const QString& t) { return watched.contains(t, Qt::CaseInsensitive); }))
-                all.push_back(s);
-        }
+    const KeptGroupings& kept = keptGroupings();
     std::vector<const GroupSpec*> specs;
-    for (const GroupSpec& s : all)
-        specs.push_back(&s);
+    for (size_t i = 0; i < kept.all.size(); ++i) {
+        const QStringList tables = watchNames(kept.all[i]);
+        if (kept.atClose[i]
+            && std::all_of(tables.begin(), tables.end(), [&](const QString& t) { return watched.contains(t, Qt::CaseInsensitive); }))
+            specs.push_back(&kept.all[i]);
+    }
     fillInTransaction(db, specs, from, to);
 }
 
@@ -756,8 +812,9 @@ QStringList keptViews()
 constexpr const char* kPlainDayRefusal = "hotel guard: a day of the kept rows is a plain date";
 
 // The sums' own tables, held as a table with one writer is: a row of the
-// sums, a mark, a table's count of a day or a watched table is written or
-// changed only under the sums' permit, and a sum row goes without it only
+// sums, a mark or a table's count of a day is written or changed only under
+// the sums' permit, a watched table is also taken only under it, and a sum
+// row goes without it only
 // once its mark has gone (a mark that goes takes its sums with it: the day
 // is then read from its rows and kept again). A business date set back
 // takes the sums of every day from it on, which are open again.
@@ -776,6 +833,11 @@ QStringList sumsTableGuards(const Dialect& d, const std::function<QString(const 
                 out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_%2 BEFORE %3 ON %4 WHEN NOT %5")
                                .arg(QLatin1String(name), QLatin1String(op), QLatin1String(event), QLatin1String(table), permit)
                            + refuse;
+        // The watched tables are not taken either: a statement reads the sums
+        // of a relation only while every table of it is listed, so an emptied
+        // list would turn the kept sums off for every statement.
+        out << QStringLiteral("CREATE TRIGGER trg_daysums_watch_del BEFORE DELETE ON tblDaySumWatch WHEN NOT %1").arg(permit)
+                   + refuse;
         out << QStringLiteral("CREATE TRIGGER trg_daysums_sums_del BEFORE DELETE ON tblDaySums WHEN NOT %1 AND EXISTS "
                               "(SELECT 1 FROM tblDaySumMark m WHERE m.fldKey = OLD.fldKey AND m.fldDay = OLD.fldDay)")
                        .arg(permit)
@@ -805,7 +867,7 @@ QStringList sumsTableGuards(const Dialect& d, const std::function<QString(const 
                .arg(marks, checks);
     for (const auto& [name, table, events] :
          {std::tuple{"sums", "tblDaySums", "INSERT OR UPDATE OR TRUNCATE"}, {"mark", "tblDaySumMark", "INSERT OR UPDATE OR TRUNCATE"},
-          {"check", "tblDaySumCheck", "INSERT OR UPDATE"}, {"watch", "tblDaySumWatch", "INSERT OR UPDATE"}})
+          {"check", "tblDaySumCheck", "INSERT OR UPDATE"}, {"watch", "tblDaySumWatch", "INSERT OR UPDATE OR DELETE OR TRUNCATE"}})
         out << QStringLiteral("CREATE TRIGGER trg_daysums_%1_refuse BEFORE %2 ON %3 FOR EACH STATEMENT "
                               "EXECUTE FUNCTION fn_daysums_refuse()")
                    .arg(QLatin1String(name), QLatin1String(events), QLatin1String(table));
@@ -821,20 +883,6 @@ QStringList sumsTableGuards(const Dialect& d, const std::function<QString(const 
 }  // namespace
 
 namespace {
-
-// Every grouping whose sums a statement keeps: the three statements the
-// close keeps, and the service charge and VAT statements, which keep theirs
-// the first time they meet a day.
-std::vector<GroupSpec> everyKeptSpec()
-{
-    std::vector<GroupSpec> all;
-    for (const auto& specs : {revenueStatementGroupSpecs(), fnbRevenueGroupSpecs(), controlSheetGroupSpecs(),
-                              groupSpecsOf(serviceChargeHeads()), groupSpecsOf(vatHeads())})
-        for (const GroupSpec& s : specs)
-            if (keptPerDay(s) && std::none_of(all.begin(), all.end(), [&](const GroupSpec& a) { return a.key() == s.key(); }))
-                all.push_back(s);
-    return all;
-}
 
 // The closed days from `from` whose kept sums no longer match what they
 // keep of their rows or their marks, or (DaySumCheckDepth::Regrouped) the
@@ -885,7 +933,7 @@ ChangedDays findChangedDays(Database& db, const QDate& from, DaySumCheckDepth de
     params << first << last << first << last;
     // ... each mark's sums, added up, against its relation's rows of the day:
     // as many rows, and each summed column's amount to the millionth ...
-    const std::vector<GroupSpec> specs = everyKeptSpec();
+    const std::vector<GroupSpec>& specs = keptGroupings().all;
     std::vector<std::pair<QString, QStringList>> relations;  // each relation with the columns its groupings sum
     for (const GroupSpec& spec : specs) {
         auto it = std::find_if(relations.begin(), relations.end(),
@@ -1027,6 +1075,8 @@ DaySumCheck checkDaySums(Database& db, const QDate& from, DaySumCheckDepth depth
     t.commit();
     return out;
 }
+
+QString checkingDaySumsText() { return QStringLiteral("Checking the closed days' kept sums against their rows"); }
 
 QStringList daySumTriggerSql(const Dialect& d, const QString& schema)
 {

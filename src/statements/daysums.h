@@ -137,6 +137,8 @@ enum class DaySumCheckDepth {
 // reads, and a few more drop and fill the days found; none grows with the
 // days.
 DaySumCheck checkDaySums(Database& db, const QDate& from = {}, DaySumCheckDepth depth = DaySumCheckDepth::Prints);
+// What a wait on the check says while it runs (the backups').
+QString checkingDaySumsText();
 // What a mark keeps of each sum row it vouches for, summed with the row
 // count: the print of the row `row` (an alias with its dot, or empty) of
 // tblDaySums.

@@ -11,6 +11,7 @@
 #include "admin/windows/frmdeletealldata.h"
 #include "admin/windows/frmtestpesk.h"
 #include "core/globals.h"
+#include "core/progress.h"
 #include "statements/daysums.h"
 #include "support/fixturerows.h"
 
@@ -123,10 +124,19 @@ TEST_F(Upkeep, TheManualBackupKeepsAgainADayChangedUnderItsSumsBeforeItCopies)
     ASSERT_EQ(kept().toDouble(), 4563);
 
     frmBackupDatabase& f = form<frmBackupDatabase>();
+    // The wait says what it does, the check of every closed day included.
+    progress::Recorder seen;
+    progress::Reporter* const shown = progress::reporter();
+    progress::setReporter(&seen);
     f.cmdbackup_Click();
+    progress::setReporter(shown);
     EXPECT_TRUE(prompts.lastText().startsWith("Backup created in")) << prompts.lastText().toStdString();
     EXPECT_EQ(kept().toDouble(), 4582);
     EXPECT_TRUE(reports::checkDaySums(database()).changed.empty());
+    ASSERT_EQ(seen.titles(), QStringList{"Backing up the database"});
+    EXPECT_TRUE(seen.tasks()[0].ended);
+    EXPECT_EQ(seen.tasks()[0].texts, QStringList({"Checking the database", "Checking the closed days' kept sums against their rows",
+                                                  QFileInfo(QDir::fromNativeSeparators(f.txtFileName->text())).fileName()}));
 }
 
 TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)

@@ -7,7 +7,12 @@
 #include "core/db.h"
 #include "core/schema.h"
 #include "shell/schemas.h"
+#include "statements/dailystatements.h"
 #include "statements/daysums.h"
+#include "statements/fnbrevenue.h"
+#include "statements/headengine.h"
+#include "statements/ledgercontrol.h"
+#include "statements/revenuestatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,4 +283,56 @@ TEST(CommandLine, TheDaySumsCheckNamesAndKeepsAgainADayChangedUnderItsSums)
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
     EXPECT_TRUE(failed.err.startsWith("hotel: The folder of the database file does not exist")) << failed.err.toStdString();
+}
+
+// A hotel whose closed days are as their sums keep them: after every
+// statement that keeps sums has run, and a grouping of no such statement
+// with them, the administrator's check finds every day agreeing, exits 0
+// and takes no mark.
+TEST(CommandLine, TheDaySumsCheckOfAnUnchangedHotelExitsNoughtWhateverItsStatementsKept)
+{
+    QTemporaryDir home;
+    const QString file = home.path() + "/hotel.db";
+    const QDate closed(2026, 12, 17);
+    shell::registerSchemas();
+    ConnectionSettings s;
+    s.backend = Backend::SQLite;
+    s.sqlitePath = file;
+    int marks = 0;
+    {
+        auto db = Database::open(s);
+        schema::upgrade(*db);
+        Database::setFixtureSeeding(*db, true);
+        db->exec("DELETE FROM tblDate");
+        db->exec("INSERT INTO tblDate(SDATE) VALUES(?)", {closed.addDays(1)});
+        db->exec("INSERT INTO tblfunbill(functionno, date, PayMode, afterdiscount, scharge, taxamt) VALUES(1, ?, 'CASH', 4563, 0, 0)",
+                 {closed});
+        db->exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, BanCon, Amount, service, tax, credittype, date) "
+                 "VALUES(1, 1, 'FOOD', 'BAN', 700.25, 70, 0, 'CASH', ?)",
+                 {closed.addDays(-1)});
+        db->exec("INSERT INTO s1(itemid, date, scode, ammount, service, tax, Bfast, roomno, gtype, payment, close) VALUES"
+                 "(1, ?, 'SR001', 400.5, 40, 66, 'N', 101, 'FIT', 'N', 0), (2, ?, 'SL002', 30, 3, 0, 'N', 101, 'FIT', 'N', 0), "
+                 "(3, ?, 'SR001', 1200, 120, 198, 'N', 102, 'FIT', 'N', 0)",
+                 {closed, closed, closed.addDays(-1)});
+        Database::setFixtureSeeding(*db, false);
+        reports::runRevenueStatement(*db, closed, 10);
+        reports::runFnbRevenue(*db, {QDate(closed.year(), 1, 1), closed});
+        reports::runLedgerControl(*db, closed);
+        reports::runServiceVatStatement(*db, closed, false);
+        reports::runServiceVatStatement(*db, closed, true);
+        reports::runNightAudit(*db, closed, 10);
+        reports::Source own;
+        own.relation = "s1";
+        own.figure = "ammount";
+        own.codes = {"SR001"};
+        own.roomsLeftOut = {"9876"};
+        reports::sumSources(*db, {&own}, {{QDate(closed.year(), 1, 1), closed}});
+        marks = int(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumMark")));
+        ASSERT_GT(marks, 6);
+    }
+    const Ran ran = runProgram({"--check-day-sums", "--driver", "sqlite", "--sqlite-path", file}, home.path());
+    EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, "The statements' kept sums agree with their rows on every closed day.\n");
+    auto db = Database::open(s);
+    EXPECT_EQ(int(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumMark"))), marks);
 }

@@ -528,9 +528,15 @@ TEST_F(DaySums, TheSumsTablesAreWrittenOnlyThroughTheSumsOwnStatements)
         "UPDATE tblDaySumCheck SET fldRows = fldRows + 1 WHERE fldDay = ?",
         "INSERT INTO tblDaySumCheck(fldDay, fldTable, fldRows, fldMoney) VALUES(?, 'another', 0, 0)",
         "INSERT INTO tblDaySumWatch(fldTable) SELECT 'another' WHERE ? IS NOT NULL",
+        "UPDATE tblDaySumWatch SET fldTable = 'another'",
+        // Emptied, the list would turn the kept sums off for every statement.
+        "DELETE FROM tblDaySumWatch",
+        "delete from TBLDAYSUMWATCH where fldTable = 's1' and ? is not null",
     };
     if (!lite())
-        refused << "TRUNCATE tblDaySums" << "TRUNCATE tblDaySumMark";
+        refused << "TRUNCATE tblDaySums" << "TRUNCATE tblDaySumMark" << "TRUNCATE tblDaySumWatch";
+    const int watched = count("SELECT COUNT(*) FROM tblDaySumWatch");
+    ASSERT_GT(watched, 3);
     for (const QString& sql : refused) {
         SCOPED_TRACE(sql.toStdString());
         QString why;
@@ -540,6 +546,7 @@ TEST_F(DaySums, TheSumsTablesAreWrittenOnlyThroughTheSumsOwnStatements)
             why = e.message();
         }
         EXPECT_TRUE(why.contains("change only through their one writer")) << why.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumWatch"), watched);
         EXPECT_EQ(figures(day), truth);
     }
     // A mark taken goes with its sums, in any spelling.
@@ -552,6 +559,7 @@ TEST_F(DaySums, TheSumsTablesAreWrittenOnlyThroughTheSumsOwnStatements)
         EXPECT_GT(marks(earlier), 0);
     }
     EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
+    EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
 }
 
 // A closed day's rows, or its kept sums, changed while the triggers did not
@@ -716,6 +724,14 @@ TEST_F(DaySums, AChangeThatKeepsADaysCountAndMoneyIsFoundAndKeptAgain)
                              {QStringLiteral("DELETE FROM tblDaySums WHERE fldDay = %1").arg(past),
                               QStringLiteral("UPDATE tblDaySumMark SET fldRows = 0, fldPrint = 0 WHERE fldDay = %1").arg(past)});
          }},
+        // A text is printed with its length: otherwise the two texts would
+        // read as one, whichever of them held the moved character.
+        {"a character moved from a folio line's code to its void mark",
+         [&] {
+             withTriggersOff({"s1"}, {QStringLiteral("UPDATE s1 SET scode = 'SL00', Bfast = '2N' WHERE scode = 'SL002' AND date = %1")
+                                          .arg(past)});
+         },
+         {QStringLiteral("UPDATE s1 SET scode = 'SL002', Bfast = 'N' WHERE scode = 'SL00' AND date = %1").arg(past)}},
         {"an amount moved between two sum rows of one grouping", [&] { withTriggersOff({"tblDaySums"}, {moveBetweenSumRows}); }},
         {"the sums and their marks written together under the sums' permit taken by hand",
          [&] {
@@ -800,6 +816,32 @@ TEST_F(DaySums, AChangeThatKeepsADaysCountAndMoneyIsFoundAndKeptAgain)
     }
 }
 
+// A day's prints are summed, not taken at their largest: whichever one of a
+// closed day's rows is given another code (its count and money kept), the
+// check finds the day.
+TEST_F(DaySums, AnyOneOfADaysRowsGivenAnotherCodeIsFoundByTheCheck)
+{
+    closedDayRows();
+    for (const int amount : {11, 12, 13, 14, 15, 16})
+        line({.scode = "SL002", .ammount = double(amount), .date = earlier});
+    const QString past = QStringLiteral("'%1'").arg(earlier.toString(Qt::ISODate));
+    const QString swap = QStringLiteral("UPDATE s1 SET scode = CASE WHEN scode = 'SR001' THEN 'SL002' ELSE 'SR001' END "
+                                        "WHERE ammount = %1 AND date = %2");
+    for (const int amount : {11, 12, 13, 14, 15, 16, 30, 400}) {
+        SCOPED_TRACE(amount);
+        figuresFromTheRows(day);
+        ASSERT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
+        withTriggersOff({"s1"}, {swap.arg(amount).arg(past)});
+        schema::upgrade(database());
+        const auto stale = figures(day);
+        EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{earlier});
+        const auto after = figures(day);
+        EXPECT_NE(stale, after) << "the change was read without the check";
+        EXPECT_EQ(after, figuresFromTheRows(day));
+        seed(swap.arg(amount).arg(past));
+    }
+}
+
 // Every statement that keeps sums keeps them of a grouping the
 // administrator's check groups again: after each has run, the check finds
 // every closed day's sums as the rows make them (a mark of a grouping it
@@ -832,6 +874,34 @@ TEST_F(DaySums, EveryStatementKeepsSumsTheAdministratorsCheckGroupsAgain)
     EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
     EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{earlier});
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = 'another'"), 0);
+}
+
+// A grouping no kept statement makes (a new report's sources on the engine)
+// is read from its rows on every day: none of its sums are kept, so the
+// administrator's check, which groups again the kept statements' groupings
+// alone, finds every closed day as it was and drops no mark.
+TEST_F(DaySums, AGroupingOfNoKeptStatementIsReadFromItsRowsAndTheCheckFindsNothing)
+{
+    closedDayRows();
+    figuresFromTheRows(day);
+    const auto keys = [&] { return count("SELECT COUNT(DISTINCT fldKey) FROM tblDaySumMark"); };
+    const int marked = count("SELECT COUNT(*) FROM tblDaySumMark");
+    const int kept = keys();
+    ASSERT_GT(kept, 3);
+    Source own;
+    own.relation = "s1";
+    own.figure = "ammount";
+    own.codes = {"SR001", "SL002"};
+    own.roomsLeftOut = {"9876"};
+    const GroupSpec spec = groupSpecsOf(std::vector<const Source*>{&own}).front();
+    EXPECT_FALSE(keptPerDay(spec));
+    const auto sums = sumSources(database(), {&own}, {{QDate(day.year(), 1, 1), day}});
+    EXPECT_EQ(sums[0][0].figure, Money::fromTaka(1430));
+    EXPECT_EQ(sums[0][0].rows, 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark WHERE fldKey = ?", {spec.key()}), 0);
+    EXPECT_EQ(keys(), kept);
+    EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark"), marked);
 }
 
 // A database whose sums were kept before the prints: the upgrade takes them

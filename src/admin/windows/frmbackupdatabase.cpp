@@ -64,10 +64,11 @@ void frmBackupDatabase::cmdbackup_Click()
     admin::BackupResult r;
     {
         BusyPointer busy;
-        // The statements' kept sums checked against their rows first, so
-        // that the copy holds sums that agree with its rows.
-        reports::checkDaySums(db());
-        r = admin::backupDatabase(db(), QDir::fromNativeSeparators(name));
+        // The statements' kept sums checked against their rows first (every
+        // closed day's, a wait that says so), so that the copy holds sums
+        // that agree with its rows.
+        r = admin::backupDatabase(db(), QDir::fromNativeSeparators(name), std::nullopt,
+                                  {reports::checkingDaySumsText(), [&] { reports::checkDaySums(db()); }});
     }
     if (r.damaged) {
         // Trying again would not help: the file must be restored first.
