@@ -16,6 +16,7 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/statusnote.h"
 #include "pos/orderdesk.h"
+#include "pos/windows/deskboxes.h"
 #include "pos/paymodes.h"
 #include "desktop/ui.h"
 #include "desktop/textfit.h"
@@ -160,6 +161,9 @@ void OrderWindow::buildBillTab(QWidget* tab)
     entry::moneyBox(txtTotalPrice, QStringLiteral("Total"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtDisamount, QStringLiteral("Discount Amount"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
+    // Those with no leave of their own refuse letters left in them there.
+    pos::refuseLettersOnLeave({txtRoomNo, cboRoomNo->lineEdit(), txtPrPAX, txtPrBillno, txtFoodDis, txtBeverageDis,
+                               txtService, txtVAT, txtPeskDis, txtTips});
     txtRestCancel = edit("txtRestCancel");
     lblgName = label("lblgName");
     lblAdvId = label("lblAdvId");
@@ -498,14 +502,16 @@ void OrderWindow::txtPrTableNo_KeyPress()
     cmdOk->setFocus();
 }
 
-// Left with a text that names no table of the desk with an open bill
-// (letters meant for another box, "21Cre"), the box refuses it, naming
-// itself, and keeps it marked for the cashier to correct: it never stands
-// as the table of the bill shown.
+// Left, while a bill is shown, with a text that names no table of the desk
+// with an open bill (letters meant for another box, "21Cre"), the box
+// refuses it, naming itself, and keeps it marked for the cashier to
+// correct: it never stands as the table of the bill shown. With no bill
+// shown the text waits for Enter, which says itself what it finds.
 void OrderWindow::txtPrTableNo_LostFocus()
 {
     const QString text = txtPrTableNo->text();
-    if (parseTableRef(text).kind == TableRef::Empty || pos::tableOfDesk(db(), m_outlet, text))
+    if (txtPrBillno->text().trimmed().isEmpty() || parseTableRef(text).kind == TableRef::Empty
+        || pos::tableOfDesk(db(), m_outlet, text))
         return;
     ui::msgBox(pos::tableRefusal(QStringLiteral("Table No."), text), ui::Icon::Information, kMessage);
     entry::focusField(txtPrTableNo);

@@ -13,6 +13,7 @@
 #include "pos/billguard.h"
 #include "pos/orderdesk.h"
 #include "pos/paymodes.h"
+#include "pos/windows/deskboxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -272,6 +273,13 @@ void DeskOrderWindow::arrange()
     for (const QString& b : form.focusTinted)
         tinted << named(this, b);
     entry::tintOnFocus(tinted, QColor(c.red, c.green, c.blue));
+    // The bill page's typed boxes, declared by now, refuse letters left in
+    // them, but the amount, whose leave reads it by its kind itself.
+    QList<QLineEdit*> billBoxes;
+    for (QLineEdit* e : billPage->findChildren<QLineEdit*>())
+        if (e != txtAmount && entry::typedBox(e))
+            billBoxes << e;
+    pos::refuseLettersOnLeave(billBoxes);
 }
 
 void DeskOrderWindow::makeServiceVat(const QString& serviceCaption, const QString& vatCaption)
@@ -1091,14 +1099,15 @@ void DeskOrderWindow::txtPrTableNo_KeyPress()
         config.recalled();
 }
 
-// Left with a text that names no table (or room) of the desk with an open
-// bill, the box refuses it, naming itself by its caption, and keeps it
-// marked: letters meant for another box never stand as the bill's table.
+// Left, while a bill is shown, with a text that names no table (or room)
+// of the desk with an open bill, the box refuses it, naming itself by its
+// caption, and keeps it marked: letters meant for another box never stand
+// as the bill's table. With no bill shown the text waits for Enter.
 void DeskOrderWindow::txtPrTableNo_LostFocus()
 {
     const QString text = txtPrTableNo->text();
-    if (!config.recall || text.trimmed().isEmpty() || text.trimmed() == QLatin1String("0")
-        || pos::tableOfDesk(db(), desk, text))
+    if (!config.recall || txtPrBillno->text().trimmed().isEmpty() || text.trimmed().isEmpty()
+        || text.trimmed() == QLatin1String("0") || pos::tableOfDesk(db(), desk, text))
         return;
     QString caption = QStringLiteral("Room No.");
     for (const pos::OrderForm::Field& f : form.billFields)
