@@ -12,6 +12,7 @@
 #include "giftshop/windows/frmgforder.h"
 #include "spa/windows/frmspaorder.h"
 #include "reportengine/report.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace hotel;
 
@@ -279,4 +281,37 @@ TEST_P(TypedBoxes, AnEditedTableIsRefusedAndTheBillKeepsItsOwnTable)
     ASSERT_EQ(row.rowCount(), 1) << prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(row.text("t"), table);
     EXPECT_EQ(row.integer("r"), own.integer("r"));
+}
+
+// The guest label of a room transfer follows the charge-to as it is typed,
+// where the desk's charge-to is typed (the SPA's): the guest of the room
+// picked, nothing once the box holds a room not in house ("20"), and
+// nothing when that room is refused and the box emptied.
+TEST_P(TypedBoxes, TheChargeToGuestLabelFollowsTheRoomTyped)
+{
+    if (!spa())
+        GTEST_SKIP() << "the gift shop's charge-to is picked, never typed";
+    test::addRoom(database(), {.no = 106});
+    test::addStay(database(), {.room = 106, .last = "KHAN", .first = "ARIF"});
+    DeskOrderWindow& w = ordered();
+    priced(w);
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Room Transfer"));
+    ASSERT_GE(w.cboPay->currentIndex(), 0);
+    w.cboPay_LostFocus();
+    ASSERT_FALSE(w.cbocharge->isHidden());
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText("106"));
+    ASSERT_EQ(w.cbocharge->currentText(), "106");
+    w.cbocharge_Click();
+    EXPECT_TRUE(w.lblgName->text().contains("ARIF")) << w.lblgName->text().toStdString();
+    ASSERT_NE(w.cbocharge->lineEdit(), nullptr);
+    w.cbocharge->lineEdit()->clear();
+    for (QChar ch : QStringLiteral("20"))
+        QTest::keyClick(w.cbocharge->lineEdit(), ch.toLatin1());
+    EXPECT_EQ(w.cbocharge->currentText(), "20");
+    EXPECT_EQ(w.lblgName->text(), "");
+    prompts.clear();
+    w.cbocharge_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList{"This Room no. is not Exsist or Checked Out."});
+    EXPECT_EQ(w.cbocharge->currentText(), "");
+    EXPECT_EQ(w.lblgName->text(), "");
 }
