@@ -168,6 +168,11 @@ QString FormatWholeGrouped(double v) { return formatFixed(v, 0, true); }
 QString FormatMoneyGrouped(const QString& s) { return formatText(s, 2, true); }
 QString FormatMoneyGrouped(double v) { return formatFixed(v, 2, true); }
 
+QString notInListText(const QString& boxName, const QString& typed)
+{
+    return QStringLiteral("%1 \"%2\" is not one of the list ...!!!").arg(boxName, typed.trimmed());
+}
+
 bool IsBusinessDate(Database& db, const QDateTime& value)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT SDATE FROM tblDate"));

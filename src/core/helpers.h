@@ -56,6 +56,10 @@ QString FormatWholeGrouped(double v);
 QString FormatMoneyGrouped(const QString& s); // "#,##,##,##0.00": 1,23,456.50
 QString FormatMoneyGrouped(double v);
 
+// The refusal of a text typed into a list that is none of its entries, naming
+// the box: "Pay Mode \"Cre\" is not one of the list ...!!!".
+QString notInListText(const QString& boxName, const QString& typed);
+
 // True when the value (date and time of day) equals tblDate.SDATE.
 bool IsBusinessDate(Database& db, const QDateTime& value);
 bool IsBusinessDate(Database& db, const QDate& value);

@@ -6,6 +6,8 @@
 #include "core/audit.h"
 #include "core/businessdate.h"
 
+#include <QRegularExpression>
+
 namespace hotel::pos {
 
 QStringList inHouseRooms(Database& db)
@@ -32,6 +34,28 @@ QStringList companyNames(Database& db, const Desk& d)
 bool roomIsInHouse(Database& db, int room)
 {
     return db.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND gust = 1"), {room});
+}
+
+bool tableOfDesk(Database& db, const Desk& d, const QString& typed)
+{
+    const QString text = typed.trimmed().toUpper();
+    if (text.isEmpty())
+        return false;
+    const QString open = QStringLiteral("SELECT 1 FROM %1 WHERE paid = 'N' AND cancel = 'N' AND staffno = ? AND %2")
+                             .arg(d.orders.linesTable);
+    if (db.exists(open.arg(QStringLiteral("UPPER(tableno) = ?")), {d.orders.staffNo, text}))
+        return true;
+    // A room's order: "R" and the room's number, as the bill's load reads
+    // it (the digits that begin its 2nd to 5th characters).
+    static const QRegularExpression digits(QStringLiteral("^\\d+"));
+    const QRegularExpressionMatch m = digits.match(text.mid(1, 4));
+    return text.startsWith(QLatin1Char('R')) && m.hasMatch()
+        && db.exists(open.arg(QStringLiteral("roomno = ?")), {d.orders.staffNo, m.captured().toInt()});
+}
+
+QString tableRefusal(const QString& boxName, const QString& typed)
+{
+    return QStringLiteral("%1 \"%2\" is not a table of this desk ...!!!").arg(boxName, typed.trimmed());
 }
 
 bool accountNamed(Database& db, const QString& name)

@@ -30,6 +30,15 @@ QStringList companyNames(Database& db, const Desk& d);
 bool roomIsInHouse(Database& db, int room);
 bool accountNamed(Database& db, const QString& name);
 
+// Whether the text typed into a bill tab's table box names a table of the
+// desk with an open bill: its lines' table (case aside), or a room typed as
+// "R" and its number ("R101") whose order has open lines. The box refuses
+// anything else when it is left (tableRefusal), so that letters meant for
+// another box never stand as the table.
+bool tableOfDesk(Database& db, const Desk& d, const QString& typed);
+// The refusal, naming the box: "Table No. \"21CRE\" is not a table of this desk ...!!!".
+QString tableRefusal(const QString& boxName, const QString& typed);
+
 // The audit texts of an order's cancel, as the window builds them.
 struct OrderCancelAudit {
     QString action, what;

@@ -68,6 +68,8 @@ struct Rebilling {
     RebillCodes codes;
     QString oldKotMain, kotMain;  // the old row's KOT list, and the one the new row takes
     QDate settledDay;             // the settled row's own date, as stored
+    QString table;                // the settled row's own table and room, as stored: the rebill writes
+    int room = 0;                 //   them again, never what a box holds
     // ---- what the new postings need, read before anything is removed
     QString acNo;                 // the account of a rebill to an account or a card
     Money rate;                   //   and its commission
@@ -106,6 +108,11 @@ std::optional<RebillResult::Kind> refuseEarly(const Desk& d, const Rebill& in, R
     if (part.roomModes.contains(route.mode) && !route.toRoom)
         return RebillResult::NoRoom;
     route.rule = payModeRule(d, route.mode);
+    // A mode that charges a room, with its charge-to left empty (the room
+    // refused and the box emptied): the cashier is told to choose the room,
+    // not that an account of no name does not exist.
+    if (!route.plain && route.chargeTo.isEmpty() && route.rule && route.rule->chargeTo == ChargeTo::Room)
+        return RebillResult::NoRoom;
     route.card = !route.plain && !route.toRoom && route.rule && route.rule->ledger == Ledger::Card;
     return std::nullopt;
 }
@@ -147,7 +154,7 @@ bool holdSettledBill(Rebilling& x)
         x.db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE room_no = ?"), {x.route.room});
     if (x.db.exec(QStringLiteral("UPDATE %1 SET paid = paid WHERE kotno = ?").arg(settled), {x.in.bill}) == 0)
         return x.refuse(RebillResult::NoBill);
-    const RecordSet old = x.db.query(QStringLiteral("SELECT scode, KotMain, date, "
+    const RecordSet old = x.db.query(QStringLiteral("SELECT scode, KotMain, date, tableno, Roomno, "
                                                     "(SELECT COALESCE(SUM(amount), 0) FROM %1 WHERE kotno = ?) AS received "
                                                     "FROM %1 WHERE kotno = ? ORDER BY kotmain LIMIT 1")
                                          .arg(settled),
@@ -155,6 +162,8 @@ bool holdSettledBill(Rebilling& x)
     x.codes = rebillCodes(x.d, x.part, x.route.rule, x.in.waiter, old.text("scode"));
     x.oldKotMain = old.text("KotMain");
     x.settledDay = old.date("date");
+    x.table = old.text("tableno");
+    x.room = int(old.integer("Roomno"));
     x.kotMain = x.part.kotMainIsBill ? QString::number(x.in.bill) : x.oldKotMain;
     const Money whole = rebillNet(old.money("received"));
     if (x.in.amount > whole) {
@@ -244,8 +253,8 @@ RebilledRows rebilledRows(const Rebilling& x)
 {
     const Rebill& in = x.in;
     RebilledRows w;
-    w.bill.set("tableno", in.table)
-        .set("Roomno", in.room)
+    w.bill.set("tableno", x.table)
+        .set("Roomno", x.room)
         .set("chargeto", QStringLiteral("0"))
         .set("date", in.billDate)
         .set("kotno", in.bill)
@@ -333,7 +342,7 @@ void cardRows(const Rebilling& x, RebilledRows& w)
         own.acNo = x.acNo;
         own.acName = chargeTo;
         if (part.accountRefIsRoom)
-            own.ref = in.room;
+            own.ref = x.room;
         if (part.ownRowNamesCard)
             own.perticular = (part.ownRowNameAsChosen ? in.chargeTo : chargeTo) + part.postingSuffix;
         city.push_back(own);
@@ -371,7 +380,7 @@ void writeRebilledRows(Rebilling& x)
         if (!part.postingText.isEmpty())
             company.perticular = part.postingText + part.postingSuffix;
         if (part.accountRefIsRoom)
-            company.ref = in.room;
+            company.ref = x.room;
         company.ledgerType = QStringLiteral("Company Credit");
         w.city.push_back(company);
     }
@@ -445,7 +454,7 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     }
     db.retrying([&] {
         r = RebillResult{};
-        Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        Rebilling x{db, d, required(d.rebill), in, clerk, route, r, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         Transaction t(db);
         const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
         // A rebill writes its rows again on the settled bill's own date. A

@@ -227,6 +227,8 @@ struct HeldBill {
     Money headCost, headService, headTax;
     Money food, beverage, whole;  // the held lines' totals of the desk's two priced types, and of all
     QDate day;                    // the bill's own date: its held lines'
+    QString table;                // the bill's own table and room: its held lines' (never a box's text,
+    int room = 0;                 //   which the clerk may have edited since the bill was loaded)
     RoomStay stay;                // a room transfer: the room's stay in house
     QString kotList;              // the bill's KOT list
 };
@@ -325,7 +327,8 @@ QString billReadSql(const Run& x, const QString& columns, const QString& from, P
                        "%5 AS priced, %6 AS headcost, %7 AS headservice, %8 AS headtax, "
                        "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS food, "
                        "COALESCE(SUM(CASE WHEN UPPER(foodtype) = ? THEN totalprice END), 0) AS beverage, "
-                       "COALESCE(SUM(totalprice), 0) AS whole, MIN(date) AS billday "
+                       "COALESCE(SUM(totalprice), 0) AS whole, MIN(date) AS billday, "
+                       "MIN(tableno) AS billtable, MIN(roomno) AS billroom "
                        "FROM %1 WHERE %2 AND cancel = 'N'")
             .arg(d.orders.linesTable, h.lines, d.bills.settledTable, d.bills.headerTable,
                  header.arg(QStringLiteral("ttotal"), d.bills.headerTable),
@@ -424,6 +427,8 @@ bool holdAndReadBill(Run& x)
     h.beverage = sums.money("beverage");
     h.whole = sums.money("whole");
     h.day = sums.date("billday");
+    h.table = sums.text("billtable").trimmed();
+    h.room = int(sums.integer("billroom"));
     if (x.route.toRoom)
         h.stay = roomStayOf(sums);
     if (!x.d.bills.receivedInParts && h.settled)
@@ -460,6 +465,11 @@ bool headerOfUnpreviewedBill(Run& x)
     if (!guardBill(x.db, x.d, x.s.bill))
         return x.refuse(SettlementResult::NoLines);
     Row header = *x.s.headerIfNone;
+    // The header names the bill's own table and room, as its settled row does.
+    if (header.has(QStringLiteral("tableno")))
+        header.set("tableno", x.held.table);
+    if (header.has(QStringLiteral("roomno")))
+        header.set("roomno", x.held.room);
     header.set("kotmain", x.held.kotList);
     insertRow(x.db, x.d.bills.headerTable, header);
     return true;
@@ -525,8 +535,8 @@ Row settledRow(const Run& x)
     // trimmed text its lookups used.
     const QString chargeTo = x.d.bills.chargeToAsTyped ? s.chargeTo : x.route.chargeTo;
     Row bill;
-    bill.set("tableno", x.route.toRoom ? QStringLiteral("0") : s.table)
-        .set("Roomno", x.route.toRoom ? x.route.room : s.room)
+    bill.set("tableno", x.route.toRoom ? QStringLiteral("0") : x.held.table)
+        .set("Roomno", x.route.toRoom ? x.route.room : x.held.room)
         .set("chargeto", mode.chargeToZero ? QStringLiteral("0") : chargeTo)
         .set("date", s.date)
         .set("kotno", s.bill)
@@ -668,7 +678,7 @@ bool accountRows(Run& x, CityRows& city)
         city.card(*a, chargeTo, x.taken, x.held.kotList, false);
     } else {
         const QVariant ref = mode.ref == Ref::KotNo  ? QVariant(s.kotNo)
-                             : mode.ref == Ref::Room ? QVariant(s.room)
+                             : mode.ref == Ref::Room ? QVariant(x.held.room)
                                                      : QVariant(x.held.kotList);
         city.charge(*a, chargeTo, x.taken, ref, x.text(mode.particular), mode.ledgerType);
     }
@@ -731,7 +741,7 @@ bool partsRows(Run& x, CityRows& city, Row& bill)
             cardPosted = true;
         } else {
             const bool bare = &p == &parts[2] && d.postings.partsChequeNeedsCard && !cardPosted;
-            city.charge(*a, p.account.trimmed(), p.amount, s.room, bare ? QString() : p.particular, a->ledger);
+            city.charge(*a, p.account.trimmed(), p.amount, x.held.room, bare ? QString() : p.particular, a->ledger);
         }
     }
     bill.set("fldCash", s.cash)

@@ -121,6 +121,29 @@ TEST_F(HoldWindow, AnAmountPastThePoisaIsRefusedNamingTheBox)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE credit <> 0"), 0);
 }
 
+// A pay mode typed that the list does not hold is refused as such, naming
+// the box; only an empty one is an empty pay type. Nothing is received.
+TEST_F(HoldWindow, AnUnlistedPayModeIsToldAsNotOfTheListAndAnEmptyOneAsEmpty)
+{
+    frmHoldBillReceive& w = window();
+    struct Case {
+        const char* mode;
+        const char* said;
+    };
+    for (const Case& c : {Case{"Cre", "Pay Mode \"Cre\" is not one of the list ...!!!"}, Case{"", "Pay Type Is Empty"}}) {
+        SCOPED_TRACE(c.mode);
+        w.DataGrid1_Click(0);
+        w.txtAmount->setText(QStringLiteral("1500"));
+        w.txtAmount_LostFocus();
+        w.cboPay->setEditText(QString::fromLatin1(c.mode));
+        prompts.clear();
+        w.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.said)});
+        EXPECT_EQ(money("SELECT HoldAmount FROM Hold"), M("1500"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE credit <> 0"), 0);
+    }
+}
+
 class AdjustmentPickerTest : public HoldWindow {
 protected:
     void prepare() override

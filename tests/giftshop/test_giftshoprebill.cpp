@@ -119,7 +119,9 @@ TEST_F(GiftShopRebill, EachRefusalComesBeforeAnythingIsRemoved)
     } cases[] = {
         {"", "", false, pos::RebillResult::NoPayMode},
         {"Credit Card", "ACME LTD", false, pos::RebillResult::NoPayMode},  // not in the gift shop's list
-        {"Room Transfer", "", false, pos::RebillResult::UnknownAccount},
+        // A room transfer whose room was refused and emptied asks for the
+        // room, not for a company.
+        {"Room Transfer", "", false, pos::RebillResult::NoRoom},
         {"Credit", "NOBODY LTD", false, pos::RebillResult::UnknownAccount},
         {"Room Transfer", "999", false, pos::RebillResult::RoomNotInHouse},
         {"Cash", "", true, pos::RebillResult::FolioClosed},

@@ -8,6 +8,7 @@
 #include "orderfixture.h"
 
 #include "outlets/windows/frmrestppaymode.h"
+#include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/billstate.h"
 #include "outlets/billtab.h"
@@ -665,6 +666,84 @@ TEST_P(BillTab, TheFirstDigitsOfTheDinersRoomStayAsTypedAndTakeNoGuest)
     EXPECT_EQ(w.cboRoomNo->currentText(), "11");
     EXPECT_FALSE(w.txtGuestName->text().contains("KHAN")) << w.txtGuestName->text().toStdString();
     EXPECT_NE(w.cboCompany->currentText(), "ACME LTD");
+}
+
+// Letters meant for the pay mode typed into Table No. after the print (the
+// focus went back to it) are refused there, naming the box; the bill
+// received with them still in the box stores its own table, as its lines
+// hold it, in the settled row and its header.
+TEST_P(BillTab, LettersTypedIntoTheTableAfterThePrintAreRefusedAndTheBillKeepsItsOwnTable)
+{
+    const qint64 bill = order("21", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "21", "0", "0");
+    QApplication::processEvents();
+    w.txtPrTableNo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtPrTableNo->hasFocus());
+    w.txtPrTableNo->end(false);
+    prompts.clear();
+    QTest::keyClicks(w.txtPrTableNo, "Cre");
+    ASSERT_EQ(w.txtPrTableNo->text(), "21Cre");
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"Table No. \"21Cre\" is not a table of this desk ...!!!"});
+    EXPECT_TRUE(entry::isMarkedRefused(w.txtPrTableNo));
+    EXPECT_TRUE(w.txtPrTableNo->hasFocus());
+    // The table of the bill shown passes its own box.
+    w.txtPrTableNo->setText("21");
+    prompts.clear();
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Tab);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+
+    w.txtPrTableNo->setText("21Cre");
+    payBy(w, "Cash");
+    ASSERT_EQ(settledRows(bill), 1) << prompts.texts().join(" | ").toStdString();
+    const RecordSet row = database().query(
+        QStringLiteral("SELECT tableno AS t, Roomno AS r FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable), {bill});
+    EXPECT_EQ(row.text("t"), "21");
+    EXPECT_EQ(row.integer("r"), 0);
+    EXPECT_EQ(database().scalar(QStringLiteral("SELECT tableno FROM %1 WHERE kotno = ?").arg(outlet().bills.headerTable),
+                                {bill})
+                  .toString(),
+              "21");
+}
+
+// The guest label of a room transfer follows the charge-to as it is typed:
+// the guest of the room the set-up chose first, nothing once the box holds
+// a room not in house ("20") or nothing (the room refused and emptied).
+TEST_P(BillTab, TheChargeToGuestLabelFollowsTheRoomTyped)
+{
+    hotel::test::addRoom(database(), {.no = 106});
+    hotel::test::addStay(database(), {.room = 106, .last = "KHAN", .first = "ARIF"});
+    order("5", "1000");
+    OrderWindow& w = window();
+    if (w.cboPay->findText("Room Transfer") < 0)
+        GTEST_SKIP() << "the desk charges no bill to a room";
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    QApplication::processEvents();
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    QApplication::processEvents();
+    ASSERT_EQ(w.cbocharge->currentText(), "106");
+    EXPECT_TRUE(w.lblgName->text().contains("ARIF")) << w.lblgName->text().toStdString();
+    w.cbocharge->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(w.cbocharge, Qt::Key_A, Qt::ControlModifier);
+    prompts.clear();
+    for (QChar ch : QStringLiteral("20")) {
+        QTest::keyClick(w.cbocharge, ch.toLatin1());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w.cbocharge->currentText(), "20");
+    EXPECT_EQ(w.lblgName->text(), "");
+    QTest::keyClick(w.cbocharge, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"This Room no. is not Exsist or Checked Out."});
+    EXPECT_EQ(w.cbocharge->currentText(), "");
+    EXPECT_EQ(w.lblgName->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,

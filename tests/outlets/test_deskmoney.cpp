@@ -7,7 +7,9 @@
 // rebill takes, and amounts that are not a whole number of poisa refused by
 // the settlement and the rebill; a rebill of nothing refused and a bill
 // changed since it was priced never closed unbilled, with the banquet's own
-// settlement and rebill (which is no desk description) as a parallel row.
+// settlement and rebill (which is no desk description) as a parallel row;
+// and the table and room a settlement and a rebill store, the bill's own
+// whatever its boxes were edited to.
 
 #include "banquets/advances.h"
 #include "banquets/settlement.h"
@@ -371,6 +373,89 @@ TEST_P(EveryDesk, ARebillTakesTheNetAmountItsWindowShows)
     r.amount = pos::loadRebill(database(), d, 57).billAmount;
     EXPECT_EQ(r.amount, *Money::parse("1264.5"));
     EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+}
+
+// ---- the bill's own table and room
+
+// The table, room and bill a settlement stores are the bill's own, read
+// under its hold: whatever the boxes were edited to after Process and the
+// print (letters meant for the pay mode typed into the table box, another
+// room), the settled row of every pay mode holds the table and room of the
+// bill's lines, and so does the row a rebill writes again.
+TEST_P(EveryDesk, TheSettledRowHoldsTheBillsOwnTableAndRoomWhateverTheBoxesWereEditedTo)
+{
+    const pos::Desk& d = desk();
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0200', 'ACME LTD', 'COMPANY', NULL)");
+    struct Case {
+        const char* name;
+        const char* linesTable;  // the bill's lines
+        int linesRoom;
+        const char* boxTable;    // the boxes as edited after the print
+        int boxRoom;
+    };
+    const Case cases[] = {
+        {"a table's bill, the pay mode typed into its table", "21", 0, "21Cre", 999},
+        {"a room's order, another room in the boxes", "0", 204, "R204X", 305},
+    };
+    const Money price = Money::fromTaka(640);
+    qint64 bill = 900;
+    int settled = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const pos::PayModeRule& rule : d.postings.payModes) {
+            if (!rule.listed || rule.folioLine || rule.ledger == pos::Ledger::Parts)
+                continue;
+            SCOPED_TRACE(rule.mode.toStdString());
+            openBill(++bill, price);
+            database().exec(QStringLiteral("UPDATE %1 SET tableno = ?, roomno = ? WHERE kotno = ?").arg(d.orders.linesTable),
+                            {QString::fromLatin1(c.linesTable), c.linesRoom, bill});
+            pos::Settlement s = settlement(bill, price, rule.mode);
+            s.table = QString::fromLatin1(c.boxTable);
+            s.room = c.boxRoom;
+            s.chargeTo = rule.ledger == pos::Ledger::Card      ? QStringLiteral("CARD HA0118")
+                : rule.chargeTo == pos::ChargeTo::Account      ? QStringLiteral("ACME LTD")
+                                                               : QString();
+            ASSERT_EQ(settle(s).kind, pos::SettlementResult::Settled);
+            ++settled;
+            const QString read = QStringLiteral("SELECT tableno AS t, Roomno AS r FROM %1 WHERE kotno = ?").arg(d.bills.settledTable);
+            const RecordSet row = database().query(read, {bill});
+            ASSERT_EQ(row.rowCount(), 1);
+            EXPECT_EQ(row.text("t"), QString::fromLatin1(c.linesTable));
+            EXPECT_EQ(row.integer("r"), c.linesRoom);
+            if (!d.rebill)
+                continue;
+            pos::Rebill r = rebillOf(bill, price);
+            r.table = QString::fromLatin1(c.boxTable);
+            r.room = c.boxRoom;
+            r.payMode = QStringLiteral("Void");
+            r.amount = price;
+            ASSERT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+            const RecordSet again = database().query(read, {bill});
+            ASSERT_EQ(again.rowCount(), 1);
+            EXPECT_EQ(again.text("t"), QString::fromLatin1(c.linesTable));
+            EXPECT_EQ(again.integer("r"), c.linesRoom);
+        }
+    }
+    EXPECT_GT(settled, 0) << "the desk settled no bill in any mode";
+}
+
+// A rebill to a room with the charge-to box left empty (the room it held
+// refused and the box emptied) asks for the room, at every desk whose
+// rebill takes a room transfer, and changes nothing.
+TEST_P(EveryDesk, ARoomRebillWithNoRoomAsksForTheRoom)
+{
+    const pos::Desk& d = desk();
+    if (!d.rebill || !d.rebill->payModes.contains(QStringLiteral("Room Transfer")))
+        GTEST_SKIP() << "no rebill to a room";
+    settledBill(58, Money::fromTaka(300));
+    pos::Rebill r = rebillOf(58, Money::fromTaka(300));
+    r.amount = Money::fromTaka(300);
+    r.payMode = QStringLiteral("Room Transfer");
+    for (const char* chargeTo : {"", "  "}) {
+        r.chargeTo = QString::fromLatin1(chargeTo);
+        EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::NoRoom) << '"' << chargeTo << '"';
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = 58 AND paymode = 'Void'").arg(d.bills.settledTable)), 1);
 }
 
 // ---- whole poisa

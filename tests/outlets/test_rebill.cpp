@@ -389,7 +389,8 @@ TEST_F(Rebilling, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsR
         else if (c.way == Way::Enter)
             QTest::keyClick(w.cbocharge, Qt::Key_Return);
         QApplication::processEvents();
-        if (w.cmdSave->isEnabled())
+        const bool saved = w.cmdSave->isEnabled();
+        if (saved)
             QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
         QApplication::processEvents();
         if (c.way == Way::WholeRoom) {
@@ -399,13 +400,15 @@ TEST_F(Rebilling, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsR
             continue;
         }
         // The typed room refused in the window's words; Save, clicked with
-        // the box then emptied, refuses what it is left with.
-        const QStringList refusals = {"This Room no. is not Exsist or Checked Out.", "This Company Name Is Not Exsist.",
-                                      pos::noRoomChosenText()};
+        // the box then emptied, asks for the room (never for a company).
+        const QStringList refusals = {"This Room no. is not Exsist or Checked Out.", pos::noRoomChosenText()};
         ASSERT_FALSE(prompts.texts().isEmpty());
         for (const QString& text : prompts.texts())
             EXPECT_TRUE(refusals.contains(text)) << text.toStdString();
         EXPECT_TRUE(prompts.texts().contains("This Room no. is not Exsist or Checked Out."));
+        if (saved && c.way != Way::ClickSave) {
+            EXPECT_TRUE(prompts.texts().contains(pos::noRoomChosenText())) << prompts.texts().join(" | ").toStdString();
+        }
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 110"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SBA01'"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND paymode = 'Cash' AND chargeto = '0'"), 1);

@@ -7,10 +7,12 @@
 #include "core/globals.h"
 #include "support/billwatch.h"
 #include "core/helpers.h"
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "giftshop/windows/frmgforder.h"
 #include "spa/windows/frmspaorder.h"
 #include "reportengine/report.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace hotel;
 
@@ -220,4 +223,95 @@ TEST_P(TypedBoxes, TheGiftShopsQuantityIsReadWholeOrRefusedNamingItsBox)
         forms::unloadAll();
         database().exec("DELETE FROM salesGF");
     }
+}
+
+// Letters left in the Quantity ("CO") are refused when it is left, whatever
+// the Rate holds, and kept for the clerk to correct; an empty Quantity with
+// no rate yet waits without a word.
+TEST_P(TypedBoxes, LettersLeftInTheQuantityAreRefusedEvenBeforeARate)
+{
+    DeskOrderWindow& w = ordered();
+    struct Case {
+        const char* quantity;
+        const char* rate;
+        bool refused;
+    };
+    for (const Case& c : {Case{"", "", false}, Case{"CO", "", true}, Case{"CO", "1087", true}}) {
+        SCOPED_TRACE(std::string(c.quantity) + " / " + c.rate);
+        w.txtOrderRate->setText(QString::fromLatin1(c.rate));
+        w.txtOredrQty->setText(QString::fromLatin1(c.quantity));
+        prompts.clear();
+        w.txtOredrQty_LostFocus();
+        EXPECT_EQ(prompts.texts(), c.refused ? QStringList{"Please Enter Number"} : QStringList{});
+        EXPECT_EQ(entry::isMarkedRefused(w.txtOredrQty), c.refused);
+        EXPECT_EQ(w.txtOredrQty->text(), QString::fromLatin1(c.quantity));
+        w.txtOredrQty->setText(QString());
+    }
+}
+
+// The bill page's table box, edited after the print to a text that is no
+// table of the desk with an open bill, is refused naming it by its caption;
+// the bill received with the edited text still there stores the table and
+// room its lines hold.
+TEST_P(TypedBoxes, AnEditedTableIsRefusedAndTheBillKeepsItsOwnTable)
+{
+    DeskOrderWindow& w = ordered();
+    priced(w);
+    const QString table = spa() ? QStringLiteral("101") : QStringLiteral("W1");
+    const QString lines = spa() ? QStringLiteral("salesSPA") : QStringLiteral("salesGF");
+    const RecordSet own = database().query(QStringLiteral("SELECT MIN(tableno) AS t, MIN(roomno) AS r FROM %1").arg(lines));
+    ASSERT_EQ(own.text("t"), table);
+    w.txtPrTableNo->setText(table + QStringLiteral("Cre"));
+    w.txtRoomNo->setText(QStringLiteral("999"));
+    prompts.clear();
+    w.txtPrTableNo_LostFocus();
+    const QString caption = spa() ? QStringLiteral("Room / Order No.") : QStringLiteral("Room No.");
+    EXPECT_EQ(prompts.texts(), QStringList{caption + " \"" + table + "Cre\" is not a table of this desk ...!!!"});
+    EXPECT_TRUE(entry::isMarkedRefused(w.txtPrTableNo));
+    w.txtPrTableNo->setText(table.toLower());
+    prompts.clear();
+    w.txtPrTableNo_LostFocus();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+
+    w.txtPrTableNo->setText(table + QStringLiteral("Cre"));
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Cash"));
+    w.cmdSave_Click();
+    const RecordSet row =
+        database().query(QStringLiteral("SELECT tableno AS t, Roomno AS r FROM %1").arg(settledTable()));
+    ASSERT_EQ(row.rowCount(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(row.text("t"), table);
+    EXPECT_EQ(row.integer("r"), own.integer("r"));
+}
+
+// The guest label of a room transfer follows the charge-to as it is typed,
+// where the desk's charge-to is typed (the SPA's): the guest of the room
+// picked, nothing once the box holds a room not in house ("20"), and
+// nothing when that room is refused and the box emptied.
+TEST_P(TypedBoxes, TheChargeToGuestLabelFollowsTheRoomTyped)
+{
+    if (!spa())
+        GTEST_SKIP() << "the gift shop's charge-to is picked, never typed";
+    test::addRoom(database(), {.no = 106});
+    test::addStay(database(), {.room = 106, .last = "KHAN", .first = "ARIF"});
+    DeskOrderWindow& w = ordered();
+    priced(w);
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Room Transfer"));
+    ASSERT_GE(w.cboPay->currentIndex(), 0);
+    w.cboPay_LostFocus();
+    ASSERT_FALSE(w.cbocharge->isHidden());
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText("106"));
+    ASSERT_EQ(w.cbocharge->currentText(), "106");
+    w.cbocharge_Click();
+    EXPECT_TRUE(w.lblgName->text().contains("ARIF")) << w.lblgName->text().toStdString();
+    ASSERT_NE(w.cbocharge->lineEdit(), nullptr);
+    w.cbocharge->lineEdit()->clear();
+    for (QChar ch : QStringLiteral("20"))
+        QTest::keyClick(w.cbocharge->lineEdit(), ch.toLatin1());
+    EXPECT_EQ(w.cbocharge->currentText(), "20");
+    EXPECT_EQ(w.lblgName->text(), "");
+    prompts.clear();
+    w.cbocharge_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList{"This Room no. is not Exsist or Checked Out."});
+    EXPECT_EQ(w.cbocharge->currentText(), "");
+    EXPECT_EQ(w.lblgName->text(), "");
 }

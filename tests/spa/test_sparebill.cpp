@@ -196,7 +196,9 @@ TEST_F(SpaRebill, EachRefusalComesBeforeAnythingIsRemoved)
         pos::RebillResult::Kind kind;
     } cases[] = {
         {"", "", false, pos::RebillResult::NoPayMode},
-        {"Room Transfer", "", false, pos::RebillResult::UnknownAccount},
+        // A room transfer whose room was refused and emptied asks for the
+        // room, not for a company.
+        {"Room Transfer", "", false, pos::RebillResult::NoRoom},
         {"Credit", "", false, pos::RebillResult::UnknownAccount},
         {"Credit Card", "NO SUCH CARD", false, pos::RebillResult::UnknownAccount},
         {"Credit", "NOBODY LTD", false, pos::RebillResult::UnknownAccount},

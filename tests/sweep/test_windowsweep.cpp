@@ -1342,6 +1342,148 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
+// The number boxes that still keep letters when left, each named with why:
+// "window/box" by the name the box's kind gives it; the letters' sweep
+// fails on any other, and on one named here that refuses them now (take it
+// off the list). Each is read by its kind, and refused naming it, when its
+// window saves.
+const std::vector<KnownException> kKnownLetterExceptions = {
+    {"frmadvpayhall/Amount", "the hall advance reads its amount at the save"},
+    {"frmadvpayhallreg/Amount", "the hall advance reads its amount at the save"},
+    {"frmadvpayment/Amount", "the advance reads its amount at the save"},
+    {"frmbuffetmenu/Discount %", "the buffet composer reads its figures at the save"},
+    {"frmbuffetmenu/Quantity", "the buffet composer reads its figures at the save"},
+    {"frmbuffetmenu/Total Price", "the buffet composer reads its figures at the save"},
+    {"frmcitycollection/Adjustment (BDT)", "the collection reads its amounts at the save"},
+    {"frmcitycollection/Bad Debit (BDT)", "the collection reads its amounts at the save"},
+    {"frmcitycollection/Amount (BDT)", "the collection reads its amounts at the save"},
+    {"frmcitycollection/C.C Commis. (BDT)", "the collection reads its amounts at the save"},
+    {"frmcitycollection/Received (BDT)", "the collection reads its amounts at the save"},
+    {"frmcompany/Card Commission", "the company entry reads its commission at the save"},
+    {"frmcurrencytoday/Room No", "the exchange reads its room at the save"},
+    {"frmdeleteaccledger/Debit", "the ledger correction reads its amounts at the save"},
+    {"frmdeleteaccledger/Credit", "the ledger correction reads its amounts at the save"},
+    {"frmdeleteaccledger2/Debit", "the ledger correction reads its amounts at the save"},
+    {"frmdeleteaccledger2/Credit", "the ledger correction reads its amounts at the save"},
+    {"frmfrontrebill/Room #", "the front rebill reads its room at the save"},
+    {"frmfrontrebillback/Room #", "the front rebill reads its room at the save"},
+    {"frmfundel/Function No", "the function cancel reads its number at the save"},
+    {"frmfundetail/Booking No", "the function detail reads its figures at the save"},
+    {"frmfundetail/Unit Price", "the function detail reads its figures at the save"},
+    {"frmfundetail/Person / order", "the function detail reads its figures at the save"},
+    {"frmfundtldtl/Function No", "the function detail reads its figures at the save"},
+    {"frmfundtldtl/Unit Price", "the function detail reads its figures at the save"},
+    {"frmfundtldtl/Person / order", "the function detail reads its figures at the save"},
+    {"frmgroupcheckout/Group Room", "the group check-out reads its rooms at the save"},
+    {"frmgroupcheckout/Room No", "the group check-out reads its rooms at the save"},
+    {"frmhotel2/Confirmation No.", "the reservation reads its figures at the save"},
+    {"frmhotel2/PAX", "the reservation reads its figures at the save"},
+    {"frmhotel3/Rack Rate (US$)", "the reservation reads its rate at the save"},
+    {"frmrestadvance/Advance Payment", "the table booking reads its advance at the save"},
+    {"frmrestadvanceb/Advance Payment", "the table booking reads its advance at the save"},
+    {"frmrestadvancek/Advance Payment", "the table booking reads its advance at the save"},
+    {"frmrestadvancer/Advance Payment", "the table booking reads its advance at the save"},
+    {"frmrestadvances/Advance Payment", "the table booking reads its advance at the save"},
+    {"frmroomentry/Room No", "the room master reads its figures at the save"},
+    {"frmroomentry/Room Rent (Tk.)", "the room master reads its figures at the save"},
+    {"frmroomentry/Room Rent ($)", "the room master reads its figures at the save"},
+    {"frmroomtype/Single Rate", "the room type reads its rates at the save"},
+    {"frmroomtype/Double Rate", "the room type reads its rates at the save"},
+    {"frmrrcategorization/Rate Between (from)", "the rate categories read their bounds at the save"},
+    {"frmrrcategorization/Rate Between (to)", "the rate categories read their bounds at the save"},
+    {"frmsearchgrouproom/Master Room No", "the group search reads its room at the search"},
+    {"frmservice/Room No.", "the posting reads its room at the save"},
+    {"frmserviceupdate/Room No", "the posting update reads its room at the save"},
+    {"frmserviceupdateguest/Amount", "the guest posting update reads its figures at the save"},
+    {"frmserviceupdateguest/Room #", "the guest posting update reads its figures at the save"},
+    {"frmserviceupdateguest/Service", "the guest posting update reads its figures at the save"},
+    {"frmserviceupdateguest/VAT", "the guest posting update reads its figures at the save"},
+};
+
+// Every box a window declares a number's (a typed box: an amount, a
+// quantity, a count, a percentage, a row's number), given letters by the
+// keys ("CO": the start of a word meant for another box) and left by Tab,
+// refuses them there: a message, or the box (or another field) marked. A
+// box that keeps the letters without a word would stand as a number no one
+// typed until a save far from it refuses, or reads it. A box whose keys
+// take no letters keeps none and passes.
+TEST_P(WindowSweep, EveryNumberBoxLeftWithLettersRefusesThem)
+{
+    // A window swept in parts is walked once, with its first part.
+    QString param = QString::fromStdString(GetParam());
+    static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
+    if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch()) {
+        if (m.captured(2).toInt() != 1)
+            return;
+        param = m.captured(1);
+    }
+    m_name = param;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    if (!window)
+        return;
+    form = windowNameOf(window);
+    QList<QPointer<QWidget>> numberBoxes;
+    for (QWidget* w : boxesOf(window))
+        if (QLineEdit* e = lineOf(w); e && entry::typedBox(e))
+            numberBoxes << w;
+    const QString letters = QStringLiteral("CO");
+    QStringList kept;
+    QSet<QString> stillKept;
+    for (const QPointer<QWidget>& box : numberBoxes) {
+        if (!window)
+            break;
+        if (!box || !typable(box, window))
+            continue;
+        const QString what = m_name + QLatin1Char('/') + box->objectName();
+        prompts.clear();
+        step(what + QStringLiteral(" given letters"), [&] { type(box, letters); });
+        if (!box || !window || !lineOf(box))
+            continue;
+        if (!textOf(box).contains(letters)) {
+            prompts.clear();
+            continue;  // its keys took none of them
+        }
+        const int typed = int(prompts.shown().size());
+        step(what + QStringLiteral(" left by Tab"), [&] {
+            if (box && lineOf(box))
+                key(lineOf(box), Qt::Key_Tab);
+        });
+        if (!box || !window)
+            continue;
+        bool refused = int(prompts.shown().size()) > typed;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            refused = refused || entry::isMarkedRefused(w);
+        const QString known = m_name + QLatin1Char('/') + entry::typedBox(lineOf(box))->name;
+        const bool listed = std::any_of(kKnownLetterExceptions.begin(), kKnownLetterExceptions.end(),
+                                        [&](const KnownException& k) { return known == QString::fromLatin1(k.where); });
+        if (!refused && textOf(box).contains(letters)) {
+            if (listed)
+                stillKept.insert(known);
+            else
+                kept << QStringLiteral("%1 (%2) kept \"%3\" when left, with no word")
+                            .arg(what, entry::typedBox(lineOf(box))->name, textOf(box));
+        }
+        // Emptied for the next box, as the program would put it.
+        if (box && lineOf(box))
+            step(what + QStringLiteral(" emptied"), [&] { lineOf(box)->clear(); });
+        prompts.clear();
+    }
+    step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
+    report::closePreviews();
+    closeStrays();
+    prompts.clear();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(kept.isEmpty()) << form.toStdString() << ":\n" << kept.join(QLatin1Char('\n')).toStdString();
+    for (const KnownException& k : kKnownLetterExceptions) {
+        if (QString::fromLatin1(k.where).startsWith(m_name + QLatin1Char('/'))) {
+            EXPECT_TRUE(stillKept.contains(QString::fromLatin1(k.where)))
+                << k.where << " refuses letters now: take it off the known exceptions";
+        }
+    }
+}
+
 // The sweep finds each fault it is there for, on a window it was not told of.
 TEST_F(WindowSweep, FindsABoxThatTakesAPartOfWhatWasTypedOrAZero)
 {

@@ -370,7 +370,16 @@ void frmHoldBillReceive::cmdSave_Click()
     case HoldReceiptResult::NotPositive: refusal = QStringLiteral("Please put an amount above 0"); break;
     case HoldReceiptResult::NotPoisa: refusal = entry::poisaRefusal(QStringLiteral("Amount")); break;
     case HoldReceiptResult::MoreThanHeld: refusal = QStringLiteral("You can't receive more than net amount"); break;
-    case HoldReceiptResult::NoPayMode: refusal = QStringLiteral("Pay Type Is Empty"); break;
+    case HoldReceiptResult::NoPayMode:
+        // A mode typed that the list does not hold is told as such, naming
+        // the box; only an empty box is an empty pay type.
+        if (!r.payMode.trimmed().isEmpty()) {
+            ui::msgBox(notInListText(QStringLiteral("Pay Mode"), r.payMode), ui::Icon::Information, QStringLiteral("PAY"));
+            entry::focusField(cboPay);
+            return;
+        }
+        refusal = QStringLiteral("Pay Type Is Empty");
+        break;
     case HoldReceiptResult::NoAccount: refusal = QStringLiteral("This Company Name Is Not Exsist."); break;
     case HoldReceiptResult::NoReceivingStay: refusal = QStringLiteral("This Room no. is not Exsist or Checked Out."); break;
     case HoldReceiptResult::NoPosting: refusal = QStringLiteral("Room charge not allow ...!!!"); break;

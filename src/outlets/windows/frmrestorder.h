@@ -128,6 +128,7 @@ public:
 
     // ---- the bill tab's handlers
     void txtPrTableNo_KeyPress();     // Enter: loads the bill
+    void txtPrTableNo_LostFocus();    // left: refused when it names no table of the desk
     void cmdOk_Click();               // "&Process"
     void discountEdited();            // txtFoodDis/txtBeverageDis/txtPeskDis_Change
     void txtPeskDis_KeyPress();       // Enter: the amount as a food percentage

@@ -15,6 +15,8 @@
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/statusnote.h"
+#include "pos/orderdesk.h"
+#include "pos/windows/deskboxes.h"
 #include "pos/paymodes.h"
 #include "desktop/ui.h"
 #include "desktop/textfit.h"
@@ -159,6 +161,9 @@ void OrderWindow::buildBillTab(QWidget* tab)
     entry::moneyBox(txtTotalPrice, QStringLiteral("Total"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtDisamount, QStringLiteral("Discount Amount"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
+    // Those with no leave of their own refuse letters left in them there.
+    pos::refuseLettersOnLeave({txtRoomNo, cboRoomNo->lineEdit(), txtPrPAX, txtPrBillno, txtFoodDis, txtBeverageDis,
+                               txtService, txtVAT, txtPeskDis, txtTips});
     txtRestCancel = edit("txtRestCancel");
     lblgName = label("lblgName");
     lblAdvId = label("lblAdvId");
@@ -267,6 +272,7 @@ void OrderWindow::wireBillTab()
 {
     auto guard = [this](void (OrderWindow::*h)()) { return [this, h] { ui::guarded([this, h] { (this->*h)(); }); }; };
     formkit::onEnter(txtPrTableNo, guard(&OrderWindow::txtPrTableNo_KeyPress), formkit::asField);
+    formkit::onLeave(txtPrTableNo, guard(&OrderWindow::txtPrTableNo_LostFocus), formkit::asField);
     entry::tintOnFocus(txtPrTableNo, QColor(192, 192, 255));
     formkit::onEnter(txtPeskDis, guard(&OrderWindow::txtPeskDis_KeyPress), formkit::asField);
     formkit::onEnter(txtMembershipID, guard(&OrderWindow::txtMembershipID_KeyPress), formkit::asField);
@@ -344,6 +350,20 @@ void OrderWindow::wireBillTab()
         cmdpreview->setFocus();
     }, formkit::asField);
     formkit::onLeave(cbocharge, guard(&OrderWindow::cbocharge_LostFocus), formkit::asField);
+    // The guest label follows the charge-to as it is typed: the guests of the
+    // room typed when it is in house, else nothing (never the guest of the
+    // room the box held before).
+    if (cbocharge->lineEdit())
+        onSignal(cbocharge->lineEdit(), &QLineEdit::textEdited, this, [this] {
+            ui::guarded([this] {
+                const std::optional<qint64> room =
+                    entry::wholeIn(cbocharge->currentText().trimmed(), 1, entry::kLargestRoomNo);
+                if (room && pos::roomIsInHouse(db(), int(*room)))
+                    cbocharge_Click();
+                else
+                    lblgName->clear();
+            });
+        });
     // A room picked from the list is looked up; a typed one only where the
     // outlet looks it up as typed (leaving the box is no pick).
     formkit::onPick(cboRoomNo, guard(&OrderWindow::cboRoomNo_Click));
@@ -480,6 +500,21 @@ void OrderWindow::txtPrTableNo_KeyPress()
     m_loading = false;
     cmdOk->setEnabled(true);
     cmdOk->setFocus();
+}
+
+// Left, while a bill is shown, with a text that names no table of the desk
+// with an open bill (letters meant for another box, "21Cre"), the box
+// refuses it, naming itself, and keeps it marked for the cashier to
+// correct: it never stands as the table of the bill shown. With no bill
+// shown the text waits for Enter, which says itself what it finds.
+void OrderWindow::txtPrTableNo_LostFocus()
+{
+    const QString text = txtPrTableNo->text();
+    if (txtPrBillno->text().trimmed().isEmpty() || parseTableRef(text).kind == TableRef::Empty
+        || pos::tableOfDesk(db(), m_outlet, text))
+        return;
+    ui::msgBox(pos::tableRefusal(QStringLiteral("Table No."), text), ui::Icon::Information, kMessage);
+    entry::focusField(txtPrTableNo);
 }
 
 // ---- discounts, service and VAT
@@ -910,6 +945,7 @@ void OrderWindow::cbocharge_LostFocus()
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
     cbocharge->setEditText(QString());
+    lblgName->clear();
     cbocharge->setFocus();
 }
 
@@ -1013,7 +1049,11 @@ void OrderWindow::cmdSave_Click()
             focus->setFocus();
     };
     switch (r.kind) {
-    case SettlementResult::NoPayMode: return say("Pay Type Is Empty", "PAY", cboPay);
+    case SettlementResult::NoPayMode:
+        // A mode typed that the list does not hold is not an empty one.
+        return say(s.payMode.trimmed().isEmpty() ? QStringLiteral("Pay Type Is Empty")
+                                                 : notInListText(QStringLiteral("Pay Mode"), s.payMode),
+                   "PAY", cboPay);
     case SettlementResult::AlreadySettled:
         say("This bill already receive ...!!", kMessage, nullptr);
         return cmdRef_Click();

@@ -13,6 +13,7 @@
 #include "pos/billguard.h"
 #include "pos/orderdesk.h"
 #include "pos/paymodes.h"
+#include "pos/windows/deskboxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -184,6 +185,7 @@ void DeskOrderWindow::wireHandlers()
     onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdSave, this, &DeskOrderWindow::cmdSave_Click, QStringLiteral("The bill could not be received"));
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
+    formkit::onLeave(txtPrTableNo, [this] { ui::guarded([this] { txtPrTableNo_LostFocus(); }); }, formkit::asField);
     onClick(cmdOk, this, &DeskOrderWindow::cmdOk_Click, form.okFailed);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
@@ -214,6 +216,9 @@ W* named(QWidget* window, const QString& name)
 
 void DeskOrderWindow::arrange()
 {
+    // The desk's window has made the charge-to box typable or not by now.
+    if (cbocharge->lineEdit())
+        onSignal(cbocharge->lineEdit(), &QLineEdit::textEdited, this, [this] { ui::guarded([&] { chargeToTyped(); }); });
     // The heading above the fields, the fields three a row, what stands
     // below them; the order page's menu list and grid; the button row.
     auto layOut = [this](QWidget* page, const QVector<pos::OrderForm::Field>& fields,
@@ -270,6 +275,13 @@ void DeskOrderWindow::arrange()
     entry::tintOnFocus(tinted, QColor(c.red, c.green, c.blue));
     for (const QString& b : form.tintKeptUntilAccepted)
         entry::keepTintUntilAccepted(named(this, b));
+    // The bill page's typed boxes, declared by now, refuse letters left in
+    // them, but the amount, whose leave reads it by its kind itself.
+    QList<QLineEdit*> billBoxes;
+    for (QLineEdit* e : billPage->findChildren<QLineEdit*>())
+        if (e != txtAmount && entry::typedBox(e))
+            billBoxes << e;
+    pos::refuseLettersOnLeave(billBoxes);
 }
 
 void DeskOrderWindow::makeServiceVat(const QString& serviceCaption, const QString& vatCaption)
@@ -529,6 +541,19 @@ void DeskOrderWindow::cbocharge_Click()
         lblgName->setText(guests);
 }
 
+// The guest label follows what the charge-to box holds as it is typed: the
+// guests of the room typed when it is in house, else nothing (never the
+// guest of the room the box held before).
+void DeskOrderWindow::chargeToTyped()
+{
+    const std::optional<qint64> room = entry::wholeIn(cbocharge->currentText().trimmed(), 1, entry::kLargestRoomNo);
+    if (!room || !pos::roomIsInHouse(db(), int(*room))) {
+        lblgName->clear();
+        return;
+    }
+    cbocharge_Click();
+}
+
 void DeskOrderWindow::cbocharge_LostFocus()
 {
     // A typed box is judged by its text, a list by its pick.
@@ -542,6 +567,7 @@ void DeskOrderWindow::cbocharge_LostFocus()
             cbocharge->setCurrentText(QString());
         else
             cbocharge->setCurrentIndex(-1);
+        lblgName->clear();
         say(message, title, focus);
     };
     if (namesRoom(text, form.wholeNumbers)) {
@@ -711,7 +737,10 @@ void DeskOrderWindow::txtOredrQty_LostFocus()
     // Read whole by the desk's reader (the line's save holds its bound).
     const std::optional<Money> qty = config.readQuantity(txtOredrQty->text());
     if (!qty) {
-        if (!txtOrderRate->text().isEmpty()) {
+        // Letters left in the box ("CO") are refused whatever the rate holds:
+        // kept without a word they would stand as the quantity until the
+        // line's save. An empty box waits for the rate.
+        if (!txtOrderRate->text().isEmpty() || !txtOredrQty->text().trimmed().isEmpty()) {
             // The message names no box: the box is marked, and what the
             // clerk typed is left for him to correct.
             say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), nullptr);
@@ -1072,6 +1101,24 @@ void DeskOrderWindow::txtPrTableNo_KeyPress()
         config.recalled();
 }
 
+// Left, while a bill is shown, with a text that names no table (or room)
+// of the desk with an open bill, the box refuses it, naming itself by its
+// caption, and keeps it marked: letters meant for another box never stand
+// as the bill's table. With no bill shown the text waits for Enter.
+void DeskOrderWindow::txtPrTableNo_LostFocus()
+{
+    const QString text = txtPrTableNo->text();
+    if (!config.recall || txtPrBillno->text().trimmed().isEmpty() || text.trimmed().isEmpty()
+        || text.trimmed() == QLatin1String("0") || pos::tableOfDesk(db(), desk, text))
+        return;
+    QString caption = QStringLiteral("Room No.");
+    for (const pos::OrderForm::Field& f : form.billFields)
+        if (QLatin1String(f.control) == QLatin1String("txtPrTableNo"))
+            caption = QString::fromLatin1(f.caption).trimmed();
+    say(pos::tableRefusal(caption, text), kMessage, nullptr);
+    entry::focusField(txtPrTableNo);
+}
+
 void DeskOrderWindow::cmdOk_Click()
 {
     if (txtPrBillno->text().isEmpty())
@@ -1191,7 +1238,10 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
     case K::Settled:
         break;
     case K::NoPayMode:
-        say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
+        // A mode typed that the desk's list does not hold is not an empty one.
+        say(cboPay->currentText().trimmed().isEmpty() ? QStringLiteral("Pay Type Is Empty")
+                                                      : notInListText(QStringLiteral("Pay Mode"), cboPay->currentText()),
+            QStringLiteral("PAY"), cboPay);
         return false;
     case K::AmountsDiffer:
         if (focus.cash)

@@ -236,6 +236,8 @@ public:
     void cmdUpdate_Click();                 // Continue Order
     void cmdSave_Click();                   // Bill Receive: the settlement, then Refresh
     void txtPrTableNo_KeyPress();           // Enter in the bill page's Room No.: the open bill recalled
+    void chargeToTyped();                   // the charge-to typed: the guest label follows the room it names
+    void txtPrTableNo_LostFocus();          // left: refused when it names no table of the desk with an open bill
     void cmdOk_Click();                     // Ok: the discounts stored, Process next
     void txtFoodDis_KeyPress();             // Enter in the discount: on to Ok
     void txtRestCancel_KeyPress();          // Enter in the reason: the charge-to if shown, else Bill Receive

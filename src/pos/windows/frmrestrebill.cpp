@@ -471,7 +471,10 @@ void RebillWindow::cmdSave_Click()
                    ui::Icon::Information, QStringLiteral("Warning"));
         return startAfresh();
     case RebillResult::NoPayMode:
-        ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
+        // A mode typed that the rebill's list does not hold is not an empty one.
+        ui::msgBox(r.payMode.trimmed().isEmpty() ? QStringLiteral("Pay Type Is Empty")
+                                                 : notInListText(QStringLiteral("Pay Mode"), r.payMode),
+                   ui::Icon::Information, QStringLiteral("PAY"));
         return cboPay->setFocus();
     case RebillResult::AboveBill:
         ui::msgBox(required(m_outlet.rebill).aboveBillNamesBill
