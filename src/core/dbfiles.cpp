@@ -242,7 +242,6 @@ std::optional<QDateTime> FilesOnDisk::fileLastWritten() const
     return QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec));
 }
 
-bool Database::filesStillOnDisk() const { return !m_filesReplaced && m_filesOnDisk.stillThere(); }
 
 namespace {
 
@@ -253,6 +252,10 @@ constexpr qint64 kLogHeaderSize = 32;
 constexpr qint64 kFrameHeaderSize = 24;
 constexpr int kIndexHeaderSize = 48;
 constexpr int kWriteLockSlot = 0;  // the shared index's lock of the one writer
+// More times than the log is started anew while a workstation stays open
+// (once each time every frame is in the file and a save follows): a salt
+// further on than this from the held log's is no later one of it.
+constexpr quint32 kMostLogStarts = 1u << 20;
 
 quint32 bigEndian32(const unsigned char* p)
 {
@@ -318,6 +321,48 @@ std::optional<IndexHeader> indexHeader(sqlite3_file* database)
     return first;
 }
 
+// The index's header with the checkpoint's mark beside it: the frames up to
+// `backfilled` of the log the header describes are in the database file.
+struct IndexState {
+    IndexHeader header;
+    quint32 backfilled;
+};
+constexpr int kBackfillOffset = 2 * kIndexHeaderSize;
+
+std::optional<IndexState> indexState(sqlite3_file* database)
+{
+    const std::optional<IndexHeader> header = indexHeader(database);
+    if (!header)
+        return std::nullopt;
+    volatile void* region = nullptr;
+    if (database->pMethods->xShmMap(database, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region)
+        return std::nullopt;
+    quint32 backfilled = 0;
+    const volatile unsigned char* at = static_cast<const volatile unsigned char*>(region) + kBackfillOffset;
+    auto* b = reinterpret_cast<unsigned char*>(&backfilled);
+    for (int i = 0; i < 4; ++i)
+        b[i] = at[i];
+    return IndexState {*header, backfilled};
+}
+
+quint32 indexPageSize(const IndexHeader& index)
+{
+    return (index.pageSize & 0xFE00u) + (quint32(index.pageSize & 1u) << 16);
+}
+
+// Whether a log's first 32 bytes are a header SQLite wrote: its mark, a page
+// size it makes and its own checksum.
+bool validLogHeader(const unsigned char* header)
+{
+    const quint32 magic = bigEndian32(header);
+    const quint32 pageSize = bigEndian32(header + 8);
+    if ((magic & 0xFFFFFFFEu) != 0x377f0682u || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return false;
+    quint32 sum[2] = {0, 0};
+    addChecksum(header, kLogHeaderSize - 8, (magic & 1) != 0, sum);
+    return sum[0] == bigEndian32(header + 24) && sum[1] == bigEndian32(header + 28);
+}
+
 // What the log the connection holds (SQLite's open file of it) holds: its
 // header, and its frames from the first while each carries the header's
 // salt and continues the checksum, up to `upTo`.
@@ -328,11 +373,12 @@ struct HeldLog {
     quint32 pageSize = 0;
     quint32 frames = 0;    // whole frames, in order
     quint32 saves = 0;     // of them, the ones that end a committed save
+    quint32 savesPast = 0;  // of those, the ones past the frame asked about
     bool endsASave = false;  // the last whole frame ends a committed save
     quint32 checksum[2] = {0, 0};  // after the last whole frame
 };
 
-HeldLog readHeldLog(sqlite3_file* log, quint32 upTo)
+HeldLog readHeldLog(sqlite3_file* log, quint32 upTo, quint32 past = 0)
 {
     HeldLog held;
     if (!log || !log->pMethods)
@@ -368,8 +414,11 @@ HeldLog readHeldLog(sqlite3_file* log, quint32 upTo)
         held.checksum[1] = sum[1];
         ++held.frames;
         held.endsASave = bigEndian32(f + 4) != 0;
-        if (held.endsASave)
+        if (held.endsASave) {
             ++held.saves;
+            if (held.frames > past)
+                ++held.savesPast;
+        }
     }
     return held;
 }
@@ -396,14 +445,83 @@ bool indexDescribesHeldLog(const IndexHeader& index, sqlite3_file* log)
     if (index.lastFrame == 0)
         return true;  // nothing in any log that the file has not taken in
     const HeldLog held = readHeldLog(log, index.lastFrame);
-    const quint32 indexPageSize = (index.pageSize & 0xFE00u) + (quint32(index.pageSize & 1u) << 16);
-    return held.readable && std::memcmp(held.salt, index.salt, 8) == 0 && held.pageSize == indexPageSize
+    return held.readable && std::memcmp(held.salt, index.salt, 8) == 0 && held.pageSize == indexPageSize(index)
            && held.bigEndianChecksum == (index.bigEndianChecksum != 0) && held.frames == index.lastFrame
            && held.endsASave && held.checksum[0] == index.frameChecksum[0]
            && held.checksum[1] == index.frameChecksum[1];
 }
 
+// Whether the log the connection holds, still under its name, no longer holds
+// the frames the shared index counts: another program emptied it in place
+// (its device and inode unchanged) or wrote over its start, while frames
+// the file has not taken in were in it. The index,
+// the log's length and its header are read through the files SQLite holds
+// open, and read again until the index stayed the same meanwhile: a copy of
+// another workstation that empties the log resets the index first.
+bool logCutShort(sqlite3* handle)
+{
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    sqlite3_file* log = handle ? fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER) : nullptr;
+    if (!database || !database->pMethods || database->pMethods->iVersion < 2 || !log || !log->pMethods)
+        return false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::optional<IndexState> before = indexState(database);
+        // Every frame in the file: the next save starts the log anew.
+        if (!before || before->header.lastFrame <= before->backfilled)
+            return false;
+        sqlite3_int64 size = 0;
+        if (log->pMethods->xFileSize(log, &size) != SQLITE_OK)
+            return false;
+        unsigned char header[kLogHeaderSize] = {};
+        const bool headerRead = size >= kLogHeaderSize
+                                && log->pMethods->xRead(log, header, int(kLogHeaderSize), 0) == SQLITE_OK;
+        const std::optional<IndexState> after = indexState(database);
+        if (!after || std::memcmp(&before->header, &after->header, sizeof(IndexHeader)) != 0)
+            continue;
+        const IndexHeader& index = after->header;
+        const qint64 needed = kLogHeaderSize + qint64(index.lastFrame) * (kFrameHeaderSize + indexPageSize(index));
+        return size < needed || !headerRead || !validLogHeader(header) || std::memcmp(header + 16, index.salt, 8) != 0;
+    }
+    return false;
+}
+
+// How many of the saves in the log the connection holds the database file
+// may lack: those past the last frame the index says was copied into the
+// file, where the index still describes that log (its salt); none where a
+// workstation has started the log anew since (a new salt whose first word
+// is the held one's plus the number of times it was started anew), which
+// SQLite does only once every frame of the log before is in the file; all
+// of them otherwise. For a log cut short (logCutShort), whose frames cannot
+// be read, the frames the index counts past that mark: each save is at
+// least one. -1 when neither can be read.
+int savesTheFileLacks(sqlite3* handle, bool cutShort)
+{
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    sqlite3_file* log = handle ? fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER) : nullptr;
+    const std::optional<IndexState> index =
+        database && database->pMethods && database->pMethods->iVersion >= 2 ? indexState(database) : std::nullopt;
+    if (cutShort)
+        return index && index->header.lastFrame >= index->backfilled ? int(index->header.lastFrame - index->backfilled)
+                                                                     : -1;
+    const HeldLog all = readHeldLog(log, std::numeric_limits<quint32>::max());
+    if (!all.readable)
+        return -1;
+    if (!index)
+        return int(all.saves);
+    if (std::memcmp(all.salt, index->header.salt, 8) == 0)
+        return int(readHeldLog(log, std::numeric_limits<quint32>::max(), index->backfilled).savesPast);
+    const quint32 startedAnew = bigEndian32(index->header.salt) - bigEndian32(all.salt);
+    if (startedAnew >= 1 && startedAnew <= kMostLogStarts)
+        return 0;
+    return int(all.saves);
+}
+
 }  // namespace
+
+bool Database::filesStillOnDisk() const
+{
+    return !m_filesReplaced && m_filesOnDisk.stillThere() && !logCutShort(sqliteHandle(raw()));
+}
 
 // The saves a removed log still holds, copied into the file. When the log
 // alone is gone from its name (the database file and its shared index (-shm)
@@ -451,15 +569,6 @@ static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files)
     }
     database->pMethods->xShmLock(database, kWriteLockSlot, 1, SQLITE_SHM_UNLOCK | SQLITE_SHM_EXCLUSIVE);
     return copied;
-}
-
-// How many committed saves the log the connection holds has; -1 when it
-// cannot be read.
-static int savesInHeldLog(sqlite3* handle)
-{
-    const HeldLog held = readHeldLog(handle ? fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER) : nullptr,
-                                     std::numeric_limits<quint32>::max());
-    return held.readable ? int(held.saves) : -1;
 }
 
 // A save into files that are no longer on disk is refused before it begins,
@@ -527,8 +636,11 @@ QString momentText(const QDateTime& t)
 }
 
 // Which saves may be missing from the file: those made after it last took
-// in its log, to now, with how many the held log has when it can be read.
-QString missingSavesText(const QString& file, const std::optional<QDateTime>& since, int saves, bool otherFile)
+// in its log, to now, with how many of them the file lacks when that is
+// known. Only what this workstation did is said of the file under the log's
+// name: a workstation started since may have made it its log.
+QString missingSavesText(const QString& file, const std::optional<QDateTime>& since, int saves, bool otherFile,
+                         bool cutShort)
 {
     const QDateTime now = QDateTime::currentDateTime();
     QString when;
@@ -542,19 +654,25 @@ QString missingSavesText(const QString& file, const std::optional<QDateTime>& si
         when = QStringLiteral("since the database last copied its log into the file (before %1)").arg(momentText(now));
     const QString which = saves > 0 ? QStringLiteral("Up to %1 saves made on any workstation %2").arg(saves).arg(when)
                                     : QStringLiteral("The saves made on any workstation %1").arg(when);
+    const QString notCopied = cutShort ? QStringLiteral("The log it held had been emptied or written over, so the "
+                                                        "saves it held could not be copied into the file")
+                                       : QStringLiteral("The saves in the log it held could not be copied into the "
+                                                        "file safely");
     return QStringLiteral("At %1 the workstation %2 closed the database file %3 after another program had changed or "
-                          "removed the file or its log (-wal) while it was open. The saves in the log it held could "
-                          "not be copied into the file safely%4. %5 may be missing from the database. Check the work "
-                          "entered in that time (bills, payments, check-ins and the like) and enter again whatever is "
-                          "missing.")
-        .arg(momentText(now), QSysInfo::machineHostName(), file,
-             otherFile ? QStringLiteral(", and the other file now under the log's name was left as it is") : QString(),
+                          "removed the file or its log (-wal) while it was open. %4%5. %6 may be missing from the "
+                          "database. Check the work entered in that time (bills, payments, check-ins and the like) "
+                          "and enter again whatever is missing.")
+        .arg(momentText(now), QSysInfo::machineHostName(), file, notCopied,
+             otherFile ? QStringLiteral(", and this workstation did not open or change the file now under the log's "
+                                        "name")
+                       : QString(),
              which);
 }
 
 }  // namespace
 
-// The close looks at the files as a save does. The workstation that exits
+// The close looks at the files as a save does (a log emptied in place
+// included). The workstation that exits
 // last is often an idle one, which saved nothing since the files were
 // replaced and so was never refused; SQLite's last close copies the log it
 // holds into the file and then removes whatever is under the log's and the
@@ -563,32 +681,51 @@ QString missingSavesText(const QString& file, const std::optional<QDateTime>& si
 // files replaced copies nothing by SQLite's close and removes nothing, as
 // after a refusal; where the log alone is gone from its name, the removed
 // log is first copied into the file as the refusal copies it, wherever the
-// index still describes it. Otherwise the saves made since the database
-// last copied its log may be missing: the error log says which, no clerk
+// index still describes it. Otherwise the saves of the log the file has not
+// taken in may be missing (none, when a workstation started since began the
+// log anew, which SQLite does only once the file holds all of it): the error
+// log says which, no clerk
 // being there to be told, and so does a note beside the file that the next
 // start shows (takeMissingSavesNotice).
 void Database::keepFilesAtClose()
 {
-    if (m_filesOnDisk.empty() || (!m_filesReplaced && m_filesOnDisk.stillThere()))
+    if (m_filesOnDisk.empty())
         return;
     sqlite3* handle = sqliteHandle(raw());
-    if (!handle)
+    // Emptied in place only while the log's name still names the log held
+    // (a save refused over it found it so before).
+    const bool stillThere = m_filesOnDisk.stillThere();
+    const bool cutShort = stillThere && logCutShort(handle);
+    if (!handle || (!m_filesReplaced && stillThere && !cutShort))
         return;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
+    const bool otherFile = m_filesOnDisk.otherFileUnderLogName();
     if (copiedRemovedLog(handle, m_filesOnDisk)) {
         errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),
                         QStringLiteral("The log %1-wal of the database file was removed by another program while this "
                                        "workstation had it open%2. The saves it held were copied into the file when "
                                        "the workstation closed.")
-                            .arg(file, m_filesOnDisk.otherFileUnderLogName()
-                                           ? QStringLiteral(", and another file put under its name, which was left as "
-                                                            "it is")
-                                           : QString()));
+                            .arg(file, otherFile ? QStringLiteral(", and another file put under its name, which was "
+                                                                  "left as it is")
+                                                 : QString()));
         return;
     }
-    const QString text = missingSavesText(file, m_filesOnDisk.fileLastWritten(), savesInHeldLog(handle),
-                                         m_filesOnDisk.otherFileUnderLogName());
+    // What the file lacks is known only while the file is the one opened: a
+    // copy put in its place may be older than any of the log's saves.
+    const std::optional<QDateTime> since = m_filesOnDisk.fileLastWritten();
+    const int lacking = since ? savesTheFileLacks(handle, cutShort) : -1;
+    if (lacking == 0) {
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),
+                        QStringLiteral("The database file %1 or its log (-wal) was changed or removed by another "
+                                       "program while this workstation had it open%2. Every save in the log it held "
+                                       "was in the file already when the workstation closed.")
+                            .arg(file, otherFile ? QStringLiteral(", and another file put under the log's name, which "
+                                                                  "this workstation did not open or change")
+                                                 : QString()));
+        return;
+    }
+    const QString text = missingSavesText(file, since, lacking, otherFile, cutShort);
     errorlog::write(errorlog::Level::Error, QStringLiteral("database files replaced"), text);
     // The latest close's note says the most: it replaces an earlier one.
     QSaveFile note(missingSavesNoticeFile(file));

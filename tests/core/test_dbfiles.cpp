@@ -460,13 +460,17 @@ QByteArray bytesOf(const QString& name)
 }
 
 // The desk and a second workstation on one file commit ten saves between
-// them, each its own, all of them only in the log.
-void tenSavesOnlyInTheLog(Database& desk, Database& second)
+// them, each its own, all of them in the log; the first `copied` of them are
+// copied into the file as well, the log kept.
+void tenSavesOnlyInTheLog(Database& desk, Database& second, int copied = 0)
 {
     desk.exec("CREATE TABLE t (a INTEGER, who TEXT)");
     desk.exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= 10; ++i) {
         (i % 2 ? desk : second).exec("INSERT INTO t VALUES(?, ?)", {i, i % 2 ? "desk" : "second"});
+        if (i == copied)
+            desk.exec("PRAGMA wal_checkpoint(PASSIVE)");
+    }
 }
 
 // The saves in the file, read by a connection of its own.
@@ -525,28 +529,24 @@ TEST(DatabaseFile, AnIdleCloseKeepsTheSavesOfARemovedLogAndLeavesTheFileUnderIts
 
 // Where the saves of the removed log cannot be copied safely, the close
 // copies nothing and removes nothing: the error log and a note beside the
-// file say which saves may be missing, and the next start reads the note
-// once (takeMissingSavesNotice) and writes it to its own error log.
-// - The shared index replaced by a copy as well: the index on disk is no
-//   longer the one the workstation holds.
-// - A workstation started after the log was removed (the ten saves were
-//   copied into the file before) saved into the file under the log's name
-//   with the same index, starting the log anew: copying the held log then
-//   would write its old pages over that save. The save is kept.
+// file say which saves may be missing (only those the file lacks: past the
+// last frame copied into it), and the next start reads the note once
+// (takeMissingSavesNotice) and writes it to its own error log. The shared
+// index replaced by a copy as well: the index on disk is no longer the one
+// the workstation holds.
 TEST(DatabaseFile, ACloseThatCannotKeepTheSavesOfARemovedLogSaysWhichMayBeMissing)
 {
     if (backendUnderTest() != Backend::SQLite)
         GTEST_SKIP() << "a matter of the embedded database's files";
     struct Case {
         const char* what;
-        bool copiedBefore;      // the ten saves in the file before the log was removed
-        bool indexCopied;       // the index replaced by a copy of it
-        bool laterWorkstation;  // a workstation opened after and saved
-        QString savesAfter;     // in the file once every workstation closed
+        int copiedBefore;    // of the ten saves, how many the file took in before the log was removed
+        QString upTo;        // the note's count of saves that may be missing
+        QString savesAfter;  // in the file once every workstation closed
     };
     const Case cases[] = {
-        {"the index replaced by a copy", false, true, false, ""},
-        {"a workstation started since saved into the other file", true, false, true, "1,2,3,4,5,6,7,8,9,10,11"},
+        {"none of the ten in the file", 0, "Up to 10 saves made on any workstation between ", ""},
+        {"four of them in the file", 4, "Up to 6 saves made on any workstation between ", "1,2,3,4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -555,41 +555,27 @@ TEST(DatabaseFile, ACloseThatCannotKeepTheSavesOfARemovedLogSaysWhichMayBeMissin
         const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
         auto desk = Database::open(fileAt(path));
         auto second = Database::open(fileAt(path));
-        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second));
-        if (c.copiedBefore)
-            desk->exec("PRAGMA wal_checkpoint(PASSIVE)");
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, c.copiedBefore));
         ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
         ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
-        if (c.indexCopied) {
-            ASSERT_TRUE(QFile::copy(path + "-shm", path + "-shm.copy"));
-            ASSERT_EQ(::rename(QFile::encodeName(path + "-shm.copy").constData(),
-                               QFile::encodeName(path + "-shm").constData()), 0);
-        }
-        std::unique_ptr<Database> later;
-        if (c.laterWorkstation) {
-            later = Database::open(fileAt(path));
-            later->exec("INSERT INTO t VALUES(?, ?)", {11, "later"});
-        }
+        ASSERT_TRUE(QFile::copy(path + "-shm", path + "-shm.copy"));
+        ASSERT_EQ(::rename(QFile::encodeName(path + "-shm.copy").constData(), QFile::encodeName(path + "-shm").constData()),
+                  0);
         second.reset();
         desk.reset();
-        if (!c.laterWorkstation) {
-            EXPECT_EQ(bytesOf(path + "-wal"), otherProgramsFile()) << "the other program's file changed";
-        }
+        EXPECT_EQ(bytesOf(path + "-wal"), otherProgramsFile()) << "the other program's file changed";
 
         const QStringList said = log.linesOf("database files replaced");
         ASSERT_EQ(said.size(), 2) << log.all().toStdString();
         for (const QString& line : said) {
             for (const QString& words : {"closed the database file " + path + " after another program had changed or "
                                          "removed the file or its log (-wal) while it was open. The saves in the log "
-                                         "it held could not be copied into the file safely",
-                                         QStringLiteral("Up to 10 saves made on any workstation between "),
+                                         "it held could not be copied into the file safely, and this workstation did "
+                                         "not open or change the file now under the log's name. " + c.upTo,
                                          QStringLiteral("may be missing from the database. Check the work entered in "
                                                         "that time (bills, payments, check-ins and the like) and "
                                                         "enter again whatever is missing.")})
                 EXPECT_TRUE(line.contains(words)) << line.toStdString() << "\nlacks: " << words.toStdString();
-        }
-        if (c.indexCopied) {
-            EXPECT_TRUE(said.first().contains("the other file now under the log's name was left as it is"));
         }
 
         // The next start says it once, and its own error log keeps it.
@@ -600,9 +586,103 @@ TEST(DatabaseFile, ACloseThatCannotKeepTheSavesOfARemovedLogSaysWhichMayBeMissin
         EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path)));
         EXPECT_EQ(takeMissingSavesNotice(path), QString());
 
-        later.reset();
+        ASSERT_TRUE(QFile::remove(path + "-wal"));
         EXPECT_EQ(savesInTheFile(path).toStdString(), c.savesAfter.toStdString());
     }
+}
+
+// The log emptied in place by another program (truncated to nothing: its
+// device and inode unchanged) while saves not yet in the file were in it.
+// They cannot be kept, but they are not lost in silence: the next save is
+// refused as one into replaced files (not as a refusal of the database), and
+// each close says how many saves may be missing, counting only those past
+// the last frame the file took in; the next start shows the note once.
+TEST(DatabaseFile, ALogEmptiedInPlaceIsRefusedAtTheSaveAndNamedAtTheClose)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        int copiedBefore;
+        QString upTo;
+        QString savesAfter;
+    };
+    const Case cases[] = {
+        {"none of the ten in the file", 0, "Up to 10 saves made on any workstation between ", ""},
+        {"four of them in the file", 4, "Up to 6 saves made on any workstation between ", "1,2,3,4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        auto desk = Database::open(fileAt(path));
+        auto second = Database::open(fileAt(path));
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, c.copiedBefore));
+        EXPECT_TRUE(desk->filesStillOnDisk());
+        ASSERT_EQ(::truncate(QFile::encodeName(path + "-wal").constData(), 0), 0);
+        EXPECT_FALSE(desk->filesStillOnDisk());
+        try {
+            desk->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
+            ADD_FAILURE() << "a save went into a log emptied under it";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+            EXPECT_EQ(e.message(), replacedFileMessage(path));
+        }
+        second.reset();
+        desk.reset();
+
+        const QStringList said = log.linesOf("database files replaced");
+        ASSERT_EQ(said.size(), 2) << log.all().toStdString();
+        for (const QString& line : said) {
+            const QString words = "closed the database file " + path + " after another program had changed or removed "
+                                  "the file or its log (-wal) while it was open. The log it held had been emptied or "
+                                  "written over, so the saves it held could not be copied into the file. " + c.upTo;
+            EXPECT_TRUE(line.contains(words)) << line.toStdString() << "\nlacks: " << words.toStdString();
+        }
+        const QString notice = takeMissingSavesNotice(path);
+        EXPECT_TRUE(notice.startsWith("At ")) << notice.toStdString();
+        EXPECT_TRUE(said.last().endsWith(notice)) << notice.toStdString();
+        EXPECT_EQ(savesInTheFile(path).toStdString(), c.savesAfter.toStdString());
+    }
+}
+
+// A workstation started after the log was removed (the ten saves were copied
+// into the file before) saves with the same index, and SQLite starts the log
+// anew for it, which it does only once the file holds every frame of the
+// log before. The idle closes of the workstations that held the removed log
+// then lack nothing: they leave no note of missing saves (an administrator
+// who followed one would enter ten bills twice), and the error log says the
+// saves were in the file already. The later save is kept too.
+TEST(DatabaseFile, ACloseAfterALaterWorkstationStartedTheLogAnewSaysNothingIsMissing)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    hotel::test::TempErrorLog log;
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto desk = Database::open(fileAt(path));
+    auto second = Database::open(fileAt(path));
+    ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, 10));
+    ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
+    auto later = Database::open(fileAt(path));
+    later->exec("INSERT INTO t VALUES(?, ?)", {11, "later"});
+    second.reset();
+    desk.reset();
+
+    EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path)));
+    const QStringList warned = log.linesOf("database log removed");
+    ASSERT_EQ(warned.size(), 2) << log.all().toStdString();
+    for (const QString& line : warned)
+        EXPECT_TRUE(line.endsWith("The database file " + path + " or its log (-wal) was changed or removed by another "
+                                  "program while this workstation had it open, and another file put under the log's "
+                                  "name, which this workstation did not open or change. Every save in the log it held "
+                                  "was in the file already when the workstation closed."))
+            << line.toStdString();
+    later.reset();
+    EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10,11");
 }
 
 // The database file and its side files in any spelling, for the writers
