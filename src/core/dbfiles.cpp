@@ -629,6 +629,36 @@ QString missingSavesNoticeFile(const QString& path)
 
 namespace {
 
+// What an idle close left under the log's name, as the close found it: its
+// device, inode, length and time of its last change, one line beside the
+// database (its name with ".left-under-log.txt"). A file still so at the next
+// open was written by no workstation since: it is not the database's log,
+// however much it looks like one (another database's log, say).
+QString leftFileRecord(const QString& file)
+{
+    return file + QStringLiteral(".left-under-log.txt");
+}
+
+QByteArray identityLine(const QString& name)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) + ' '
+           + QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + ' '
+           + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+void recordLeftFile(const QString& file)
+{
+    const QByteArray line = identityLine(file + QStringLiteral("-wal"));
+    if (line.isEmpty())
+        return;
+    QSaveFile record(leftFileRecord(file));
+    if (record.open(QIODevice::WriteOnly) && record.write(line + '\n') > 0 && record.commit())
+        restrictToOwner(record.fileName());
+}
+
 // A moment as an administrator reads it: "14:05 on 1 January 2027".
 QString momentText(const QDateTime& t)
 {
@@ -701,6 +731,8 @@ void Database::keepFilesAtClose()
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
     const bool otherFile = m_filesOnDisk.otherFileUnderLogName();
+    if (otherFile)
+        recordLeftFile(file);
     if (copiedRemovedLog(handle, m_filesOnDisk)) {
         errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),
                         QStringLiteral("The log %1-wal of the database file was removed by another program while this "
@@ -731,6 +763,139 @@ void Database::keepFilesAtClose()
     QSaveFile note(missingSavesNoticeFile(file));
     if (note.open(QIODevice::WriteOnly) && note.write(text.toUtf8() + '\n') > 0 && note.commit())
         restrictToOwner(note.fileName());
+}
+
+namespace {
+
+// The first bytes of the file under the log's name and its length, read
+// through SQLite's own file layer (its unix files open a log without any
+// lock of its own, so nothing held on the database or its index is touched).
+// False when it cannot be read.
+bool readLogStart(const QString& logPath, unsigned char header[kLogHeaderSize], sqlite3_int64& size)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs)
+        return false;
+    const QByteArray name = QFile::encodeName(logPath);
+    std::vector<char> space(size_t(vfs->szOsFile) + 8);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    int given = 0;
+    if (vfs->xOpen(vfs, name.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_WAL, &given) != SQLITE_OK) {
+        if (file->pMethods)
+            file->pMethods->xClose(file);
+        return false;
+    }
+    bool read = file->pMethods->xFileSize(file, &size) == SQLITE_OK;
+    std::memset(header, 0, kLogHeaderSize);
+    if (read && size >= kLogHeaderSize)
+        read = file->pMethods->xRead(file, header, int(kLogHeaderSize), 0) == SQLITE_OK;
+    file->pMethods->xClose(file);
+    return read;
+}
+
+// A name beside the database for a file moved away from its log's name.
+QString asideName(const QString& logPath)
+{
+    const QString stem = logPath + QStringLiteral(".not-its-log-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = stem + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+}  // namespace
+
+// Before SQLite reads the log of a file it opens: a file another program put
+// under the log's name (an idle close leaves one there as it found it) would
+// be taken for the log, its bytes written over by the next save or, where
+// they look like a log, copied into the database. It is the database's own
+// only where it begins with a log header SQLite wrote (its mark and
+// checksum), of the database's page size, and, while another workstation
+// keeps the shared index, of the salt the index holds where the index counts
+// frames. Any other file is moved aside under a name of its own, unread by
+// SQLite, and the administrator told (the error log, and the note the next
+// start shows). Where the index another workstation keeps counts frames the
+// file has not taken in, they are in a log that workstation still holds,
+// which this connection could not read: the open is refused.
+void dbdetail::keepForeignLogAside(const QSqlDatabase& connection, const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString logPath = file + QStringLiteral("-wal");
+    QByteArray left;
+    {
+        QFile record(leftFileRecord(file));
+        if (record.open(QIODevice::ReadOnly))
+            left = record.readAll().trimmed();
+    }
+    const bool leftAsItWas = !left.isEmpty() && identityLine(logPath) == left;
+    if (!left.isEmpty() && !leftAsItWas)
+        QFile::remove(leftFileRecord(file));  // written since: the check below decides
+    struct stat st {};
+    if (!leftAsItWas && (::stat(QFile::encodeName(logPath).constData(), &st) != 0 || st.st_size == 0))
+        return;
+    sqlite3* handle = sqliteHandle(connection);
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    if (!database || !database->pMethods || database->pMethods->iVersion < 2)
+        return;
+    unsigned char header[kLogHeaderSize];
+    sqlite3_int64 size = 0;
+    if (!readLogStart(logPath, header, size))
+        return;
+    bool foreign = leftAsItWas || size < kLogHeaderSize || !validLogHeader(header);
+    unsigned char first[100] = {};
+    if (!foreign && database->pMethods->xRead(database, first, int(sizeof first), 0) == SQLITE_OK) {
+        const quint32 raw = (quint32(first[16]) << 8) | quint32(first[17]);
+        const quint32 pageSize = raw == 1 ? 65536u : raw;
+        foreign = pageSize != bigEndian32(header + 8);
+    }
+    // Another workstation's index; none when this is the first connection
+    // (SQLite then empties the index and reads it again from the log).
+    const std::optional<IndexState> index = indexState(database);
+    if (!foreign && index && index->header.lastFrame > 0)
+        foreign = std::memcmp(header + 16, index->header.salt, 8) != 0;
+    if (!foreign)
+        return;
+    const QString aside = asideName(logPath);
+    const bool moved = ::rename(QFile::encodeName(logPath).constData(), QFile::encodeName(aside).constData()) == 0;
+    if (moved)
+        QFile::remove(leftFileRecord(file));
+    const bool heldElsewhere = index && index->header.lastFrame > index->backfilled;
+    const QString what = moved ? QStringLiteral("At %1 the workstation %2 found under the name of the log (-wal) of the "
+                                                "database file %3 a file that is not its log. The database did not "
+                                                "read it: it was moved to %4 as it was.")
+                                     .arg(momentText(QDateTime::currentDateTime()), QSysInfo::machineHostName(), file,
+                                          aside)
+                               : QStringLiteral("At %1 the workstation %2 found under the name of the log (-wal) of "
+                                                "the database file %3 a file that is not its log, and could not move "
+                                                "it aside. The database was not opened.")
+                                     .arg(momentText(QDateTime::currentDateTime()), QSysInfo::machineHostName(), file);
+    errorlog::write(errorlog::Level::Error, QStringLiteral("not the database's log"), what);
+    if (moved) {
+        // Beside whatever a close said before it: the next start shows both.
+        QFile note(missingSavesNoticeFile(file));
+        const bool existed = note.exists();
+        if (note.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            note.write((existed && note.size() > 0 ? QByteArray("\n") : QByteArray()) + what.toUtf8() + '\n');
+            note.close();
+            restrictToOwner(note.fileName());
+        }
+    }
+    if (moved && !heldElsewhere)
+        return;
+    database->pMethods->xShmUnmap(database, 0);
+    DbError e(moved ? QStringLiteral("The log %1-wal of the database file was removed by another program while a "
+                                     "workstation had it open, and another file put under its name; that file was "
+                                     "moved to %2 as it was. The saves made since the database last copied its log "
+                                     "into the file are in the log that workstation still holds. Close the program on "
+                                     "every workstation and start it again.")
+                          .arg(file, aside)
+                    : what + QStringLiteral(" Close the program on every workstation, move the file %1 away and "
+                                            "start the program again.")
+                                 .arg(logPath),
+              {}, DbErrorKind::FileReplaced);
+    e.setReason(QStringLiteral("the log of the database file %1 is not its own").arg(file));
+    throw e;
 }
 
 QString takeMissingSavesNotice(const QString& path)

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class QSqlDatabase;
+
 namespace hotel {
 
 class Database;
@@ -103,6 +105,12 @@ std::optional<DbError> unwritable(const QString& path, const QString& sql = {});
 // can still be written, and a refusal names it instead. (A file changed in
 // the instant between this test and SQLite's write cannot be caught.)
 void guardSharedMemory(const QString& path, const QString& sql);
+// Before the first statement on an embedded file: a file under its log's
+// name (-wal) that is not the database's log is moved aside, unread by
+// SQLite, and the administrator told (the error log and the note the next
+// start shows, takeMissingSavesNotice); throws FileReplaced where another
+// workstation still holds the log the shared index counts.
+void keepForeignLogAside(const QSqlDatabase& connection, const QString& path);
 // The embedded file must be writable, and so must its folder: found at
 // start, with the path, rather than at the first save of the day.
 void checkWritable(const QString& path);

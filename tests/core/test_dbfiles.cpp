@@ -2,6 +2,7 @@
 // folder that cannot be written is reported when the database is opened.
 
 #include "core/db.h"
+#include "core/dbdriver.h"
 #include "support/templog.h"
 #include "support/testdb.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -473,6 +475,25 @@ void tenSavesOnlyInTheLog(Database& desk, Database& second, int copied = 0)
     }
 }
 
+// The files moved aside from the log's name, as the database's folder lists
+// them.
+QStringList filesAsideFromTheLog(const QString& path)
+{
+    const QFileInfo db(path);
+    QStringList found;
+    for (const QString& name : QDir(db.absolutePath()).entryList({db.fileName() + "-wal.not-its-log-*"}, QDir::Files))
+        found << db.absoluteDir().filePath(name);
+    return found;
+}
+
+// What the note and the error log say of a file moved aside, after the moment
+// and the workstation.
+QString movedAsideWords(const QString& path, const QString& aside)
+{
+    return "found under the name of the log (-wal) of the database file " + path + " a file that is not its log. The "
+           "database did not read it: it was moved to " + aside + " as it was.";
+}
+
 // The saves in the file, read by a connection of its own.
 QString savesInTheFile(const QString& path)
 {
@@ -672,7 +693,15 @@ TEST(DatabaseFile, ACloseAfterALaterWorkstationStartedTheLogAnewSaysNothingIsMis
     desk.reset();
 
     EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path)));
+    // The later workstation moved the other program's file aside before
+    // SQLite read it, and the note says only that.
+    const QStringList aside = filesAsideFromTheLog(path);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(bytesOf(aside.first()), otherProgramsFile());
+    const QString notice = takeMissingSavesNotice(path);
+    EXPECT_TRUE(notice.startsWith("At ") && notice.endsWith(movedAsideWords(path, aside.first()))
+                && !notice.contains("may be missing"))
+        << notice.toStdString();
     const QStringList warned = log.linesOf("database log removed");
     ASSERT_EQ(warned.size(), 2) << log.all().toStdString();
     for (const QString& line : warned)
@@ -683,6 +712,153 @@ TEST(DatabaseFile, ACloseAfterALaterWorkstationStartedTheLogAnewSaysNothingIsMis
             << line.toStdString();
     later.reset();
     EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10,11");
+}
+
+namespace {
+
+// Another database's log, of the page size given, as a program that copies
+// files about would put it under the log's name.
+QByteArray anotherDatabasesLog(const QString& folder, int pageSize)
+{
+    const QString other = folder + "/other.db";
+    auto db = Database::open(fileAt(other));
+    // A log keeps the page size it began with: changed out of it.
+    db->exec("PRAGMA journal_mode=DELETE");
+    db->exec("PRAGMA page_size=" + QString::number(pageSize));
+    db->exec("VACUUM");
+    db->exec("PRAGMA journal_mode=WAL");
+    db->exec("CREATE TABLE u (b INTEGER)");
+    EXPECT_EQ(db->scalar("PRAGMA page_size").toInt(), pageSize);
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    db->exec("INSERT INTO u VALUES(?)", {7});
+    return bytesOf(other + "-wal");
+}
+
+}  // namespace
+
+// A file under the log's name that is not the database's log is never read
+// by SQLite as its log: the workstation that opens the database moves it
+// aside as it was, the error log and the note the next start shows say where
+// it went, and the database opens with what its file holds. A log of the
+// database itself, left by a workstation that stopped before it copied it
+// into the file, is its own and is read (its saves are kept).
+TEST(DatabaseFile, AFileUnderTheLogsNameThatIsNotItsLogIsMovedAsideBeforeTheDatabaseReadsIt)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        std::function<QByteArray(const QString& folder)> file;  // empty: the database's own log is left
+        bool leftByAClose;  // put there while a workstation held the log, whose idle close left it
+        QString saves;      // in the file afterwards
+    };
+    const Case cases[] = {
+        {"another program's file", [](const QString&) { return otherProgramsFile(); }, false, "1,2,3"},
+        {"another database's log of another page size",
+         [](const QString& folder) { return anotherDatabasesLog(folder, 1024); }, false, "1,2,3"},
+        {"a zero-filled file", [](const QString&) { return QByteArray(5000, '\0'); }, false, "1,2,3"},
+        {"another program's file left by an idle close", [](const QString&) { return otherProgramsFile(); }, true,
+         "1,2,3,4,5"},
+        // Nothing in it tells it from the database's own but that no
+        // workstation wrote it after the close left it.
+        {"another database's log of the same page size left by an idle close",
+         [](const QString& folder) { return anotherDatabasesLog(folder, 4096); }, true, "1,2,3,4,5"},
+        {"the database's own log, never copied into it", {}, false, "1,2,3,4,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        {
+            auto db = Database::open(fileAt(path));
+            db->exec("CREATE TABLE t (a INTEGER, who TEXT)");
+            for (int i = 1; i <= 3; ++i)
+                db->exec("INSERT INTO t VALUES(?, ?)", {i, "kept"});
+        }
+        ASSERT_FALSE(QFileInfo::exists(path + "-wal")) << "the last close copies the log and removes it";
+        QByteArray put;
+        if (c.file) {
+            put = c.file(dir.path());
+            ASSERT_FALSE(put.isEmpty());
+            std::unique_ptr<Database> held;
+            if (c.leftByAClose) {
+                // Two saves in the log when it is removed: the idle close
+                // copies them into the file.
+                held = Database::open(fileAt(path));
+                for (int i = 4; i <= 5; ++i)
+                    held->exec("INSERT INTO t VALUES(?, ?)", {i, "in the log"});
+                ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+            }
+            QFile f(path + "-wal");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+            ASSERT_EQ(f.write(put), put.size());
+            f.close();
+            held.reset();
+            EXPECT_EQ(bytesOf(path + "-wal"), put) << "the close changed the file under the log's name";
+        } else {
+            // Two saves left in the log alone, as by a workstation stopped
+            // before its close copied them.
+            auto db = Database::open(fileAt(path));
+            for (int i = 4; i <= 5; ++i)
+                db->exec("INSERT INTO t VALUES(?, ?)", {i, "in the log"});
+            sqlite3_db_config(dbdetail::sqliteHandle(db->raw()), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
+
+        EXPECT_NO_THROW(EXPECT_EQ(savesInTheFile(path).toStdString(), c.saves.toStdString()));
+        const QStringList aside = filesAsideFromTheLog(path);
+        const QString notice = takeMissingSavesNotice(path);
+        if (!c.file) {
+            EXPECT_TRUE(aside.isEmpty());
+            EXPECT_EQ(notice, QString());
+            EXPECT_TRUE(log.linesOf("not the database's log").isEmpty()) << log.all().toStdString();
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytesOf(aside.first()), put) << "the file moved aside changed";
+        EXPECT_TRUE(notice.startsWith("At ") && notice.endsWith(movedAsideWords(path, aside.first()))) << notice.toStdString();
+        const QStringList said = log.linesOf("not the database's log");
+        ASSERT_EQ(said.size(), 1) << log.all().toStdString();
+        EXPECT_TRUE(said.first().endsWith(movedAsideWords(path, aside.first()))) << said.first().toStdString();
+    }
+}
+
+// The log removed while two workstations hold it with ten saves only in it,
+// and another program's file put under its name: a workstation that starts
+// then could not read those saves (they are in the log the others hold), so
+// its open is refused, after moving the other file aside; the idle closes
+// then copy the held log into the file, every save with it.
+TEST(DatabaseFile, AStartWhileOthersHoldARemovedLogIsRefusedAndTheirClosesKeepItsSaves)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    hotel::test::TempErrorLog log;
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto desk = Database::open(fileAt(path));
+    auto second = Database::open(fileAt(path));
+    ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second));
+    ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
+    try {
+        Database::open(fileAt(path));
+        ADD_FAILURE() << "a workstation started on a log it cannot read";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+        const QStringList aside = filesAsideFromTheLog(path);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(e.message(), "The log " + path + "-wal of the database file was removed by another program while a "
+                               "workstation had it open, and another file put under its name; that file was moved to "
+                                   + aside.first()
+                                   + " as it was. The saves made since the database last copied its log into the file "
+                                     "are in the log that workstation still holds. Close the program on every "
+                                     "workstation and start it again.");
+        EXPECT_EQ(bytesOf(aside.first()), otherProgramsFile());
+    }
+    second.reset();
+    desk.reset();
+    EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
+    EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10");
 }
 
 // The database file and its side files in any spelling, for the writers
