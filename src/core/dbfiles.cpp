@@ -3,7 +3,9 @@
 #include "core/db.h"
 #include "core/dbdriver.h"
 #include "core/errorlog.h"
+#include "core/progress.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -177,6 +179,95 @@ QString databaseDamage(Database& db)
             throw;
         return e.detail().isEmpty() ? e.message() : e.detail();
     }
+}
+
+QString damagedPagesReason(const QString& path)
+{
+    return QStringLiteral("the pages of the database file %1 are damaged").arg(QFileInfo(path).absoluteFilePath());
+}
+
+namespace {
+
+// What the check's progress handler keeps between its calls.
+struct PageCheckWatch {
+    QElapsedTimer clock;
+    qint64 limitMs = 0;
+    progress::Task* task = nullptr;
+    QString text;
+    qint64 shownAt = -1;
+    bool stopped = false;
+};
+
+int watchPageCheck(void* data)
+{
+    auto* watch = static_cast<PageCheckWatch*>(data);
+    const qint64 elapsed = watch->clock.elapsed();
+    if (elapsed >= watch->limitMs) {
+        watch->stopped = true;
+        return 1;  // SQLite ends the statement as interrupted
+    }
+    if (elapsed - watch->shownAt >= 100) {
+        watch->shownAt = elapsed;
+        watch->task->step(int(elapsed / 1000), watch->text);
+    }
+    return 0;
+}
+
+}  // namespace
+
+PageCheck checkPagesAtStart(Database& db, int limitSeconds)
+{
+    PageCheck result;
+    sqlite3* handle = db.backend() == Backend::SQLite ? sqliteHandle(db.raw()) : nullptr;
+    if (!handle) {
+        result.finished = true;
+        return result;
+    }
+    const QString file = QFileInfo(db.settings().sqlitePath).absoluteFilePath();
+    progress::Task task(QStringLiteral("Checking the database file"), qMax(1, limitSeconds));
+    PageCheckWatch watch;
+    watch.limitMs = qint64(qMax(0, limitSeconds)) * 1000;
+    watch.task = &task;
+    watch.text = QStringLiteral("Checking the pages of the database file %1 (at most %2 seconds)").arg(file).arg(limitSeconds);
+    task.step(0, watch.text);
+    watch.clock.start();
+    // On SQLite's own handle: an interrupted check is no failed statement
+    // for the error log.
+    sqlite3_progress_handler(handle, 1000, watchPageCheck, &watch);
+    sqlite3_stmt* statement = nullptr;
+    QStringList found;
+    int rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const QString line = text ? QString::fromUtf8(text) : QString();
+        if (line != QLatin1String("ok"))
+            found << line;
+        rc = SQLITE_OK;
+    }
+    const QString error = QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_finalize(statement);
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    if (watch.stopped) {
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("database check cut short"),
+                        QStringLiteral("The check of the pages of the database file %1 at the start stopped after %2 "
+                                       "seconds, before the file's end%3; the day close and every backup check the "
+                                       "whole file.")
+                            .arg(file)
+                            .arg(limitSeconds)
+                            .arg(found.isEmpty() ? QString() : QStringLiteral(" (it found: %1)").arg(found.join(QStringLiteral("; ")))));
+        result.damage = found.join(QStringLiteral("; "));
+        return result;
+    }
+    if (rc != SQLITE_DONE) {
+        // A file damaged where the check itself must read fails it.
+        const int kind = rc & 0xFF;
+        if (kind != SQLITE_CORRUPT && kind != SQLITE_NOTADB)
+            throw DbError(QStringLiteral("The check of the database file %1 failed: %2").arg(file, error));
+        found << error;
+    }
+    result.finished = true;
+    result.damage = found.join(QStringLiteral("; "));
+    return result;
 }
 
 void FilesOnDisk::note(const QString& path, bool writeAheadLog)

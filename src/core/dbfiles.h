@@ -40,6 +40,21 @@ bool isDatabaseFile(const QString& path);
 // at the day close), never at a save. Outside any transaction.
 QString databaseDamage(Database& db);
 
+// The start's check of the embedded file's pages: SQLite's quick check, which
+// reads every page once, stopped once it has run `limitSeconds` (a file of
+// many gigabytes would keep the start waiting for minutes; the day close and
+// every backup check the whole file). Says what it does while it runs
+// (progress::Task). Outside any transaction, before anything is saved.
+struct PageCheck {
+    bool finished = false;  // the check reached the file's end
+    QString damage;         // what it found, in SQLite's words: empty where the pages it read are whole
+};
+constexpr int kPageCheckSeconds = 15;
+PageCheck checkPagesAtStart(Database& db, int limitSeconds = kPageCheckSeconds);
+// The reason (DbError::plainReason) of the start's refusal of a file whose
+// pages are damaged.
+QString damagedPagesReason(const QString& path);
+
 // The embedded file, and its log and shared index in WAL mode, as a
 // connection opened them: each path with the device and inode it named (a
 // new file's log is made at its first save, and noted when first seen after

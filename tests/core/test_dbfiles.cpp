@@ -3,6 +3,7 @@
 
 #include "core/db.h"
 #include "core/dbdriver.h"
+#include "core/progress.h"
 #include "support/templog.h"
 #include "support/testdb.h"
 
@@ -859,6 +860,87 @@ TEST(DatabaseFile, AStartWhileOthersHoldARemovedLogIsRefusedAndTheirClosesKeepIt
     desk.reset();
     EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
     EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10");
+}
+
+namespace {
+
+// A file of a small table and a large one after it, every connection to it
+// closed; `damaged`: a page in the middle of the large table overwritten, as
+// by a fault of the disk.
+void fileOfManyPages(const QString& path, bool damaged)
+{
+    int pageSize = 0, page = 0;
+    {
+        auto db = Database::open(fileAt(path));
+        db->exec("CREATE TABLE tblSmall(id INTEGER PRIMARY KEY, what TEXT)");
+        db->exec("INSERT INTO tblSmall(id, what) VALUES(1, 'still reads')");
+        const int before = db->scalar("PRAGMA page_count").toInt();
+        db->exec("CREATE TABLE tblLarge(id INTEGER PRIMARY KEY, what TEXT)");
+        db->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                 "INSERT INTO tblLarge(id, what) SELECT i, printf('%0300d', i) FROM n");
+        db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        pageSize = db->scalar("PRAGMA page_size").toInt();
+        page = (before + 1 + db->scalar("PRAGMA page_count").toInt()) / 2;
+    }
+    if (!damaged)
+        return;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(pageSize) * (page - 1)));
+    ASSERT_EQ(f.write(QByteArray(pageSize, char(0x5a))), pageSize);
+}
+
+}  // namespace
+
+// The start's check of the pages: a file damaged in its middle (which opens,
+// and reads until the damaged page is met) is found; a whole one passes; the
+// check says what it does while it runs, and one that reaches its bound stops
+// there, not finished, and the error log says so.
+TEST(DatabaseFile, TheStartsCheckOfThePagesFindsDamageInTheMiddleAndStopsAtItsBound)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        bool damaged;
+        int limitSeconds;
+        bool finished;
+        bool damageFound;
+    };
+    const Case cases[] = {
+        {"a whole file", false, kPageCheckSeconds, true, false},
+        {"a file damaged in its middle", true, kPageCheckSeconds, true, true},
+        {"a whole file, the check given no time", false, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        ASSERT_NO_FATAL_FAILURE(fileOfManyPages(path, c.damaged));
+        auto db = Database::open(fileAt(path));
+        EXPECT_EQ(db->scalar("SELECT what FROM tblSmall WHERE id = 1").toString(), "still reads");
+        progress::Recorder seen;
+        progress::setReporter(&seen);
+        const PageCheck check = checkPagesAtStart(*db, c.limitSeconds);
+        progress::setReporter(nullptr);
+        EXPECT_EQ(check.finished, c.finished);
+        EXPECT_EQ(!check.damage.isEmpty(), c.damageFound) << check.damage.toStdString();
+        ASSERT_EQ(seen.titles(), QStringList{"Checking the database file"});
+        EXPECT_TRUE(seen.tasks().first().ended);
+        EXPECT_EQ(seen.tasks().first().texts.value(0),
+                  QString("Checking the pages of the database file %1 (at most %2 seconds)").arg(path).arg(c.limitSeconds));
+        const QStringList cut = log.linesOf("database check cut short");
+        EXPECT_EQ(cut.size(), c.finished ? 0 : 1) << log.all().toStdString();
+        if (!c.finished) {
+            EXPECT_TRUE(cut.first().endsWith("The check of the pages of the database file " + path + " at the start "
+                                             "stopped after 0 seconds, before the file's end; the day close and every "
+                                             "backup check the whole file."))
+                << cut.first().toStdString();
+        }
+        // The connection goes on as before.
+        EXPECT_EQ(db->scalar("SELECT what FROM tblSmall WHERE id = 1").toString(), "still reads");
+    }
 }
 
 // The database file and its side files in any spelling, for the writers
