@@ -740,6 +740,26 @@ QByteArray identityLine(const QString& name)
            + QByteArray::number(qint64(st.st_mtim.tv_nsec));
 }
 
+bool readLogStart(const QString& logPath, unsigned char header[kLogHeaderSize], sqlite3_int64& size);
+
+// Whether the file under the log's name is the log the shared index
+// describes now: a workstation started after the log was removed made it
+// its log (its header SQLite's, with the index's salt, or the one before
+// it where the index was just started anew and counts no frame).
+bool liveLogUnderName(sqlite3* handle, const QString& logPath)
+{
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    const std::optional<IndexState> index =
+        database && database->pMethods && database->pMethods->iVersion >= 2 ? indexState(database) : std::nullopt;
+    unsigned char header[kLogHeaderSize];
+    sqlite3_int64 size = 0;
+    if (!index || !readLogStart(logPath, header, size) || size < kLogHeaderSize || !validLogHeader(header))
+        return false;
+    if (std::memcmp(header + 16, index->header.salt, 8) == 0)
+        return true;
+    return index->header.lastFrame == 0 && bigEndian32(index->header.salt) - bigEndian32(header + 16) == 1;
+}
+
 void recordLeftFile(const QString& file)
 {
     const QByteArray line = identityLine(file + QStringLiteral("-wal"));
@@ -822,7 +842,7 @@ void Database::keepFilesAtClose()
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
     const bool otherFile = m_filesOnDisk.otherFileUnderLogName();
-    if (otherFile)
+    if (otherFile && !liveLogUnderName(handle, file + QStringLiteral("-wal")))
         recordLeftFile(file);
     if (copiedRemovedLog(handle, m_filesOnDisk)) {
         errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),

@@ -711,6 +711,14 @@ TEST(DatabaseFile, ACloseAfterALaterWorkstationStartedTheLogAnewSaysNothingIsMis
                                   "name, which this workstation did not open or change. Every save in the log it held "
                                   "was in the file already when the workstation closed."))
             << line.toStdString();
+    // A workstation starting while the later one still runs takes the later
+    // one's log for what it is: the database's own.
+    {
+        auto next = Database::open(fileAt(path));
+        EXPECT_EQ(next->scalar("SELECT group_concat(a, ',') FROM (SELECT a FROM t ORDER BY a)").toString(),
+                  "1,2,3,4,5,6,7,8,9,10,11");
+    }
+    EXPECT_EQ(filesAsideFromTheLog(path), aside);
     later.reset();
     EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10,11");
 }
