@@ -188,6 +188,13 @@ QString safetyBackupFileName(const QString& folder, const QDate& purgeDate)
     return QDir(folder).filePath(datePart(purgeDate) + QStringLiteral("_DeleteUpTo_Pim.bak"));
 }
 
+QString newestBackup(const QString& folder)
+{
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({QStringLiteral("*.bak")}, QDir::Files | QDir::Readable, QDir::Time);
+    return found.isEmpty() ? QString() : found.first().absoluteFilePath();
+}
+
 QString freeBackupName(const QString& path)
 {
     if (!QFileInfo::exists(path))

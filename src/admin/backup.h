@@ -60,6 +60,10 @@ struct BeforeCopy {
 BackupResult backupDatabase(Database& db, const QString& path, const std::optional<QString>& checked = std::nullopt,
                             const BeforeCopy& before = {});
 
+// The newest backup in the folder (the latest written of its ".bak" files),
+// for the way back from a damaged file; empty when there is none.
+QString newestBackup(const QString& folder);
+
 // The refusal of a backup of a damaged file: the file, what the check found
 // and the way back to its newest backup.
 QString damagedBackupText(const QString& file, const QString& found);

@@ -155,6 +155,8 @@ std::unique_ptr<Database> Database::open(const ConnectionSettings& s, const QStr
             result.reset();
             throw DbError(QStringLiteral("Cannot open the %1: %2").arg(s.describe(), reason));
         }
+        if (onDisk && !created)
+            dbdetail::keepForeignLogAside(db, s.sqlitePath);
     }
 
     try {

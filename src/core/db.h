@@ -65,8 +65,10 @@ public:
     // whose saves a crash loses and whose last copy at the program's end
     // writes over the others' newer pages. So every save (each outermost
     // transaction, each write outside one) first compares the files on disk
-    // with those the connection opened, one stat of each, and a save that
-    // finds them replaced is refused (DbErrorKind::FileReplaced), as is
+    // with those the connection opened, one stat of each, and the log's
+    // length and header with the frames the shared index counts (a log
+    // emptied or written over in place keeps its device and inode), and a
+    // save that finds them replaced is refused (DbErrorKind::FileReplaced), as is
     // every later one on this connection. Its close looks at the files as a
     // save does, whether or not it saved since: where they were replaced it
     // copies nothing into the file and removes no file under the log's name

@@ -3,7 +3,9 @@
 #include "core/db.h"
 #include "core/dbdriver.h"
 #include "core/errorlog.h"
+#include "core/progress.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -179,6 +181,95 @@ QString databaseDamage(Database& db)
     }
 }
 
+QString damagedPagesReason(const QString& path)
+{
+    return QStringLiteral("the pages of the database file %1 are damaged").arg(QFileInfo(path).absoluteFilePath());
+}
+
+namespace {
+
+// What the check's progress handler keeps between its calls.
+struct PageCheckWatch {
+    QElapsedTimer clock;
+    qint64 limitMs = 0;
+    progress::Task* task = nullptr;
+    QString text;
+    qint64 shownAt = -1;
+    bool stopped = false;
+};
+
+int watchPageCheck(void* data)
+{
+    auto* watch = static_cast<PageCheckWatch*>(data);
+    const qint64 elapsed = watch->clock.elapsed();
+    if (elapsed >= watch->limitMs) {
+        watch->stopped = true;
+        return 1;  // SQLite ends the statement as interrupted
+    }
+    if (elapsed - watch->shownAt >= 100) {
+        watch->shownAt = elapsed;
+        watch->task->step(int(elapsed / 1000), watch->text);
+    }
+    return 0;
+}
+
+}  // namespace
+
+PageCheck checkPagesAtStart(Database& db, int limitSeconds)
+{
+    PageCheck result;
+    sqlite3* handle = db.backend() == Backend::SQLite ? sqliteHandle(db.raw()) : nullptr;
+    if (!handle) {
+        result.finished = true;
+        return result;
+    }
+    const QString file = QFileInfo(db.settings().sqlitePath).absoluteFilePath();
+    progress::Task task(QStringLiteral("Checking the database file"), qMax(1, limitSeconds));
+    PageCheckWatch watch;
+    watch.limitMs = qint64(qMax(0, limitSeconds)) * 1000;
+    watch.task = &task;
+    watch.text = QStringLiteral("Checking the pages of the database file %1 (at most %2 seconds)").arg(file).arg(limitSeconds);
+    task.step(0, watch.text);
+    watch.clock.start();
+    // On SQLite's own handle: an interrupted check is no failed statement
+    // for the error log.
+    sqlite3_progress_handler(handle, 1000, watchPageCheck, &watch);
+    sqlite3_stmt* statement = nullptr;
+    QStringList found;
+    int rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const QString line = text ? QString::fromUtf8(text) : QString();
+        if (line != QLatin1String("ok"))
+            found << line;
+        rc = SQLITE_OK;
+    }
+    const QString error = QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_finalize(statement);
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    if (watch.stopped) {
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("database check cut short"),
+                        QStringLiteral("The check of the pages of the database file %1 at the start stopped after %2 "
+                                       "seconds, before the file's end%3; the day close and every backup check the "
+                                       "whole file.")
+                            .arg(file)
+                            .arg(limitSeconds)
+                            .arg(found.isEmpty() ? QString() : QStringLiteral(" (it found: %1)").arg(found.join(QStringLiteral("; ")))));
+        result.damage = found.join(QStringLiteral("; "));
+        return result;
+    }
+    if (rc != SQLITE_DONE) {
+        // A file damaged where the check itself must read fails it.
+        const int kind = rc & 0xFF;
+        if (kind != SQLITE_CORRUPT && kind != SQLITE_NOTADB)
+            throw DbError(QStringLiteral("The check of the database file %1 failed: %2").arg(file, error));
+        found << error;
+    }
+    result.finished = true;
+    result.damage = found.join(QStringLiteral("; "));
+    return result;
+}
+
 void FilesOnDisk::note(const QString& path, bool writeAheadLog)
 {
     m_files.clear();
@@ -242,7 +333,6 @@ std::optional<QDateTime> FilesOnDisk::fileLastWritten() const
     return QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec));
 }
 
-bool Database::filesStillOnDisk() const { return !m_filesReplaced && m_filesOnDisk.stillThere(); }
 
 namespace {
 
@@ -253,6 +343,10 @@ constexpr qint64 kLogHeaderSize = 32;
 constexpr qint64 kFrameHeaderSize = 24;
 constexpr int kIndexHeaderSize = 48;
 constexpr int kWriteLockSlot = 0;  // the shared index's lock of the one writer
+// More times than the log is started anew while a workstation stays open
+// (once each time every frame is in the file and a save follows): a salt
+// further on than this from the held log's is no later one of it.
+constexpr quint32 kMostLogStarts = 1u << 20;
 
 quint32 bigEndian32(const unsigned char* p)
 {
@@ -318,6 +412,48 @@ std::optional<IndexHeader> indexHeader(sqlite3_file* database)
     return first;
 }
 
+// The index's header with the checkpoint's mark beside it: the frames up to
+// `backfilled` of the log the header describes are in the database file.
+struct IndexState {
+    IndexHeader header;
+    quint32 backfilled;
+};
+constexpr int kBackfillOffset = 2 * kIndexHeaderSize;
+
+std::optional<IndexState> indexState(sqlite3_file* database)
+{
+    const std::optional<IndexHeader> header = indexHeader(database);
+    if (!header)
+        return std::nullopt;
+    volatile void* region = nullptr;
+    if (database->pMethods->xShmMap(database, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region)
+        return std::nullopt;
+    quint32 backfilled = 0;
+    const volatile unsigned char* at = static_cast<const volatile unsigned char*>(region) + kBackfillOffset;
+    auto* b = reinterpret_cast<unsigned char*>(&backfilled);
+    for (int i = 0; i < 4; ++i)
+        b[i] = at[i];
+    return IndexState {*header, backfilled};
+}
+
+quint32 indexPageSize(const IndexHeader& index)
+{
+    return (index.pageSize & 0xFE00u) + (quint32(index.pageSize & 1u) << 16);
+}
+
+// Whether a log's first 32 bytes are a header SQLite wrote: its mark, a page
+// size it makes and its own checksum.
+bool validLogHeader(const unsigned char* header)
+{
+    const quint32 magic = bigEndian32(header);
+    const quint32 pageSize = bigEndian32(header + 8);
+    if ((magic & 0xFFFFFFFEu) != 0x377f0682u || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return false;
+    quint32 sum[2] = {0, 0};
+    addChecksum(header, kLogHeaderSize - 8, (magic & 1) != 0, sum);
+    return sum[0] == bigEndian32(header + 24) && sum[1] == bigEndian32(header + 28);
+}
+
 // What the log the connection holds (SQLite's open file of it) holds: its
 // header, and its frames from the first while each carries the header's
 // salt and continues the checksum, up to `upTo`.
@@ -328,11 +464,12 @@ struct HeldLog {
     quint32 pageSize = 0;
     quint32 frames = 0;    // whole frames, in order
     quint32 saves = 0;     // of them, the ones that end a committed save
+    quint32 savesPast = 0;  // of those, the ones past the frame asked about
     bool endsASave = false;  // the last whole frame ends a committed save
     quint32 checksum[2] = {0, 0};  // after the last whole frame
 };
 
-HeldLog readHeldLog(sqlite3_file* log, quint32 upTo)
+HeldLog readHeldLog(sqlite3_file* log, quint32 upTo, quint32 past = 0)
 {
     HeldLog held;
     if (!log || !log->pMethods)
@@ -368,8 +505,11 @@ HeldLog readHeldLog(sqlite3_file* log, quint32 upTo)
         held.checksum[1] = sum[1];
         ++held.frames;
         held.endsASave = bigEndian32(f + 4) != 0;
-        if (held.endsASave)
+        if (held.endsASave) {
             ++held.saves;
+            if (held.frames > past)
+                ++held.savesPast;
+        }
     }
     return held;
 }
@@ -396,14 +536,83 @@ bool indexDescribesHeldLog(const IndexHeader& index, sqlite3_file* log)
     if (index.lastFrame == 0)
         return true;  // nothing in any log that the file has not taken in
     const HeldLog held = readHeldLog(log, index.lastFrame);
-    const quint32 indexPageSize = (index.pageSize & 0xFE00u) + (quint32(index.pageSize & 1u) << 16);
-    return held.readable && std::memcmp(held.salt, index.salt, 8) == 0 && held.pageSize == indexPageSize
+    return held.readable && std::memcmp(held.salt, index.salt, 8) == 0 && held.pageSize == indexPageSize(index)
            && held.bigEndianChecksum == (index.bigEndianChecksum != 0) && held.frames == index.lastFrame
            && held.endsASave && held.checksum[0] == index.frameChecksum[0]
            && held.checksum[1] == index.frameChecksum[1];
 }
 
+// Whether the log the connection holds, still under its name, no longer holds
+// the frames the shared index counts: another program emptied it in place
+// (its device and inode unchanged) or wrote over its start, while frames
+// the file has not taken in were in it. The index,
+// the log's length and its header are read through the files SQLite holds
+// open, and read again until the index stayed the same meanwhile: a copy of
+// another workstation that empties the log resets the index first.
+bool logCutShort(sqlite3* handle)
+{
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    sqlite3_file* log = handle ? fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER) : nullptr;
+    if (!database || !database->pMethods || database->pMethods->iVersion < 2 || !log || !log->pMethods)
+        return false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::optional<IndexState> before = indexState(database);
+        // Every frame in the file: the next save starts the log anew.
+        if (!before || before->header.lastFrame <= before->backfilled)
+            return false;
+        sqlite3_int64 size = 0;
+        if (log->pMethods->xFileSize(log, &size) != SQLITE_OK)
+            return false;
+        unsigned char header[kLogHeaderSize] = {};
+        const bool headerRead = size >= kLogHeaderSize
+                                && log->pMethods->xRead(log, header, int(kLogHeaderSize), 0) == SQLITE_OK;
+        const std::optional<IndexState> after = indexState(database);
+        if (!after || std::memcmp(&before->header, &after->header, sizeof(IndexHeader)) != 0)
+            continue;
+        const IndexHeader& index = after->header;
+        const qint64 needed = kLogHeaderSize + qint64(index.lastFrame) * (kFrameHeaderSize + indexPageSize(index));
+        return size < needed || !headerRead || !validLogHeader(header) || std::memcmp(header + 16, index.salt, 8) != 0;
+    }
+    return false;
+}
+
+// How many of the saves in the log the connection holds the database file
+// may lack: those past the last frame the index says was copied into the
+// file, where the index still describes that log (its salt); none where a
+// workstation has started the log anew since (a new salt whose first word
+// is the held one's plus the number of times it was started anew), which
+// SQLite does only once every frame of the log before is in the file; all
+// of them otherwise. For a log cut short (logCutShort), whose frames cannot
+// be read, the frames the index counts past that mark: each save is at
+// least one. -1 when neither can be read.
+int savesTheFileLacks(sqlite3* handle, bool cutShort)
+{
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    sqlite3_file* log = handle ? fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER) : nullptr;
+    const std::optional<IndexState> index =
+        database && database->pMethods && database->pMethods->iVersion >= 2 ? indexState(database) : std::nullopt;
+    if (cutShort)
+        return index && index->header.lastFrame >= index->backfilled ? int(index->header.lastFrame - index->backfilled)
+                                                                     : -1;
+    const HeldLog all = readHeldLog(log, std::numeric_limits<quint32>::max());
+    if (!all.readable)
+        return -1;
+    if (!index)
+        return int(all.saves);
+    if (std::memcmp(all.salt, index->header.salt, 8) == 0)
+        return int(readHeldLog(log, std::numeric_limits<quint32>::max(), index->backfilled).savesPast);
+    const quint32 startedAnew = bigEndian32(index->header.salt) - bigEndian32(all.salt);
+    if (startedAnew >= 1 && startedAnew <= kMostLogStarts)
+        return 0;
+    return int(all.saves);
+}
+
 }  // namespace
+
+bool Database::filesStillOnDisk() const
+{
+    return !m_filesReplaced && m_filesOnDisk.stillThere() && !logCutShort(sqliteHandle(raw()));
+}
 
 // The saves a removed log still holds, copied into the file. When the log
 // alone is gone from its name (the database file and its shared index (-shm)
@@ -451,15 +660,6 @@ static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files)
     }
     database->pMethods->xShmLock(database, kWriteLockSlot, 1, SQLITE_SHM_UNLOCK | SQLITE_SHM_EXCLUSIVE);
     return copied;
-}
-
-// How many committed saves the log the connection holds has; -1 when it
-// cannot be read.
-static int savesInHeldLog(sqlite3* handle)
-{
-    const HeldLog held = readHeldLog(handle ? fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER) : nullptr,
-                                     std::numeric_limits<quint32>::max());
-    return held.readable ? int(held.saves) : -1;
 }
 
 // A save into files that are no longer on disk is refused before it begins,
@@ -520,6 +720,56 @@ QString missingSavesNoticeFile(const QString& path)
 
 namespace {
 
+// What an idle close left under the log's name, as the close found it: its
+// device, inode, length and time of its last change, one line beside the
+// database (its name with ".left-under-log.txt"). A file still so at the next
+// open was written by no workstation since: it is not the database's log,
+// however much it looks like one (another database's log, say).
+QString leftFileRecord(const QString& file)
+{
+    return file + QStringLiteral(".left-under-log.txt");
+}
+
+QByteArray identityLine(const QString& name)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) + ' '
+           + QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + ' '
+           + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+bool readLogStart(const QString& logPath, unsigned char header[kLogHeaderSize], sqlite3_int64& size);
+
+// Whether the file under the log's name is the log the shared index
+// describes now: a workstation started after the log was removed made it
+// its log (its header SQLite's, with the index's salt, or the one before
+// it where the index was just started anew and counts no frame).
+bool liveLogUnderName(sqlite3* handle, const QString& logPath)
+{
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    const std::optional<IndexState> index =
+        database && database->pMethods && database->pMethods->iVersion >= 2 ? indexState(database) : std::nullopt;
+    unsigned char header[kLogHeaderSize];
+    sqlite3_int64 size = 0;
+    if (!index || !readLogStart(logPath, header, size) || size < kLogHeaderSize || !validLogHeader(header))
+        return false;
+    if (std::memcmp(header + 16, index->header.salt, 8) == 0)
+        return true;
+    return index->header.lastFrame == 0 && bigEndian32(index->header.salt) - bigEndian32(header + 16) == 1;
+}
+
+void recordLeftFile(const QString& file)
+{
+    const QByteArray line = identityLine(file + QStringLiteral("-wal"));
+    if (line.isEmpty())
+        return;
+    QSaveFile record(leftFileRecord(file));
+    if (record.open(QIODevice::WriteOnly) && record.write(line + '\n') > 0 && record.commit())
+        restrictToOwner(record.fileName());
+}
+
 // A moment as an administrator reads it: "14:05 on 1 January 2027".
 QString momentText(const QDateTime& t)
 {
@@ -527,8 +777,11 @@ QString momentText(const QDateTime& t)
 }
 
 // Which saves may be missing from the file: those made after it last took
-// in its log, to now, with how many the held log has when it can be read.
-QString missingSavesText(const QString& file, const std::optional<QDateTime>& since, int saves, bool otherFile)
+// in its log, to now, with how many of them the file lacks when that is
+// known. Only what this workstation did is said of the file under the log's
+// name: a workstation started since may have made it its log.
+QString missingSavesText(const QString& file, const std::optional<QDateTime>& since, int saves, bool otherFile,
+                         bool cutShort)
 {
     const QDateTime now = QDateTime::currentDateTime();
     QString when;
@@ -542,19 +795,25 @@ QString missingSavesText(const QString& file, const std::optional<QDateTime>& si
         when = QStringLiteral("since the database last copied its log into the file (before %1)").arg(momentText(now));
     const QString which = saves > 0 ? QStringLiteral("Up to %1 saves made on any workstation %2").arg(saves).arg(when)
                                     : QStringLiteral("The saves made on any workstation %1").arg(when);
+    const QString notCopied = cutShort ? QStringLiteral("The log it held had been emptied or written over, so the "
+                                                        "saves it held could not be copied into the file")
+                                       : QStringLiteral("The saves in the log it held could not be copied into the "
+                                                        "file safely");
     return QStringLiteral("At %1 the workstation %2 closed the database file %3 after another program had changed or "
-                          "removed the file or its log (-wal) while it was open. The saves in the log it held could "
-                          "not be copied into the file safely%4. %5 may be missing from the database. Check the work "
-                          "entered in that time (bills, payments, check-ins and the like) and enter again whatever is "
-                          "missing.")
-        .arg(momentText(now), QSysInfo::machineHostName(), file,
-             otherFile ? QStringLiteral(", and the other file now under the log's name was left as it is") : QString(),
+                          "removed the file or its log (-wal) while it was open. %4%5. %6 may be missing from the "
+                          "database. Check the work entered in that time (bills, payments, check-ins and the like) "
+                          "and enter again whatever is missing.")
+        .arg(momentText(now), QSysInfo::machineHostName(), file, notCopied,
+             otherFile ? QStringLiteral(", and this workstation did not open or change the file now under the log's "
+                                        "name")
+                       : QString(),
              which);
 }
 
 }  // namespace
 
-// The close looks at the files as a save does. The workstation that exits
+// The close looks at the files as a save does (a log emptied in place
+// included). The workstation that exits
 // last is often an idle one, which saved nothing since the files were
 // replaced and so was never refused; SQLite's last close copies the log it
 // holds into the file and then removes whatever is under the log's and the
@@ -563,37 +822,191 @@ QString missingSavesText(const QString& file, const std::optional<QDateTime>& si
 // files replaced copies nothing by SQLite's close and removes nothing, as
 // after a refusal; where the log alone is gone from its name, the removed
 // log is first copied into the file as the refusal copies it, wherever the
-// index still describes it. Otherwise the saves made since the database
-// last copied its log may be missing: the error log says which, no clerk
+// index still describes it. Otherwise the saves of the log the file has not
+// taken in may be missing (none, when a workstation started since began the
+// log anew, which SQLite does only once the file holds all of it): the error
+// log says which, no clerk
 // being there to be told, and so does a note beside the file that the next
 // start shows (takeMissingSavesNotice).
 void Database::keepFilesAtClose()
 {
-    if (m_filesOnDisk.empty() || (!m_filesReplaced && m_filesOnDisk.stillThere()))
+    if (m_filesOnDisk.empty())
         return;
     sqlite3* handle = sqliteHandle(raw());
-    if (!handle)
+    // Emptied in place only while the log's name still names the log held
+    // (a save refused over it found it so before).
+    const bool stillThere = m_filesOnDisk.stillThere();
+    const bool cutShort = stillThere && logCutShort(handle);
+    if (!handle || (!m_filesReplaced && stillThere && !cutShort))
         return;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
+    const bool otherFile = m_filesOnDisk.otherFileUnderLogName();
+    if (otherFile && !liveLogUnderName(handle, file + QStringLiteral("-wal")))
+        recordLeftFile(file);
     if (copiedRemovedLog(handle, m_filesOnDisk)) {
         errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),
                         QStringLiteral("The log %1-wal of the database file was removed by another program while this "
                                        "workstation had it open%2. The saves it held were copied into the file when "
                                        "the workstation closed.")
-                            .arg(file, m_filesOnDisk.otherFileUnderLogName()
-                                           ? QStringLiteral(", and another file put under its name, which was left as "
-                                                            "it is")
-                                           : QString()));
+                            .arg(file, otherFile ? QStringLiteral(", and another file put under its name, which was "
+                                                                  "left as it is")
+                                                 : QString()));
         return;
     }
-    const QString text = missingSavesText(file, m_filesOnDisk.fileLastWritten(), savesInHeldLog(handle),
-                                         m_filesOnDisk.otherFileUnderLogName());
+    // What the file lacks is known only while the file is the one opened: a
+    // copy put in its place may be older than any of the log's saves.
+    const std::optional<QDateTime> since = m_filesOnDisk.fileLastWritten();
+    const int lacking = since ? savesTheFileLacks(handle, cutShort) : -1;
+    if (lacking == 0) {
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),
+                        QStringLiteral("The database file %1 or its log (-wal) was changed or removed by another "
+                                       "program while this workstation had it open%2. Every save in the log it held "
+                                       "was in the file already when the workstation closed.")
+                            .arg(file, otherFile ? QStringLiteral(", and another file put under the log's name, which "
+                                                                  "this workstation did not open or change")
+                                                 : QString()));
+        return;
+    }
+    const QString text = missingSavesText(file, since, lacking, otherFile, cutShort);
     errorlog::write(errorlog::Level::Error, QStringLiteral("database files replaced"), text);
     // The latest close's note says the most: it replaces an earlier one.
     QSaveFile note(missingSavesNoticeFile(file));
     if (note.open(QIODevice::WriteOnly) && note.write(text.toUtf8() + '\n') > 0 && note.commit())
         restrictToOwner(note.fileName());
+}
+
+namespace {
+
+// The first bytes of the file under the log's name and its length, read
+// through SQLite's own file layer (its unix files open a log without any
+// lock of its own, so nothing held on the database or its index is touched).
+// False when it cannot be read.
+bool readLogStart(const QString& logPath, unsigned char header[kLogHeaderSize], sqlite3_int64& size)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs)
+        return false;
+    const QByteArray name = QFile::encodeName(logPath);
+    std::vector<char> space(size_t(vfs->szOsFile) + 8);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    int given = 0;
+    if (vfs->xOpen(vfs, name.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_WAL, &given) != SQLITE_OK) {
+        if (file->pMethods)
+            file->pMethods->xClose(file);
+        return false;
+    }
+    bool read = file->pMethods->xFileSize(file, &size) == SQLITE_OK;
+    std::memset(header, 0, kLogHeaderSize);
+    if (read && size >= kLogHeaderSize)
+        read = file->pMethods->xRead(file, header, int(kLogHeaderSize), 0) == SQLITE_OK;
+    file->pMethods->xClose(file);
+    return read;
+}
+
+// A name beside the database for a file moved away from its log's name.
+QString asideName(const QString& logPath)
+{
+    const QString stem = logPath + QStringLiteral(".not-its-log-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = stem + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+}  // namespace
+
+// Before SQLite reads the log of a file it opens: a file another program put
+// under the log's name (an idle close leaves one there as it found it) would
+// be taken for the log, its bytes written over by the next save or, where
+// they look like a log, copied into the database. It is the database's own
+// only where it begins with a log header SQLite wrote (its mark and
+// checksum), of the database's page size, and, while another workstation
+// keeps the shared index, of the salt the index holds where the index counts
+// frames. Any other file is moved aside under a name of its own, unread by
+// SQLite, and the administrator told (the error log, and the note the next
+// start shows). Where the index another workstation keeps counts frames the
+// file has not taken in, they are in a log that workstation still holds,
+// which this connection could not read: the open is refused.
+void dbdetail::keepForeignLogAside(const QSqlDatabase& connection, const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString logPath = file + QStringLiteral("-wal");
+    QByteArray left;
+    {
+        QFile record(leftFileRecord(file));
+        if (record.open(QIODevice::ReadOnly))
+            left = record.readAll().trimmed();
+    }
+    const bool leftAsItWas = !left.isEmpty() && identityLine(logPath) == left;
+    if (!left.isEmpty() && !leftAsItWas)
+        QFile::remove(leftFileRecord(file));  // written since: the check below decides
+    struct stat st {};
+    if (!leftAsItWas && (::stat(QFile::encodeName(logPath).constData(), &st) != 0 || st.st_size == 0))
+        return;
+    sqlite3* handle = sqliteHandle(connection);
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    if (!database || !database->pMethods || database->pMethods->iVersion < 2)
+        return;
+    unsigned char header[kLogHeaderSize];
+    sqlite3_int64 size = 0;
+    if (!readLogStart(logPath, header, size))
+        return;
+    bool foreign = leftAsItWas || size < kLogHeaderSize || !validLogHeader(header);
+    unsigned char first[100] = {};
+    if (!foreign && database->pMethods->xRead(database, first, int(sizeof first), 0) == SQLITE_OK) {
+        const quint32 raw = (quint32(first[16]) << 8) | quint32(first[17]);
+        const quint32 pageSize = raw == 1 ? 65536u : raw;
+        foreign = pageSize != bigEndian32(header + 8);
+    }
+    // Another workstation's index; none when this is the first connection
+    // (SQLite then empties the index and reads it again from the log).
+    const std::optional<IndexState> index = indexState(database);
+    if (!foreign && index && index->header.lastFrame > 0)
+        foreign = std::memcmp(header + 16, index->header.salt, 8) != 0;
+    if (!foreign)
+        return;
+    const QString aside = asideName(logPath);
+    const bool moved = ::rename(QFile::encodeName(logPath).constData(), QFile::encodeName(aside).constData()) == 0;
+    if (moved)
+        QFile::remove(leftFileRecord(file));
+    const bool heldElsewhere = index && index->header.lastFrame > index->backfilled;
+    const QString what = moved ? QStringLiteral("At %1 the workstation %2 found under the name of the log (-wal) of the "
+                                                "database file %3 a file that is not its log. The database did not "
+                                                "read it: it was moved to %4 as it was.")
+                                     .arg(momentText(QDateTime::currentDateTime()), QSysInfo::machineHostName(), file,
+                                          aside)
+                               : QStringLiteral("At %1 the workstation %2 found under the name of the log (-wal) of "
+                                                "the database file %3 a file that is not its log, and could not move "
+                                                "it aside. The database was not opened.")
+                                     .arg(momentText(QDateTime::currentDateTime()), QSysInfo::machineHostName(), file);
+    errorlog::write(errorlog::Level::Error, QStringLiteral("not the database's log"), what);
+    if (moved) {
+        // Beside whatever a close said before it: the next start shows both.
+        QFile note(missingSavesNoticeFile(file));
+        const bool existed = note.exists();
+        if (note.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            note.write((existed && note.size() > 0 ? QByteArray("\n") : QByteArray()) + what.toUtf8() + '\n');
+            note.close();
+            restrictToOwner(note.fileName());
+        }
+    }
+    if (moved && !heldElsewhere)
+        return;
+    database->pMethods->xShmUnmap(database, 0);
+    DbError e(moved ? QStringLiteral("The log %1-wal of the database file was removed by another program while a "
+                                     "workstation had it open, and another file put under its name; that file was "
+                                     "moved to %2 as it was. The saves made since the database last copied its log "
+                                     "into the file are in the log that workstation still holds. Close the program on "
+                                     "every workstation and start it again.")
+                          .arg(file, aside)
+                    : what + QStringLiteral(" Close the program on every workstation, move the file %1 away and "
+                                            "start the program again.")
+                                 .arg(logPath),
+              {}, DbErrorKind::FileReplaced);
+    e.setReason(QStringLiteral("the log of the database file %1 is not its own").arg(file));
+    throw e;
 }
 
 QString takeMissingSavesNotice(const QString& path)

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class QSqlDatabase;
+
 namespace hotel {
 
 class Database;
@@ -37,6 +39,21 @@ bool isDatabaseFile(const QString& path);
 // once, so it runs where a whole copy is about to be made (before a backup,
 // at the day close), never at a save. Outside any transaction.
 QString databaseDamage(Database& db);
+
+// The start's check of the embedded file's pages: SQLite's quick check, which
+// reads every page once, stopped once it has run `limitSeconds` (a file of
+// many gigabytes would keep the start waiting for minutes; the day close and
+// every backup check the whole file). Says what it does while it runs
+// (progress::Task). Outside any transaction, before anything is saved.
+struct PageCheck {
+    bool finished = false;  // the check reached the file's end
+    QString damage;         // what it found, in SQLite's words: empty where the pages it read are whole
+};
+constexpr int kPageCheckSeconds = 15;
+PageCheck checkPagesAtStart(Database& db, int limitSeconds = kPageCheckSeconds);
+// The reason (DbError::plainReason) of the start's refusal of a file whose
+// pages are damaged.
+QString damagedPagesReason(const QString& path);
 
 // The embedded file, and its log and shared index in WAL mode, as a
 // connection opened them: each path with the device and inode it named (a
@@ -103,6 +120,12 @@ std::optional<DbError> unwritable(const QString& path, const QString& sql = {});
 // can still be written, and a refusal names it instead. (A file changed in
 // the instant between this test and SQLite's write cannot be caught.)
 void guardSharedMemory(const QString& path, const QString& sql);
+// Before the first statement on an embedded file: a file under its log's
+// name (-wal) that is not the database's log is moved aside, unread by
+// SQLite, and the administrator told (the error log and the note the next
+// start shows, takeMissingSavesNotice); throws FileReplaced where another
+// workstation still holds the log the shared index counts.
+void keepForeignLogAside(const QSqlDatabase& connection, const QString& path);
 // The embedded file must be writable, and so must its folder: found at
 // start, with the path, rather than at the first save of the day.
 void checkWritable(const QString& path);

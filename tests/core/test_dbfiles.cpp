@@ -2,6 +2,8 @@
 // folder that cannot be written is reported when the database is opened.
 
 #include "core/db.h"
+#include "core/dbdriver.h"
+#include "core/progress.h"
 #include "support/templog.h"
 #include "support/testdb.h"
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -460,13 +463,36 @@ QByteArray bytesOf(const QString& name)
 }
 
 // The desk and a second workstation on one file commit ten saves between
-// them, each its own, all of them only in the log.
-void tenSavesOnlyInTheLog(Database& desk, Database& second)
+// them, each its own, all of them in the log; the first `copied` of them are
+// copied into the file as well, the log kept.
+void tenSavesOnlyInTheLog(Database& desk, Database& second, int copied = 0)
 {
     desk.exec("CREATE TABLE t (a INTEGER, who TEXT)");
     desk.exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= 10; ++i) {
         (i % 2 ? desk : second).exec("INSERT INTO t VALUES(?, ?)", {i, i % 2 ? "desk" : "second"});
+        if (i == copied)
+            desk.exec("PRAGMA wal_checkpoint(PASSIVE)");
+    }
+}
+
+// The files moved aside from the log's name, as the database's folder lists
+// them.
+QStringList filesAsideFromTheLog(const QString& path)
+{
+    const QFileInfo db(path);
+    QStringList found;
+    for (const QString& name : QDir(db.absolutePath()).entryList({db.fileName() + "-wal.not-its-log-*"}, QDir::Files))
+        found << db.absoluteDir().filePath(name);
+    return found;
+}
+
+// What the note and the error log say of a file moved aside, after the moment
+// and the workstation.
+QString movedAsideWords(const QString& path, const QString& aside)
+{
+    return "found under the name of the log (-wal) of the database file " + path + " a file that is not its log. The "
+           "database did not read it: it was moved to " + aside + " as it was.";
 }
 
 // The saves in the file, read by a connection of its own.
@@ -525,28 +551,24 @@ TEST(DatabaseFile, AnIdleCloseKeepsTheSavesOfARemovedLogAndLeavesTheFileUnderIts
 
 // Where the saves of the removed log cannot be copied safely, the close
 // copies nothing and removes nothing: the error log and a note beside the
-// file say which saves may be missing, and the next start reads the note
-// once (takeMissingSavesNotice) and writes it to its own error log.
-// - The shared index replaced by a copy as well: the index on disk is no
-//   longer the one the workstation holds.
-// - A workstation started after the log was removed (the ten saves were
-//   copied into the file before) saved into the file under the log's name
-//   with the same index, starting the log anew: copying the held log then
-//   would write its old pages over that save. The save is kept.
+// file say which saves may be missing (only those the file lacks: past the
+// last frame copied into it), and the next start reads the note once
+// (takeMissingSavesNotice) and writes it to its own error log. The shared
+// index replaced by a copy as well: the index on disk is no longer the one
+// the workstation holds.
 TEST(DatabaseFile, ACloseThatCannotKeepTheSavesOfARemovedLogSaysWhichMayBeMissing)
 {
     if (backendUnderTest() != Backend::SQLite)
         GTEST_SKIP() << "a matter of the embedded database's files";
     struct Case {
         const char* what;
-        bool copiedBefore;      // the ten saves in the file before the log was removed
-        bool indexCopied;       // the index replaced by a copy of it
-        bool laterWorkstation;  // a workstation opened after and saved
-        QString savesAfter;     // in the file once every workstation closed
+        int copiedBefore;    // of the ten saves, how many the file took in before the log was removed
+        QString upTo;        // the note's count of saves that may be missing
+        QString savesAfter;  // in the file once every workstation closed
     };
     const Case cases[] = {
-        {"the index replaced by a copy", false, true, false, ""},
-        {"a workstation started since saved into the other file", true, false, true, "1,2,3,4,5,6,7,8,9,10,11"},
+        {"none of the ten in the file", 0, "Up to 10 saves made on any workstation between ", ""},
+        {"four of them in the file", 4, "Up to 6 saves made on any workstation between ", "1,2,3,4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -555,41 +577,27 @@ TEST(DatabaseFile, ACloseThatCannotKeepTheSavesOfARemovedLogSaysWhichMayBeMissin
         const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
         auto desk = Database::open(fileAt(path));
         auto second = Database::open(fileAt(path));
-        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second));
-        if (c.copiedBefore)
-            desk->exec("PRAGMA wal_checkpoint(PASSIVE)");
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, c.copiedBefore));
         ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
         ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
-        if (c.indexCopied) {
-            ASSERT_TRUE(QFile::copy(path + "-shm", path + "-shm.copy"));
-            ASSERT_EQ(::rename(QFile::encodeName(path + "-shm.copy").constData(),
-                               QFile::encodeName(path + "-shm").constData()), 0);
-        }
-        std::unique_ptr<Database> later;
-        if (c.laterWorkstation) {
-            later = Database::open(fileAt(path));
-            later->exec("INSERT INTO t VALUES(?, ?)", {11, "later"});
-        }
+        ASSERT_TRUE(QFile::copy(path + "-shm", path + "-shm.copy"));
+        ASSERT_EQ(::rename(QFile::encodeName(path + "-shm.copy").constData(), QFile::encodeName(path + "-shm").constData()),
+                  0);
         second.reset();
         desk.reset();
-        if (!c.laterWorkstation) {
-            EXPECT_EQ(bytesOf(path + "-wal"), otherProgramsFile()) << "the other program's file changed";
-        }
+        EXPECT_EQ(bytesOf(path + "-wal"), otherProgramsFile()) << "the other program's file changed";
 
         const QStringList said = log.linesOf("database files replaced");
         ASSERT_EQ(said.size(), 2) << log.all().toStdString();
         for (const QString& line : said) {
             for (const QString& words : {"closed the database file " + path + " after another program had changed or "
                                          "removed the file or its log (-wal) while it was open. The saves in the log "
-                                         "it held could not be copied into the file safely",
-                                         QStringLiteral("Up to 10 saves made on any workstation between "),
+                                         "it held could not be copied into the file safely, and this workstation did "
+                                         "not open or change the file now under the log's name. " + c.upTo,
                                          QStringLiteral("may be missing from the database. Check the work entered in "
                                                         "that time (bills, payments, check-ins and the like) and "
                                                         "enter again whatever is missing.")})
                 EXPECT_TRUE(line.contains(words)) << line.toStdString() << "\nlacks: " << words.toStdString();
-        }
-        if (c.indexCopied) {
-            EXPECT_TRUE(said.first().contains("the other file now under the log's name was left as it is"));
         }
 
         // The next start says it once, and its own error log keeps it.
@@ -600,8 +608,346 @@ TEST(DatabaseFile, ACloseThatCannotKeepTheSavesOfARemovedLogSaysWhichMayBeMissin
         EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path)));
         EXPECT_EQ(takeMissingSavesNotice(path), QString());
 
-        later.reset();
+        ASSERT_TRUE(QFile::remove(path + "-wal"));
         EXPECT_EQ(savesInTheFile(path).toStdString(), c.savesAfter.toStdString());
+    }
+}
+
+// The log emptied in place by another program (truncated to nothing: its
+// device and inode unchanged) while saves not yet in the file were in it.
+// They cannot be kept, but they are not lost in silence: the next save is
+// refused as one into replaced files (not as a refusal of the database), and
+// each close says how many saves may be missing, counting only those past
+// the last frame the file took in; the next start shows the note once.
+TEST(DatabaseFile, ALogEmptiedInPlaceIsRefusedAtTheSaveAndNamedAtTheClose)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        int copiedBefore;
+        QString upTo;
+        QString savesAfter;
+    };
+    const Case cases[] = {
+        {"none of the ten in the file", 0, "Up to 10 saves made on any workstation between ", ""},
+        {"four of them in the file", 4, "Up to 6 saves made on any workstation between ", "1,2,3,4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        auto desk = Database::open(fileAt(path));
+        auto second = Database::open(fileAt(path));
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, c.copiedBefore));
+        EXPECT_TRUE(desk->filesStillOnDisk());
+        ASSERT_EQ(::truncate(QFile::encodeName(path + "-wal").constData(), 0), 0);
+        EXPECT_FALSE(desk->filesStillOnDisk());
+        try {
+            desk->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
+            ADD_FAILURE() << "a save went into a log emptied under it";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+            EXPECT_EQ(e.message(), replacedFileMessage(path));
+        }
+        second.reset();
+        desk.reset();
+
+        const QStringList said = log.linesOf("database files replaced");
+        ASSERT_EQ(said.size(), 2) << log.all().toStdString();
+        for (const QString& line : said) {
+            const QString words = "closed the database file " + path + " after another program had changed or removed "
+                                  "the file or its log (-wal) while it was open. The log it held had been emptied or "
+                                  "written over, so the saves it held could not be copied into the file. " + c.upTo;
+            EXPECT_TRUE(line.contains(words)) << line.toStdString() << "\nlacks: " << words.toStdString();
+        }
+        const QString notice = takeMissingSavesNotice(path);
+        EXPECT_TRUE(notice.startsWith("At ")) << notice.toStdString();
+        EXPECT_TRUE(said.last().endsWith(notice)) << notice.toStdString();
+        EXPECT_EQ(savesInTheFile(path).toStdString(), c.savesAfter.toStdString());
+    }
+}
+
+// A workstation started after the log was removed (the ten saves were copied
+// into the file before) saves with the same index, and SQLite starts the log
+// anew for it, which it does only once the file holds every frame of the
+// log before. The idle closes of the workstations that held the removed log
+// then lack nothing: they leave no note of missing saves (an administrator
+// who followed one would enter ten bills twice), and the error log says the
+// saves were in the file already. The later save is kept too.
+TEST(DatabaseFile, ACloseAfterALaterWorkstationStartedTheLogAnewSaysNothingIsMissing)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    hotel::test::TempErrorLog log;
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto desk = Database::open(fileAt(path));
+    auto second = Database::open(fileAt(path));
+    ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, 10));
+    ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
+    auto later = Database::open(fileAt(path));
+    later->exec("INSERT INTO t VALUES(?, ?)", {11, "later"});
+    second.reset();
+    desk.reset();
+
+    EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
+    // The later workstation moved the other program's file aside before
+    // SQLite read it, and the note says only that.
+    const QStringList aside = filesAsideFromTheLog(path);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(bytesOf(aside.first()), otherProgramsFile());
+    const QString notice = takeMissingSavesNotice(path);
+    EXPECT_TRUE(notice.startsWith("At ") && notice.endsWith(movedAsideWords(path, aside.first()))
+                && !notice.contains("may be missing"))
+        << notice.toStdString();
+    const QStringList warned = log.linesOf("database log removed");
+    ASSERT_EQ(warned.size(), 2) << log.all().toStdString();
+    for (const QString& line : warned)
+        EXPECT_TRUE(line.endsWith("The database file " + path + " or its log (-wal) was changed or removed by another "
+                                  "program while this workstation had it open, and another file put under the log's "
+                                  "name, which this workstation did not open or change. Every save in the log it held "
+                                  "was in the file already when the workstation closed."))
+            << line.toStdString();
+    // A workstation starting while the later one still runs takes the later
+    // one's log for what it is: the database's own.
+    {
+        auto next = Database::open(fileAt(path));
+        EXPECT_EQ(next->scalar("SELECT group_concat(a, ',') FROM (SELECT a FROM t ORDER BY a)").toString(),
+                  "1,2,3,4,5,6,7,8,9,10,11");
+    }
+    EXPECT_EQ(filesAsideFromTheLog(path), aside);
+    later.reset();
+    EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10,11");
+}
+
+namespace {
+
+// Another database's log, of the page size given, as a program that copies
+// files about would put it under the log's name.
+QByteArray anotherDatabasesLog(const QString& folder, int pageSize)
+{
+    const QString other = folder + "/other.db";
+    auto db = Database::open(fileAt(other));
+    // A log keeps the page size it began with: changed out of it.
+    db->exec("PRAGMA journal_mode=DELETE");
+    db->exec("PRAGMA page_size=" + QString::number(pageSize));
+    db->exec("VACUUM");
+    db->exec("PRAGMA journal_mode=WAL");
+    db->exec("CREATE TABLE u (b INTEGER)");
+    EXPECT_EQ(db->scalar("PRAGMA page_size").toInt(), pageSize);
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    db->exec("INSERT INTO u VALUES(?)", {7});
+    return bytesOf(other + "-wal");
+}
+
+}  // namespace
+
+// A file under the log's name that is not the database's log is never read
+// by SQLite as its log: the workstation that opens the database moves it
+// aside as it was, the error log and the note the next start shows say where
+// it went, and the database opens with what its file holds. A log of the
+// database itself, left by a workstation that stopped before it copied it
+// into the file, is its own and is read (its saves are kept).
+TEST(DatabaseFile, AFileUnderTheLogsNameThatIsNotItsLogIsMovedAsideBeforeTheDatabaseReadsIt)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        std::function<QByteArray(const QString& folder)> file;  // empty: the database's own log is left
+        bool leftByAClose;  // put there while a workstation held the log, whose idle close left it
+        QString saves;      // in the file afterwards
+    };
+    const Case cases[] = {
+        {"another program's file", [](const QString&) { return otherProgramsFile(); }, false, "1,2,3"},
+        {"another database's log of another page size",
+         [](const QString& folder) { return anotherDatabasesLog(folder, 1024); }, false, "1,2,3"},
+        {"a zero-filled file", [](const QString&) { return QByteArray(5000, '\0'); }, false, "1,2,3"},
+        {"another program's file left by an idle close", [](const QString&) { return otherProgramsFile(); }, true,
+         "1,2,3,4,5"},
+        // Nothing in it tells it from the database's own but that no
+        // workstation wrote it after the close left it.
+        {"another database's log of the same page size left by an idle close",
+         [](const QString& folder) { return anotherDatabasesLog(folder, 4096); }, true, "1,2,3,4,5"},
+        {"the database's own log, never copied into it", {}, false, "1,2,3,4,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        {
+            auto db = Database::open(fileAt(path));
+            db->exec("CREATE TABLE t (a INTEGER, who TEXT)");
+            for (int i = 1; i <= 3; ++i)
+                db->exec("INSERT INTO t VALUES(?, ?)", {i, "kept"});
+        }
+        ASSERT_FALSE(QFileInfo::exists(path + "-wal")) << "the last close copies the log and removes it";
+        QByteArray put;
+        if (c.file) {
+            put = c.file(dir.path());
+            ASSERT_FALSE(put.isEmpty());
+            std::unique_ptr<Database> held;
+            if (c.leftByAClose) {
+                // Two saves in the log when it is removed: the idle close
+                // copies them into the file.
+                held = Database::open(fileAt(path));
+                for (int i = 4; i <= 5; ++i)
+                    held->exec("INSERT INTO t VALUES(?, ?)", {i, "in the log"});
+                ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+            }
+            QFile f(path + "-wal");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+            ASSERT_EQ(f.write(put), put.size());
+            f.close();
+            held.reset();
+            EXPECT_EQ(bytesOf(path + "-wal"), put) << "the close changed the file under the log's name";
+        } else {
+            // Two saves left in the log alone, as by a workstation stopped
+            // before its close copied them.
+            auto db = Database::open(fileAt(path));
+            for (int i = 4; i <= 5; ++i)
+                db->exec("INSERT INTO t VALUES(?, ?)", {i, "in the log"});
+            sqlite3_db_config(dbdetail::sqliteHandle(db->raw()), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
+
+        EXPECT_NO_THROW(EXPECT_EQ(savesInTheFile(path).toStdString(), c.saves.toStdString()));
+        const QStringList aside = filesAsideFromTheLog(path);
+        const QString notice = takeMissingSavesNotice(path);
+        if (!c.file) {
+            EXPECT_TRUE(aside.isEmpty());
+            EXPECT_EQ(notice, QString());
+            EXPECT_TRUE(log.linesOf("not the database's log").isEmpty()) << log.all().toStdString();
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytesOf(aside.first()), put) << "the file moved aside changed";
+        EXPECT_TRUE(notice.startsWith("At ") && notice.endsWith(movedAsideWords(path, aside.first()))) << notice.toStdString();
+        const QStringList said = log.linesOf("not the database's log");
+        ASSERT_EQ(said.size(), 1) << log.all().toStdString();
+        EXPECT_TRUE(said.first().endsWith(movedAsideWords(path, aside.first()))) << said.first().toStdString();
+    }
+}
+
+// The log removed while two workstations hold it with ten saves only in it,
+// and another program's file put under its name: a workstation that starts
+// then could not read those saves (they are in the log the others hold), so
+// its open is refused, after moving the other file aside; the idle closes
+// then copy the held log into the file, every save with it.
+TEST(DatabaseFile, AStartWhileOthersHoldARemovedLogIsRefusedAndTheirClosesKeepItsSaves)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    hotel::test::TempErrorLog log;
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto desk = Database::open(fileAt(path));
+    auto second = Database::open(fileAt(path));
+    ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second));
+    ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
+    try {
+        Database::open(fileAt(path));
+        ADD_FAILURE() << "a workstation started on a log it cannot read";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+        const QStringList aside = filesAsideFromTheLog(path);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(e.message(), "The log " + path + "-wal of the database file was removed by another program while a "
+                               "workstation had it open, and another file put under its name; that file was moved to "
+                                   + aside.first()
+                                   + " as it was. The saves made since the database last copied its log into the file "
+                                     "are in the log that workstation still holds. Close the program on every "
+                                     "workstation and start it again.");
+        EXPECT_EQ(bytesOf(aside.first()), otherProgramsFile());
+    }
+    second.reset();
+    desk.reset();
+    EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
+    EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10");
+}
+
+namespace {
+
+// A file of a small table and a large one after it, every connection to it
+// closed; `damaged`: a page in the middle of the large table overwritten, as
+// by a fault of the disk.
+void fileOfManyPages(const QString& path, bool damaged)
+{
+    int pageSize = 0, page = 0;
+    {
+        auto db = Database::open(fileAt(path));
+        db->exec("CREATE TABLE tblSmall(id INTEGER PRIMARY KEY, what TEXT)");
+        db->exec("INSERT INTO tblSmall(id, what) VALUES(1, 'still reads')");
+        const int before = db->scalar("PRAGMA page_count").toInt();
+        db->exec("CREATE TABLE tblLarge(id INTEGER PRIMARY KEY, what TEXT)");
+        db->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                 "INSERT INTO tblLarge(id, what) SELECT i, printf('%0300d', i) FROM n");
+        db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        pageSize = db->scalar("PRAGMA page_size").toInt();
+        page = (before + 1 + db->scalar("PRAGMA page_count").toInt()) / 2;
+    }
+    if (!damaged)
+        return;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(pageSize) * (page - 1)));
+    ASSERT_EQ(f.write(QByteArray(pageSize, char(0x5a))), pageSize);
+}
+
+}  // namespace
+
+// The start's check of the pages: a file damaged in its middle (which opens,
+// and reads until the damaged page is met) is found; a whole one passes; the
+// check says what it does while it runs, and one that reaches its bound stops
+// there, not finished, and the error log says so.
+TEST(DatabaseFile, TheStartsCheckOfThePagesFindsDamageInTheMiddleAndStopsAtItsBound)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        bool damaged;
+        int limitSeconds;
+        bool finished;
+        bool damageFound;
+    };
+    const Case cases[] = {
+        {"a whole file", false, kPageCheckSeconds, true, false},
+        {"a file damaged in its middle", true, kPageCheckSeconds, true, true},
+        {"a whole file, the check given no time", false, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        ASSERT_NO_FATAL_FAILURE(fileOfManyPages(path, c.damaged));
+        auto db = Database::open(fileAt(path));
+        EXPECT_EQ(db->scalar("SELECT what FROM tblSmall WHERE id = 1").toString(), "still reads");
+        progress::Recorder seen;
+        progress::setReporter(&seen);
+        const PageCheck check = checkPagesAtStart(*db, c.limitSeconds);
+        progress::setReporter(nullptr);
+        EXPECT_EQ(check.finished, c.finished);
+        EXPECT_EQ(!check.damage.isEmpty(), c.damageFound) << check.damage.toStdString();
+        ASSERT_EQ(seen.titles(), QStringList{"Checking the database file"});
+        EXPECT_TRUE(seen.tasks().first().ended);
+        EXPECT_EQ(seen.tasks().first().texts.value(0),
+                  QString("Checking the pages of the database file %1 (at most %2 seconds)").arg(path).arg(c.limitSeconds));
+        const QStringList cut = log.linesOf("database check cut short");
+        EXPECT_EQ(cut.size(), c.finished ? 0 : 1) << log.all().toStdString();
+        if (!c.finished) {
+            EXPECT_TRUE(cut.first().endsWith("The check of the pages of the database file " + path + " at the start "
+                                             "stopped after 0 seconds, before the file's end; the day close and every "
+                                             "backup check the whole file."))
+                << cut.first().toStdString();
+        }
+        // The connection goes on as before.
+        EXPECT_EQ(db->scalar("SELECT what FROM tblSmall WHERE id = 1").toString(), "still reads");
     }
 }
 

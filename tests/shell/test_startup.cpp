@@ -1,3 +1,4 @@
+#include "admin/adminsettings.h"
 #include "core/password.h"
 #include "core/schema.h"
 #include "desktop/forms.h"
@@ -8,7 +9,9 @@
 #include "support/captions.h"
 #include "support/testdb.h"
 
+#include <QCryptographicHash>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -379,6 +382,86 @@ TEST_F(StartSequence, ADamagedDatabaseFileIsNamedWithWhereItsBackupsAre)
     shell::Connected other;
     other.failure = "The business date is missing";
     EXPECT_TRUE(shell::startFailureMessage(other, s, "/x/hotel.ini").endsWith("Settings: /x/hotel.ini"));
+}
+
+namespace {
+
+QByteArray startupFileDigest(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                       : QByteArray();
+}
+
+}  // namespace
+
+// A database file damaged in its middle opens and reads until the damaged
+// page is met: the start checks its pages before anything is written into
+// it, and refuses it, saying what the check found, that nothing was opened
+// for saving and which backup is the newest (in the folder of the
+// BackupFolder setting), and where the backups are. The file is left as it
+// was: the upgrade never ran.
+TEST_F(StartSequence, AFileDamagedInItsMiddleIsRefusedAtTheStartNamingTheNewestBackup)
+{
+    if (database().backend() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's file";
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    const QString folder = dir.filePath("Backup");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {"2026_12_15_hotel.bak", "2026_12_16_hotel.bak"}) {
+        QFile f(QDir(folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a backup");
+        f.close();
+        // The later name written later.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ConnectionSettings s = settings();
+    s.sqlitePath = path;
+    int pageSize = 0, page = 0;
+    {
+        auto db = shell::openDatabase(s);
+        admin::writeSetting(*db, admin::setting::backupFolder, folder);
+        const int before = db->scalar("PRAGMA page_count").toInt();
+        db->exec("CREATE TABLE tblLarge(id INTEGER PRIMARY KEY, what TEXT)");
+        db->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                 "INSERT INTO tblLarge(id, what) SELECT i, printf('%0300d', i) FROM n");
+        db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        pageSize = db->scalar("PRAGMA page_size").toInt();
+        page = (before + 1 + db->scalar("PRAGMA page_count").toInt()) / 2;
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(pageSize) * (page - 1)));
+        ASSERT_EQ(f.write(QByteArray(pageSize, char(0x5a))), pageSize);
+    }
+    const QByteArray before = startupFileDigest(path);
+    int opens = 0;
+    const shell::Connected c = shell::connectAndPrepare(
+        s, [] { return false; },
+        [&opens](const ConnectionSettings& cs, const std::function<void()>&, const std::function<void(const QString&)>&) {
+            ++opens;
+            return shell::openDatabase(cs);
+        });
+    G().DbConnection = &database();
+    EXPECT_FALSE(c.database);
+    EXPECT_EQ(opens, 1) << "the pages were checked once";
+    EXPECT_EQ(c.failureKind, DbErrorKind::Damaged);
+    EXPECT_TRUE(c.pagesDamaged);
+    const QString text = shell::startFailureMessage(c, s, "/home/clerk/.config/hotel-operations/hotel.ini");
+    const QString found = "The database file " + path + " is damaged: the check of its pages at the start found: ";
+    EXPECT_TRUE(text.startsWith(found)) << text.toStdString();
+    EXPECT_GT(text.indexOf(". Nothing was opened for saving.\n\nThe newest backup in " + folder
+                           + " is 2026_12_16_hotel.bak, written at "),
+              found.size())
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Restore its newest backup. The manual and day-close backups are in the folder of the "
+                              "BackupFolder setting"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("hotel.ini")) << text.toStdString();
+    EXPECT_EQ(startupFileDigest(path), before) << "the damaged file was written";
 }
 
 TEST_F(Startup, TheConnectingWindowsCaptionsBeforeAndWhileItWaits)

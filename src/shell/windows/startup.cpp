@@ -16,6 +16,8 @@
 #include "desktop/application.h"
 #include "desktop/ui.h"
 #include "admin/windows/adminwindows.h"
+#include "admin/adminsettings.h"
+#include "admin/backup.h"
 #include "arrivals/windows/arrivalswindows.h"
 #include "banquets/windows/banquetwindows.h"
 #include "exchange/windows/exchangewindows.h"
@@ -120,12 +122,47 @@ static void probeServer(const ConnectionSettings& s, const std::function<void()>
         throw DbError(failure);
 }
 
+// An embedded file damaged in its middle opens, and reads until the damaged
+// page is met: the start checks its pages first (for a few seconds at most),
+// and a damaged file is refused before anything is written into it, naming
+// what the check found and the newest backup.
+static void refuseDamagedPages(Database& db)
+{
+    const PageCheck pages = checkPagesAtStart(db);
+    if (pages.damage.isEmpty())
+        return;
+    const QString file = QFileInfo(db.settings().sqlitePath).absoluteFilePath();
+    QString folder;
+    try {
+        folder = admin::backupFolder(db);
+    } catch (const DbError&) {
+        // The setting's page is among the damaged: the default folder.
+        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Backup"));
+    }
+    const QString newest = admin::newestBackup(folder);
+    const QString backup =
+        newest.isEmpty()
+            ? QStringLiteral("No backup was found in %1.").arg(QDir::toNativeSeparators(folder))
+            : QStringLiteral("The newest backup in %1 is %2, written at %3.")
+                  .arg(QDir::toNativeSeparators(folder), QFileInfo(newest).fileName(),
+                       QFileInfo(newest).lastModified().toString(QStringLiteral("HH:mm 'on' d MMMM yyyy")));
+    DbError e(QStringLiteral("The database file %1 is damaged: the check of its pages at the start found: %2. Nothing "
+                             "was opened for saving.\n\n%3 %4")
+                  .arg(file, pages.damage, backup, damagedDatabaseAdvice()),
+              {}, DbErrorKind::Damaged);
+    e.setReason(damagedPagesReason(file));
+    e.setDetail(pages.damage);
+    throw e;
+}
+
 std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::function<void()>& waiting,
                                        const std::function<void(const QString& module)>& upgrading)
 {
     if (s.backend == Backend::PostgreSQL)
         probeServer(s, waiting);
     auto database = Database::open(s, QStringLiteral("main"));
+    if (s.backend == Backend::SQLite)
+        refuseDamagedPages(*database);
     schema::upgrade(*database, upgrading);
     return database;
 }
@@ -179,8 +216,11 @@ Connected connectAndPrepare(const ConnectionSettings& s, const std::function<boo
             c.failure = e.message();
             c.failureKind = e.kind();
             c.failureDetail = e.detail();
+            c.pagesDamaged = e.kind() == DbErrorKind::Damaged && e.plainReason() == damagedPagesReason(s.sqlitePath);
             G().DbConnection = nullptr;
             c.database.reset();
+            if (c.pagesDamaged)
+                break;  // checked whole once: the same pages again
         }
     }
     if (con)
@@ -196,6 +236,8 @@ Connected connectAndPrepare(const ConnectionSettings& s, const std::function<boo
 
 QString startFailureMessage(const Connected& c, const ConnectionSettings& s, const QString& settingsFile)
 {
+    if (c.pagesDamaged)
+        return c.failure;
     if (c.failureKind == DbErrorKind::Damaged && s.backend == Backend::SQLite) {
         // The BackupFolder setting lives in the damaged database itself; its
         // default is where the manual and day-close backups go unless the

@@ -36,6 +36,7 @@ struct Connected {
     QString failure;                     // why, when it gave up
     DbErrorKind failureKind = DbErrorKind::Other;
     QString failureDetail;               // the database's own words, when it gave any
+    bool pagesDamaged = false;           // the start's check of the embedded file's pages found damage
     bool firstStartCancelled = false;    // the operator cancelled the first start
     // Which saves may be missing from the embedded file, as a close that
     // could not keep a removed log's saves left it (takeMissingSavesNotice):
