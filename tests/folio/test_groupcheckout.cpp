@@ -492,3 +492,31 @@ TEST_F(GroupWindow, TheMasterRoomWithoutLinesIsToldHowTheGroupGoesOn)
     QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 202"), 0);
 }
+
+// The grid shows each room's balance as the view gives it: no places added
+// to a whole balance, those it has kept.
+TEST_F(GroupWindow, TheGridShowsEachBalanceAsTheViewGivesIt)
+{
+    const struct {
+        const char* charge;
+        const char* paid;
+        const char* shown;
+    } cases[] = {
+        {"375", "0", "375"},
+        {"375", "375", "0"},
+        {"1265.5", "0", "1265.5"},
+        {"100", "150", "-50"},
+        {"1000.25", "0", "1000.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        seed("DELETE FROM s1");
+        post(202, c.charge);
+        if (QString::fromLatin1(c.paid) != "0")
+            payCash(202, c.paid);
+        frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+        ASSERT_EQ(cell(w, 0, 1), "202");
+        EXPECT_EQ(cell(w, 0, 2), c.shown);
+        forms::unloadAll();
+    }
+}
