@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <atomic>
 #include <thread>
+#include <QDateEdit>
 
 using namespace hotel;
 using namespace hotel::reservations;
@@ -766,4 +767,38 @@ TEST_F(Save, ABookingCopiedFromAnEarlierOneIsDatedTheDayItIsSaved)
     EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation.rpt");
     EXPECT_EQ(formula("forConfNo"), "00000002-01");
     EXPECT_EQ(formula("forDate"), "05-Apr-2024");
+}
+
+// The arrival date takes a day typed into it, however the clerk came into
+// it: by Enter in the box before it, by Tab, or by a click on its day.
+TEST_F(Save, TheArrivalDateTakesATypedDay)
+{
+    const char* const ways[] = {"Enter", "Tab", "click"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        forms::unloadAll();
+        frmhotel1& f = hotel::test::openForm<frmhotel1>();
+        f.cmdNew->click();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        hotel::test::settle();
+        ASSERT_EQ(f.DTPicker1->date(), QDate(2024, 3, 30));
+        const QString w = QString::fromLatin1(way);
+        if (w == "Enter") {
+            f.txtPassport->setFocus();
+            QTest::keyClicks(f.txtPassport, "P123");
+            QTest::keyClick(f.txtPassport, Qt::Key_Return);
+        } else if (w == "Tab") {
+            f.txtPassport->setFocus();
+            QTest::keyClick(f.txtPassport, Qt::Key_Tab);
+        } else {
+            QTest::mouseClick(f.DTPicker1, Qt::LeftButton, {}, QPoint(6, f.DTPicker1->height() / 2));
+        }
+        hotel::test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f.DTPicker1);
+        QTest::keyClicks(f.DTPicker1, "12");
+        hotel::test::settle();
+        EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 3, 12));
+        EXPECT_EQ(f.DTPicker1->text(), "12-Mar-2024");
+    }
 }
