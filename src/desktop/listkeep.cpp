@@ -24,6 +24,7 @@ Marks take(const QTreeWidget* list, int keyColumn)
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = list->topLevelItem(i);
         const QString key = keyOf(it, keyColumn);
+        m.listed.insert(key);
         if ((it->flags() & Qt::ItemIsUserCheckable) && it->checkState(0) == Qt::Checked)
             m.ticked.insert(key);
         if (it->isSelected())
@@ -42,6 +43,7 @@ Marks take(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem* it = list->item(i);
         const QString key = keyOf(it);
+        m.listed.insert(key);
         if ((it->flags() & Qt::ItemIsUserCheckable) && it->checkState() == Qt::Checked)
             m.ticked.insert(key);
         if (it->isSelected())
@@ -60,8 +62,8 @@ void restore(QTreeWidget* list, const Marks& marks, int keyColumn)
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* it = list->topLevelItem(i);
         const QString key = keyOf(it, keyColumn);
-        if (marks.ticked.contains(key) && (it->flags() & Qt::ItemIsUserCheckable))
-            it->setCheckState(0, Qt::Checked);
+        if (marks.listed.contains(key) && (it->flags() & Qt::ItemIsUserCheckable))
+            it->setCheckState(0, marks.ticked.contains(key) ? Qt::Checked : Qt::Unchecked);
         if (marks.hasCurrent && key == marks.current)
             current = it;
     }
@@ -74,8 +76,9 @@ void restore(QTreeWidget* list, const Marks& marks, int keyColumn)
     }
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* it = list->topLevelItem(i);
-        if (marks.selected.contains(keyOf(it, keyColumn)))
-            it->setSelected(true);
+        const QString key = keyOf(it, keyColumn);
+        if (marks.listed.contains(key))
+            it->setSelected(marks.selected.contains(key));
     }
 }
 
@@ -85,8 +88,8 @@ void restore(QListWidget* list, const Marks& marks)
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem* it = list->item(i);
         const QString key = keyOf(it);
-        if (marks.ticked.contains(key) && (it->flags() & Qt::ItemIsUserCheckable))
-            it->setCheckState(Qt::Checked);
+        if (marks.listed.contains(key) && (it->flags() & Qt::ItemIsUserCheckable))
+            it->setCheckState(marks.ticked.contains(key) ? Qt::Checked : Qt::Unchecked);
         if (marks.hasCurrent && key == marks.current)
             current = it;
     }
@@ -96,8 +99,9 @@ void restore(QListWidget* list, const Marks& marks)
     }
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem* it = list->item(i);
-        if (marks.selected.contains(keyOf(it)))
-            it->setSelected(true);
+        const QString key = keyOf(it);
+        if (marks.listed.contains(key))
+            it->setSelected(marks.selected.contains(key));
     }
 }
 

@@ -20,9 +20,10 @@ namespace hotel::listkeep {
 QString keyOf(const QTreeWidgetItem* item, int keyColumn = 0);
 QString keyOf(const QListWidgetItem* item);
 
-// What the clerk had marked: the ticked rows, the current row and the
-// selected rows, each by key.
+// What the clerk had marked: the rows listed, the ticked ones, the current
+// row and the selected rows, each by key.
 struct Marks {
+    QSet<QString> listed;
     QSet<QString> ticked;
     QString current;
     bool hasCurrent = false;
@@ -32,8 +33,10 @@ struct Marks {
 Marks take(const QTreeWidget* list, int keyColumn = 0);
 Marks take(const QListWidget* list);
 
-// The marks put back on the rows that still carry their keys; a row the
-// filling ticked itself stays ticked, a mark whose row has gone is dropped.
+// The marks put back on the rows that still carry their keys: a row listed
+// before is ticked and selected as the clerk left it (a tick or a selection
+// taken away stays away), a row new to the list keeps what the filling gave
+// it, and a mark whose row has gone is dropped.
 void restore(QTreeWidget* list, const Marks& marks, int keyColumn = 0);
 void restore(QListWidget* list, const Marks& marks);
 
