@@ -35,6 +35,8 @@
 #include "support/captions.h"
 #include "support/cityrows.h"
 
+#include <QMap>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -1023,4 +1025,50 @@ TEST_F(AccountWindows, NewShowsTheNumberTheAccountWillTake)
     EXPECT_EQ(f.Text1->text(), company);
     f.cboLedgerType->setEditText("BANK");
     EXPECT_EQ(f.Text1->text(), company);  // the found account keeps its number
+}
+
+// The pay modes stand where they first showed whatever each choice shows or
+// hides after them (the lists, the ticks, the cheque frame, the wider window
+// of a cheque, the note beside Save): a click where Cash stood chooses Cash.
+// The save leaves the window open with its mode chosen and Save greyed.
+TEST_F(AccountWindows, TheAdvancesPayModesKeepTheirPlacesAsTheyAreChosen)
+{
+    addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000031"}, {"key", "00000031-01"}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    QTest::keyClicks(f.txtAmount, QStringLiteral("1500"));
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    hotel::test::settle();
+    QRadioButton* const modes[] = {f.optcash, f.optcredit, f.optcomcredit, f.optroomcredit, f.OptBankCheque, f.OptbKash};
+    QMap<QString, QPoint> at;
+    for (QRadioButton* m : modes)
+        at[m->objectName()] = m->mapTo(&f, QPoint(6, m->height() / 2));
+    for (QRadioButton* chosen : {f.optcredit, f.OptBankCheque, f.optroomcredit, f.OptbKash, f.optcomcredit, f.optcash,
+                                 f.OptBankCheque}) {
+        SCOPED_TRACE(chosen->objectName().toStdString());
+        // Clicked where the mode stood when the modes first showed.
+        QWidget* under = f.childAt(at[chosen->objectName()]);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&f, at[chosen->objectName()]));
+        hotel::test::settle();
+        EXPECT_TRUE(chosen->isChecked());
+        for (QRadioButton* m : modes)
+            EXPECT_EQ(m->mapTo(&f, QPoint(6, m->height() / 2)), at[m->objectName()]) << m->objectName().toStdString();
+    }
+    // From the wide window of a cheque, a click where Cash stood.
+    QWidget* hit = f.childAt(at["optcash"]);
+    ASSERT_EQ(hit, f.optcash);
+    QTest::mouseClick(f.optcash, Qt::LeftButton, {}, f.optcash->mapFrom(&f, at["optcash"]));
+    hotel::test::settle();
+    ASSERT_TRUE(f.optcash->isChecked());
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    QTest::keyClicks(f.txtrem, QStringLiteral("88"));
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE scode = 'CA001' AND paytype = 'Cash' AND amount = 1500 "
+                    "AND remarks = '88' AND RegProof = '00000031-01'"),
+              1);
+    EXPECT_TRUE(f.optcash->isChecked());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_EQ(f.txtAmount->text(), "1500");
 }

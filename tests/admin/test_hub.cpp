@@ -5,6 +5,9 @@
 #include "rooms/windows/frmroomentry.h"
 #include "shell/pending.h"
 #include "support/captions.h"
+#include "support/windowtest.h"
+#include "accounts/windows/frmfrontoffice.h"
+#include "reportlauncher/windows/frmparameter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +18,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace hotel;
 namespace hub = hotel::admin::hub;
@@ -677,4 +681,96 @@ TEST_F(Hub, TheHubsCaptions)
         {"lblReverseCheckOption", "Reverse Check Option"},
     });
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+}
+
+// The report options clicked as the administrator clicks them, each opening
+// the real launcher or collection window: what its pickers show and whether
+// the clerk may change them follow the level of that option's own report.
+class HubLaunchers : public AdminTest {
+protected:
+    void prepare() override
+    {
+        AdminTest::prepare();
+        QStringList missing;
+        for (const QString& w : hub::windowsOpened())
+            if (!windows::isInstalled(w))
+                missing << w;
+        standIn(missing);
+        G().BusinessDate = QDate(2024, 3, 15);
+    }
+    frmNightAudit& shownHub()
+    {
+        frmNightAudit& f = test::openForm<frmNightAudit>();
+        f.OptReports->click();
+        return f;
+    }
+    void click(frmNightAudit& f, const char* option)
+    {
+        QRadioButton* b = f.option(QString::fromLatin1(option));
+        ASSERT_NE(b, nullptr) << option;
+        // The option clicked where it stands on screen, or by its own click
+        // where the window does not show it (its panel laid beyond the
+        // window's edge).
+        if (b->isVisible() && f.rect().contains(b->mapTo(&f, b->rect().center())))
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->height() / 2, b->height() / 2));  // on its circle
+        else
+            b->click();
+        test::settle();
+    }
+};
+
+TEST_F(HubLaunchers, ThePickersOfTheOpenedWindowFollowTheLevelOfEachReport)
+{
+    reportRight("BOSS", "Daily Collection", 2);
+    reportRight("BOSS", "Void Report", 1);
+    reportRight("BOSS", "Room Wise Revenue", 2);
+    reportRight("BOSS", "Daily Collection All", 0);
+    reportRight("BOSS", "Front Office Cash", 1);
+    login("BOSS");
+    const QDate bd(2024, 3, 15);
+    frmNightAudit& f = shownHub();
+
+    // Level 2: both pickers at the business date, free to change.
+    click(f, "OptDailyCollection");
+    frmparameter& p = form<frmparameter>();
+    EXPECT_EQ(p.date1->date(), bd);
+    EXPECT_EQ(p.date2->date(), bd);
+    EXPECT_TRUE(p.date1->isEnabled());
+    EXPECT_TRUE(p.date2->isEnabled());
+    EXPECT_EQ(G().ParamReportNo.toInt(), 17);
+    EXPECT_EQ(G().ParamCaller, 50);
+    p.date1->setFocus();
+    p.date1->setDate(bd.addDays(-10));
+
+    // Level 1 after it: the dates the clerk moved go back to the business
+    // date, and neither picker takes another.
+    click(f, "OptGovtVAT");
+    EXPECT_EQ(p.date1->date(), bd);
+    EXPECT_EQ(p.date2->date(), bd);
+    EXPECT_FALSE(p.date1->isEnabled());
+    EXPECT_FALSE(p.date2->isEnabled());
+    EXPECT_EQ(G().ParamReportNo.toInt(), 22);
+
+    // Level 2 again (a preset option): free again, at the business date.
+    click(f, "OptRoomWiseRevenue");
+    EXPECT_TRUE(p.date1->isEnabled());
+    EXPECT_TRUE(p.date2->isEnabled());
+    EXPECT_EQ(p.date1->date(), bd);
+    EXPECT_EQ(G().ParamReportNo.toInt(), 8);
+
+    // Level 0: the refusal alone; the launcher keeps what it had.
+    prompts.clear();
+    click(f, "OptDailyCollectionAll");
+    EXPECT_EQ(prompts.texts(), QStringList{kRefused});
+    EXPECT_EQ(G().ParamReportNo.toInt(), 8);
+
+    // The front office collection at level 1: its own two pickers at the
+    // business date, fixed.
+    click(f, "OptFrontOfficeCash");
+    frmfrontoffice& fo = form<frmfrontoffice>();
+    EXPECT_EQ(fo.DT1->date(), bd);
+    EXPECT_EQ(fo.DT2->date(), bd);
+    EXPECT_FALSE(fo.DT1->isEnabled());
+    EXPECT_FALSE(fo.DT2->isEnabled());
+    EXPECT_EQ(G().FrontCashMode, 1);
 }

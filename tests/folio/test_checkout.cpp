@@ -577,7 +577,10 @@ TEST_F(CheckOutTab, ASubRoomWithoutLinesHidesNoDueOfTheRoomsAfterIt)
         {"master without a line, a due behind a room without lines", 201, false, false, {"203:1265.00"}, {dues}, false},
         {"master with a line, the same due", 301, true, false, {"303:1265.00"}, {dues}, false},
         {"nothing due, master without a line", 401, false, true, {},
-         {"Warning: Room can not check out without any service ... !!!"}, false},
+         {"Warning: Room can not check out without any service ... !!!\nRoom 401 is the master room of its group: "
+          "rooms 402, 403 can check out singly now; the master room checks out once the day close has posted its "
+          "rent."},
+         false},
         {"nothing due, master settled", 501, true, true, {}, {}, true},
     };
     for (const Case& c : cases) {

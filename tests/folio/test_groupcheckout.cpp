@@ -19,6 +19,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -401,4 +405,118 @@ TEST_F(GroupWindow, AGroupIsDistributedPaidOnTheMasterBilledAndCheckedOut)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND DD = 77"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0 AND roomno IN (201, 202, 203)"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 3);
+}
+
+// The check-out tab's list of the group's rooms shows what is true now: a
+// room checked out singly at this tab leaves it at once, one checked out at
+// another desk leaves it when the tab is shown again.
+TEST_F(GroupWindow, TheCheckOutTabsGroupListDropsRoomsCheckedOutSinglySince)
+{
+    for (int room : {201, 202, 203}) {
+        post(room, "500");
+        payCash(room, "500");
+    }
+    frmservice& f = test::openForm<frmservice>();
+    f.SSTab1->setCurrentIndex(2);
+    const auto typeIn = [](QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    const auto listed = [&f] {
+        QStringList rooms;
+        for (int i = 0; i < f.lstSubroom->count(); ++i)
+            rooms << f.lstSubroom->item(i)->text();
+        return rooms;
+    };
+    typeIn(f.Text29, "groupout");
+    typeIn(f.txtrrr, "201");
+    QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 201"), 0);
+    EXPECT_EQ(listed(), (QStringList{"202", "203"}));
+    EXPECT_FALSE(f.lblSubroom->isHidden());
+
+    typeIn(f.Text29, "checkout");
+    typeIn(f.txtrrr, "202");
+    QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 202"), 0);
+    EXPECT_EQ(listed(), QStringList{"203"});
+    EXPECT_EQ(f.lblSubroom->text(), "Room 203 of this group is still in house: it is checked out in the group window "
+                                    "(Group Function, \"Group Check-Out\").");
+
+    // Room 203 leaves at another desk; the tab, shown again, lists no room.
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 203).kind, CheckOutResult::CheckedOut);
+    f.SSTab1->setCurrentIndex(0);
+    f.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(listed(), QStringList());
+    EXPECT_TRUE(f.lstSubroom->isHidden());
+    EXPECT_TRUE(f.lblSubroom->isHidden());
+}
+
+// A group's master room without folio lines is refused in the refusal's own
+// words, and a second line says how the group goes on; a room of no group
+// hears the refusal alone.
+TEST_F(GroupWindow, TheMasterRoomWithoutLinesIsToldHowTheGroupGoesOn)
+{
+    frmservice& f = test::openForm<frmservice>();
+    f.SSTab1->setCurrentIndex(2);
+    const auto typeIn = [](QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    const struct {
+        const char* word;
+        const char* room;
+        QString shown;
+    } cases[] = {
+        {"groupout", "201",
+         "Room can not check out without any service ... !!!\nRoom 201 is the master room of its group: rooms 202, 203 "
+         "can check out singly now; the master room checks out once the day close has posted its rent."},
+        {"checkout", "101", "Room can not check out without any service ... !!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        typeIn(f.Text29, c.word);
+        typeIn(f.txtrrr, c.room);
+        prompts.clear();
+        QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
+        EXPECT_EQ(shownMessagesOf(prompts).value(shownMessagesOf(prompts).size() - 1), "Warning: " + c.shown);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {QString::fromLatin1(c.room).toInt()}), 1);
+    }
+    // The sub rooms do leave singly.
+    post(202, "500");
+    payCash(202, "500");
+    typeIn(f.Text29, "checkout");
+    typeIn(f.txtrrr, "202");
+    QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 202"), 0);
+}
+
+// The grid shows each room's balance as the view gives it: no places added
+// to a whole balance, those it has kept.
+TEST_F(GroupWindow, TheGridShowsEachBalanceAsTheViewGivesIt)
+{
+    const struct {
+        const char* charge;
+        const char* paid;
+        const char* shown;
+    } cases[] = {
+        {"375", "0", "375"},
+        {"375", "375", "0"},
+        {"1265.5", "0", "1265.5"},
+        {"100", "150", "-50"},
+        {"1000.25", "0", "1000.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        seed("DELETE FROM s1");
+        post(202, c.charge);
+        if (QString::fromLatin1(c.paid) != "0")
+            payCash(202, c.paid);
+        frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+        ASSERT_EQ(cell(w, 0, 1), "202");
+        EXPECT_EQ(cell(w, 0, 2), c.shown);
+        forms::unloadAll();
+    }
 }

@@ -10,6 +10,7 @@
 #include "folio/windows/frmservicesplit.h"
 #include "folio/windows/frmvoid.h"
 #include "reportengine/reportlayout.h"
+#include "support/listclicks.h"
 
 #include <QComboBox>
 #include <QApplication>
@@ -288,4 +289,113 @@ TEST_F(SplitWindowTest, AVoidFromTheCardsClosedLinesIsRefusedNamingTheLine)
                                      {rcardOf(305)}),
               Money());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Void a Service'"), 0);
+}
+
+// A refresh lists the folio as it now stands; the lines the cashier ticked
+// stay ticked on their own lines though a line dated before them now comes
+// first and every row below it moves down one.
+TEST_F(SplitWindowTest, ARefreshKeepsEachTickOnItsOwnLine)
+{
+    frmServiceSplit& w = hotel::test::openForm<frmServiceSplit>();
+    QTest::keyClicks(w.txtRoom, "305");
+    QTest::keyClick(w.txtRoom, Qt::Key_Return);
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    hotel::test::tickRows(w.lstVwService, {"500", "250"}, 4);
+    ASSERT_EQ(hotel::test::tickedTexts(w.lstVwService, 4), (QStringList{"500", "250"}));
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(305, "SR002", "TRANS", "75")).kind, PostingResult::Saved);
+    // Dated before the others, as a back-dated line is: it is listed first.
+    seed("UPDATE s1 SET date = ? WHERE roomno = 305 AND ammount = 75", {QDate(2026, 12, 1)});
+    QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 4);
+    EXPECT_EQ(w.lstVwService->topLevelItem(0)->text(4), "75");
+    EXPECT_EQ(hotel::test::tickedTexts(w.lstVwService, 4), (QStringList{"500", "250"}));
+}
+
+// The cashier's way through the payment frame by keys: Enter in Amount goes
+// on to the pay mode only for an amount above 0, Enter on the pay mode to
+// Receive; after a part payment Amount offers what the split bill still
+// owes, not the part just received.
+TEST_F(SplitWindowTest, APartPaymentLeavesTheSplitBillsDueOfferedAndEnterLeadsToReceive)
+{
+    frmServiceSplit& w = hotel::test::openForm<frmServiceSplit>();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    QTest::keyClicks(w.txtRoom, "305");
+    QTest::keyClick(w.txtRoom, Qt::Key_Return);
+    hotel::test::tickRows(w.lstVwService, {"1000", "500"}, 4);
+    QTest::mouseClick(w.cmdSeperate, Qt::LeftButton);
+    ASSERT_EQ(grid(w, 1, 0), "1");
+    QTest::mouseClick(w.msgBillPending->viewport(), Qt::LeftButton, {},
+                      w.msgBillPending->visualItemRect(w.msgBillPending->item(1, 0)).center());
+    ASSERT_EQ(w.lblBillNew->text(), "1");
+    EXPECT_EQ(w.txtAmount->text(), "1500");
+
+    // Enter on an amount of 0 stays in Amount; on 600 it goes to the pay mode.
+    w.txtAmount->setFocus();
+    w.txtAmount->selectAll();
+    QTest::keyClicks(w.txtAmount, "0");
+    QTest::keyClick(w.txtAmount, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.txtAmount);
+    EXPECT_TRUE(w.cboPay->isHidden());
+    w.txtAmount->selectAll();
+    QTest::keyClicks(w.txtAmount, "600");
+    QTest::keyClick(w.txtAmount, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.cboPay);
+    EXPECT_FALSE(w.cboPay->isHidden());
+    QTest::keyClick(w.cboPay, Qt::Key_Down);
+    ASSERT_EQ(w.cboPay->currentText(), "Cash");
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    EXPECT_FALSE(w.cmdPaymentReceive->isHidden());
+    EXPECT_EQ(w.focusWidget(), w.cmdPaymentReceive);
+    EXPECT_TRUE(w.cbocharge->isHidden());
+
+    prompts.clear();
+    QTest::mouseClick(w.cmdPaymentReceive, Qt::LeftButton);
+    EXPECT_EQ(shownMessages(), QStringList{"Save: Payment received complete..."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 305 AND scode = 'SP004' AND credit = 600 "
+                    "AND Sname = 'Cash Payment' AND payment = 'Cash'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1SplitRecord WHERE roomno = 305 AND scode = 'SP004' AND credit = 600 "
+                    "AND fldNewBill = 1"),
+              1);
+    EXPECT_EQ(grid(w, 1, 1), "900");
+    EXPECT_EQ(w.txtAmount->text(), "900");
+    EXPECT_TRUE(w.cmdPaymentReceive->isHidden());
+    EXPECT_EQ(w.cboPay->currentIndex(), -1);
+}
+
+// Enter in the charge-to box goes on to Receive once the box names someone;
+// an empty box keeps the focus.
+TEST_F(SplitWindowTest, EnterInTheChargeToBoxGoesOnOnlyWithAName)
+{
+    addGuestRoom(306);
+    frmServiceSplit& w = hotel::test::openForm<frmServiceSplit>();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    QTest::keyClicks(w.txtRoom, "305");
+    QTest::keyClick(w.txtRoom, Qt::Key_Return);
+    w.txtAmount->setFocus();
+    QTest::keyClicks(w.txtAmount, "100");
+    QTest::keyClick(w.txtAmount, Qt::Key_Return);
+    ASSERT_EQ(w.focusWidget(), w.cboPay);
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Room Transfer"));
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    ASSERT_FALSE(w.cbocharge->isHidden());
+    const struct {
+        const char* typed;
+        bool goesOn;
+    } cases[] = {{"", false}, {"306", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.cbocharge->setFocus();
+        w.cbocharge->setEditText(QString());
+        QTest::keyClicks(w.cbocharge, c.typed);
+        QTest::keyClick(w.cbocharge, Qt::Key_Return);
+        QWidget* at = w.focusWidget();
+        const bool inChargeTo = at == w.cbocharge || at == w.cbocharge->lineEdit();
+        EXPECT_EQ(inChargeTo, !c.goesOn);
+        EXPECT_EQ(at == w.cmdPaymentReceive, c.goesOn);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace hotel;
 
@@ -365,4 +366,32 @@ TEST_F(GroupCheckIn, SheetOkWantsTheGroupRateWhenSetRoomRentIsTicked)
     EXPECT_TRUE(s.txtGroupRate->isHidden());
     s.cmdOk_Click();
     EXPECT_TRUE(form<frmhotel2>().cmdSave->isEnabled());
+}
+
+// The reservation's other rooms are listed again each time the guest type
+// GROUP ROOM is left: a line the clerk took out of the pick stays out, and
+// only the picked rooms check in.
+TEST_F(GroupCheckIn, ALineTakenOutOfThePickStaysOutWhenTheListIsMadeAgain)
+{
+    reserveThreeRooms();
+    frmhotel2& f = takeOver("15");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();
+    frmgrouproomRes& pick = hotel::test::openForm<frmgrouproomRes>();
+    ASSERT_EQ(listed(pick.List1), QStringList({"302*", "303*"}));
+    QListWidgetItem* line303 = pick.List1->item(1);
+    pick.List1->scrollToItem(line303);
+    QTest::mouseClick(pick.List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      pick.List1->visualItemRect(line303).center());
+    ASSERT_EQ(listed(pick.List1), QStringList({"302*", "303"}));
+    // The guest type left again: the list is made again, as the clerk left it.
+    f.Combo2_LostFocus();
+    EXPECT_EQ(listed(pick.List1), QStringList({"302*", "303"}));
+    pick.cmdOk->click();
+    prompts.clear();
+    f.cmdSave->click();
+    EXPECT_EQ(prompts.texts().filter("Record has been saved successfully").size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (301, 302)"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 303"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE ar = 0 AND RegProof = '00000015-03'"), 1);
 }

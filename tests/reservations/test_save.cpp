@@ -3,6 +3,7 @@
 #include "resformfixture.h"
 
 #include "frontoffice/windows/frmhotel2.h"
+#include "reservations/windows/frmadsearch.h"
 #include "reservations/windows/frmadvancelist.h"
 #include "reservations/windows/frmrlistres.h"
 
@@ -22,6 +23,7 @@
 #include <QPixmap>
 #include <atomic>
 #include <thread>
+#include <QDateEdit>
 
 using namespace hotel;
 using namespace hotel::reservations;
@@ -727,4 +729,76 @@ TEST_F(Save, EveryBoxShowsWhatItHoldsOnceTheSaveHasDisabledTheForm)
             && e->isVisibleTo(&f) && !e->isEnabled() && !e->text().isEmpty() && textPixels(e) == 0)
             blank << e->objectName() + QLatin1Char('=') + e->text();
     EXPECT_TRUE(blank.isEmpty()) << blank.join(QLatin1Char(' ')).toStdString();
+}
+
+// A booking copied from an earlier one through the search window's "Add To
+// Res." is a new booking: its letter is dated with the day it is saved (the
+// business date), not the earlier booking's day, and the header shows no
+// room of the earlier booking.
+TEST_F(Save, ABookingCopiedFromAnEarlierOneIsDatedTheDayItIsSaved)
+{
+    addRoom(101);
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+    prompts.answer(ui::Answer::No);
+    f.cmdSave->click();
+    ASSERT_EQ(frmhotel1::tag(f.txtregno), "00000001-01");
+    ASSERT_EQ(formula("forDate"), "30-Mar-2024");
+
+    setBusinessDate(QDate(2024, 4, 5));
+    f.cmdSearch->click();
+    frmadsearch& s = form<frmadsearch>();
+    s.Combo1->setCurrentText("RegProof");
+    s.Text1->setText("00000001-01");
+    s.cmasearch->click();
+    s.cmdAddTo->click();
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000002-01");
+    EXPECT_EQ(f.txtLName->text(), "SMITH");
+    EXPECT_EQ(f.lblRoomNo->text(), QString());
+    EXPECT_EQ(frmhotel1::tag(f.Label6), "04/05/2024");
+
+    f.DTPicker1->setDate(QDate(2024, 4, 10));
+    f.txtNo_Night->setText("2");
+    f.txtNo_Night_LostFocus();
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.cmdSave->click();
+    ASSERT_EQ(frmhotel1::tag(f.txtregno), "00000002-01") << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000002-01' AND entry = ?", {QDate(2024, 4, 5)}), 1);
+    EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation.rpt");
+    EXPECT_EQ(formula("forConfNo"), "00000002-01");
+    EXPECT_EQ(formula("forDate"), "05-Apr-2024");
+}
+
+// The arrival date takes a day typed into it, however the clerk came into
+// it: by Enter in the box before it, by Tab, or by a click on its day.
+TEST_F(Save, TheArrivalDateTakesATypedDay)
+{
+    const char* const ways[] = {"Enter", "Tab", "click"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        forms::unloadAll();
+        frmhotel1& f = hotel::test::openForm<frmhotel1>();
+        f.cmdNew->click();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        hotel::test::settle();
+        ASSERT_EQ(f.DTPicker1->date(), QDate(2024, 3, 30));
+        const QString w = QString::fromLatin1(way);
+        if (w == "Enter") {
+            f.txtPassport->setFocus();
+            QTest::keyClicks(f.txtPassport, "P123");
+            QTest::keyClick(f.txtPassport, Qt::Key_Return);
+        } else if (w == "Tab") {
+            f.txtPassport->setFocus();
+            QTest::keyClick(f.txtPassport, Qt::Key_Tab);
+        } else {
+            QTest::mouseClick(f.DTPicker1, Qt::LeftButton, {}, QPoint(6, f.DTPicker1->height() / 2));
+        }
+        hotel::test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f.DTPicker1);
+        QTest::keyClicks(f.DTPicker1, "12");
+        hotel::test::settle();
+        EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 3, 12));
+        EXPECT_EQ(f.DTPicker1->text(), "12-Mar-2024");
+    }
 }

@@ -5,11 +5,14 @@
 #include "desktop/entry.h"
 #include "roomchart/roomgroups.h"
 #include "roomchart/windows/groupwindows.h"
+#include "support/listclicks.h"
+#include "support/windowtest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace hotel;
@@ -299,5 +302,52 @@ TEST(GroupRent, ATypedRentIsANumberWithinBounds)
         if (r) {
             EXPECT_EQ(*r, Money::fromDouble(*c.rent));
         }
+    }
+}
+
+// Ticks the clerk placed before the master save stay on their own rooms when
+// the list is built again without the master room (every row below the
+// master moves up one), and the sub-room save takes exactly those rooms.
+TEST_F(Groups, TicksStayWithTheirRoomsWhenTheListIsBuiltAgainWithoutTheMaster)
+{
+    struct Case {
+        QString master;
+        QStringList ticked;
+    };
+    const Case cases[] = {
+        {"101", {"102", "103"}},         // the master above every tick
+        {"103", {"102", "105"}},         // one tick above the master, one below
+        {"102", {"103", "104", "105"}},  // every row below the master ticked
+        {"105", {"101"}},                // the master last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.master.toStdString());
+        database().exec("DELETE FROM GroupDetails");
+        database().exec("DELETE FROM GroupMaster");
+        forms::unloadAll();
+        frmInHouseGroupEdit& f = hotel::test::openForm<frmInHouseGroupEdit>();
+        QTest::mouseClick(f.cmdRefresh, Qt::LeftButton);
+        hotel::test::tickRows(f.lstViewInHouseGuest, c.ticked);
+        hotel::test::tickRows(f.lstViewInHouseGuest, {c.master});  // the master ticked last, and selected
+        QTest::keyClicks(f.txtMasterRRate, "2500");
+        prompts.clear();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(prompts.lastText(), "Master Room Saved");
+        EXPECT_EQ(hotel::test::listedRow(f.lstViewInHouseGuest, c.master), nullptr);
+        EXPECT_EQ(hotel::test::tickedTexts(f.lstViewInHouseGuest), c.ticked);
+        QTest::mouseClick(f.cmdSub, Qt::LeftButton);
+        ASSERT_EQ(prompts.lastText(), "All Selected sub rooms are saved successfully");
+        QStringList stored;
+        RecordSet rows = database().query("SELECT d.DRoomNo FROM GroupDetails d, GroupMaster g WHERE d.MasterNo = g.MasterNo "
+                                          "AND g.RoomNo = ? AND d.DGuest = 1 ORDER BY d.DRoomNo",
+                                          {c.master.toInt()});
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            stored << rows.text("DRoomNo");
+        EXPECT_EQ(stored, c.ticked);
+        // The rest of the house still free and unticked.
+        EXPECT_EQ(hotel::test::tickedTexts(f.lstViewInHouseGuest), QStringList());
+        EXPECT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 5 - 1 - int(c.ticked.size()));
+        // Back to the rooms' own state for the next case.
+        database().exec("UPDATE Master SET gtype = 'WALK-IN'");
     }
 }

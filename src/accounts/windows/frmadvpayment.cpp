@@ -87,6 +87,25 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
     g->addWidget(cmdSave, 9, 2);
     g->addWidget(cmdExit, 9, 3);
     g->addWidget(lblSaveWaits, 10, 0, 1, 4);
+    // Everything that comes and goes keeps its place held, and the room a
+    // wider window or a shown frame gives goes below and beside the boxes:
+    // the pay modes stand where they first showed whatever is shown or hidden
+    // after them, so a click meant for one never lands on another.
+    for (QWidget* w : std::initializer_list<QWidget*>{optcash, optcredit, optcomcredit, optroomcredit, OptBankCheque,
+                                                      OptbKash, adv, part, cbodata, cboBankCheque, FrameBank,
+                                                      lblSaveWaits}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
+    // A list's width is its own, not its entries': refilled for another mode
+    // it moves no column.
+    for (QComboBox* list : {cbodata, cboBankCheque}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(24);
+    }
+    g->setRowStretch(11, 1);
+    g->setColumnStretch(4, 1);
 
     onEnter(txtAmount, [this] { ui::guarded([this] { txtAmount_KeyDown(); }); });
     onEnter(txtrem, [this] { txtrem_KeyPress(); });

@@ -225,7 +225,8 @@ void frmGroupCheckout::prcSubRoomGrid(const GroupLookup& g)
             break;
         msfgGroupSubDue->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
         msfgGroupSubDue->setItem(row, 1, new QTableWidgetItem(QString::number(b.room)));
-        msfgGroupSubDue->setItem(row, 2, new QTableWidgetItem(FormatMoney(b.balance)));
+        // The balance as the view gives it, with no places it does not have.
+        msfgGroupSubDue->setItem(row, 2, new QTableWidgetItem(b.balance.toString()));
         ++row;
     }
 }

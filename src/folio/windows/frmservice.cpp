@@ -829,6 +829,11 @@ void frmservice::SSTab1_Click()
 {
     if (SSTab1->currentIndex() == 1)
         focusTo(Text17);
+    // The check-out tab shows the group's rooms as they stand now: a room
+    // checked out singly meanwhile (here or at another desk) has left.
+    // The room typed in the tab's box is the clerk's, kept as typed.
+    if (SSTab1->currentIndex() == 2)
+        roomsLeft(false);
 }
 
 // Enter with a number loads the room for the bills; any other text is emptied.

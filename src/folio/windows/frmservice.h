@@ -188,7 +188,9 @@ public:
     // Another window checked rooms out (the group check-out): the tab keeps
     // no note of sub rooms that have left, and no lit Check Out for a room
     // no longer in house.
-    void roomsLeft();
+    // The group's listed rooms (and, with typedRoomToo, the room typed in the
+    // check-out box) that have left are forgotten.
+    void roomsLeft(bool typedRoomToo = true);
     int listedRoom(int row) const;
     void finishCheckOut(const folio::CheckOutResult& r, int room);
     // The closed folio's bill after a check-out or a hold, once its

@@ -68,6 +68,26 @@ QString stillInHouseText(const QVector<int>& rooms, const QVector<int>& inCheckI
 
 const QString kTitle = QStringLiteral("Check Out");
 
+// The refusal of a room without folio lines; for the master room of a group
+// with rooms still in house, a second line says what can be done now: the
+// other rooms leave singly, and the master once the day close has posted its
+// rent (the group's rent is carried to it then).
+QString noServiceRefusal(int room)
+{
+    const QString refusal = QStringLiteral("Room can not check out without any service ... !!!");
+    const SubRoomDues d = groupCheckOutDues(db(), room);
+    if (!d.masterFound || d.subRooms.isEmpty())
+        return refusal;
+    QStringList rooms;
+    for (int r : d.subRooms)
+        rooms << QString::number(r);
+    return refusal + QLatin1Char('\n')
+         + QStringLiteral("Room %1 is the master room of its group: %2 %3 can check out singly now; the master room "
+                          "checks out once the day close has posted its rent.")
+               .arg(room)
+               .arg(rooms.size() == 1 ? QStringLiteral("room") : QStringLiteral("rooms"), rooms.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ bills
@@ -257,9 +277,9 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room)
         return;
     case CheckOutResult::NoLines:
         // The group window's words for the same refusal: a stay is checked
-        // out against its open folio.
-        ui::msgBox(QStringLiteral("Room can not check out without any service ... !!!"), ui::Icon::Information,
-                   QStringLiteral("Warning"));
+        // out against its open folio. A group's master room is told how the
+        // group goes on, which the refusal alone leaves unsaid.
+        ui::msgBox(noServiceRefusal(room), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     case CheckOutResult::PendingOutlet:
         ui::msgBox(QStringLiteral("%1 bill of room no: %2 is not settled").arg(r.outlet).arg(room),
@@ -282,7 +302,12 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room)
     txtrrr->clear();
     // The group's other rooms stay in house once their master has left: said
     // only now, never beside a check-out that was refused.
-    lblSubroom->setVisible(CheckOutMode == QLatin1String("Group Check Out") && lstSubroom->count() > 0
+    // A room of the group's list that has just left, or left singly since
+    // the list was made, is no longer shown as still in house; a note shown
+    // before stays shown, of the rooms still in house.
+    const bool noteShown = !lblSubroom->isHidden();
+    roomsLeft();
+    lblSubroom->setVisible((CheckOutMode == QLatin1String("Group Check Out") || noteShown) && lstSubroom->count() > 0
                            && !lblSubroom->text().isEmpty());
     // The check-out shows no box of its own (the final bill comes next, in
     // the duplicate bill window): it says in the status line that it is done.
@@ -358,15 +383,16 @@ int frmservice::listedRoom(int row) const
     return int(entry::wholeIn(lstSubroom->item(row)->text(), 1, entry::kLargestRoomNo).value_or(0));
 }
 
-void frmservice::roomsLeft()
+void frmservice::roomsLeft(bool typedRoomToo)
 {
     // One read for the listed rooms and the room of the box together.
     QList<int> rooms;
     for (int i = 0; i < lstSubroom->count(); ++i)
         rooms << listedRoom(i);
-    const std::optional<qint64> typed = entry::wholeIn(txtrrr->text().trimmed(), 1, entry::kLargestRoomNo);
-    if (typed)
-        rooms << int(*typed);
+    const int typed =
+        typedRoomToo ? int(entry::wholeIn(txtrrr->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0)) : 0;
+    if (typed > 0)
+        rooms << typed;
     if (rooms.isEmpty())
         return;
     QSet<int> inHouse;
@@ -397,10 +423,10 @@ void frmservice::roomsLeft()
         lblSubroom->clear();
         lblSubroom->setVisible(false);
         lstSubroom->setVisible(false);
-    } else if (lblSubroom->isVisible()) {
+    } else {
         lblSubroom->setText(stillInHouseText(still, grouped));
     }
-    if (typed && !inHouse.contains(int(*typed))) {
+    if (typed > 0 && !inHouse.contains(typed)) {
         txtrrr->clear();
         cmdCheckOut->setEnabled(false);
         cmdHold->setEnabled(false);

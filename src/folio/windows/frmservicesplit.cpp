@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/listkeep.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
 
@@ -91,6 +92,7 @@ frmServiceSplit::frmServiceSplit()
     Label3 = new QLabel(QStringLiteral("Charge To"), FramePayment);
     lblPay = new QLabel(QStringLiteral("Pay Mode "), FramePayment);
     txtAmount = new QLineEdit(FramePayment);
+    entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::Any);
     cbocharge = new QComboBox(FramePayment);
     cboPay = new QComboBox(FramePayment);
     cboPay->addItems({"Cash", "Credit", "Credit Card", "Room Transfer", "Discount"});
@@ -152,7 +154,7 @@ frmServiceSplit::frmServiceSplit()
     formkit::onEnter(txtBillNo, [this] { txtBillNo_KeyPress(); }, formkit::asField);
     formkit::onEnter(txtSearchBillno, [this] { txtSearchBillno_KeyPress(); }, formkit::asField);
     formkit::onEnter(txtAmount, [this] {
-        if (Money::parse(txtAmount->text()).value_or(Money()) > Money()) {
+        if (entry::typedPeek(txtAmount).value_or(Money()) > Money()) {
             lblPay->show();
             cboPay->show();
             cboPay->setFocus();
@@ -316,7 +318,12 @@ void frmServiceSplit::txtRoom_KeyPress()
         prcLoadRoomFolio();
 }
 
-void frmServiceSplit::cmdRefresh_Click() { txtRoom_KeyPress(); }
+// A refresh lists the folio again as it now stands; the lines the clerk had
+// ticked stay ticked, each on its own line, wherever new lines come between.
+void frmServiceSplit::cmdRefresh_Click()
+{
+    listkeep::rebuild(lstVwService, [this] { txtRoom_KeyPress(); });
+}
 
 void frmServiceSplit::txtBillNo_KeyPress()
 {
@@ -592,8 +599,9 @@ void frmServiceSplit::cboPay_LostFocus()
 void frmServiceSplit::cmdPaymentReceive_Click()
 {
     // Larger than the ledger keeps, or not in whole poisa, is said by name
-    // (0 and less by the receive).
-    if (!entry::poisaAccepted(txtAmount, QStringLiteral("Amount"), AmountFloor::Any))
+    // through the box's own reader (0 and less by the receive).
+    const std::optional<Money> amount = entry::typedValue(txtAmount);
+    if (!amount)
         return;
     if (cboPay->currentIndex() < 0) {
         info("Paymode is empty ...!!!", "Warning");
@@ -605,7 +613,7 @@ void frmServiceSplit::cmdPaymentReceive_Click()
     p.room = room();
     p.billNo = lblBillNew->text().toInt();
     p.billNoText = lblBillNew->text();
-    p.amount = entry::boxAmount(txtAmount);
+    p.amount = *amount;
     p.amountText = txtAmount->text();
     p.payMode = cboPay->currentText();
     p.chargeTo = cbocharge->currentText();
@@ -645,6 +653,26 @@ void frmServiceSplit::cmdPaymentReceive_Click()
     lstVwService->clear();
     listLines(split::splitBillLines(db(), txtSearchBillno->text(), lblBillNew->text().toInt()), true);
     prcFillSplitGrid();
+    // The amount box offers what the opened split bill still owes after this
+    // payment, as opening the bill does; the part just received, left
+    // standing, would be offered again as if it were the due.
+    offerOpenedBillDue();
+}
+
+void frmServiceSplit::offerOpenedBillDue()
+{
+    const QString bill = lblBillNew->text().trimmed();
+    if (bill.isEmpty())
+        return;
+    for (int r = 1; r < msgBillPending->rowCount(); ++r) {
+        const QTableWidgetItem* no = msgBillPending->item(r, 0);
+        const QTableWidgetItem* balance = msgBillPending->item(r, 1);
+        if (!no || !balance || no->text() != bill)
+            continue;
+        const std::optional<Money> due = Money::parse(balance->text());
+        entry::offerValue(txtAmount, due ? due->roundToPoisa().toString() : balance->text());
+        return;
+    }
 }
 
 void frmServiceSplit::cmdClose_Click()

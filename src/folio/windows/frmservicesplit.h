@@ -67,6 +67,7 @@ public:
     void cmdpreview_Click();
     void cmdDuplicateBill_Click();
     void cmdRefresh_Click();
+    void offerOpenedBillDue();
     void cmdNew_Click();
     void cmdClose_Click();
     void cboPay_LostFocus();

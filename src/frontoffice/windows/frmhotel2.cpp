@@ -12,6 +12,7 @@
 #include "frontoffice/takeover.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/listkeep.h"
 #include "core/dayseries.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -1306,6 +1307,9 @@ void frmhotel2::prepareGroupReservation()
 {
     Database& d = db();
     frmgrouproomRes& pick = form<frmgrouproomRes>();
+    // The lines the clerk left out (or picked) when the list was last made
+    // stay so when it is made again; a line new to it comes picked.
+    const listkeep::Marks picked = listkeep::take(pick.List1);
     pick.List1->clear();
     pick.chkTransMaster->setChecked(true);
     pick.txtMasterRoom->setText(QString::number(entry::shownWhole(txt1[15])));
@@ -1355,8 +1359,11 @@ void frmhotel2::prepareGroupReservation()
         pick.List1->addItem(ok.text(QStringLiteral("Room_No")) + QString(4, QLatin1Char(' '))
                             + ok.text(QStringLiteral("Drate")) + QString(7, QLatin1Char(' '))
                             + ok.text(QStringLiteral("Room_Type")) + QString(50, QLatin1Char(' ')) + rooms.text(1));
-        pick.List1->item(pick.List1->count() - 1)->setSelected(true);
+        QListWidgetItem* line = pick.List1->item(pick.List1->count() - 1);
+        line->setData(Qt::UserRole, rooms.text(1));  // the line's own key: its reservation line
+        line->setSelected(true);
     }
+    listkeep::restore(pick.List1, picked);
     showForm<frmgrouproomRes>();
 }
 

@@ -262,6 +262,7 @@ void frmadsearch::cmdAddTo_Click()
     const QString next = previewRegno(db());
     f.txtregno->setText(next);
     frmhotel1::setTag(f.txtregno, next + QStringLiteral("-01"));
+    f.copiedAsNewBooking();
     Unload();
 }
 

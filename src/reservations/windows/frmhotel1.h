@@ -80,6 +80,10 @@ public:
     void Clear();
     void ENADSA(bool tf);
     void Display_rec();
+    // A stored booking shown as the template of a new one: what belonged to
+    // the stored booking alone (its booking day, its room in the header)
+    // is not the new booking's.
+    void copiedAsNewBooking();
     void prcCullectId();
     void prcCullectIdSub();
 

@@ -833,6 +833,12 @@ Booking frmhotel1::booking() const
     return b;
 }
 
+void frmhotel1::copiedAsNewBooking()
+{
+    setTag(Label6, ShortDate(G().BusinessDate));
+    lblRoomNo->clear();
+}
+
 LetterForm frmhotel1::letterForm() const
 {
     LetterForm f;

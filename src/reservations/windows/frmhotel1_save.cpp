@@ -180,6 +180,11 @@ void frmhotel1::savedBooking(const BookingResult& r)
         ui::statusNote(QStringLiteral("Saved: reservation %1, %2 rooms").arg(r.regnoText).arg(r.keys.size()));
     txtregno->setText(r.regnoText);
     setTag(txtregno, r.lastKey());
+    // The letter is dated with the day the save stored (the business date
+    // held under its lock), whatever the form showed before.
+    const RecordSet entered = db().query(QStringLiteral("SELECT entry FROM reseSub WHERE RegProof = ?"), {r.lastKey()});
+    if (!entered.isEmpty() && !entered.isNull(QStringLiteral("entry")))
+        setTag(Label6, ShortDate(entered.date(QStringLiteral("entry"))));
     cmdSave->setEnabled(false);
     cmdUpdate->setEnabled(false);
     Cmddelete->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "roomchart/roomgroups.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/listkeep.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -139,11 +140,17 @@ void frmInHouseGroupEdit::addRow(const QString& room, const QString& type, const
     it->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
 }
 
+// The rooms the clerk has ticked keep their ticks through the refill, each on
+// its own room: the refill after the master save drops the master's row, and
+// every row below it moves up one.
 void frmInHouseGroupEdit::fillFreeRooms(int except)
 {
-    lstViewInHouseGuest->clear();
-    for (const FreeRoom& r : freeRooms(db(), except))
-        addRow(QString::number(r.room), r.roomType, r.guestName, false);
+    const QVector<FreeRoom> rooms = freeRooms(db(), except);
+    listkeep::rebuild(lstViewInHouseGuest, [&] {
+        lstViewInHouseGuest->clear();
+        for (const FreeRoom& r : rooms)
+            addRow(QString::number(r.room), r.roomType, r.guestName, false);
+    });
 }
 
 void frmInHouseGroupEdit::cmdRefresh_Click()
@@ -395,8 +402,10 @@ void frmAddsubroom::cmdSave_Click()
     ui::msgBox(QStringLiteral("All Selected sub room saved successfully"), ui::Icon::None, QStringLiteral("Save"));
     cmdSave->setEnabled(false);
     txtmstRoom->clear();
-    lstSubroom->clear();
-    cmdadd_Click();
+    listkeep::rebuild(lstSubroom, [this] {
+        lstSubroom->clear();
+        cmdadd_Click();
+    });
 }
 
 void frmAddsubroom::cmdCancel_Click()
