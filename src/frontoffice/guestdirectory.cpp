@@ -1,5 +1,6 @@
 #include "guestdirectory.h"
 
+#include "core/typedprefix.h"
 #include "core/rows.h"
 
 namespace hotel::frontoffice {
@@ -129,8 +130,8 @@ QVector<GuestInfoEntry> searchGuestInfo(Database& db, const QString& field, cons
     if (i < 0)
         return out;
     RecordSet rs = db.query(selectEntries()
-                                + QStringLiteral("WHERE LOWER(SUBSTR(%1, 1, ?)) = LOWER(?) ORDER BY GuestID").arg(columns[i]),
-                            {int(keyword.size()), keyword});
+                                + QStringLiteral("WHERE ") + typedPrefixSql(columns[i]) + QStringLiteral(" ORDER BY GuestID"),
+                            typedPrefixParams(keyword));
     for (int r = 0; r < rs.rowCount(); ++r)
         out << entryOf(rs, r);
     return out;

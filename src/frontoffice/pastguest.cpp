@@ -1,6 +1,7 @@
 #include "pastguest.h"
 
 #include "handover.h"
+#include "core/typedprefix.h"
 #include "core/helpers.h"
 #include "core/rows.h"
 
@@ -43,7 +44,7 @@ QStringList lines(const RecordSet& rs)
     return out;
 }
 
-QString prefixCondition(const QString& column) { return QStringLiteral("LOWER(SUBSTR(%1, 1, ?)) = LOWER(?)").arg(column); }
+QString prefixCondition(const QString& column) { return typedPrefixSql(column); }
 
 RecordSet guestRow(Database& db, const QString& newRegNo)
 {

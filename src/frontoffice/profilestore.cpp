@@ -1,5 +1,6 @@
 #include "profilestore.h"
 
+#include "core/typedprefix.h"
 #include "core/helpers.h"
 
 namespace hotel::frontoffice {
@@ -295,8 +296,8 @@ RecordSet searchProfiles(Database& db, const QVector<ProfileCondition>& conditio
             continue;
         // A prefix as typed, blanks included; the column names come from the
         // list above, never from input.
-        where << QStringLiteral("LOWER(SUBSTR(%1, 1, ?)) = LOWER(?)").arg(column);
-        p << int(c.value.size()) << c.value;
+        where << typedPrefixSql(column);
+        p << typedPrefixParams(c.value);
     }
     QString sql = QStringLiteral("SELECT fldID, gName, fldGCountry, fldCompanyName, fldPPNO, fldGMobile, fldGEmail, "
                                  "fldDesignation, fldRemarks FROM vwProfile");

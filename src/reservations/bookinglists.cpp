@@ -2,6 +2,7 @@
 
 #include "chartmarks.h"
 #include "roomnights.h"
+#include "core/typedprefix.h"
 #include "core/helpers.h"
 #include "core/money.h"
 #include "core/rows.h"
@@ -52,7 +53,7 @@ QString listColumn(const QString& parameter)
 // letter case, as every text of the program compares.
 QString beginsWith(const QString& column)
 {
-    return QStringLiteral("LOWER(SUBSTR(CAST(%1 AS TEXT), 1, ?)) = LOWER(?)").arg(column);
+    return typedPrefixSql(QStringLiteral("CAST(%1 AS TEXT)").arg(column));
 }
 
 QDate dateOfText(const QString& s)

@@ -1,5 +1,6 @@
 #include "chartgrids.h"
 
+#include "core/typedprefix.h"
 #include "core/rows.h"
 
 namespace hotel::roomchart {
@@ -32,7 +33,7 @@ QString checked(const QString& column)
 
 QString startsWith(const QString& column)
 {
-    return QStringLiteral("UPPER(SUBSTR(CAST(%1 AS TEXT), 1, ?)) = UPPER(?)").arg(checked(column));
+    return typedPrefixSql(QStringLiteral("CAST(%1 AS TEXT)").arg(checked(column)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "frmreglist.h"
 
+#include "core/typedprefix.h"
 #include "core/dollarrate.h"
 #include "frmhotel2.h"
 #include "frontoffice/ratecalc.h"
@@ -234,8 +235,8 @@ void frmreglist::prcSearchByParameter()
         const QString expr = column == QLatin1String("roomno") ? QStringLiteral("CAST(roomno AS VARCHAR(12))") : column;
         const QString typed = txtArea->text();
         rs = db().query(QString::fromLatin1(kInHouse)
-                            + QStringLiteral(" AND LOWER(SUBSTR(%1, 1, ?)) = LOWER(?) ORDER BY roomno").arg(expr),
-                        {int(typed.size()), typed});
+                            + QStringLiteral(" AND ") + typedPrefixSql(expr) + QStringLiteral(" ORDER BY roomno"),
+                        typedPrefixParams(typed));
     } else {
         return;
     }
