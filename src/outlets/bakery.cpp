@@ -35,6 +35,8 @@ Outlet describeBakery()
     o.mealCaption = QStringLiteral("Options (Bakery)");
     // Yes to a name no item begins with empties the name, listing the first items again.
     o.lineEntry.unknownNameEmpties = true;
+    // A printed bill's line may still be lowered (its cancel stays refused).
+    o.lineEntry.printedQuantityKept = false;
     o.orderTypes = {QStringLiteral("Bakery")};
     // The code table the chooser and the settlement read: "Bakery" takes digit 3.
     o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'},
@@ -170,6 +172,9 @@ Outlet describeBakery()
     required(o.reports).summaryRow = 0;
     required(o.reports).summaryName.clear();
     required(o.reports).rebillShown = true;
+    // Its order-type list is kept on the form, not shown; no report reads it.
+    required(o.reports).waiterChoices = {"ALL", "Ombrine"};
+    required(o.reports).waiterListShown = false;
     // Its report options: the main restaurant's rows on the bakery's views,
     // each on the bakery's own template, under the bakery's report names; its
     // executive meals from the hotel-wide views, and its control chart over

@@ -107,10 +107,13 @@ Outlet describeBar()
     o.lineEntry.orderTypeEnterToWaiter = true;
     o.lineEntry.quantityEnterToKot = true;
     o.lineEntry.unknownNameEmpties = true;
+    // A printed bill's line may still be lowered (its cancel stays refused).
+    o.lineEntry.printedQuantityKept = false;
     o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;
     o.courseTools = false;
+    o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.membershipTool = false;
     o.roomBox = false;
     o.pendingRoomLabel = QStringLiteral("R{room}");
@@ -251,6 +254,9 @@ Outlet describeBar()
     required(o.reports).summaryRow = 2;
     required(o.reports).summaryName = QStringLiteral("VELK LOUNGE");
     required(o.reports).breakfastList = false;
+    // Its order-type list is kept on the form, not shown; no report reads it.
+    required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
+    required(o.reports).waiterListShown = false;
     // Its report options: the main restaurant's rows on the bar's views, with
     // the bar's own templates and report names, its control chart over every
     // bill but the conference charge, and the hidden one-day statement.

@@ -60,10 +60,13 @@ Outlet describeFineDining()
     o.mealCaption = QStringLiteral("Options");
     // Yes to a name no item begins with empties the name, listing the first items again.
     o.lineEntry.unknownNameEmpties = true;
+    // A printed bill's line may still be lowered (its cancel stays refused).
+    o.lineEntry.printedQuantityKept = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
     o.openItems = false;
+    o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.mealChooserModeless = true;
     o.pendingRoomLabel = QStringLiteral("R{room}");
     // A picked line's outlet back to its mark: the outlets the fine-dining lines come from.
@@ -154,6 +157,7 @@ Outlet describeFineDining()
     required(o.reports).hiddenButtons = {QStringLiteral("cmdGuestList"), QStringLiteral("cmdReBill")};
     required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
     required(o.reports).waiterListShown = false;
+    required(o.reports).mapBreakfastBox = true;
     required(o.reports).advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
     required(o.rebill).window = QStringLiteral("frmRestRebillR");
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");

@@ -556,7 +556,7 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
             change.totalNow = *total;
         },
         [&](const HeldLine& h, const pos::HeldBill& bill) {
-            if (bill.printed > 0 && *qty < h.quantity)
+            if (o.lineEntry.printedQuantityKept && bill.printed > 0 && *qty < h.quantity)
                 return LineChangeResult::QuantityReduced;
             const int changed = db.exec(QStringLiteral("UPDATE %1 SET quentity = ?, unitprice = ?, totalprice = ?, "
                                                        "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ? AND kotno = ?")

@@ -355,9 +355,13 @@ TEST_F(FineDining, ASecondReceiptOfTheBillIsRefusedAndWritesNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 1);
 }
 
-TEST_F(FineDining, APrintedBillKeepsItsQuantitiesAndItsLines)
+// A printed bill keeps its lines; the main restaurant keeps their
+// quantities too, fine dining takes a lower one.
+TEST_F(FineDining, APrintedBillKeepsItsLinesAndTheRestaurantItsQuantities)
 {
-    for (const Outlet* o : {&restaurant(), &fd()}) {
+    const std::pair<const Outlet*, LineChangeResult::Kind> rows[] = {
+        {&restaurant(), LineChangeResult::QuantityReduced}, {&fd(), LineChangeResult::Changed}};
+    for (const auto& [o, lowered] : rows) {
         SCOPED_TRACE(o->id.key.toStdString());
         database().exec(QStringLiteral("DELETE FROM %1").arg(o->orders.linesTable));
         const qint64 bill = take(*o, "5", "F0001", "2", "600").bill;
@@ -372,7 +376,7 @@ TEST_F(FineDining, APrintedBillKeepsItsQuantitiesAndItsLines)
         c.quantity = "1";
         c.unitPrice = "600";
         c.total = "600";
-        EXPECT_EQ(editLine(database(), *o, c, clerk()).kind, LineChangeResult::QuantityReduced);
+        EXPECT_EQ(editLine(database(), *o, c, clerk()).kind, lowered);
         EXPECT_EQ(cancelLine(database(), *o, c, clerk()).kind, LineChangeResult::Printed);
         c.quantity = "3";
         c.total = "1800";

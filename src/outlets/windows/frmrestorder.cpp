@@ -140,6 +140,11 @@ void OrderWindow::buildOrderTab(QWidget* tab)
         cboCourse1->addItems(required(m_outlet.kitchen).courses);
         cboCourse2->addItems(required(m_outlet.kitchen).courses.mid(1));
     }
+    if (m_outlet.fnbBox) {
+        cboFNB = combo("cboFNB");
+        cboFNB->setEditText(QStringLiteral("Food/Beverage/Others"));
+        cboFNB->hide();
+    }
 
     FrameOpenCode = new QGroupBox(QStringLiteral("Open Code"), tab);
     FrameOpenCode->setObjectName(QStringLiteral("FrameOpenCode"));
