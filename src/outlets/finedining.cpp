@@ -10,7 +10,9 @@ namespace {
 // The pay modes of the main restaurant, with the fine-dining ledger texts:
 // the card, credit and special modes carry "_Velmor" (the desk's word), the
 // M-Banking and Bank Cheque rows and their tips the bar's "_Fribo Bar" as
-// the outlet always wrote them, and the tips of a credit or card bill "TIPS".
+// the outlet always wrote them, and the tips of a credit or card bill "TIPS";
+// a void bill's amount in the settled row's void column, an M-Banking or bank
+// cheque bill's in its credit column.
 QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
 {
     for (pos::PayModeRule& r : modes) {
@@ -19,7 +21,11 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
         if (r.ledger == pos::Ledger::Account && r.ledgerType == QLatin1String("Others")) {
             r.particular = QStringLiteral("{type}_Fribo Bar");
             r.tipsParticular = QStringLiteral("TIPS_Fribo Bar");
+            // M-Banking, Bank Cheque and any mode the table does not name: the settled row's credit.
+            r.column = pos::AmountColumn::Credit;
         }
+        if (r.mode == QLatin1String("Void"))
+            r.column = pos::AmountColumn::Void;  // the settled row's void amount
         if (r.ledger == pos::Ledger::Parts) {
             r.detail = threePartsDetail();  // cash, company and card alone
             r.partsAmountBlank = false;

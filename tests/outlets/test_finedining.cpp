@@ -385,7 +385,9 @@ TEST_F(FineDining, APrintedBillKeepsItsLinesAndTheRestaurantItsQuantities)
     EXPECT_EQ(fd().orders.printedCancelMessage, "Printed bill can not be canceled...!!!");
 }
 
-TEST_F(FineDining, TheSettledRowsAmountColumnsAreTheMainRestaurants)
+// The settled row's amount columns as fine dining's settlement fills them:
+// a void bill's amount is its void, a bank cheque's or M-Banking's its credit.
+TEST_F(FineDining, TheSettledRowsAmountColumnsAreFineDiningsOwn)
 {
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY BANK CHEQUE', 'BANK')");
     struct Case {
@@ -395,8 +397,9 @@ TEST_F(FineDining, TheSettledRowsAmountColumnsAreTheMainRestaurants)
         const char* fldString;
     };
     const Case cases[] = {
-        {"Void", "", "", "Void"},
-        {"Bank Cheque", "CITY BANK CHEQUE", "fldVoid", "CITY BANK CHEQUE"},
+        {"Void", "", "fldVoid", "Void"},
+        {"Bank Cheque", "CITY BANK CHEQUE", "fldCredit", "CITY BANK CHEQUE"},
+        {"M-Banking", "CITY BANK CHEQUE", "fldCredit", "CITY BANK CHEQUE"},
         {"Complimentary", "ACME LTD", "fldComp", "Complimentary"},
         {"Credit", "ACME LTD", "fldCredit", "ACME LTD"},
     };
@@ -407,11 +410,12 @@ TEST_F(FineDining, TheSettledRowsAmountColumnsAreTheMainRestaurants)
         s.remark = "owner's guest";
         ASSERT_EQ(settle(fd(), s, c.mode, c.chargeTo).kind, SettlementResult::Settled);
         const RecordSet b = database().query(
-            "SELECT fldCash, fldCredit, fldCard, fldVoid, fldComp, fldString FROM billR WHERE kotno = ?", {bill});
+            "SELECT chargeto, fldCash, fldCredit, fldCard, fldVoid, fldComp, fldString FROM billR WHERE kotno = ?", {bill});
         ASSERT_EQ(b.rowCount(), 1);
         for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
             EXPECT_EQ(b.money(col), QLatin1String(col) == QLatin1String(c.column) ? Money::fromTaka(1000) : Money()) << col;
         EXPECT_EQ(b.text("fldString"), c.fldString);
+        EXPECT_EQ(b.text("chargeto"), *c.chargeTo ? QString::fromLatin1(c.chargeTo) : QStringLiteral("0"));
     }
 }
 
