@@ -37,6 +37,8 @@ Outlet describeBakery()
     o.lineEntry.unknownNameEmpties = true;
     // A printed bill's line may still be lowered (its cancel stays refused).
     o.lineEntry.printedQuantityKept = false;
+    // A typed name takes the code and price of the entry last picked.
+    o.lineEntry.nameTakesFirstListed = false;
     o.orderTypes = {QStringLiteral("Bakery")};
     // The code table the chooser and the settlement read: "Bakery" takes digit 3.
     o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'},
@@ -86,6 +88,7 @@ Outlet describeBakery()
     o.bills.titleOther = QStringLiteral("Bakery Bill");
     o.bills.settledTitleOther = QStringLiteral("Bakery Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_B.rpt");
+    o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeB");
     o.bills.payModeCaption = QStringLiteral("Message _|_ (Bakery)");
     o.bills.membershipColumn = QStringLiteral("Dis2");

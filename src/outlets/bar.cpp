@@ -109,6 +109,8 @@ Outlet describeBar()
     o.lineEntry.unknownNameEmpties = true;
     // A printed bill's line may still be lowered (its cancel stays refused).
     o.lineEntry.printedQuantityKept = false;
+    // A typed name takes the code and price of the entry last picked.
+    o.lineEntry.nameTakesFirstListed = false;
     o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;
@@ -171,6 +173,7 @@ Outlet describeBar()
     o.bills.titleOther = QStringLiteral("Bar Bill");
     o.bills.settledTitleOther = QStringLiteral("Bar Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
+    o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
     // The third of the six outlet percentages, for food and beverage alike.

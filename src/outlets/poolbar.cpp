@@ -39,6 +39,8 @@ Outlet describePoolBar()
     o.lineEntry.unknownNameEmpties = true;
     // A printed bill's line may still be lowered (its cancel stays refused).
     o.lineEntry.printedQuantityKept = false;
+    // A typed name takes the code and price of the entry last picked.
+    o.lineEntry.nameTakesFirstListed = false;
     o.orderTypes = {QStringLiteral("BAR")};
     // The meal chooser's code table: "Bakery" takes digit 3. The
     // settlement's own names "Fribo Bar" for digit 2 (so a bill of
@@ -87,6 +89,7 @@ Outlet describePoolBar()
     o.bills.titleOther = QStringLiteral("Qird Bill");
     o.bills.settledTitleOther = QStringLiteral("Qird Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_S.rpt");
+    o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.settledCopiesShowPayMode = false;
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeS");
     o.bills.payModeCaption = QStringLiteral("Message _|_ Qird");
