@@ -68,6 +68,8 @@ Outlet describeFineDining()
     o.lineEntry.unknownNameEmpties = true;
     // A printed bill's line may still be lowered (its cancel stays refused).
     o.lineEntry.printedQuantityKept = false;
+    // A typed name takes the code and price of the entry last picked.
+    o.lineEntry.nameTakesFirstListed = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});

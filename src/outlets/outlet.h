@@ -160,6 +160,9 @@ struct Outlet : pos::Desk {
         bool quantityEnterToKot = false;      // Enter in a filled quantity goes to the KOT number (else the remark)
         bool unknownNameEmpties = false;      // Yes to a name no item begins with empties the name box,
                                               //   which lists the first items again (else the name stays)
+        bool nameTakesFirstListed = true;     // a typed name takes the code and price of the first entry it
+                                              //   lists (else of the entry last picked, from the list or the
+                                              //   open lines; none picked: the boxes stay as they are)
         bool printedQuantityKept = true;      // a line of a printed bill is never lowered ("Printed item
                                               //   quentity can not be reduced...!!!"); else any quantity above 0
     };

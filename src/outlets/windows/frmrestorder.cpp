@@ -770,7 +770,8 @@ void OrderWindow::txtOrderItemName_Change()
     ListMenuRestaurant->setCurrentRow(0);
     if (txtOrderItemName->text().isEmpty())
         return;
-    m_menuPickText = texts.first().trimmed();
+    if (m_outlet.lineEntry.nameTakesFirstListed)
+        m_menuPickText = texts.first().trimmed();
     const MenuPick p = menuItem(db(), codeOfMenuText(m_menuPickText));
     if (p.found) {
         txtItemCode->setText(p.code);
