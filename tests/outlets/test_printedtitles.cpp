@@ -150,6 +150,16 @@ protected:
         return lines.join(QStringLiteral(" | "));
     }
 
+    // The page's "Total" line with its blanks run together, empty when none prints.
+    static QString totalLine(const report::ReportRequest& r)
+    {
+        for (const QString& l : report::render(r).pageText(0).split(QLatin1Char('\n')))
+            if (l.trimmed().startsWith(QLatin1String("Total ")) || l.trimmed() == QLatin1String("Total"))
+                if (!l.contains(QLatin1String("...")))
+                    return l.simplified();
+        return {};
+    }
+
     // The page's pay-mode line, empty when none prints.
     static QString payModeLine(const report::ReportRequest& r)
     {
@@ -203,6 +213,9 @@ TEST_F(PrintedTitles, EachOutletsPreviewPrintAndSettledCopyAreHeadedWithItsTitle
             EXPECT_EQ(headOfPage(dup->request),
                       QStringLiteral("HOTEL ORCHID | %1 | Duplicate Bill").arg(QString::fromLatin1(row.duplicate)));
             EXPECT_EQ(payModeLine(dup->request), QString::fromLatin1(row.payModeLine));
+            // The duplicate carries the bill's total, in whole Taka, as its settled copy does.
+            EXPECT_EQ(totalLine(dup->request), "Total 500");
+            EXPECT_EQ(totalLine(copy), "Total 500");
         }
     }
 }
