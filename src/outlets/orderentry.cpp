@@ -598,10 +598,11 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
                            QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
                 // The cancel's own item-log row, written with it: never left for
                 // a later table change to write under its name.
-                writeItemLog(db,
-                             ItemLog{o.orders.auditItemCancel, c.table, c.table, QString::number(c.bill), c.kotNo,
-                                     c.itemName, c.itemCode, c.unitPrice, h.quantity.toString(), c.orderType},
-                             clerk);
+                if (o.lineEntry.cancelLogsItem)
+                    writeItemLog(db,
+                                 ItemLog{o.orders.auditItemCancel, c.table, c.table, QString::number(c.bill), c.kotNo,
+                                         c.itemName, c.itemCode, c.unitPrice, h.quantity.toString(), c.orderType},
+                                 clerk);
             }
             return LineChangeResult::Changed;
         });
