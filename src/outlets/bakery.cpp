@@ -39,6 +39,8 @@ Outlet describeBakery()
     o.lineEntry.printedQuantityKept = false;
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
+    // A new line keeps its item name and remark as typed.
+    o.lineEntry.textsAsTyped = true;
     o.orderTypes = {QStringLiteral("Bakery")};
     // The code table the chooser and the settlement read: "Bakery" takes digit 3.
     o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'},

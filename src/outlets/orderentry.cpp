@@ -362,7 +362,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             .set("disOther", "0")
             .set("paymode", QString())
             .set("Flug", 0)
-            .set("Remarks", l.remark.trimmed())
+            .set("Remarks", o.lineEntry.textsAsTyped ? l.remark : l.remark.trimmed())
             .set("outlet", outlet)
             .set("Course", QString());
         if (o.orders.linesServiceVat)
@@ -403,7 +403,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
         } else {
             Row line = base;
             line.set("itemcode", code)
-                .set("itemname", l.itemName.trimmed())
+                .set("itemname", o.lineEntry.textsAsTyped ? l.itemName : l.itemName.trimmed())
                 .set("quentity", *qty)
                 .set("unitprice", *price)
                 .set("totalprice", *total);

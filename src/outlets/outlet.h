@@ -163,6 +163,8 @@ struct Outlet : pos::Desk {
         bool nameTakesFirstListed = true;     // a typed name takes the code and price of the first entry it
                                               //   lists (else of the entry last picked, from the list or the
                                               //   open lines; none picked: the boxes stay as they are)
+        bool textsAsTyped = false;            // a new line stores its item name and remark as typed (else
+                                              //   without outer blanks)
         bool cancelLogsItem = true;           // a line's cancel writes its item-log row with it (else its
                                               //   audit row alone records it)
         bool printedQuantityKept = true;      // a line of a printed bill is never lowered ("Printed item
