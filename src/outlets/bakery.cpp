@@ -35,6 +35,12 @@ Outlet describeBakery()
     o.mealCaption = QStringLiteral("Options (Bakery)");
     // Yes to a name no item begins with empties the name, listing the first items again.
     o.lineEntry.unknownNameEmpties = true;
+    // A printed bill's line may still be lowered (its cancel stays refused).
+    o.lineEntry.printedQuantityKept = false;
+    // A typed name takes the code and price of the entry last picked.
+    o.lineEntry.nameTakesFirstListed = false;
+    // A new line keeps its item name and remark as typed.
+    o.lineEntry.textsAsTyped = true;
     o.orderTypes = {QStringLiteral("Bakery")};
     // The code table the chooser and the settlement read: "Bakery" takes digit 3.
     o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'},
@@ -84,6 +90,7 @@ Outlet describeBakery()
     o.bills.titleOther = QStringLiteral("Bakery Bill");
     o.bills.settledTitleOther = QStringLiteral("Bakery Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_B.rpt");
+    o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeB");
     o.bills.payModeCaption = QStringLiteral("Message _|_ (Bakery)");
     o.bills.membershipColumn = QStringLiteral("Dis2");
@@ -170,6 +177,9 @@ Outlet describeBakery()
     required(o.reports).summaryRow = 0;
     required(o.reports).summaryName.clear();
     required(o.reports).rebillShown = true;
+    // Its order-type list is kept on the form, not shown; no report reads it.
+    required(o.reports).waiterChoices = {"ALL", "Ombrine"};
+    required(o.reports).waiterListShown = false;
     // Its report options: the main restaurant's rows on the bakery's views,
     // each on the bakery's own template, under the bakery's report names; its
     // executive meals from the hotel-wide views, and its control chart over

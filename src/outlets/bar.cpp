@@ -107,10 +107,17 @@ Outlet describeBar()
     o.lineEntry.orderTypeEnterToWaiter = true;
     o.lineEntry.quantityEnterToKot = true;
     o.lineEntry.unknownNameEmpties = true;
+    // A printed bill's line may still be lowered (its cancel stays refused).
+    o.lineEntry.printedQuantityKept = false;
+    // A typed name takes the code and price of the entry last picked.
+    o.lineEntry.nameTakesFirstListed = false;
+    // A line's cancel is recorded by its audit row alone: no item-log row.
+    o.lineEntry.cancelLogsItem = false;
     o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;
     o.courseTools = false;
+    o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.membershipTool = false;
     o.roomBox = false;
     o.pendingRoomLabel = QStringLiteral("R{room}");
@@ -168,6 +175,7 @@ Outlet describeBar()
     o.bills.titleOther = QStringLiteral("Bar Bill");
     o.bills.settledTitleOther = QStringLiteral("Bar Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
+    o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
     // The third of the six outlet percentages, for food and beverage alike.
@@ -251,6 +259,9 @@ Outlet describeBar()
     required(o.reports).summaryRow = 2;
     required(o.reports).summaryName = QStringLiteral("VELK LOUNGE");
     required(o.reports).breakfastList = false;
+    // Its order-type list is kept on the form, not shown; no report reads it.
+    required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
+    required(o.reports).waiterListShown = false;
     // Its report options: the main restaurant's rows on the bar's views, with
     // the bar's own templates and report names, its control chart over every
     // bill but the conference charge, and the hidden one-day statement.

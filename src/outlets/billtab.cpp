@@ -366,7 +366,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                        .arg(in.head.table)
                        .arg(in.head.room)
                        .arg(in.head.pax)
-                       .arg(s.DiscountRate.toString(2), in.serVatMode),
+                       .arg(in.discountShown, in.serVatMode),
                    // The amount is the total-price box's figure, the food total,
                    // as the tab shows it after the print.
                    QStringLiteral("%1, Bill No.: %2, Net Amount: %3 Tk.")

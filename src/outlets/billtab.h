@@ -103,6 +103,7 @@ struct BillRecord {
     qint64 advanceId = 0;
     Money advance;
     QString serVatMode;       // for the audit text
+    QString discountShown;    // the discount box (txtDiscount) as it stands, for the audit text: "0", "9.09"
     QString challan;          // "Challan # " and the counter
     bool print = false;       // Bill Print (header printed, lines marked) rather than the preview
     BuiltLines built;         // the last load's, process's or print's: its lines are kept when the bill is unchanged

@@ -10,7 +10,9 @@ namespace {
 // The pay modes of the main restaurant, with the fine-dining ledger texts:
 // the card, credit and special modes carry "_Velmor" (the desk's word), the
 // M-Banking and Bank Cheque rows and their tips the bar's "_Fribo Bar" as
-// the outlet always wrote them, and the tips of a credit or card bill "TIPS".
+// the outlet always wrote them, and the tips of a credit or card bill "TIPS";
+// a void bill's amount in the settled row's void column, an M-Banking or bank
+// cheque bill's in its credit column.
 QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
 {
     for (pos::PayModeRule& r : modes) {
@@ -19,7 +21,11 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
         if (r.ledger == pos::Ledger::Account && r.ledgerType == QLatin1String("Others")) {
             r.particular = QStringLiteral("{type}_Fribo Bar");
             r.tipsParticular = QStringLiteral("TIPS_Fribo Bar");
+            // M-Banking, Bank Cheque and any mode the table does not name: the settled row's credit.
+            r.column = pos::AmountColumn::Credit;
         }
+        if (r.mode == QLatin1String("Void"))
+            r.column = pos::AmountColumn::Void;  // the settled row's void amount
         if (r.ledger == pos::Ledger::Parts) {
             r.detail = threePartsDetail();  // cash, company and card alone
             r.partsAmountBlank = false;
@@ -60,10 +66,15 @@ Outlet describeFineDining()
     o.mealCaption = QStringLiteral("Options");
     // Yes to a name no item begins with empties the name, listing the first items again.
     o.lineEntry.unknownNameEmpties = true;
+    // A printed bill's line may still be lowered (its cancel stays refused).
+    o.lineEntry.printedQuantityKept = false;
+    // A typed name takes the code and price of the entry last picked.
+    o.lineEntry.nameTakesFirstListed = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
     o.openItems = false;
+    o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.mealChooserModeless = true;
     o.pendingRoomLabel = QStringLiteral("R{room}");
     // A picked line's outlet back to its mark: the outlets the fine-dining lines come from.
@@ -154,6 +165,7 @@ Outlet describeFineDining()
     required(o.reports).hiddenButtons = {QStringLiteral("cmdGuestList"), QStringLiteral("cmdReBill")};
     required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
     required(o.reports).waiterListShown = false;
+    required(o.reports).mapBreakfastBox = true;
     required(o.reports).advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
     required(o.rebill).window = QStringLiteral("frmRestRebillR");
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");

@@ -363,7 +363,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             .set("disOther", "0")
             .set("paymode", QString())
             .set("Flug", 0)
-            .set("Remarks", l.remark.trimmed())
+            .set("Remarks", o.lineEntry.textsAsTyped ? l.remark : l.remark.trimmed())
             .set("outlet", outlet)
             .set("Course", QString());
         if (o.orders.linesServiceVat)
@@ -404,7 +404,7 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
         } else {
             Row line = base;
             line.set("itemcode", code)
-                .set("itemname", l.itemName.trimmed())
+                .set("itemname", o.lineEntry.textsAsTyped ? l.itemName : l.itemName.trimmed())
                 .set("quentity", *qty)
                 .set("unitprice", *price)
                 .set("totalprice", *total);
@@ -557,7 +557,7 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
             change.totalNow = *total;
         },
         [&](const HeldLine& h, const pos::HeldBill& bill) {
-            if (bill.printed > 0 && *qty < h.quantity)
+            if (o.lineEntry.printedQuantityKept && bill.printed > 0 && *qty < h.quantity)
                 return LineChangeResult::QuantityReduced;
             const int changed = db.exec(QStringLiteral("UPDATE %1 SET quentity = ?, unitprice = ?, totalprice = ?, "
                                                        "KotMain = ?, Flug = 2, Remarks = ? WHERE LineId = ? AND kotno = ?")
@@ -599,10 +599,11 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
                            QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
                 // The cancel's own item-log row, written with it: never left for
                 // a later table change to write under its name.
-                writeItemLog(db,
-                             ItemLog{o.orders.auditItemCancel, c.table, c.table, QString::number(c.bill), c.kotNo,
-                                     c.itemName, c.itemCode, c.unitPrice, h.quantity.toString(), c.orderType},
-                             clerk);
+                if (o.lineEntry.cancelLogsItem)
+                    writeItemLog(db,
+                                 ItemLog{o.orders.auditItemCancel, c.table, c.table, QString::number(c.bill), c.kotNo,
+                                         c.itemName, c.itemCode, c.unitPrice, h.quantity.toString(), c.orderType},
+                                 clerk);
             }
             return LineChangeResult::Changed;
         });

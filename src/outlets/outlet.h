@@ -139,6 +139,7 @@ struct Outlet : pos::Desk {
     bool mealChooser = true;        // the meal-period chooser opens after the order type
     bool openItems = true;          // the order tab's "Open Code" (items typed outside the menu)
     bool courseTools = true;        // the course filter, Course Edit and Course Fire shown
+    bool fnbBox = false;            // the order tab has the list cboFNB, hidden, showing "Food/Beverage/Others"
     bool membershipTool = true;     // the bill tab's "&Membership" shown
     bool roomBox = true;            // the bill tab's diner's-room list shown
     QVector<QPair<QString, QChar>> typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"MINIBAR", '3'},
@@ -159,6 +160,15 @@ struct Outlet : pos::Desk {
         bool quantityEnterToKot = false;      // Enter in a filled quantity goes to the KOT number (else the remark)
         bool unknownNameEmpties = false;      // Yes to a name no item begins with empties the name box,
                                               //   which lists the first items again (else the name stays)
+        bool nameTakesFirstListed = true;     // a typed name takes the code and price of the first entry it
+                                              //   lists (else of the entry last picked, from the list or the
+                                              //   open lines; none picked: the boxes stay as they are)
+        bool textsAsTyped = false;            // a new line stores its item name and remark as typed (else
+                                              //   without outer blanks)
+        bool cancelLogsItem = true;           // a line's cancel writes its item-log row with it (else its
+                                              //   audit row alone records it)
+        bool printedQuantityKept = true;      // a line of a printed bill is never lowered ("Printed item
+                                              //   quentity can not be reduced...!!!"); else any quantity above 0
     };
     LineEntry lineEntry;
     // The bill tab where an outlet's differs from the main restaurant's.

@@ -807,6 +807,8 @@ void registerOutletSchema()
         const Outlet& o = *outletOfKey(QString::fromLatin1(key));
         v14.push_back(accounts::copyCardRouting(callerOf(o, pos::Ledger::Parts), callerOf(o, pos::Ledger::Card)));
     }
+    // The pool bar's rebill routes HA0114 and HA0115 as its table lists them.
+    std::vector<Step> v15 = poolBarRebillMobileRouting(*outletOfKey(QStringLiteral("poolbar")));
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
@@ -814,7 +816,7 @@ void registerOutletSchema()
                            Version{9, std::move(v9)}, Version{10, std::move(v10)},
                            Version{11, std::move(v11)}, Version{12, std::move(v12)},
                            Version{13, std::move(v13)},
-                           Version{14, std::move(v14)}}});
+                           Version{14, std::move(v14)}, Version{15, std::move(v15)}}});
 }
 
 }  // namespace hotel::outlets

@@ -37,6 +37,10 @@ Outlet describePoolBar()
     o.mealCaption = QStringLiteral("Options");
     // Yes to a name no item begins with empties the name, listing the first items again.
     o.lineEntry.unknownNameEmpties = true;
+    // A printed bill's line may still be lowered (its cancel stays refused).
+    o.lineEntry.printedQuantityKept = false;
+    // A typed name takes the code and price of the entry last picked.
+    o.lineEntry.nameTakesFirstListed = false;
     o.orderTypes = {QStringLiteral("BAR")};
     // The meal chooser's code table: "Bakery" takes digit 3. The
     // settlement's own names "Fribo Bar" for digit 2 (so a bill of
@@ -85,6 +89,7 @@ Outlet describePoolBar()
     o.bills.titleOther = QStringLiteral("Qird Bill");
     o.bills.settledTitleOther = QStringLiteral("Qird Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_S.rpt");
+    o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.settledCopiesShowPayMode = false;
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeS");
     o.bills.payModeCaption = QStringLiteral("Message _|_ Qird");
@@ -156,6 +161,15 @@ Outlet describePoolBar()
     required(o.reports).tipsView = QStringLiteral("vwSalesAmtTips_S");
     required(o.reports).summaryRow = 0;
     required(o.reports).summaryName.clear();
+    // Kept on the form and never shown: its order-type list (always "ALL"),
+    // "MAP BREAKFAST", the business date as text and the "Food/Beverage
+    // Report" option; and two masked date boxes that do nothing.
+    required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
+    required(o.reports).waiterListShown = false;
+    required(o.reports).mapBreakfastBox = true;
+    required(o.reports).businessDateBox = true;
+    required(o.reports).maskedDateBoxes = true;
+    required(o.reports).inertOptions = {QStringLiteral("Food/Beverage Report")};
     // Its report options: the main restaurant's rows, the templates it
     // prints in a layout of its own, the report names it prints under, and
     // its control chart over every posting line of the period with no
@@ -212,6 +226,23 @@ std::vector<schema::Step> poolBarSteps(const Outlet& o)
     for (int n : cards)
         rows.push_back({required(o.rebill).routingCaller, haCode(n), none, none, none, 3.5, 0});
     return {schema::Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
+                                              "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
+                               rows)};
+}
+
+std::vector<schema::Step> poolBarRebillMobileRouting(const Outlet& o)
+{
+    // HA0114 and HA0115 stand in the rebill's routing table too (MASTER and
+    // VISA on the Standard Chartered card account), at the same fixed rate.
+    // Whatever row stood for them goes first, so the version may run again.
+    std::vector<Params> gone, rows;
+    const QVariant none;
+    for (int n : {114, 115}) {
+        gone.push_back({required(o.rebill).routingCaller, haCode(n)});
+        rows.push_back({required(o.rebill).routingCaller, haCode(n), none, none, none, 3.5, 0});
+    }
+    return {schema::Step::rows(QStringLiteral("DELETE FROM CityRouteOverrides WHERE Caller = ? AND CardType = ?"), gone),
+            schema::Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                               "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
                                rows)};
 }

@@ -24,5 +24,7 @@ Outlet describePoolBar();
 // The pool bar's schema version beyond outletSteps: the fixed commission of
 // its rebill's card rows, as routing rows of the rebill's caller.
 std::vector<schema::Step> poolBarSteps(const Outlet& o);
+// A later version's rows of the same routing: HA0114 and HA0115.
+std::vector<schema::Step> poolBarRebillMobileRouting(const Outlet& o);
 
 }  // namespace hotel::outlets

@@ -66,7 +66,7 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
     // without buffets (the bar) has no link table to read them from.
     const QString first = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? ORDER BY %3 LIMIT 1) AS %4");
     QStringList columns = {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain", "NewRoom",
-                           "Company", "time", "fldAdvPayment",
+                           "Company", "time", "fldAdvPayment", "ttotal",
                            first.arg(QStringLiteral("paymode"), o.bills.settledTable, QStringLiteral("kotmain"),
                                      QStringLiteral("paymode"))};
     Params params = {bill};
@@ -107,7 +107,10 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
         .formula(QStringLiteral("forQty"), buffet ? h.money("bufQty").toString() : QString())
         .formula(QStringLiteral("forTotPrc"), buffet ? FormatMoneyGrouped(h.money("bufTotal")) : QString())
         .formula(QStringLiteral("forDuplicate"), QStringLiteral("Duplicate Bill"))
-        .formula(QStringLiteral("forPayMode"), o.bills.settledCopiesShowPayMode ? text_("paymode") : QString());
+        .formula(QStringLiteral("forPayMode"), o.bills.settledCopiesShowPayMode ? text_("paymode") : QString())
+        // The bill templates print their "Total" from the grand total: a
+        // duplicate without it would show the bill with no total at all.
+        .formula(QStringLiteral("forGrandTotal"), whole("ttotal"));
     r.selection = QStringLiteral("SELECT * FROM %1 WHERE CAST(kotno AS VARCHAR(30)) = ? ORDER BY sin").arg(o.bills.linesTable);
     r.params = {text};
     return d;

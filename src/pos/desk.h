@@ -282,6 +282,11 @@ struct Reports {
     // The report form's order-type list (txtWaiterNo), its fixed items, and whether the form shows it.
     QStringList waiterChoices{"ALL", "RESTAURANT", "ROOM SERVICE", "OUTSIDE CATERING", "BUFFET SALES"};
     bool waiterListShown = true;
+    // Controls of the form that start nothing and that no report reads, where the desk's form has them.
+    bool mapBreakfastBox = false;   // the check box "MAP BREAKFAST" (ChkMAPBREAKFAST), hidden
+    bool businessDateBox = false;   // txtDate, hidden: the business date as text, filled at each load
+    bool maskedDateBoxes = false;   // txtFdate2 and txtLdate2: masked date boxes with no behaviour
+    QStringList inertOptions;       // option buttons of no report, never shown: "Food/Beverage Report"
     QString windowTitle;            // the previews' title: "Restaurant Report"
     QString outletName;             // forOutletName of its sales reports: "Restaurant", "Qird"
     QVector<ReportOption> options;  // in the order the form shows them

@@ -675,8 +675,10 @@ TEST_P(SharedMends, BillsAreNumberedSafelyAndLinesAddressedByTheirId)
 }
 
 // Quantities stay above 0: an edit to 0 is refused like an order of 0, so a
-// printed line or the last line never leaves the bill past the cancel's refusal.
-TEST_P(SharedMends, AQuantityOfZeroIsRefusedAndAPrintedLineIsNeverLowered)
+// printed line or the last line never leaves the bill past the cancel's
+// refusal. A printed line's lower quantity is the main restaurant's refusal
+// alone: the bakery's form takes it.
+TEST_P(SharedMends, AQuantityOfZeroIsRefusedAndAPrintedLineIsLoweredAsTheOutletsFormTakesIt)
 {
     EXPECT_EQ(bsave(bline("5", "K0001", "0", "500", 0, desk()), desk()).kind, OrderLineResult::BadQuantity);
     const qint64 bill = bsave(bline("5", "K0001", "2", "500", 0, desk()), desk()).bill;
@@ -687,9 +689,14 @@ TEST_P(SharedMends, AQuantityOfZeroIsRefusedAndAPrintedLineIsNeverLowered)
     printed(parseTableRef("5"), "0", desk());
     c.quantity = "1";
     c.total = "500";
-    EXPECT_EQ(editLine(database(), desk(), c, clerk()).kind, LineChangeResult::QuantityReduced);
+    const bool keeps = desk().id.key == QLatin1String("restaurant");
+    EXPECT_EQ(editLine(database(), desk(), c, clerk()).kind,
+              keeps ? LineChangeResult::QuantityReduced : LineChangeResult::Changed);
     EXPECT_EQ(cancelLine(database(), desk(), c, clerk()).kind, LineChangeResult::Printed);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND quentity = 2 AND cancel = 'N'").arg(lines()), {bill}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND quentity = %2 AND cancel = 'N'")
+                        .arg(lines(), keeps ? "2" : "1"),
+                    {bill}),
+              1);
 }
 
 // The kitchen ticket marks the lines it printed, never a line added since.

@@ -428,14 +428,20 @@ protected:
     }
 };
 
-TEST_P(EveryOutlet, APrintedBillRefusesALowerQuantityAndAnyCancel)
+// The main restaurant refuses a printed line's lower quantity; the bar's
+// form takes it. Both refuse the printed line's cancel.
+TEST_P(EveryOutlet, APrintedBillTakesALowerQuantityAsTheOutletsFormDoesAndRefusesAnyCancel)
 {
+    const bool keeps = GetParam() == QLatin1String("restaurant");
     const qint64 bill = saveIt("5", "F0001", "2", "600").bill;
     saveIt("5", "F0002", "1", "400", bill);
     database().exec(QStringLiteral("UPDATE %1 SET billprint = 'Y'").arg(lines()));
     LineChange c{firstLine(bill), bill, "5", "F0001", "Chicken Curry", "1", "600", "600", "12", "", ""};
-    EXPECT_EQ(editLine(database(), outlet(), c, clerk()).kind, LineChangeResult::QuantityReduced);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE quentity = 2").arg(lines())), 1);
+    EXPECT_EQ(editLine(database(), outlet(), c, clerk()).kind,
+              keeps ? LineChangeResult::QuantityReduced : LineChangeResult::Changed);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE itemcode = 'F0001' AND quentity = %2")
+                        .arg(lines(), keeps ? "2" : "1")),
+              1);
     EXPECT_EQ(cancelLine(database(), outlet(), c, clerk()).kind, LineChangeResult::Printed);
 }
 

@@ -640,10 +640,13 @@ struct CardRebillRule {
     const char* groupSchemeText;   // ... of a MASTER or VISA card
     const char* bankText;          // the bank's debit
     const char* ownText;           // the card account's own row
+    QSet<int> mobileRouted{};      // the M-Banking accounts its routing table lists too, rebilled here as cards
 };
 
 // Every rebill's card list offers HA0019 and HA0118 to HA0137; HA0114 and
-// HA0115, routed too, are M-Banking accounts no card list offers.
+// HA0115, routed too, are M-Banking accounts no card list offers. The pool
+// bar's rebill lists them in its routing table all the same, so a card rebill
+// naming one stores its routed rows.
 bool offeredForCard(int card) { return card != 114 && card != 115; }
 
 std::optional<CardRebillRule> cardRebillRuleOf(const QString& key)
@@ -659,7 +662,8 @@ std::optional<CardRebillRule> cardRebillRuleOf(const QString& key)
         return CardRebillRule{{}, true, fixed, "{T}(Bank Commission 2.50%)_Fribo Bar", "{bank}", "{T}", "{T}",
                               "{C}_Fribo Bar"};
     if (key == QLatin1String("poolbar"))
-        return CardRebillRule{{}, true, fixed, "{T}(Bank Commission 2.50%)_X", "{bank}", "{T}", "{T}", "{C}_Crumbel"};
+        return CardRebillRule{{}, true, fixed, "{T}(Bank Commission 2.50%)_X", "{bank}", "{T}", "{T}", "{C}_Crumbel",
+                              {114, 115}};
     if (key == QLatin1String("spa"))
         return CardRebillRule{{118, 119, 120, 121}, false, "", "", "{bank} _ SPA Service", "{C} _ SPA Service",
                               "{C} _ SPA Service", "{C} _ SPA Service"};
@@ -688,7 +692,7 @@ TEST_P(EveryDesk, EachCardAccountsRebillStoresTheRowsOfTheDesksOwnRouting)
     const QString thousand = FormatMoney(amount), none = FormatMoney(Money());
     qint64 bill = 900;
     for (const CardRoute& route : kCardRoutes) {
-        if (!offeredForCard(route.card))
+        if (!offeredForCard(route.card) && !rule.mobileRouted.contains(route.card))
             continue;
         const QString account = ha(route.card);
         const QString chargeTo = QStringLiteral("CARD ") + account;

@@ -355,9 +355,13 @@ TEST_F(FineDining, ASecondReceiptOfTheBillIsRefusedAndWritesNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 1);
 }
 
-TEST_F(FineDining, APrintedBillKeepsItsQuantitiesAndItsLines)
+// A printed bill keeps its lines; the main restaurant keeps their
+// quantities too, fine dining takes a lower one.
+TEST_F(FineDining, APrintedBillKeepsItsLinesAndTheRestaurantItsQuantities)
 {
-    for (const Outlet* o : {&restaurant(), &fd()}) {
+    const std::pair<const Outlet*, LineChangeResult::Kind> rows[] = {
+        {&restaurant(), LineChangeResult::QuantityReduced}, {&fd(), LineChangeResult::Changed}};
+    for (const auto& [o, lowered] : rows) {
         SCOPED_TRACE(o->id.key.toStdString());
         database().exec(QStringLiteral("DELETE FROM %1").arg(o->orders.linesTable));
         const qint64 bill = take(*o, "5", "F0001", "2", "600").bill;
@@ -372,7 +376,7 @@ TEST_F(FineDining, APrintedBillKeepsItsQuantitiesAndItsLines)
         c.quantity = "1";
         c.unitPrice = "600";
         c.total = "600";
-        EXPECT_EQ(editLine(database(), *o, c, clerk()).kind, LineChangeResult::QuantityReduced);
+        EXPECT_EQ(editLine(database(), *o, c, clerk()).kind, lowered);
         EXPECT_EQ(cancelLine(database(), *o, c, clerk()).kind, LineChangeResult::Printed);
         c.quantity = "3";
         c.total = "1800";
@@ -381,7 +385,9 @@ TEST_F(FineDining, APrintedBillKeepsItsQuantitiesAndItsLines)
     EXPECT_EQ(fd().orders.printedCancelMessage, "Printed bill can not be canceled...!!!");
 }
 
-TEST_F(FineDining, TheSettledRowsAmountColumnsAreTheMainRestaurants)
+// The settled row's amount columns as fine dining's settlement fills them:
+// a void bill's amount is its void, a bank cheque's or M-Banking's its credit.
+TEST_F(FineDining, TheSettledRowsAmountColumnsAreFineDiningsOwn)
 {
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY BANK CHEQUE', 'BANK')");
     struct Case {
@@ -391,8 +397,9 @@ TEST_F(FineDining, TheSettledRowsAmountColumnsAreTheMainRestaurants)
         const char* fldString;
     };
     const Case cases[] = {
-        {"Void", "", "", "Void"},
-        {"Bank Cheque", "CITY BANK CHEQUE", "fldVoid", "CITY BANK CHEQUE"},
+        {"Void", "", "fldVoid", "Void"},
+        {"Bank Cheque", "CITY BANK CHEQUE", "fldCredit", "CITY BANK CHEQUE"},
+        {"M-Banking", "CITY BANK CHEQUE", "fldCredit", "CITY BANK CHEQUE"},
         {"Complimentary", "ACME LTD", "fldComp", "Complimentary"},
         {"Credit", "ACME LTD", "fldCredit", "ACME LTD"},
     };
@@ -403,11 +410,12 @@ TEST_F(FineDining, TheSettledRowsAmountColumnsAreTheMainRestaurants)
         s.remark = "owner's guest";
         ASSERT_EQ(settle(fd(), s, c.mode, c.chargeTo).kind, SettlementResult::Settled);
         const RecordSet b = database().query(
-            "SELECT fldCash, fldCredit, fldCard, fldVoid, fldComp, fldString FROM billR WHERE kotno = ?", {bill});
+            "SELECT chargeto, fldCash, fldCredit, fldCard, fldVoid, fldComp, fldString FROM billR WHERE kotno = ?", {bill});
         ASSERT_EQ(b.rowCount(), 1);
         for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
             EXPECT_EQ(b.money(col), QLatin1String(col) == QLatin1String(c.column) ? Money::fromTaka(1000) : Money()) << col;
         EXPECT_EQ(b.text("fldString"), c.fldString);
+        EXPECT_EQ(b.text("chargeto"), *c.chargeTo ? QString::fromLatin1(c.chargeTo) : QStringLiteral("0"));
     }
 }
 

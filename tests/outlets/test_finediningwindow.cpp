@@ -17,6 +17,7 @@
 #include "support/captions.h"
 
 #include <QApplication>
+#include <functional>
 #include <typeindex>
 #include <QDateEdit>
 
@@ -119,8 +120,9 @@ protected:
         w.txtOrderKotNo_LostFocus();
     }
 
+    // `atPrint`, where given, looks at the window while the print's pay-mode dialog is open.
     void recallAndPrint(OrderWindow& w, const QString& table, const QString& ser, const QString& vat,
-                        const QString& food = {})
+                        const QString& food = {}, std::function<void()> atPrint = {})
     {
         w.Pesk->setCurrentIndex(1);
         w.txtPrTableNo->setText(table);
@@ -137,7 +139,9 @@ protected:
         w.cmdService_Click();
         w.txtVAT->setText(vat);
         w.cmdVAT_Click();
-        prompts.onDialog([](QDialog& d) {
+        prompts.onDialog([atPrint](QDialog& d) {
+            if (atPrint)
+                atPrint();
             dynamic_cast<frmRestpPaymode&>(d).Option4->click();
             return int(QDialog::Accepted);
         });
@@ -729,4 +733,31 @@ TEST_F(FineDiningWindow, ThePayModeDialogCarriesItsCaptions)
                                    {"cmdClose", "&Close"}});
     EXPECT_EQ(dialog.windowTitle(), "Message _|_ Velmor");
     EXPECT_TRUE(dialog.Option4->isChecked());
+}
+
+// The print's audit row names the discount as the discount box shows it at
+// the print, not the rate the print works out: the recall leaves the box at
+// "0", and nothing on the way to the print changes it, a food discount or none.
+TEST_F(FineDiningWindow, ThePrintsAuditRowNamesTheDiscountAsItsBoxShowsIt)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    openTable(w, "6");
+    order(w, "F0001", "1");
+    const struct {
+        const char* table;
+        const char* food;  // the food discount typed; empty: none
+    } cases[] = {{"5", ""}, {"6", "12.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        QString shown;
+        recallAndPrint(w, c.table, "0", "0", c.food, [&] { shown = w.txtDiscount->text(); });
+        EXPECT_EQ(shown, "0");
+        const RecordSet audit = database().query(
+            "SELECT fldAction FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview' ORDER BY fldId DESC");
+        ASSERT_FALSE(audit.isEmpty());
+        EXPECT_EQ(audit.text("fldAction"),
+                  QStringLiteral("T/R No.: %1, Room: 0, Person: 2, Dis.: 0 % , Add Govt. VAT").arg(QString::fromLatin1(c.table)));
+    }
 }

@@ -485,7 +485,9 @@ TEST_F(PoolBar, ItsReportsReadItsOwnViewsAndItsInventorySelectsItsOwnItems)
     EXPECT_EQ(count("SELECT COUNT(*) FROM vwSales WHERE outlet = 'Restaurant'"), 1);
 }
 
-TEST_F(PoolBar, APrintedLineIsNeverLoweredAndNoLineHoldsZeroOrLess)
+// A printed bill's line is lowered as the pool bar's form takes it, but
+// never to 0 or less.
+TEST_F(PoolBar, APrintedLineIsLoweredButNoLineHoldsZeroOrLess)
 {
     const qint64 bill = order("P3", "Q0001", "2", "450").bill;
     order("P3", "Q0002", "1", "617", bill);
@@ -496,11 +498,11 @@ TEST_F(PoolBar, APrintedLineIsNeverLoweredAndNoLineHoldsZeroOrLess)
     database().exec("UPDATE salesS SET billprint = 'Y'");
     const qint64 id = variantNumber(database().scalar("SELECT LineId FROM salesS WHERE itemcode = 'Q0001'"));
     LineChange c{id, bill, "P3", "Q0001", "Mojito", "1", "450", "450", "12", "", ""};
-    EXPECT_EQ(editLine(database(), poolBar(), c, clerk()).kind, LineChangeResult::QuantityReduced);
+    EXPECT_EQ(editLine(database(), poolBar(), c, clerk()).kind, LineChangeResult::Changed);
     c.quantity = "-2";
     c.total = "-900";
     EXPECT_NE(editLine(database(), poolBar(), c, clerk()).kind, LineChangeResult::Changed);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE itemcode = 'Q0001' AND quentity = 2"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE itemcode = 'Q0001' AND quentity = 1"), 1);
 }
 
 TEST_F(PoolBar, ItsWaiterIsANumberOfTheWaiterMaster)

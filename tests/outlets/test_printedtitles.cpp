@@ -47,6 +47,12 @@ struct OutletRow {
     // The pay-mode line of a cash bill's settled copy and duplicate; empty:
     // the outlet leaves its pay-mode formula unset, and no line prints.
     const char* payModeLine = "Pay mode: Cash";
+    // A bill typed with guest "  RAFIQ HOSSAIN  " and company " ACME LTD "
+    // on a window that drew no bill number: its preview's and print's guest
+    // and room-and-company lines off the page, and the challan they pass.
+    const char* guestLine = "Guest: RAFIQ HOSSAIN";
+    const char* companyLine = "Room:    ACME LTD";
+    const char* challan = "Challan #";
 };
 
 const OutletRow kOutlets[] = {
@@ -56,7 +62,12 @@ const OutletRow kOutlets[] = {
       {"TAKEAWAY(LUNCH)", "Outside Catering", "Outside Catering"},
       {"BUFFET MENU(LUNCH)", "BUFFET MENU", "BUFFET MENU"},
       // No kind of its own: the preview and print say "Restaurant Bill", the settled copy "Restaurant Guest Bill".
-      {"BANQUET(LUNCH)", "Restaurant Bill", "Restaurant Guest Bill"}}},
+      {"BANQUET(LUNCH)", "Restaurant Bill", "Restaurant Guest Bill"}},
+     "Pay mode: Cash",
+     // The main restaurant passes the values as typed.
+     "Guest:   RAFIQ HOSSAIN",
+     "Room:     ACME LTD",
+     "Challan # "},
     // A buffet's folio line is "BUFFET"; its bill is headed as every bakery bill.
     {"bakery", "Bakery Bill", {{"Bakery(LUNCH)", "Bakery Bill", "Bakery Bill"}, {"BUFFET MENU(LUNCH)", "Bakery Bill", "Bakery Bill"}}},
     {"bar", "Bar Bill", {{"BAR(LUNCH)", "Bar Bill", "Bar Bill"}, {"BUFFET MENU(LUNCH)", "Bar Bill", "Bar Bill"}}},
@@ -139,6 +150,16 @@ protected:
         return lines.join(QStringLiteral(" | "));
     }
 
+    // The page's "Total" line with its blanks run together, empty when none prints.
+    static QString totalLine(const report::ReportRequest& r)
+    {
+        for (const QString& l : report::render(r).pageText(0).split(QLatin1Char('\n')))
+            if (l.trimmed().startsWith(QLatin1String("Total ")) || l.trimmed() == QLatin1String("Total"))
+                if (!l.contains(QLatin1String("...")))
+                    return l.simplified();
+        return {};
+    }
+
     // The page's pay-mode line, empty when none prints.
     static QString payModeLine(const report::ReportRequest& r)
     {
@@ -192,6 +213,44 @@ TEST_F(PrintedTitles, EachOutletsPreviewPrintAndSettledCopyAreHeadedWithItsTitle
             EXPECT_EQ(headOfPage(dup->request),
                       QStringLiteral("HOTEL ORCHID | %1 | Duplicate Bill").arg(QString::fromLatin1(row.duplicate)));
             EXPECT_EQ(payModeLine(dup->request), QString::fromLatin1(row.payModeLine));
+            // The duplicate carries the bill's total, in whole Taka, as its settled copy does.
+            EXPECT_EQ(totalLine(dup->request), "Total 500");
+            EXPECT_EQ(totalLine(copy), "Total 500");
+        }
+    }
+}
+
+// A bill typed with blanks around the guest and the company, on a window
+// that has drawn no bill number: the preview and the print of each outlet
+// show the values as its own bill print passes them, trimmed or as typed,
+// read off the laid-out page.
+TEST_F(PrintedTitles, EachOutletsPreviewAndPrintShowTheTypedValuesTrimmedOrAsTyped)
+{
+    qint64 bill = 80;
+    for (const OutletRow& row : kOutlets) {
+        const outlets::Outlet& o = outletOf(row.key);
+        SCOPED_TRACE(row.key);
+        ++bill;
+        outlets::BillRecord b;
+        b.head = openBill(o, bill, QString::fromLatin1(row.kinds.front().orderType));
+        b.guestName = QStringLiteral("  RAFIQ HOSSAIN  ");
+        b.company = QStringLiteral(" ACME LTD ");
+        b.challan = QStringLiteral("Challan # ");
+        for (const bool print : {false, true}) {
+            SCOPED_TRACE(print ? "print" : "preview");
+            b.print = print;
+            const outlets::RecordedBill r = outlets::recordBill(database(), o, b, clerk());
+            ASSERT_EQ(r.kind, outlets::RecordedBill::Done);
+            QString guest, company;
+            for (const QString& l : report::render(r.report).pageText(0).split(QLatin1Char('\n'))) {
+                if (l.startsWith(QLatin1String("Guest:")))
+                    guest = l;
+                else if (l.startsWith(QLatin1String("Room:")))
+                    company = l;
+            }
+            EXPECT_EQ(guest, QString::fromLatin1(row.guestLine));
+            EXPECT_EQ(company, QString::fromLatin1(row.companyLine));
+            EXPECT_EQ(report::formulaValue(r.report.formulas, "forChallanNo"), QString::fromLatin1(row.challan));
         }
     }
 }

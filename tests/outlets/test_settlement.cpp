@@ -5,6 +5,8 @@
 
 #include "orderfixture.h"
 
+#include "outlets/outletkeys.h"
+
 #include "accounts/cityposting.h"
 #include "support/cityrows.h"
 #include "support/dayclosing.h"
@@ -569,23 +571,39 @@ TEST_F(Settling, ALoadedBillIsItsOwnWithTheOutletsPercentagesNeverThePreviousBil
     EXPECT_TRUE(loadBill(database(), restaurant(), parseTableRef("205"), clerk()).guestName.isEmpty());
 }
 
+// Under "Room Transfer" the bill names no diner's room, but its lines keep
+// the room they were ordered for (their forms would set it to 0): so the
+// room's check-out still finds the printed bill open. The main restaurant,
+// the bakery, fine dining and the pool bar, each on its own tables.
 TEST_F(Settling, APreviewUnderRoomTransferKeepsTheLinesRoom)
 {
     inHouse(205);
-    const qint64 bill = save(line("R205", "F0001", "1", "600")).bill;
-    LoadedBill b = loadBill(database(), restaurant(), parseTableRef("R205"), clerk());
-    BillRecord rec;
-    rec.head = b.head;
-    rec.roomTransfer = true;
-    rec.dinerRoom = 301;
-    recordBill(database(), restaurant(), rec, clerk());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 205", {bill}), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = ? AND NewRoom = 0", {bill}), 1);
-    // So the room's check-out still finds the printed bill open.
-    EXPECT_TRUE(roomHasPendingBill(database(), restaurant(), 205, QDate(2024, 3, 30)));
-    rec.roomTransfer = false;
-    recordBill(database(), restaurant(), rec, clerk());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ? AND roomno = 301", {bill}), 1);
+    for (const char* key : {"restaurant", "bakery", "finedining", "poolbar"}) {
+        SCOPED_TRACE(key);
+        const Outlet& o = test::outletOf(QString::fromLatin1(key));
+        const QString orderType = o.orderTypes.value(0) + QStringLiteral("(LUNCH)");
+        const qint64 bill = saveOrderLine(database(), o, line("R205", "F0001", "1", "600", 0, orderType), clerk()).bill;
+        ASSERT_GT(bill, 0);
+        LoadedBill b = loadBill(database(), o, parseTableRef("R205"), clerk());
+        ASSERT_EQ(b.head.bill, bill);
+        BillRecord rec;
+        rec.head = b.head;
+        rec.roomTransfer = true;
+        rec.dinerRoom = 301;
+        ASSERT_EQ(recordBill(database(), o, rec, clerk()).kind, RecordedBill::Done);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND roomno = 205").arg(o.orders.linesTable),
+                        {bill}),
+                  1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND NewRoom = 0").arg(o.bills.headerTable),
+                        {bill}),
+                  1);
+        EXPECT_TRUE(roomHasPendingBill(database(), o, 205, QDate(2024, 3, 30)));
+        rec.roomTransfer = false;
+        recordBill(database(), o, rec, clerk());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND roomno = 301").arg(o.orders.linesTable),
+                        {bill}),
+                  1);
+    }
 }
 
 TEST_F(Settling, AMembersRoomBillTakesTheMembersDiscountAndTheSalesViewsShowTheSettledBill)

@@ -140,6 +140,11 @@ void OrderWindow::buildOrderTab(QWidget* tab)
         cboCourse1->addItems(required(m_outlet.kitchen).courses);
         cboCourse2->addItems(required(m_outlet.kitchen).courses.mid(1));
     }
+    if (m_outlet.fnbBox) {
+        cboFNB = combo("cboFNB");
+        cboFNB->setEditText(QStringLiteral("Food/Beverage/Others"));
+        cboFNB->hide();
+    }
 
     FrameOpenCode = new QGroupBox(QStringLiteral("Open Code"), tab);
     FrameOpenCode->setObjectName(QStringLiteral("FrameOpenCode"));
@@ -765,7 +770,8 @@ void OrderWindow::txtOrderItemName_Change()
     ListMenuRestaurant->setCurrentRow(0);
     if (txtOrderItemName->text().isEmpty())
         return;
-    m_menuPickText = texts.first().trimmed();
+    if (m_outlet.lineEntry.nameTakesFirstListed)
+        m_menuPickText = texts.first().trimmed();
     const MenuPick p = menuItem(db(), codeOfMenuText(m_menuPickText));
     if (p.found) {
         txtItemCode->setText(p.code);

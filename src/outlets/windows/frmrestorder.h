@@ -66,6 +66,7 @@ public:
     QListWidget* ListMenuRestaurant;
     QTreeWidget* lstVwService;      // the open lines; each row's LineId in Qt::UserRole, its bill in UserRole + 1
     QComboBox *cboCourse1, *cboCourse2;
+    QComboBox* cboFNB = nullptr;    // where the outlet has it (fnbBox): hidden, nothing reads it
     QGroupBox* FrameOpenCode;
     QLineEdit *txtItemCode2, *txtOpenItemName, *txtUnitPrice2, *txtQuantity2, *txtTotalPrice2;
     QPushButton* cmdOK2;
@@ -89,7 +90,9 @@ public:
     QLabel *lblgName, *lblAdvId, *lblAdvance;
     QGroupBox* fremMultiPayment;
     QCheckBox *CheckCash, *CheckCompany, *CheckCard, *CheckBankCheque;
-    QLineEdit *txtCash, *txtCompany, *txtCard, *txtCheque, *txtComplementary;
+    // Kept on the frame, hidden: no settlement reads the void part or the complimentary tick.
+    QCheckBox *CheckVoid, *CheckComplementary;
+    QLineEdit *txtCash, *txtCompany, *txtCard, *txtCheque, *txtComplementary, *txtVoid;
     QComboBox *cboComCredit, *cboCreditCard, *cboBankCheque;
     QLabel* lblText;
     QGroupBox* FrameMemberId;

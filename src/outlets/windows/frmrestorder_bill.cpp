@@ -186,6 +186,11 @@ void OrderWindow::buildBillTab(QWidget* tab)
     txtCompany = edit("txtCompany");
     txtCheque = edit("txtCheque");
     txtComplementary = edit("txtComplementary");
+    CheckVoid = check("CheckVoid", QStringLiteral("Void"));
+    CheckComplementary = check("CheckComplementary", QStringLiteral("Complementary"));
+    txtVoid = edit("txtVoid");
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckVoid, CheckComplementary, txtVoid})
+        w->hide();
     entry::moneyBox(txtCash, QStringLiteral("Cash"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtCard, QStringLiteral("Card"), AmountFloor::ZeroOrMore);
     entry::moneyBox(txtCompany, QStringLiteral("Company"), AmountFloor::ZeroOrMore);
@@ -757,6 +762,7 @@ void OrderWindow::recordBill(bool print)
     rec.advanceId = entry::shownWhole(lblAdvId);
     rec.advance = entry::shownMoney(lblAdvance);
     rec.serVatMode = m_serVatMode;
+    rec.discountShown = txtDiscount->text();
     // The counter reads as nothing until this window has taken a bill
     // number; the blank after "#" stays either way.
     rec.challan = QStringLiteral("Challan # ") + (m_challanCounter ? QString::number(m_challanCounter) : QString());

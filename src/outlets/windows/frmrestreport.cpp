@@ -4,9 +4,11 @@
 #include "outlets/restreport.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,6 +100,31 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     for (QComboBox* c : {cboTime, txtWaiterNo, cboFoodBeverage, cboKType, cboItemName})
         g->addWidget(c, row++, 0, 1, 2);
     txtWaiterNo->setVisible(required(outlet.reports).waiterListShown);
+    const pos::Reports& form = required(outlet.reports);
+    if (form.mapBreakfastBox) {
+        ChkMAPBREAKFAST = new QCheckBox(QStringLiteral("MAP BREAKFAST"), this);
+        ChkMAPBREAKFAST->setObjectName(QStringLiteral("ChkMAPBREAKFAST"));
+        ChkMAPBREAKFAST->hide();
+    }
+    if (form.businessDateBox) {
+        txtDate = formkit::line(this, "txtDate");
+        txtDate->hide();
+    }
+    if (form.maskedDateBoxes) {
+        txtFdate2 = formkit::line(this, "txtFdate2");
+        txtLdate2 = formkit::line(this, "txtLdate2");
+        auto* masked = new QHBoxLayout;
+        for (QLineEdit* e : {txtFdate2, txtLdate2}) {
+            e->setInputMask(QStringLiteral("99/99/9999"));
+            masked->addWidget(e);
+        }
+        g->addLayout(masked, row++, 0, 1, 2);
+    }
+    for (const QString& caption : form.inertOptions) {
+        auto* o = new QRadioButton(caption, this);
+        o->hide();
+        inertOptions << o;
+    }
     auto* payModes = new QGroupBox(this);
     auto* p = new QHBoxLayout(payModes);
     for (QRadioButton* o : {OptItemWiseRev, OptItemWiseCompl, OptItemWiseHU, OptItemWiseVoid, OptItemWiseAll})
@@ -164,6 +191,8 @@ void RestReportWindow::Form_Load()
         c->setCurrentIndex(0);
     OptItemWiseRev->setChecked(true);
     txtDuplicate->clear();
+    if (txtDate)
+        txtDate->setText(G().BusinessDate.toString(shortDateFormat()));
 }
 
 void RestReportWindow::prepare(const QVariantMap& how)

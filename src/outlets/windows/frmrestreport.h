@@ -11,7 +11,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVector>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -34,6 +36,10 @@ public:
     QComboBox *cboTime, *txtWaiterNo, *cboFoodBeverage, *cboKType, *cboItemName;
     QRadioButton *OptItemWiseRev, *OptItemWiseCompl, *OptItemWiseHU, *OptItemWiseVoid, *OptItemWiseAll;
     QLineEdit* txtDuplicate;
+    // Where the outlet's form has them (else null): hidden, or doing nothing.
+    QCheckBox* ChkMAPBREAKFAST = nullptr;
+    QLineEdit *txtDate = nullptr, *txtFdate2 = nullptr, *txtLdate2 = nullptr;
+    QVector<QRadioButton*> inertOptions;  // the options of no report, by the description's captions
     QPushButton *cmdLastDate, *cmdShow, *cmdGuestList, *cmdRestAdvance, *cmdAdvanceReport, *cmdMoneyReceipt, *cmdReBill,
         *cmdRefresh, *cmdClose;
 
