@@ -353,7 +353,9 @@ QCompleter* completerOfList(QObject* o)
 
 bool listOpen(const QCompleter* c)
 {
-    return c && c->popup()->isVisible();
+    // (An inline completer has no list.)
+    const QAbstractItemView* list = c ? c->popup() : nullptr;
+    return list && list->isVisible();
 }
 
 // Every completer lists its matches below its box, case-insensitive, by the

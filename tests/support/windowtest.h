@@ -61,7 +61,15 @@ inline bool dropText(QLineEdit* box, const QString& text)
 {
     QMimeData data;
     data.setText(text);
-    const QPointF at(box->width() - 2, box->height() / 2.0);
+    // The rightmost point whose place in the text is its end (a box too
+    // narrow for its text shows its end at its right edge).
+    QPoint end(box->width() - 1, box->height() / 2);
+    for (QPoint p = end; p.x() > 0; p.rx()--)
+        if (box->cursorPositionAt(p) == box->text().size()) {
+            end = p;
+            break;
+        }
+    const QPointF at(end);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &enter);
     QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
