@@ -390,9 +390,13 @@ bool walksList(const QKeyEvent* k)
     }
 }
 
-bool leavesBox(const QKeyEvent* k)
+// Keys that leave the box, or open a list's own list of every entry: the
+// list of completions is closed before the box hears them.
+bool closesList(const QKeyEvent* k)
 {
-    return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || isEnterKey(k->key());
+    const bool alt = k->modifiers() & Qt::AltModifier;
+    return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || isEnterKey(k->key()) ||
+           (k->key() == Qt::Key_F4 && !alt) || (alt && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up));
 }
 
 bool picksHighlighted(const QCompleter* c, const QKeyEvent* k)
@@ -412,7 +416,7 @@ void pickHighlighted(QCompleter* c)
 // A key the open list got (where the keyboard goes while it is open): it
 // walks the list or takes its highlighted entry; Escape closes it; any other
 // key goes to the box as if the list were not there, the list closed first
-// where the key leaves the box, so every filter and handler of the box hears
+// where the key leaves the box or opens the list's own, so every filter and handler of the box hears
 // it as it hears a key with no list open.
 bool keyInList(QCompleter* c, QKeyEvent* k)
 {
@@ -422,7 +426,7 @@ bool keyInList(QCompleter* c, QKeyEvent* k)
         pickHighlighted(c);
         return true;
     }
-    if (k->key() == Qt::Key_Escape || leavesBox(k))
+    if (k->key() == Qt::Key_Escape || closesList(k))
         c->popup()->hide();
     if (k->key() == Qt::Key_Escape)
         return true;
@@ -440,7 +444,7 @@ bool keyInBox(QCompleter* c, QKeyEvent* k)
         QApplication::sendEvent(c->popup(), k);
         return true;
     }
-    if (k->key() == Qt::Key_Escape || leavesBox(k))
+    if (k->key() == Qt::Key_Escape || closesList(k))
         c->popup()->hide();
     return k->key() == Qt::Key_Escape;
 }

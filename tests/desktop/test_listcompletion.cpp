@@ -94,6 +94,15 @@ TEST_F(ListCompletion, ATypedPrefixIsHeldHoweverTheBoxIsLeftOrEditedAndAnEntryIs
         {"a 9 dropped on the box",
          [](QComboBox* l, QLineEdit*, QPushButton*) { EXPECT_TRUE(test::dropText(l->lineEdit(), "9")); }, "119", -1,
          false},
+        {"F4, which opens the list of every entry in its place",
+         [](QComboBox* l, QLineEdit*, QPushButton*) {
+             keyAsTyped(l, Qt::Key_F4);
+             test::settle();
+             EXPECT_FALSE(l->lineEdit()->completer()->popup()->isVisible());
+             EXPECT_TRUE(l->view()->isVisible());
+             l->hidePopup();
+         },
+         "11", -1, false},
         // Walking the list highlights, and only a pick takes.
         {"Down, then Tab", keys({Qt::Key_Down, Qt::Key_Tab}), "11", -1, true},
         {"Down, then Escape", keys({Qt::Key_Down, Qt::Key_Escape}), "11", -1, false},

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -593,9 +595,11 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
             QApplication::processEvents();
         }
         if (c.way != Way::WholeRoom) {
-            // The completion is offered, after the digits typed.
-            EXPECT_EQ(w.cbocharge->lineEdit()->text(), "110");
-            EXPECT_EQ(w.cbocharge->lineEdit()->selectedText(), "0");
+            // The rooms the digits begin with are listed below the box,
+            // which holds the digits typed.
+            EXPECT_EQ(w.cbocharge->lineEdit()->text(), "11");
+            EXPECT_FALSE(w.cbocharge->lineEdit()->hasSelectedText());
+            EXPECT_TRUE(w.cbocharge->lineEdit()->completer()->popup()->isVisible());
         }
         switch (c.way) {
         case Way::Tab:
