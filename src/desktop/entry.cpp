@@ -341,11 +341,12 @@ QWidget* boxOf(const QCompleter* c)
     return w;
 }
 
-// The completer whose list of matches `o` is, while that list is open.
-QCompleter* completerOfList(QObject* o)
+// The completer whose list of matches `o` is, while that list is open (or
+// at any time).
+QCompleter* completerOfList(QObject* o, bool open = true)
 {
     auto* view = qobject_cast<QAbstractItemView*>(o);
-    if (!view || !view->isWindow() || !view->isVisible())
+    if (!view || !view->isWindow() || (open && !view->isVisible()))
         return nullptr;
     QCompleter* c = completerOf(view->focusProxy());
     return c && c->popup() == view ? c : nullptr;
@@ -480,6 +481,15 @@ public:
         case QEvent::Show:
             if (QCompleter* c = completerOfList(o))
                 keepHighlightsOut(c);
+            break;
+        case QEvent::WindowActivate:
+            // A list of completions is never the active window; where the
+            // platform made it so as it showed (the offscreen one does, once
+            // it is closed), the box's window is active again, so that Tab
+            // and the focus go on in it.
+            if (QCompleter* c = completerOfList(o, false); c && !c->popup()->isVisible())
+                if (QWidget* box = boxOf(c); box && box->isVisible())
+                    QApplication::setActiveWindow(box->window());
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(ev);

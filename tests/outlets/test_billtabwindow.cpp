@@ -663,7 +663,9 @@ TEST_P(BillTab, TheFirstDigitsOfTheDinersRoomStayAsTypedAndTakeNoGuest)
         QTest::keyClick(w.cboRoomNo, ch.toLatin1());
         QApplication::processEvents();
     }
-    EXPECT_EQ(w.cboRoomNo->lineEdit()->text(), "110");  // offered
+    // The rooms it begins with listed, the digits held.
+    EXPECT_EQ(w.cboRoomNo->lineEdit()->text(), "11");
+    EXPECT_TRUE(w.cboRoomNo->lineEdit()->completer()->popup()->isVisible());
     QTest::keyClick(w.cboRoomNo, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(w.cboRoomNo->currentText(), "11");
