@@ -416,9 +416,10 @@ void pickHighlighted(QCompleter* c)
 
 // A key the open list got (where the keyboard goes while it is open): it
 // walks the list or takes its highlighted entry; Escape closes it; any other
-// key goes to the box as if the list were not there, the list closed first
-// where the key leaves the box or opens the list's own, so every filter and handler of the box hears
-// it as it hears a key with no list open.
+// key goes to the box as if the list were not there (the list closed first
+// where the key leaves the box or opens the list's own), so that every
+// filter and handler of the box hears it as it hears a key with no list
+// open.
 bool keyInList(QCompleter* c, QKeyEvent* k)
 {
     if (walksList(k))
