@@ -14,8 +14,8 @@ std::atomic<int> g_stopped{0};
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // From the first box on (a log-in's lists shown before any working
-    // window): a list's completion is offered, never taken for the typed text.
-    entry::offerCompletionsOnly();
+    // window): a list's completions are listed below it, never written into it.
+    entry::listCompletions();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -3,6 +3,7 @@
 
 #include "desktop/ui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextEdit>
@@ -191,9 +191,7 @@ void watch(QWidget* w)
 }
 
 // Set on a box while a key the clerk typed into it is delivered: what the
-// box's text becomes then is the clerk's, also where the box's completer
-// writes it (a list's inline completion, "1" becoming "101" with "01"
-// selected, sets the text as the program would).
+// box's text becomes then is the clerk's.
 const char* kKeyed = "hotelEntryKeyed";
 
 // A placeholder the program wrote into a box while the box has the focus
@@ -329,143 +327,204 @@ void selectPlaceholdersOnEntry()
 
 namespace {
 
-// The completion a box shows: its whole text as offered and the length of
-// the part the clerk typed, the rest selected after it.
-const char* kOffer = "hotelEntryOffer";
-const char* kOfferTyped = "hotelEntryOfferTyped";
-// Set on a completer whose offers are written by offerCompletion.
-const char* kOfferWriter = "hotelEntryOfferWriter";
-
-// The box's completer where it completes inline (writes into the text).
-QCompleter* inlineCompleter(const QLineEdit* e)
+// The completer of a box (a line box, or an editable list's line).
+QCompleter* completerOf(QObject* o)
 {
-    QCompleter* c = e ? e->completer() : nullptr;
-    return c && c->completionMode() == QCompleter::InlineCompletion ? c : nullptr;
+    QLineEdit* e = typedInto(o);
+    return e ? e->completer() : nullptr;
 }
 
-QComboBox* listOfLine(QLineEdit* e)
+// The box a completer's keys go to: the list whose line it completes, or the
+// line box itself.
+QWidget* boxOf(const QCompleter* c)
 {
-    auto* c = qobject_cast<QComboBox*>(e->parentWidget());
-    return c && c->lineEdit() == e ? c : nullptr;
+    QWidget* w = c->widget();
+    if (auto* list = qobject_cast<QComboBox*>(w ? w->parentWidget() : nullptr); list && list->lineEdit() == w)
+        return list;
+    return w;
 }
 
-// The box's text changed without a word to anyone: the box and its list
-// quiet while it is written.
-template <class F>
-void writeQuietly(QLineEdit* e, F write)
+// The completer whose list of matches `o` is, while that list is open (or
+// at any time).
+QCompleter* completerOfList(QObject* o, bool open = true)
 {
-    const QSignalBlocker quietBox(e);
-    std::optional<QSignalBlocker> quietList;
-    if (QComboBox* list = listOfLine(e))
-        quietList.emplace(list);
-    write();
+    auto* view = qobject_cast<QAbstractItemView*>(o);
+    if (!view || !view->isWindow() || (open && !view->isVisible()))
+        return nullptr;
+    QCompleter* c = completerOf(view->focusProxy());
+    return c && c->popup() == view ? c : nullptr;
 }
 
-// Shows `completion` after what the clerk typed, selected, as the box's own
-// inline completion does, but quietly: the box's text is still the typed
-// text to every handler that listens (a room looked up as typed is looked
-// up on the rooms typed, never on the room offered).
-void offerCompletion(QLineEdit* e, const QString& completion)
+bool listOpen(const QCompleter* c)
 {
-    if (!e || !inlineCompleter(e) || e->hasSelectedText())
-        return;
-    e->setProperty(kOffer, QVariant());
-    const QString typed = e->text();
-    const int at = e->cursorPosition();
-    // Offered at the end of the text only, and only what goes on from it.
-    if (at != typed.size() || completion.size() <= typed.size() ||
-        !completion.startsWith(typed, Qt::CaseInsensitive))
-        return;
-    const QString rest = completion.mid(typed.size());
-    if (e->maxLength() < typed.size() + rest.size())
-        return;
-    writeQuietly(e, [&] {
-        e->insert(rest);
-        e->setSelection(int(e->text().size()), at - int(e->text().size()));
-    });
-    if (e->text() != typed + rest)
-        return;
-    e->setProperty(kOffer, e->text());
-    e->setProperty(kOfferTyped, at);
+    // (An inline completer has no list.)
+    const QAbstractItemView* list = c ? c->popup() : nullptr;
+    return list && list->isVisible();
 }
 
-// The box's own writer of its inline completions replaced by
-// offerCompletion. The box (re)connects its writer each time it takes the
-// focus; every key it gets is seen here first, before the completer can
-// write.
-void takeOverCompletion(QLineEdit* e)
+// Every completer lists its matches below its box, case-insensitive, by the
+// start of each entry; the box's own text only ever changes by a pick.
+void listMatches(QCompleter* c)
 {
-    QCompleter* c = inlineCompleter(e);
-    if (!c)
-        return;
-    QObject::disconnect(c, qOverload<const QString&>(&QCompleter::highlighted), e, nullptr);
-    if (c->property(kOfferWriter).toBool())
-        return;
-    c->setProperty(kOfferWriter, true);
-    // In the completer's own context: disconnecting the box's writers above
-    // leaves it. The completer's widget is the list where the box is a
-    // list's line.
-    onSignal(c, qOverload<const QString&>(&QCompleter::highlighted), c, [c](const QString& completion) {
-        offerCompletion(typedInto(c->widget()), completion);
-    });
+    if (c->completionMode() != QCompleter::PopupCompletion)
+        c->setCompletionMode(QCompleter::PopupCompletion);
+    c->setCaseSensitivity(Qt::CaseInsensitive);
+    c->setFilterMode(Qt::MatchStartsWith);
 }
 
-// Takes the offer back: the box holds what was typed, as it has said all along.
-void withdrawOffer(QLineEdit* e)
+// The box writes every entry highlighted in the list into its text (it
+// connects that writer each time it takes the focus): cut before the list
+// can be walked.
+void keepHighlightsOut(QCompleter* c)
 {
-    if (!e)
-        return;
-    const bool stands = offersCompletion(e);
-    e->setProperty(kOffer, QVariant());
-    if (stands)
-        writeQuietly(e, [e] { e->del(); });
+    if (QLineEdit* e = typedInto(c->widget()))
+        QObject::disconnect(c, qOverload<const QString&>(&QCompleter::highlighted), e, nullptr);
 }
 
-// Keys that go on typing the box's text (the offer's selection replaced or
-// erased), and keys that are only held with another.
-bool keepsOffer(const QKeyEvent* k)
+bool walksList(const QKeyEvent* k)
 {
     switch (k->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return !(k->modifiers() & Qt::AltModifier);
     default:
-        break;
+        return false;
     }
-    return typesCharacter(k) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-class OfferFilter : public QObject {
+// Keys that leave the box, or open a list's own list of every entry: the
+// list of completions is closed before the box hears them.
+bool closesList(const QKeyEvent* k)
+{
+    const bool alt = k->modifiers() & Qt::AltModifier;
+    return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || isEnterKey(k->key()) ||
+           (k->key() == Qt::Key_F4 && !alt) || (alt && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up));
+}
+
+bool picksHighlighted(const QCompleter* c, const QKeyEvent* k)
+{
+    return isEnterKey(k->key()) && c->popup()->currentIndex().isValid();
+}
+
+// Takes the highlighted entry as a click on it does (the completer picks it
+// and closes its list); the key is not handed to the box, whose Enter would
+// take the typed text first.
+void pickHighlighted(QCompleter* c)
+{
+    QAbstractItemView* list = c->popup();
+    emit list->clicked(list->currentIndex());
+}
+
+// A key the open list got (where the keyboard goes while it is open): it
+// walks the list or takes its highlighted entry; Escape closes it; any other
+// key goes to the box as if the list were not there (the list closed first
+// where the key leaves the box or opens the list's own), so that every
+// filter and handler of the box hears it as it hears a key with no list
+// open.
+bool keyInList(QCompleter* c, QKeyEvent* k)
+{
+    if (walksList(k))
+        return false;
+    if (picksHighlighted(c, k)) {
+        pickHighlighted(c);
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape || closesList(k))
+        c->popup()->hide();
+    if (k->key() == Qt::Key_Escape)
+        return true;
+    QKeyEvent passed(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+    if (QWidget* box = boxOf(c))
+        QApplication::sendEvent(box, &passed);
+    return true;
+}
+
+// A key that reached the box itself while its list is open (a program's or
+// a test's key): taken as the list would take it.
+bool keyInBox(QCompleter* c, QKeyEvent* k)
+{
+    if (walksList(k) || picksHighlighted(c, k)) {
+        QApplication::sendEvent(c->popup(), k);
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape || closesList(k))
+        c->popup()->hide();
+    return k->key() == Qt::Key_Escape;
+}
+
+// Down in a box whose typed text some entries begin with opens the list of
+// them at its first, as from the list itself, rather than stepping from the
+// list's current entry.
+bool downIntoMatches(QObject* o, QCompleter* c, QKeyEvent* k)
+{
+    QLineEdit* e = typedInto(o);
+    auto* list = qobject_cast<QComboBox*>(boxOf(c));
+    if (k->key() != Qt::Key_Down || k->modifiers() != Qt::NoModifier || !e || e->text().isEmpty() ||
+        (list && list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex())))
+        return false;
+    c->setCompletionPrefix(e->text());
+    c->complete();
+    if (!listOpen(c))
+        return false;
+    QApplication::sendEvent(c->popup(), k);
+    return true;
+}
+
+class CompletionFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* ev) override
     {
         switch (ev->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-            if (QLineEdit* e = typedInto(o)) {
-                if (!keepsOffer(static_cast<QKeyEvent*>(ev)))
-                    withdrawOffer(e);
-                if (ev->type() == QEvent::KeyPress)
-                    takeOverCompletion(e);
+        case QEvent::FocusIn:
+            if (QCompleter* c = completerOf(o))
+                listMatches(c);
+            break;
+        case QEvent::Show:
+            if (QCompleter* c = completerOfList(o))
+                keepHighlightsOut(c);
+            break;
+        case QEvent::WindowActivate:
+            // A list of completions is never the active window; where the
+            // platform made it so as it showed (the offscreen one does, once
+            // it is closed), the box's window is active again, so that Tab
+            // and the focus go on in it.
+            if (QCompleter* c = completerOfList(o, false); c && !c->popup()->isVisible())
+                if (QWidget* box = boxOf(c); box && box->isVisible())
+                    QApplication::setActiveWindow(box->window());
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (QCompleter* c = completerOfList(o)) {
+                keepHighlightsOut(c);
+                return keyInList(c, k);
+            }
+            if (QCompleter* c = completerOf(o)) {
+                listMatches(c);
+                if (listOpen(c))
+                    return keyInBox(c, k);
+                return downIntoMatches(o, c, k);
             }
             break;
+        }
         case QEvent::FocusOut:
+            // Before any leave is heard: the list open would keep it from
+            // being taken for one.
             if (static_cast<QFocusEvent*>(ev)->reason() != Qt::PopupFocusReason)
-                withdrawOffer(typedInto(o));
+                if (QCompleter* c = completerOf(o); listOpen(c))
+                    c->popup()->hide();
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            // A click anywhere, into the box too: the offer goes before the
-            // click is taken.
-            withdrawOffer(typedInto(QApplication::focusWidget()));
+            // A click outside the open list closes it before the click is
+            // taken.
+            if (QCompleter* c = completerOfList(QApplication::activePopupWidget()); c && o->isWidgetType()) {
+                QWidget* list = c->popup();
+                if (o != list && !list->isAncestorOf(static_cast<QWidget*>(o)))
+                    list->hide();
+            }
             break;
         default:
             break;
@@ -476,26 +535,14 @@ public:
 
 }  // namespace
 
-bool offersCompletion(const QLineEdit* e)
-{
-    if (!e)
-        return false;
-    const QVariant offer = e->property(kOffer);
-    if (!offer.isValid() || e->text() != offer.toString())
-        return false;
-    const int typed = e->property(kOfferTyped).toInt();
-    return typed < e->text().size() && e->selectionStart() == typed &&
-           e->selectedText().size() == e->text().size() - typed;
-}
-
-void offerCompletionsOnly()
+void listCompletions()
 {
     static QPointer<QCoreApplication> installedOn;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || installedOn == app)
         return;
     installedOn = app;
-    app->installEventFilter(new OfferFilter(app));
+    app->installEventFilter(new CompletionFilter(app));
 }
 
 namespace {

@@ -87,20 +87,19 @@ void selectPlaceholdersOnEntry();
 // placeholder's, rather than adding digits to it ("14551455").
 void offerValue(QLineEdit* e, const QString& text);
 
-// A list's completion is offered, never taken for what the clerk typed: an
-// editable list (or a line box with a completer) completing inline shows the
-// rest of the first entry its typed text begins with, selected ("11" shows
-// "110" with "0" selected), but what the box holds is what was typed: its
-// text-change signals never carry the offer, and the offer is withdrawn,
-// before any handler sees the event, when the box is left (Tab, Enter, a
-// click anywhere, the focus moved) or any key but one that types or erases
-// is pressed, so that a leave, an Enter or a button's handler reads the
-// typed text. An entry is taken only by a pick: the arrow keys in the list,
-// or a click on it. Installed once, on the application, by the program's
-// application object and by forms::show.
-void offerCompletionsOnly();
-// True while `e` shows a completion it offered and the clerk has not typed.
-bool offersCompletion(const QLineEdit* e);
+// A completion is never written into a box: an editable list (or a line box
+// with a completer) lists the entries its typed text begins with (any case)
+// below the box, and its text stays what was typed, for undo, a deletion, a
+// paste or a drop too. Down enters the list at its first entry (also where
+// the list was closed); Enter or a click takes the highlighted entry, a pick
+// the list's handlers hear as any other; Escape closes the list, and Tab,
+// Shift+Tab, Enter with nothing highlighted, a click elsewhere or the focus
+// moved close it and leave the box holding what was typed, its handlers
+// hearing the key or the leave as with no list open. While the list is open
+// the keyboard goes to it (QApplication::activePopupWidget()); a key it
+// does not take goes on to the box. Installed once, on the application, by
+// the program's application object and by forms::show.
+void listCompletions();
 
 // A date box showing the date the forms store for "no date" (01-Jan-1900)
 // shows it blank; the box's date stays that date, which is what is stored.

@@ -605,7 +605,7 @@ void show(QWidget* w)
         return;
     entry::selectPlaceholdersOnEntry();
     entry::showNoDatesBlank();
-    entry::offerCompletionsOnly();
+    entry::listCompletions();
     ui::keepPromptsInFront();
     Form* f = qobject_cast<Form*>(w);
     if (f && !windows::mayShow(f))

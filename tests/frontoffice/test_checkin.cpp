@@ -6,6 +6,7 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -202,6 +203,53 @@ TEST_F(CheckIn, EntryCheckRefusesWithOneMessageAndWritesNothing)
         EXPECT_EQ(f.saveCheck(), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
         EXPECT_TRUE(f.cmdSave->isEnabled());
+    }
+}
+
+// The country typed is stored as typed: the entries it begins with are only
+// listed below the box, and one of them is stored only when picked from
+// there (Down, then Enter).
+TEST_F(CheckIn, ATypedCountryIsStoredAsTypedAndAListedOneOnlyWhenPicked)
+{
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;  // after "BAN" is typed
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Tab", {Qt::Key_Tab}, "BAN"},
+        {"Enter", {Qt::Key_Return}, "BAN"},
+        {"Down, then Tab", {Qt::Key_Down, Qt::Key_Tab}, "BAN"},
+        {"Down and Enter", {Qt::Key_Down, Qt::Key_Return, Qt::Key_Tab}, "BANGLADESH"},
+    };
+    int room = 301;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM Master");
+        addRoom(room);
+        frmhotel2& f = walkIn(room++);
+        QApplication::setActiveWindow(f.window());
+        f.Combo1->setFocus(Qt::TabFocusReason);
+        test::settle();
+        ASSERT_TRUE(f.Combo1->hasFocus());
+        f.Combo1->lineEdit()->clear();
+        for (char ch : std::string("BAN")) {
+            test::keyAsTyped(f.Combo1, ch);
+            test::settle();
+        }
+        EXPECT_EQ(f.Combo1->currentText(), "BAN");
+        for (Qt::Key k : c.keys) {
+            test::keyAsTyped(QApplication::focusWidget(), k);
+            test::settle();
+        }
+        EXPECT_EQ(f.Combo1->currentText(), c.stored);
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+        EXPECT_EQ(database().query("SELECT nat FROM Master").text("nat"), c.stored);
+        // The card the save shows, closed before the next guest.
+        report::closePreviews();
+        test::settle();
     }
 }
 

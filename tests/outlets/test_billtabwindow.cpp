@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -594,9 +596,11 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
             QApplication::processEvents();
         }
         if (c.way != Way::WholeRoom) {
-            // The completion is offered, after the digits typed.
-            EXPECT_EQ(w.cbocharge->lineEdit()->text(), "110");
-            EXPECT_EQ(w.cbocharge->lineEdit()->selectedText(), "0");
+            // The rooms the digits begin with are listed below the box,
+            // which holds the digits typed.
+            EXPECT_EQ(w.cbocharge->lineEdit()->text(), "11");
+            EXPECT_FALSE(w.cbocharge->lineEdit()->hasSelectedText());
+            EXPECT_TRUE(w.cbocharge->lineEdit()->completer()->popup()->isVisible());
         }
         switch (c.way) {
         case Way::Tab:
@@ -660,7 +664,9 @@ TEST_P(BillTab, TheFirstDigitsOfTheDinersRoomStayAsTypedAndTakeNoGuest)
         QTest::keyClick(w.cboRoomNo, ch.toLatin1());
         QApplication::processEvents();
     }
-    EXPECT_EQ(w.cboRoomNo->lineEdit()->text(), "110");  // offered
+    // The rooms it begins with listed, the digits held.
+    EXPECT_EQ(w.cboRoomNo->lineEdit()->text(), "11");
+    EXPECT_TRUE(w.cboRoomNo->lineEdit()->completer()->popup()->isVisible());
     QTest::keyClick(w.cboRoomNo, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(w.cboRoomNo->currentText(), "11");

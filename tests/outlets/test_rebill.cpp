@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -382,7 +383,9 @@ TEST_F(Rebilling, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsR
             QApplication::processEvents();
         }
         if (c.way != Way::WholeRoom) {
-            EXPECT_EQ(w.cbocharge->lineEdit()->text(), "110");  // offered
+            // The rooms it begins with listed, the digits held.
+            EXPECT_EQ(w.cbocharge->lineEdit()->text(), "11");
+            EXPECT_TRUE(w.cbocharge->lineEdit()->completer()->popup()->isVisible());
         }
         if (c.way == Way::Tab || c.way == Way::WholeRoom)
             QTest::keyClick(w.cbocharge, Qt::Key_Tab);

@@ -1,24 +1,31 @@
 // Every editable list with completion on every registered window (the five
 // outlets', the laundry's, the SPA's, the gift shop's and the banquet's
 // among them), and every line box with a completer, typed into as the clerk
-// types: one real key at a time, the event loop running between keys.
-// Whatever the list completes in between ("1" showing "101" with "01"
-// selected), the box ends holding what was typed:
+// types: one real key at a time, each to where the keyboard sends it (the
+// list of completions while it is open), the event loop running between
+// keys. Whatever the list shows below the box in between, the box ends
+// holding what was typed or picked:
 // - a whole entry typed key by key is that entry (a completion is never
 //   taken for a default the program wrote, which the next key would replace);
-// - the first characters of an entry ("11" of "111", which shows "110"),
-//   left by Tab, Enter, a click on another box or a click on a button, stay
-//   those characters: the offer is taken only by a pick in the list. A
-//   button's handler reads the typed text too. Where the window checks the
-//   text on leaving, its refusal is the window's own words, and the box then
-//   holds the typed text or nothing.
+// - the first characters of an entry ("11" of "111", which lists "110" and
+//   "111"), left by Tab, Enter, a click on another box or a click on a
+//   button, stay those characters: an entry is taken only by a pick in the
+//   list. A button's handler reads the typed text too. Where the window
+//   checks the text on leaving, its refusal is the window's own words, and
+//   the box then holds the typed text or nothing;
+// - those characters, then Down and Enter, take the first entry listed;
+// - Ctrl+Z takes the box back only to a text it held while the clerk typed
+//   (or before), Ctrl+Delete at the end leaves the characters, and a text
+//   dropped on the box is added to them alone.
 
 #include "desktop/forms.h"
 #include "desktop/reportpreview.h"
 #include "support/builders.h"
+#include "support/windowtest.h"
 #include "areatest.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -114,6 +121,25 @@ QString prefixToType(const QStringList& entries)
     return {};
 }
 
+// The first entry a list of completions shows for `typed`: the entries
+// begin with it (in any case), in the list's order.
+QString firstListed(const QStringList& entries, const QString& typed)
+{
+    for (const QString& e : entries)
+        if (e.startsWith(typed, Qt::CaseInsensitive))
+            return e;
+    return {};
+}
+
+// The list of completions open over `box`, if any.
+const QWidget* listOpenOver(QWidget* box)
+{
+    const QLineEdit* line = lineOf(box);
+    const QCompleter* completer = line ? line->completer() : nullptr;
+    const QWidget* list = completer ? completer->popup() : nullptr;
+    return list && list->isVisible() ? list : nullptr;
+}
+
 // The box made reachable as the clerk reaches it once its window has
 // readied it (a bill tab's room list after Process): its page in front, it
 // and its frames enabled.
@@ -192,9 +218,14 @@ bool answered(const QString& window, const QString& box, const QString& prompt)
 }
 
 // The ways a clerk leaves a box.
-enum class LeaveBy { Tab, Enter, ClickBox, ClickButton, ClickNoFocusButton };
-constexpr LeaveBy kLeaves[] = {LeaveBy::Tab, LeaveBy::Enter, LeaveBy::ClickBox, LeaveBy::ClickButton,
-                               LeaveBy::ClickNoFocusButton};
+// The ways a clerk leaves a box, and then what else he does with the typed
+// characters (the box keeping the focus).
+enum class LeaveBy { Tab, Enter, ClickBox, ClickButton, ClickNoFocusButton, DownEnter, Undo, CtrlDelete, Drop };
+constexpr LeaveBy kLeaves[] = {LeaveBy::Tab,       LeaveBy::Enter,     LeaveBy::ClickBox,
+                               LeaveBy::ClickButton, LeaveBy::ClickNoFocusButton, LeaveBy::DownEnter,
+                               LeaveBy::Undo,      LeaveBy::CtrlDelete, LeaveBy::Drop};
+// What the walk drops on a box.
+constexpr char kDropped[] = "9";
 
 QString leaveName(LeaveBy l)
 {
@@ -209,6 +240,14 @@ QString leaveName(LeaveBy l)
         return QStringLiteral("a click on a button");
     case LeaveBy::ClickNoFocusButton:
         return QStringLiteral("a click on a button that takes no focus");
+    case LeaveBy::DownEnter:
+        return QStringLiteral("Down and Enter");
+    case LeaveBy::Undo:
+        return QStringLiteral("Ctrl+Z twice");
+    case LeaveBy::CtrlDelete:
+        return QStringLiteral("Ctrl+Delete");
+    case LeaveBy::Drop:
+        return QStringLiteral("a drop of \"9\"");
     }
     return {};
 }
@@ -248,7 +287,8 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
 {
     QStringList wrong;
     int lists = 0;
-    int offersShown = 0;
+    int listsShown = 0;
+    int picks = 0;
     QSet<QString> prefixesLeft;
     for (const QString& name : windows::registeredNames()) {
         SCOPED_TRACE(name.toStdString());
@@ -317,13 +357,20 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
         };
         // Types `text` one key at a time: false once the box lost the
         // keyboard (or its window went) on the way.
-        const auto typeInto = [](const QPointer<QWidget>& c, const QString& text) {
+        // Each text the box held on the way (before the first key, and
+        // after each), which an undo may take it back to.
+        QStringList heldOnTheWay;
+        const auto typeInto = [&heldOnTheWay](const QPointer<QWidget>& c, const QString& text) {
+            heldOnTheWay = QStringList{lineOf(c)->text()};
             lineOf(c)->clear();
+            heldOnTheWay << lineOf(c)->text();
             for (QChar ch : text) {
                 if (!c || !c->hasFocus())
                     return false;
-                QTest::keyClick(c, ch.toLatin1());
+                test::keyAsTyped(c, ch.toLatin1());
                 settle();
+                if (c)
+                    heldOnTheWay << lineOf(c)->text();
             }
             return bool(c);
         };
@@ -391,15 +438,16 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     delete noFocusButton;
                     continue;
                 }
-                if (lineOf(c)->text() != prefix)
-                    ++offersShown;
+                if (listOpenOver(c))
+                    ++listsShown;
+                const QString listedFirst = firstListed(entries, prefix);
                 prefixesLeft << probe.section(QLatin1Char(':'), 0, 0);
                 switch (way) {
                 case LeaveBy::Tab:
-                    QTest::keyClick(c, Qt::Key_Tab);
+                    test::keyAsTyped(c, Qt::Key_Tab);
                     break;
                 case LeaveBy::Enter:
-                    QTest::keyClick(c, Qt::Key_Return);
+                    test::keyAsTyped(c, Qt::Key_Return);
                     break;
                 case LeaveBy::ClickBox:
                     QTest::mouseClick(otherBox, Qt::LeftButton, {}, otherBox->rect().center());
@@ -409,6 +457,26 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     break;
                 case LeaveBy::ClickNoFocusButton:
                     QTest::mouseClick(noFocusButton, Qt::LeftButton, {}, noFocusButton->rect().center());
+                    break;
+                case LeaveBy::DownEnter:
+                    test::keyAsTyped(c, Qt::Key_Down);
+                    settle();
+                    if (c)
+                        test::keyAsTyped(c, Qt::Key_Return);
+                    break;
+                case LeaveBy::Undo:
+                    test::keyAsTyped(c, Qt::Key_Z, Qt::ControlModifier);
+                    settle();
+                    if (c && !heldOnTheWay.contains(lineOf(c)->text()))
+                        wrong << probe + QStringLiteral(": the first undo gives \"%1\"").arg(lineOf(c)->text());
+                    if (c)
+                        test::keyAsTyped(c, Qt::Key_Z, Qt::ControlModifier);
+                    break;
+                case LeaveBy::CtrlDelete:
+                    test::keyAsTyped(c, Qt::Key_Delete, Qt::ControlModifier);
+                    break;
+                case LeaveBy::Drop:
+                    test::dropText(lineOf(c), QString::fromLatin1(kDropped));
                     break;
                 }
                 settle();
@@ -423,10 +491,24 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                         wrong << probe + QStringLiteral(": unscripted ") + s.kind + QStringLiteral(" \"") + m +
                                      QStringLiteral("\"");
                 }
-                // A refusal may empty the box; nothing else changes it.
+                // A refusal may empty the box; nothing else changes it but
+                // what the clerk did.
                 const auto asTyped = [&](const QString& text) {
-                    return text == prefix || (text.isEmpty() && !messages.isEmpty());
+                    if (text.isEmpty() && !messages.isEmpty())
+                        return true;
+                    switch (way) {
+                    case LeaveBy::DownEnter:
+                        return text == listedFirst;
+                    case LeaveBy::Undo:
+                        return heldOnTheWay.contains(text);
+                    case LeaveBy::Drop:
+                        return text == prefix + QLatin1String(kDropped) || text == prefix;
+                    default:
+                        return text == prefix;
+                    }
                 };
+                if (way == LeaveBy::DownEnter && c && lineOf(c)->text() == listedFirst)
+                    ++picks;
                 if (c && !asTyped(lineOf(c)->text()))
                     wrong << probe + QStringLiteral(" ends as \"%1\"").arg(lineOf(c)->text());
                 for (const QString& read : readByButton)
@@ -448,7 +530,7 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     continue;
                 if (!typeInto(c, entry) || !c)
                     continue;
-                QTest::keyClick(c, Qt::Key_Tab);
+                test::keyAsTyped(c, Qt::Key_Tab);
                 settle();
                 if (!c)
                     return;
@@ -473,9 +555,10 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
     }
     // The outlets' order windows alone hold a handful each.
     EXPECT_GT(lists, 40);
-    // A completion showed after the typed characters, and was left, at the
-    // restaurant's room box among many.
-    EXPECT_GT(offersShown, 100);
+    // The entries the typed characters begin with were listed below the box,
+    // and one picked from there, at the restaurant's room box among many.
+    EXPECT_GT(listsShown, 100);
+    EXPECT_GT(picks, 20);
     // The restaurant's room box and the rebill's charge-to (once a pay mode
     // that charges is taken) among them.
     for (const char* box : {"frmrestorder.cboRoomNo", "frmrestrebill.cbocharge"})

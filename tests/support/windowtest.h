@@ -9,6 +9,10 @@
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -35,6 +39,44 @@ inline void settle(int rounds = 4)
 {
     for (int i = 0; i < rounds; ++i)
         QApplication::processEvents();
+}
+
+// A key as the keyboard delivers it to a box with the focus: to the box, or,
+// while a list is open over it (a list of completions, a combo's list), to
+// that list, which takes the keys it walks by and hands the others on.
+inline void keyAsTyped(QWidget* box, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : box, key, mods);
+}
+inline void keyAsTyped(QWidget* box, char key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : box, key, mods);
+}
+
+// A text dragged from elsewhere and dropped on a line box, at its right end
+// (after the text it holds). True when the box took the drop.
+inline bool dropText(QLineEdit* box, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    // The rightmost point whose place in the text is its end (a box too
+    // narrow for its text shows its end at its right edge).
+    QPoint end(box->width() - 1, box->height() / 2);
+    for (QPoint p = end; p.x() > 0; p.rx()--)
+        if (box->cursorPositionAt(p) == box->text().size()) {
+            end = p;
+            break;
+        }
+    const QPointF at(end);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    return drop.isAccepted();
 }
 
 // A window as the program opens it: a registered one through the opener

@@ -1,0 +1,261 @@
+// An editable list's completion, as the clerk meets it with real keys and
+// clicks: "11" typed among rooms 101, 110 and 111 lists "110" and "111"
+// below the box, and the box holds "11" however it is left, every text
+// signal and every handler of its events having heard only what was typed;
+// undo, a deletion and a drop act on the typed text alone. An entry is taken
+// only by a pick in the list (Down to its first entry, then Enter, or a
+// click on it), which the list's handlers hear as a pick.
+
+#include "desktop/entry.h"
+#include "desktop/formkit.h"
+#include "support/windowtest.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+using namespace hotel;
+using hotel::test::keyAsTyped;
+using hotel::test::UiTest;
+
+namespace {
+
+class ListCompletion : public UiTest {};
+
+// The entries the open list of completions shows, in order; none while it
+// is closed.
+QStringList listedBy(QLineEdit* line)
+{
+    QStringList out;
+    const QCompleter* c = line->completer();
+    if (!c || !c->popup()->isVisible())
+        return out;
+    const QAbstractItemModel* m = c->popup()->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, 0).data().toString();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ListCompletion, ATypedPrefixIsHeldHoweverTheBoxIsLeftOrEditedAndAnEntryIsTakenOnlyByAPick)
+{
+    struct Case {
+        const char* what;
+        // What the clerk does once "11" lists "110" and "111".
+        std::function<void(QComboBox* list, QLineEdit* other, QPushButton* button)> act;
+        const char* holds;
+        int picked;  // the entry picked (its row), or -1
+        bool movesOn;  // the focus left the list for the next box
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [k, m](QComboBox* l, QLineEdit*, QPushButton*) { keyAsTyped(l, k, m); };
+    };
+    const auto keys = [](std::initializer_list<Qt::Key> ks) {
+        const std::vector<Qt::Key> all(ks);
+        return [all](QComboBox* l, QLineEdit*, QPushButton*) {
+            for (Qt::Key k : all) {
+                keyAsTyped(l, k);
+                test::settle();
+            }
+        };
+    };
+    const Case cases[] = {
+        {"Tab", key(Qt::Key_Tab), "11", -1, true},
+        {"Shift+Tab", key(Qt::Key_Backtab, Qt::ShiftModifier), "11", -1, true},
+        {"Enter", key(Qt::Key_Return), "11", -1, true},
+        {"Enter on the number pad", key(Qt::Key_Enter, Qt::KeypadModifier), "11", -1, true},
+        {"Escape, then Tab", keys({Qt::Key_Escape, Qt::Key_Tab}), "11", -1, true},
+        {"a click on another box",
+         [](QComboBox*, QLineEdit* o, QPushButton*) { QTest::mouseClick(o, Qt::LeftButton, {}, o->rect().center()); },
+         "11", -1, true},
+        {"a click on a button",
+         [](QComboBox*, QLineEdit*, QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); },
+         "11", -1, false},
+        {"a click into the box itself",
+         [](QComboBox* l, QLineEdit*, QPushButton*) {
+             QTest::mouseClick(l->lineEdit(), Qt::LeftButton, {}, l->lineEdit()->rect().center());
+         },
+         "11", -1, false},
+        {"the focus moved by the program", [](QComboBox*, QLineEdit* o, QPushButton*) { o->setFocus(); }, "11", -1,
+         true},
+        {"Backspace", key(Qt::Key_Backspace), "1", -1, false},
+        {"another digit typed", key(Qt::Key_1), "111", -1, false},
+        // Undo takes back what was typed (the two digits typed one after
+        // the other are one step), never to a completion.
+        {"Ctrl+Z", key(Qt::Key_Z, Qt::ControlModifier), "", -1, false},
+        {"Ctrl+Delete at the end", key(Qt::Key_Delete, Qt::ControlModifier), "11", -1, false},
+        {"a 9 dropped on the box",
+         [](QComboBox* l, QLineEdit*, QPushButton*) { EXPECT_TRUE(test::dropText(l->lineEdit(), "9")); }, "119", -1,
+         false},
+        {"F4, which opens the list of every entry in its place",
+         [](QComboBox* l, QLineEdit*, QPushButton*) {
+             keyAsTyped(l, Qt::Key_F4);
+             test::settle();
+             EXPECT_FALSE(l->lineEdit()->completer()->popup()->isVisible());
+             EXPECT_TRUE(l->view()->isVisible());
+             l->hidePopup();
+         },
+         "11", -1, false},
+        // Walking the list highlights, and only a pick takes.
+        {"Down, then Tab", keys({Qt::Key_Down, Qt::Key_Tab}), "11", -1, true},
+        {"Down, then Escape", keys({Qt::Key_Down, Qt::Key_Escape}), "11", -1, false},
+        {"Down, then Enter", keys({Qt::Key_Down, Qt::Key_Return}), "110", 1, false},
+        {"Down twice, then Enter", keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}), "111", 2, false},
+        {"Escape, then Down and Enter", keys({Qt::Key_Escape, Qt::Key_Down, Qt::Key_Return}), "110", 1, false},
+        {"a click on the second entry listed",
+         [](QComboBox* l, QLineEdit*, QPushButton*) {
+             QAbstractItemView* view = l->lineEdit()->completer()->popup();
+             ASSERT_TRUE(view->isVisible());
+             const QRect r = view->visualRect(view->model()->index(1, 0));
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+         },
+         "111", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget w;
+        w.resize(300, 120);
+        auto* list = formkit::combo(&w, "cbocharge", true);
+        list->addItems({QStringLiteral("101"), QStringLiteral("110"), QStringLiteral("111")});
+        // The list stands on its first entry: a step from it would be 110.
+        list->setCurrentIndex(0);
+        auto* other = formkit::line(&w, "txtRemark");
+        other->move(0, 40);
+        auto* button = formkit::button(&w, "cmdSave", QStringLiteral("&Save"));
+        button->move(0, 80);
+        button->setFocusPolicy(Qt::NoFocus);
+        entry::enterMovesTo(list, other);
+        QStringList heard;  // every text the list's signals carried
+        onSignal(list, &QComboBox::editTextChanged, &w, [&heard](const QString& t) { heard << t; });
+        QList<int> picks, indexes;
+        onSignal(list, &QComboBox::activated, &w, [&picks](int i) { picks << i; });
+        onSignal(list, &QComboBox::currentIndexChanged, &w, [&indexes](int i) { indexes << i; });
+        QStringList left, readByButton;
+        formkit::onLeave(list, [&left, list] { left << list->currentText(); }, formkit::asField);
+        onSignal(button, &QPushButton::clicked, &w, [&readByButton, list] { readByButton << list->currentText(); });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        test::settle();
+        list->setFocus(Qt::TabFocusReason);
+        test::settle();
+        ASSERT_TRUE(list->hasFocus());
+        list->lineEdit()->clear();
+        keyAsTyped(list, Qt::Key_1);
+        test::settle();
+        keyAsTyped(list, Qt::Key_1);
+        test::settle();
+        // Listed below the box, the box holding what was typed.
+        ASSERT_EQ(list->currentText(), "11");
+        EXPECT_EQ(listedBy(list->lineEdit()), (QStringList{"110", "111"}));
+        EXPECT_FALSE(list->lineEdit()->hasSelectedText());
+        heard.clear();
+        c.act(list, other, button);
+        test::settle();
+        EXPECT_EQ(list->currentText(), c.holds);
+        EXPECT_EQ(list->hasFocus(), !c.movesOn);
+        for (const QStringList* read : {&left, &readByButton})
+            for (const QString& t : *read)
+                EXPECT_EQ(t, c.holds);
+        if (c.movesOn) {
+            EXPECT_EQ(left, QStringList{c.holds});
+        }
+        if (QLatin1String(c.what) == QLatin1String("a click on a button")) {
+            EXPECT_EQ(readByButton, QStringList{c.holds});
+        }
+        // An entry the clerk did not pick was never a text the box held.
+        for (const char* entry : {"110", "111"})
+            if (QLatin1String(c.holds) != QLatin1String(entry)) {
+                EXPECT_FALSE(heard.contains(QLatin1String(entry))) << heard.join(" | ").toStdString();
+            }
+        if (c.picked >= 0) {
+            EXPECT_EQ(picks, QList<int>{c.picked});
+            EXPECT_EQ(indexes, QList<int>{c.picked});
+            EXPECT_EQ(list->currentIndex(), c.picked);
+        } else {
+            EXPECT_TRUE(picks.isEmpty());
+            EXPECT_TRUE(indexes.isEmpty());
+        }
+        // The list closed once the box is left or an entry picked; still
+        // open over what is typed on.
+        if (c.movesOn || c.picked >= 0) {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+        list->lineEdit()->completer()->popup()->hide();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+}
+
+// The same keys sent to the box itself, as a program sends them, act as
+// they do from the open list: Down walks the list, Enter takes its entry.
+TEST_F(ListCompletion, KeysSentToTheBoxWhileItsListIsOpenActAsFromTheList)
+{
+    QWidget w;
+    auto* list = formkit::combo(&w, "cboWaiter", true);
+    list->addItems({QStringLiteral("KARIM ALI"), QStringLiteral("RAHIM MIA"), QStringLiteral("RANA")});
+    list->setCurrentIndex(0);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    test::settle();
+    list->setFocus(Qt::TabFocusReason);
+    list->lineEdit()->clear();
+    QTest::keyClick(list, 'R');
+    test::settle();
+    EXPECT_EQ(list->currentText(), "R");
+    EXPECT_EQ(listedBy(list->lineEdit()), (QStringList{"RAHIM MIA", "RANA"}));
+    QTest::keyClick(list, Qt::Key_Down);
+    test::settle();
+    EXPECT_EQ(list->currentText(), "R");
+    QTest::keyClick(list, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(list->currentText(), "RAHIM MIA");
+    EXPECT_EQ(list->currentIndex(), 1);
+}
+
+// A line box with a completer lists its matches, in any case, and holds
+// what was typed until an entry is picked.
+TEST_F(ListCompletion, ALineBoxWithACompleterListsAndHoldsWhatWasTyped)
+{
+    QWidget w;
+    w.resize(300, 80);
+    auto* box = formkit::line(&w, "txtCompany");
+    box->setCompleter(new QCompleter(QStringList{QStringLiteral("ACME LTD"), QStringLiteral("ACME TRADING")}, box));
+    auto* other = formkit::line(&w, "txtRemark");
+    other->move(0, 40);
+    QStringList heard;
+    onSignal(box, &QLineEdit::textChanged, &w, [&heard](const QString& t) { heard << t; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    test::settle();
+    box->setFocus(Qt::TabFocusReason);
+    test::settle();
+    keyAsTyped(box, 'a');
+    test::settle();
+    keyAsTyped(box, 'c');
+    test::settle();
+    EXPECT_EQ(box->text(), "ac");
+    EXPECT_EQ(listedBy(box), (QStringList{"ACME LTD", "ACME TRADING"}));
+    keyAsTyped(box, Qt::Key_Down);
+    test::settle();
+    keyAsTyped(box, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(box->text(), "ac");
+    EXPECT_EQ(heard, (QStringList{"a", "ac"}));
+    // Back in the box: Down and Enter take the first entry listed.
+    box->setFocus(Qt::TabFocusReason);
+    test::settle();
+    keyAsTyped(box, Qt::Key_Down);
+    test::settle();
+    keyAsTyped(box, Qt::Key_Down);
+    test::settle();
+    keyAsTyped(box, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(box->text(), "ACME TRADING");
+}
