@@ -146,7 +146,6 @@ Outlet describeBakery()
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ (Bakery)");
     required(o.rebill).right = QStringLiteral("RestRebill1");
     required(o.rebill).routingCaller = bakeryRebillCaller();
-    required(o.rebill).backdateButton.clear();
     required(o.rebill).backDate = false;
     required(o.rebill).postingSuffix = QStringLiteral("_Ombrine");  // the company row "Rebill Posting_Ombrine" too
     required(o.rebill).commissionCity = QStringLiteral("Ombrine");

@@ -231,7 +231,6 @@ Outlet describeBar()
     required(o.rebill).caption = QStringLiteral("Bill Update _|_Tolvex  Bar ...");
     required(o.rebill).right = QStringLiteral("RestRebill2");
     required(o.rebill).routingCaller = barRebillCaller();
-    required(o.rebill).backdateButton.clear();
     required(o.rebill).payModes = {"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"};
     required(o.rebill).backDate = false;
     required(o.rebill).postingSuffix = QStringLiteral("_Bar");

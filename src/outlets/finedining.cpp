@@ -171,7 +171,6 @@ Outlet describeFineDining()
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
     required(o.rebill).right = QStringLiteral("RestRebill3");
     required(o.rebill).routingCaller = QStringLiteral("RebillR");
-    required(o.rebill).backdateButton.clear();
     // Its rebill lists the business date's settled bills only: no earlier day.
     required(o.rebill).backDate = false;
     required(o.rebill).postingSuffix = QStringLiteral("_Fribo Bar");  // the company row "Rebill Posting_Fribo Bar" too

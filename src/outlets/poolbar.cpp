@@ -194,7 +194,6 @@ Outlet describePoolBar()
     required(o.rebill).window = QStringLiteral("frmRestRebillS");
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Qird");
     required(o.rebill).routingCaller = QStringLiteral("RebillS");
-    required(o.rebill).backdateButton.clear();
     // Its commission row's text ends "_X" and names the card account's own
     // rate, while the amount is the fixed rate of its routing.
     required(o.rebill).commissionCity = QStringLiteral("X");

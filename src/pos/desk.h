@@ -328,7 +328,6 @@ struct RebillPart {
     QStringList plainModes;         // modes that post nothing: "Cash", "Complimentary", "Void", "House Use"
     QString routingCaller;          // whose card routing the rebill's card rows take: "Rebill"
     QStringList bankParticularAccounts;  // card accounts whose scheme row names the bank
-    QString backdateButton;         // the city ledger modify window's back-date button that opens it: "cmdRestBack"
     QStringList payModes = {"Cash", "Room Transfer", "Credit", "Credit Card", "M-Banking", "Bank Cheque",
                             "Complimentary", "House Use", "Void"};  // the rebill's pay-mode list
     bool backDate = true;           // a user with the back-date right may rebill an earlier day's bill

@@ -211,7 +211,6 @@ Outlet testDesk()
     o.reports->summaryRow = 9;
     o.reports->summaryName = QStringLiteral("TEST DESK");
     o.rebill->window = QStringLiteral("frmTestDeskRebill");
-    o.rebill->backdateButton.clear();
     o.bookings->window = QStringLiteral("frmTestDeskAdvance");
     o.bookings->series = QStringLiteral("TestDeskAdvance");
     o.bookings->advanceTable = QStringLiteral("tblTestDeskAdvance");

@@ -5,6 +5,7 @@
 #include "reportengine/reportschema.h"
 #include "shell/windows/frmcon.h"
 #include "shell/windows/frmfirststart.h"
+#include "shell/windows/frmstartup.h"
 #include "shell/windows/startup.h"
 #include "support/captions.h"
 #include "support/testdb.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
@@ -477,4 +479,24 @@ TEST_F(Startup, TheConnectingWindowsCaptionsBeforeAndWhileItWaits)
         {"Label1", "Please wait while connecting to server and database......"},
     });
     EXPECT_TRUE(waiting.isEmpty()) << waiting.join("\n").toStdString();
+}
+
+// The splash's four seconds count from the start's first step: what the
+// connection and the check of the file's pages took is taken off them, and
+// a start that waited longer shows the login at once.
+TEST_F(Startup, TheSplashShowsForWhatIsLeftOfFourSecondsAfterTheStartsWait)
+{
+    const struct {
+        qint64 waited;
+        int shown;
+    } cases[] = {{0, 4000}, {120, 3880}, {2500, 1500}, {4000, 0}, {12000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waited);
+        frmStartup& splash = form<frmStartup>();
+        splash.countWaited(c.waited);
+        splash.Form_Load();
+        EXPECT_EQ(splash.Timer1->interval(), c.shown);
+        splash.Timer1->stop();
+        forms::unloadAll();
+    }
 }

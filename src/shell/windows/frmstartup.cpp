@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace hotel {
 
 frmStartup::frmStartup()
@@ -32,7 +34,7 @@ frmStartup::frmStartup()
 
 void frmStartup::Form_Load()
 {
-    Timer1->setInterval(4000);
+    Timer1->setInterval(int(std::max<qint64>(0, 4000 - m_waited)));
     CenterForm(this, 200);
     // The program writes every date in these two forms (see helpers.h); the
     // lists show what this workstation's own locale offers.
