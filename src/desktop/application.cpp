@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessletters.h"
 #include "entry.h"
 #include "ui.h"
 
@@ -16,6 +17,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // From the first box on (a log-in's lists shown before any working
     // window): a list's completions are listed below it, never written into it.
     entry::listCompletions();
+    // A button's letter is a click on it, from the first window on.
+    lettersActAsClicks(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -238,8 +238,8 @@ private:
 //
 // A field's leave handler may move the focus on (to the next box, as Enter
 // or Tab do). When the field was left by a click into another control, the
-// click wins: after the handler the focus goes back to the control clicked,
-// unless the handler sent it into the field left (a refusal naming it) or
+// click wins: after the handler the focus goes back to the control clicked
+// (or reached by its access letter, which acts as the click), unless the handler sent it into the field left (a refusal naming it) or
 // showed a message. While the focus is put back no other field's leave
 // handler runs (the box the handler moved to was never left by the user).
 // And a list's pop-up opening is not leaving: no handler runs for it.
@@ -346,13 +346,20 @@ private:
     bool m_done = false;
 };
 
+// A focus the clerk sent to a control: a click on it, or its access letter
+// (a button's, which acts as its click, or a label's, which names its box).
+inline bool chosenByClerk(Qt::FocusReason why)
+{
+    return why == Qt::MouseFocusReason || why == Qt::ShortcutFocusReason;
+}
+
 inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
 {
     // A closing window's box loses the focus as the window goes: no leaving.
     if (forms::closing(left))
         return;
     // Nor is a box left that the clerk leaves by a click on its window's Close.
-    if (static_cast<const QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+    if (chosenByClerk(static_cast<const QFocusEvent*>(e)->reason())) {
         const QWidget* to = QApplication::focusWidget();
         if (closesWindow(to) && left && windowOfControl(to) == windowOfControl(left))
             return;
@@ -373,7 +380,7 @@ inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
     if (puttingClickBack(left))
         return;
     QPointer<QWidget> clicked;
-    if (why == Qt::MouseFocusReason)
+    if (chosenByClerk(why))
         clicked = QApplication::focusWidget();
     const int messages = ui::messagesShown();
     QPointer<QWidget> field = left;
@@ -408,7 +415,7 @@ inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
         return;
     QWidget* window = box->window();
     window->setProperty("formkitClickBack", true);
-    clicked->setFocus(Qt::MouseFocusReason);
+    clicked->setFocus(why);
     window->setProperty("formkitClickBack", QVariant());
 }
 

@@ -652,15 +652,56 @@ static void activate(QWidget* w)
     w->activateWindow();
 }
 
+// The control of `opener` that has the focus, else the one of it that had
+// it last; null when none of its controls had it.
+static QWidget* focusIn(QWidget* opener)
+{
+    if (!opener)
+        return nullptr;
+    QWidget* now = QApplication::focusWidget();
+    if (now && opener->isAncestorOf(now))
+        return now;
+    QWidget* form = opener;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(opener); sub && sub->widget())
+        form = sub->widget();
+    QWidget* last = form->focusWidget();
+    return last && last != form && opener->isAncestorOf(last) ? last : nullptr;
+}
+
+void frmReportPreview::setOpener(QWidget* w)
+{
+    m_opener = w;
+    if (QWidget* focus = focusIn(w))
+        m_openerFocus = focus;
+    else if (m_openerFocus && !(w && w->isAncestorOf(m_openerFocus)))
+        m_openerFocus = nullptr;
+    // The handler that printed may go on to put the focus elsewhere in its
+    // window: the last place it was put there is where it comes back to.
+    if (!m_watchingFocus) {
+        m_watchingFocus = true;
+        onSignal(qApp, &QApplication::focusChanged, this, [this] {
+            QWidget* now = QApplication::focusWidget();
+            if (m_opener && now && m_opener->isAncestorOf(now))
+                m_openerFocus = now;
+        });
+    }
+}
+
 void frmReportPreview::closeEvent(QCloseEvent* e)
 {
     Form::closeEvent(e);
-    // Once the area has done its own activating on the close, the opener comes back.
+    // Once the area has done its own activating on the close, the opener
+    // comes back, its focus where it was.
     if (e->isAccepted() && m_opener) {
         QPointer<QWidget> opener = m_opener;
-        QTimer::singleShot(0, opener.data(), [opener] {
-            if (opener && opener->isVisible())
-                activate(opener);
+        QPointer<QWidget> focus = m_openerFocus;
+        QTimer::singleShot(0, opener.data(), [opener, focus] {
+            if (!opener || !opener->isVisible())
+                return;
+            activate(opener);
+            if (focus && opener->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled()
+                && focus->focusPolicy() != Qt::NoFocus && !focus->hasFocus())
+                focus->setFocus(Qt::ActiveWindowFocusReason);
         });
     }
 }

@@ -71,9 +71,11 @@ public:
 
     // The window that asked for the report (the working window in front when
     // it was printed): closing the preview brings it back, not whichever
-    // window the MDI area would activate next.
+    // window the MDI area would activate next, with the focus in the
+    // control of it that had it last (the box the clerk was in, or the one
+    // the printing handler went on to), so that keys go on from there.
     QWidget* opener() const { return m_opener.data(); }
-    void setOpener(QWidget* w) { m_opener = w; }
+    void setOpener(QWidget* w);
 
     QPushButton* cmdFirst;
     QPushButton* cmdPrevious;
@@ -115,6 +117,8 @@ private:
     double m_zoom = kFirstZoom;
     QScrollArea* m_scroll = nullptr;
     QPointer<QWidget> m_opener;
+    QPointer<QWidget> m_openerFocus;  // the opener's control that had the focus last
+    bool m_watchingFocus = false;
     bool m_countAsked = false;  // the count after the first showing is on its way
     bool m_labelToCome = false;  // the label says the count is to come
 };

@@ -2,10 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
+
+#include <map>
 
 namespace hotel {
 
@@ -86,6 +89,34 @@ bool startAtRoom(QComboBox* rooms, int room)
         return false;
     rooms->setCurrentIndex(at);
     return true;
+}
+
+void tabInReadingOrder(const QList<QWidget*>& order)
+{
+    QWidget* before = nullptr;
+    for (QWidget* w : order) {
+        // A frame or a label takes no turn: the chain goes on past it.
+        if (!w || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (before && before->window() == w->window())
+            QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
+void tabInReadingOrder(const QGridLayout* grid)
+{
+    std::map<std::pair<int, int>, QWidget*> placed;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (QWidget* w = grid->itemAt(i)->widget())
+            placed[{row, column}] = w;
+    }
+    QList<QWidget*> order;
+    for (const auto& [at, w] : placed)
+        order << w;
+    tabInReadingOrder(order);
 }
 
 }  // namespace hotel

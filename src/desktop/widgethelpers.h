@@ -6,9 +6,11 @@
 
 #include "core/db.h"
 
+#include <QList>
 #include <QString>
 
 class QComboBox;
+class QGridLayout;
 class QWidget;
 class QLineEdit;
 class QAbstractItemView;
@@ -34,6 +36,15 @@ void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid);
 // selects the entry that reads as `room`; false, the list as it was, when the
 // room is none (0) or not listed.
 bool startAtRoom(QComboBox* rooms, int room);
+
+// Tab follows the controls in the order given, the order the form reads
+// them (a row of a grid left to right, then the next row): each is put
+// right after the one before it in its window's Tab chain; null ones are
+// passed over.
+void tabInReadingOrder(const QList<QWidget*>& order);
+// The same for the controls a grid lays out, by its rows and, in a row,
+// left to right.
+void tabInReadingOrder(const QGridLayout* grid);
 
 // Centres a window horizontally on its screen at the given top.
 void CenterForm(QWidget* window, int top);

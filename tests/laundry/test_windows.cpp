@@ -16,6 +16,7 @@
 #include "pos/orderbook.h"
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
 #include "reportengine/reportlayout.h"
 
 #include "admin/hub.h"
@@ -739,4 +740,45 @@ TEST_F(Desk, TheGridsHeadingsFollowNewEntryTheItemEditAndTheItemCancel)
     f.cmdItemcancel_Click();
     EXPECT_EQ(headings(), "Table|SL No|Bill No|Code|Item Name|Qty.|Unit Price|Total Price|Waiter|PAX");
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
+}
+
+// A bill previewed by "Process" gives the order window back with the focus
+// where the window had put it (Process goes on to the amount received) once
+// the preview is closed by its Close button: the amount box, shown, has it,
+// and Enter there goes on to the charge-to as it does before any preview.
+TEST_F(Desk, ThePreviewOfProcessGivesTheWindowItsFocusBack)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}});
+    auto enterIn = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+        QApplication::processEvents();
+    };
+    f.Pesk->setCurrentIndex(1);
+    f.txtPrTableNo->setFocus(Qt::MouseFocusReason);
+    f.txtPrTableNo->setText("101");
+    enterIn(f.txtPrTableNo);
+    ASSERT_EQ(f.txtPrBillno->text(), "1");
+    f.txtFoodDis->setText("0");
+    enterIn(f.txtFoodDis);
+    f.cmdOk->click();
+    f.cmdBillPrint->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.txtnet->text(), "253.00");
+    const QList<hotel::report::frmReportPreview*> shown = hotel::report::openPreviews();
+    ASSERT_EQ(shown.size(), 1);
+    shown[0]->cmdClose->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QWidget* now = QApplication::focusWidget();
+    ASSERT_EQ(now, f.txtAmount) << (now ? now->objectName().toStdString() : std::string("no control"));
+    EXPECT_TRUE(f.txtAmount->isVisible());
+    prompts.clear();
+    enterIn(QApplication::focusWidget());
+    EXPECT_TRUE(f.cbocharge->hasFocus());
+    EXPECT_EQ(f.cbocharge->currentText(), "101");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }

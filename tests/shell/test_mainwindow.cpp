@@ -3,6 +3,7 @@
 #include "shell/pending.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "reservations/windows/frmhotel1.h"
+#include "inventory/windows/frmmaterialopening.h"
 #include "desktop/animate.h"
 #include "desktop/forms.h"
 #include "desktop/reportpreview.h"
@@ -13,7 +14,12 @@
 #include "admin/adminsettings.h"
 #include "support/testdb.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTabBar>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -471,28 +477,6 @@ TEST_F(MainWindow, EveryMenuAndItemHasAnAccessLetterItsSiblingsDoNotShare)
     EXPECT_EQ(accessLetter(m.action("mnuMenuEntry")->text()), QLatin1Char('M'));
 }
 
-// Alt and a letter as the clerk presses it in the active window: to the
-// focus widget, through the shortcut map first.
-static void pressAlt(QWidget* main, QChar letter)
-{
-    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-    const int key = Qt::Key_A + (letter.toUpper().unicode() - 'A');
-    const QString text(letter.toLower());
-    if (!qt_sendShortcutOverrideEvent(to, 0, key, Qt::AltModifier, text)) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, text);
-        QApplication::sendEvent(to, &press);
-    }
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::AltModifier, text);
-    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : main, &release);
-    QApplication::processEvents();
-}
-
-// Every menu the menu bar shows opens by its letter whatever window is in
-// front of the area: the room chart the login opened ("&Close" shares C with
-// "&City Ledger"), and every registered window opened over it as a menu
-// opens it, whose buttons, tabs and labels may take any letter; a letter
-// only a hidden menu has opens nothing. A control keeps a letter no shown
-// menu has: the chart's "&Message" still takes M.
 // A save's quiet note in the status line takes no room from the windows:
 // the line is there from the start, so the reservation form, opened to fit
 // the area, keeps every button whole and uncovered once its save is noted.
@@ -520,7 +504,85 @@ TEST_F(MainWindow, TheStatusLinesNoteCoversNoButtonOfTheWindowInFront)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(' ')).toStdString();
 }
 
-TEST_F(MainWindow, EveryShownMenuOpensByItsLetterWhicheverWindowIsInFront)
+// A control of a window that takes an access letter as the shortcut map has
+// it: a button, a label naming its box, a tab, a frame's title; each shown
+// and enabled, as the map asks.
+struct LetterHolder {
+    QWidget* control;
+    int tab = -1;  // the tab's index, for a tab bar
+};
+
+static QHash<QChar, QList<LetterHolder>> lettersOfWindow(QWidget* form)
+{
+    QHash<QChar, QList<LetterHolder>> out;
+    auto add = [&](QWidget* w, const QString& caption, int tab = -1) {
+        const QChar letter = accessLetter(caption);
+        if (!letter.isNull() && w->isVisible() && w->isEnabled())
+            out[letter] << LetterHolder{w, tab};
+    };
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        add(b, b->text());
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy())
+            add(l, l->text());
+    for (QGroupBox* g : form->findChildren<QGroupBox*>())
+        add(g, g->title());
+    for (QTabBar* t : form->findChildren<QTabBar*>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i) && t->isTabEnabled(i))
+                add(t, t->tabText(i), i);
+    return out;
+}
+
+static QMenu* openMenuOf(QMenuBar* bar)
+{
+    for (QAction* a : bar->actions())
+        if (a->menu() && a->menu()->isVisible())
+            return a->menu();
+    return nullptr;
+}
+
+static bool holdsFocus(const QWidget* w)
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
+// Holds back the click a button's letter sets off (its animation's timer),
+// so that the walk sees the button pressed without its work running, and
+// notes each button pressed with where the focus was then.
+class HeldClicks : public QObject {
+public:
+    HeldClicks() { qApp->installEventFilter(this); }
+    ~HeldClicks() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        return e->type() == QEvent::Timer && qobject_cast<QAbstractButton*>(o);
+    }
+    void watch(QAbstractButton* b)
+    {
+        QObject::connect(b, &QAbstractButton::pressed, this, [this, b] {
+            pressed = b;
+            focusOnIt = holdsFocus(b);
+        });
+    }
+    QPointer<QAbstractButton> pressed;
+    bool focusOnIt = false;
+};
+
+// The window in front takes its own letters: every registered window opened
+// in the area over the room chart, each letter of its buttons, boxes'
+// labels, tabs and frames pressed with Alt in it, is taken by that control
+// (a button pressed, with the focus moved onto it first as a click moves
+// it, so a box's leave has run before the button's work: Save by its letter
+// is Save by the mouse; a label's box focused; a tab brought forward) and
+// opens no menu, though a menu of the bar has the same letter ("&Close
+// Order" and "&City Ledger"). A letter the window has not opens the shown
+// menu that has it, and the window stays in front; a letter only a hidden
+// menu has opens nothing. A leave that refuses what its box holds (its
+// message, the focus kept in the box) withholds the button's press, as it
+// does the mouse's click.
+TEST_F(MainWindow, TheWindowInFrontTakesItsOwnLettersAndTheMenusTheRest)
 {
     frmMDIHotel& m = loadWith({}, "Administrator");
     m.setGeometry(0, 0, 1366, 768);
@@ -535,38 +597,143 @@ TEST_F(MainWindow, EveryShownMenuOpensByItsLetterWhicheverWindowIsInFront)
     ASSERT_GT(shown.size(), 8);
     ASSERT_FALSE(hidden.isEmpty());
     QStringList faults;
-    // Each shown menu's letter, pressed in the window in front, opens it and
-    // no other; the window is still in front once the menu is closed.
-    auto pressEach = [&](const QString& where) {
+    int controlsPressed = 0;
+    int menusOpened = 0;
+    int sharedWithMenu = 0;
+    auto keyTo = [&](QChar letter) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &m;
+        QTest::keyClick(to, static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'A')), Qt::AltModifier);
+        QApplication::processEvents();
+    };
+    // A button's letter is its click: Alt+N is Foreign Currency Entry's
+    // "&New", which starts an entry.
+    {
+        ASSERT_TRUE(windows::open(QStringLiteral("frmForeignCurrency")));
+        QApplication::processEvents();
+        auto* exchange = m.mdiArea()->activeSubWindow()->widget();
+        auto* cmdNew = exchange->findChild<QPushButton*>(QStringLiteral("cmdNew"));
+        ASSERT_NE(cmdNew, nullptr);
+        ASSERT_TRUE(cmdNew->isEnabled());
+        keyTo(QLatin1Char('N'));
+        QElapsedTimer t;
+        t.start();
+        while (cmdNew->isEnabled() && t.elapsed() < 1000)  // the button's click is animated
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(cmdNew->isEnabled());
+        static_cast<Form*>(exchange)->Unload();
+        QApplication::processEvents();
+        prompts.clear();
+        QApplication::setActiveWindow(&m);
+    }
+
+    // From here on a letter's click is held back until every window is gone.
+    HeldClicks held;
+    // A menu opened by its letter closed as the clerk closes it: Escape in
+    // the menu, and again in the bar, which gives the focus back.
+    auto closeMenus = [&] {
+        if (QMenu* open = openMenuOf(m.menuBar()))
+            QTest::keyClick(open, Qt::Key_Escape);
+        QApplication::processEvents();
+        if (m.menuBar()->hasFocus())
+            QTest::keyClick(m.menuBar(), Qt::Key_Escape);
+        if (QMenu* open = openMenuOf(m.menuBar()))
+            open->hide();
+        QApplication::processEvents();
+    };
+    auto walkWindow = [&](const QString& where, QWidget* form) {
         QMdiSubWindow* front = m.mdiArea()->activeSubWindow();
-        for (QAction* top : shown) {
-            pressAlt(&m, accessLetter(top->text()));
-            QMenu* open = nullptr;
-            for (QAction* a : m.menuBar()->actions())
-                if (a->menu()->isVisible())
-                    open = a->menu();
-            if (open != top->menu())
-                faults << QStringLiteral("%1: Alt+%2 opened %3").arg(where, QString(accessLetter(top->text())),
-                                                                  open ? open->title() : QStringLiteral("nothing"));
-            if (open)
-                open->hide();
+        // A window whose load disabled the box it focused (Front Office
+        // Collection off its pickers) holds no focus: the clerk clicks into
+        // it first, as its letters need the focus in it.
+        if (!holdsFocus(front)) {
+            front->setFocus(Qt::MouseFocusReason);
             QApplication::processEvents();
+        }
+        const QHash<QChar, QList<LetterHolder>> own = lettersOfWindow(form);
+        // The menus' letters the window has not.
+        for (QAction* top : shown) {
+            const QChar letter = accessLetter(top->text());
+            if (own.contains(letter))
+                continue;
+            keyTo(letter);
+            QMenu* open = openMenuOf(m.menuBar());
+            if (open != top->menu())
+                faults << QStringLiteral("%1: Alt+%2 opened %3").arg(where, QString(letter),
+                                                                  open ? open->title() : QStringLiteral("nothing"));
+            else
+                ++menusOpened;
+            closeMenus();
             if (m.mdiArea()->activeSubWindow() != front)
-                faults << QStringLiteral("%1: Alt+%2 left another window in front").arg(where, QString(accessLetter(top->text())));
+                faults << QStringLiteral("%1: Alt+%2 left another window in front").arg(where, QString(letter));
         }
         for (QAction* top : hidden) {
-            pressAlt(&m, accessLetter(top->text()));
-            if (top->menu()->isVisible()) {
-                faults << QStringLiteral("%1: Alt+%2 opened the hidden %3").arg(where, QString(accessLetter(top->text())), top->text());
-                top->menu()->hide();
+            const QChar letter = accessLetter(top->text());
+            if (own.contains(letter))
+                continue;
+            keyTo(letter);
+            if (QMenu* open = openMenuOf(m.menuBar()))
+                faults << QStringLiteral("%1: Alt+%2 opened %3").arg(where, QString(letter), open->title());
+            closeMenus();
+        }
+        // The window's own letters, one control each.
+        for (auto it = own.begin(); it != own.end(); ++it) {
+            if (it.value().size() != 1)
+                continue;
+            const LetterHolder h = it.value().first();
+            if (!h.control || !h.control->isVisible() || !h.control->isEnabled()
+                || m.mdiArea()->activeSubWindow() != front)
+                continue;
+            auto* button = qobject_cast<QAbstractButton*>(h.control);
+            if (button)
+                held.watch(button);
+            held.pressed = nullptr;
+            const int messages = prompts.shown().size();
+            const QString what = QStringLiteral("%1: Alt+%2 (%3)").arg(where, QString(it.key()), h.control->objectName());
+            for (QAction* top : shown)
+                if (accessLetter(top->text()) == it.key())
+                    ++sharedWithMenu;
+            keyTo(it.key());
+            if (QMenu* open = openMenuOf(m.menuBar()))
+                faults << what + QStringLiteral(" opened ") + open->title();
+            closeMenus();
+            const bool refused = prompts.shown().size() != messages;
+            if (button) {
+                if (held.pressed == button) {
+                    ++controlsPressed;
+                    if ((button->focusPolicy() & Qt::ClickFocus) && !held.focusOnIt)
+                        faults << what + QStringLiteral(" pressed the button with the focus elsewhere");
+                    button->setDown(false);
+                } else if (!refused) {
+                    QWidget* fw = QApplication::focusWidget();
+                    faults << what + QStringLiteral(" did not press the button (focus: %1)")
+                                         .arg(fw ? fw->objectName() + QLatin1Char(' ') + fw->metaObject()->className()
+                                                 : QStringLiteral("none"));
+                }
+            } else if (auto* label = qobject_cast<QLabel*>(h.control)) {
+                QWidget* box = label->buddy();
+                const bool canTake = box->isVisible() && box->isEnabled() && box->focusPolicy() != Qt::NoFocus;
+                if (canTake && !holdsFocus(box) && !refused)
+                    faults << what + QStringLiteral(" did not focus ") + box->objectName();
+                else if (canTake)
+                    ++controlsPressed;
+            } else if (auto* tabs = qobject_cast<QTabBar*>(h.control)) {
+                if (tabs->currentIndex() != h.tab && !refused)
+                    faults << what + QStringLiteral(" did not bring its tab forward");
+                else
+                    ++controlsPressed;
+            } else if (!holdsFocus(h.control) && !refused) {
+                faults << what + QStringLiteral(" did not focus its frame");
             }
+            if (QApplication::activeWindow() != &m)
+                break;  // the control opened a window of its own
         }
     };
 
     auto* chart = forms::findInstance(typeid(frmroomcntl));
     ASSERT_NE(chart, nullptr);
     ASSERT_EQ(m.mdiArea()->activeSubWindow()->widget(), chart);
-    pressEach(QStringLiteral("the room chart"));
+    walkWindow(QStringLiteral("the room chart"), chart);
+    QApplication::setActiveWindow(&m);
 
     const QWidgetList before = QApplication::allWidgets();
     const QSet<QWidget*> kept(before.begin(), before.end());
@@ -580,7 +747,7 @@ TEST_F(MainWindow, EveryShownMenuOpensByItsLetterWhicheverWindowIsInFront)
         // A window of its own (a picker, a dialog) takes the letters itself.
         if (front && front->widget() != chart && QApplication::activeWindow() == &m) {
             ++walked;
-            pressEach(name);
+            walkWindow(name, front->widget());
         }
         report::closePreviews();
         for (QWidget* w : QApplication::allWidgets())
@@ -591,22 +758,73 @@ TEST_F(MainWindow, EveryShownMenuOpensByItsLetterWhicheverWindowIsInFront)
         QApplication::setActiveWindow(&m);
     }
     EXPECT_GT(walked, 100);
+    EXPECT_GT(controlsPressed, 400);
+    EXPECT_GT(menusOpened, 500);
+    EXPECT_GT(sharedWithMenu, 100);  // letters the window and the bar both have
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The held clicks go with their buttons.
+    forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
-    // A button's letter that no shown menu has is the button's: Alt+N is
-    // Foreign Currency Entry's "&New", which starts an entry.
-    ASSERT_TRUE(windows::open(QStringLiteral("frmForeignCurrency")));
+// Save by its letter at Opening Stock Entry, pressed while the focus is
+// still in the section or the item name box, saves as a click on Save does:
+// the box is left first (the item name checked while it is not yet there),
+// then the save, whose one message is its success; no box is checked again
+// once the item is saved, and none is emptied.
+TEST_F(MainWindow, SaveByItsLetterAtOpeningStockEntrySavesAsTheMouseDoes)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::setActiveWindow(&m);
     QApplication::processEvents();
-    auto* exchange = m.mdiArea()->activeSubWindow()->widget();
-    auto* cmdNew = exchange->findChild<QPushButton*>(QStringLiteral("cmdNew"));
-    ASSERT_NE(cmdNew, nullptr);
-    ASSERT_TRUE(cmdNew->isEnabled());
-    pressAlt(&m, QLatin1Char('N'));
-    QElapsedTimer t;
-    t.start();
-    while (cmdNew->isEnabled() && t.elapsed() < 1000)  // the button's click is animated
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(cmdNew->isEnabled());
+    struct Case {
+        const char* focusIn;  // the box the clerk is in as he presses Alt+S
+        const char* name;
+        const char* code;
+    };
+    const Case cases[] = {{"txtItemName", "RUM", "R001"}, {"cboSection", "GIN", "G001"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focusIn);
+        ASSERT_TRUE(windows::open(QStringLiteral("frmMaterialOpening")));
+        QApplication::processEvents();
+        auto& f = form<frmMaterialOpening>();
+        ASSERT_EQ(m.mdiArea()->activeSubWindow()->widget(), &f);
+        f.cmdNew->click();
+        f.cboSection->setEditText("BAR");
+        f.txtItemName->setText(c.name);
+        f.txtITCode->setText(c.code);
+        f.cboUnit->setEditText("BOTTLE");
+        f.txtUnitPrice->setText("9375");
+        f.txtQuantity->setText("1");
+        f.cboRUnit->setEditText("ML");
+        f.txtRQuantity->setText("750");
+        f.txtROLabel->setText("1");
+        f.txtDescription->setText("NIL");
+        QWidget* box = f.findChild<QWidget*>(QString::fromLatin1(c.focusIn));
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(holdsFocus(box));
+        prompts.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QElapsedTimer t;
+        t.start();
+        while (prompts.shown().isEmpty() && t.elapsed() < 1000)  // the button's click is animated
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{"One Recort Is Saved..."});
+        EXPECT_EQ(openMenuOf(m.menuBar()), nullptr);
+        EXPECT_EQ(f.cboSection->currentText(), "BAR");
+        EXPECT_EQ(f.txtItemName->text(), c.name);
+        EXPECT_EQ(f.txtITCode->text(), c.code);
+        EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblStock_Opening WHERE Item_Name = ?", {QString::fromLatin1(c.name)})
+                      .toInt(),
+                  1);
+        f.Unload();
+        QApplication::processEvents();
+    }
 }
 
 // A menu's or item's caption as read, its access letter set aside ("&&" is

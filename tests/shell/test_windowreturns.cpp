@@ -14,6 +14,7 @@
 #include "exchange/windows/frmcurrencytoday.h"
 #include "exchange/windows/frmforeigncurrency.h"
 #include "folio/windows/frmservice.h"
+#include "laundry/windows/frmhldorder.h"
 #include "outlets/windows/outletwindows.h"
 #include "reservationcharts/windows/frmnewroomcontrol.h"
 #include "roomchart/windows/frmRoomChange.h"
@@ -25,6 +26,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -220,4 +222,43 @@ TEST_F(WindowReturns, ThePreviewOfTheAdvancesReceiptGivesBackTheWindowsUnderItIn
     EXPECT_EQ(stack[0], subOf(advance));
     EXPECT_EQ(stack[1], subOf(sheet)) << "under the dialog: " << stack[1]->windowTitle().toStdString();
     EXPECT_GT(stack.indexOf(subOf(first)), 1);
+}
+
+// A bill previewed from the laundry's order window gives the window back
+// with the focus where it was once the preview closes: in the box the clerk
+// was in, or on the button that printed, so that keys go on from there.
+TEST_F(WindowReturns, ThePreviewGivesTheWindowThatPrintedItsFocusBack)
+{
+    for (const char* name : {"txtFoodDis", "txtPrTableNo", "cmdBillPrint"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(windows::open(QStringLiteral("frmHLDOrder")));
+        settle();
+        auto* f = static_cast<frmHLDOrder*>(forms::findInstance(typeid(frmHLDOrder)));
+        ASSERT_NE(f, nullptr);
+        f->Pesk->setCurrentIndex(1);
+        settle();
+        auto* before = f->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(before, nullptr);
+        before->setEnabled(true);
+        before->setFocus(Qt::MouseFocusReason);
+        settle();
+        ASSERT_TRUE(before->hasFocus());
+        report::ReportDocument bill;
+        bill.title = QStringLiteral("Laundry Bill");
+        bill.pages.resize(1);
+        report::frmReportPreview* preview = report::openPreview(bill, report::WindowState::Normal);
+        settle();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_EQ(area.activeSubWindow(), subOf(preview));
+        EXPECT_FALSE(before->hasFocus());
+        subOf(preview)->close();
+        settle();
+        EXPECT_EQ(notInFront(QStringLiteral("frmHLDOrder"), f), QString());
+        EXPECT_TRUE(before->hasFocus()) << (QApplication::focusWidget()
+                                                ? QApplication::focusWidget()->objectName().toStdString()
+                                                : std::string("no control"));
+        prompts.clear();
+        f->Unload();
+        settle();
+    }
 }

@@ -214,6 +214,9 @@ void OrderWindow::buildBillTab(QWidget* tab)
     multi->addWidget(new QLabel(QStringLiteral("Complementary"), fremMultiPayment), 4, 0);
     multi->addWidget(txtComplementary, 4, 2);
     multi->addWidget(lblText, 5, 0, 1, 3);
+    // Tab goes along each pay mode's row as it reads: its tick, its account,
+    // its amount (the lists were made after the amounts).
+    tabInReadingOrder(multi);
 
     FrameMemberId = new QGroupBox(QStringLiteral("Member ID :"), tab);
     FrameMemberId->setObjectName(QStringLiteral("FrameMemberId"));

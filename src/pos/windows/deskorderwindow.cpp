@@ -3,6 +3,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
@@ -228,24 +229,35 @@ void DeskOrderWindow::arrange()
         if (!form.heading.isEmpty())
             g->addWidget(heading(form.heading, page), row++, 0, 1, 6);
         std::vector<std::pair<const char*, QWidget*>> boxes;
-        for (const pos::OrderForm::Field& f : fields)
+        // Tab goes through the page as it is laid out, whichever control
+        // was made first (a desk's own box, as the gift shop's Service, is
+        // made after the shared ones).
+        QList<QWidget*> reading;
+        for (const pos::OrderForm::Field& f : fields) {
             boxes.emplace_back(f.caption, named(this, QString::fromLatin1(f.control)));
+            reading << boxes.back().second;
+        }
         addFields(g, page, row, boxes);
         for (const pos::OrderForm::Placed& p : below) {
             QWidget* w = *p.control ? named(this, QString::fromLatin1(p.control))
                                     : new QLabel(QString::fromLatin1(p.label), page);
             g->addWidget(w, row, p.column, 1, p.span);
+            reading << w;
             if (p.endsRow)
                 ++row;
         }
         if (lists) {
             g->addWidget(ListMenuTarvi, row, 0, 1, 2);
             g->addWidget(DataGrid1, row++, 2, 1, 4);
+            reading << ListMenuTarvi << DataGrid1;
         }
         auto* r = new QHBoxLayout;
-        for (const QString& b : buttons)
+        for (const QString& b : buttons) {
             r->addWidget(named<QPushButton>(this, b));
+            reading << named<QPushButton>(this, b);
+        }
         g->addLayout(r, row, 0, 1, 6);
+        tabInReadingOrder(reading);
     };
     layOut(entryPage, form.entryFields, form.entryBelow, true, form.entryButtons);
     layOut(billPage, form.billFields, form.billBelow, false, form.billButtons);

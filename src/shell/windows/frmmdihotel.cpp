@@ -27,6 +27,12 @@
 #include <QTimer>
 #include <QToolBar>
 
+// The key path of the window system, exported by Qt Gui (Qt's test library
+// declares it): the shortcut override to the focus widget, then the
+// shortcut map; true when a shortcut took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace hotel {
 
 namespace {
@@ -279,36 +285,69 @@ double wholeRounded(const QString& s) { return RoundHalfEven(LeadingNumber(s), 0
 double wholeNumber(const QString& s) { return Money::parse(s).value_or(Money()).toDouble(); }
 
 // A window in the area may give one of its controls the letter of a menu
-// ("&Close" on the room chart, "&City Ledger" on the menu bar). Both live in
-// the main window, so Alt+C is ambiguous there: the shortcut map hands it to
-// one of them marked so, and a button marked so only takes the focus, which
-// left the menu closed and the button unpressed. The menu bar takes every
-// letter of a menu it shows, whatever window is in front; a control keeps a
-// letter no shown menu has. A letter only a hidden menu has opens nothing
-// from the bar (a hidden menu would pop up at no place of the bar).
+// ("&Close Order" on the laundry's order window, "&City Ledger" on the menu
+// bar). Both live in the main window, so Alt+C is ambiguous there: the
+// shortcut map hands it to one of them marked so, and a button marked so
+// only takes the focus. The window in front comes first: its own letters
+// are its controls', and the shortcut map is asked again with the bar out
+// of the way, so that the control takes its letter as it would alone
+// (a button clicked, a label's box focused; two controls of the window
+// sharing a letter take the focus in turn, as Qt has them). A letter the
+// window in front has not opens the shown menu that has it; a letter only
+// a hidden menu has opens nothing from the bar (a hidden menu would pop up
+// at no place of the bar).
 class MenuLetters : public QObject {
 public:
     explicit MenuLetters(QMainWindow* main) : QObject(main), m_main(main) {}
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Shortcut)
+        if (e->type() != QEvent::Shortcut || m_askingWindow)
             return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->window() != m_main)
             return false;
         auto* se = static_cast<QShortcutEvent*>(e);
         QMenuBar* bar = m_main->menuBar();
-        QAction* top = shownMenu(bar, se->key());
-        if (w == bar)
-            return !top;  // the bar opens a shown menu itself
-        if (!top || !se->isAmbiguous())
+        if (!barHasLetter(bar, se->key()))
             return false;
-        open(bar, top);
+        QAction* top = shownMenu(bar, se->key());
+        if (!se->isAmbiguous())
+            return w == bar && !top;  // the bar alone opens a shown menu itself
+        if (windowInFrontTakes(bar, se->key()))
+            return true;
+        if (top)
+            open(bar, top);
         return true;
     }
 
 private:
+    static bool barHasLetter(QMenuBar* bar, const QKeySequence& key)
+    {
+        for (QAction* a : bar->actions())
+            if (a->menu() && QKeySequence::mnemonic(a->text()) == key)
+                return true;
+        return false;
+    }
+    // The key offered again to the shortcut map with the bar disabled, so
+    // that only the window in front's controls (the shortcut map's context
+    // holds no other sub-window's) can match it: true when one took it.
+    bool windowInFrontTakes(QMenuBar* bar, const QKeySequence& key)
+    {
+        if (key.isEmpty())
+            return false;
+        const QKeyCombination combination = key[0];
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != m_main)
+            return false;
+        const QString text = QString(QChar(combination.key())).toLower();
+        const QScopedValueRollback asking(m_askingWindow, true);
+        bar->setEnabled(false);
+        const bool taken = qt_sendShortcutOverrideEvent(focus, 0, combination.key(),
+                                                        combination.keyboardModifiers(), text, false, 1);
+        bar->setEnabled(true);
+        return taken;
+    }
     static QAction* shownMenu(QMenuBar* bar, const QKeySequence& key)
     {
         for (QAction* a : bar->actions())
@@ -330,6 +369,7 @@ private:
     }
 
     QMainWindow* m_main;
+    bool m_askingWindow = false;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "frmspaorder.h"
 
+#include "desktop/widgethelpers.h"
+
 #include "folio/moneyreceipt.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
@@ -147,6 +149,9 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
         m->addWidget(new QLabel(QStringLiteral("Bank Cheque"), fremMultiPayment), 3, 0);
         m->addWidget(cboBankCheque, 3, 2);
         m->addWidget(lblText, 4, 0, 1, 3);
+        // Tab goes along each pay mode's row as it reads: its tick, its
+        // amount, its account.
+        tabInReadingOrder(m);
     }
     cmdMembershipID = make<QPushButton>(bill, "cmdMembershipID", QStringLiteral("&Membership"));
     cmdDontAdd = make<QPushButton>(bill, "cmdDontAdd", QStringLiteral("Don't Add"));
