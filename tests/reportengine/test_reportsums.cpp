@@ -112,8 +112,9 @@ protected:
 };
 
 // Each total as the laid-out page shows it, to the millionth: the report's
-// total in a totals row and in a text, a group's, a running total's last
-// value, and the average (the exact sum over the count).
+// total in a totals row, in a text, in a column's field and carried to the
+// last page, a group's, a running total's last value, a cross-tab's cells,
+// and the average (the exact sum over the count).
 TEST_F(ReportSums, TemplateTotalsOfAmountsAreTheirExactSums)
 {
     const std::vector<Money> amounts = test::millionthAmounts(2500);
@@ -144,6 +145,12 @@ band report-footer
   text "Average: {= avg($amount) | #,##,##,##0.000000}"
   row
   text "Net: {= sum($amount - 0) | #,##,##,##0.000000}"
+  row
+  text "Column: {sum:amount|#,##,##,##0.000000}"
+  row
+  crosstab "Dept" rows="$dept" columns="'All'" cell="$amount" w=25 cellw=45 format="#,##,##,##0.000000"
+band page-footer
+  totals "Carried" scope=carried
 )T");
     const QString page = laidOut("rptSums.rpt", "SELECT * FROM tRptAmount ORDER BY lineno");
     const auto shown = [](const Money& m) {
@@ -163,9 +170,16 @@ band report-footer
         {"Balance:", {"Balance: " + shown(all)}},
         {"Average:", {"Average: " + shown(all.dividedBy(qint64(amounts.size()), Rounding::HalfEven))}},
         {"Net:", {"Net: " + shown(all)}},
+        {"Column:", {"Column: " + shown(all)}},
+        {"Laundry", {"Laundry " + shown(test::exactTotal(laundry)) + " " + shown(test::exactTotal(laundry))}},
+        {"Rooms", {"Rooms " + shown(test::exactTotal(rooms)) + " " + shown(test::exactTotal(rooms))}},
+        {"Total", {"Total " + shown(all) + " " + shown(all)}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sumLinesStarting(page, c.start), c.lines) << c.start.toStdString();
+    // The last page carries the whole report's total.
+    ASSERT_FALSE(sumLinesStarting(page, "Carried").isEmpty());
+    EXPECT_EQ(sumLinesStarting(page, "Carried").last(), "Carried " + shown(all));
 }
 
 // Whole numbers stay a whole sum, and a ratio worked out in the template,
