@@ -476,8 +476,8 @@ QString Layout::aggregateColumn(const Scope& s, const QString& column, bool sum,
     if (!sum)
         return QString::number(acc.count);
     if (!format.isEmpty())
-        return formatValue(acc.sum, format);
-    return acc.integral ? FormatWhole(acc.sum) : FormatMoney(acc.sum);
+        return formatValue(acc.total(), format);
+    return acc.integral ? FormatWhole(acc.total()) : FormatMoney(acc.total());
 }
 
 // A totals row's figure under a summed or counted column; `value` gets it as a number.
@@ -499,12 +499,12 @@ QString Layout::columnTotal(const Scope& s, const ColumnSpec& c, bool sum, const
         return QString();
     const Acc acc = accumulate(c.node, false, s, from, to, forward);
     if (value)
-        *value = sum ? acc.sum : double(acc.count);
+        *value = sum ? acc.total() : double(acc.count);
     if (!sum)
         return QString::number(acc.count);
     if (!c.format.isEmpty())
-        return formatValue(acc.sum, c.format);
-    return acc.integral ? FormatWhole(acc.sum) : FormatMoney(acc.sum);
+        return formatValue(acc.total(), c.format);
+    return acc.integral ? FormatWhole(acc.total()) : FormatMoney(acc.total());
 }
 
 QString Layout::token(const QString& raw, const Scope& s, const QString& defaultFormat) const

@@ -11,6 +11,7 @@
 
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/money.h"
 #include "reportengine/reportpdf.h"
 #include "reportengine/reporttext.h"
 
@@ -293,9 +294,83 @@ struct PageState {
     int count = 0;       // the page count when known
 };
 
+// Sums of money are kept exact. Added as doubles, a year of amounts to the
+// millionth comes out some millionths off the sum of its printed lines (and
+// off what the other database gives), and a total landing on a half poisa
+// prints a poisa off. So each value that is a whole number of millionths (an
+// amount as either database hands it over, or worked out of amounts by a
+// template's + and -) is added as its count of millionths, in 128 bits, and
+// an integer as a whole count; only a value with more places than Money keeps
+// (a ratio worked out in a template) is added as a double.
+using SumUnits = __int128;
+
+// `x` as the whole millionths Money reads it as, when it is one up to the
+// rounding of a few double operations; false for a value of more places or
+// past Money's range. Below 2^29 the product by a million of an amount's
+// double lies within a quarter of its whole count (within an eighth, and a
+// few steps of arithmetic keep it within the sixteen last places allowed),
+// so the count is found without the value's text; larger values go through
+// Money's own reading and must be the double nearest to what it reads.
+inline bool wholeMillionths(double x, SumUnits& out)
+{
+    const double magnitude = std::fabs(x);
+    if (magnitude < 536870912.0) {
+        const double p = x * double(Money::kUnitsPerTaka);
+        const qint64 u = qint64(p + (p < 0 ? -0.5 : 0.5));
+        const double off = std::fabs(p - double(u));
+        if (off > 0.25 || off > magnitude * (double(Money::kUnitsPerTaka) / 281474976710656.0))  // 16 last places: 2^-48
+            return false;
+        out = u;
+        return true;
+    }
+    if (!std::isfinite(x))
+        return false;
+    try {
+        const Money m = Money::fromDouble(x);
+        if (m.toDouble() != x)
+            return false;
+        out = m.millionths();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The double a count of millionths is shown from: the nearest one, whose
+// shortest text is the count's own decimal below 2^31 Taka; past that the
+// nearest one or a neighbour that Money reads back as the count, where there
+// is one, so that the printed total is the exact one.
+inline double millionthsDouble(SumUnits units)
+{
+    constexpr SumUnits kPlain = SumUnits(2147483648LL) * Money::kUnitsPerTaka;
+    if (units > -kPlain && units < kPlain)
+        return double(qint64(units)) / double(Money::kUnitsPerTaka);
+    constexpr SumUnits kWhole = SumUnits(1) << 53;  // whole Taka a double holds
+    if (units % Money::kUnitsPerTaka == 0 && units / Money::kUnitsPerTaka > -kWhole && units / Money::kUnitsPerTaka < kWhole)
+        return double(qint64(units / Money::kUnitsPerTaka));
+    const double nearest = double(units) / double(Money::kUnitsPerTaka);
+    if (units >= SumUnits(Money::max().millionths()) || units <= SumUnits(Money::min().millionths()))
+        return nearest;
+    const auto readsBack = [&](double d) {
+        try {
+            return SumUnits(Money::fromDouble(d).millionths()) == units;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (readsBack(nearest))
+        return nearest;
+    for (const double toward : {HUGE_VAL, -HUGE_VAL})
+        if (const double next = std::nextafter(nearest, toward); readsBack(next))
+            return next;
+    return nearest;
+}
+
 // An aggregate's running state.
 struct Acc {
-    double sum = 0;
+    SumUnits units = 0;   // the values of whole millionths, in millionths
+    double rest = 0;      // the others, added as doubles
+    bool anyRest = false;
     qint64 count = 0;
     bool integral = true;
     QVariant min, max;
@@ -303,6 +378,24 @@ struct Acc {
     // against them as compareReportValues would, without its general way.
     bool minNumber = false, maxNumber = false;
     double minX = 0, maxX = 0;
+
+    // The sum of the numbers added, exact where they were amounts.
+    double total() const
+    {
+        const double exact = millionthsDouble(units);
+        return anyRest ? exact + rest : exact;
+    }
+
+    void addDouble(double x)
+    {
+        SumUnits u = 0;
+        if (wholeMillionths(x, u)) {
+            units += u;
+        } else {
+            rest += x;
+            anyRest = true;
+        }
+    }
 
     void add(const QVariant& v, bool countRows)
     {
@@ -316,12 +409,18 @@ struct Acc {
         if (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int) {
             if (v.isNull())
                 return;
-            const double x = type == QMetaType::Double ? *static_cast<const double*>(v.constData())
-                : type == QMetaType::LongLong          ? double(*static_cast<const qlonglong*>(v.constData()))
-                                                       : double(*static_cast<const int*>(v.constData()));
+            double x = 0;
+            if (type == QMetaType::Double) {
+                x = *static_cast<const double*>(v.constData());
+                addDouble(x);
+                integral = integral && x == std::floor(x);
+            } else {
+                const qint64 n = type == QMetaType::LongLong ? *static_cast<const qlonglong*>(v.constData())
+                                                             : *static_cast<const int*>(v.constData());
+                x = double(n);
+                units += SumUnits(n) * Money::kUnitsPerTaka;
+            }
             ++count;
-            sum += x;
-            integral = integral && x == std::floor(x);
             if (!min.isValid() || (minNumber ? x < minX : compareReportValues(v, min) < 0)) {
                 min = v;
                 minNumber = true;
@@ -341,7 +440,15 @@ struct Acc {
         bool ok = false;
         const double x = numberValue(v, &ok);
         if (ok) {
-            sum += x;
+            // A number's text is read as written where Money can: its
+            // decimals, not the double nearest to them.
+            std::optional<Money> written;
+            if (type == QMetaType::QString)
+                written = Money::parse(*static_cast<const QString*>(v.constData()));
+            if (written)
+                units += written->millionths();
+            else
+                addDouble(x);
             integral = integral && x == std::floor(x);
         }
         if (!min.isValid() || (number && minNumber ? x < minX : compareReportValues(v, min) < 0)) {
@@ -358,9 +465,9 @@ struct Acc {
     QVariant result(AggKind k) const
     {
         switch (k) {
-        case AggKind::Sum: return sum;
+        case AggKind::Sum: return total();
         case AggKind::Count: return double(count);
-        case AggKind::Avg: return count ? QVariant(sum / double(count)) : QVariant();
+        case AggKind::Avg: return count ? QVariant(total() / double(count)) : QVariant();
         case AggKind::Min: return min;
         case AggKind::Max: return max;
         }
