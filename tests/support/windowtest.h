@@ -14,8 +14,10 @@
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Messages shown, as "title: text".
 inline QStringList shownMessagesOf(const hotel::ui::ScriptedPrompter& p)
@@ -39,6 +41,22 @@ inline void settle(int rounds = 4)
 {
     for (int i = 0; i < rounds; ++i)
         QApplication::processEvents();
+}
+
+// One step of a walk over the windows (a key, a click, an opening), the
+// event loop settled after it: an exception it lets escape is a fault of
+// the step, named in `faults`, and the walk goes on to its next step.
+template <class F>
+void walkStep(QStringList& faults, const QString& what, F&& f)
+{
+    try {
+        f();
+        settle();
+    } catch (const std::exception& e) {
+        faults << QStringLiteral("%1: an exception escaped: %2").arg(what, QString::fromUtf8(e.what()));
+    } catch (...) {
+        faults << QStringLiteral("%1: an exception escaped").arg(what);
+    }
 }
 
 // A key as the keyboard delivers it to a box with the focus: to the box, or,

@@ -129,14 +129,7 @@ protected:
     template <class F>
     void step(const QString& what, F&& f)
     {
-        try {
-            f();
-            settle();
-        } catch (const std::exception& e) {
-            faults << QStringLiteral("%1: an exception escaped: %2").arg(what, QString::fromUtf8(e.what()));
-        } catch (...) {
-            faults << QStringLiteral("%1: an exception escaped").arg(what);
-        }
+        test::walkStep(faults, what, std::forward<F>(f));
     }
 
     // The window `name` as its menu opens it, alone in the area.

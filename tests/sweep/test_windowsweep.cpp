@@ -604,14 +604,7 @@ protected:
     template <class F>
     void step(const QString& what, F&& f)
     {
-        try {
-            f();
-            settle();
-        } catch (const std::exception& e) {
-            faults << QStringLiteral("%1: an exception escaped: %2").arg(what, QString::fromUtf8(e.what()));
-        } catch (...) {
-            faults << QStringLiteral("%1: an exception escaped").arg(what);
-        }
+        test::walkStep(faults, what, std::forward<F>(f));
     }
 
     // Opens the window under test; the window it shows (nullptr: none).
