@@ -198,47 +198,6 @@ void addValue(sqlite3_context* context, sqlite3_value* value, int sign)
 void sumStep(sqlite3_context* context, int, sqlite3_value** values) { addValue(context, values[0], 1); }
 void sumInverse(sqlite3_context* context, int, sqlite3_value** values) { addValue(context, values[0], -1); }
 
-// The decimal text of a number of millionths.
-std::string millionthsText(WideSum units)
-{
-    const bool negative = units < 0;
-    unsigned __int128 magnitude = negative ? static_cast<unsigned __int128>(-(units + 1)) + 1 : static_cast<unsigned __int128>(units);
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), char('0' + int(magnitude % 10)));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (digits.size() < 7)
-        digits.insert(0, 7 - digits.size(), '0');
-    digits.insert(digits.size() - 6, 1, '.');
-    if (negative)
-        digits.insert(0, 1, '-');
-    return digits;
-}
-
-// The double Money::fromDouble reads back as `units` millionths: the nearest
-// one, or a neighbour of it where the nearest one's shortest text rounds to
-// another millionth; the nearest past Money's range or where none does.
-double exactDouble(WideSum units)
-{
-    const std::string text = millionthsText(units);
-    double d = 0;
-    std::from_chars(text.data(), text.data() + text.size(), d);
-    const auto readsBack = [&](double x) {
-        try {
-            return Money::fromDouble(x).millionths() == units;
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    if (readsBack(d))
-        return d;
-    for (const double toward : {HUGE_VAL, -HUGE_VAL})
-        if (const double next = std::nextafter(d, toward); readsBack(next))
-            return next;
-    return d;
-}
-
 void sumResult(sqlite3_context* context, bool total)
 {
     const auto* s = static_cast<const SumState*>(sqlite3_aggregate_context(context, 0));
@@ -266,7 +225,7 @@ void sumResult(sqlite3_context* context, bool total)
         sqlite3_result_int64(context, sqlite3_int64(whole));
         return;
     }
-    sqlite3_result_double(context, exactDouble(whole * Money::kUnitsPerTaka + loadWide(s->units)));
+    sqlite3_result_double(context, millionthsDouble(whole * Money::kUnitsPerTaka + loadWide(s->units)));
 }
 
 void sumValue(sqlite3_context* context) { sumResult(context, false); }

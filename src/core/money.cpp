@@ -545,4 +545,59 @@ QString amountRefusal(AmountFault fault, const QString& boxName)
     return QString();
 }
 
+namespace {
+
+// The decimal text of a number of millionths.
+std::string millionthsText(__int128 units)
+{
+    const bool negative = units < 0;
+    unsigned __int128 magnitude =
+        negative ? static_cast<unsigned __int128>(-(units + 1)) + 1 : static_cast<unsigned __int128>(units);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (digits.size() < 7)
+        digits.insert(0, 7 - digits.size(), '0');
+    digits.insert(digits.size() - 6, 1, '.');
+    if (negative)
+        digits.insert(0, 1, '-');
+    return digits;
+}
+
+}  // namespace
+
+double millionthsDouble(__int128 units)
+{
+    // Below 2^31 Taka the count is exact in a double and its quotient by a
+    // million is the nearest double, whose shortest text is the count's own
+    // decimal; a whole number of Taka a double holds is itself.
+    constexpr __int128 kPlain = __int128(2147483648LL) * Money::kUnitsPerTaka;
+    if (units > -kPlain && units < kPlain)
+        return double(qint64(units)) / double(Money::kUnitsPerTaka);
+    constexpr __int128 kWhole = __int128(1) << 53;
+    if (units % Money::kUnitsPerTaka == 0 && units / Money::kUnitsPerTaka > -kWhole
+        && units / Money::kUnitsPerTaka < kWhole)
+        return double(qint64(units / Money::kUnitsPerTaka));
+    // Past that the nearest double to the exact decimal, or a neighbour
+    // that reads back as the count.
+    const std::string text = millionthsText(units);
+    double nearest = 0;
+    std::from_chars(text.data(), text.data() + text.size(), nearest);
+    const auto readsBack = [&](double x) {
+        try {
+            return __int128(Money::fromDouble(x).millionths()) == units;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (readsBack(nearest))
+        return nearest;
+    for (const double toward : {HUGE_VAL, -HUGE_VAL})
+        if (const double next = std::nextafter(nearest, toward); readsBack(next))
+            return next;
+    return nearest;
+}
+
 }  // namespace hotel

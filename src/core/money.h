@@ -250,4 +250,11 @@ QString FormatWhole(Money v);          // "#######0"
 QString FormatWholeShort(Money v);     // "###0"
 QString FormatWholeGrouped(Money v);   // "#,##,##,##0"
 
+// A sum of `units` millionths as the double it is handed on and shown as
+// (an exact sum of SQLite's, a report's total): one whose shortest text
+// Money::fromDouble reads back as exactly that count, the nearest double or a
+// neighbour of it; the nearest where none does (past Money's range, or past
+// what a double tells apart).
+double millionthsDouble(__int128 units);
+
 }  // namespace hotel

@@ -336,36 +336,6 @@ inline bool wholeMillionths(double x, SumUnits& out)
     }
 }
 
-// The double a count of millionths is shown from: the nearest one, whose
-// shortest text is the count's own decimal below 2^31 Taka; past that the
-// nearest one or a neighbour that Money reads back as the count, where there
-// is one, so that the printed total is the exact one.
-inline double millionthsDouble(SumUnits units)
-{
-    constexpr SumUnits kPlain = SumUnits(2147483648LL) * Money::kUnitsPerTaka;
-    if (units > -kPlain && units < kPlain)
-        return double(qint64(units)) / double(Money::kUnitsPerTaka);
-    constexpr SumUnits kWhole = SumUnits(1) << 53;  // whole Taka a double holds
-    if (units % Money::kUnitsPerTaka == 0 && units / Money::kUnitsPerTaka > -kWhole && units / Money::kUnitsPerTaka < kWhole)
-        return double(qint64(units / Money::kUnitsPerTaka));
-    const double nearest = double(units) / double(Money::kUnitsPerTaka);
-    if (units >= SumUnits(Money::max().millionths()) || units <= SumUnits(Money::min().millionths()))
-        return nearest;
-    const auto readsBack = [&](double d) {
-        try {
-            return SumUnits(Money::fromDouble(d).millionths()) == units;
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    if (readsBack(nearest))
-        return nearest;
-    for (const double toward : {HUGE_VAL, -HUGE_VAL})
-        if (const double next = std::nextafter(nearest, toward); readsBack(next))
-            return next;
-    return nearest;
-}
-
 // An aggregate's running state.
 struct Acc {
     SumUnits units = 0;   // the values of whole millionths, in millionths
