@@ -170,6 +170,36 @@ TEST_F(BarTest, AFoodDiscountOfTenPerCentPricesTheBillAsTheWorkedCase)
     EXPECT_EQ(rs.moneyAt(1, 1), Money::fromTaka(360));
 }
 
+// The beverage block's discount line as the bar stores it: its label with
+// the percentage, and its amount as the number the printable lines' money
+// column holds (-56, never a text), which the bill's unchanged test and the
+// reports sum; its net after it.
+TEST_F(BarTest, ABeverageDiscountOfTenPerCentStoresItsLineAsANumberTheSumsRead)
+{
+    const qint64 bill = saveBar(barLine("4", "K0001", "1", "350")).bill;
+    saveBar(barLine("4", "K0002", "1", "210", bill));
+    LoadedBill b = loadBill(database(), bar(), parseTableRef("4"), clerk());
+    ASSERT_EQ(b.kind, LoadedBill::Loaded);
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.discounts.beverage = Money::fromTaka(10);
+    rec.print = true;
+    m_last = recordBill(database(), bar(), rec, clerk());
+    EXPECT_EQ(m_last.state.BeverageGross, Money::fromTaka(560));
+    const RecordSet rs = database().query("SELECT itemname, totalprice FROM SalesSubK WHERE kotno = ? AND itemcode = "
+                                          "'BG9999' AND itemname <> '' ORDER BY sin",
+                                          {bill});
+    QStringList got;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        got << variantText(rs.at(i, "itemname")) + QStringLiteral(" | ") + rs.moneyAt(i, "totalprice").toString();
+    EXPECT_EQ(got, (QStringList{"Summary of Beverage ... | 560", "Discount Beverage % 10 | -56", "Total of Beverage ... | 504"}));
+    EXPECT_EQ(database().scalarMoney("SELECT COALESCE(SUM(totalprice), 0) FROM SalesSubK WHERE kotno = ? AND itemname = "
+                                     "'Discount Beverage % 10'",
+                                     {bill}),
+              Money::fromTaka(-56));
+}
+
 TEST_F(BarTest, AVatOfSixDigitsStaysExactToThePoisa)
 {
     // 1,073,449.38 net at 0 % service and 11.5 % VAT: 123,446.68 exactly
