@@ -120,6 +120,11 @@ TEST_F(ListCompletion, ATypedPrefixIsHeldHoweverTheBoxIsLeftOrEditedAndAnEntryIs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // What the handlers hear outlives the window: the list's own signals
+        // still come as the window is destroyed.
+        QStringList heard;  // every text the list's signals carried
+        QList<int> picks, indexes;
+        QStringList left, readByButton;
         QWidget w;
         w.resize(300, 120);
         auto* list = formkit::combo(&w, "cbocharge", true);
@@ -132,12 +137,9 @@ TEST_F(ListCompletion, ATypedPrefixIsHeldHoweverTheBoxIsLeftOrEditedAndAnEntryIs
         button->move(0, 80);
         button->setFocusPolicy(Qt::NoFocus);
         entry::enterMovesTo(list, other);
-        QStringList heard;  // every text the list's signals carried
         onSignal(list, &QComboBox::editTextChanged, &w, [&heard](const QString& t) { heard << t; });
-        QList<int> picks, indexes;
         onSignal(list, &QComboBox::activated, &w, [&picks](int i) { picks << i; });
         onSignal(list, &QComboBox::currentIndexChanged, &w, [&indexes](int i) { indexes << i; });
-        QStringList left, readByButton;
         formkit::onLeave(list, [&left, list] { left << list->currentText(); }, formkit::asField);
         onSignal(button, &QPushButton::clicked, &w, [&readByButton, list] { readByButton << list->currentText(); });
         w.show();
@@ -222,13 +224,13 @@ TEST_F(ListCompletion, KeysSentToTheBoxWhileItsListIsOpenActAsFromTheList)
 // what was typed until an entry is picked.
 TEST_F(ListCompletion, ALineBoxWithACompleterListsAndHoldsWhatWasTyped)
 {
+    QStringList heard;  // outlives the window, whose boxes may still signal as it goes
     QWidget w;
     w.resize(300, 80);
     auto* box = formkit::line(&w, "txtCompany");
     box->setCompleter(new QCompleter(QStringList{QStringLiteral("ACME LTD"), QStringLiteral("ACME TRADING")}, box));
     auto* other = formkit::line(&w, "txtRemark");
     other->move(0, 40);
-    QStringList heard;
     onSignal(box, &QLineEdit::textChanged, &w, [&heard](const QString& t) { heard << t; });
     w.show();
     QApplication::setActiveWindow(&w);
