@@ -21,7 +21,20 @@ struct PrintedLineRow {
 
 }  // namespace
 
-class PrintedBillLines : public OrderTest {};
+class PrintedBillLines : public OrderTest {
+protected:
+    // Table 5's bill at the outlet: F0001 twice at 600 and F0002 at 400, of
+    // the outlet's first order type at lunch.
+    qint64 twoLineBill(const Outlet& o)
+    {
+        const QString orderType = o.orderTypes.value(0) + QStringLiteral("(LUNCH)");
+        const qint64 bill = saveOrderLine(database(), o, line("5", "F0001", "2", "600", 0, orderType), clerk()).bill;
+        EXPECT_GT(bill, 0);
+        EXPECT_EQ(saveOrderLine(database(), o, line("5", "F0002", "1", "400", bill, orderType), clerk()).kind,
+                  OrderLineResult::Saved);
+        return bill;
+    }
+};
 
 TEST_F(PrintedBillLines, EachOutletLowersAPrintedBillsLineAsItsOwnOrderFormDoes)
 {
@@ -36,11 +49,8 @@ TEST_F(PrintedBillLines, EachOutletLowersAPrintedBillsLineAsItsOwnOrderFormDoes)
         SCOPED_TRACE(row.outlet);
         const Outlet& o = test::outletOf(QString::fromLatin1(row.outlet));
         const QString lines = o.orders.linesTable;
-        const QString orderType = o.orderTypes.value(0) + QStringLiteral("(LUNCH)");
-        const qint64 bill = saveOrderLine(database(), o, line("5", "F0001", "2", "600", 0, orderType), clerk()).bill;
+        const qint64 bill = twoLineBill(o);
         ASSERT_GT(bill, 0);
-        ASSERT_EQ(saveOrderLine(database(), o, line("5", "F0002", "1", "400", bill, orderType), clerk()).kind,
-                  OrderLineResult::Saved);
         database().exec(QStringLiteral("UPDATE %1 SET billprint = 'Y' WHERE kotno = ?").arg(lines), {bill});
         const qint64 id = variantNumber(database().scalar(
             QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND itemcode = 'F0001'").arg(lines), {bill}));
@@ -87,10 +97,8 @@ TEST_F(PrintedBillLines, EachOutletRecordsALinesCancelAsItsOwnFormDoes)
         SCOPED_TRACE(row.outlet);
         const Outlet& o = test::outletOf(QString::fromLatin1(row.outlet));
         const QString lines = o.orders.linesTable;
-        const QString orderType = o.orderTypes.value(0) + QStringLiteral("(LUNCH)");
-        const qint64 bill = saveOrderLine(database(), o, line("5", "F0001", "2", "600", 0, orderType), clerk()).bill;
+        const qint64 bill = twoLineBill(o);
         ASSERT_GT(bill, 0);
-        saveOrderLine(database(), o, line("5", "F0002", "1", "400", bill, orderType), clerk());
         const qint64 id = variantNumber(database().scalar(
             QStringLiteral("SELECT LineId FROM %1 WHERE kotno = ? AND itemcode = 'F0002'").arg(lines), {bill}));
         // An edit first, whose audit texts the cancel must not repeat.
@@ -100,6 +108,7 @@ TEST_F(PrintedBillLines, EachOutletRecordsALinesCancelAsItsOwnFormDoes)
         ASSERT_EQ(editLine(database(), o, edit, clerk()).kind, LineChangeResult::Changed);
         database().exec("DELETE FROM tblUserReport");
         database().exec("DELETE FROM tblAudit");
+        const QString orderType = o.orderTypes.value(0) + QStringLiteral("(LUNCH)");
         LineChange c{id, bill, "5", "F0002", "Fried Rice", "1", "400", "400", "12", "", orderType};
         ASSERT_EQ(cancelLine(database(), o, c, clerk()).kind, LineChangeResult::Changed);
         const RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat FROM tblAudit");
