@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
@@ -106,16 +107,25 @@ static void md5Of32Bits(sqlite3_context* context, int, sqlite3_value** values)
 // SQLite's own sum() adds its values as doubles, so a year of amounts to the
 // millionth comes out some millionths off the amounts' true sum (what
 // PostgreSQL's NUMERIC gives). The program's sum() and total() take their
-// place on every connection: whole numbers are added as integers, other
-// values as whole millionths (read as Money reads a REAL), both in 128 bits.
-// The result has the type SQLite's would have (an INTEGER when every value
-// was one, else a REAL; total() a REAL), so every comparison and arithmetic
-// around a sum in SQL goes as before; a REAL result is the double that
-// Money::fromSql reads back as the exact sum, which every sum below
-// 4,294,967,296 has (and past that, wherever a double holds the millionth).
+// place on every connection: whole numbers are added as integers; a value
+// that is an amount's double (the nearest double to a count of millionths)
+// as those whole millionths; any other value (an amount worked in SQL:
+// divided, multiplied by a rate, a quantity times a quantity) as the
+// decimal it stands for (workedFine), to the 10^-12: a wider fixed point.
+// All are added in 128 bits, exactly, and the whole is
+// rounded once at the end to the millionth, half to even, as an amount
+// reads PostgreSQL's exact sum. The result has the type SQLite's would have
+// (an INTEGER when every value was one, else a REAL; total() a REAL), so
+// every comparison and arithmetic around a sum in SQL goes as before; a REAL
+// result is the double that Money::fromSql reads back as the rounded sum,
+// which every sum below 4,294,967,296 has (and past that, wherever a double
+// holds the millionth).
 namespace {
 
 using WideSum = __int128;
+
+// Units of the wider fixed point (10^-12) in a millionth.
+constexpr qint64 kFineInUnit = 1'000'000;
 
 // The state of one sum, in SQLite's zeroed aggregate memory (aligned to 8
 // bytes only: the 128-bit numbers are kept as bytes).
@@ -123,9 +133,11 @@ struct SumState {
     sqlite3_int64 values;   // values added (not NULL)
     sqlite3_int64 reals;    // of those, the ones that were not integers
     sqlite3_int64 inexact;  // of those, the ones past whole millionths (infinite, or beyond Money's range)
+    sqlite3_int64 worked;   // of those, the ones added to the 10^-12
     double approx;          // the plain double sum, for the inexact
     unsigned char whole[sizeof(WideSum)];  // the integers
-    unsigned char units[sizeof(WideSum)];  // the other values, in millionths
+    unsigned char units[sizeof(WideSum)];  // the amounts, in millionths
+    unsigned char fine[sizeof(WideSum)];   // the worked values, in 10^-12
 };
 
 WideSum loadWide(const unsigned char* bytes)
@@ -137,6 +149,21 @@ WideSum loadWide(const unsigned char* bytes)
 
 void storeWide(unsigned char* bytes, WideSum v) { std::memcpy(bytes, &v, sizeof v); }
 
+// `n` divided by `d` (above 0), rounded half to even.
+WideSum dividedHalfEven(WideSum n, WideSum d)
+{
+    WideSum q = n / d;
+    const WideSum r = n % d;
+    const WideSum twice = (r < 0 ? -r : r) * 2;
+    if (twice > d || (twice == d && q % 2 != 0))
+        q += n < 0 ? -1 : 1;
+    return q;
+}
+
+// Below 2^31 a double's whole millionths (and its value to the 10^-12) are
+// found from its bits; past that it is read as Money reads it.
+constexpr double kExactBelow = 2147483648.0;
+
 // A double as the whole millionths Money::fromDouble reads it as (its
 // shortest decimal text rounded half to even); false past what they hold.
 // Below 2^31 the text lies within one and a half units of the last place of
@@ -147,7 +174,7 @@ bool millionthsOf(double v, WideSum& out)
 {
     if (!std::isfinite(v))
         return false;
-    if (std::fabs(v) < 2147483648.0) {
+    if (std::fabs(v) < kExactBelow) {
         const double x = v * double(Money::kUnitsPerTaka);
         const double below = std::floor(x);
         const double part = x - below;
@@ -163,6 +190,46 @@ bool millionthsOf(double v, WideSum& out)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// A finite double below 2^31 as its exact value in units of 10^-12, rounded
+// half to even past them: v is m * 2^e exactly, and v * 10^12 is
+// m * 5^12 * 2^(e + 12), which 128 bits hold (m below 2^53, 5^12 below 2^28).
+WideSum fineOf(double v)
+{
+    int e = 0;
+    const double fraction = std::frexp(v, &e);  // v = fraction * 2^e, 0.5 <= |fraction| < 1
+    const WideSum m = static_cast<long long>(std::ldexp(fraction, 53));
+    e -= 53;
+    constexpr WideSum kFivePowTwelve = 244'140'625;
+    const WideSum scaled = m * kFivePowTwelve;
+    const int shift = e + 12;
+    if (shift >= 0)
+        return scaled << shift;  // |v| < 2^31: below 2^71
+    if (shift <= -100)
+        return 0;  // below 2^-19 of a unit
+    return dividedHalfEven(scaled, WideSum(1) << -shift);
+}
+
+// A worked value below 2^31 in units of 10^-12: the decimal of the fewest
+// places, from six to twelve, within four units of the double's last place
+// of it (the rounding of the arithmetic that made it: a rate times an
+// amount, 1.15 * 1,234.567890, is the eight-place decimal PostgreSQL
+// holds, and a half of a millionth stays one), else its exact value.
+WideSum workedFine(double v)
+{
+    static constexpr double kScaled[] = {1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    static constexpr qint64 kToFine[] = {1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
+    constexpr double kFourLastPlaces = 4.0 / 4503599627370496.0;  // 4 * 2^-52
+    for (size_t p = 0; p < std::size(kScaled); ++p) {
+        const double scaled = v * kScaled[p];
+        if (std::fabs(scaled) >= 9.0e18)
+            break;
+        const double nearest = std::nearbyint(scaled);
+        if (std::fabs(scaled - nearest) <= std::fabs(scaled) * kFourLastPlaces)
+            return WideSum(static_cast<long long>(nearest)) * kToFine[p];
+    }
+    return fineOf(v);
 }
 
 void addValue(sqlite3_context* context, sqlite3_value* value, int sign)
@@ -190,6 +257,13 @@ void addValue(sqlite3_context* context, sqlite3_value* value, int sign)
     WideSum u = 0;
     if (!millionthsOf(v, u)) {
         s->inexact += sign;
+        return;
+    }
+    // An amount's double is the one its millionths give back; any other
+    // value below 2^31 has more places than an amount and is added to them.
+    if (std::fabs(v) < kExactBelow && double(static_cast<long long>(u)) / double(Money::kUnitsPerTaka) != v) {
+        s->worked += sign;
+        storeWide(s->fine, loadWide(s->fine) + WideSum(sign) * workedFine(v));
         return;
     }
     storeWide(s->units, loadWide(s->units) + WideSum(sign) * u);
@@ -225,7 +299,19 @@ void sumResult(sqlite3_context* context, bool total)
         sqlite3_result_int64(context, sqlite3_int64(whole));
         return;
     }
-    sqlite3_result_double(context, millionthsDouble(whole * Money::kUnitsPerTaka + loadWide(s->units)));
+    WideSum units = whole * Money::kUnitsPerTaka + loadWide(s->units);
+    if (s->worked != 0) {
+        // The whole in 10^-12 while 128 bits hold it (sums of some 10^26).
+        constexpr WideSum kFineHeld = WideSum(1) << 120;
+        const WideSum fine = loadWide(s->fine);
+        const WideSum most = kFineHeld / kFineInUnit;
+        if (units >= most || units <= -most || fine >= kFineHeld / 2 || fine <= -kFineHeld / 2) {
+            sqlite3_result_double(context, s->approx);
+            return;
+        }
+        units = dividedHalfEven(units * kFineInUnit + fine, kFineInUnit);
+    }
+    sqlite3_result_double(context, millionthsDouble(units));
 }
 
 void sumValue(sqlite3_context* context) { sumResult(context, false); }
