@@ -41,7 +41,7 @@ class Transaction;
 class PastDayWrite;
 class Database;
 namespace schema {
-void upgrade(Database& db, const std::function<void(const QString& module)>& saying);
+QStringList upgrade(Database& db, const std::function<void(const QString& module)>& saying);
 }
 
 class Database {

@@ -69,7 +69,7 @@ private:
     friend class Database;
     friend class Database::WriterScope;
     friend class hotel::PastDayWrite;
-    friend void schema::upgrade(Database& db, const std::function<void(const QString& module)>& saying);
+    friend QStringList schema::upgrade(Database& db, const std::function<void(const QString& module)>& saying);
     // `days`: the span a dated permit holds (Dialect::datedPermitHeldSql);
     // empty for a plain one.
     Permit(Database& db, QString what, QString days = {});

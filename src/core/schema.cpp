@@ -1,5 +1,7 @@
 #include "core/schema.h"
 
+#include "core/errorlog.h"
+
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
@@ -481,8 +483,11 @@ std::vector<TriggerSet>& triggerSets()
 // pseudo-module `name`; a program that knows no such module passes it), and
 // when one of its triggers or functions is no longer there as made: a
 // trigger dropped or disabled, or a function given another body, is put
-// back at the next start. Answers whether it was made again.
-bool installSet(Database& db, const QString& name, const QString& prefix, const QStringList& sql, const QString& dependsOn)
+// back at the next start; so is a set whose own rows are not what they
+// must hold (`unlike` names what differs, into `unlikeFound`). Answers
+// whether it was made again.
+bool installSet(Database& db, const QString& name, const QString& prefix, const QStringList& sql, const QString& dependsOn,
+                const std::function<QString(Database&)>& unlike = {}, QString* unlikeFound = nullptr)
 {
     const int fingerprint = guardsFingerprint(dependsOn.isEmpty() ? sql : sql + QStringList{dependsOn});
     const QVariant have = db.scalar(QStringLiteral("SELECT fldVersion FROM tblSchemaVersion WHERE fldModule = ?"), {name});
@@ -494,6 +499,12 @@ bool installSet(Database& db, const QString& name, const QString& prefix, const 
             whole = is.triggers.value(it.key()) == it.value();
         for (auto it = want.functions.cbegin(); whole && it != want.functions.cend(); ++it)
             whole = is.functions.value(it.key()) == it.value();
+        if (whole && unlike) {
+            const QString differs = unlike(db);
+            whole = differs.isEmpty();
+            if (!whole && unlikeFound)
+                *unlikeFound = differs;
+        }
         if (whole)
             return false;
     }
@@ -590,7 +601,7 @@ static void refuseChildTables(Database& db)
 }
 
 // The guards first, then every registered set of triggers.
-void installGuards(Database& db)
+QStringList installGuards(Database& db)
 {
     if (db.backend() == Backend::PostgreSQL)
         refuseChildTables(db);
@@ -598,11 +609,16 @@ void installGuards(Database& db)
         ? variantText(db.scalar(QStringLiteral("SELECT current_schema()")))
         : QString();
     installSet(db, QStringLiteral("guards"), QStringLiteral("guard"), guardSql(db.dialect(), schema), {});
+    QStringList madeAgain;
     for (const TriggerSet& set : triggerSets()) {
         const QString dependsOn = set.dependsOn ? set.dependsOn(db) : QString();
-        if (installSet(db, set.name, set.prefix, set.sql(db.dialect(), schema), dependsOn) && set.remade)
+        QString unlike;
+        if (installSet(db, set.name, set.prefix, set.sql(db.dialect(), schema), dependsOn, set.unlike, &unlike) && set.remade)
             set.remade(db);
+        if (!unlike.isEmpty())
+            madeAgain << unlike;
     }
+    return madeAgain;
 }
 
 int installedVersion(Database& db, const QString& module)
@@ -674,12 +690,12 @@ static void refuseNewer(const QHash<QString, int>& recorded)
     }
 }
 
-void upgrade(Database& db)
+QStringList upgrade(Database& db)
 {
-    upgrade(db, {});
+    return upgrade(db, {});
 }
 
-void upgrade(Database& db, const std::function<void(const QString& module)>& saying)
+QStringList upgrade(Database& db, const std::function<void(const QString& module)>& saying)
 {
     Transaction t(db);
     // Workstations starting together queue here; each then reads what the
@@ -724,8 +740,12 @@ void upgrade(Database& db, const std::function<void(const QString& module)>& say
             have = v.number;
         }
     }
-    installGuards(db);
+    const QStringList madeAgain = installGuards(db);
     t.commit();
+    // Named once it holds.
+    for (const QString& text : madeAgain)
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("kept rows made again"), text);
+    return madeAgain;
 }
 
 }  // namespace hotel::schema

@@ -132,11 +132,13 @@ const std::vector<Module>& modules();
 // the work done). Throws DbError; a failure rolls the whole upgrade back. A
 // database on which a module is recorded above the newest version this program
 // knows is refused, with both versions in the message.
-void upgrade(Database& db);
+// Answers what installGuards made again, each text also written to the
+// error log once the upgrade is committed.
+QStringList upgrade(Database& db);
 // The same, telling `saying` the name of each module as its versions begin to
 // be applied (the start says so while a database of an older program is
 // brought up to date); a database already up to date tells it nothing.
-void upgrade(Database& db, const std::function<void(const QString& module)>& saying);
+QStringList upgrade(Database& db, const std::function<void(const QString& module)>& saying);
 
 // The database's own refusals, made from the registered modules' tables: a
 // trigger on each table with business-day columns and on each table with
@@ -148,7 +150,9 @@ void upgrade(Database& db, const std::function<void(const QString& module)>& say
 // its scope is open in its transaction. On PostgreSQL a table that inherits
 // from one of the schema's stops it, named in the error: no row trigger of
 // its parent fires for its rows.
-void installGuards(Database& db);
+// Answers what it made again of what a set keeps beside its triggers (the
+// texts of TriggerSet::unlike).
+QStringList installGuards(Database& db);
 // More triggers of the database's own, made and checked at every start as
 // the guards are: each set's statements (`sql`, on a dialect, naming the
 // tables' schema where it is not empty) make triggers named trg_<prefix>_...
@@ -165,6 +169,13 @@ struct TriggerSet {
     std::function<QStringList(const Dialect&, const QString& schema)> sql;
     std::function<QString(Database&)> dependsOn;  // may be empty
     std::function<void(Database&)> remade;        // may be empty
+    // What of the rows the set keeps beside its triggers is not what they
+    // must hold (empty: nothing), read at every start in a constant number
+    // of statements: rows written past the triggers (a replica's session,
+    // the triggers turned off and on, or dropped and made again by hand)
+    // leave the triggers as made. Where it names something, the set is made
+    // again (and `remade` runs) as for a trigger gone, and the text is named.
+    std::function<QString(Database&)> unlike;     // may be empty
     // The permits past the set's own refusals (Dialect::permitHeldSql), which
     // the upgrade and the test fixtures hold as they hold the guards'.
     QStringList permits;

@@ -22,7 +22,8 @@ struct CommandLine {
 };
 
 // The exit statuses of --check-day-sums: every closed day's kept sums agree
-// with their rows; days were found and their sums made again from the rows;
+// with their rows; days were found and their sums made again from the rows
+// (or the list of the tables they watch was found wrong and made again);
 // the check could not run (no database, a statement failed). A wrong option
 // is 2, as for every run.
 constexpr int kDaySumsAgree = 0;

@@ -1315,6 +1315,46 @@ void registerDaySumTriggers()
         if (!names.isEmpty())
             db.exec(QStringLiteral("INSERT INTO tblDaySumWatch(fldTable) VALUES %1").arg(marks.join(QLatin1Char(','))), names);
     };
+    // The list of watched tables against the tables the triggers are made
+    // on, in one read: a statement reads a relation's sums only while every
+    // table of it is listed, so a list emptied past its own triggers turns
+    // the kept sums off for good, and one written past them may list a
+    // table no trigger watches. Either is made again with the triggers, and
+    // the sums go with it: the rows may have changed while the triggers
+    // were off.
+    set.unlike = [](Database& db) {
+        if (schema::declaredColumns(QStringLiteral("tblDaySumWatch")).empty())
+            return QString();
+        QStringList want;
+        for (const BaseTable& b : madeTables())
+            want << b.name().toLower();
+        QStringList have;
+        const RecordSet rs = db.query(QStringLiteral("SELECT fldTable FROM tblDaySumWatch"));
+        for (int r = 0; r < rs.rowCount(); ++r)
+            have << variantText(rs.at(r, QStringLiteral("fldTable"))).toLower();
+        QStringList missing, extra;
+        for (const QString& t : want)
+            if (!have.contains(t))
+                missing << t;
+        for (const QString& t : have)
+            if (!want.contains(t) && !extra.contains(t))
+                extra << t;
+        if (missing.isEmpty() && extra.isEmpty() && have.size() == want.size())
+            return QString();
+        missing.sort();
+        extra.sort();
+        QString text = QStringLiteral("The list of tables the statements' kept sums watch (tblDaySumWatch) held ");
+        if (missing.size() == want.size())
+            text += QStringLiteral("none of its %1 tables").arg(want.size());
+        else
+            text += QStringLiteral("%1 of its %2 tables").arg(want.size() - missing.size()).arg(want.size());
+        if (!missing.isEmpty() && missing.size() < want.size())
+            text += QStringLiteral(", without %1").arg(joined(missing));
+        if (!extra.isEmpty())
+            text += QStringLiteral("%1 with %2, which no trigger watches").arg(missing.isEmpty() ? QStringLiteral(",") : QStringLiteral(" and"), joined(extra));
+        return text + QStringLiteral(". It was made again with its triggers, and every closed day's kept sums were "
+                                     "dropped: the statements keep them again from the rows.");
+    };
     set.permits = QStringList{QLatin1String(kSumsPermit)};
     (void)sumsWriter();
     schema::registerTriggerSet(std::move(set));

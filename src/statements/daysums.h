@@ -33,7 +33,10 @@
 // runs over the month before the closed day and the manual backup over
 // every closed day; the administrator's command (hotel --check-day-sums)
 // also groups every closed day's rows again and compares the groups with
-// the sums. The business date set back drops the sums of the days it opens
+// the sums. Every start (and so the command) compares the list of watched
+// tables with the tables the triggers are made on and, where it differs
+// (emptied or written past its own triggers), makes it again with the
+// triggers and drops every day's sums, naming it (schema::upgrade's answer). The business date set back drops the sums of the days it opens
 // again. On PostgreSQL a table
 // that inherits from a kept one stops the start (schema::installGuards).
 //

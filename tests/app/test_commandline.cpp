@@ -336,3 +336,87 @@ TEST(CommandLine, TheDaySumsCheckOfAnUnchangedHotelExitsNoughtWhateverItsStateme
     auto db = Database::open(s);
     EXPECT_EQ(int(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumMark"))), marks);
 }
+
+// The list of tables the kept sums watch emptied past its own trigger
+// (dropped and made again by hand), or cut by one table: every start before
+// the fix found the triggers as made, and the command exited 0 saying every
+// day agreed while no statement read the sums. The command now makes the
+// list again, names it on its output and in the error log and exits 3; the
+// statements are served from the kept sums again, and the next run agrees.
+TEST(CommandLine, TheDaySumsCheckMakesAgainAWatchListEmptiedPastItsTriggerAndNamesIt)
+{
+    QTemporaryDir home;
+    const QString file = home.path() + "/hotel.db";
+    const QDate closed(2026, 12, 17);
+    const QStringList check = {"--check-day-sums", "--driver", "sqlite", "--sqlite-path", file};
+    shell::registerSchemas();
+    ConnectionSettings s;
+    s.backend = Backend::SQLite;
+    s.sqlitePath = file;
+    const std::vector<reports::GroupSpec> specs = reports::revenueStatementGroupSpecs();
+    const auto keptNow = [&](Database& db) {
+        std::vector<const reports::GroupSpec*> all;
+        for (const reports::GroupSpec& g : specs)
+            all.push_back(&g);
+        return reports::prepareDaySums(db, all, QDate(closed.year(), 1, 1)).kept.size();
+    };
+    QString deleteTrigger;
+    int watched = 0;
+    qsizetype kept = 0;
+    {
+        auto db = Database::open(s);
+        schema::upgrade(*db);
+        Database::setFixtureSeeding(*db, true);
+        db->exec("DELETE FROM tblDate");
+        db->exec("INSERT INTO tblDate(SDATE) VALUES(?)", {closed.addDays(1)});
+        db->exec("INSERT INTO s1(itemid, date, scode, ammount, Bfast, roomno, gtype, close) VALUES(1, ?, 'SR001', 400, 'N', 101, "
+                 "'FIT', 0)",
+                 {closed});
+        Database::setFixtureSeeding(*db, false);
+        reports::runRevenueStatement(*db, closed, 10);
+        kept = keptNow(*db);
+        ASSERT_GT(kept, 0);
+        watched = int(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumWatch")));
+        deleteTrigger = variantText(db->scalar("SELECT sql FROM sqlite_master WHERE name = 'trg_daysums_watch_del'"));
+        ASSERT_FALSE(deleteTrigger.isEmpty());
+    }
+    const QString log = home.path() + "/.local/state/hotel-operations/hotel.log";
+    const struct {
+        const char* what;
+        QString taken;
+        QString held;
+    } ways[] = {
+        {"emptied", "DELETE FROM tblDaySumWatch", QStringLiteral("none of its %1 tables").arg(watched)},
+        {"one table taken", "DELETE FROM tblDaySumWatch WHERE fldTable = 's1'",
+         QStringLiteral("%1 of its %2 tables, without s1").arg(watched - 1).arg(watched)},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.what);
+        QFile::remove(log);
+        sendPlainly(file, {"DROP TRIGGER trg_daysums_watch_del", w.taken, deleteTrigger});
+        {
+            auto db = Database::open(s);
+            ASSERT_LT(int(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumWatch"))), watched);
+            EXPECT_LT(keptNow(*db), kept) << "the statements still read the sums";
+        }
+        const QString named = "The list of tables the statements' kept sums watch (tblDaySumWatch) held " + w.held
+            + ". It was made again with its triggers, and every closed day's kept sums were dropped: the statements keep "
+              "them again from the rows.\n";
+        Ran ran = runProgram(check, home.path());
+        EXPECT_EQ(ran.exitCode, 3) << ran.err.toStdString();
+        EXPECT_EQ(ran.out, named);
+        QFile logged(log);
+        ASSERT_TRUE(logged.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(logged.readAll());
+        EXPECT_TRUE(text.contains("kept rows made again: " + named.trimmed())) << text.toStdString();
+        {
+            auto db = Database::open(s);
+            EXPECT_EQ(int(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumWatch"))), watched);
+            EXPECT_EQ(keptNow(*db), kept);
+            EXPECT_GT(variantNumber(db->scalar("SELECT COUNT(*) FROM tblDaySumMark WHERE fldDay = ?", {closed})), 0);
+        }
+        ran = runProgram(check, home.path());
+        EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
+        EXPECT_EQ(ran.out, "The statements' kept sums agree with their rows on every closed day.\n");
+    }
+}

@@ -20,6 +20,7 @@
 #include "outlets/outletschema.h"
 #include "support/pastdaypermits.h"
 #include "support/plainconnection.h"
+#include "support/templog.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -560,6 +561,118 @@ TEST_F(DaySums, TheSumsTablesAreWrittenOnlyThroughTheSumsOwnStatements)
     }
     EXPECT_EQ(checkDaySums(database()).changed, std::vector<QDate>{});
     EXPECT_EQ(checkDaySums(database(), {}, DaySumCheckDepth::Regrouped).changed, std::vector<QDate>{});
+}
+
+// The list of watched tables emptied (or cut) past its own triggers: by a
+// replica's session or between its triggers turned off and on again
+// (PostgreSQL), or with its trigger dropped and made again by hand
+// (SQLite). The triggers are then as made and every statement reads its
+// rows; the next start makes the list again, names it in its answer and in
+// the error log, drops the sums (the rows may have changed meanwhile), and
+// the statements are served from the kept sums again, with the rows'
+// figures.
+TEST_F(DaySums, AWatchListEmptiedPastItsTriggersIsMadeAgainAtTheStartAndNamed)
+{
+    closedDayRows();
+    const QString truth = [&] {
+        QStringList all;
+        for (const QString& f : figuresFromTheRows(day))
+            all << f;
+        return all.join('\n');
+    }();
+    const std::vector<GroupSpec> specs = revenueStatementGroupSpecs();
+    const auto keptNow = [&] {
+        std::vector<const GroupSpec*> all;
+        for (const GroupSpec& g : specs)
+            all.push_back(&g);
+        QStringList kept = prepareDaySums(database(), all, QDate(day.year(), 1, 1)).kept;
+        kept.sort();
+        return kept;
+    };
+    const auto figuresNow = [&] {
+        QStringList all;
+        for (const QString& f : figures(day))
+            all << f;
+        return all.join('\n');
+    };
+    struct Way {
+        const char* what;
+        QStringList sql;
+        QString held;  // what the start names
+        bool replica = false;
+    };
+    std::vector<Way> ways;
+    const int watched = count("SELECT COUNT(*) FROM tblDaySumWatch");
+    ASSERT_GT(watched, 3);
+    const QString none = QStringLiteral("held none of its %1 tables").arg(watched);
+    const QString allButS1 = QStringLiteral("held %1 of its %2 tables, without s1").arg(watched - 1).arg(watched);
+    if (lite()) {
+        const QString made = variantText(database().scalar("SELECT sql FROM sqlite_master WHERE name = 'trg_daysums_watch_del'"));
+        ASSERT_FALSE(made.isEmpty());
+        const QString madeIns = variantText(database().scalar("SELECT sql FROM sqlite_master WHERE name = 'trg_daysums_watch_ins'"));
+        ways = {
+            {"its delete trigger dropped and made again around it emptied",
+             {"DROP TRIGGER trg_daysums_watch_del", "DELETE FROM tblDaySumWatch", made}, none},
+            {"its delete trigger dropped and made again around a table taken from it",
+             {"DROP TRIGGER trg_daysums_watch_del", "DELETE FROM tblDaySumWatch WHERE fldTable = 's1'", made}, allButS1},
+            {"its insert trigger dropped and made again around a table put in it",
+             {"DROP TRIGGER trg_daysums_watch_ins", "INSERT INTO tblDaySumWatch(fldTable) VALUES('another')", madeIns},
+             QStringLiteral("held %1 of its %1 tables, with another, which no trigger watches").arg(watched)},
+        };
+    } else {
+        const QString off = "ALTER TABLE tblDaySumWatch DISABLE TRIGGER USER", on = "ALTER TABLE tblDaySumWatch ENABLE TRIGGER USER";
+        ways = {
+            {"emptied between its triggers turned off and on", {off, "DELETE FROM tblDaySumWatch", on}, none},
+            {"truncated between its triggers turned off and on", {off, "TRUNCATE tblDaySumWatch", on}, none},
+            {"a table taken between its triggers turned off and on",
+             {off, "DELETE FROM tblDaySumWatch WHERE fldTable = 's1'", on}, allButS1},
+            {"emptied in a replica's session",
+             {"SET session_replication_role = replica", "DELETE FROM tblDaySumWatch", "SET session_replication_role = DEFAULT"},
+             none, true},
+        };
+    }
+    bool replicaAllowed = false;
+    if (!lite()) {
+        try {
+            database().exec("SET session_replication_role = DEFAULT");
+            replicaAllowed = true;
+        } catch (const DbError&) {
+        }
+    }
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        if (w.replica && !replicaAllowed) {
+            std::printf("  (skipped, the test role may not set the replication role: %s)\n", w.what);
+            continue;
+        }
+        ASSERT_EQ(figuresNow(), truth);
+        const QStringList kept = keptNow();
+        ASSERT_FALSE(kept.isEmpty());
+        for (const QString& sql : w.sql)
+            seed(sql);
+        ASSERT_NE(count("SELECT COUNT(*) FROM tblDaySumWatch"), watched) << "the list was not changed";
+        if (w.held.contains("without") || w.held.contains("none")) {
+            EXPECT_NE(keptNow(), kept) << "the statements still read the sums";
+        }
+        const test::TempErrorLog log;
+        const QStringList made = schema::upgrade(database());
+        ASSERT_EQ(made.size(), 1) << made.join('\n').toStdString();
+        EXPECT_TRUE(made[0].startsWith("The list of tables the statements' kept sums watch (tblDaySumWatch) " + w.held + ". It "
+                                       "was made again"))
+            << made[0].toStdString();
+        const QStringList logged = log.linesOf("kept rows made again");
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged[0].endsWith(made[0])) << logged[0].toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumWatch"), watched);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark"), 0) << "the sums made while the list was wrong were kept";
+        EXPECT_EQ(figuresNow(), truth);
+        EXPECT_EQ(keptNow(), kept);
+        EXPECT_GT(count("SELECT COUNT(*) FROM tblDaySumMark"), 0);
+        // The next start finds the list whole, names nothing and keeps the sums.
+        const int marksKept = count("SELECT COUNT(*) FROM tblDaySumMark");
+        EXPECT_EQ(schema::upgrade(database()), QStringList{});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaySumMark"), marksKept);
+    }
 }
 
 // A closed day's rows, or its kept sums, changed while the triggers did not

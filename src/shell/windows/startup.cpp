@@ -277,12 +277,18 @@ static int checkDaySumsCommand(const QStringList& arguments)
     try {
         const AppSettings settings = loadSettings(arguments);
         const std::unique_ptr<Database> db = Database::open(settings.database, QStringLiteral("main"));
-        schema::upgrade(*db);
+        // What the start makes again of the sums' own rows (the list of
+        // watched tables emptied past its triggers) is named here too.
+        const QStringList madeAgain = schema::upgrade(*db);
+        for (const QString& text : madeAgain)
+            std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
         // Every closed day's sums made again from its rows and compared: the
         // prints alone do not see sums and marks written together under a
         // permit taken by hand.
         const reports::DaySumCheck found = reports::checkDaySums(*db, {}, reports::DaySumCheckDepth::Regrouped);
         if (found.changed.empty()) {
+            if (!madeAgain.isEmpty())
+                return kDaySumsMadeAgain;
             std::fputs("The statements' kept sums agree with their rows on every closed day.\n", stdout);
             return kDaySumsAgree;
         }
