@@ -7,7 +7,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -197,10 +199,15 @@ bool millionthsOf(double v, WideSum& out)
 // m * 5^12 * 2^(e + 12), which 128 bits hold (m below 2^53, 5^12 below 2^28).
 WideSum fineOf(double v)
 {
-    int e = 0;
-    const double fraction = std::frexp(v, &e);  // v = fraction * 2^e, 0.5 <= |fraction| < 1
-    const WideSum m = static_cast<long long>(std::ldexp(fraction, 53));
-    e -= 53;
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const int biased = int((bits >> 52) & 0x7ff);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    int e = -1074;  // a subnormal's
+    if (biased != 0) {
+        mantissa |= std::uint64_t(1) << 52;
+        e = biased - 1075;
+    }
+    const WideSum m = (bits >> 63) != 0 ? -WideSum(mantissa) : WideSum(mantissa);
     constexpr WideSum kFivePowTwelve = 244'140'625;
     const WideSum scaled = m * kFivePowTwelve;
     const int shift = e + 12;
@@ -208,24 +215,39 @@ WideSum fineOf(double v)
         return scaled << shift;  // |v| < 2^31: below 2^71
     if (shift <= -100)
         return 0;  // below 2^-19 of a unit
-    return dividedHalfEven(scaled, WideSum(1) << -shift);
+    // Shifted right, rounded half to even, on the magnitude.
+    const int right = -shift;
+    const WideSum magnitude = scaled < 0 ? -scaled : scaled;
+    WideSum q = magnitude >> right;
+    const WideSum rest = magnitude & ((WideSum(1) << right) - 1);
+    const WideSum half = WideSum(1) << (right - 1);
+    if (rest > half || (rest == half && (q & 1) != 0))
+        ++q;
+    return scaled < 0 ? -q : q;
 }
 
 // A worked value below 2^31 in units of 10^-12: the decimal of the fewest
-// places, from six to twelve, within four units of the double's last place
+// places, from six to eleven, within four units of the double's last place
 // of it (the rounding of the arithmetic that made it: a rate times an
 // amount, 1.15 * 1,234.567890, is the eight-place decimal PostgreSQL
-// holds, and a half of a millionth stays one), else its exact value.
+// holds, and a half of a millionth stays one), else its exact value
+// rounded to the 10^-12.
 WideSum workedFine(double v)
 {
-    static constexpr double kScaled[] = {1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
-    static constexpr qint64 kToFine[] = {1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
+    // (Twelve places are the exact value's own rounding, fineOf.)
+    static constexpr double kScaled[] = {1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+    static constexpr qint64 kToFine[] = {1'000'000, 100'000, 10'000, 1'000, 100, 10};
     constexpr double kFourLastPlaces = 4.0 / 4503599627370496.0;  // 4 * 2^-52
+    constexpr double kRounder = 6755399441055744.0;                // 1.5 * 2^52
+    constexpr double kRoundsWhole = 2251799813685248.0;            // 2^51
     for (size_t p = 0; p < std::size(kScaled); ++p) {
         const double scaled = v * kScaled[p];
-        if (std::fabs(scaled) >= 9.0e18)
+        if (std::fabs(scaled) >= kRoundsWhole)
             break;
-        const double nearest = std::nearbyint(scaled);
+        // The nearest whole number, half to even: below 2^51 a double
+        // added to 1.5 * 2^52 keeps no fraction, and taken off again
+        // leaves the whole number the addition rounded to.
+        const double nearest = (scaled + kRounder) - kRounder;
         if (std::fabs(scaled - nearest) <= std::fabs(scaled) * kFourLastPlaces)
             return WideSum(static_cast<long long>(nearest)) * kToFine[p];
     }
