@@ -111,12 +111,12 @@ static void md5Of32Bits(sqlite3_context* context, int, sqlite3_value** values)
 // PostgreSQL's NUMERIC gives). The program's sum() and total() take their
 // place on every connection: whole numbers are added as integers; a value
 // that is an amount's double (the nearest double to a count of millionths)
-// as those whole millionths; any other value (an amount worked in SQL:
-// divided, multiplied by a rate, a quantity times a quantity) as the
-// decimal it stands for (workedFine), to the 10^-12: a wider fixed point.
-// All are added in 128 bits, exactly, and the whole is
-// rounded once at the end to the millionth, half to even, as an amount
-// reads PostgreSQL's exact sum. The result has the type SQLite's would have
+// as those whole millionths; any other value below 2^31 (an amount worked
+// in SQL: divided, multiplied by a rate, a quantity times a quantity) as
+// the decimal it stands for (workedFine), to the 10^-12: a wider fixed
+// point (past 2^31, as Money reads it). All are added in 128 bits,
+// exactly, and the whole is rounded once at the end to the millionth, half
+// to even, as an amount reads PostgreSQL's exact sum. The result has the type SQLite's would have
 // (an INTEGER when every value was one, else a REAL; total() a REAL), so
 // every comparison and arithmetic around a sum in SQL goes as before; a REAL
 // result is the double that Money::fromSql reads back as the rounded sum,
