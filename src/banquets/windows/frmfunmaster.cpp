@@ -161,6 +161,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     onSignal(ListViewBookingNo, &QListWidget::itemClicked, this,
             [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
     onSignal(txtCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { txtCompany_Click(); }); });
+    formkit::onEnter(txtCompany, [this] { txtCompany_Enter(); });
+    formkit::onLeave(txtCompany, [this] { txtCompany->setEditText(txtCompany->currentText().toUpper()); });
     formkit::onFocus(txtCompany, [this] {
         const QString keep = txtCompany->currentText();
         txtCompany->clear();
@@ -196,7 +198,6 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     formkit::onEnter(cboHallName, [this] { (m_editMode ? cmdEdit : cmdSave)->setFocus(); });
     entry::enterMovesTo(txtfunctiontype, txtfunctionshift);
     entry::enterMovesTo(txthostname, txtCompany);
-    entry::enterMovesTo(txtCompany, txtcomaddr);
     entry::enterMovesTo(txtcomaddr, txtcomcontno);
     entry::enterMovesTo(txtcomcontno, txtcomcontper);
     entry::enterMovesTo(txtcomcontper, cboHallName);
@@ -436,6 +437,9 @@ void frmfunmaster::display(qint64 functionNo)
     txtcomcontno->setText(rs->text("comcontno"));
     txtcomcontper->setText(rs->text("comcontper"));
     m_hallCode = rs->text("BanCon");
+    // The stored hall chosen in the list, so that leaving the list or Update
+    // keeps it; a code of no hall leaves the list as it was.
+    win::showHall(cboHallName, m_hallCode);
     cmdadv->setEnabled(true);
 }
 
@@ -467,15 +471,34 @@ void frmfunmaster::ListViewBookingNo_Click()
     txtfunctionno_Enter();
 }
 
-void frmfunmaster::txtCompany_Click()
+std::optional<bool> frmfunmaster::companyLookup()
 {
+    const QString name = txtCompany->currentText();
+    if (name.isEmpty())
+        return std::nullopt;
+    // The company code comes only with a booking taken over: a company chosen
+    // or typed here leaves it empty, found or not.
     txtcomcode->clear();
     const RecordSet rs = db().query(QStringLiteral("SELECT Addr1, Addr11, Phone FROM MKTVendors WHERE FullName = ?"),
-                                    {txtCompany->currentText()});
+                                    {name});
     if (rs.isEmpty())
-        return;
+        return false;
     txtcomaddr->setText(rs.text("Addr1") + QLatin1Char(' ') + rs.text("Addr11"));
     txtcomcontno->setText(rs.text("Phone"));
+    txtcomcontper->clear();
+    return true;
+}
+
+void frmfunmaster::txtCompany_Click() { companyLookup(); }
+
+void frmfunmaster::txtCompany_Enter()
+{
+    const std::optional<bool> found = companyLookup();
+    if (!found)
+        return;
+    QLineEdit* next = *found ? txtcomcontper : txtcomaddr;
+    entry::focusByKey(next);
+    next->selectAll();
 }
 
 void frmfunmaster::Adddate()
