@@ -81,8 +81,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
                  {&txtshiftcount, "txtshiftcount", ""},
                  {&txtcomcode, "txtcomcode", ""}};
     // The function's own fields in one frame, whom it is billed to in the
-    // other; the shift count and the company code stand below, each with a
-    // caption of its own (a box under the hall with none names nothing).
+    // other; the shift count and the company code stand below them, without
+    // a caption, as the form has them.
     auto* info = new QGroupBox(QStringLiteral("Function Information"), this);
     info->setObjectName(QStringLiteral("Frame1"));
     auto* billing = new QGroupBox(QStringLiteral("Billing To"), this);
@@ -94,8 +94,6 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     for (const auto& b : boxes) {
         *b.box = make<QLineEdit>(this, b.name);
         if (*b.caption == '\0') {
-            const char* caption = b.box == &txtshiftcount ? "No. of Shifts:" : "Company Code:";
-            g->addWidget(new QLabel(QString::fromLatin1(caption), this), 2 + row, 0);
             g->addWidget(*b.box, 2 + row++, 1);
             continue;
         }

@@ -40,12 +40,6 @@ frmfunmenu::frmfunmenu(QWidget* parent) : Form(parent)
     g->addWidget(heading(QStringLiteral("Function Menu Entry"), this), 0, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Item Type:"), this), 1, 0);
     g->addWidget(cboItemType, 1, 1);
-    // The code is made by Enter in the type box, whichever way the type
-    // was chosen: said where the clerk looks for it.
-    lblCodeNote = make<QLabel>(this, "lblCodeNote", QStringLiteral("Press Enter in Item Type to make the item code."));
-    txtItemCode->setToolTip(lblCodeNote->text());
-    cboItemType->setToolTip(lblCodeNote->text());
-    g->addWidget(lblCodeNote, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Item Code:"), this), 2, 0);
     g->addWidget(txtItemCode, 2, 1);
     g->addWidget(cboItemCode, 2, 2);
