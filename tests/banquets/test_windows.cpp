@@ -660,3 +660,41 @@ TEST_F(BanquetWindowTest, EnterInTheCompanyBoxLooksTheCompanyUpAsTheFormDoes)
     EXPECT_EQ(row.text("comcontno"), "0171");
     EXPECT_EQ(row.text("comcontper"), "N/A");
 }
+
+// Enter in No. of Day: a text that is no number does nothing and says
+// nothing, the end date as it was; -1 says "No of day should be positive";
+// 3 works out the end date and moves on to the function type.
+TEST_F(BanquetWindowTest, EnterInTheDaysBoxIgnoresATextThatIsNoNumber)
+{
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    reg.cmdNew_Click();
+    QApplication::processEvents();
+    const QString endBefore = reg.txtenddate->text();
+    const struct {
+        const char* typed;
+        QStringList said;
+        const char* focus;
+        const char* endDate;  // empty: as it was
+    } cases[] = {
+        {"x", {}, "txtnoofday", ""},
+        {"12abc", {}, "txtnoofday", ""},
+        {"", {}, "txtnoofday", ""},
+        {"-1", {"No of day should be positive"}, "txtnoofday", ""},
+        {"3", {}, "txtfunctiontype", "13-Jan-2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reg.txtnoofday->setFocus();
+        QApplication::processEvents();
+        reg.txtnoofday->selectAll();
+        QTest::keyClick(reg.txtnoofday, Qt::Key_Backspace);
+        QTest::keyClicks(reg.txtnoofday, QString::fromLatin1(c.typed));
+        prompts.clear();
+        enterAtRegistrationFocus();
+        EXPECT_EQ(prompts.texts(), c.said);
+        EXPECT_EQ(registrationFocusName(), QString::fromLatin1(c.focus));
+        EXPECT_EQ(reg.txtenddate->text(), *c.endDate ? QString::fromLatin1(c.endDate) : endBefore);
+    }
+}

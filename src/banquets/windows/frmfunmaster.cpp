@@ -183,6 +183,10 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         formkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
     formkit::onEnter(txtfunctionno, [this] { txtfunctionno_Enter(); });
     formkit::onEnter(txtnoofday, [this] {
+        // A text that is no number at all: Enter does nothing, silently (the
+        // box's leave and the save refuse it).
+        if (!numeric(txtnoofday))
+            return;
         if (!typedDays())
             return;
         Adddate();

@@ -137,10 +137,6 @@ void frmfunmenu::cmdSave_Click()
 {
     if (txtItemCode->text().isEmpty() || txtItemName->text().isEmpty() || txtRate->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter data in all fields"), ui::Icon::None, QStringLiteral("Incomplete data"));
-        // The code box takes no typing: its field is the type box, where
-        // Enter makes it.
-        QWidget* empty = entry::firstEmpty({txtItemCode, txtItemName, txtRate});
-        entry::focusField(empty == txtItemCode ? static_cast<QWidget*>(cboItemType) : empty);
         return;
     }
     const MasterResult r = saveMenuItem(db(), cboItemType->currentText(), txtItemName->text(), txtRate->text());
