@@ -596,7 +596,8 @@ TEST_F(BanquetWindowTest, AnEditedRegistrationKeepsItsHallThroughTheEnterChain)
 // not hold empties the company code alone and moves to the address; a known
 // one empties the code, fills its address (a NULL second line counting as
 // nothing after the blank) and number, empties the contact person and moves
-// to him. Update stores what the boxes then hold.
+// to him; leaving the box puts its text in capitals. Update stores what the
+// boxes then hold.
 TEST_F(BanquetWindowTest, EnterInTheCompanyBoxLooksTheCompanyUpAsTheFormDoes)
 {
     day(QDate(2026, 1, 10));
@@ -630,8 +631,11 @@ TEST_F(BanquetWindowTest, EnterInTheCompanyBoxLooksTheCompanyUpAsTheFormDoes)
     EXPECT_EQ(reg.txtcomaddr->text(), "MOTIJHEEL");
     EXPECT_EQ(reg.txtcomcontper->text(), "MR. SEN");
 
-    typeCompany("NOBODY LTD");
+    // Typed in small letters: not in the master; the box left is put in
+    // capitals.
+    typeCompany("nobody ltd");
     EXPECT_EQ(registrationFocusName(), "txtcomaddr");
+    EXPECT_EQ(reg.txtCompany->currentText(), "NOBODY LTD");
     EXPECT_EQ(reg.txtcomcode->text(), "");
     EXPECT_EQ(reg.txtcomaddr->text(), "MOTIJHEEL");
     EXPECT_EQ(reg.txtcomcontno->text(), "0199");
