@@ -110,8 +110,7 @@ report::ReportRequest banquetReport(Database& db, int number, const QDate& first
             t.commit();
         });
         r.templateName = QStringLiteral("rptfuncash.rpt");
-        // The period stands on the page as in the window's title.
-        r.formula(QStringLiteral("forTitle"), period);
+        // No formula: the period is the preview window's title alone.
         r.selection = QStringLiteral("SELECT * FROM tblfun_cash WHERE fldWorkstation = ? ORDER BY date, functionno");
         r.params = {db.workstation()};
         break;

@@ -26,6 +26,11 @@ RegistrationResult refuse(RegistrationResult::Kind k)
     return r;
 }
 
+// A text column's value as the registration stores it: the empty text,
+// never NULL, when there is none (a hall code read from a NULL column, the
+// booking's payment rows, which name no hall).
+QString storedText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 struct Numbers {
     int days = 0, persons = 0, shiftCount = 0;
 };
@@ -62,7 +67,7 @@ Row changedColumns(const Registration& r, const Numbers& n)
                {QStringLiteral("comaddr"), r.companyAddress.trimmed()},
                {QStringLiteral("comcontno"), r.contactNo},
                {QStringLiteral("comcontper"), r.contactPerson},
-               {QStringLiteral("BanCon"), r.hallCode}};
+               {QStringLiteral("BanCon"), storedText(r.hallCode)}};
 }
 
 const QString kItemSeries = QStringLiteral("tblfun_dtl_dtl.itemid");
@@ -73,7 +78,7 @@ const QString kItemMax = QStringLiteral("SELECT MAX(itemid) FROM tblfun_dtl_dtl"
 int carryAdvances(Database& db, qint64 functionNo, qint64 first, const QString& bookingHall, const QString& where,
                   const Params& whereParams, const ClerkContext& ctx)
 {
-    Params p{first, functionNo, ctx.userId, timeOfDay(), bookingHall};
+    Params p{first, functionNo, ctx.userId, timeOfDay(), storedText(bookingHall)};
     p += whereParams;
     return db.exec(
         QStringLiteral("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, itemcode, itemname, unitprice, "
@@ -141,11 +146,13 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
                             "person, shiftcount, totalamount, credit, tax, service, discount, credittype, creditto, "
                             "menufor, menutime, close, refbillno, userid, date, time, dtime, servicetime, paid, "
                             "bookingno, Amount, BanCon, DisAmt) "
-                            "SELECT CAST(? AS BIGINT) + ROW_NUMBER() OVER (ORDER BY fdid) - 1, ?, itemtype, itemcode, "
-                            "itemname, unitprice, person, shiftcount, totalamount, credit, tax, service, discount, "
+                            "SELECT CAST(? AS BIGINT) + ROW_NUMBER() OVER (ORDER BY fdid) - 1, ?, "
+                            "COALESCE(itemtype, ''), COALESCE(itemcode, ''), COALESCE(itemname, ''), unitprice, "
+                            "person, shiftcount, totalamount, credit, tax, service, discount, "
                             "COALESCE(credittype, ''), COALESCE(creditto, ''), COALESCE(menufor, ''), "
-                            "COALESCE(menutime, ''), close, refbillno, ?, ?, time, dtime, servicetime, 0, bookingno, "
-                            "totalamount, BanCon, 0 FROM tblfundetail WHERE bookingno = ? AND close = 0"),
+                            "COALESCE(menutime, ''), close, refbillno, ?, ?, COALESCE(time, ''), "
+                            "COALESCE(dtime, ''), COALESCE(servicetime, ''), 0, bookingno, totalamount, "
+                            "COALESCE(BanCon, ''), 0 FROM tblfundetail WHERE bookingno = ? AND close = 0"),
                         {first, out.functionNo, ctx.userId, r.date, r.bookingNo});
                     db.exec(QStringLiteral("UPDATE tblfundetail SET close = 1 WHERE bookingno = ?"), {r.bookingNo});
                 }
@@ -153,7 +160,7 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
                     // A refunded advance went back to the guest: it is not
                     // carried into the bill.
                     out.paymentRows =
-                        carryAdvances(db, out.functionNo, first + items, QString(),
+                        carryAdvances(db, out.functionNo, first + items, QStringLiteral(""),
                                       QStringLiteral("bookingno = ? AND fldOrigin = ? AND refund = 0"),
                                       {r.bookingNo, origin::booking()}, ctx);
                     db.exec(QStringLiteral("UPDATE tblfunadvance SET close = 1, transfer = 1 "

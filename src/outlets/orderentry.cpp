@@ -205,11 +205,14 @@ QString codeOfMenuText(const QString& text) { return text.trimmed().right(5).tri
 QString nameOfMenuText(const QString& text)
 {
     const int mark = text.indexOf(QLatin1Char('_'));
-    // A text without the mark, or with it among the first characters, is
-    // all name but its code.
-    if (mark < 4)
+    // A text without the mark is all name but its code.
+    if (mark < 0)
         return text.left(qMax(0, text.size() - 5)).trimmed();
-    return text.left(mark - 3);
+    // The name ends three characters before the first mark, even when that
+    // mark is the name's own ("Gin_Tonic   _   K0002" names nothing); a mark
+    // among the first three characters gives no name, never a length below
+    // nothing.
+    return text.left(qMax(0, mark - 3));
 }
 
 MenuPick menuItem(Database& db, const QString& code)

@@ -66,7 +66,9 @@ bool waiterExists(Database& db, const Outlet& o, const QString& entry);
 
 // The menu list: the first 30 display texts of the outlet's items, in name
 // order, of a code, of a name's beginning, or all. A display text ends in the
-// item's code; its name is the text before the outlet mark.
+// item's code; its name is the text in front of its first "_" without the
+// three characters before that "_" (the blanks before the outlet mark, or
+// part of a name that holds a "_" itself).
 QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const QString& nameStart);
 QString codeOfMenuText(const QString& text);
 QString nameOfMenuText(const QString& text);

@@ -182,6 +182,9 @@ struct Outlet : pos::Desk {
         bool dontAddToProcess = true;    // "Don't Add" enables "&Process" and gives it the focus (else
                                          //   Process stays as it was and the service box takes the focus)
         bool serviceToVatButton = true;  // "&Ser." gives the focus to "&VAT" (else to the VAT box)
+        bool amountLeaveAsks = false;    // leaving Amount checks it against the net, works out the balance
+                                         //   and asks of an empty or a partial amount (Enter there moves on
+                                         //   as Tab does); else Amount only shows what is to be received
     };
     BillTab billTab;
     bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative

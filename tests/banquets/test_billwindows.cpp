@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::banquets;
@@ -247,17 +248,35 @@ TEST_F(BillWindowTest, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNoBillIs
     print.txtdis_Enter();
     EXPECT_EQ(prompts.texts(), QStringList{"Discount % must be a number from 0 to 100, with at most 2 decimals ...!!!"});
     EXPECT_EQ(print.txtdis1->text(), before);
-    // A discount over 100 is refused the same way, at Enter and on leaving
-    // the box: what was typed stays for the clerk to correct, never emptied.
+    // A discount over 100 empties the box, at Enter and on leaving it, with
+    // no message, and works out nothing; 100 itself is taken.
     for (auto handler : {&frmFunBillPrint::txtdis_Enter, &frmFunBillPrint::txtdis_LostFocus}) {
-        print.txtdis0->setText("150");
-        prompts.clear();
-        (print.*handler)();
-        EXPECT_EQ(prompts.texts(), QStringList{"Discount % must be a number from 0 to 100, with at most 2 decimals ...!!!"});
-        EXPECT_EQ(print.txtdis0->text(), "150");
-        EXPECT_TRUE(entry::isMarkedRefused(print.txtdis0));
-        EXPECT_EQ(print.txtdis1->text(), before);
+        for (const char* above : {"150", "100.01"}) {
+            SCOPED_TRACE(above);
+            print.txtdis0->setText(QString::fromLatin1(above));
+            prompts.clear();
+            (print.*handler)();
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+            EXPECT_EQ(print.txtdis0->text(), "");
+            EXPECT_EQ(print.txtdis1->text(), before);
+        }
     }
+    // Through the keys: Enter in the box holding 101 empties it and leaves
+    // the focus there.
+    QApplication::setActiveWindow(print.window());
+    print.txtdis0->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(print.txtdis0, "101");
+    prompts.clear();
+    QTest::keyClick(print.txtdis0, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(print.txtdis0->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), print.txtdis0);
+    EXPECT_EQ(print.txtdis1->text(), before);
+    print.txtdis0->setText("100");
+    print.txtdis_Enter();
+    EXPECT_EQ(print.txtdis1->text(), "8000");
 }
 
 // The Rebill window refuses a rebill of nothing and of a part of the bill

@@ -13,6 +13,8 @@
 #include "support/captions.h"
 #include "support/windowtest.h"
 
+#include <QLabel>
+
 using namespace hotel;
 using hotel::test::expectCaptions;
 
@@ -70,6 +72,17 @@ TEST_F(BookingCaptions, TheRegistrationWindowCarriesItsCaptions)
                     {"cmdEdit", "Edit"},                  {"cmdReservation", "Reservation"},
                     {"cmdCancel", "Re&fresh"},            {"cmdClose", "C&lose"},
                     {"cmdMenuAmdOthers", "Menu && Others"}, {"cmdadv", "&Advance"}});
+    // The number of shifts and the company code stand without a caption:
+    // the window's labels are the table's and its date and clock.
+    QStringList labels;
+    for (const QLabel* l : form<frmfunmaster>().findChildren<QLabel*>())
+        if (l->objectName().isEmpty())
+            labels << l->text();
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{"Booking Date:", "Booking No:", "Com. Address:", "Company Name:", "Contact No:",
+                                   "Contact Person:", "Date:", "End Date:", "Function Date:", "Function No:",
+                                   "Function Shift:", "Function Type:", "Hall Name:", "Host Name:", "No. of Day:",
+                                   "Person:", "Registration #"}));
 }
 
 TEST_F(BookingCaptions, TheListSearchAndChartCarryTheirCaptions)

@@ -93,7 +93,8 @@ TEST_F(FunReportTest, TheCashSheetListsAdvancesAndSettlementsByKind)
     EXPECT_EQ(variantText(database().scalar("SELECT chargeto FROM tblfun_cash WHERE Refund > 0")),
               "Refund Advance Payment");
 
-    // The page names the hotel and the period, and labels its totals.
+    // The page names the hotel and labels its totals; the period is the
+    // preview window's title, and the report takes no formula.
     report::setHotelHeader(database(), {"Hotel Sea View", "", "", "", "", ""});
     report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
     report::ReportRequest shown = banquetReport(database(), 2, day.addDays(-1), day, day);
@@ -101,8 +102,9 @@ TEST_F(FunReportTest, TheCashSheetListsAdvancesAndSettlementsByKind)
     const QString text = report::render(shown).text();
     report::setReportsFolder(QString());
     EXPECT_TRUE(text.contains("Hotel Sea View")) << qPrintable(text);
-    EXPECT_TRUE(text.contains(report::formulaValue(shown.formulas, "forTitle"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(shown.windowTitle)) << qPrintable(text);
+    EXPECT_TRUE(shown.formulas.isEmpty());
+    EXPECT_EQ(shown.windowTitle, "From Jan-04-2026 To Jan-05-2026");
+    EXPECT_FALSE(text.contains(shown.windowTitle)) << qPrintable(text);
     EXPECT_TRUE(text.contains("Total")) << qPrintable(text);
 }
 

@@ -87,6 +87,11 @@ TEST_F(RegistrationTest, TheMarriageIsRegisteredFromTodaysListWithTwoItemAndTwoP
     EXPECT_EQ(variantNumber(rs.value(0)), 4);
     EXPECT_EQ(rs.text(12), "Credit Card");
     EXPECT_TRUE(todaysBookings(database(), ctx.businessDate).isEmpty());
+    // The payment rows name no hall: the empty text, never NULL (which the
+    // reads above would show as empty too); the items keep their own hall.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE itemtype = 'PAYMENT' AND BanCon = ''"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE BanCon IS NULL"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE itemtype <> 'PAYMENT' AND BanCon = 'BAN'"), 2);
 }
 
 TEST_F(RegistrationTest, AFunctionWithoutReservationWritesItsRowAlone)

@@ -520,3 +520,185 @@ TEST_F(BanquetWindowTest, AClickOnSaveFromARefusedDayCountSaysItOnceAndCloseIsNe
     EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst"), 0);
 }
+
+namespace {
+
+// Enter where the focus stands, as the clerk presses it.
+void enterAtRegistrationFocus()
+{
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+QString registrationFocusName()
+{
+    const QWidget* at = QApplication::focusWidget();
+    return at ? at->objectName() : QStringLiteral("none");
+}
+
+// The clerk picks the registration from the form's list with the mouse.
+void pickRegistration(frmfunmaster& reg, const QString& functionNo)
+{
+    const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(functionNo, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << functionNo.toStdString();
+    reg.ListViewBookingNo->scrollToItem(found.first());
+    QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
+                      reg.ListViewBookingNo->visualItemRect(found.first()).center());
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// A registration stored in the second hall, picked from the list, its host
+// changed and the Enter chain followed from the host through the hall list
+// to Update: the hall list shows the stored hall, leaving it keeps it, and
+// the row keeps "CON".
+TEST_F(BanquetWindowTest, AnEditedRegistrationKeepsItsHallThroughTheEnterChain)
+{
+    day(QDate(2026, 1, 10));
+    Registration stored = registrationOf(0);
+    stored.hallCode = "CON";
+    const RegistrationResult saved = registerFunction(database(), stored, ctx);
+    ASSERT_EQ(saved.kind, RegistrationResult::Saved);
+    const QString function = QString::number(saved.functionNo);
+
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    pickRegistration(reg, function);
+    ASSERT_EQ(reg.cmdEdit->text(), "Update");
+    EXPECT_EQ(reg.cboHallName->currentIndex(), 1);
+    EXPECT_EQ(reg.hallCode(), "CON");
+
+    reg.txthostname->setFocus();
+    QApplication::processEvents();
+    reg.txthostname->selectAll();
+    QTest::keyClicks(reg.txthostname, "mr. karim");
+    // Host, company ("N/A", which the company master holds: on to the
+    // contact person), hall, Update.
+    for (const char* next : {"txtCompany", "txtcomcontper", "cboHallName", "cmdEdit"}) {
+        enterAtRegistrationFocus();
+        ASSERT_EQ(registrationFocusName(), QString::fromLatin1(next));
+    }
+    QTest::keyClick(reg.cmdEdit, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.lastText(), "Records Updated successfully");
+    EXPECT_EQ(prompts.lastTitle(), "Updated");
+    const RecordSet row =
+        database().query("SELECT host, BanCon FROM tblfun_mst_mst WHERE functionno = ?", {saved.functionNo});
+    EXPECT_EQ(row.text("host"), "MR. KARIM");
+    EXPECT_EQ(row.text("BanCon"), "CON");
+}
+
+// The company look-up on Enter in the company box of a loaded registration:
+// an empty box does nothing and keeps the focus; a company the master does
+// not hold empties the company code alone and moves to the address; a known
+// one empties the code, fills its address (a NULL second line counting as
+// nothing after the blank) and number, empties the contact person and moves
+// to him; leaving the box puts its text in capitals. Update stores what the
+// boxes then hold.
+TEST_F(BanquetWindowTest, EnterInTheCompanyBoxLooksTheCompanyUpAsTheFormDoes)
+{
+    day(QDate(2026, 1, 10));
+    database().exec("INSERT INTO MKTVendors(IDName, FullName, Addr1, Addr11, Phone) "
+                    "VALUES('ACME', 'ACME EVENTS', 'GULSHAN', NULL, '0171')");
+    Registration stored = registrationOf(0);
+    stored.companyCode = "C001";
+    stored.companyName = "OLD TRADERS";
+    stored.companyAddress = "MOTIJHEEL";
+    stored.contactNo = "0199";
+    stored.contactPerson = "MR. SEN";
+    const RegistrationResult saved = registerFunction(database(), stored, ctx);
+    ASSERT_EQ(saved.kind, RegistrationResult::Saved);
+
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    pickRegistration(reg, QString::number(saved.functionNo));
+    ASSERT_EQ(reg.txtcomcode->text(), "C001");
+    const auto typeCompany = [&](const QString& name) {
+        reg.txtCompany->setFocus();
+        QApplication::processEvents();
+        reg.txtCompany->lineEdit()->selectAll();
+        QTest::keyClick(reg.txtCompany, Qt::Key_Backspace);
+        QTest::keyClicks(reg.txtCompany, name);
+        enterAtRegistrationFocus();
+    };
+
+    typeCompany("");
+    EXPECT_EQ(registrationFocusName(), "txtCompany");
+    EXPECT_EQ(reg.txtcomcode->text(), "C001");
+    EXPECT_EQ(reg.txtcomaddr->text(), "MOTIJHEEL");
+    EXPECT_EQ(reg.txtcomcontper->text(), "MR. SEN");
+
+    // Typed in small letters: not in the master; the box left is put in
+    // capitals.
+    typeCompany("nobody ltd");
+    EXPECT_EQ(registrationFocusName(), "txtcomaddr");
+    EXPECT_EQ(reg.txtCompany->currentText(), "NOBODY LTD");
+    EXPECT_EQ(reg.txtcomcode->text(), "");
+    EXPECT_EQ(reg.txtcomaddr->text(), "MOTIJHEEL");
+    EXPECT_EQ(reg.txtcomcontno->text(), "0199");
+    EXPECT_EQ(reg.txtcomcontper->text(), "MR. SEN");
+
+    reg.txtcomcode->setText("C001");
+    typeCompany("ACME EVENTS");
+    EXPECT_EQ(registrationFocusName(), "txtcomcontper");
+    EXPECT_EQ(reg.txtcomcode->text(), "");
+    EXPECT_EQ(reg.txtcomaddr->text(), "GULSHAN ");
+    EXPECT_EQ(reg.txtcomcontno->text(), "0171");
+    EXPECT_EQ(reg.txtcomcontper->text(), "");
+
+    // Contact person left empty, hall, Update.
+    for (const char* next : {"cboHallName", "cmdEdit"}) {
+        enterAtRegistrationFocus();
+        ASSERT_EQ(registrationFocusName(), QString::fromLatin1(next));
+    }
+    QTest::keyClick(reg.cmdEdit, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.lastText(), "Records Updated successfully");
+    const RecordSet row = database().query(
+        "SELECT comcode, comname, comcontno, comcontper FROM tblfun_mst_mst WHERE functionno = ?", {saved.functionNo});
+    EXPECT_EQ(row.text("comcode"), "");
+    EXPECT_EQ(row.text("comname"), "ACME EVENTS");
+    EXPECT_EQ(row.text("comcontno"), "0171");
+    EXPECT_EQ(row.text("comcontper"), "N/A");
+}
+
+// Enter in No. of Day: a text that is no number does nothing and says
+// nothing, the end date as it was; -1 says "No of day should be positive";
+// 3 works out the end date and moves on to the function type.
+TEST_F(BanquetWindowTest, EnterInTheDaysBoxIgnoresATextThatIsNoNumber)
+{
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    reg.cmdNew_Click();
+    QApplication::processEvents();
+    const QString endBefore = reg.txtenddate->text();
+    const struct {
+        const char* typed;
+        QStringList said;
+        const char* focus;
+        const char* endDate;  // empty: as it was
+    } cases[] = {
+        {"x", {}, "txtnoofday", ""},
+        {"12abc", {}, "txtnoofday", ""},
+        {"", {}, "txtnoofday", ""},
+        {"-1", {"No of day should be positive"}, "txtnoofday", ""},
+        {"3", {}, "txtfunctiontype", "13-Jan-2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reg.txtnoofday->setFocus();
+        QApplication::processEvents();
+        reg.txtnoofday->selectAll();
+        QTest::keyClick(reg.txtnoofday, Qt::Key_Backspace);
+        QTest::keyClicks(reg.txtnoofday, QString::fromLatin1(c.typed));
+        prompts.clear();
+        enterAtRegistrationFocus();
+        EXPECT_EQ(prompts.texts(), c.said);
+        EXPECT_EQ(registrationFocusName(), QString::fromLatin1(c.focus));
+        EXPECT_EQ(reg.txtenddate->text(), *c.endDate ? QString::fromLatin1(c.endDate) : endBefore);
+    }
+}

@@ -146,4 +146,22 @@ TEST(MenuText, NameAndCodeComeOutOfTheListText)
     EXPECT_EQ(codeOfMenuText("Chicken Curry   _RST   F0001"), "F0001");
     EXPECT_EQ(nameOfMenuText("Chicken Curry   _RST   F0001"), "Chicken Curry");
     EXPECT_EQ(nameOfMenuText("Tea   _   B0009"), "Tea");
+    // The name is cut three characters in front of the first "_", the
+    // name's own "_" too: "Blue_Lagoon" keeps the "B" of its four letters,
+    // "Gin_Tonic" keeps nothing; a "_" among the first three characters
+    // gives no name.
+    const struct {
+        const char* text;
+        const char* name;
+    } cut[] = {
+        {"Blue_Lagoon   _BAR   K0003", "B"},
+        {"Gin_Tonic Tall   _   K0002", ""},
+        {"Gi_n   _BAR   K0004", ""},
+        {"_Shot   _BAR   K0005", ""},
+        {"Soda Lime   K0006", "Soda Lime"},
+    };
+    for (const auto& c : cut) {
+        EXPECT_EQ(nameOfMenuText(QString::fromLatin1(c.text)), QString::fromLatin1(c.name)) << c.text;
+        EXPECT_EQ(codeOfMenuText(QString::fromLatin1(c.text)), QString::fromLatin1(c.text).right(5)) << c.text;
+    }
 }

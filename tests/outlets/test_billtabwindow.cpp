@@ -752,6 +752,91 @@ TEST_P(BillTab, TheChargeToGuestLabelFollowsTheRoomTyped)
     EXPECT_EQ(w.lblgName->text(), "");
 }
 
+// Leaving Amount: the bakery checks the amount received against the net and
+// asks of an empty or a partial amount, each question answered by Enter with
+// its No; Enter in the box moves on as Tab does. The other outlets' Amount
+// only shows what is to be received: leaving it asks nothing. (The bakery's
+// tab keeps the box disabled, as its own forms do; the cashier is given it
+// here to leave it.)
+TEST_P(BillTab, LeavingTheAmountAsksOfAnEmptyOrAPartialAmountWhereTheOutletsTabDoes)
+{
+    const bool asks = GetParam() == QLatin1String("bakery");
+    EXPECT_EQ(outlet().billTab.amountLeaveAsks, asks);
+    order("5", "1000");
+    // Each case on the bill recalled afresh, the amount typed and left.
+    OrderWindow* w = nullptr;
+    const auto leaveWith = [&](const QString& typed, Qt::Key key, std::optional<ui::Answer> answer = {}) {
+        forms::unloadAll();
+        QApplication::processEvents();
+        w = &window();
+        inFront(*w);
+        recallAndProcess(*w, "5");
+        w->txtAmount->setEnabled(true);
+        w->txtAmount->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        w->txtAmount->selectAll();
+        QTest::keyClick(w->txtAmount, Qt::Key_Backspace);
+        QTest::keyClicks(w->txtAmount, typed);
+        prompts.clear();
+        if (answer)
+            prompts.answer(*answer);
+        QTest::keyClick(w->txtAmount, key);
+        QApplication::processEvents();
+    };
+    const auto focused = [] {
+        const QWidget* at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    if (!asks) {
+        for (const char* typed : {"", "400"}) {
+            leaveWith(QString::fromLatin1(typed), Qt::Key_Tab);
+            EXPECT_TRUE(prompts.texts().isEmpty()) << typed << ": " << prompts.texts().join(" | ").toStdString();
+        }
+        return;
+    }
+
+    // Empty: Enter answers No, and the amount becomes 0.
+    leaveWith("", Qt::Key_Return);
+    ASSERT_EQ(w->txtnet->text(), "1000") << "the bill is priced without service charge and VAT";
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).text, "Amount is Empty\nDo You Want To Put Amount?");
+    EXPECT_EQ(prompts.shown().at(0).title, "Amount");
+    EXPECT_EQ(prompts.shown().at(0).buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::No);
+    EXPECT_EQ(w->txtAmount->text(), "0");
+
+    // 400 of 1000: the balance is 600; Enter answers No, and the amount is
+    // emptied with the focus back in it.
+    leaveWith("400", Qt::Key_Return);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).text, "Amount Is not Full.\nDo You Receive the partial Amount...?");
+    EXPECT_EQ(prompts.shown().at(0).title, "AMOUNT");
+    EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::No);
+    EXPECT_EQ(w->txtBalance->text(), "600");
+    EXPECT_EQ(w->txtAmount->text(), "");
+    EXPECT_EQ(focused(), "txtAmount");
+
+    // Left with Tab and answered Yes: the pay mode and Bill Receive open,
+    // the pay mode next.
+    leaveWith("400", Qt::Key_Tab, ui::Answer::Yes);
+    EXPECT_EQ(prompts.texts(), QStringList{"Amount Is not Full.\nDo You Receive the partial Amount...?"});
+    EXPECT_TRUE(w->cboPay->isEnabled());
+    EXPECT_TRUE(w->cmdSave->isEnabled());
+    EXPECT_EQ(focused(), "cboPay");
+
+    // The whole net: no question, a balance of 0, the pay mode next.
+    leaveWith("1000", Qt::Key_Return);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(w->txtBalance->text(), "0");
+    EXPECT_TRUE(w->cboPay->isEnabled());
+    EXPECT_EQ(focused(), "cboPay");
+
+    // More than the net: refused and emptied.
+    leaveWith("1000.5", Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"You can't receive more than net amount"});
+    EXPECT_EQ(w->txtAmount->text(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),

@@ -8,8 +8,10 @@
 
 #include "outlets/outletkeys.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -67,6 +69,39 @@ TEST_F(MenuLookup, ATypedNameTakesTheCodeAndPriceOfTheEntryEachOutletsFormNames)
         typeName("Zucchini " + key);
         EXPECT_EQ(w->txtItemCode->text(), row.firstListed ? zucchini : yam);
         EXPECT_EQ(w->txtOrderRate->text(), row.firstListed ? QStringLiteral("340") : QStringLiteral("210"));
+        w->close();
+    }
+}
+
+// An item whose own name holds a "_" near its start, picked from the menu
+// list with Enter: every outlet's form cuts the name three characters in
+// front of the first "_" ("Gin_Tonic Tall" keeps nothing), and takes the
+// item's code and price from the line.
+TEST_F(MenuLookup, AMenuPickCutsTheNameInFrontOfItsFirstUnderscoreAtEveryOutlet)
+{
+    int n = 0;
+    for (const char* outlet : {"restaurant", "bakery", "bar", "finedining", "poolbar"}) {
+        SCOPED_TRACE(outlet);
+        const Outlet& o = test::outletOf(QString::fromLatin1(outlet));
+        const QString code = QStringLiteral("G%1").arg(++n * 1000 + 2);
+        addItem(code, "Gin_Tonic Tall", 250, "Thai", "BEVERAGE", required(o.catalogue).outlet);
+
+        windows::open(o.orders.window);
+        auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
+        ASSERT_NE(w, nullptr);
+        w->txtTableNo->setText("5");
+        w->txtItemCode->setText(code);
+        w->txtItemCode_LostFocus();
+        ASSERT_EQ(w->ListMenuRestaurant->count(), 1);
+        w->ListMenuRestaurant->setEnabled(true);
+        w->ListMenuRestaurant->setCurrentRow(0);
+        w->ListMenuRestaurant->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(w->ListMenuRestaurant, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w->txtOrderItemName->text(), "");
+        EXPECT_EQ(w->txtItemCode->text(), code);
+        EXPECT_EQ(w->txtOrderRate->text(), "250");
         w->close();
     }
 }

@@ -310,7 +310,8 @@ TEST_F(WindowPlaces, TheVacantRoomListCoversNoBoxOfTheBookingItFills)
 
 // Function Registration's list of the day's bookings, a window of its own,
 // opens beside the registration it fills, over none of its boxes; and each
-// of the registration's boxes has a caption beside it.
+// of the registration's boxes has a caption beside it, but the number of
+// shifts and the company code, which the form keeps without one.
 TEST_F(WindowPlaces, TheFunctionOrderListCoversNoBoxOfTheRegistrationItFills)
 {
     QApplication::setActiveWindow(&main);
@@ -339,7 +340,9 @@ TEST_F(WindowPlaces, TheFunctionOrderListCoversNoBoxOfTheRegistrationItFills)
                 const QRect lr = global(l), br = global(b);
                 captioned = captioned || (lr.right() <= br.left() && lr.center().y() >= br.top() && lr.center().y() <= br.bottom());
             }
-        EXPECT_TRUE(captioned) << b->objectName().toStdString() << " has no caption";
+        const bool uncaptioned = b == f.txtshiftcount || b == f.txtcomcode;
+        EXPECT_EQ(captioned, !uncaptioned) << b->objectName().toStdString()
+                                           << (uncaptioned ? " has a caption" : " has no caption");
     }
     forms::unloadAll();
     QApplication::processEvents();

@@ -26,6 +26,19 @@ namespace {
 
 QDate tableDate() { return variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
 
+// A discount rate above 100 empties its box, with no message: a number the
+// box would read but for its bound of 100.
+bool emptiedAboveHundred(QLineEdit* box)
+{
+    entry::TypedBox wider = *entry::typedBox(box);
+    wider.range = NumberRange::atLeast(Money(), wider.range.decimals);
+    const std::optional<Money> v = entry::typedRead(wider, box->text());
+    if (!v || *v <= Money::fromTaka(100))
+        return false;
+    box->clear();
+    return true;
+}
+
 }  // namespace
 
 frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
@@ -177,10 +190,13 @@ void frmFunBillPrint::CalcDiscount(Money value)
     txtAfterDiscount->setText(discount.toString());
 }
 
-// The three percentages are read by their kind: what is no percentage from
-// 0 to 100 ("12abc", "150") is refused naming the box, its text left as typed.
+// The three percentages are read by their kind: what is no number ("12abc")
+// is refused naming the box, its text left as typed; a discount rate above
+// 100 empties its box at Enter and on leaving it.
 void frmFunBillPrint::txtdis_Enter()
 {
+    if (emptiedAboveHundred(txtdis0))
+        return;
     const std::optional<Money> v = entry::typedValue(txtdis0);
     if (!v)
         return;
@@ -192,6 +208,8 @@ void frmFunBillPrint::txtdis_LostFocus()
 {
     if (txtdis0->text().trimmed().isEmpty())
         txtdis0->setText(QStringLiteral("0"));
+    if (emptiedAboveHundred(txtdis0))
+        return;
     const std::optional<Money> v = entry::typedValue(txtdis0);
     if (!v)
         return;

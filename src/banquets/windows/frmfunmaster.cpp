@@ -81,8 +81,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
                  {&txtshiftcount, "txtshiftcount", ""},
                  {&txtcomcode, "txtcomcode", ""}};
     // The function's own fields in one frame, whom it is billed to in the
-    // other; the shift count and the company code stand below, each with a
-    // caption of its own (a box under the hall with none names nothing).
+    // other; the shift count and the company code stand below them, without
+    // a caption, as the form has them.
     auto* info = new QGroupBox(QStringLiteral("Function Information"), this);
     info->setObjectName(QStringLiteral("Frame1"));
     auto* billing = new QGroupBox(QStringLiteral("Billing To"), this);
@@ -94,8 +94,6 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     for (const auto& b : boxes) {
         *b.box = make<QLineEdit>(this, b.name);
         if (*b.caption == '\0') {
-            const char* caption = b.box == &txtshiftcount ? "No. of Shifts:" : "Company Code:";
-            g->addWidget(new QLabel(QString::fromLatin1(caption), this), 2 + row, 0);
             g->addWidget(*b.box, 2 + row++, 1);
             continue;
         }
@@ -161,6 +159,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     onSignal(ListViewBookingNo, &QListWidget::itemClicked, this,
             [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
     onSignal(txtCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { txtCompany_Click(); }); });
+    formkit::onEnter(txtCompany, [this] { txtCompany_Enter(); });
+    formkit::onLeave(txtCompany, [this] { txtCompany->setEditText(txtCompany->currentText().toUpper()); });
     formkit::onFocus(txtCompany, [this] {
         const QString keep = txtCompany->currentText();
         txtCompany->clear();
@@ -183,6 +183,10 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         formkit::onLeave(e, [e] { e->setText(e->text().toUpper()); });
     formkit::onEnter(txtfunctionno, [this] { txtfunctionno_Enter(); });
     formkit::onEnter(txtnoofday, [this] {
+        // A text that is no number at all: Enter does nothing, silently (the
+        // box's leave and the save refuse it).
+        if (!numeric(txtnoofday))
+            return;
         if (!typedDays())
             return;
         Adddate();
@@ -196,7 +200,6 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     formkit::onEnter(cboHallName, [this] { (m_editMode ? cmdEdit : cmdSave)->setFocus(); });
     entry::enterMovesTo(txtfunctiontype, txtfunctionshift);
     entry::enterMovesTo(txthostname, txtCompany);
-    entry::enterMovesTo(txtCompany, txtcomaddr);
     entry::enterMovesTo(txtcomaddr, txtcomcontno);
     entry::enterMovesTo(txtcomcontno, txtcomcontper);
     entry::enterMovesTo(txtcomcontper, cboHallName);
@@ -436,6 +439,9 @@ void frmfunmaster::display(qint64 functionNo)
     txtcomcontno->setText(rs->text("comcontno"));
     txtcomcontper->setText(rs->text("comcontper"));
     m_hallCode = rs->text("BanCon");
+    // The stored hall chosen in the list, so that leaving the list or Update
+    // keeps it; a code of no hall leaves the list as it was.
+    win::showHall(cboHallName, m_hallCode);
     cmdadv->setEnabled(true);
 }
 
@@ -467,15 +473,34 @@ void frmfunmaster::ListViewBookingNo_Click()
     txtfunctionno_Enter();
 }
 
-void frmfunmaster::txtCompany_Click()
+std::optional<bool> frmfunmaster::companyLookup()
 {
+    const QString name = txtCompany->currentText();
+    if (name.isEmpty())
+        return std::nullopt;
+    // The company code comes only with a booking taken over: a company chosen
+    // or typed here leaves it empty, found or not.
     txtcomcode->clear();
     const RecordSet rs = db().query(QStringLiteral("SELECT Addr1, Addr11, Phone FROM MKTVendors WHERE FullName = ?"),
-                                    {txtCompany->currentText()});
+                                    {name});
     if (rs.isEmpty())
-        return;
+        return false;
     txtcomaddr->setText(rs.text("Addr1") + QLatin1Char(' ') + rs.text("Addr11"));
     txtcomcontno->setText(rs.text("Phone"));
+    txtcomcontper->clear();
+    return true;
+}
+
+void frmfunmaster::txtCompany_Click() { companyLookup(); }
+
+void frmfunmaster::txtCompany_Enter()
+{
+    const std::optional<bool> found = companyLookup();
+    if (!found)
+        return;
+    QLineEdit* next = *found ? txtcomcontper : txtcomaddr;
+    entry::focusByKey(next);
+    next->selectAll();
 }
 
 void frmfunmaster::Adddate()

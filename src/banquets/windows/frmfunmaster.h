@@ -49,7 +49,12 @@ public:
     void cboHallName_Click();
     void txtfunctionno_Enter();
     void ListViewBookingNo_Click();
+    // The company look-up of a choice from the list and of Enter: an empty
+    // box does nothing; otherwise the company code is emptied and a company of
+    // the master fills its address and contact number and empties the contact
+    // person. Enter then moves to the contact person (found) or the address.
     void txtCompany_Click();
+    void txtCompany_Enter();
     void Adddate();
     // No. of Day and Person read whole by their boxes, or refused naming the
     // box (the form's own words for a negative day count, a count below one
@@ -66,6 +71,8 @@ public:
 
 private:
     void prcRegistrationList();
+    // nullopt: the box is empty; else whether the master has the company.
+    std::optional<bool> companyLookup();
     QString m_hallCode;
     bool m_editMode = false;
 };

@@ -40,12 +40,6 @@ frmfunmenu::frmfunmenu(QWidget* parent) : Form(parent)
     g->addWidget(heading(QStringLiteral("Function Menu Entry"), this), 0, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Item Type:"), this), 1, 0);
     g->addWidget(cboItemType, 1, 1);
-    // The code is made by Enter in the type box, whichever way the type
-    // was chosen: said where the clerk looks for it.
-    lblCodeNote = make<QLabel>(this, "lblCodeNote", QStringLiteral("Press Enter in Item Type to make the item code."));
-    txtItemCode->setToolTip(lblCodeNote->text());
-    cboItemType->setToolTip(lblCodeNote->text());
-    g->addWidget(lblCodeNote, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Item Code:"), this), 2, 0);
     g->addWidget(txtItemCode, 2, 1);
     g->addWidget(cboItemCode, 2, 2);
@@ -143,10 +137,6 @@ void frmfunmenu::cmdSave_Click()
 {
     if (txtItemCode->text().isEmpty() || txtItemName->text().isEmpty() || txtRate->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter data in all fields"), ui::Icon::None, QStringLiteral("Incomplete data"));
-        // The code box takes no typing: its field is the type box, where
-        // Enter makes it.
-        QWidget* empty = entry::firstEmpty({txtItemCode, txtItemName, txtRate});
-        entry::focusField(empty == txtItemCode ? static_cast<QWidget*>(cboItemType) : empty);
         return;
     }
     const MasterResult r = saveMenuItem(db(), cboItemType->currentText(), txtItemName->text(), txtRate->text());

@@ -20,7 +20,6 @@ public:
     QComboBox* cboItemType;
     QLineEdit *txtItemCode, *txtItemName, *txtRate;
     QComboBox* cboItemCode;
-    QLabel* lblCodeNote;  // says that Enter in the type box makes the code
     QPushButton *cmdSave, *cmdEdit, *Cmddelete, *cmdRefresh, *cmdReport, *cmdClose;
 
     void cboItemType_Enter();

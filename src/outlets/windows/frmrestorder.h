@@ -147,6 +147,8 @@ public:
     void cboPay_KeyPress();           // Enter, and leaving the box: prcPayModeSetup
     void cbocharge_Click();
     void cbocharge_LostFocus();
+    // Leaving Amount where the desk's tab asks of it (billTab.amountLeaveAsks).
+    void txtAmount_LostFocus();
     void cboRoomNo_Click();
     void forgetRoomsGuest();          // the room box emptied
     void cmdSave_Click();             // "&Bill Receive"

@@ -358,6 +358,10 @@ void OrderWindow::wireBillTab()
         cmdpreview->setFocus();
     }, formkit::asField);
     formkit::onLeave(cbocharge, guard(&OrderWindow::cbocharge_LostFocus), formkit::asField);
+    if (m_outlet.billTab.amountLeaveAsks) {
+        entry::enterActsAsTab(txtAmount);
+        formkit::onLeave(txtAmount, guard(&OrderWindow::txtAmount_LostFocus), formkit::asField);
+    }
     // The guest label follows the charge-to as it is typed: the guests of the
     // room typed when it is in house, else nothing (never the guest of the
     // room the box held before).
@@ -924,6 +928,56 @@ void OrderWindow::cbocharge_Click()
     if (!number)
         return;
     lblgName->setText(roomGuests(db(), room, QStringLiteral(", \n")).names);
+}
+
+void OrderWindow::txtAmount_LostFocus()
+{
+    const bool empty = txtAmount->text().isEmpty();
+    const std::optional<Money> received = entry::typedValue(txtAmount);
+    if (!received)
+        return;
+    // The net is the program's figure, read as the amount box reads.
+    const std::optional<Money> net = entry::typedRead(*entry::typedBox(txtAmount), txtnet->text());
+    if (!net)
+        return;
+    if (*received > *net) {
+        ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,
+                   QStringLiteral("Information"));
+        txtAmount->clear();
+        return;
+    }
+    // Both questions answer Enter with No, as the desk's questions do.
+    if (empty) {
+        if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
+                       QStringLiteral("Amount"), ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes)
+            txtAmount->setFocus();
+        else
+            txtAmount->setText(QStringLiteral("0"));
+        return;
+    }
+    const Money balance = *net - *received;
+    txtBalance->setText(balance.toString());
+    if (!balance.isZero()) {
+        if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"),
+                       ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo, ui::Answer::No)
+            == ui::Answer::Yes) {
+            cboPay->setEnabled(true);
+            cmdSave->setEnabled(true);
+            cboPay->setFocus();
+        } else {
+            txtAmount->clear();
+            txtAmount->setFocus();
+        }
+        return;
+    }
+    const QString mode = cboPay->currentText();
+    if (mode == QLatin1String("Complimentary") || mode == QLatin1String("House Use")) {
+        cbocharge->setEnabled(true);
+        cbocharge->setFocus();
+    } else {
+        cboPay->setEnabled(true);
+        cboPay->setFocus();
+    }
 }
 
 void OrderWindow::cbocharge_LostFocus()
