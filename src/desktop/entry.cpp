@@ -381,6 +381,41 @@ void keepHighlightsOut(QCompleter* c)
         QObject::disconnect(c, qOverload<const QString&>(&QCompleter::highlighted), e, nullptr);
 }
 
+// The list follows the box's text however it changes: a text the program
+// writes into the box or empties while the list is shown (a pick in a grid,
+// New, a record loaded) is listed afresh, so that the list never shows the
+// matches of a text the box no longer holds, and Down and Enter cannot put
+// one of them over the program's text. An empty box lists nothing; a box
+// that now holds the entry highlighted (the pick being taken, or the
+// program writing that entry) has nothing left to offer.
+void listMatchesOfText(QCompleter* c, QLineEdit* e, const QString& text)
+{
+    if (e->completer() != c || !listOpen(c))
+        return;
+    QAbstractItemView* list = c->popup();
+    const QModelIndex highlighted = list->currentIndex();
+    if (text.isEmpty() || (highlighted.isValid() && highlighted.data(c->completionRole()).toString() == text)) {
+        list->hide();
+        return;
+    }
+    if (text == c->completionPrefix())
+        return;
+    c->setCompletionPrefix(text);
+    // Shown again at the size of its new matches; closed where none is left.
+    c->complete();
+}
+
+constexpr char kFollowedBy[] = "hotelEntryListFollowsText";
+
+void followBoxText(QCompleter* c)
+{
+    QLineEdit* e = typedInto(c->widget());
+    if (!e || e->property(kFollowedBy).value<QObject*>() == c)
+        return;
+    e->setProperty(kFollowedBy, QVariant::fromValue<QObject*>(c));
+    onSignal(e, &QLineEdit::textChanged, c, [c, e](const QString& text) { listMatchesOfText(c, e, text); });
+}
+
 bool walksList(const QKeyEvent* k)
 {
     switch (k->key()) {
@@ -456,18 +491,22 @@ bool keyInBox(QCompleter* c, QKeyEvent* k)
 
 // Down in a box whose typed text some entries begin with opens the list of
 // them at its first, as from the list itself, rather than stepping from the
-// list's current entry.
+// list's current entry. Where the typed text lists nothing, Down keeps it:
+// a list's own Down would step to its next entry, which the clerk never
+// saw listed, over the typed text. (An empty box, and a list standing on
+// one of its entries as it shows it, step as a list does.)
 bool downIntoMatches(QObject* o, QCompleter* c, QKeyEvent* k)
 {
     QLineEdit* e = typedInto(o);
     auto* list = qobject_cast<QComboBox*>(boxOf(c));
-    if (k->key() != Qt::Key_Down || k->modifiers() != Qt::NoModifier || !e || e->text().isEmpty() ||
+    if (k->key() != Qt::Key_Down || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !e ||
+        e->text().isEmpty() ||
         (list && list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex())))
         return false;
     c->setCompletionPrefix(e->text());
     c->complete();
     if (!listOpen(c))
-        return false;
+        return list != nullptr;
     QApplication::sendEvent(c->popup(), k);
     return true;
 }
@@ -483,8 +522,10 @@ public:
                 listMatches(c);
             break;
         case QEvent::Show:
-            if (QCompleter* c = completerOfList(o))
+            if (QCompleter* c = completerOfList(o)) {
                 keepHighlightsOut(c);
+                followBoxText(c);
+            }
             break;
         case QEvent::WindowActivate:
             // A list of completions is never the active window; where the

@@ -91,8 +91,12 @@ void offerValue(QLineEdit* e, const QString& text);
 // with a completer) lists the entries its typed text begins with (any case)
 // below the box, and its text stays what was typed, for undo, a deletion, a
 // paste or a drop too. Down enters the list at its first entry (also where
-// the list was closed); Enter or a click takes the highlighted entry, a pick
-// the list's handlers hear as any other; Escape closes the list, and Tab,
+// the list was closed), and where the typed text lists nothing it changes
+// nothing (a list's own Down would step to its next entry unseen); Enter or
+// a click takes the highlighted entry, a pick the list's handlers hear as
+// any other; the list follows the box's text however it changes, the
+// program's writes and empties included, so it never shows the matches of
+// a text the box no longer holds; Escape closes the list, and Tab,
 // Shift+Tab, Enter with nothing highlighted, a click elsewhere or the focus
 // moved close it and leave the box holding what was typed, its handlers
 // hearing the key or the leave as with no list open. While the list is open

@@ -450,6 +450,56 @@ TEST_F(AccountWindows, TheCardTypeIsOfferedOnlyForACardBanksCredit)
     EXPECT_EQ(offered, (QStringList{"AMEX CREDIT CARD (CBL)", "MASTER CREDIT CARD (CBL)", "VISA CREDIT CARD (CBL)"}));
 }
 
+// The Ledger Name as the clerk types it after New: "bay", which no ledger
+// begins with, then Down and Enter keep "bay" (Down stepped to the list's
+// first ledger, "ACME TRADING", unseen), and the save of a 500 debit names
+// the ledger it does not know and books nothing; "acm", Down and Enter take
+// "ACME TRADING", listed, and the same save books the debit on it.
+TEST_F(AccountWindows, DownWhereTheLedgerNameTypedListsNothingKeepsItAndTheSaveRefusesIt)
+{
+    struct Case {
+        const char* typed;
+        const char* ledger;  // the box's text once Down and Enter are pressed
+        QStringList said;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"bay", "bay", {"EMPTY: No account is named \"bay\"; nothing was saved."}, {}},
+        {"acm", "ACME TRADING", {}, {cityRow("HA0300", "ACME TRADING", "Nill", "500.00", "0.00", "COMPANY")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton, {}, f.cmdNew->rect().center());
+        hotel::test::settle();
+        ASSERT_TRUE(f.cboCompany->hasFocus());
+        ASSERT_EQ(f.cboCompany->itemText(0), "ACME TRADING");
+        for (const char* ch = c.typed; *ch; ++ch) {
+            keyAsTyped(f.cboCompany, *ch);
+            hotel::test::settle();
+        }
+        keyAsTyped(f.cboCompany, Qt::Key_Down);
+        hotel::test::settle();
+        if (QLatin1String(c.typed) == QLatin1String(c.ledger)) {
+            EXPECT_EQ(f.cboCompany->currentText(), c.ledger);
+            EXPECT_EQ(f.cboCompany->currentIndex(), -1);
+        }
+        keyAsTyped(f.cboCompany, Qt::Key_Return);
+        hotel::test::settle();
+        EXPECT_EQ(f.cboCompany->currentText(), c.ledger);
+        f.cboType->setCurrentIndex(f.cboType->findText("DEBIT"));
+        QTest::keyClicks(f.txtRBillNo, "R7");
+        QTest::keyClicks(f.txtAmount, "500");
+        prompts.clear();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
+        hotel::test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), c.said);
+        EXPECT_EQ(cityRowsOf(database(), "R7"), c.rows);
+        report::closePreviews();
+        forms::unloadAll();
+    }
+}
+
 TEST_F(AccountWindows, TheCollectionFormCarriesItsCaptions)
 {
     const QStringList wrong = wrongCaptions(hotel::test::openForm<frmCityCollection>(), {

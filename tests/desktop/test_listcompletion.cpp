@@ -261,3 +261,124 @@ TEST_F(ListCompletion, ALineBoxWithACompleterListsAndHoldsWhatWasTyped)
     test::settle();
     EXPECT_EQ(box->text(), "ACME TRADING");
 }
+
+namespace {
+
+// An editable list of rooms 101, 110 and 111 standing on its first, with
+// the focus in it, whose Enter moves on to the next box as a window's does;
+// type() types into it key by key.
+struct RoomList {
+    QWidget window;
+    QComboBox* list = nullptr;
+    RoomList()
+    {
+        window.resize(300, 80);
+        list = formkit::combo(&window, "cboRoomNo", true);
+        list->addItems({QStringLiteral("101"), QStringLiteral("110"), QStringLiteral("111")});
+        list->setCurrentIndex(0);
+        auto* next = formkit::line(&window, "txtRemark");
+        next->move(0, 40);
+        entry::enterMovesTo(list, next);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        test::settle();
+        list->setFocus(Qt::TabFocusReason);
+        test::settle();
+    }
+    void type(const char* text)
+    {
+        list->lineEdit()->clear();
+        for (const char* ch = text; *ch; ++ch) {
+            keyAsTyped(list, *ch);
+            test::settle();
+        }
+    }
+};
+
+}  // namespace
+
+// The program writing into the box or emptying it while its list is shown
+// (a pick in a grid, New, a record loaded) leaves the list showing the
+// matches of what the box then holds, or closed: Down and Enter then take
+// a match of the program's text, never an entry of the old list.
+TEST_F(ListCompletion, TheListFollowsTheBoxsTextHoweverTheProgramChangesIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QComboBox*)> change;
+        QStringList listed;  // what the list shows then (none: closed)
+        const char* afterDownEnter;
+    };
+    const Case cases[] = {
+        {"setEditText", [](QComboBox* l) { l->setEditText("101"); }, {"101"}, "101"},
+        {"setCurrentIndex", [](QComboBox* l) { l->setCurrentIndex(0); }, {"101"}, "101"},
+        {"the line's setText of fewer characters", [](QComboBox* l) { l->lineEdit()->setText("1"); },
+         {"101", "110", "111"}, "101"},
+        {"setEditText of a text nothing begins with", [](QComboBox* l) { l->setEditText("2"); }, {}, "2"},
+        {"clearEditText", [](QComboBox* l) { l->clearEditText(); }, {}, nullptr},
+        {"the line's clear", [](QComboBox* l) { l->lineEdit()->clear(); }, {}, nullptr},
+        {"clear, which empties the list too", [](QComboBox* l) { l->clear(); }, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoomList r;
+        r.type("11");  // which lists "110" and "111"
+        ASSERT_EQ(listedBy(r.list->lineEdit()), (QStringList{"110", "111"}));
+        c.change(r.list);
+        EXPECT_EQ(listedBy(r.list->lineEdit()), c.listed);
+        test::settle();
+        EXPECT_EQ(listedBy(r.list->lineEdit()), c.listed);
+        EXPECT_EQ(QApplication::activePopupWidget() != nullptr, !c.listed.isEmpty());
+        keyAsTyped(r.list, Qt::Key_Down);
+        test::settle();
+        keyAsTyped(r.list, Qt::Key_Return);
+        test::settle();
+        // An emptied box steps on from its entry, as a list does: to 110.
+        EXPECT_EQ(r.list->currentText(), c.afterDownEnter ? c.afterDownEnter : "110");
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+}
+
+// Down where the typed characters list nothing keeps them and the entry the
+// list stood on, by either Down key, and Enter then holds them too; where
+// they list something Down enters that list, and a list standing on an
+// entry it shows steps on from it, as a list does.
+TEST_F(ListCompletion, DownWhereNothingIsListedKeepsTheTypedTextAndTheEntry)
+{
+    struct Case {
+        const char* what;
+        const char* typed;  // nullptr: the list left showing its entry
+        Qt::KeyboardModifiers down;
+        const char* afterDown;
+        int indexAfterDown;
+        const char* afterEnter;
+        int indexAfterEnter;
+    };
+    const Case cases[] = {
+        {"\"19\" and Down", "19", Qt::NoModifier, "19", 0, "19", 0},
+        {"\"19\" and the number pad's Down", "19", Qt::KeypadModifier, "19", 0, "19", 0},
+        {"\"2\" and Down", "2", Qt::NoModifier, "2", 0, "2", 0},
+        {"\"11\" and Down, which lists", "11", Qt::NoModifier, "11", 0, "110", 1},
+        {"\"101\", its own entry, and Down", nullptr, Qt::NoModifier, "110", 1, "110", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<int> picks;
+        RoomList r;
+        onSignal(r.list, &QComboBox::activated, &r.window, [&picks](int i) { picks << i; });
+        if (c.typed)
+            r.type(c.typed);
+        keyAsTyped(r.list, Qt::Key_Down, c.down);
+        test::settle();
+        EXPECT_EQ(r.list->currentText(), c.afterDown);
+        EXPECT_EQ(r.list->currentIndex(), c.indexAfterDown);
+        keyAsTyped(r.list, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(r.list->currentText(), c.afterEnter);
+        EXPECT_EQ(r.list->currentIndex(), c.indexAfterEnter);
+        if (QLatin1String(c.afterEnter) == QLatin1String(c.typed ? c.typed : "")) {
+            EXPECT_TRUE(picks.isEmpty());
+        }
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+}

@@ -186,6 +186,78 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
 }
 
+// The pay mode as the clerk types it once table 4's bill (a Whisky Sour,
+// 350) is printed: "roo", which no mode begins with, then Down and Enter
+// keep "roo" (Down stepped to the list's first mode, "Cash", unseen), and
+// Bill Receive stays shut, so nothing is settled; "ca", Down and Enter take
+// "Cash", listed, and the receipt books the bill as cash.
+TEST_F(BarWindowTest, DownWhereThePayModeTypedListsNothingKeepsItAndSettlesNothing)
+{
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime_LostFocus();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0001", "1");
+    w.cmdSavetable_Click();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("4");
+    w.txtPrTableNo_KeyPress();
+    w.cmdOk_Click();
+    w.cmdBillPrintDont_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    ASSERT_EQ(w.cboPay->itemText(0), "Cash");
+    test::settle();
+    prompts.clear();
+    const auto typeIntoPayMode = [&w](const char* text) {
+        w.cboPay->setFocus(Qt::TabFocusReason);
+        test::settle();
+        w.cboPay->lineEdit()->clear();
+        for (const char* ch = text; *ch; ++ch) {
+            test::keyAsTyped(w.cboPay, *ch);
+            test::settle();
+        }
+    };
+    const auto press = [&w](Qt::Key key) {
+        test::keyAsTyped(w.cboPay, key);
+        test::settle();
+    };
+    const QString settled = QStringLiteral("SELECT COUNT(*) FROM billK WHERE tableno = '4' AND fldCash <> 0");
+
+    typeIntoPayMode("roo");
+    ASSERT_TRUE(w.cboPay->hasFocus());
+    const int index = w.cboPay->currentIndex();
+    press(Qt::Key_Down);
+    EXPECT_EQ(w.cboPay->currentText(), "roo");
+    EXPECT_EQ(w.cboPay->currentIndex(), index);
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.cboPay->currentText(), "roo");
+    EXPECT_EQ(w.cboPay->currentIndex(), index);
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
+    test::settle();
+    EXPECT_EQ(count(settled), 0);
+
+    typeIntoPayMode("ca");
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.cboPay->currentText(), "Cash");
+    press(Qt::Key_Return);  // the pick confirmed sets the mode up
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
+    test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE tableno = '4' AND fldCash = 350"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billK"), 1);
+}
+
 // The charge-to lists of the bar's pay modes, each against the account
 // numbers the bar's settlement offers: the cheque account with nothing
 // chosen, the three mobile-banking accounts and the 21 card accounts with

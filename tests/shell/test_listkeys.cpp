@@ -16,8 +16,15 @@
 // - those characters, then Down and Enter, take the first entry listed;
 // - Ctrl+Z takes the box back only to a text it held while the clerk typed
 //   (or before), Ctrl+Delete at the end leaves the characters, and a text
-//   dropped on the box is added to them alone.
+//   dropped on the box is added to them alone;
+// - the program writing another entry into the box while the list shows
+//   (setEditText or setText, setCurrentIndex) or emptying it leaves the
+//   list showing only matches of what the box then holds, or closed, and
+//   Down and Enter then end with the program's text or an entry it begins;
+// - characters that no entry begins with, then Down, leave the box as it
+//   was (its text and its current entry), and Enter then holds them too.
 
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportpreview.h"
 #include "support/builders.h"
@@ -131,6 +138,53 @@ QString firstListed(const QStringList& entries, const QString& typed)
     return {};
 }
 
+// Characters no entry begins with (in any case): the first characters of
+// an entry with one more that none goes on with, as a clerk types past what
+// is listed ("bay" where no ledger begins so).
+QString unlistedToType(const QStringList& entries, const QString& prefix)
+{
+    for (const char* more : {"Q", "9", "Z"}) {
+        const QString t = prefix + QLatin1String(more);
+        if (firstListed(entries, t).isEmpty())
+            return t;
+    }
+    return {};
+}
+
+// The entry a program writes over the first characters typed: the last
+// that they do not begin, else the last of those they do (the matches of
+// either are not those of the characters).
+QString entryTheProgramWrites(const QStringList& entries, const QString& prefix)
+{
+    QString begun;
+    for (int i = int(entries.size()) - 1; i >= 0; --i) {
+        const QString& t = entries[i];
+        if (!typable(t) || t.compare(prefix, Qt::CaseInsensitive) == 0)
+            continue;
+        if (!t.startsWith(prefix, Qt::CaseInsensitive))
+            return t;
+        if (begun.isEmpty())
+            begun = t;
+    }
+    return begun;
+}
+
+// The entries the open list of completions over `box` shows, in order;
+// none while it is closed.
+QStringList listedOver(QWidget* box)
+{
+    QStringList out;
+    const QLineEdit* line = lineOf(box);
+    const QCompleter* completer = line ? line->completer() : nullptr;
+    const QAbstractItemView* list = completer ? completer->popup() : nullptr;
+    if (!list || !list->isVisible())
+        return out;
+    const QAbstractItemModel* m = list->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, completer->completionColumn()).data(completer->completionRole()).toString();
+    return out;
+}
+
 // The list of completions open over `box`, if any.
 const QWidget* listOpenOver(QWidget* box)
 {
@@ -204,6 +258,9 @@ const Answered kAnswered[] = {
     // The waiter looked up by the name typed.
     {"frmrestorder", "txtWaiterNo", kNoWaiter},
     {"frmrestorderk", "txtWaiterNo", kNoWaiter},
+    // An entry of the group's list stepped to and left by Enter asks for
+    // the mode of payment first.
+    {"frmhotel2", "", "Message: Please set Mode of Payement"},
     // The order type left opens the meal chooser.
     {"frmrestorder", "txtOrderTime", "Options : frmRestaurantModule"},
     {"frmrestorderb", "txtOrderTime", "Options (Bakery): frmRestaurantModuleB"},
@@ -220,10 +277,29 @@ bool answered(const QString& window, const QString& box, const QString& prompt)
 // The ways a clerk leaves a box.
 // The ways a clerk leaves a box, and then what else he does with the typed
 // characters (the box keeping the focus).
-enum class LeaveBy { Tab, Enter, ClickBox, ClickButton, ClickNoFocusButton, DownEnter, Undo, CtrlDelete, Drop };
-constexpr LeaveBy kLeaves[] = {LeaveBy::Tab,       LeaveBy::Enter,     LeaveBy::ClickBox,
-                               LeaveBy::ClickButton, LeaveBy::ClickNoFocusButton, LeaveBy::DownEnter,
-                               LeaveBy::Undo,      LeaveBy::CtrlDelete, LeaveBy::Drop};
+// The program's ways of changing the box while its list shows, each then
+// followed by Down and Enter; and characters that list nothing, then Down
+// and Enter.
+enum class LeaveBy {
+    Tab,
+    Enter,
+    ClickBox,
+    ClickButton,
+    ClickNoFocusButton,
+    DownEnter,
+    Undo,
+    CtrlDelete,
+    Drop,
+    ProgramWrites,
+    ProgramPicks,
+    ProgramEmpties,
+    UnlistedDownEnter
+};
+constexpr LeaveBy kLeaves[] = {LeaveBy::Tab,          LeaveBy::Enter,          LeaveBy::ClickBox,
+                               LeaveBy::ClickButton,  LeaveBy::ClickNoFocusButton, LeaveBy::DownEnter,
+                               LeaveBy::Undo,         LeaveBy::CtrlDelete,     LeaveBy::Drop,
+                               LeaveBy::ProgramWrites, LeaveBy::ProgramPicks,  LeaveBy::ProgramEmpties,
+                               LeaveBy::UnlistedDownEnter};
 // What the walk drops on a box.
 constexpr char kDropped[] = "9";
 
@@ -248,6 +324,14 @@ QString leaveName(LeaveBy l)
         return QStringLiteral("Ctrl+Delete");
     case LeaveBy::Drop:
         return QStringLiteral("a drop of \"9\"");
+    case LeaveBy::ProgramWrites:
+        return QStringLiteral("the program writing another entry, then Down and Enter");
+    case LeaveBy::ProgramPicks:
+        return QStringLiteral("the program choosing another entry, then Down and Enter");
+    case LeaveBy::ProgramEmpties:
+        return QStringLiteral("the program emptying the box, then Down and Enter");
+    case LeaveBy::UnlistedDownEnter:
+        return QStringLiteral("Down and Enter");
     }
     return {};
 }
@@ -289,6 +373,8 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
     int lists = 0;
     int listsShown = 0;
     int picks = 0;
+    int programChanges = 0;  // made while the list showed
+    int unlistedDowns = 0;
     QSet<QString> prefixesLeft;
     for (const QString& name : windows::registeredNames()) {
         SCOPED_TRACE(name.toStdString());
@@ -399,9 +485,18 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
 
             // The first characters of an entry, left by each way.
             const QString prefix = prefixToType(entries);
+            const QString unlisted = unlistedToType(entries, prefix);
+            const QString written = entryTheProgramWrites(entries, prefix);
             for (LeaveBy way : kLeaves) {
                 if (prefix.isEmpty())
                     break;
+                const bool programWay = way == LeaveBy::ProgramWrites || way == LeaveBy::ProgramPicks ||
+                                        way == LeaveBy::ProgramEmpties;
+                const QString typedText = way == LeaveBy::UnlistedDownEnter ? unlisted : prefix;
+                if (typedText.isEmpty() || (programWay && way != LeaveBy::ProgramEmpties && written.isEmpty()) ||
+                    (way == LeaveBy::ProgramPicks &&
+                     (!qobject_cast<QComboBox*>(c.data()) || qobject_cast<QComboBox*>(c.data())->findText(written) < 0)))
+                    continue;
                 closeOpenedSince();
                 if (!c || !enter(c))
                     break;
@@ -427,9 +522,9 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                 }
                 settle();
                 const qsizetype shownBefore = prompts.shown().size();
-                const bool typedWhole = typeInto(c, prefix);
+                const bool typedWhole = typeInto(c, typedText);
                 const QString probe = QStringLiteral("%1.%2: \"%3\" left by %4")
-                                          .arg(name, c ? c->objectName() : QStringLiteral("?"), prefix, leaveName(way));
+                                          .arg(name, c ? c->objectName() : QStringLiteral("?"), typedText, leaveName(way));
                 if (!typedWhole || !c) {
                     if (!c)
                         wrong << probe + QStringLiteral(": the window closed as it was typed");
@@ -442,6 +537,21 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     ++listsShown;
                 const QString listedFirst = firstListed(entries, prefix);
                 prefixesLeft << probe.section(QLatin1Char(':'), 0, 0);
+                auto* combo = qobject_cast<QComboBox*>(c.data());
+                const QString held = lineOf(c)->text();
+                const int indexHeld = combo ? combo->currentIndex() : -1;
+                const int countHeld = combo ? combo->count() : 0;
+                // What the box holds once the program changed it.
+                QString programText;
+                // Characters a box refused as they were typed (a number box's
+                // letter), leaving some that list entries: no probe.
+                bool skipped = false;
+                const auto downThenEnter = [&c] {
+                    test::keyAsTyped(c, Qt::Key_Down);
+                    settle();
+                    if (c)
+                        test::keyAsTyped(c, Qt::Key_Return);
+                };
                 switch (way) {
                 case LeaveBy::Tab:
                     test::keyAsTyped(c, Qt::Key_Tab);
@@ -478,6 +588,67 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                 case LeaveBy::Drop:
                     test::dropText(lineOf(c), QString::fromLatin1(kDropped));
                     break;
+                case LeaveBy::ProgramWrites:
+                case LeaveBy::ProgramPicks:
+                case LeaveBy::ProgramEmpties: {
+                    const bool shown = listOpenOver(c) != nullptr;
+                    if (way == LeaveBy::ProgramPicks)
+                        combo->setCurrentIndex(combo->findText(written));
+                    else if (way == LeaveBy::ProgramWrites && combo)
+                        combo->setEditText(written);
+                    else if (way == LeaveBy::ProgramWrites)
+                        lineOf(c)->setText(written);
+                    else if (combo)
+                        combo->clearEditText();
+                    else
+                        lineOf(c)->clear();
+                    // The list shows matches of what the box holds now, at
+                    // once and once the change is taken in, or is closed.
+                    const auto noStaleEntry = [&](const char* when) {
+                        const QString now = lineOf(c)->text();
+                        for (const QString& listed : listedOver(c))
+                            if (now.isEmpty() || !listed.startsWith(now, Qt::CaseInsensitive)) {
+                                wrong << probe + QStringLiteral(": %1 the list shows \"%2\" under \"%3\"")
+                                                     .arg(QLatin1String(when), listed, now);
+                                return;
+                            }
+                    };
+                    noStaleEntry("at once");
+                    settle();
+                    if (!c)
+                        break;
+                    noStaleEntry("once settled");
+                    programText = lineOf(c)->text();
+                    if (shown)
+                        ++programChanges;
+                    downThenEnter();
+                    break;
+                }
+                case LeaveBy::UnlistedDownEnter:
+                    if (!firstListed(entries, held).isEmpty()) {
+                        skipped = true;
+                        break;
+                    }
+                    test::keyAsTyped(c, Qt::Key_Down);
+                    settle();
+                    if (!c)
+                        break;
+                    if (lineOf(c)->text() != held || (combo && combo->currentIndex() != indexHeld) || listOpenOver(c))
+                        wrong << probe + QStringLiteral(": Down made it \"%1\" (entry %2, was %3)%4")
+                                             .arg(lineOf(c)->text())
+                                             .arg(combo ? combo->currentIndex() : -1)
+                                             .arg(indexHeld)
+                                             .arg(listOpenOver(c) ? QStringLiteral(", a list open") : QString());
+                    ++unlistedDowns;
+                    test::keyAsTyped(c, Qt::Key_Return);
+                    break;
+                }
+                if (skipped) {
+                    delete otherBox;
+                    delete button;
+                    delete noFocusButton;
+                    settle();
+                    continue;
                 }
                 settle();
                 // Every message the leave brought is the window's refusal of
@@ -503,6 +674,17 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                         return heldOnTheWay.contains(text);
                     case LeaveBy::Drop:
                         return text == prefix + QLatin1String(kDropped) || text == prefix;
+                    case LeaveBy::ProgramWrites:
+                    case LeaveBy::ProgramPicks:
+                        return text == programText || (text.startsWith(programText, Qt::CaseInsensitive) &&
+                                                       entries.contains(text));
+                    case LeaveBy::ProgramEmpties:
+                        // Down in the emptied box steps to an entry, as a list
+                        // does; Enter leaves a box still empty with its default.
+                        return text.isEmpty() || (combo ? combo->findText(text) >= 0 : entries.contains(text)) ||
+                               (c && entry::holdsPlaceholder(lineOf(c)));
+                    case LeaveBy::UnlistedDownEnter:
+                        return text == held;
                     default:
                         return text == prefix;
                     }
@@ -511,6 +693,15 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     ++picks;
                 if (c && !asTyped(lineOf(c)->text()))
                     wrong << probe + QStringLiteral(" ends as \"%1\"").arg(lineOf(c)->text());
+                // The entry the list stands on is kept by Down; Enter, as the
+                // window takes the typed text, may leave it for none (the box
+                // holding a text no entry is), or add the text to the list as
+                // an entry of its own (a list that takes what is typed) and
+                // stand on that.
+                if (way == LeaveBy::UnlistedDownEnter && combo && c && messages.isEmpty() &&
+                    combo->currentIndex() != indexHeld && combo->currentIndex() != -1 &&
+                    !(combo->count() > countHeld && combo->itemText(combo->currentIndex()) == held))
+                    wrong << probe + QStringLiteral(" ends on entry %1 (was %2)").arg(combo->currentIndex()).arg(indexHeld);
                 for (const QString& read : readByButton)
                     if (!asTyped(read))
                         wrong << probe + QStringLiteral(": the button read \"%1\"").arg(read);
@@ -559,6 +750,10 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
     // and one picked from there, at the restaurant's room box among many.
     EXPECT_GT(listsShown, 100);
     EXPECT_GT(picks, 20);
+    // The program changed the box while its list showed, and Down was
+    // pressed over characters that list nothing, at most of the lists.
+    EXPECT_GT(programChanges, 400);
+    EXPECT_GT(unlistedDowns, 150);
     // The restaurant's room box and the rebill's charge-to (once a pay mode
     // that charges is taken) among them.
     for (const char* box : {"frmrestorder.cboRoomNo", "frmrestrebill.cbocharge"})
