@@ -172,7 +172,7 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
         b.balanceText = QStringLiteral("Company Credit: ") + b.companyCredit.toString() + QStringLiteral(" /=");
         b.creditText = FormatMoney(b.paymentTotal - b.companyCredit);
     } else {
-        b.balanceText = b.finalBalance.roundHalfUpToTaka().toString(0) + QStringLiteral(".00");
+        b.balanceText = FormatWhole(b.finalBalance) + QStringLiteral(".00");
         b.creditText = FormatMoney(b.paymentTotal);
     }
     b.words = amountInWords(b.billTotal);
