@@ -272,6 +272,7 @@ report::ReportRequest groupBillReport(Database& db, const GroupBillHeader& h)
     set.transfers = false;
     set.zeroLines = true;
     set.nightsOpenOnly = true;
+    set.totalsAsShown = true;
     const ItemisedBill b = fillGuestBill(db, set);
 
     report::ReportRequest r;
