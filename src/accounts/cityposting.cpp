@@ -109,7 +109,8 @@ std::optional<CardRouting> cardRouting(Database& db, const QString& cardType, co
     return r;
 }
 
-Money commission(Money amount, Money pct) { return percent(amount, pct).roundToPoisa(); }
+// The commission as FormatMoney shows it, read back: a half poisa away from zero.
+Money commission(Money amount, Money pct) { return percent(amount, pct).roundHalfUpToPoisa(); }
 
 QString commissionParticular(const QString& cardAccountName, Money pct)
 {

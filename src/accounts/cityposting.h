@@ -106,7 +106,8 @@ struct CardRouting {
 // caller's override applied. nullopt when the card type has no routing.
 std::optional<CardRouting> cardRouting(Database& db, const QString& cardType, const QString& caller);
 
-// amount × pct / 100, half-even to the poisa.
+// amount × pct / 100 to the poisa as FormatMoney shows it, a half away from
+// zero (1,265 at 2.5 % is 31.63).
 Money commission(Money amount, Money pct);
 // "<name> (Bank Commission 3.50%)".
 QString commissionParticular(const QString& cardAccountName, Money pct);

@@ -78,8 +78,9 @@ RateSaveResult saveFrontOfficeRates(Database& db, const RateTexts& t, const QStr
 RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t);
 
 // "Refresh": every offer's DisAmount := its room type's US$ rate x DisPct / 100,
-// rounded half to even to the cent (a missing type, an empty rate or an empty
-// percentage count as 0). One read and one write, however many offers.
+// to the cent as FormatMoney shows it, a half away from zero (a missing type,
+// an empty rate or an empty percentage count as 0). One read and one write,
+// however many offers.
 // Returns the number of offers rewritten.
 int refreshMarketingOffers(Database& db);
 

@@ -119,7 +119,8 @@ void writeShares(Database& db, const std::vector<std::pair<qint64, ItemShare>>& 
 
 }  // namespace
 
-Money fourDecimals(Money v) { return v.round(4, Rounding::HalfEven); }
+// FormatRate's four places, read back: a half away from zero.
+Money fourDecimals(Money v) { return v.round(4, kPatternRule); }
 
 Money discountOf(Money total, Money rate) { return percent(total, rate).roundToTaka(); }
 

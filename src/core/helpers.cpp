@@ -59,9 +59,10 @@ std::string decimalText(double v)
     return std::string(buf, r.ptr);
 }
 
-// Rounds the decimal text of v to `decimals` places, halves to even; returns
-// the digits with exactly that many decimals, sign separate.
-void roundDecimal(double v, int decimals, bool& negative, std::string& intPart, std::string& fracPart)
+// Rounds the decimal text of v to `decimals` places, a half to the even digit
+// or away from zero (`halfEven` false); returns the digits with exactly that
+// many decimals, sign separate.
+void roundDecimal(double v, int decimals, bool halfEven, bool& negative, std::string& intPart, std::string& fracPart)
 {
     std::string s = decimalText(v);
     negative = !s.empty() && s[0] == '-';
@@ -77,7 +78,7 @@ void roundDecimal(double v, int decimals, bool& negative, std::string& intPart, 
         char next = frac[decimals];
         bool restNonZero = frac.find_first_not_of('0', decimals + 1) != std::string::npos;
         std::string digits = intPart + kept;
-        bool up = next > '5' || (next == '5' && (restNonZero || ((digits.back() - '0') % 2 == 1)));
+        bool up = next > '5' || (next == '5' && (restNonZero || !halfEven || ((digits.back() - '0') % 2 == 1)));
         if (up) {
             int k = static_cast<int>(digits.size()) - 1;
             while (k >= 0) {
@@ -103,11 +104,12 @@ void roundDecimal(double v, int decimals, bool& negative, std::string& intPart, 
         negative = false;
 }
 
+// The number patterns' text: halves away from zero.
 QString formatFixed(double v, int decimals, bool grouped)
 {
     bool neg;
     std::string ip, fp;
-    roundDecimal(v, decimals, neg, ip, fp);
+    roundDecimal(v, decimals, false, neg, ip, fp);
     QString whole = QString::fromStdString(ip);
     if (grouped)
         whole = groupSouthAsian(whole);
@@ -146,14 +148,21 @@ QString groupSouthAsian(const QString& digits)
     return out;
 }
 
-double RoundHalfEven(double v, int decimals)
+namespace {
+
+double roundedNumber(double v, int decimals, bool halfEven)
 {
     bool neg;
     std::string ip, fp;
-    roundDecimal(v, decimals, neg, ip, fp);
+    roundDecimal(v, decimals, halfEven, neg, ip, fp);
     std::string s = (neg ? "-" : "") + ip + (decimals > 0 ? "." + fp : "");
     return std::stod(s);
 }
+
+}  // namespace
+
+double RoundHalfEven(double v, int decimals) { return roundedNumber(v, decimals, true); }
+double RoundHalfAway(double v, int decimals) { return roundedNumber(v, decimals, false); }
 
 QString FormatMoney(const QString& s) { return formatText(s, 2, false); }
 QString FormatMoney(double v) { return formatFixed(v, 2, false); }

@@ -1,6 +1,6 @@
 #pragma once
 // Small conversions every unit uses: quoting and date texts, the fixed number
-// patterns, the leading-number rule, the program's rounding and the business
+// patterns, the leading-number rule, the two roundings and the business
 // date test. Nothing here touches a window: the helpers that fill or place
 // controls are in widgethelpers.h, part of the desktop library.
 
@@ -37,12 +37,21 @@ QString DateShown(const QDate& d);
 // whole instead: Money::parseTyped.
 double LeadingNumber(const QString& s);
 
-// The program's rounding: a value exactly halfway (in its decimal form) goes to
-// the even neighbour. RoundHalfEven(1234.5, 0) == 1234, (1235.5, 0) == 1236.
+// The two roundings of a half (money.h: kRoundRule and kPatternRule), on the
+// decimal form of a number.
+// Round(x, n), the rounding a computation names: a value exactly halfway
+// goes to the even neighbour. RoundHalfEven(1234.5, 0) == 1234,
+// (1235.5, 0) == 1236, (0.125, 2) == 0.12.
 double RoundHalfEven(double v, int decimals);
+// The number patterns' rounding, for a value taken back from the text a
+// pattern shows: halves away from zero. RoundHalfAway(62.5, 0) == 63,
+// (-0.125, 2) == -0.13.
+double RoundHalfAway(double v, int decimals);
 
-// Fixed number patterns. A text argument that is empty gives the empty text; a
-// text that is not a number comes back as it was.
+// Fixed number patterns, each rounding a half away from zero: FormatWhole(62.5)
+// is "63", FormatMoney(0.125) "0.13", FormatMoney(-0.125) "-0.13". A text
+// argument that is empty gives the empty text; a text that is not a number
+// comes back as it was.
 QString FormatMoney(const QString& s);        // "#######0.00"
 QString FormatMoney(double v);
 QString FormatRate(const QString& s);         // "#######0.0000"

@@ -302,11 +302,11 @@ QString unitsText(Wide units, int decimals, bool grouped)
     return out;
 }
 
-QString fixedText(Money v, int decimals, bool grouped)
+QString fixedText(Money v, int decimals, bool grouped, Rounding mode)
 {
     if (decimals < 0 || decimals > Money::kDecimals)
         throw std::invalid_argument("Money: decimals out of range");
-    return unitsText(roundedUnits(v.millionths(), decimals, Rounding::HalfEven), decimals, grouped);
+    return unitsText(roundedUnits(v.millionths(), decimals, mode), decimals, grouped);
 }
 
 }  // namespace
@@ -446,14 +446,14 @@ Money Money::round(int decimals, Rounding mode) const { return Money(checked(rou
 
 QString Money::toString() const { return unitsText(m_units, -1, false); }
 
-QString Money::toString(int decimals) const { return fixedText(*this, decimals, false); }
+QString Money::toString(int decimals) const { return fixedText(*this, decimals, false, kRoundRule); }
 
-QString FormatMoney(Money v) { return fixedText(v, 2, false); }
-QString FormatMoneyGrouped(Money v) { return fixedText(v, 2, true); }
-QString FormatRate(Money v) { return fixedText(v, 4, false); }
-QString FormatWhole(Money v) { return fixedText(v, 0, false); }
-QString FormatWholeShort(Money v) { return fixedText(v, 0, false); }
-QString FormatWholeGrouped(Money v) { return fixedText(v, 0, true); }
+QString FormatMoney(Money v) { return fixedText(v, 2, false, kPatternRule); }
+QString FormatMoneyGrouped(Money v) { return fixedText(v, 2, true, kPatternRule); }
+QString FormatRate(Money v) { return fixedText(v, 4, false, kPatternRule); }
+QString FormatWhole(Money v) { return fixedText(v, 0, false, kPatternRule); }
+QString FormatWholeShort(Money v) { return fixedText(v, 0, false, kPatternRule); }
+QString FormatWholeGrouped(Money v) { return fixedText(v, 0, true, kPatternRule); }
 
 Money LeadingMoney(const QString& s)
 {

@@ -40,11 +40,23 @@ namespace hotel {
 // zero (-2.5 Down is -2, Up is -3); the halves only decide values exactly
 // halfway between the two neighbours.
 enum class Rounding {
-    HalfEven,          // the program's rounding: 2.675 -> 2.68, 0.125 -> 0.12
-    HalfAwayFromZero,  // where a rule asks for it: 0.125 -> 0.13, -0.125 -> -0.13
+    HalfEven,          // 2.675 -> 2.68, 0.125 -> 0.12, 2.5 -> 2
+    HalfAwayFromZero,  // 0.125 -> 0.13, -0.125 -> -0.13, 62.5 -> 63
     Down,              // toward zero: drops the extra digits
     Up,                // away from zero: any remainder adds a unit
 };
+
+// The program has two roundings of a half, each with its own home:
+// - the rounding a computation names, Round(x, n) or "rounded, a half to the
+//   even digit": halves to even (kRoundRule; RoundHalfEven in helpers.h,
+//   Money::roundToPoisa and roundToTaka, the report engine's round());
+// - the rounding of the number patterns, FormatMoney, FormatMoneyGrouped,
+//   FormatRate, FormatWhole, FormatWholeShort, FormatWholeGrouped and the
+//   report templates' "0.00" and company: halves away from zero
+//   (kPatternRule; Money::roundHalfUpToPoisa and roundHalfUpToTaka give the
+//   value such a text shows, for a computation that keeps what it formats).
+inline constexpr Rounding kRoundRule = Rounding::HalfEven;
+inline constexpr Rounding kPatternRule = Rounding::HalfAwayFromZero;
 
 struct NumberRange;
 
@@ -161,10 +173,12 @@ public:
     // ---- rounding
     // To `decimals` places, from -12 (whole lakh crore) to 6 (no change).
     Money round(int decimals, Rounding mode) const;
-    Money roundToPoisa() const { return round(2, Rounding::HalfEven); }
-    Money roundToTaka() const { return round(0, Rounding::HalfEven); }
-    Money roundHalfUpToPoisa() const { return round(2, Rounding::HalfAwayFromZero); }
-    Money roundHalfUpToTaka() const { return round(0, Rounding::HalfAwayFromZero); }
+    // Round(x, 2) and Round(x, 0): halves to even (kRoundRule).
+    Money roundToPoisa() const { return round(2, kRoundRule); }
+    Money roundToTaka() const { return round(0, kRoundRule); }
+    // The value FormatMoney and FormatWhole show: halves away from zero (kPatternRule).
+    Money roundHalfUpToPoisa() const { return round(2, kPatternRule); }
+    Money roundHalfUpToTaka() const { return round(0, kPatternRule); }
 
     // ---- texts
     // Plain decimal text with as many places as the value needs: "54.99945",
@@ -240,7 +254,9 @@ QString amountRefusal(AmountFault fault, const QString& boxName);
 
 // The program's fixed number patterns (helpers.h) for exact amounts. They give
 // the text those helpers give for the same value written as a decimal text:
-// rounded half-even, "#######0.00", "#,##,##,##0.00" (1,23,456.50) and so on.
+// halves away from zero (kPatternRule), "#######0.00", "#,##,##,##0.00"
+// (1,23,456.50) and so on: FormatMoney of 0.125 is 0.13, FormatWhole of
+// -62.5 is -63.
 // (The helpers read through a double, so past 15 significant digits only
 // these stay exact.)
 QString FormatMoney(Money v);          // "#######0.00"

@@ -26,6 +26,12 @@ QString halfEvenSql(const QString& units, qint64 step)
         .arg(units, QString::number(step));
 }
 
+QString halfAwaySql(const QString& units, qint64 step)
+{
+    return QStringLiteral("(%1 / %2 + CASE WHEN ABS(%1 % %2) * 2 >= %2 THEN CASE WHEN %1 < 0 THEN -1 ELSE 1 END ELSE 0 END)")
+        .arg(units, QString::number(step));
+}
+
 QString poisaTextSql(const QString& poisa)
 {
     const QString magnitude = QStringLiteral("ABS(%1)").arg(poisa);

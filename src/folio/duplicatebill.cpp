@@ -158,7 +158,7 @@ report::ReportRequest duplicateGroupBillReport(Database& db, DuplicateGroupBill&
     QString balance;
     if (!none)
         balance = b.companyCredit.isZero()
-            ? FormatWhole((b.finalBalance - b.refunds).roundToPoisa().roundHalfUpToTaka())
+            ? FormatWhole((b.finalBalance - b.refunds).roundToPoisa())
             : QStringLiteral("Company Credit: ") + b.companyCredit.toString() + QStringLiteral(" /=");
     r.formula(QStringLiteral("forBalanceAmount"), balance + QStringLiteral(".00"));
     specialBillFigures(db, r, b, in.exchangeRate, in.userId);

@@ -258,7 +258,7 @@ void specialBillFigures(Database& db, report::ReportRequest& r, const ItemisedBi
 
 QString groupBalanceText(const ItemisedBill& b)
 {
-    QString text = FormatWhole(b.finalBalance.roundHalfUpToTaka());
+    QString text = FormatWhole(b.finalBalance);
     if (!b.companyCredit.isZero())
         text += QStringLiteral(".00, Company Credit: ") + b.companyCredit.toString() + QStringLiteral(" /=");
     return text;
@@ -272,6 +272,7 @@ report::ReportRequest groupBillReport(Database& db, const GroupBillHeader& h)
     set.transfers = false;
     set.zeroLines = true;
     set.nightsOpenOnly = true;
+    set.totalsAsShown = true;
     const ItemisedBill b = fillGuestBill(db, set);
 
     report::ReportRequest r;

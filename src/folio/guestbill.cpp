@@ -162,17 +162,18 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
         return b;
     }
     b.refunds = Money::fromSql(sums.value("refunds"));
-    b.adjustments = Money::fromSql(sums.value("adjustments")).roundToPoisa();
+    const auto toPoisa = [&set](Money v) { return set.totalsAsShown ? v.roundHalfUpToPoisa() : v.roundToPoisa(); };
+    b.adjustments = toPoisa(Money::fromSql(sums.value("adjustments")));
     b.companyCredit = Money::fromSql(sums.value("companyCredit"));
-    b.charges = (chargesSoFar - b.refunds).roundToPoisa();
+    b.charges = toPoisa(chargesSoFar - b.refunds);
     b.credits = creditsSoFar;
-    b.billTotal = (b.charges - b.adjustments).roundToPoisa();
-    b.paymentTotal = (b.credits - b.adjustments).roundToPoisa();
+    b.billTotal = toPoisa(b.charges - b.adjustments);
+    b.paymentTotal = toPoisa(b.credits - b.adjustments);
     if (!b.companyCredit.isZero()) {
         b.balanceText = QStringLiteral("Company Credit: ") + b.companyCredit.toString() + QStringLiteral(" /=");
         b.creditText = FormatMoney(b.paymentTotal - b.companyCredit);
     } else {
-        b.balanceText = b.finalBalance.roundHalfUpToTaka().toString(0) + QStringLiteral(".00");
+        b.balanceText = FormatWhole(b.finalBalance) + QStringLiteral(".00");
         b.creditText = FormatMoney(b.paymentTotal);
     }
     b.words = amountInWords(b.billTotal);

@@ -40,6 +40,9 @@ struct BillLineSet {
     bool noShowDayBefore = true;  // an "SN001" line prints the day before its date
     bool zeroLineNights = false;  // zero "SR001" lines left off the bill still count as nights
     bool roundRunning = false;    // the running charges and credits kept to the poisa (halves up) line by line
+    // The totals to the poisa as FormatMoney shows them, a half away from
+    // zero (the held bill, the group bill); false: by Round, a half to even.
+    bool totalsAsShown = false;
 };
 
 struct ItemisedBill {

@@ -143,7 +143,8 @@ PaymentConfirmation confirmPayment(const PaymentDialogState& s)
     return c;
 }
 
-Money bankCommission(Money amount, Money pct) { return percent(amount, pct).roundToPoisa(); }
+// The commission as FormatMoney shows it, read back: a half poisa away from zero.
+Money bankCommission(Money amount, Money pct) { return percent(amount, pct).roundHalfUpToPoisa(); }
 
 QString commissionText(const QString& cardAccountName, Money pct)
 {

@@ -83,7 +83,8 @@ QString maskedCardNumber(const std::array<QString, 4>& groups);
 QString currencyTotalText(const QString& changeText, const QString& rateText);
 
 // ---- the bank commission
-// amount × percentage / 100, rounded half-even to the poisa.
+// amount × percentage / 100 to the poisa as FormatMoney shows it, a half
+// away from zero (549 at 2.5 % is 13.73).
 Money bankCommission(Money amount, Money pct);
 // "<card account> (Bank Commission 2.50%)".
 QString commissionText(const QString& cardAccountName, Money pct);

@@ -30,7 +30,9 @@ QString amountBoxText(const QString& text)
     const std::optional<Money> amount = wholeAmount(text);
     if (!amount)
         return text;
-    QString s = amount->toString(2);
+    // The pattern "00.00": two decimals, a half away from zero, and at
+    // least two digits before the point.
+    QString s = FormatMoney(*amount);
     const bool negative = s.startsWith(QLatin1Char('-'));
     if (negative)
         s.remove(0, 1);

@@ -115,15 +115,15 @@ void storeTickedLines(Database& db, const QVector<qint64>& ticked)
 // half away from zero (1234.50 prints 1,235), where the bills' own roundings
 // (the totals to the poisa, the rack rate, a split bill's balance and words)
 // take it to the even digit.
-QString wholeText(const Money& v) { return FormatWholeGrouped(v.roundHalfUpToTaka()); }
-QString moneyText(const Money& v) { return FormatMoney(v.roundHalfUpToPoisa()); }
-QString moneyGroupedText(const Money& v) { return FormatMoneyGrouped(v.roundHalfUpToPoisa()); }
+QString wholeText(const Money& v) { return FormatWholeGrouped(v); }
+QString moneyText(const Money& v) { return FormatMoney(v); }
+QString moneyGroupedText(const Money& v) { return FormatMoneyGrouped(v); }
 
 // The bill total as the words spell it: the whole Taka, halves away from
 // zero; "Zero/Minus" when nothing is due.
 QString roomBillWords(const Money& total)
 {
-    const qint64 whole = FormatWhole(total.roundHalfUpToTaka()).toLongLong();
+    const qint64 whole = FormatWhole(total).toLongLong();
     return whole > 0 ? NumConversion().NumToText(whole).trimmed() : QStringLiteral("Zero/Minus");
 }
 

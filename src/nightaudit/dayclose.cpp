@@ -200,9 +200,10 @@ Money cashDifference(Database& db, const QDate& day, CloseRunner who)
                        "FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = ?")
             .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql()),
         {day, kCashEntryRoom});
-    // Each side to the whole Taka first, as the form shows them.
-    const Money charges = Money::fromSql(rs.at(0, 0)).roundToTaka();
-    const Money paid = (Money::fromSql(rs.at(0, 1)) + Money::fromSql(rs.at(0, 2))).roundToTaka();
+    // Each side to the whole Taka first, as FormatWhole shows them (a half
+    // away from zero).
+    const Money charges = Money::fromSql(rs.at(0, 0)).roundHalfUpToTaka();
+    const Money paid = (Money::fromSql(rs.at(0, 1)) + Money::fromSql(rs.at(0, 2))).roundHalfUpToTaka();
     return charges - paid;
 }
 
@@ -306,7 +307,8 @@ void ledgerBalance(Database& db, const QDate& day)
                        "WHEN l.scode IN (%1, 'n', 'CA001', 'CC001', 'CC002', 'CR001') THEN %3 - COALESCE(l.credit, 0) "
                        "ELSE %3 END), 0)")
             .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql(QStringLiteral("l")), charge);
-    const QString poisa = moneysql::halfEvenSql(QStringLiteral("b.open"), 10000);
+    // The closing balance as FormatMoney writes it: a half poisa away from zero.
+    const QString poisa = moneysql::halfAwaySql(QStringLiteral("b.open"), 10000);
     db.exec(QStringLiteral("INSERT INTO tblAcc_Report(Opening, TDate, fld3, fld4, fld5, fld6, fld7, fld8, fld9, fld10, "
                            "fld11, TDate_Balance) SELECT COALESCE((SELECT MAX(TDate_Balance) FROM tblAcc_Report "
                            "WHERE TDate = ?), 0), ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, %2 / 100 + (%2 % 100) / 100.0 "

@@ -902,7 +902,7 @@ private:
         if (isNumberValue(v)) {
             const double x = v.toDouble();
             if (decimals >= 0)
-                return QString::number(RoundHalfEven(x, decimals), 'f', decimals);
+                return QString::number(RoundHalfAway(x, decimals), 'f', decimals);
             if (x == std::floor(x) && std::fabs(x) < 1e15)
                 return QString::number(qint64(x));
             return QString::number(x, 'g', 15);

@@ -124,7 +124,8 @@ bool numberOf(const QVariant& v, double& out)
 
 // The program's fixed-point text of a number (what FormatMoney and its
 // neighbours give): the shortest decimal text that reads back as the number,
-// rounded half to even to `decimals` places, in South-Asian groups when asked.
+// rounded to `decimals` places with a half away from zero (the patterns'
+// rounding, kPatternRule), in South-Asian groups when asked.
 // The same rule as theirs, worked in a buffer of characters, since a long
 // report formats hundreds of thousands of amounts.
 QString fixedText(double v, int decimals, bool grouped)
@@ -154,14 +155,10 @@ QString fixedText(double v, int decimals, bool grouped)
         point = nd;
     const int frac = nd - point;
     if (frac > decimals) {
-        // Rounded at `keep` digits, halves to the even neighbour.
+        // Rounded at `keep` digits, a half away from zero: the digits past
+        // the first dropped one do not matter.
         const int keep = point + decimals;
-        const char next = digits[keep];
-        bool restNonZero = false;
-        for (int i = keep + 1; i < nd; ++i)
-            restNonZero = restNonZero || digits[i] != '0';
-        const bool oddLast = keep > 0 && ((digits[keep - 1] - '0') % 2 == 1);
-        const bool up = next > '5' || (next == '5' && (restNonZero || oddLast));
+        const bool up = digits[keep] >= '5';
         nd = keep;
         if (up) {
             int k = nd - 1;
@@ -213,7 +210,7 @@ QString formatNumber(double v, const Pattern& p)
 {
     if (p.decimals == 0 || p.decimals == 2 || (!p.grouped && p.decimals == 4))
         return fixedText(v, p.decimals, p.grouped);
-    const double r = RoundHalfEven(v, p.decimals);
+    const double r = RoundHalfAway(v, p.decimals);
     QString s = QString::number(std::fabs(r), 'f', p.decimals);
     if (p.grouped) {
         const int dot = int(s.indexOf(QLatin1Char('.')));

@@ -152,8 +152,8 @@ ArrivalPanel readArrivalPanel(Database& db, int room, const QDate& businessDate,
     // The rack rate: the booking's discount and rate in US$ as a whole number, at the dollar rate.
     const Money rate = Money::fromSql(rs.value("rate"));
     const Money usd = LeadingMoney(FormatWhole(LeadingMoney(rs.text("room")) + rate));
-    p.payInfo = QStringLiteral("TK.: ") + FormatMoney(usd.times(dollarRate).roundHalfUpToPoisa())
-        + QStringLiteral("\nTK.: ") + FormatMoney(rate.roundHalfUpToPoisa()) + QLatin1Char('\n') + payment;
+    p.payInfo = QStringLiteral("TK.: ") + FormatMoney(usd.times(dollarRate)) + QStringLiteral("\nTK.: ")
+        + FormatMoney(rate) + QLatin1Char('\n') + payment;
     p.remarks = rs.text("remark").trimmed();
     p.reference = rs.text("Compay_Name").trimmed() + QLatin1Char('\n') + rs.text("Nationality").trimmed();
     p.others = rs.text("phone").trimmed();

@@ -150,8 +150,9 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
 {
     const Dialect& dialect = db.dialect();
     const auto millionths = [&](const QString& e) { return dialect.millionthsSql(e); };
-    const auto poisa = [](const QString& units) { return moneysql::halfEvenSql(units, 10000); };
-    const auto taka = [](const QString& units) { return moneysql::halfEvenSql(units, 1000000); };
+    // The amounts as FormatMoney and FormatWholeGrouped show them: a half away from zero.
+    const auto poisa = [](const QString& units) { return moneysql::halfAwaySql(units, 10000); };
+    const auto taka = [](const QString& units) { return moneysql::halfAwaySql(units, 1000000); };
     const auto whole = [&](const QString& t) { return groupedText(dialect, t) + QStringLiteral(" || '.00'"); };
     const auto poisaTextSql = [&](const QString& p) { return poisaText(dialect, p); };
 

@@ -330,7 +330,9 @@ TEST_F(PostingCases, SplitAndRebillCommissionsWithTheFixedNexusRate)
         const char* amount;
         const char* pct;
         const char* commission;
-    } cases[] = {{"1234.56", "2.5", "30.86"}, {"4000", "2.5", "100.00"}, {"333.33", "1.5", "5.00"}};
+    } cases[] = {{"1234.56", "2.5", "30.86"}, {"4000", "2.5", "100.00"}, {"333.33", "1.5", "5.00"},
+                 // 31.625 as FormatMoney shows it: a half poisa away from zero
+                 {"1265", "2.5", "31.63"}};
     for (const Case& c : cases) {
         const auto rows = cardSettlementRows(CityEntry{}, *amex, amount(c.amount), amount(c.pct), "AMEX CREDIT CARD (CBL)");
         ASSERT_EQ(rows.size(), 3u);

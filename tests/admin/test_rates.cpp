@@ -263,7 +263,7 @@ TEST_F(Rates, TheOfferRefreshRecomputesEveryAmountFromItsRoomType)
     const std::vector<Case> cases = {
         {"DELUXE", 10, 12.00},
         {"deluxe ", 12.5, 15.00},     // the type's name as typed: blanks and letter case do not matter
-        {"SUITE", 10, 10.02},         // 10.025: half to the even cent
+        {"SUITE", 10, 10.03},         // 10.025 as FormatMoney shows it: a half away from zero
         {"SUITE", 30, 30.08},         // 30.075
         {"GONE", 10, 0.00},           // no such room type
         {"DELUXE", QVariant(), 0.00}, // no percentage

@@ -135,6 +135,25 @@ TEST_F(BillWindowTest, AFunctionIsBilledReceivedRebilledAndItsSettlementDeleted)
     EXPECT_EQ(receive.DG1->rowCount(), 1);
 }
 
+// The Service and VAT buttons show their figures in whole Taka as
+// FormatWholeShort gives them, a half away from zero: 5 % of 1,250 is 62.5,
+// shown 63, and the VAT is worked from that box: 15 % of 1,313 is 196.95, 197.
+TEST_F(BillWindowTest, TheServiceAndVatPreviewsShowAHalfTakaRoundedAwayFromZero)
+{
+    addFunction(31, {{"FOOD", "DINNER", 1250}});
+    frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+    const int row = rowOf(print.grdFun, 31);
+    ASSERT_GE(row, 0);
+    print.grdFun_Click(row);
+    print.txtService->setText("5");
+    print.cmdService_Click();
+    EXPECT_EQ(print.txtAfterSCharge->text(), "63");
+    print.txtVAT->setText("15");
+    print.cmdTax_Click();
+    EXPECT_EQ(print.txtAfterTax->text(), "197");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 // The settlement delete's function number names a row: a text that is not
 // its digits alone is refused naming the box and left as typed, rather than
 // read by the digits a key filter let through ("12abc" as function 12).

@@ -26,6 +26,9 @@ TEST(FunctionBillFigures, FourDecimalStepsAndAWholeNet)
         {"12000", "0", "0", "0", "2500", "0", "12000", "0", "0", "9500", "9500"},
         // four decimals at each step, the net stored whole (halves to even)
         {"1000.125", "0", "12.5", "0", "0", "0", "1000.125", "125.0156", "0", "1125.1406", "1125"},
+        // each four-place step as FormatRate shows it, a half away from zero:
+        // 5 % of 500.025 is 25.00125; the whole net's half goes to even
+        {"500.025", "0", "5", "0", "0.5263", "0", "500.025", "25.0013", "0", "524.5", "524"},
     };
     for (const Case& c : cases) {
         BillChoice ch{amount(c.total), amount(c.rate), discountOf(amount(c.total), amount(c.rate)), amount(c.service), amount(c.vat),

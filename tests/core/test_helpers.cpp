@@ -77,10 +77,10 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
     };
     for (auto& c : cases)
         EXPECT_DOUBLE_EQ(RoundHalfEven(c.v, c.n), c.expected) << c.v << " to " << c.n;
-    // The format patterns round the same way.
-    EXPECT_EQ(FormatWhole(1234.5), QStringLiteral("1234"));
+    // The number patterns do not: their halves go away from zero.
+    EXPECT_EQ(FormatWhole(1234.5), QStringLiteral("1235"));
     EXPECT_EQ(FormatWhole(1235.5), QStringLiteral("1236"));
-    EXPECT_EQ(FormatMoney(0.125), QStringLiteral("0.12"));
+    EXPECT_EQ(FormatMoney(0.125), QStringLiteral("0.13"));
 }
 
 TEST(LeadingNumber, TheNumberTheLeadingCharactersForm)

@@ -182,7 +182,7 @@ TEST(Money, TheLargestFolioWithServiceChargeAndVatStaysInRange)
     EXPECT_EQ(total, Money::fromTaka(1'265'000'000'000));
     EXPECT_EQ(rent.times(M("1.265")), total);
     EXPECT_EQ(percent(M("999999999999.999999"), M("15")).toString(), "150000000000");  // 149999999999.99999985
-    EXPECT_EQ(FormatMoneyGrouped(total + M("0.005")), "12,65,00,00,00,000.00");
+    EXPECT_EQ(FormatMoneyGrouped(total + M("0.005")), "12,65,00,00,00,000.01");
     EXPECT_EQ(rent * 9, Money::fromTaka(9'000'000'000'000));
     EXPECT_EQ(Money::max().toString(), "9223372036854.775807");
     EXPECT_EQ(Money::min(), -Money::max());
@@ -334,14 +334,14 @@ TEST(Money, ShownTextsAreTheProgramsPatternsOfTheExactValue)
     const Case cases[] = {
         {"0", "0.00", "0.00", "0"},
         {"2.675", "2.68", "2.68", "3"},
-        {"0.125", "0.12", "0.12", "0"},
-        {"-0.125", "-0.12", "-0.12", "0"},
+        {"0.125", "0.13", "0.13", "0"},
+        {"-0.125", "-0.13", "-0.13", "0"},
         {"-0.004", "0.00", "0.00", "0"},
         {"999.995", "1000.00", "1,000.00", "1,000"},
-        {"123456.505", "123456.50", "1,23,456.50", "1,23,457"},
+        {"123456.505", "123456.51", "1,23,456.51", "1,23,457"},
         {"-1234567.895", "-1234567.90", "-12,34,567.90", "-12,34,568"},
         {"54.99945", "55.00", "55.00", "55"},
-        {"1234.5", "1234.50", "1,234.50", "1,234"},
+        {"1234.5", "1234.50", "1,234.50", "1,235"},
         {"1235.5", "1235.50", "1,235.50", "1,236"},
         {"1000000000000", "1000000000000.00", "10,00,00,00,00,000.00", "10,00,00,00,00,000"},
     };
@@ -360,8 +360,8 @@ TEST(Money, ShownTextsAreTheProgramsPatternsOfTheExactValue)
         EXPECT_EQ(FormatWholeShort(m), FormatWholeShort(text));
         EXPECT_EQ(FormatWholeGrouped(m), FormatWholeGrouped(text));
         // A shown text reads back as the amount rounded to what it shows.
-        EXPECT_EQ(Money::parse(FormatMoneyGrouped(m)), m.roundToPoisa());
-        EXPECT_EQ(Money::parse(FormatWholeGrouped(m)), m.roundToTaka());
+        EXPECT_EQ(Money::parse(FormatMoneyGrouped(m)), m.roundHalfUpToPoisa());
+        EXPECT_EQ(Money::parse(FormatWholeGrouped(m)), m.roundHalfUpToTaka());
     }
     EXPECT_EQ(M("54.99945").toString(4), "54.9994");
     EXPECT_EQ(M("54.99945").toString(6), "54.999450");

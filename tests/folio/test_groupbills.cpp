@@ -264,3 +264,16 @@ TEST_F(GroupBills, TheSummarySendsAsManyStatementsWhateverTheGroupsSize)
                                                         QDate(2026, 12, 17), QTime(12, 0)});
         });
 }
+
+// The group bill's totals are their two-decimal texts, as FormatMoney shows
+// them: a charge of 1000.125 totals 1000.13, a half away from zero.
+TEST_F(GroupBills, TheGroupBillsTotalsAreTheirTwoDecimalTexts)
+{
+    seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, "
+         "service, tax, Bfast) VALUES(9002, ?, ?, 201, 'Minibar', 1000, 0, 'SR002', '', 0, 0.125, 0, 'N')",
+         {QDate(2026, 12, 17), rcardOf(201)});
+    const GroupBillHeader h{QStringLiteral("201"), rcardOf(201), 77, Money(), QStringLiteral("CLERK")};
+    const report::ReportRequest r = groupBillReport(database(), h);
+    EXPECT_EQ(formula(r, "forTotalAmount"), "1000.13");
+    EXPECT_EQ(formula(r, "forTotalBill"), "1000.13");
+}

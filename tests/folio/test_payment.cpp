@@ -161,6 +161,8 @@ TEST(BankCommission, IsRoundedToThePoisaAndNamedWithItsRate)
     EXPECT_EQ(bankCommission(M("10000"), M("2.5")).toString(2), "250.00");
     EXPECT_EQ(bankCommission(M("333.33"), M("3.5")).toString(2), "11.67");
     EXPECT_EQ(bankCommission(M("10000"), Money()).toString(2), "0.00");
+    // 13.725 as FormatMoney shows it and reads back: a half away from zero.
+    EXPECT_EQ(bankCommission(M("549"), M("2.5")), M("13.73"));
     EXPECT_EQ(commissionText("VISA (BRAC)", M("2.5")), "VISA (BRAC) (Bank Commission 2.50%)");
 }
 

@@ -65,6 +65,9 @@ TEST(EntryBoxes, ReadWholeAndFormatTheAmount)
         {"12.5 ", "12.5", "12.50"},
         {".5", "0.5", "00.50"},
         {"7.", "7", "07.00"},
+        // The pattern takes a half away from zero, of either sign.
+        {"0.125", "0.125", "00.13"},
+        {"-2.665", "-2.665", "-02.67"},
         {"", "0", ""},
         {"abc", "0", "abc"},
         // Past the range of an amount: read as 0, left as typed so that the

@@ -125,6 +125,9 @@ TEST_F(DayClose, CashEntryCheckOfEachClose)
          " Today cash entry payment receive is pending... Tk. 3"},
         {CloseRunner::ServiceEntry, "90", "95", DayCloseRefusal::CashOver,
          " Today cash entry payment receive is over... Tk. -5"},
+        // Each side as FormatWhole shows it, a half away from zero: 103 less 100.
+        {CloseRunner::ServiceEntry, "102.5", "100", DayCloseRefusal::CashPending,
+         " Today cash entry payment receive is pending... Tk. 3"},
         {CloseRunner::NightAudit, "101", "100", DayCloseRefusal::None, ""},
         {CloseRunner::NightAudit, "99", "100", DayCloseRefusal::None, ""},
         {CloseRunner::NightAudit, "101.01", "100", DayCloseRefusal::CashPending,

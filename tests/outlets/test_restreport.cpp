@@ -98,7 +98,7 @@ TEST_F(RestReports, TheDuplicateBillReadsTheStoredBill)
     EXPECT_TRUE(duplicateBill(database(), restaurant(), "12")->running);
     database().exec("UPDATE sales SET closer = 'Y', paid = 'Y'");
     database().exec("INSERT INTO tbldiscount(kotno, totalcost, damount, service, tax, serp, taxp, gName, kotmain, time, "
-                    "fldAdvPayment) VALUES(12, 1234.25, 10, 60, 90, '5', '7.5', ' GUEST ', '7,8', 'BUFFET MENU(LUNCH)', 0)");
+                    "fldAdvPayment) VALUES(12, 1234.25, 12.5, 60, 90, '5', '7.5', ' GUEST ', '7,8', 'BUFFET MENU(LUNCH)', 0)");
     database().exec("INSERT INTO bill1(kotno, paymode, kotmain) VALUES(12, 'Cash', '7,8')");
     database().exec("INSERT INTO tblBuffetLink(fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
                     "VALUES(1, 12, 'Lunch Buffet', 123456.5, 2, 246913)");
@@ -111,6 +111,8 @@ TEST_F(RestReports, TheDuplicateBillReadsTheStoredBill)
         EXPECT_FALSE(d->running);
         const report::Formulas& f = d->request.formulas;
         EXPECT_EQ(report::formulaValue(f, "forTotal"), "1234");
+        // FormatWhole's half goes away from zero.
+        EXPECT_EQ(report::formulaValue(f, "forDiscount"), "13");
         EXPECT_EQ(report::formulaValue(f, "forGuestName"), "GUEST");
         EXPECT_EQ(report::formulaValue(f, "forVat"), "7.5");
         EXPECT_EQ(report::formulaValue(f, "forBuffetMenu"), "Lunch Buffet");

@@ -87,6 +87,10 @@ TEST(SettlementSteps, AMultiPaymentsTickedPartsAndCashAddUpToWhatTheModeTakes)
          true},
         {"a desk to the poisa does not", "500", "0", "465", "0", false, true, false, "", "965.40", true, false},
         {"a part short is short", "500", "0", "400", "0", false, true, false, "", "965", false, false},
+        // FormatWhole takes a half away from zero: a bill of 998.5 (fine
+        // dining's multi payment) takes cash of 999 and refuses 998.
+        {"a whole-Taka desk's half goes up", "999", "0", "0", "0", false, false, false, "", "998.5", false, true},
+        {"and not down", "998", "0", "0", "0", false, false, false, "", "998.5", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -189,7 +189,10 @@ TEST_F(RoomChart, AClickOnAnOccupiedRoomShowsItsStayAndWhatWasPaid)
     s.company = "ACME LTD";
     addStay(s);
     addGuest(101, "DOE", "JANE", "MRS.", "BETA CO", "INDIAN");
-    addStay(stayIn(102));
+    Stay halves = stayIn(102);
+    halves.taka = 100;        // 126.5 with its service and VAT
+    halves.rate = 10.00625;   // 800.5 Taka
+    addStay(halves);
     addLine({.room = 101, .ammount = 800, .service = 80, .tax = 120});
     addLine({.room = 101, .scode = "SP004", .credit = 600});
     addLine({.room = 101, .scode = "D0001", .credit = 100});
@@ -216,6 +219,9 @@ TEST_F(RoomChart, AClickOnAnOccupiedRoomShowsItsStayAndWhatWasPaid)
     EXPECT_EQ(f.txtOthersView->toPlainText(), "01711000000 /\n05-Mar-1980 /\nLondon");
     EXPECT_EQ(f.txtRemarksView->toPlainText(), "Quiet room");
     EXPECT_FALSE(f.PicInfoRM->isHidden());
+    // FormatWhole's halves go away from zero.
+    f.RoomLb_Click(label(f, 102));
+    EXPECT_EQ(f.txtPayInfoView->toPlainText(), "TK.: 801 ++\nTK.: 127\nGuest Payment");
 }
 
 // The chart follows the main window's reading of the business date: a

@@ -447,7 +447,8 @@ TEST_F(LedgerControlTest, TheBillSortsEachLineByItsCodeInAnyCase)
     EXPECT_TRUE(other.contains("29 =Total Balance  700.00")) << other.join("\n").toStdString();
 }
 
-// The gross goes to the whole Taka, half to the even: the rounding prints
+// The gross goes to the whole Taka as FormatWholeGrouped shows it, a half
+// away from zero: the rounding prints
 // under the VAT, so that the lines above the sub total add up to it; a
 // whole gross prints none.
 TEST_F(LedgerControlTest, TheBillShowsTheWholeTakaRoundingOfItsSubTotal)
@@ -459,7 +460,7 @@ TEST_F(LedgerControlTest, TheBillShowsTheWholeTakaRoundingOfItsSubTotal)
         const char* subTotal;
     };
     const Case cases[] = {
-        {"150.5", "150.50", "-0.50", "1,250.00"},
+        {"150.5", "150.50", "0.50", "1,251.00"},
         {"151.5", "151.50", "0.50", "1,252.00"},
         {"150.25", "150.25", "-0.25", "1,250.00"},
         {"150.75", "150.75", "0.25", "1,251.00"},
@@ -519,8 +520,8 @@ TEST_F(LedgerControlTest, WhichStaysGetABill)
 
 // The bill's texts are made in SQL: each amount as the program's own
 // formatting shows it, to the poisa (FormatMoney) and to the whole Taka with
-// its lakh and crore commas (FormatWholeGrouped), half to the even, from the
-// amount as the money column keeps it, on either database.
+// its lakh and crore commas (FormatWholeGrouped), a half away from zero, from
+// the amount as the money column keeps it, on either database.
 TEST_F(LedgerControlTest, TheAmountTextsMadeInSqlAreTheProgramsOwn)
 {
     const char* const amounts[] = {
@@ -531,8 +532,8 @@ TEST_F(LedgerControlTest, TheAmountTextsMadeInSqlAreTheProgramsOwn)
     };
     const QString units = database().dialect().millionthsSql(QStringLiteral("l.ammount"));
     const QString sql = QStringLiteral("SELECT itemid, %1 AS poisa, %2 AS taka FROM s1 l ORDER BY itemid")
-                            .arg(moneysql::poisaTextSql(moneysql::halfEvenSql(units, 10000)),
-                                 moneysql::takaGroupedTextSql(moneysql::halfEvenSql(units, 1000000)));
+                            .arg(moneysql::poisaTextSql(moneysql::halfAwaySql(units, 10000)),
+                                 moneysql::takaGroupedTextSql(moneysql::halfAwaySql(units, 1000000)));
     std::vector<Money> written;
     for (const char* a : amounts) {
         written.push_back(*Money::parse(QString::fromLatin1(a)));
@@ -549,7 +550,7 @@ TEST_F(LedgerControlTest, TheAmountTextsMadeInSqlAreTheProgramsOwn)
 
 // The head row of every stay is written by SQL with the texts the program
 // made of them before: the rent in dollars (the quotient to the millionth,
-// then to the poisa, both half to the even), the dates and times of arrival
+// half to the even, then to the poisa as FormatMoney shows it), the dates and times of arrival
 // and departure, the balance to the whole Taka.
 TEST_F(LedgerControlTest, TheBillsHeadTextsMadeInSqlAreTheProgramsOwn)
 {
@@ -648,7 +649,7 @@ TEST_F(LedgerControlTest, TheBillsLineTextsAreTheProgramsOwn)
         const Money m = *Money::parse(QString::fromLatin1(a));
         const QStringList lines = billLines(card.constData());
         const QString poisa = FormatMoney(m);
-        const bool charged = m.roundToPoisa() > Money();
+        const bool charged = m.roundHalfUpToPoisa() > Money();
         EXPECT_EQ(lines.value(0), charged ? QStringLiteral("16 MISC=%1").arg(poisa) : QStringLiteral("17 =") + QString(31, QLatin1Char('-')));
         for (const QString& line : {QStringLiteral("18 =Sub Total  %1").arg(poisa),
                                     QStringLiteral("19 Service     10%=%1").arg(poisa),
