@@ -41,7 +41,7 @@ const QStringList& adminOptionNames()
         QStringLiteral("UserReport"),         QStringLiteral("RoomEntry"),
         QStringLiteral("ServiceVatDoller"),   QStringLiteral("ReverseCheck"),
         QStringLiteral("ManuallyDataBackup"), QStringLiteral("ManuallyDataDelete"),
-        QStringLiteral("DayClose"),           QStringLiteral("GiftshopRebill")};
+        QStringLiteral("DayClose")};
     return names;
 }
 

@@ -28,7 +28,7 @@ namespace hotel::admin {
 const QStringList& reportNames();
 // The six modules of tbUserPermissionFr, as the pages store them.
 const QStringList& moduleNames();
-// The 22 administration options of tbUserPermissionAdmin, in the order the
+// The 21 administration options of tbUserPermissionAdmin, in the order the
 // permission form saves them.
 const QStringList& adminOptionNames();
 

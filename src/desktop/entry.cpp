@@ -715,6 +715,7 @@ const char* kTypedMax = "hotelTypedMax";
 const char* kTypedPlaces = "hotelTypedPlaces";
 const char* kTypedEmpty = "hotelTypedEmpty";
 const char* kTypedAboveZero = "hotelTypedAboveZero";
+const char* kTypedSignAfter = "hotelTypedSignAfter";
 
 void declare(QLineEdit* box, const TypedBox& t)
 {
@@ -728,6 +729,7 @@ void declare(QLineEdit* box, const TypedBox& t)
     box->setProperty(kTypedPlaces, t.range.decimals);
     box->setProperty(kTypedEmpty, t.empty == WhenEmpty::Zero);
     box->setProperty(kTypedAboveZero, t.aboveZero);
+    box->setProperty(kTypedSignAfter, t.signAfter);
 }
 
 UntypedReadHook& untypedReadHook()
@@ -798,6 +800,11 @@ void percentBox(QLineEdit* box, const QString& name, WhenEmpty empty, Money leas
     declare(box, TypedBox{BoxKind::Percent, name, NumberRange::from(least, Money::fromTaka(100), 2), empty, false});
 }
 
+void percentBoxWithSign(QLineEdit* box, const QString& name, WhenEmpty empty)
+{
+    declare(box, TypedBox{BoxKind::Percent, name, NumberRange::from(Money(), Money::fromTaka(100), 2), empty, false, true});
+}
+
 void rowBox(QLineEdit* box, const QString& name, qint64 most, WhenEmpty empty)
 {
     declare(box, TypedBox{BoxKind::Row, name, NumberRange::from(Money::fromTaka(1), Money::fromTaka(most), 0), empty, false});
@@ -814,6 +821,7 @@ std::optional<TypedBox> typedBox(const QWidget* w)
                                 Money::fromMillionths(w->property(kTypedMax).toLongLong()), w->property(kTypedPlaces).toInt());
     t.empty = w->property(kTypedEmpty).toBool() ? WhenEmpty::Zero : WhenEmpty::Refused;
     t.aboveZero = w->property(kTypedAboveZero).toBool();
+    t.signAfter = w->property(kTypedSignAfter).toBool();
     return t;
 }
 
@@ -821,7 +829,16 @@ std::optional<Money> typedRead(const TypedBox& kind, const QString& text)
 {
     if (isEmptyText(text))
         return kind.empty == WhenEmpty::Zero ? std::optional<Money>(Money()) : std::nullopt;
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
+    // A box whose form reads a percentage with its sign: "12.5 %" is 12.5.
+    // Only the one sign at the end goes; what stands before it is read whole
+    // like any number ("1,087 %" is 1087, past the bound).
+    if (kind.signAfter && t.endsWith(QLatin1Char('%'))) {
+        t.chop(1);
+        t = t.trimmed();
+        if (t.isEmpty())
+            return std::nullopt;
+    }
     if (kind.kind == BoxKind::Row) {
         // A row is named by its digits alone: no sign, no grouping, no point.
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
@@ -839,7 +856,8 @@ QString typedRefusal(const TypedBox& kind, const QString& text)
     if (typedRead(kind, text))
         return QString();
     if (kind.aboveZero && !isEmptyText(text)) {
-        const std::optional<Money> v = Money::parseTyped(text.trimmed(), kind.range);
+        const std::optional<Money> v =
+            typedRead(TypedBox{kind.kind, kind.name, kind.range, kind.empty, false, kind.signAfter}, text);
         if (v && v->sign() <= 0)
             return amountRefusal(AmountFault::NotAboveZero, kind.name);
     }

@@ -182,7 +182,8 @@ qint64 wholeOr0(const QLineEdit* box);
 //             and the box's AmountFloor;
 //   Quantity  a quantity to three places, from 0 to its most;
 //   Count     a whole count (persons, nights, beds) from its least to its most;
-//   Percent   a percentage from 0 to 100, to two places;
+//   Percent   a percentage from 0 to 100, to two places (a box whose form
+//             reads it so takes its sign after it: "12.5 %" is 12.5);
 //   Row       a number that names a row (a room, a bill, a reservation, a
 //             card): plain digits only, so "4,500", "1.9" and "1abc" name no
 //             row, up to its most.
@@ -204,6 +205,7 @@ struct TypedBox {
     NumberRange range{Money(), Money(), 0};
     WhenEmpty empty = WhenEmpty::Refused;
     bool aboveZero = false;  // a money box whose 0 is refused (a payment)
+    bool signAfter = false;  // a percentage read with its sign after it ("12.5 %")
 };
 // An amount up to `most` (a desk's line bound where it has one).
 void moneyBox(QLineEdit* box, const QString& name, AmountFloor floor, WhenEmpty empty = WhenEmpty::Zero,
@@ -223,6 +225,9 @@ void countBox(QLineEdit* box, const QString& name, qint64 least, qint64 most, Wh
 // A percentage to 100, from 0 (from `least` for a discount that turns into a
 // surcharge on a rent above the rack rate).
 void percentBox(QLineEdit* box, const QString& name, WhenEmpty empty = WhenEmpty::Zero, Money least = Money());
+// The same, taking the percentage with its sign after it ("12.5 %" is 12.5),
+// for a box whose form reads the number a percentage begins with.
+void percentBoxWithSign(QLineEdit* box, const QString& name, WhenEmpty empty = WhenEmpty::Zero);
 // A row's number from 1 (0 too when `empty` is Zero) to `most`.
 void rowBox(QLineEdit* box, const QString& name, qint64 most, WhenEmpty empty = WhenEmpty::Refused);
 // The kind a box was declared with; nullopt for a box that is none.

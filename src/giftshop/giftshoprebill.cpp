@@ -9,7 +9,7 @@ pos::RebillPart giftShopRebillPart()
     pos::RebillPart p;
     p.window = QStringLiteral("frmGiftShopRebill");
     p.caption = QStringLiteral("Giftshop Bill Update...");
-    p.right = QStringLiteral("GiftshopRebill");
+    // No right of its own: the administrator's hub is its one opener.
     p.auditTitle = QStringLiteral("Giftshop Bill Edit");
     p.auditWords = {QStringLiteral("Price: {price}, Amount: {net}, Payable: {amount}, Pay Mode: {mode}"),
                     QStringLiteral("Discount %: {discount}, Charge To: {chargeTo}")};

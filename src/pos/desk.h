@@ -322,7 +322,7 @@ struct RebillPart {
     static constexpr const char* partName = "rebill";
     QString window;                 // "frmRestRebill"
     QString caption;                // "Restaurant Bill Update _|_ Restaurant..."
-    QString right;                  // the user's right that opens it without the prompt: "RestRebill"
+    QString right;                  // the user's right that opens it without the prompt: "RestRebill"; empty: none checked
     QString auditTitle;             // "Restaurant Bill Edit"
     AuditWords auditWords;          // its action and detail: "Price: {price}, Amount: {net}, ..."
     QStringList plainModes;         // modes that post nothing: "Cash", "Complimentary", "Void", "House Use"

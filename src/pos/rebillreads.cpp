@@ -10,7 +10,7 @@ namespace hotel::pos {
 
 bool mayOpenRebill(Database& db, const Desk& o, const QString& userId, int passwordPurpose)
 {
-    if (passwordPurpose == 2)
+    if (passwordPurpose == 2 || required(o.rebill).right.isEmpty())
         return true;
     return admin::readHubRights(db, userId).adminOptions.contains(required(o.rebill).right);
 }

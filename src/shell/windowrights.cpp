@@ -195,7 +195,9 @@ QVector<WindowRight> fixedRows()
         row("frmSPAMenu", {menu()}),
         row("frmSPAreport", {menu()}),
         ownCheck("frmHKBillUpdate", "asks for the \"HKRebill\" option or the housekeeping rebill's access word"),
-        ownCheck("frmGiftShopRebill", "asks for the gift shop's rebill option or the rebill access word"),
+        administratorOnly("frmGiftShopRebill",
+                          "its one opener, the hub's \"Giftshop Rebill\" entry, asks no right and lies beyond the "
+                          "Admin page's edge"),
         ownCheck("frmSPARebill", "asks for the SPA's rebill option or the rebill access word"),
 
         // Nothing opens these.

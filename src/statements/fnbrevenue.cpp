@@ -98,7 +98,6 @@ Source functionItems(const char* type, const char* figure = "amount")
     s.itemTypes = {QString::fromLatin1(type)};
     s.payWords = true;
     s.payColumn = QStringLiteral("credittype");
-    s.payNullCounts = false;
     return s;
 }
 

@@ -96,12 +96,11 @@ std::vector<Part> conditionParts(const Source& s)
     // A line without a void mark is a live line.
     if (s.notVoided)
         add(QStringLiteral("(Bfast IS NULL OR %1 <> 'y')").arg(lowered(QStringLiteral("Bfast"))), {});
-    // A bill without a pay word is revenue like any other.
+    // A row without a pay word fails the NOT IN test and is no revenue, as
+    // the statements' own filter leaves it out.
     if (s.payWords) {
         const QStringList words = freeWords() + s.payWordsAlso;
-        const QString notFree =
-            QStringLiteral("%1 NOT IN (%2)").arg(lowered(s.payColumn), placeholders(int(words.size())));
-        add(s.payNullCounts ? QStringLiteral("(%1 IS NULL OR %2)").arg(s.payColumn, notFree) : notFree, words);
+        add(QStringLiteral("%1 NOT IN (%2)").arg(lowered(s.payColumn), placeholders(int(words.size()))), words);
     }
     if (!s.foodType.isEmpty())
         add(QStringLiteral("FoodType = ?"), {s.foodType}, QStringLiteral("FoodType"));

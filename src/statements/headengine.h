@@ -47,7 +47,7 @@ struct Source {
     QString figure;              // the column summed: ammount, amount, credit
     QStringList codes;           // scode in (...); empty: every code
     bool notVoided = false;      // Bfast <> 'Y'
-    bool payWords = false;       // payment not Complimentary, Void, House Use, Entertainment (NULL counts)
+    bool payWords = false;       // payment not Complimentary, Void, House Use, Entertainment (NULL counts not)
     QStringList roomsLeftOut;    // roomno not in (...)
     QStringList itemTypes;       // itemtype in (...)
     QStringList itemTypesLeftOut;  // itemtype not in (...): items another head counts
@@ -58,7 +58,6 @@ struct Source {
     QString taxColumn = QStringLiteral("tax");
     QString payColumn = QStringLiteral("payment");  // the pay word payWords tests (bill1: paymode)
     QStringList payWordsAlso;    // pay words left out besides the four (bills settled to a room)
-    bool payNullCounts = true;   // a row without a pay word counts (a function item's NULL credit type does not)
     QString textNotLike;         // Sname NOT LIKE ...; a line without a text counts not
     QString foodType;            // FoodType = ...
     QStringList guestTypesLeftOut;  // gtype not in (...); a line without a guest type counts not

@@ -20,7 +20,7 @@ protected:
                         "AND fldDelete = '1'",
                         {user}),
                   6);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = ? AND Permission = 1", {user}), 22);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = ? AND Permission = 1", {user}), 21);
         const HubRights r = readHubRights(database(), user.toUpper());
         for (const QString& n : reportNames())
             EXPECT_EQ(r.reportLevel(n), "2") << qPrintable(n);
@@ -42,7 +42,7 @@ TEST_F(Rights, TheStoredNamesSortInTheOrderTheyAreHandedOut)
     EXPECT_EQ(sorted, reportNames());
     sorted.sort(Qt::CaseSensitive);
     EXPECT_EQ(sorted, reportNames());
-    EXPECT_EQ(adminOptionNames().size(), 22);
+    EXPECT_EQ(adminOptionNames().size(), 21);
     QStringList options = adminOptionNames();
     EXPECT_EQ(options.removeDuplicates(), 0);
 }
@@ -60,7 +60,7 @@ TEST_F(Rights, TheFirstStartGivesTheFirstAdministratorEveryRight)
     ASSERT_TRUE(f.cmdOk_Click());
     expectEveryRight("boss");
     // The login upper-cases the id; the rows are found all the same.
-    EXPECT_EQ(readHubRights(database(), "BOSS").adminOptions.size(), 22);
+    EXPECT_EQ(readHubRights(database(), "BOSS").adminOptions.size(), 21);
 }
 
 TEST_F(Rights, AnExistingDatabaseGetsTheTablesWithItsAdministratorsHoldingEveryRight)

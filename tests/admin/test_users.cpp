@@ -287,7 +287,7 @@ TEST_F(Users, RightsAreStoredByNameWithMissingRowsInsertedAndUnknownIdsRefused)
     r.ssTabPermission->setCurrentIndex(1);   // "Admin"
     r.cmdSaveUpdate_Click();
     EXPECT_EQ(prompts.lastText(), "User permission for admin is fixed ...!!!");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = 'CLERK'"), 22);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = 'CLERK'"), 21);
     // Module Ok writes what its box shows, also on the first save.
     r.ChkRestAll->setChecked(false);
     r.cmdReOk_Click();
@@ -299,20 +299,27 @@ TEST_F(Users, RightsAreStoredByNameWithMissingRowsInsertedAndUnknownIdsRefused)
     EXPECT_EQ(prompts.texts(), QStringList({"Unknown user_id"}));
 }
 
-TEST_F(Users, TheAdministratorGrantsTheGiftShopRebillAndTheWindowOpensForIt)
+// The gift shop's rebill is the hub's "Giftshop Rebill" entry, which asks
+// no right: the permission form offers no option for it, and a row an
+// earlier version stored under "GiftshopRebill" stays as stored, read by
+// nothing.
+TEST_F(Users, TheGiftShopRebillAsksNoRightAndAStoredRowOfItStaysAsStored)
 {
     addUser("CLERK", "pw", "User");
-    EXPECT_FALSE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
+    database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('CLERK', 'GiftshopRebill', 0)");
+    EXPECT_TRUE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
     frmReports& r = form<frmReports>();
     r.showUser("CLERK");
-    QRadioButton* yes = r.option("OptGiftshopRebillYes");
-    ASSERT_NE(yes, nullptr);
-    EXPECT_FALSE(yes->parentWidget()->isHidden());   // offered, not a hidden row
-    yes->setChecked(true);
+    EXPECT_EQ(r.option("OptGiftshopRebillYes"), nullptr);
     r.ssTabPermission->setCurrentIndex(1);   // "Admin"
     r.cmdSaveUpdate_Click();
     EXPECT_EQ(prompts.lastText(), "User permission for admin is fixed ...!!!");
-    EXPECT_TRUE(readHubRights(database(), "CLERK").adminOptions.contains("GiftshopRebill"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = 'CLERK' AND OptionName <> 'GiftshopRebill'"),
+              21);
+    EXPECT_EQ(count("SELECT Permission FROM tbUserPermissionAdmin WHERE UserId = 'CLERK' AND OptionName = 'GiftshopRebill'"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionAdmin WHERE UserId = 'CLERK' AND OptionName = 'GiftshopRebill'"),
+              1);
     EXPECT_TRUE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CLERK", 0));
 }
 

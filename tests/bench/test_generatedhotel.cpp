@@ -201,7 +201,7 @@ RowSums rowByRow(Database& db, const reports::Source& s, const QDate& from, cons
         if (s.payWords) {
             const QVariant pay = value(r, s.payColumn);
             const QStringList words = pos::freePayWords() + s.payWordsAlso;
-            if (pay.isNull() ? !s.payNullCounts : in(variantText(pay), words))
+            if (pay.isNull() || in(variantText(pay), words))
                 continue;
         }
         if (!s.foodType.isEmpty()

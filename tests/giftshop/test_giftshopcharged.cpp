@@ -161,8 +161,8 @@ TEST_F(GiftShopCharged, TheSalesReportTheFolioAndTheStatementsCountWhatTheBillCh
 
 // A walk-in's bill received in cash: the revenue statement's Gift Shop head
 // reads the folios and leaves it out, the control sheet's Gift Shop row
-// counts it with its rounding; each says so under its figures.
-TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheetAndEachSaysSo)
+// counts it with its rounding; neither print adds a line about it.
+TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheet)
 {
     line("W1", "GS005", 1);
     const Processed p = process("W1");
@@ -176,8 +176,7 @@ TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheetAndE
     }
     const QString statement =
         report::render(reports::revenueStatementRequest(database(), s, Money::fromTaka(80))).text().simplified();
-    EXPECT_TRUE(statement.contains("Nor the laundry's and the gift shop's bills not charged to a room"))
-        << qPrintable(statement);
+    EXPECT_FALSE(statement.contains("not charged to a room")) << qPrintable(statement);
 
     const reports::LedgerControl c = reports::runLedgerControl(database(), kDay);
     bool found = false;
@@ -188,9 +187,7 @@ TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheetAndE
         }
     EXPECT_TRUE(found);
     const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
-    EXPECT_TRUE(sheet.contains("The Gift Shop row counts what its bills charged, the rounding of their whole-Taka "
-                               "totals included."))
-        << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains("The Gift Shop row counts")) << qPrintable(sheet);
 }
 
 // A walk-in's cash bill of 603.75 (500 + 25 + 78.75 at 5 % and 15 %) that

@@ -137,9 +137,9 @@ TEST_F(GiftShopRebill, EachRefusalComesBeforeAnythingIsRemoved)
     }
 }
 
-TEST_F(GiftShopRebill, TheWindowNeedsItsOwnRight)
+// The hub's "Giftshop Rebill" entry, its one opener, asks no right.
+TEST_F(GiftShopRebill, TheWindowAsksNoRightOfItsOwn)
 {
-    EXPECT_FALSE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CASHIER", 0));
-    database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('CASHIER', 'GiftshopRebill', 1)");
     EXPECT_TRUE(pos::mayOpenRebill(database(), giftshop::giftShopDesk(), "CASHIER", 0));
+    EXPECT_EQ(rows("tbUserPermissionAdmin", "UserId = 'CASHIER'"), 0);
 }

@@ -259,25 +259,36 @@ TEST_F(DeskOrderWindows, ATypedCodeOrNameFillsTheItemAndAnUnknownOneAsksWithEach
     }
 }
 
-TEST_F(DeskOrderWindows, TheQuantityGivesTheLinesTotalAndOnlyTheSpaBoundsIt)
+// Leaving the quantity: a number gives the line's total; a text that is no
+// number is answered with the form's words and the box emptied; a number
+// past the box's places or bound is refused naming the box and its bound,
+// its text kept and marked for the clerk to correct.
+TEST_F(DeskOrderWindows, TheQuantityGivesTheLinesTotalOrIsEmptiedOrRefusedNamingItsBound)
 {
+    const QString giftBound = "Message: Quantity must be a number from 0 to 100000, with at most 3 decimals ...!!!";
+    const QString spaBound =
+        "Message: Quantity/ Hours must be a number from 0 to 1000000000, with at most 3 decimals ...!!!";
+    const QString noNumber = "Number: Please Enter Number";
     struct Case {
         DeskRow desk;
         const char* typed;
-        QString total;       // "": no total computed
-        bool refused;        // "Please Enter Number"
+        QString total;  // "": no total computed
+        QString told;   // "": nothing said
     };
     const Case cases[] = {
-        {kGiftShop, "2", "1200", false},  {kSpa, "2", "1200", false},
-        {kGiftShop, "1.5", "900", false}, {kSpa, "1.5", "900", false},
-        {kGiftShop, "0", "", false},      {kSpa, "0", "", false},
-        {kGiftShop, "two", "", true},     {kSpa, "two", "", true},
-        {kGiftShop, "12abc", "", true},   {kSpa, "12abc", "", true},
-        {kGiftShop, "1e3", "", true},     {kSpa, "1e3", "", true},
-        {kGiftShop, "10%", "", true},     {kSpa, "10%", "", true},
-        {kGiftShop, "", "", true},        {kSpa, "", "", true},
-        {kGiftShop, "2000000000", "1200000000000", false},
-        {kSpa, "2000000000", "", true},
+        {kGiftShop, "2", "1200", {}},       {kSpa, "2", "1200", {}},
+        {kGiftShop, "1.5", "900", {}},      {kSpa, "1.5", "900", {}},
+        {kGiftShop, "0", "", {}},           {kSpa, "0", "", {}},
+        {kGiftShop, "two", "", noNumber},   {kSpa, "two", "", noNumber},
+        {kGiftShop, "12abc", "", noNumber}, {kSpa, "12abc", "", noNumber},
+        {kGiftShop, "1e3", "", noNumber},   {kSpa, "1e3", "", noNumber},
+        {kGiftShop, "10%", "", noNumber},   {kSpa, "10%", "", noNumber},
+        {kGiftShop, "", "", noNumber},      {kSpa, "", "", noNumber},
+        {kGiftShop, "-1", "", giftBound},   {kSpa, "-1", "", spaBound},
+        {kGiftShop, "1.2345", "", giftBound}, {kSpa, "1.2345", "", spaBound},
+        {kGiftShop, "99999999999999", "", giftBound}, {kSpa, "99999999999999", "", spaBound},
+        {kGiftShop, "100000", "60000000", {}}, {kGiftShop, "100001", "", giftBound},
+        {kSpa, "2000000000", "", spaBound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.desk.form, c.typed).toStdString());
@@ -288,11 +299,12 @@ TEST_F(DeskOrderWindows, TheQuantityGivesTheLinesTotalAndOnlyTheSpaBoundsIt)
         prompts.clear();
         f.txtOredrQty_LostFocus();
         EXPECT_EQ(f.txtOrderTotalPrice->text(), c.total);
-        EXPECT_EQ(shownMessagesOf(prompts), c.refused ? QStringList{"Number: Please Enter Number"} : QStringList{});
-        // A refusal leaves what was typed, the box marked for the clerk to
-        // correct; it is never emptied.
-        EXPECT_EQ(f.txtOredrQty->text(), QString::fromLatin1(c.typed));
-        EXPECT_TRUE(!c.refused || hotel::entry::isMarkedRefused(f.txtOredrQty));
+        EXPECT_EQ(shownMessagesOf(prompts), c.told.isEmpty() ? QStringList{} : QStringList{c.told});
+        // No number: the box emptied, as the form's own words go with; a
+        // number past the bound: what was typed left, the box marked.
+        const bool pastBound = c.told == giftBound || c.told == spaBound;
+        EXPECT_EQ(f.txtOredrQty->text(), c.told == noNumber ? QString() : QString::fromLatin1(c.typed));
+        EXPECT_TRUE(!pastBound || hotel::entry::isMarkedRefused(f.txtOredrQty));
         f.Unload();
     }
 }

@@ -81,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndSaysWhichDesksItLeavesOut)
+TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndPrintsNoLineOfTheDesksItLeavesOut)
 {
     database().exec("UPDATE srt2 SET service = 10, tax = 15");
     database().exec("UPDATE tblSetp SET service = 10, tax = 15");
@@ -99,12 +99,12 @@ TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndSaysWhichD
     // Nothing of the other three desks under any food-and-beverage head.
     EXPECT_EQ(money("SELECT COALESCE(SUM(fldRevTod), 0) FROM tblAdminRev WHERE fldGrpId = 2"), Money::fromTaka(2000));
     const QString text = report::lastDocument().text();
-    EXPECT_TRUE(text.contains("Not counted: the bills of the bakery, fine dining and the pool bar")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("Not counted")) << qPrintable(text);
 
     // The guest ledger control sheet reads the main restaurant's and the
     // bakery's bills and none of the bar's, fine dining's or the pool bar's
-    // (the other three have views of their own, which no row reads), and
-    // says so under its figures.
+    // (the other three have views of their own, which no row reads); its
+    // print adds no line about them.
     const reports::LedgerControl c = reports::runLedgerControl(database(), QDate(2024, 3, 30));
     Money sheetTotal;
     QStringList counted;
@@ -116,7 +116,8 @@ TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndSaysWhichD
     EXPECT_EQ(counted, QStringList({"Restaurant", "Bakery"}));
     EXPECT_EQ(sheetTotal, Money::fromTaka(2000));
     const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
-    EXPECT_TRUE(sheet.contains("Not counted: the bills of the bar, fine dining and the pool bar")) << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains("Not counted")) << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains("The Gift Shop row counts")) << qPrintable(sheet);
 
     // Where the bakery's are counted: the service-charge statement's head
     // (its service charge, 10 % at the bakery's rates).
@@ -127,8 +128,8 @@ TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndSaysWhichD
 
 // The F & B Revenue Summary keeps its three rows (the restaurant, the bar,
 // the banquets): a bill of fine dining, the pool bar or the bakery counts in
-// none, and the printed summary names every desk it leaves out.
-TEST_F(DeskRevenue, TheFoodAndBeverageSummaryNamesTheDesksItLeavesOut)
+// none, and the print ends at its totals.
+TEST_F(DeskRevenue, TheFoodAndBeverageSummaryKeepsItsThreeRowsAndEndsAtItsTotals)
 {
     for (const char* key : {"restaurant", "bar", "bakery", "finedining", "poolbar"})
         settleAt(outletOf(QString::fromLatin1(key)));
@@ -155,10 +156,6 @@ TEST_F(DeskRevenue, TheFoodAndBeverageSummaryNamesTheDesksItLeavesOut)
     EXPECT_TRUE(lineOf("BANQUET").startsWith("BANQUET 0 0.00")) << qPrintable(lineOf("BANQUET"));
     EXPECT_TRUE(lineOf("Total").startsWith("Total 2 2,000.00 0.00 2,000.00")) << qPrintable(lineOf("Total"));
     const QString text = report::lastDocument().text().simplified();
-    EXPECT_TRUE(text.contains("Not counted: the bills of fine dining, the pool bar and the bakery, which no row of this "
-                              "summary reads."))
-        << qPrintable(text);
-    EXPECT_TRUE(text.contains("Nor the bills of the laundry, the minibar, the SPA and the gift shop: its only rows "
-                              "are the restaurant's, the bar's and the banquets'."))
-        << qPrintable(text);
+    EXPECT_FALSE(text.contains("Not counted")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("Nor the bills")) << qPrintable(text);
 }

@@ -640,24 +640,29 @@ TEST_F(OrderWindowTest, TheDiscountPercentagesAreBoundAtThePrintAndTheReceiveAnd
     EXPECT_EQ(money("SELECT Tips FROM AllResDiscount WHERE kotno = ?", {bill}), Money::fromTaka(50));
 }
 
-// The order's price and quantity are typed boxes: a quantity or a price the
-// box cannot read is refused with the form's words, the box marked and its
-// text left as typed, and no line is written; a quantity to three places is
+// The order's price and quantity are typed boxes. A quantity that is no
+// number is answered with the form's words and the box emptied; one past the
+// box's places or sign is refused naming the box and its bound, marked with
+// its text left as typed; no line is written. A quantity to three places is
 // read whole ("1,000" is 1000, never 1).
 TEST_F(OrderWindowTest, AQuantityOrPriceTheBoxCannotReadIsRefusedAndMarked)
 {
     auto& w = form<frmRestOrder>();
     openTable(w, "5");
-    for (const char* typed : {"1e3", "12abc", "1,5", "0.0005", "-1", "\u09E8"}) {
+    const QString bound = entry::typedRefusal(*entry::typedBox(w.txtOredrQty), QStringLiteral("-1"));
+    ASSERT_TRUE(bound.startsWith("Quantity must be a number from 0 to ")) << qPrintable(bound);
+    for (const auto& [typed, pastBound] : {std::pair{"1e3", false}, std::pair{"12abc", false}, std::pair{"\u09E8", false},
+                                           std::pair{"0.0005", true}, std::pair{"-1", true},
+                                           std::pair{"99999999999999", true}}) {
         SCOPED_TRACE(typed);
         w.txtItemCode->setText("F0001");
         w.txtItemCode_LostFocus();
         w.txtOredrQty->setText(QString::fromUtf8(typed));
         prompts.clear();
         w.txtOredrQty_LostFocus();
-        EXPECT_EQ(prompts.texts(), QStringList{"Please Enter Number"});
-        EXPECT_EQ(w.txtOredrQty->text(), QString::fromUtf8(typed));
-        EXPECT_TRUE(entry::isMarkedRefused(w.txtOredrQty));
+        EXPECT_EQ(prompts.texts(), QStringList{pastBound ? bound : QStringLiteral("Please Enter Number")});
+        EXPECT_EQ(w.txtOredrQty->text(), pastBound ? QString::fromUtf8(typed) : QString());
+        EXPECT_EQ(entry::isMarkedRefused(w.txtOredrQty), pastBound);
         EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
     }
     w.txtOredrQty->setText("1,000");

@@ -226,8 +226,8 @@ TEST_P(TypedBoxes, TheGiftShopsQuantityIsReadWholeOrRefusedNamingItsBox)
 }
 
 // Letters left in the Quantity ("CO") are refused when it is left, whatever
-// the Rate holds, and kept for the clerk to correct; an empty Quantity with
-// no rate yet waits without a word.
+// the Rate holds, and the box emptied, as the form answers a quantity that is
+// no number; an empty Quantity with no rate yet waits without a word.
 TEST_P(TypedBoxes, LettersLeftInTheQuantityAreRefusedEvenBeforeARate)
 {
     DeskOrderWindow& w = ordered();
@@ -243,8 +243,8 @@ TEST_P(TypedBoxes, LettersLeftInTheQuantityAreRefusedEvenBeforeARate)
         prompts.clear();
         w.txtOredrQty_LostFocus();
         EXPECT_EQ(prompts.texts(), c.refused ? QStringList{"Please Enter Number"} : QStringList{});
-        EXPECT_EQ(entry::isMarkedRefused(w.txtOredrQty), c.refused);
-        EXPECT_EQ(w.txtOredrQty->text(), QString::fromLatin1(c.quantity));
+        EXPECT_FALSE(entry::isMarkedRefused(w.txtOredrQty));
+        EXPECT_EQ(w.txtOredrQty->text(), c.refused ? QString() : QString::fromLatin1(c.quantity));
         w.txtOredrQty->setText(QString());
     }
 }

@@ -361,7 +361,7 @@ protected:
             database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES(?, ?, ?)",
                             {QString::fromLatin1(no), QString::fromLatin1(name), QString::fromLatin1(ledger)});
         // The rebill windows open under their rights.
-        for (const char* right : {"RestRebill", "RestRebill1", "RestRebill2", "RestRebill3", "HKRebill", "GiftshopRebill"})
+        for (const char* right : {"RestRebill", "RestRebill1", "RestRebill2", "RestRebill3", "HKRebill"})
             database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('ADMIN', ?, 1)",
                             {QString::fromLatin1(right)});
     }

@@ -64,11 +64,10 @@ TEST_F(SpaTest, TheRevenueStatementCountsTheSpasSettledBills)
     EXPECT_TRUE(text.contains("SPA Service")) << qPrintable(text);
     EXPECT_TRUE(text.contains("3,270.00")) << qPrintable(text);
     EXPECT_TRUE(text.contains("4,136.55")) << qPrintable(text);
-    EXPECT_TRUE(text.contains("Not counted: the bills of the bakery, fine dining and the pool bar")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("Not counted")) << qPrintable(text);
 
     // The guest ledger control sheet's SPA row reads the folios: of the
-    // bills above only the one charged to room 305 (1090 net); the sheet
-    // says under its figures that it leaves the others out.
+    // bills above only the one charged to room 305 (1090 net).
     const reports::LedgerControl c = reports::runLedgerControl(database(), kRevenueDay);
     bool found = false;
     for (const reports::HeadFigures& h : c.heads)
@@ -78,5 +77,5 @@ TEST_F(SpaTest, TheRevenueStatementCountsTheSpasSettledBills)
         }
     EXPECT_TRUE(found);
     const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
-    EXPECT_TRUE(sheet.contains("the laundry's and the SPA's bills not charged to a room")) << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains("not charged to a room")) << qPrintable(sheet);
 }

@@ -127,6 +127,49 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_TRUE(formkit::cell(f.msgBillPending, 0, 0).isEmpty());
 }
 
+// Don't Add, then "12.5 %" typed into the service box, Enter, Ser.: the
+// bill's service charge is 12.5 % and its VAT 0; a text read only by its
+// leading digits ("1,087 %" past 100) is refused naming the box.
+TEST_F(SpaWindow, AServicePercentTypedWithItsSignIsTakenAsItsNumber)
+{
+    frmSPAOrder& f = opened();
+    take(f, "101", {{"s01", "1.5"}, {"B01", "1"}});
+    f.Pesk->setCurrentIndex(1);
+    f.txtPrTableNo->setText("101");
+    f.txtPrTableNo_KeyPress();
+    f.txtRoomDis->setText("10");
+    f.cmdOk_Click();
+    f.cmdDontAdd_Click();
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->clear();
+        for (const QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+    };
+    typeInto(f.txtService, "1,087 %");
+    prompts.clear();
+    f.cmdService_Click();
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith("Service must be a number from 0 to 100")) << qPrintable(prompts.texts()[0]);
+    EXPECT_TRUE(f.txtService->isEnabled());
+    typeInto(f.txtService, "12.5 %");
+    EXPECT_EQ(f.txtService->text(), "12.5 %");
+    prompts.clear();
+    f.cmdService_Click();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_FALSE(f.txtService->isEnabled());
+    f.cmdBillPrint_Click();
+    EXPECT_EQ(f.txtTotalPrice->text(), "1000");
+    EXPECT_EQ(f.txtnet->text(), "1125");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotalServiceCharge"), "125.00");
+    EXPECT_EQ(database().scalarMoney("SELECT service FROM tblDiscountSPA"), Money::fromTaka(125));
+    EXPECT_EQ(database().scalarMoney("SELECT tax FROM tblDiscountSPA"), Money());
+}
+
 TEST_F(SpaWindow, AnotherBillGoesToRoom305sFolio)
 {
     frmSPAOrder& f = opened();

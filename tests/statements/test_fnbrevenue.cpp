@@ -112,7 +112,8 @@ TEST_F(FnbRevenue, WorkedCases)
     // and its items; a complimentary bill and void or unsettled items nowhere.
     restaurantBill("SDA05", 300, 30, 0, "Room Transfer", 5, 300, 0);
     restaurantBill("SLA05", 300, 30, 0, "House Use", 5, 300, 0);
-    functionBill(900, 90, 148.5, QString());
+    functionBill(900, 90, 148.5, QStringLiteral(""));  // printed, not settled: the print stores PayMode ''
+    functionBill(400, 40, 66, QVariant());              // no pay word at all: the NOT IN leaves it out
     functionBill(500, 50, 82.5, "COMPLIMENTARY");
     functionFood("FOOD", 700, "CASH");
     functionFood("BEVERAGE", 200, nullptr);
@@ -130,8 +131,10 @@ TEST_F(FnbRevenue, WorkedCases)
     line({.scode = "DM001", .credit = 20, .payment = "House Use"});
     // Gift shop: the adjustment whatever its pay word.
     line({.scode = "DJS03", .credit = 5, .payment = "Void"});
-    // SPA: a line without a pay word is revenue; a voided one is not.
-    line({.scode = "JSS04", .ammount = 100, .payment = nullptr});
+    // SPA: a charge line counts; one without a pay word fails the pay-word
+    // filter's NOT IN and is left out.
+    line({.scode = "JSS04", .ammount = 100});
+    line({.scode = "JSS04", .ammount = 250, .payment = nullptr});
     line({.scode = "JSS04", .ammount = 100, .bfast = "Y"});
     // Beverage (boating): beverage and gross.
     line({.scode = "JSS05", .ammount = 80});

@@ -231,7 +231,6 @@ TEST_F(Statements, RevenueStatementStatistics)
     EXPECT_EQ(statistics.value("Average Room Rate (Tk)").value(0), "1,700.00");
     EXPECT_EQ(statistics.value("Govt. VAT").value(0), "165.00");
     EXPECT_EQ(statistics.size(), 11);
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith("Not counted:")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith("Nor the laundry's and the gift shop's bills")) << lines[1].toStdString();
+    // The footing holds the statistics alone: no line of the desks no head reads.
+    EXPECT_EQ(lines, QStringList());
 }

@@ -99,7 +99,6 @@ const OptionDef kOptions[] = {
      false},
     {"GiftShopMenuEntry", "Gift Shop Menu Entry", "lblGiftShopMenuEntry", "OptGiftShopMenuEntryYes",
      "OptGiftShopMenuEntryNo", true},
-    {"GiftshopRebill", "Giftshop Rebill", "lblGiftshopRebill", "OptGiftshopRebillYes", "OptGiftshopRebillNo", false},
     {"HKMenuEntry", "House Keeping Menu Entry", "lblHKMenuEntry", "OptHKMenuEntryYes", "OptHKMenuEntryNo", false},
     {"HKRebill", "House Keeping Rebill", "lblHKRebill", "OptHKRebillYes", "OptHKRebillNo", false},
     {"ManuallyDataBackup", "Manually Data Backup", "lblManuallyDataBackup", "OptManuallyDataBackupYes",

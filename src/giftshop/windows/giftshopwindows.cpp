@@ -26,16 +26,8 @@ void registerGiftShopWindows()
                                 formkit::applyPreset(&f, how.toMap());
                                 forms::show(&f);
                             }));
-    // Opened only by a user holding the rebill's right (or just past the rebill password).
-    windows::registerWindow(QStringLiteral("frmGiftShopRebill"), [] {
-        if (!pos::mayOpenRebill(db(), giftShopDesk(), G().UserId.toString(), G().PasswordPurpose)) {
-            ui::msgBox(QStringLiteral("Sorry, you have no permission to rebill ...!!!"), ui::Icon::Information,
-                       QStringLiteral("Warning"));
-            return;
-        }
-        G().PasswordPurpose = 0;
-        showForm<frmGiftShopRebill>();
-    });
+    // Opened by the administrator's hub, whose "Giftshop Rebill" entry asks no right.
+    windows::registerWindow(QStringLiteral("frmGiftShopRebill"), [] { showForm<frmGiftShopRebill>(); });
 }
 
 }  // namespace hotel::giftshop

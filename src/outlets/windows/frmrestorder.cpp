@@ -797,15 +797,13 @@ void OrderWindow::txtOredrQty_Change()
 
 void OrderWindow::txtOredrQty_LostFocus()
 {
-    const std::optional<Money> q = txtOredrQty->text().trimmed().isEmpty() ? std::nullopt : entry::typedPeek(txtOredrQty);
-    if (!q) {
-        if (!txtOrderRate->text().isEmpty()) {
-            // The message names no box: the box is marked, its text left to correct.
-            ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
-            entry::focusField(txtOredrQty);
-        }
+    // No number while a rate is shown: the box emptied; a number past the
+    // box's bound: refused naming the box and its bound.
+    if (pos::refuseLeftQuantity(txtOredrQty, !txtOrderRate->text().isEmpty()))
         return;
-    }
+    const std::optional<Money> q = entry::typedPeek(txtOredrQty);
+    if (!q)
+        return;
     if (q->isZero()) {
         txtOrderItemName->setFocus();
         return;

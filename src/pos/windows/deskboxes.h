@@ -28,4 +28,15 @@ void lineAmountBox(QLineEdit* box, const QString& name, const Desk& d, entry::Wh
 // the box's bound is left to the reading that takes it, as before.
 void refuseLettersOnLeave(const QList<QLineEdit*>& boxes);
 
+// An order line's quantity box left holding what its kind cannot take. A
+// text that is no number (letters, an empty box) is answered "Please Enter
+// Number" (title "Number") when `noNumberAnswered` (the order forms answer it
+// only while the rate box holds text), and the box is emptied and given the
+// focus. A number past the kind ("-1", "1.2345" past its places,
+// "99999999999999" past its bound) is refused in the kind's words, naming the
+// box and its bound (entry::typedRefusal, title "Message"), marked with its
+// text kept, as every typed box refuses it. Returns whether the box held
+// anything but a quantity of its kind (so that no total is worked out).
+bool refuseLeftQuantity(QLineEdit* box, bool noNumberAnswered);
+
 }  // namespace hotel::pos

@@ -300,8 +300,12 @@ void DeskOrderWindow::makeServiceVat(const QString& serviceCaption, const QStrin
 {
     txtService = box(billPage, "txtService");
     txtVAT = box(billPage, "txtVAT");
-    entry::percentBox(txtService, QStringLiteral("Service"));
-    entry::percentBox(txtVAT, QStringLiteral("VAT"));
+    for (auto [rateBox, name] : {std::pair{txtService, "Service"}, std::pair{txtVAT, "VAT"}}) {
+        if (form.ratesTakeSign)
+            entry::percentBoxWithSign(rateBox, QString::fromLatin1(name));
+        else
+            entry::percentBox(rateBox, QString::fromLatin1(name));
+    }
     cmdService = make<QPushButton>(billPage, "cmdService", serviceCaption);
     cmdVAT = make<QPushButton>(billPage, "cmdVAT", vatCaption);
     onEnter(txtService, [this] { (cmdService->isEnabled() ? static_cast<QWidget*>(cmdService) : cmdOk)->setFocus(); });
@@ -746,18 +750,19 @@ void DeskOrderWindow::txtOredrQty_LostFocus()
 {
     if (!config.readQuantity || !config.lineTotal)
         return;
+    // Letters left in the box ("CO") are answered whatever the rate holds:
+    // kept without a word they would stand as the quantity until the line's
+    // save. An empty box waits for the rate. A number past the box's bound
+    // is refused naming the box and its bound.
+    if (pos::refuseLeftQuantity(txtOredrQty,
+                                !txtOrderRate->text().isEmpty() || !txtOredrQty->text().trimmed().isEmpty()))
+        return;
     // Read whole by the desk's reader (the line's save holds its bound).
     const std::optional<Money> qty = config.readQuantity(txtOredrQty->text());
     if (!qty) {
-        // Letters left in the box ("CO") are refused whatever the rate holds:
-        // kept without a word they would stand as the quantity until the
-        // line's save. An empty box waits for the rate.
-        if (!txtOrderRate->text().isEmpty() || !txtOredrQty->text().trimmed().isEmpty()) {
-            // The message names no box: the box is marked, and what the
-            // clerk typed is left for him to correct.
-            say(QStringLiteral("Please Enter Number"), QStringLiteral("Number"), nullptr);
-            entry::focusField(txtOredrQty);
-        }
+        const QString refusal = entry::typedRefusal(txtOredrQty);
+        say(refusal.isEmpty() ? QStringLiteral("Please Enter Number") : refusal, kMessage, nullptr);
+        entry::focusField(txtOredrQty);
         return;
     }
     if (qty->isZero()) {
