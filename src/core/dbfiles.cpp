@@ -741,22 +741,16 @@ LogAtClose readLogAtClose(sqlite3* handle)
                                  && log->pMethods->xRead(log, header, int(kLogHeaderSize), 0) == SQLITE_OK
                                  && validLogHeader(header) && std::memcmp(header + 16, index.salt, 8) == 0
                                  && bigEndian32(header + 8) == indexPageSize(index);
-        HeldLog held;
-        if (size >= needed)
-            held = headerWhole ? readHeldLog(log, index.lastFrame, before->backfilled)
-                               : readFramesWithoutHeader(log, index, index.lastFrame, before->backfilled);
+        // A log cut short is read as far as it goes.
+        const HeldLog held = headerWhole ? readHeldLog(log, index.lastFrame, before->backfilled)
+                                         : readFramesWithoutHeader(log, index, index.lastFrame, before->backfilled);
         const std::optional<IndexState> after = indexState(database);
         if (!after || std::memcmp(&before->header, &after->header, sizeof(IndexHeader)) != 0)
             continue;
         std::memcpy(found.salt, index.salt, 8);
         found.lastFrame = index.lastFrame;
         found.headerWhole = headerWhole;
-        if (size < needed) {
-            found.kind = LogAtClose::CutShort;
-            found.lacking = int(index.lastFrame - before->backfilled);
-            return found;
-        }
-        const bool framesWhole = held.readable && held.frames == index.lastFrame && held.endsASave
+        const bool framesWhole = size >= needed && held.readable && held.frames == index.lastFrame && held.endsASave
                                  && held.checksum[0] == index.frameChecksum[0]
                                  && held.checksum[1] == index.frameChecksum[1];
         if (framesWhole) {
@@ -765,11 +759,12 @@ LogAtClose readLogAtClose(sqlite3* handle)
         }
         // Damage among the frames the file took in already is no frame to
         // copy: what the file lacks is copied as before.
-        if (held.readable && held.frames < after->backfilled)
+        if (size >= needed && held.readable && held.frames < after->backfilled)
             return found;
-        found.kind = LogAtClose::FramesDamaged;
+        found.kind = size < needed ? LogAtClose::CutShort : LogAtClose::FramesDamaged;
         // Whole saves before the damage stay in the log, which the next
-        // start reads again, only under a header SQLite can read.
+        // start reads again, only under a header SQLite can read (frames
+        // past the log's end fail to be read, each a save that may be lost).
         found.wholeSaves = headerWhole ? held.savesPast : 0;
         const quint32 from = qMax(headerWhole ? held.frames : 0u, after->backfilled);
         found.lacking = framesThatMayEndASave(log, held, from, index.lastFrame);
@@ -1005,8 +1000,13 @@ QString missingSavesText(const QString& file, const std::optional<QDateTime>& si
         notCopied = QStringLiteral("The saves in the log it held could not be copied into the file safely");
         break;
     case NotCopied::CutShort:
-        notCopied = QStringLiteral("The log it held had been emptied or written over, so the saves it held could not "
-                                   "be copied into the file");
+        notCopied = wholeSaves > 0
+                        ? QStringLiteral("The log it held had been cut short, so nothing was copied from it into the "
+                                         "file, and the file and its log were left as they are: the %1 saves whole in "
+                                         "the log before the cut are read from it when the program next starts")
+                              .arg(wholeSaves)
+                        : QStringLiteral("The log it held had been emptied or written over, so the saves it held could "
+                                         "not be copied into the file");
         break;
     case NotCopied::FramesDamaged:
         notCopied = wholeSaves > 0
@@ -1164,21 +1164,17 @@ void Database::keepFilesAtClose()
     if (otherFile && !liveLogUnderName(handle, file + QStringLiteral("-wal")))
         recordLeftFile(file);
     IndexHeader copied {};
-    if (stillThere && (held.kind == LogAtClose::Whole || held.kind == LogAtClose::HeaderOnly)) {
-        if (held.kind == LogAtClose::Whole || copiedHeldLog(handle, &copied)) {
-            if (held.kind == LogAtClose::HeaderOnly) {
-                takeBackMadeGoodNote(file, copied);
-                errorlog::write(errorlog::Level::Warning, QStringLiteral("database log written over"),
-                                QStringLiteral("The header of the log %1-wal of the database file was written over "
-                                               "by another program while this workstation had it open. Its saves, "
-                                               "whole, were copied into the file when the workstation closed.")
-                                    .arg(file));
-            }
-            // Every frame in the file, and the log the one held: SQLite's
-            // own close may copy and remove it.
-            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-            return;
-        }
+    if (stillThere && held.kind == LogAtClose::HeaderOnly && copiedHeldLog(handle, &copied)) {
+        takeBackMadeGoodNote(file, copied);
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("database log written over"),
+                        QStringLiteral("The header of the log %1-wal of the database file was written over by another "
+                                       "program while this workstation had it open. Its saves, whole, were copied "
+                                       "into the file when the workstation closed.")
+                            .arg(file));
+        // Every frame in the file, and the log the one held: SQLite's own
+        // close may remove it, as it removes a log it copied itself.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return;
     }
     if (!stillThere && copiedRemovedLog(handle, m_filesOnDisk, &copied)) {
         takeBackMadeGoodNote(file, copied);
