@@ -590,7 +590,7 @@ static void refuseChildTables(Database& db)
 }
 
 // The guards first, then every registered set of triggers.
-void installGuards(Database& db)
+void installGuards(Database& db, const std::function<void(const QString& set)>& saying)
 {
     if (db.backend() == Backend::PostgreSQL)
         refuseChildTables(db);
@@ -600,8 +600,12 @@ void installGuards(Database& db)
     installSet(db, QStringLiteral("guards"), QStringLiteral("guard"), guardSql(db.dialect(), schema), {});
     for (const TriggerSet& set : triggerSets()) {
         const QString dependsOn = set.dependsOn ? set.dependsOn(db) : QString();
-        if (installSet(db, set.name, set.prefix, set.sql(db.dialect(), schema), dependsOn) && set.remade)
+        if (installSet(db, set.name, set.prefix, set.sql(db.dialect(), schema), dependsOn) && set.remade) {
+            // What follows may read every row of a large database.
+            if (saying)
+                saying(set.name);
             set.remade(db);
+        }
     }
 }
 
@@ -724,7 +728,7 @@ void upgrade(Database& db, const std::function<void(const QString& module)>& say
             have = v.number;
         }
     }
-    installGuards(db);
+    installGuards(db, saying);
     t.commit();
 }
 

@@ -148,7 +148,9 @@ void upgrade(Database& db, const std::function<void(const QString& module)>& say
 // its scope is open in its transaction. On PostgreSQL a table that inherits
 // from one of the schema's stops it, named in the error: no row trigger of
 // its parent fires for its rows.
-void installGuards(Database& db);
+// `saying` is told each set whose triggers were made again, before what
+// follows that (its rows rebuilt) runs.
+void installGuards(Database& db, const std::function<void(const QString& set)>& saying = {});
 // More triggers of the database's own, made and checked at every start as
 // the guards are: each set's statements (`sql`, on a dialect, naming the
 // tables' schema where it is not empty) make triggers named trg_<prefix>_...
