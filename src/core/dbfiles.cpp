@@ -696,9 +696,8 @@ struct LogAtClose {
         FramesDamaged,  // a frame the file has not taken in written over
     };
     Kind kind = Whole;
-    bool headerWhole = true;  // SQLite's header, of the index's salt
     quint32 wholeSaves = 0;   // saves whole before the damage, past the file's copy
-    int lacking = 0;          // the saves that may be missing (FramesDamaged, CutShort); -1 unknown
+    int lacking = 0;          // the saves that may be missing (FramesDamaged, CutShort)
     unsigned char salt[8] = {};
     quint32 lastFrame = 0;
 };
@@ -749,7 +748,6 @@ LogAtClose readLogAtClose(sqlite3* handle)
             continue;
         std::memcpy(found.salt, index.salt, 8);
         found.lastFrame = index.lastFrame;
-        found.headerWhole = headerWhole;
         const bool framesWhole = size >= needed && held.readable && held.frames == index.lastFrame && held.endsASave
                                  && held.checksum[0] == index.frameChecksum[0]
                                  && held.checksum[1] == index.frameChecksum[1];
@@ -1308,7 +1306,10 @@ void dbdetail::keepForeignLogAside(const QSqlDatabase& connection, const QString
     if (!leftAsItWas && nothingThere) {
         // Nothing under the log's name while another workstation's index
         // counts saves the file has not taken in: they are in a log that
-        // workstation holds, and every read of them here would fail.
+        // workstation holds, and every read of them here would fail. No
+        // shared index on disk: no workstation holds one.
+        if (!QFileInfo::exists(file + QStringLiteral("-shm")))
+            return;
         const std::optional<IndexState> index = indexState(database);
         if (index && index->header.lastFrame > index->backfilled) {
             database->pMethods->xShmUnmap(database, 0);
