@@ -134,7 +134,8 @@ const std::vector<Module>& modules();
 // knows is refused, with both versions in the message.
 void upgrade(Database& db);
 // The same, telling `saying` the name of each module as its versions begin to
-// be applied (the start says so while a database of an older program is
+// be applied, and of each set of triggers made again before its rows are
+// rebuilt (the start says so while a database of an older program is
 // brought up to date); a database already up to date tells it nothing.
 void upgrade(Database& db, const std::function<void(const QString& module)>& saying);
 
