@@ -218,6 +218,7 @@ void Database::applySession()
             }
             m_filesOnDisk.note(m_settings.sqlitePath, mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0);
             m_filesReplaced = false;
+            refuseLogOthersHold();
         }
         if (sqlite3* handle = sqliteHandle(raw()))
             registerSqliteFunctions(handle);

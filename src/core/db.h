@@ -292,6 +292,7 @@ private:
     void throwGuardRefusal(const DbError& e, const QString& sql);
     void refuseReplacedFiles(const QString& sql);
     void keepFilesAtClose();
+    void refuseLogOthersHold();
     RecordSet execute(const QString& sql, const Params& params, int* rowsAffected);
     QSqlQuery& prepared(const QSqlDatabase& db, const QString& sql);
 
@@ -323,6 +324,7 @@ private:
     // connection opened them.
     FilesOnDisk m_filesOnDisk;
     bool m_filesReplaced = false;    // found once: every later save is refused
+    bool m_heldLogUnread = false;    // the log opened lacked the saves the other workstations hold
 };
 
 // A transaction scope. Destroyed without commit() (an exception on the way out,

@@ -469,25 +469,11 @@ struct HeldLog {
     quint32 checksum[2] = {0, 0};  // after the last whole frame
 };
 
-HeldLog readHeldLog(sqlite3_file* log, quint32 upTo, quint32 past = 0)
+// The frames of `held` (its salt, page size, byte order and the checksum
+// before its first frame set), from the first while each carries the salt
+// and continues the checksum, up to `upTo`.
+void readFrames(sqlite3_file* log, HeldLog& held, quint32 upTo, quint32 past)
 {
-    HeldLog held;
-    if (!log || !log->pMethods)
-        return held;
-    unsigned char header[kLogHeaderSize];
-    if (log->pMethods->xRead(log, header, int(kLogHeaderSize), 0) != SQLITE_OK)
-        return held;
-    const quint32 magic = bigEndian32(header);
-    held.pageSize = bigEndian32(header + 8);
-    if ((magic & 0xFFFFFFFEu) != 0x377f0682u || held.pageSize < 512 || held.pageSize > 65536
-        || (held.pageSize & (held.pageSize - 1)) != 0)
-        return held;
-    held.bigEndianChecksum = (magic & 1) != 0;
-    addChecksum(header, kLogHeaderSize - 8, held.bigEndianChecksum, held.checksum);
-    if (held.checksum[0] != bigEndian32(header + 24) || held.checksum[1] != bigEndian32(header + 28))
-        return held;
-    std::memcpy(held.salt, header + 16, 8);
-    held.readable = true;
     QByteArray frame(int(kFrameHeaderSize + held.pageSize), Qt::Uninitialized);
     auto* f = reinterpret_cast<unsigned char*>(frame.data());
     for (quint32 i = 0; i < upTo; ++i) {
@@ -511,6 +497,96 @@ HeldLog readHeldLog(sqlite3_file* log, quint32 upTo, quint32 past = 0)
                 ++held.savesPast;
         }
     }
+}
+
+HeldLog readHeldLog(sqlite3_file* log, quint32 upTo, quint32 past = 0)
+{
+    HeldLog held;
+    if (!log || !log->pMethods)
+        return held;
+    unsigned char header[kLogHeaderSize];
+    if (log->pMethods->xRead(log, header, int(kLogHeaderSize), 0) != SQLITE_OK)
+        return held;
+    const quint32 magic = bigEndian32(header);
+    held.pageSize = bigEndian32(header + 8);
+    if ((magic & 0xFFFFFFFEu) != 0x377f0682u || held.pageSize < 512 || held.pageSize > 65536
+        || (held.pageSize & (held.pageSize - 1)) != 0)
+        return held;
+    held.bigEndianChecksum = (magic & 1) != 0;
+    addChecksum(header, kLogHeaderSize - 8, held.bigEndianChecksum, held.checksum);
+    if (held.checksum[0] != bigEndian32(header + 24) || held.checksum[1] != bigEndian32(header + 28))
+        return held;
+    std::memcpy(held.salt, header + 16, 8);
+    held.readable = true;
+    readFrames(log, held, upTo, past);
+    return held;
+}
+
+// SQLite's checksum run backwards over `n` bytes: from the sum after them,
+// the sum before.
+void unwindChecksum(const unsigned char* data, qint64 n, bool bigEndianWords, quint32 sum[2])
+{
+    for (qint64 i = (n / 8 - 1) * 8; i >= 0; i -= 8) {
+        quint32 x[2];
+        for (int k = 0; k < 2; ++k) {
+            const unsigned char* w = data + i + 4 * k;
+            x[k] = bigEndianWords ? bigEndian32(w)
+                                  : (quint32(w[3]) << 24) | (quint32(w[2]) << 16) | (quint32(w[1]) << 8) | quint32(w[0]);
+        }
+        const quint32 before1 = sum[1] - x[1] - sum[0];
+        const quint32 before0 = sum[0] - x[0] - before1;
+        sum[0] = before0;
+        sum[1] = before1;
+    }
+}
+
+void putBigEndian32(unsigned char* p, quint32 v)
+{
+    p[0] = uchar(v >> 24);
+    p[1] = uchar(v >> 16);
+    p[2] = uchar(v >> 8);
+    p[3] = uchar(v);
+}
+
+// The frames of a log whose header was written over, read as the index
+// describes the log (its salt, page size and byte order). The header's
+// checksum, on which the first frame's builds, is found from that frame's
+// own checksum run backwards, and must be one a header SQLite writes gives
+// (its mark, its version and the page size, with the salt): a first frame
+// written over fails this as any later one fails the checksum.
+HeldLog readFramesWithoutHeader(sqlite3_file* log, const IndexHeader& index, quint32 upTo, quint32 past = 0)
+{
+    HeldLog held;
+    if (!log || !log->pMethods)
+        return held;
+    held.pageSize = indexPageSize(index);
+    held.bigEndianChecksum = index.bigEndianChecksum != 0;
+    std::memcpy(held.salt, index.salt, 8);
+    QByteArray frame(int(kFrameHeaderSize + held.pageSize), Qt::Uninitialized);
+    auto* f = reinterpret_cast<unsigned char*>(frame.data());
+    if (log->pMethods->xRead(log, f, int(frame.size()), kLogHeaderSize) != SQLITE_OK
+        || std::memcmp(f + 8, held.salt, 8) != 0)
+        return held;
+    quint32 seed[2] = {bigEndian32(f + 16), bigEndian32(f + 20)};
+    unwindChecksum(f + kFrameHeaderSize, held.pageSize, held.bigEndianChecksum, seed);
+    unwindChecksum(f, 8, held.bigEndianChecksum, seed);
+    unsigned char header[kLogHeaderSize] = {};
+    putBigEndian32(header, 0x377f0682u | (held.bigEndianChecksum ? 1u : 0u));
+    putBigEndian32(header + 4, 3007000u);
+    putBigEndian32(header + 8, held.pageSize);
+    std::memcpy(header + 16, held.salt, 8);
+    quint32 start[2] = {0, 0};
+    addChecksum(header, 8, held.bigEndianChecksum, start);  // after the mark and the version
+    quint32 beforeSalt[2] = {seed[0], seed[1]};
+    unwindChecksum(header + 16, 8, held.bigEndianChecksum, beforeSalt);  // after the page size and the count
+    quint32 afterPageSize[2] = {start[0], start[1]};
+    addChecksum(header + 8, 8, held.bigEndianChecksum, afterPageSize);  // its first word holds no count
+    if (afterPageSize[0] != beforeSalt[0])
+        return held;
+    held.readable = true;
+    held.checksum[0] = seed[0];
+    held.checksum[1] = seed[1];
+    readFrames(log, held, upTo, past);
     return held;
 }
 
@@ -535,7 +611,9 @@ bool indexDescribesHeldLog(const IndexHeader& index, sqlite3_file* log)
 {
     if (index.lastFrame == 0)
         return true;  // nothing in any log that the file has not taken in
-    const HeldLog held = readHeldLog(log, index.lastFrame);
+    HeldLog held = readHeldLog(log, index.lastFrame);
+    if (!held.readable || std::memcmp(held.salt, index.salt, 8) != 0 || held.pageSize != indexPageSize(index))
+        held = readFramesWithoutHeader(log, index, index.lastFrame);  // its header alone written over
     return held.readable && std::memcmp(held.salt, index.salt, 8) == 0 && held.pageSize == indexPageSize(index)
            && held.bigEndianChecksum == (index.bigEndianChecksum != 0) && held.frames == index.lastFrame
            && held.endsASave && held.checksum[0] == index.frameChecksum[0]
@@ -607,11 +685,114 @@ int savesTheFileLacks(sqlite3* handle, bool cutShort)
     return int(all.saves);
 }
 
+// The log the connection holds, still under its name, as the close finds it
+// in one read: whether every frame the shared index counts past the file's
+// copy of them is there and reads as SQLite wrote it.
+struct LogAtClose {
+    enum Kind {
+        Whole,          // nothing the file lacks, or every frame of it whole
+        CutShort,       // shorter than the frames the index counts
+        HeaderOnly,     // its header written over, every frame whole
+        FramesDamaged,  // a frame the file has not taken in written over
+    };
+    Kind kind = Whole;
+    quint32 wholeSaves = 0;   // saves whole before the damage, past the file's copy
+    int lacking = 0;          // the saves that may be missing (FramesDamaged, CutShort)
+    unsigned char salt[8] = {};
+    quint32 lastFrame = 0;
+};
+
+// Whether a frame past the first `from` may end a save: it says so, or its
+// header is not of the log's salt (written over too, it says nothing true).
+int framesThatMayEndASave(sqlite3_file* log, const HeldLog& held, quint32 from, quint32 upTo)
+{
+    int count = 0;
+    unsigned char f[kFrameHeaderSize];
+    for (quint32 i = from; i < upTo; ++i) {
+        const qint64 offset = kLogHeaderSize + qint64(i) * (kFrameHeaderSize + held.pageSize);
+        if (log->pMethods->xRead(log, f, int(kFrameHeaderSize), offset) != SQLITE_OK
+            || std::memcmp(f + 8, held.salt, 8) != 0 || bigEndian32(f + 4) != 0)
+            ++count;
+    }
+    return count;
+}
+
+LogAtClose readLogAtClose(sqlite3* handle)
+{
+    LogAtClose found;
+    sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
+    sqlite3_file* log = handle ? fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER) : nullptr;
+    if (!database || !database->pMethods || database->pMethods->iVersion < 2 || !log || !log->pMethods)
+        return found;
+    // Read again where the index changed meanwhile: SQLite starts the log
+    // anew (writing over it) only after it changed the index.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::optional<IndexState> before = indexState(database);
+        if (!before || before->header.lastFrame <= before->backfilled)
+            return found;
+        const IndexHeader& index = before->header;
+        sqlite3_int64 size = 0;
+        if (log->pMethods->xFileSize(log, &size) != SQLITE_OK)
+            return found;
+        const qint64 needed = kLogHeaderSize + qint64(index.lastFrame) * (kFrameHeaderSize + indexPageSize(index));
+        unsigned char header[kLogHeaderSize] = {};
+        const bool headerWhole = size >= kLogHeaderSize
+                                 && log->pMethods->xRead(log, header, int(kLogHeaderSize), 0) == SQLITE_OK
+                                 && validLogHeader(header) && std::memcmp(header + 16, index.salt, 8) == 0
+                                 && bigEndian32(header + 8) == indexPageSize(index);
+        // A log cut short is read as far as it goes.
+        const HeldLog held = headerWhole ? readHeldLog(log, index.lastFrame, before->backfilled)
+                                         : readFramesWithoutHeader(log, index, index.lastFrame, before->backfilled);
+        const std::optional<IndexState> after = indexState(database);
+        if (!after || std::memcmp(&before->header, &after->header, sizeof(IndexHeader)) != 0)
+            continue;
+        std::memcpy(found.salt, index.salt, 8);
+        found.lastFrame = index.lastFrame;
+        const bool framesWhole = size >= needed && held.readable && held.frames == index.lastFrame && held.endsASave
+                                 && held.checksum[0] == index.frameChecksum[0]
+                                 && held.checksum[1] == index.frameChecksum[1];
+        if (framesWhole) {
+            found.kind = headerWhole ? LogAtClose::Whole : LogAtClose::HeaderOnly;
+            return found;
+        }
+        // Damage among the frames the file took in already is no frame to
+        // copy: what the file lacks is copied as before.
+        if (size >= needed && held.readable && held.frames < after->backfilled)
+            return found;
+        found.kind = size < needed ? LogAtClose::CutShort : LogAtClose::FramesDamaged;
+        // Whole saves before the damage stay in the log, which the next
+        // start reads again, only under a header SQLite can read (frames
+        // past the log's end fail to be read, each a save that may be lost).
+        found.wholeSaves = headerWhole ? held.savesPast : 0;
+        const quint32 from = qMax(headerWhole ? held.frames : 0u, after->backfilled);
+        found.lacking = framesThatMayEndASave(log, held, from, index.lastFrame);
+        return found;
+    }
+    return found;
+}
+
 }  // namespace
 
 bool Database::filesStillOnDisk() const
 {
     return !m_filesReplaced && m_filesOnDisk.stillThere() && !logCutShort(sqliteHandle(raw()));
+}
+
+static DbError logOthersHoldError(const QString& file);
+
+// Once the connection has opened its log: a log under the log's name that
+// lacks the saves the shared index counts (removed, emptied or written over
+// under the workstations that hold it, just before this one opened it) is
+// refused before anything is read from it, and the close says nothing of
+// saves this connection never read.
+void Database::refuseLogOthersHold()
+{
+    m_heldLogUnread = false;
+    sqlite3* handle = sqliteHandle(raw());
+    if (m_filesOnDisk.empty() || !handle || !logCutShort(handle))
+        return;
+    m_heldLogUnread = true;
+    throw logOthersHoldError(QFileInfo(m_settings.sqlitePath).absoluteFilePath());
 }
 
 // The saves a removed log still holds, copied into the file. When the log
@@ -627,9 +808,11 @@ bool Database::filesStillOnDisk() const
 // under the log's name. A reader on an older snapshot can leave the copy
 // partial, so it counts only when every frame of the log was copied. False
 // when the copy is unsafe or was not whole.
-static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files)
+// The copy itself, of the log the connection holds wherever its name now
+// points: the index the copy wrote out (its salt and last frame) in `copied`.
+static bool copiedHeldLog(sqlite3* handle, IndexHeader* copiedIndex = nullptr)
 {
-    if (!handle || !files.logAloneGone())
+    if (!handle)
         return false;
     sqlite3_file* database = fileOf(handle, SQLITE_FCNTL_FILE_POINTER);
     sqlite3_file* log = fileOf(handle, SQLITE_FCNTL_JOURNAL_POINTER);
@@ -659,7 +842,14 @@ static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files)
         }
     }
     database->pMethods->xShmLock(database, kWriteLockSlot, 1, SQLITE_SHM_UNLOCK | SQLITE_SHM_EXCLUSIVE);
+    if (copied && copiedIndex)
+        *copiedIndex = *index;
     return copied;
+}
+
+static bool copiedRemovedLog(sqlite3* handle, const FilesOnDisk& files, IndexHeader* copied = nullptr)
+{
+    return handle && files.logAloneGone() && copiedHeldLog(handle, copied);
 }
 
 // A save into files that are no longer on disk is refused before it begins,
@@ -776,12 +966,19 @@ QString momentText(const QDateTime& t)
     return t.toString(QStringLiteral("HH:mm 'on' d MMMM yyyy"));
 }
 
+// Why a close could not copy the saves of the log it held.
+enum class NotCopied {
+    Unsafe,         // the log removed, and the index no longer its alone
+    CutShort,       // emptied or cut short in place
+    FramesDamaged,  // a frame of it written over
+};
+
 // Which saves may be missing from the file: those made after it last took
 // in its log, to now, with how many of them the file lacks when that is
 // known. Only what this workstation did is said of the file under the log's
 // name: a workstation started since may have made it its log.
 QString missingSavesText(const QString& file, const std::optional<QDateTime>& since, int saves, bool otherFile,
-                         bool cutShort)
+                         NotCopied why, quint32 wholeSaves = 0)
 {
     const QDateTime now = QDateTime::currentDateTime();
     QString when;
@@ -795,10 +992,31 @@ QString missingSavesText(const QString& file, const std::optional<QDateTime>& si
         when = QStringLiteral("since the database last copied its log into the file (before %1)").arg(momentText(now));
     const QString which = saves > 0 ? QStringLiteral("Up to %1 saves made on any workstation %2").arg(saves).arg(when)
                                     : QStringLiteral("The saves made on any workstation %1").arg(when);
-    const QString notCopied = cutShort ? QStringLiteral("The log it held had been emptied or written over, so the "
-                                                        "saves it held could not be copied into the file")
-                                       : QStringLiteral("The saves in the log it held could not be copied into the "
-                                                        "file safely");
+    QString notCopied;
+    switch (why) {
+    case NotCopied::Unsafe:
+        notCopied = QStringLiteral("The saves in the log it held could not be copied into the file safely");
+        break;
+    case NotCopied::CutShort:
+        notCopied = wholeSaves > 0
+                        ? QStringLiteral("The log it held had been cut short, so nothing was copied from it into the "
+                                         "file, and the file and its log were left as they are: the %1 saves whole in "
+                                         "the log before the cut are read from it when the program next starts")
+                              .arg(wholeSaves)
+                        : QStringLiteral("The log it held had been emptied or written over, so the saves it held could "
+                                         "not be copied into the file");
+        break;
+    case NotCopied::FramesDamaged:
+        notCopied = wholeSaves > 0
+                        ? QStringLiteral("The log it held had been written over in part, so nothing was copied from "
+                                         "it into the file, and the file and its log were left as they are: the %1 "
+                                         "saves whole in the log before the damaged part are read from it when the "
+                                         "program next starts")
+                              .arg(wholeSaves)
+                        : QStringLiteral("The log it held had been written over in part, so nothing was copied from "
+                                         "it into the file, and the file and its log were left as they are");
+        break;
+    }
     return QStringLiteral("At %1 the workstation %2 closed the database file %3 after another program had changed or "
                           "removed the file or its log (-wal) while it was open. %4%5. %6 may be missing from the "
                           "database. Check the work entered in that time (bills, payments, check-ins and the like) "
@@ -810,41 +1028,154 @@ QString missingSavesText(const QString& file, const std::optional<QDateTime>& si
              which);
 }
 
+// Which log a close's note of missing saves speaks of, beside the note (its
+// name with ".missing-saves-log.txt"): the log's salt and the last frame
+// the index counted, then the note's words. A later close that copies that
+// log up to that frame into the file takes the words back out of the note.
+QString noteRecordFile(const QString& file)
+{
+    return file + QStringLiteral(".missing-saves-log.txt");
+}
+
+QByteArray logMark(const unsigned char salt[8], quint32 lastFrame)
+{
+    return QByteArray(reinterpret_cast<const char*>(salt), 8).toHex() + ' ' + QByteArray::number(lastFrame);
+}
+
+void writeMissingSavesNote(const QString& file, const QString& text, const QByteArray& mark)
+{
+    // The latest close's note says the most: it replaces an earlier one's
+    // words, and keeps what the start wrote of a file moved aside.
+    QString kept;
+    {
+        QFile old(missingSavesNoticeFile(file));
+        if (old.open(QIODevice::ReadOnly))
+            kept = QString::fromUtf8(old.readAll());
+        QFile record(noteRecordFile(file));
+        if (record.open(QIODevice::ReadOnly)) {
+            record.readLine();
+            const QString earlier = QString::fromUtf8(record.readAll()).trimmed();
+            if (!earlier.isEmpty())
+                kept.replace(earlier, QString());
+        }
+    }
+    kept = kept.trimmed();
+    const QByteArray words = (kept.isEmpty() ? QString() : kept + QStringLiteral("\n\n")).toUtf8() + text.toUtf8() + '\n';
+    QSaveFile note(missingSavesNoticeFile(file));
+    if (note.open(QIODevice::WriteOnly) && note.write(words) > 0 && note.commit())
+        restrictToOwner(note.fileName());
+    QSaveFile record(noteRecordFile(file));
+    if (!mark.isEmpty() && record.open(QIODevice::WriteOnly) && record.write(mark + '\n' + text.toUtf8() + '\n') > 0
+        && record.commit())
+        restrictToOwner(record.fileName());
+    else if (mark.isEmpty())
+        QFile::remove(noteRecordFile(file));
+}
+
+// After a close copied the log of `copied` into the file: a note an earlier
+// close left of that log's saves, up to a frame now copied, is no longer
+// true, and its words are taken back (the note removed where nothing else
+// is left in it).
+void takeBackMadeGoodNote(const QString& file, const IndexHeader& copied)
+{
+    QFile record(noteRecordFile(file));
+    if (!record.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> mark = record.readLine().trimmed().split(' ');
+    const QString words = QString::fromUtf8(record.readAll()).trimmed();
+    record.close();
+    if (mark.size() != 2 || mark[0] != QByteArray(reinterpret_cast<const char*>(copied.salt), 8).toHex()
+        || mark[1].toUInt() > copied.lastFrame)
+        return;
+    QFile note(missingSavesNoticeFile(file));
+    QString text;
+    if (note.open(QIODevice::ReadOnly)) {
+        text = QString::fromUtf8(note.readAll());
+        note.close();
+    }
+    if (!words.isEmpty() && text.contains(words)) {
+        const QString rest = QString(text).replace(words, QString()).trimmed();
+        if (rest.isEmpty()) {
+            QFile::remove(note.fileName());
+        } else {
+            QSaveFile kept(note.fileName());
+            if (kept.open(QIODevice::WriteOnly) && kept.write(rest.toUtf8() + '\n') > 0 && kept.commit())
+                restrictToOwner(kept.fileName());
+        }
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("saves made good"),
+                        QStringLiteral("The saves an earlier close said may be missing from the database file %1 were "
+                                       "copied into it when the workstation %2 closed: its note was taken back (%3)")
+                            .arg(file, QSysInfo::machineHostName(), words));
+    }
+    QFile::remove(record.fileName());
+}
+
 }  // namespace
 
 // The close looks at the files as a save does (a log emptied in place
-// included). The workstation that exits
-// last is often an idle one, which saved nothing since the files were
-// replaced and so was never refused; SQLite's last close copies the log it
-// holds into the file and then removes whatever is under the log's and the
-// index's names, another program's files among them (it does neither once
-// the database file itself was moved or removed). So a close that finds the
-// files replaced copies nothing by SQLite's close and removes nothing, as
-// after a refusal; where the log alone is gone from its name, the removed
-// log is first copied into the file as the refusal copies it, wherever the
-// index still describes it. Otherwise the saves of the log the file has not
-// taken in may be missing (none, when a workstation started since began the
-// log anew, which SQLite does only once the file holds all of it): the error
-// log says which, no clerk
-// being there to be told, and so does a note beside the file that the next
-// start shows (takeMissingSavesNotice).
+// included), and reads the log it holds once, checking each frame the file
+// has not taken in. The workstation that exits last is often an idle one,
+// which saved nothing since the files were replaced and so was never
+// refused; SQLite's last close copies the log it holds into the file and
+// then removes whatever is under the log's and the index's names, another
+// program's files among them (it does neither once the database file itself
+// was moved or removed), and it copies a frame written over as it finds it.
+// So a close that finds the files replaced copies nothing by SQLite's close
+// and removes nothing, as after a refusal; where the log alone is gone from
+// its name, the removed log is first copied into the file as the refusal
+// copies it, wherever the index still describes it, and so is a log whose
+// header alone was written over (its frames read as the index describes
+// them). A log with a frame written over is not copied: the file and the
+// log are kept as they are, and a log whose header is whole gives its saves
+// before the damage to the next start, which reads it again. Otherwise the
+// saves of the log the file has not taken in may be missing (none, when a
+// workstation started since began the log anew, which SQLite does only once
+// the file holds all of it): the error log says which, no clerk being there
+// to be told, and so does a note beside the file that the next start shows
+// (takeMissingSavesNotice). A workstation whose log never held the saves the
+// index counts (refused at its start) says nothing of them.
 void Database::keepFilesAtClose()
 {
     if (m_filesOnDisk.empty())
         return;
     sqlite3* handle = sqliteHandle(raw());
-    // Emptied in place only while the log's name still names the log held
-    // (a save refused over it found it so before).
+    if (!handle)
+        return;
+    const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
+    if (m_heldLogUnread) {
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("database log not read"),
+                        QStringLiteral("The workstation %1 closed the database file %2 without having read the saves "
+                                       "of its log (-wal): the log under the log's name was not the one the other "
+                                       "workstations hold, and it left the files as they are.")
+                            .arg(QSysInfo::machineHostName(), file));
+        return;
+    }
+    // Emptied or written over in place only while the log's name still
+    // names the log held (a save refused over it found it so before).
     const bool stillThere = m_filesOnDisk.stillThere();
-    const bool cutShort = stillThere && logCutShort(handle);
-    if (!handle || (!m_filesReplaced && stillThere && !cutShort))
+    const LogAtClose held = stillThere ? readLogAtClose(handle) : LogAtClose {};
+    if (!m_filesReplaced && stillThere && held.kind == LogAtClose::Whole)
         return;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const QString file = QFileInfo(m_settings.sqlitePath).absoluteFilePath();
     const bool otherFile = m_filesOnDisk.otherFileUnderLogName();
     if (otherFile && !liveLogUnderName(handle, file + QStringLiteral("-wal")))
         recordLeftFile(file);
-    if (copiedRemovedLog(handle, m_filesOnDisk)) {
+    IndexHeader copied {};
+    if (stillThere && held.kind == LogAtClose::HeaderOnly && copiedHeldLog(handle, &copied)) {
+        takeBackMadeGoodNote(file, copied);
+        errorlog::write(errorlog::Level::Warning, QStringLiteral("database log written over"),
+                        QStringLiteral("The header of the log %1-wal of the database file was written over by another "
+                                       "program while this workstation had it open. Its saves, whole, were copied "
+                                       "into the file when the workstation closed.")
+                            .arg(file));
+        // Every frame in the file, and the log the one held: SQLite's own
+        // close may remove it, as it removes a log it copied itself.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return;
+    }
+    if (!stillThere && copiedRemovedLog(handle, m_filesOnDisk, &copied)) {
+        takeBackMadeGoodNote(file, copied);
         errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),
                         QStringLiteral("The log %1-wal of the database file was removed by another program while this "
                                        "workstation had it open%2. The saves it held were copied into the file when "
@@ -857,7 +1188,11 @@ void Database::keepFilesAtClose()
     // What the file lacks is known only while the file is the one opened: a
     // copy put in its place may be older than any of the log's saves.
     const std::optional<QDateTime> since = m_filesOnDisk.fileLastWritten();
-    const int lacking = since ? savesTheFileLacks(handle, cutShort) : -1;
+    const bool damaged = held.kind == LogAtClose::FramesDamaged;
+    const bool cutShort = held.kind == LogAtClose::CutShort || (held.kind == LogAtClose::HeaderOnly);
+    int lacking = -1;
+    if (since)
+        lacking = damaged || held.kind == LogAtClose::CutShort ? held.lacking : savesTheFileLacks(handle, cutShort);
     if (lacking == 0) {
         errorlog::write(errorlog::Level::Warning, QStringLiteral("database log removed"),
                         QStringLiteral("The database file %1 or its log (-wal) was changed or removed by another "
@@ -868,12 +1203,18 @@ void Database::keepFilesAtClose()
                                                  : QString()));
         return;
     }
-    const QString text = missingSavesText(file, since, lacking, otherFile, cutShort);
+    const NotCopied why = damaged ? NotCopied::FramesDamaged : cutShort ? NotCopied::CutShort : NotCopied::Unsafe;
+    const QString text = missingSavesText(file, since, lacking, otherFile, why, held.wholeSaves);
     errorlog::write(errorlog::Level::Error, QStringLiteral("database files replaced"), text);
-    // The latest close's note says the most: it replaces an earlier one.
-    QSaveFile note(missingSavesNoticeFile(file));
-    if (note.open(QIODevice::WriteOnly) && note.write(text.toUtf8() + '\n') > 0 && note.commit())
-        restrictToOwner(note.fileName());
+    QByteArray mark;
+    if (held.lastFrame > 0) {
+        mark = logMark(held.salt, held.lastFrame);
+    } else if (sqlite3_file* database = fileOf(handle, SQLITE_FCNTL_FILE_POINTER);
+               database && database->pMethods && database->pMethods->iVersion >= 2) {
+        if (const std::optional<IndexHeader> index = indexHeader(database))
+            mark = logMark(index->salt, index->lastFrame);
+    }
+    writeMissingSavesNote(file, text, mark);
 }
 
 namespace {
@@ -917,6 +1258,20 @@ QString asideName(const QString& logPath)
 
 }  // namespace
 
+// The refusal of a start whose log is not the one the other workstations
+// hold, in the program's words rather than SQLite's failed read.
+static DbError logOthersHoldError(const QString& file)
+{
+    DbError e(QStringLiteral("The log %1-wal of the database file was removed, emptied or written over by another "
+                             "program while other workstations had it open. The saves made since the database last "
+                             "copied its log into the file are in the log those workstations still hold, which this "
+                             "workstation cannot read. Close the program on every workstation and start it again.")
+                  .arg(file),
+              {}, DbErrorKind::FileReplaced);
+    e.setReason(QStringLiteral("the log of the database file %1 is not the one the other workstations hold").arg(file));
+    return e;
+}
+
 // Before SQLite reads the log of a file it opens: a file another program put
 // under the log's name (an idle close leaves one there as it found it) would
 // be taken for the log, its bytes written over by the next save or, where
@@ -943,12 +1298,25 @@ void dbdetail::keepForeignLogAside(const QSqlDatabase& connection, const QString
     if (!left.isEmpty() && !leftAsItWas)
         QFile::remove(leftFileRecord(file));  // written since: the check below decides
     struct stat st {};
-    if (!leftAsItWas && (::stat(QFile::encodeName(logPath).constData(), &st) != 0 || st.st_size == 0))
-        return;
+    const bool nothingThere = ::stat(QFile::encodeName(logPath).constData(), &st) != 0 || st.st_size == 0;
     sqlite3* handle = sqliteHandle(connection);
     sqlite3_file* database = handle ? fileOf(handle, SQLITE_FCNTL_FILE_POINTER) : nullptr;
     if (!database || !database->pMethods || database->pMethods->iVersion < 2)
         return;
+    if (!leftAsItWas && nothingThere) {
+        // Nothing under the log's name while another workstation's index
+        // counts saves the file has not taken in: they are in a log that
+        // workstation holds, and every read of them here would fail. No
+        // shared index on disk: no workstation holds one.
+        if (!QFileInfo::exists(file + QStringLiteral("-shm")))
+            return;
+        const std::optional<IndexState> index = indexState(database);
+        if (index && index->header.lastFrame > index->backfilled) {
+            database->pMethods->xShmUnmap(database, 0);
+            throw logOthersHoldError(file);
+        }
+        return;
+    }
     unsigned char header[kLogHeaderSize];
     sqlite3_int64 size = 0;
     if (!readLogStart(logPath, header, size))
@@ -1021,6 +1389,7 @@ QString takeMissingSavesNotice(const QString& path)
     note.close();
     // Shown once; a note that cannot be removed is shown at each start.
     QFile::remove(noteFile);
+    QFile::remove(noteRecordFile(QFileInfo(path).absoluteFilePath()));
     if (!text.isEmpty())
         errorlog::write(errorlog::Level::Error, QStringLiteral("saves may be missing"), text);
     return text;

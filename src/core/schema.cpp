@@ -601,7 +601,7 @@ static void refuseChildTables(Database& db)
 }
 
 // The guards first, then every registered set of triggers.
-QStringList installGuards(Database& db)
+QStringList installGuards(Database& db, const std::function<void(const QString& set)>& saying)
 {
     if (db.backend() == Backend::PostgreSQL)
         refuseChildTables(db);
@@ -613,8 +613,12 @@ QStringList installGuards(Database& db)
     for (const TriggerSet& set : triggerSets()) {
         const QString dependsOn = set.dependsOn ? set.dependsOn(db) : QString();
         QString unlike;
-        if (installSet(db, set.name, set.prefix, set.sql(db.dialect(), schema), dependsOn, set.unlike, &unlike) && set.remade)
+        if (installSet(db, set.name, set.prefix, set.sql(db.dialect(), schema), dependsOn, set.unlike, &unlike) && set.remade) {
+            // What follows may read every row of a large database.
+            if (saying)
+                saying(set.name);
             set.remade(db);
+        }
         if (!unlike.isEmpty())
             madeAgain << unlike;
     }
@@ -740,7 +744,7 @@ QStringList upgrade(Database& db, const std::function<void(const QString& module
             have = v.number;
         }
     }
-    const QStringList madeAgain = installGuards(db);
+    const QStringList madeAgain = installGuards(db, saying);
     t.commit();
     // Named once it holds.
     for (const QString& text : madeAgain)

@@ -136,7 +136,8 @@ const std::vector<Module>& modules();
 // error log once the upgrade is committed.
 QStringList upgrade(Database& db);
 // The same, telling `saying` the name of each module as its versions begin to
-// be applied (the start says so while a database of an older program is
+// be applied, and of each set of triggers made again before its rows are
+// rebuilt (the start says so while a database of an older program is
 // brought up to date); a database already up to date tells it nothing.
 QStringList upgrade(Database& db, const std::function<void(const QString& module)>& saying);
 
@@ -151,8 +152,9 @@ QStringList upgrade(Database& db, const std::function<void(const QString& module
 // from one of the schema's stops it, named in the error: no row trigger of
 // its parent fires for its rows.
 // Answers what it made again of what a set keeps beside its triggers (the
-// texts of TriggerSet::unlike).
-QStringList installGuards(Database& db);
+// texts of TriggerSet::unlike). `saying` is told each set whose triggers were
+// made again, before what follows that (its rows rebuilt) runs.
+QStringList installGuards(Database& db, const std::function<void(const QString& set)>& saying = {});
 // More triggers of the database's own, made and checked at every start as
 // the guards are: each set's statements (`sql`, on a dialect, naming the
 // tables' schema where it is not empty) make triggers named trg_<prefix>_...

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -669,6 +670,308 @@ TEST(DatabaseFile, ALogEmptiedInPlaceIsRefusedAtTheSaveAndNamedAtTheClose)
     }
 }
 
+namespace {
+
+// Bytes written over the file at `offset`, in place, as another program
+// writes them (its length and every other byte kept).
+void writeOverAt(const QString& name, qint64 offset, const QByteArray& bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(offset));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Where the log's frame `n` (from 1) begins: its 32-byte header, then each
+// frame's 24-byte header and page.
+qint64 frameAt(int n, int pageSize) { return 32 + qint64(n - 1) * (24 + pageSize); }
+
+QByteArray anotherDatabasesLog(const QString& folder, int pageSize);
+
+}  // namespace
+
+// The log cut to half in place (its header and first frames kept): the
+// length alone tells that frames the index counts are gone. The save is
+// refused; the close copies nothing and names the saves past the whole
+// frames, and the four whole ones come back at the next start, which reads
+// the log again. Ten saves of one page each: 41,232 bytes of log, cut to
+// 20,616, hold four whole frames of 4,120 bytes after the header.
+TEST(DatabaseFile, ALogCutToHalfIsRefusedAtTheSaveAndItsLostSavesNamedAtTheClose)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    hotel::test::TempErrorLog log;
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto desk = Database::open(fileAt(path));
+    auto second = Database::open(fileAt(path));
+    ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second));
+    ASSERT_EQ(desk->scalar("PRAGMA page_size").toInt(), 4096);
+    ASSERT_EQ(QFileInfo(path + "-wal").size(), 41232);
+    ASSERT_EQ(::truncate(QFile::encodeName(path + "-wal").constData(), 20616), 0);
+    try {
+        desk->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
+        ADD_FAILURE() << "a save went into a log cut short under it";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+        EXPECT_EQ(e.message(), replacedFileMessage(path));
+    }
+    second.reset();
+    desk.reset();
+
+    const QStringList said = log.linesOf("database files replaced");
+    ASSERT_EQ(said.size(), 2) << log.all().toStdString();
+    for (const QString& line : said) {
+        const QString words = "closed the database file " + path + " after another program had changed or removed "
+                              "the file or its log (-wal) while it was open. The log it held had been cut short, so "
+                              "nothing was copied from it into the file, and the file and its log were left as they "
+                              "are: the 4 saves whole in the log before the cut are read from it when the program next "
+                              "starts. Up to 6 saves made on any workstation between ";
+        EXPECT_TRUE(line.contains(words)) << line.toStdString() << "\nlacks: " << words.toStdString();
+    }
+    const QString notice = takeMissingSavesNotice(path);
+    EXPECT_TRUE(said.last().endsWith(notice)) << notice.toStdString();
+    EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4");
+}
+
+// The log's header alone written over in place (with bytes that are no
+// header, or with another log's header, of another salt): its frames, their
+// salts and the index are whole. A save is refused, as the log can no longer
+// be read from its start; the close reads the frames as the index describes
+// them and copies them, every one of the ten saves with them, and no note is
+// left.
+TEST(DatabaseFile, ALogWhoseHeaderAloneWasWrittenOverIsRefusedAtTheSaveAndItsSavesKeptAtTheClose)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        std::function<QByteArray(const QString& folder)> header;
+        int copiedBefore;
+    };
+    const Case cases[] = {
+        {"bytes that are no header", [](const QString&) { return QByteArray(32, char(0x5a)); }, 0},
+        {"another log's header", [](const QString& folder) { return anotherDatabasesLog(folder, 4096).left(32); }, 0},
+        {"no header, four saves in the file", [](const QString&) { return QByteArray(32, '\0'); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        const QByteArray header = c.header(dir.path());
+        ASSERT_EQ(header.size(), 32);
+        auto desk = Database::open(fileAt(path));
+        auto second = Database::open(fileAt(path));
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, c.copiedBefore));
+        ASSERT_NO_FATAL_FAILURE(writeOverAt(path + "-wal", 0, header));
+        EXPECT_FALSE(desk->filesStillOnDisk());
+        try {
+            second->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
+            ADD_FAILURE() << "a save went into a log written over under it";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+            EXPECT_EQ(e.message(), replacedFileMessage(path));
+        }
+        second.reset();
+        desk.reset();
+
+        EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path)));
+        EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
+        const QStringList kept = log.linesOf("database log written over");
+        ASSERT_EQ(kept.size(), 1) << log.all().toStdString();
+        EXPECT_TRUE(kept.first().endsWith("The header of the log " + path + "-wal of the database file was written "
+                                          "over by another program while this workstation had it open. Its saves, "
+                                          "whole, were copied into the file when the workstation closed."))
+            << kept.first().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path + "-wal")) << "the last close removes the log it copied";
+        EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10");
+        EXPECT_TRUE(filesAsideFromTheLog(path).isEmpty());
+    }
+}
+
+// Another program writes over a page in the log (its length, its header and
+// every frame header kept): SQLite's close would copy the page as it finds
+// it, and the file would read none of its rows. The close reads each frame
+// the file has not taken in, and where one no longer reads as written it
+// copies nothing, leaves the file and the log as they are and names the
+// saves from the damaged frame on; where the log's header is whole, the
+// next start reads the saves before the damage from it again. Each of the
+// ten saves is one frame of its own.
+TEST(DatabaseFile, AFrameWrittenOverInTheLogIsNotCopiedAndTheCloseSaysWhichSavesMayBeMissing)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        int frame;          // the frame whose page is written over
+        bool header;        // the log's header written over too
+        int copiedBefore;
+        QString kept;       // what the note says stays in the log ("" for nothing)
+        QString upTo;
+        QString savesAfter;
+    };
+    const QString left = "The log it held had been written over in part, so nothing was copied from it into the file, "
+                         "and the file and its log were left as they are";
+    const Case cases[] = {
+        {"the last frame", 10, false, 0, ": the 9 saves whole in the log before the damaged part are read from it when "
+                                         "the program next starts", "Up to 1 saves", "1,2,3,4,5,6,7,8,9"},
+        {"the fifth frame", 5, false, 0, ": the 4 saves whole in the log before the damaged part are read from it "
+                                         "when the program next starts", "Up to 6 saves", "1,2,3,4"},
+        // The next save after the copy began the log anew: six frames.
+        {"the log's first frame, four saves in the file", 1, false, 4, "", "Up to 6 saves", "1,2,3,4"},
+        {"the last frame and the header", 10, true, 0, "", "Up to 10 saves", ""},
+        // The header's checksum is found from the first frame's: that frame
+        // written over too is found by what a header SQLite writes holds.
+        {"the first frame and the header", 1, true, 0, "", "Up to 10 saves", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        auto desk = Database::open(fileAt(path));
+        auto second = Database::open(fileAt(path));
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, c.copiedBefore));
+        ASSERT_EQ(desk->scalar("PRAGMA page_size").toInt(), 4096);
+        ASSERT_EQ(QFileInfo(path + "-wal").size(), frameAt(11 - c.copiedBefore, 4096));
+        ASSERT_NO_FATAL_FAILURE(writeOverAt(path + "-wal", frameAt(c.frame, 4096) + 24, QByteArray(4096, char(0x5a))));
+        if (c.header) {
+            ASSERT_NO_FATAL_FAILURE(writeOverAt(path + "-wal", 0, QByteArray(32, char(0x5a))));
+        }
+        const QByteArray damagedLog = bytesOf(path + "-wal");
+        second.reset();
+        desk.reset();
+
+        EXPECT_EQ(bytesOf(path + "-wal"), damagedLog) << "the log was not left as it was";
+        const QStringList said = log.linesOf("database files replaced");
+        ASSERT_EQ(said.size(), 2) << log.all().toStdString();
+        for (const QString& line : said) {
+            const QString words = "closed the database file " + path + " after another program had changed or removed "
+                                  "the file or its log (-wal) while it was open. " + left + c.kept + ". " + c.upTo
+                                  + " made on any workstation between ";
+            EXPECT_TRUE(line.contains(words)) << line.toStdString() << "\nlacks: " << words.toStdString();
+        }
+        const QString notice = takeMissingSavesNotice(path);
+        EXPECT_TRUE(notice.startsWith("At ") && said.last().endsWith(notice)) << notice.toStdString();
+        EXPECT_EQ(savesInTheFile(path).toStdString(), c.savesAfter.toStdString());
+        // A log that no longer begins as SQLite's is moved aside, as it was.
+        const QStringList aside = filesAsideFromTheLog(path);
+        ASSERT_EQ(aside.size(), c.header ? 1 : 0);
+        if (c.header) {
+            EXPECT_EQ(bytesOf(aside.first()), damagedLog);
+        }
+    }
+}
+
+// Five workstations hold ten saves only in the log when another program
+// removes it, empties it or cuts it short. A sixth that starts then would
+// read a log without those saves (SQLite's "disk I/O error" at its first
+// read): it is refused at its start, in the program's words, and never
+// writes a note of saves it never held (an administrator who followed one
+// would enter them twice). What the five closes say is theirs: a removed
+// log is copied by them, every save kept; a log cut short in place is
+// named.
+TEST(DatabaseFile, AStartOnALogTheOthersHoldNoLongerIsRefusedInItsOwnWordsAndWritesNoNote)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    struct Case {
+        const char* what;
+        std::function<void(const QString& log)> change;
+        bool cutShort;       // the five closes name missing saves
+        QString savesAfter;
+    };
+    const Case cases[] = {
+        {"the log removed", [](const QString& wal) { ASSERT_EQ(::unlink(QFile::encodeName(wal).constData()), 0); },
+         false, "1,2,3,4,5,6,7,8,9,10"},
+        {"the log emptied in place",
+         [](const QString& wal) { ASSERT_EQ(::truncate(QFile::encodeName(wal).constData(), 0), 0); }, true, ""},
+        // Its header whole, of the index's salt: SQLite reads it, and the
+        // start refuses it once it has opened it.
+        {"the log cut to half",
+         [](const QString& wal) { ASSERT_EQ(::truncate(QFile::encodeName(wal).constData(), 20616), 0); }, true,
+         "1,2,3,4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hotel::test::TempErrorLog log;
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+        std::vector<std::unique_ptr<Database>> five;
+        for (int i = 0; i < 5; ++i)
+            five.push_back(Database::open(fileAt(path)));
+        ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*five[0], *five[1]));
+        ASSERT_NO_FATAL_FAILURE(c.change(path + "-wal"));
+        try {
+            auto sixth = Database::open(fileAt(path));
+            sixth->query("SELECT COUNT(*) FROM t");
+            ADD_FAILURE() << "a workstation started on a log without the saves the others hold";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+            EXPECT_EQ(e.message(), "The log " + path + "-wal of the database file was removed, emptied or written over "
+                                   "by another program while other workstations had it open. The saves made since the "
+                                   "database last copied its log into the file are in the log those workstations still "
+                                   "hold, which this workstation cannot read. Close the program on every workstation and "
+                                   "start it again.");
+        }
+        EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path))) << "the refused start wrote a note";
+        EXPECT_TRUE(log.linesOf("database files replaced").isEmpty()) << log.all().toStdString();
+        five.clear();
+        EXPECT_EQ(log.linesOf("database files replaced").size(), c.cutShort ? 5 : 0) << log.all().toStdString();
+        EXPECT_EQ(QFileInfo::exists(missingSavesNoticeFile(path)), c.cutShort);
+        takeMissingSavesNotice(path);
+        EXPECT_EQ(savesInTheFile(path).toStdString(), c.savesAfter.toStdString());
+    }
+}
+
+// A close whose copy of a removed log was left partial (a workstation still
+// reading an older state of the file) names the saves it could not copy; a
+// later close that copies them takes the note back: an administrator who
+// followed it would enter them twice. Five saves are read by the reader
+// before five more are made.
+TEST(DatabaseFile, ALaterCloseThatCopiesTheSavesANoteNamedTakesTheNoteBack)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    hotel::test::TempErrorLog log;
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("hotel.db")).absoluteFilePath();
+    auto desk = Database::open(fileAt(path));
+    auto reader = Database::open(fileAt(path));
+    desk->exec("CREATE TABLE t (a INTEGER, who TEXT)");
+    desk->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (int i = 1; i <= 5; ++i)
+        desk->exec("INSERT INTO t VALUES(?, ?)", {i, "desk"});
+    {
+        // A statement still stepping keeps its state of the file.
+        QSqlQuery reading(reader->raw());
+        ASSERT_TRUE(reading.exec("SELECT a FROM t ORDER BY a"));
+        ASSERT_TRUE(reading.next());
+        for (int i = 6; i <= 10; ++i)
+            desk->exec("INSERT INTO t VALUES(?, ?)", {i, "desk"});
+        ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+        desk.reset();
+        const QStringList said = log.linesOf("database files replaced");
+        ASSERT_EQ(said.size(), 1) << log.all().toStdString();
+        EXPECT_TRUE(said.first().contains("Up to 5 saves made on any workstation between ")) << said.first().toStdString();
+        ASSERT_TRUE(QFileInfo::exists(missingSavesNoticeFile(path)));
+        int read = 1;
+        while (reading.next())
+            ++read;
+        EXPECT_EQ(read, 5);
+        reading.finish();
+    }
+    reader.reset();
+    EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path))) << takeMissingSavesNotice(path).toStdString();
+    const QStringList taken = log.linesOf("saves made good");
+    ASSERT_EQ(taken.size(), 1) << log.all().toStdString();
+    EXPECT_TRUE(taken.first().contains("The saves an earlier close said may be missing from the database file " + path
+                                       + " were copied into it when the workstation "))
+        << taken.first().toStdString();
+    EXPECT_EQ(savesInTheFile(path).toStdString(), "1,2,3,4,5,6,7,8,9,10");
+}
+
 // A workstation started after the log was removed (the ten saves were copied
 // into the file before) saves with the same index, and SQLite starts the log
 // anew for it, which it does only once the file holds every frame of the
@@ -939,7 +1242,7 @@ TEST(DatabaseFile, TheStartsCheckOfThePagesFindsDamageInTheMiddleAndStopsAtItsBo
         EXPECT_EQ(seen.tasks().first().texts.value(0),
                   QString("Checking the pages of the database file %1 (at most %2 seconds)").arg(path).arg(c.limitSeconds));
         const QStringList cut = log.linesOf("database check cut short");
-        EXPECT_EQ(cut.size(), c.finished ? 0 : 1) << log.all().toStdString();
+        ASSERT_EQ(cut.size(), c.finished ? 0 : 1) << log.all().toStdString();
         if (!c.finished) {
             EXPECT_TRUE(cut.first().endsWith("The check of the pages of the database file " + path + " at the start "
                                              "stopped after 0 seconds, before the file's end; the day close and every "

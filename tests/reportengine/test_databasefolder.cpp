@@ -728,3 +728,45 @@ TEST(FolderWorkstations, IdleWorkstationsClosingOnARemovedLogKeepItsSavesAndRemo
         EXPECT_EQ(savesIn(path), saved);
     }
 }
+
+// Five workstations commit ten saves, all still in the log, and another
+// program removes the log; a sixth workstation then starts, finding nothing
+// under the log's name. Its reads would fail in SQLite's words (the index
+// the five keep counts saves no log it could open holds): its start is
+// refused in the program's words, and it leaves no note of missing saves,
+// which an administrator would follow by entering the ten again. The five
+// exit idle and copy the log they hold: every save is in the file and no
+// note is left.
+TEST(FolderWorkstations, ASixthWorkstationStartingOnARemovedLogIsRefusedAndLeavesNoNote)
+{
+    if (backendUnderTest() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's files";
+    if (!qEnvironmentVariable(kRole).isEmpty())
+        GTEST_SKIP() << "a workstation starts no others";
+    QTemporaryDir dir;
+    const QString path = newFile(dir);
+    std::vector<std::unique_ptr<Station>> stations;
+    QStringList saved;
+    ASSERT_NO_FATAL_FAILURE(tenSavesInTheLog(path, stations, saved));
+    ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
+    {
+        Station sixth("sixth", path);
+        if (sixth.answer() == "open") {
+            ADD_FAILURE() << "a workstation started on a log it cannot read";
+            sixth.quit();  // its close runs
+        }
+        const QString said = sixth.said();
+        EXPECT_TRUE(said.contains("The log " + path + "-wal of the database file was removed, emptied or written over "
+                                  "by another program while other workstations had it open. The saves made since the "
+                                  "database last copied its log into the file are in the log those workstations still "
+                                  "hold, which this workstation cannot read."))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains("disk I/O error")) << said.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path)));
+    for (const auto& station : stations)
+        EXPECT_TRUE(station->quit()) << station->said().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missingSavesNoticeFile(path))) << takeMissingSavesNotice(path).toStdString();
+    EXPECT_EQ(Database::open(fileAt(path))->scalar("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(savesIn(path), saved);
+}

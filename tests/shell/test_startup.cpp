@@ -1,5 +1,6 @@
 #include "admin/adminsettings.h"
 #include "core/password.h"
+#include "core/progress.h"
 #include "core/schema.h"
 #include "desktop/forms.h"
 #include "reportengine/reportschema.h"
@@ -316,6 +317,69 @@ TEST_F(StartSequence, TheConnectingWindowSaysTheDatabaseIsBeingBroughtUpToDate)
     schema::upgrade(*c.database, [&](const QString& m) { told << m; });
     EXPECT_TRUE(told.isEmpty()) << told.join(' ').toStdString();
     EXPECT_EQ(upgrades, 1);
+    G().DbConnection = &database();
+}
+
+namespace {
+
+// Reads the connecting window each time the start's work reports.
+struct ReadsTheConnectingWindow : progress::Reporter {
+    QStringList seen;
+    void begin(const QString&, int) override { read(); }
+    void step(int, int, const QString&) override { read(); }
+    void end() override {}
+    void read()
+    {
+        if (auto* con = static_cast<frmCon*>(forms::findInstance(typeid(frmCon))))
+            if (seen.isEmpty() || seen.last() != con->Label1->text())
+                seen << con->Label1->text();
+    }
+};
+
+}  // namespace
+
+// The check of an embedded file's pages runs before the login and can take
+// seconds on a large file: while it runs, the connecting window says so, in
+// words read from the window during the check's own steps.
+TEST_F(StartSequence, TheConnectingWindowSaysTheFilesPagesAreBeingCheckedWhileTheyAre)
+{
+    if (database().backend() != Backend::SQLite)
+        GTEST_SKIP() << "a matter of the embedded database's file";
+    ReadsTheConnectingWindow reads;
+    progress::Reporter* before = progress::reporter();
+    progress::setReporter(&reads);
+    setBusinessDate(QDate(2026, 12, 30));
+    shell::Connected c = start([] { return true; });
+    progress::setReporter(before);
+    ASSERT_TRUE(c.database) << c.failure.toStdString();
+    const QString file = QFileInfo(settings().sqlitePath).absoluteFilePath();
+    EXPECT_EQ(reads.seen, (QStringList{"Please wait: checking the database file......",
+                                       "Please wait: checking the pages of the database file " + file
+                                           + " (at most 15 seconds)......"}));
+    G().DbConnection = &database();
+}
+
+// The statements' kept sums are made again when their triggers are (a
+// program whose triggers differ from the file's, on its first start): that
+// reads every closed day's rows, and the connecting window says the
+// database is being brought up to date before it does.
+TEST_F(StartSequence, TheConnectingWindowSaysTheDatabaseIsBeingBroughtUpToDateWhileItsRulesAreMadeAgain)
+{
+    setBusinessDate(QDate(2026, 12, 30));
+    database().exec("UPDATE tblSchemaVersion SET fldVersion = 0 WHERE fldModule = ?", {"daysums"});
+    QStringList said;
+    shell::Connected c = shell::connectAndPrepare(
+        settings(), [] { return true; },
+        [&](const ConnectionSettings& s, const std::function<void()>&, const std::function<void(const QString&)>& upgrading) {
+            return shell::openDatabase(s, {}, [&](const QString& what) {
+                upgrading(what);
+                if (auto* con = static_cast<frmCon*>(forms::findInstance(typeid(frmCon))))
+                    said << con->Label1->text();
+            });
+        });
+    ASSERT_TRUE(c.database) << c.failure.toStdString();
+    EXPECT_EQ(said, QStringList{"Please wait: the database is being brought up to date for this version of the "
+                                "program (daysums)......"});
     G().DbConnection = &database();
 }
 

@@ -35,6 +35,8 @@ void frmCon::setUpgrading(const QString& module)
                         .arg(module));
 }
 
+void frmCon::setDoing(const QString& what) { Label1->setText(QStringLiteral("Please wait: %1......").arg(what)); }
+
 void frmCon::Form_Unload()
 {
     if (QApplication::overrideCursor())

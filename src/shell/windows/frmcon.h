@@ -16,6 +16,9 @@ public:
     void setWaiting();  // "Please wait while connecting ..."
     // What the start says while it brings a module's tables up to date.
     void setUpgrading(const QString& module);
+    // What the start says while other work of its own runs (the check of
+    // an embedded file's pages), in that work's words.
+    void setDoing(const QString& what);
     void Form_Unload();
 
     QLabel* Label1;

@@ -11,6 +11,7 @@
 #include "core/errorlog.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/progress.h"
 #include "reportengine/report.h"
 #include "core/schema.h"
 #include "desktop/application.h"
@@ -178,6 +179,59 @@ QDate readBusinessDate(Database& db)
     return d;
 }
 
+namespace {
+
+// While the connecting window is up, what the start's own long work reports
+// (the check of an embedded file's pages, which can take seconds) is said in
+// it, painted at once, and handed on to the reporter installed before.
+class ConnectingProgress : public progress::Reporter {
+public:
+    explicit ConnectingProgress(QPointer<frmCon>& con) : m_con(con), m_before(progress::reporter())
+    {
+        progress::setReporter(this);
+    }
+    ~ConnectingProgress() override { progress::setReporter(m_before); }
+    ConnectingProgress(const ConnectingProgress&) = delete;
+    ConnectingProgress& operator=(const ConnectingProgress&) = delete;
+
+    void begin(const QString& title, int total) override
+    {
+        say(title);
+        if (m_before)
+            m_before->begin(title, total);
+    }
+    void step(int done, int total, const QString& text) override
+    {
+        if (!text.isEmpty() && text != m_said)
+            say(text);
+        if (m_before)
+            m_before->step(done, total, text);
+    }
+    void end() override
+    {
+        if (m_before)
+            m_before->end();
+    }
+
+private:
+    void say(const QString& what)
+    {
+        m_said = what;
+        if (!m_con)
+            return;
+        m_con->setDoing(lowerFirst(what));
+        m_con->Label1->repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    static QString lowerFirst(const QString& s) { return s.isEmpty() ? s : s.left(1).toLower() + s.mid(1); }
+
+    QPointer<frmCon>& m_con;
+    progress::Reporter* m_before;
+    QString m_said;
+};
+
+}  // namespace
+
 Connected connectAndPrepare(const ConnectionSettings& s, const std::function<bool()>& firstStart, const Opener& open)
 {
     Connected c;
@@ -200,7 +254,10 @@ Connected connectAndPrepare(const ConnectionSettings& s, const std::function<boo
     };
     for (int attempt = 0; attempt < 2 && !c.database; ++attempt) {
         try {
-            c.database = open(s, waiting, upgrading);
+            {
+                ConnectingProgress saying(con);
+                c.database = open(s, waiting, upgrading);
+            }
             G().DbConnection = c.database.get();
             if (isNewDatabase(*c.database)) {
                 if (con)
