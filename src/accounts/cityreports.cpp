@@ -241,16 +241,18 @@ CashSummary cashSummary(Database& db, const QDate& from, const QDate& to)
 report::ReportRequest cashSummaryReport(Database& db, const QDate& from, const QDate& to)
 {
     const CashSummary c = cashSummary(db, from, to);
-    // The figures keep their poisa: 123456.40 prints as 1,23,456.40.
+    // Each figure in whole Taka followed by ".00": 123456.40 prints as
+    // 1,23,456.00.
+    const auto whole = [](Money m) { return FormatWholeGrouped(m) + QStringLiteral(".00"); };
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptCashSummary.rpt");
     r.formula(QStringLiteral("forDate"), rangeTitle(from, to))
-        .formula(QStringLiteral("forCash"), FormatMoneyGrouped(c.cash))
-        .formula(QStringLiteral("forCheque"), FormatMoneyGrouped(c.cheque))
-        .formula(QStringLiteral("forRefund"), FormatMoneyGrouped(c.refunds))
-        .formula(QStringLiteral("forPaidOut"), FormatMoneyGrouped(c.paidOuts))
+        .formula(QStringLiteral("forCash"), whole(c.cash))
+        .formula(QStringLiteral("forCheque"), whole(c.cheque))
+        .formula(QStringLiteral("forRefund"), whole(c.refunds))
+        .formula(QStringLiteral("forPaidOut"), whole(c.paidOuts))
         .formula(QStringLiteral("forBalanceCash"), QStringLiteral("0.00"))
-        .formula(QStringLiteral("forCreditCard"), FormatMoneyGrouped(c.card));
+        .formula(QStringLiteral("forCreditCard"), whole(c.card));
     return r;
 }
 

@@ -87,11 +87,13 @@ report::ReportRequest daylongDateWise(const QDate& from, const QDate& to)
 
 report::ReportRequest daylongIndividual(Database& db, const ClerkContext& clerk, const QString& numberText)
 {
-    // The typed number read whole: "12abc" is no record's number (it finds
-    // none), never record 12.
-    const std::optional<Money> typed =
-        Money::parseTyped(numberText, NumberRange::from(Money(), Money::fromTaka(999999999999), 0));
-    const qint64 number = typed ? typed->millionths() / Money::kUnitsPerTaka : 0;
+    // The number the text begins with: " 7" and "7a" print record 7, "abc"
+    // is 0. A number with a fraction or past any record's (a day-use number
+    // is a positive whole number) matches no record, and -1 says so.
+    const Money typed = LeadingMoney(numberText);
+    const bool whole = typed.millionths() % Money::kUnitsPerTaka == 0 && typed >= Money()
+        && typed <= Money::fromTaka(999999999999);
+    const qint64 number = whole ? typed.millionths() / Money::kUnitsPerTaka : -1;
     QStringList columns;
     for (const schema::Column& c : schema::declaredColumns(QStringLiteral("tblDaylongRecord")))
         columns << c.name;

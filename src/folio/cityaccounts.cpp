@@ -97,17 +97,6 @@ std::optional<PaymentAccount> paymentAccount(Database& db, const QString& accoun
     return a;
 }
 
-QString cityGuestNames(const QString& shown)
-{
-    QStringList names;
-    for (const QString& line : shown.split(QLatin1Char('\n'))) {
-        const QString name = line.simplified();
-        if (!name.isEmpty())
-            names << name;
-    }
-    return names.join(QStringLiteral(", "));
-}
-
 void insertCityRows(Database& db, const std::vector<CityRow>& rows)
 {
     // The city ledger's posting service writes the rows, marked as a folio

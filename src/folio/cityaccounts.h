@@ -81,12 +81,6 @@ struct CityRow {
     QString type = QStringLiteral("FOOD");
 };
 
-// The guest names of a folio's card and account rows (PERTICULAR) as they
-// are stored: the posting form shows them one guest a line, with the blanks
-// it lays between the name's parts; the ledger keeps each name trimmed with
-// single blanks, the names joined by ", " on one line.
-QString cityGuestNames(const QString& shown);
-
 // All rows in one statement (none: no statement), through the city
 // ledger's posting service.
 void insertCityRows(Database& db, const std::vector<CityRow>& rows);

@@ -86,7 +86,7 @@ RebillStyle olderRebillStyle()
 
 RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& in, const RebillStyle& style)
 {
-    if (in.itemid <= 0 || !style.modes.contains(in.payMode))
+    if (in.itemid <= 0)
         return RebillResult{RebillResult::NothingChosen, 0};
     RebillResult out;
     db.retrying([&] {
@@ -113,8 +113,28 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
         const QString billno = line.text("billno").trimmed();
         const int room = int(line.integer("roomno"));
         const Money amount = line.money("credit");
-        const QString guest = cityGuestNames(line.text("name"));
+        const QString guest = line.text("name");
         const QString account = in.chargeTo.trimmed();
+        const auto audit = [&] {
+            if (style.olderAudit)
+                writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
+                           QStringLiteral("Action: Line %1, Room No.: %2, Bill No.: %3").arg(in.itemid).arg(room).arg(billno),
+                           QStringLiteral("Details: Pay Mode: %1-To-%2, Charge To: %3, Amount: %4")
+                               .arg(line.text("payment"), in.payMode, in.chargeTo.trimmed(), amount.toString()));
+            else
+                writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
+                           QStringLiteral("Room No.: %1, Bill No.: %2, Amount: %3").arg(room).arg(billno, amount.toString()),
+                           QStringLiteral("Pamode: %1-To-%2 And %3-To-%4")
+                               .arg(line.text("payment"), in.payMode, line.text("Sname"), in.chargeTo));
+        };
+        // A save with no pay mode of the list changes neither the line nor
+        // its city rows; the audit row still says it was made.
+        if (!style.modes.contains(in.payMode)) {
+            audit();
+            out.kind = RebillResult::Saved;
+            t.commit();
+            return;
+        }
         QString word = in.payMode, code, text;
         if (in.payMode == QLatin1String("Cash")) {
             code = QStringLiteral("SP004");
@@ -269,16 +289,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
                 .set(QStringLiteral("regno"), transferMark(in.itemid));
             insertFolioLines(db, clerk, {l});
         }
-        if (style.olderAudit)
-            writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
-                       QStringLiteral("Action: Line %1, Room No.: %2, Bill No.: %3").arg(in.itemid).arg(room).arg(billno),
-                       QStringLiteral("Details: Pay Mode: %1-To-%2, Charge To: %3, Amount: %4")
-                           .arg(line.text("payment"), in.payMode, in.chargeTo.trimmed(), amount.toString()));
-        else
-            writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
-                       QStringLiteral("Room No.: %1, Bill No.: %2, Amount: %3").arg(room).arg(billno, amount.toString()),
-                       QStringLiteral("Pamode: %1-To-%2 And %3-To-%4")
-                           .arg(line.text("payment"), in.payMode, line.text("Sname"), in.chargeTo));
+        audit();
         out.kind = RebillResult::Saved;
         t.commit();
     });

@@ -4,7 +4,8 @@
 // replaces the city rows its settlement wrote (through the posting service)
 // and, for a transfer to a room, replaces the transfer-in line that an
 // earlier rebill of the same line posted; leaving "RT" removes that line.
-// With no line or no pay mode nothing is written.
+// With no line nothing is written; with no pay mode of the list only the
+// audit row.
 //
 // Logic only.
 

@@ -2,6 +2,8 @@
 
 #include "foliobalance.h"
 
+#include <QHash>
+
 namespace hotel::folio {
 
 namespace {
@@ -160,6 +162,31 @@ SubRoomDues groupCheckOutDues(Database& db, int masterRoom)
     d.inCheckInGroup = d.subRooms;
     fillDues(db, d);
     return d;
+}
+
+QVector<int> subRoomsWithoutLines(Database& db, const SubRoomDues& dues)
+{
+    QVector<int> out;
+    if (dues.subRooms.isEmpty())
+        return out;
+    Params p;
+    for (int r : dues.subRooms)
+        p << r;
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT roomno, MAX(CASE WHEN Bfast IS NULL OR Bfast <> 'Y' THEN 1 ELSE 0 END) AS live "
+                       "FROM s1 WHERE close = 0 AND roomno IN (%1) GROUP BY roomno")
+            .arg(placeholders(dues.subRooms.size())),
+        p);
+    QHash<int, bool> live;  // room: has a line that is not voided
+    for (int i = 0; i < rs.rowCount(); ++i)
+        live.insert(int(variantNumber(rs.at(i, QStringLiteral("roomno")))),
+                    variantNumber(rs.at(i, QStringLiteral("live"))) != 0);
+    for (int r : dues.subRooms) {
+        const auto it = live.constFind(r);
+        if (it == live.constEnd() || (dues.inCheckInGroup.contains(r) && !*it))
+            out << r;
+    }
+    return out;
 }
 
 bool isInGroup(Database& db, int room)

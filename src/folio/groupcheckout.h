@@ -64,6 +64,13 @@ SubRoomDues subRoomDues(Database& db, int masterRoom);
 // statements at most, whatever the group's size.
 SubRoomDues groupCheckOutDues(Database& db, int masterRoom);
 
+// The group's sub rooms (as dues lists them) that its check-out would
+// refuse for want of an open folio line, in that order: a room the group
+// window checks out (inCheckInGroup) counts its open lines that are not
+// voided, as that window does; any other its open lines, as the check-out
+// tab does. One statement.
+QVector<int> subRoomsWithoutLines(Database& db, const SubRoomDues& dues);
+
 // Whether the room has an in-house stay in any group.
 bool isInGroup(Database& db, int room);
 

@@ -121,11 +121,8 @@ PaymentConfirmation confirmPayment(const PaymentDialogState& s)
         c.receiptPayMode = QStringLiteral("Foreign Currency");
         break;
     }
-    // A receipt always says how it was paid: a pay mode that names no
-    // account or currency of its own (cash, company credit, a cheque, mobile
-    // banking) prints its option's caption, never a blank.
-    if (c.receiptPayMode.isEmpty())
-        c.receiptPayMode = QString::fromLatin1(info.caption);
+    // Cash, company credit, a cheque and mobile banking store no pay mode of
+    // their own: the receipt's print names the mode from the empty column.
 
     if (s.settleDirection == QLatin1String("PeskDebit"))
         c.settleSide = QStringLiteral("Debit");
@@ -177,7 +174,7 @@ std::vector<CityRow> paymentCityRows(const PaymentRowsInput& in)
         r.billNo = in.rcard;
         r.by = QStringLiteral("CHARGE");
         r.date = in.date;
-        r.perticular = cityGuestNames(in.guestNames);
+        r.perticular = in.guestNames;
         r.ledgerType = ledgerWord(in.payWord);
         r.shiftId = in.shiftId;
         r.s1Id = in.lineNo;

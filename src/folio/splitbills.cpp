@@ -117,6 +117,8 @@ void storeTickedLines(Database& db, const QVector<qint64>& ticked)
 // take it to the even digit.
 QString wholeText(const Money& v) { return FormatWholeGrouped(v); }
 QString moneyText(const Money& v) { return FormatMoney(v); }
+// A guest's balance in whole Taka followed by ".00": 1234.60 prints 1235.00.
+QString wholeBalanceText(const Money& v) { return FormatWhole(v) + QStringLiteral(".00"); }
 QString moneyGroupedText(const Money& v) { return FormatMoneyGrouped(v); }
 
 // The bill total as the words spell it: the whole Taka, halves away from
@@ -200,9 +202,8 @@ BillPrint roomBill(Database& db, const ClerkContext& clerk, const RoomBillInput&
                       QStringLiteral("Company Credit: ") + wholeText(b.companyCredit) + QStringLiteral(" /="));
             r.formula(QStringLiteral("forCredit"), wholeText(b.paymentTotal - b.companyCredit));
         } else {
-            // The balance keeps its poisa (1234.60, never 1235.00).
             r.formula(QStringLiteral("forBalanceAmount"), blank ? QStringLiteral(".00")
-                                                          : guest ? moneyText(b.finalBalance)
+                                                          : guest ? wholeBalanceText(b.finalBalance)
                                                                   : moneyGroupedText(b.finalBalance));
             r.formula(QStringLiteral("forCredit"), figure(wholeText(b.paymentTotal)));
         }
@@ -282,8 +283,7 @@ BillPrint splitBillPrint(Database& db, const ClerkContext& clerk, const SplitBil
         const bool none = b.lines == 0;
         auto figure = [none](const QString& text) { return none ? QString() : text; };
         r.formula(QStringLiteral("forTotalAmount"), figure(wholeText(b.charges)));
-        // The balance keeps its poisa (1234.60, never 1235.00).
-        r.formula(QStringLiteral("forBalanceAmount"), none ? QStringLiteral(".00") : FormatMoney(b.finalBalance));
+        r.formula(QStringLiteral("forBalanceAmount"), none ? QStringLiteral(".00") : wholeBalanceText(b.finalBalance));
         r.formula(QStringLiteral("forCredit"), figure(wholeText(b.paymentTotal)));
         r.formula(QStringLiteral("forTotalBill"), figure(wholeText(b.billTotal)));
         r.formula(QStringLiteral("forAdjDis"), figure(moneyText(b.adjustments)));

@@ -330,7 +330,9 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
                     .set(QStringLiteral("taka"), net)
                     .set(QStringLiteral("Total"), net);
             } else {
-                const Money rent = bookedRentTaka(res.rate, d.dollarRate);
+                // The stored US$ rent at the form's dollar rate, as the
+                // product comes (the day close posts it to the poisa).
+                const Money rent = res.rate.times(d.dollarRate);
                 row.set(QStringLiteral("lname"), res.lastName)
                     .set(QStringLiteral("fname"), res.firstName)
                     .set(QStringLiteral("Passport_No"), res.passport)

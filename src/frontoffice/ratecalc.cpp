@@ -290,7 +290,7 @@ void RateFrame::seg(StayRent& stay, bool rackBoxFilled)
 
 Money bookedRentUsd(Money rate) { return rate.roundToPoisa(); }
 
-Money bookedRentTaka(Money rate, Money perDollar) { return bookedRentUsd(rate).times(perDollar).roundToPoisa(); }
+Money bookedRentTaka(Money rate, Money perDollar) { return rate.times(perDollar).roundToPoisa(); }
 
 TakeOverRent takeOverRent(Money rate, const QString& roomText, const std::optional<Money>& dollarRate,
                           const std::optional<RateFrame::RoomRack>& rack)

@@ -132,12 +132,9 @@ std::optional<QString> takaForDollar(const QString& usd, Money dollarRate);
 constexpr int kTakeOverServicePct = 10;
 constexpr int kTakeOverVatPct = 15;
 
-// A booking's rent per night in US$ as every check-in takes it (the single
-// and the group check-in, the arrival list's take-over): to the cent, as
-// the booking's save and update store it (a rent stored with more places by
-// an older save, 85.125, is 85.12), and its Taka at `perDollar` to the
-// poisa. So a room's Taka rent never depends on whether its booking was
-// ever updated.
+// A booking's rent per night as the reservation take-over shows it: the
+// stored US$ rent to the cent (85.125 is 85.12), and its Taka, the stored
+// rent times `perDollar`, to the poisa (49.995 at 80 is 3999.6).
 Money bookedRentUsd(Money rate);
 Money bookedRentTaka(Money rate, Money perDollar);
 

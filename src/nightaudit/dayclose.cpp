@@ -48,10 +48,6 @@ struct Outlet {
     QString nightAuditMessage;  // empty: the administrator's close does not ask it
     QString table;              // the lines a pending bill of the day stands in
     QString pending;            // what makes a line of the day pending
-    // The refusal names the pending bill and its room after its own words:
-    // the lines' bill number, guest room and table (the room or the desk's
-    // own place where no guest room is charged).
-    bool namesBill = false;
 };
 
 // The desks the close asks that are not installed outlets (or not yet):
@@ -64,9 +60,8 @@ const QList<Outlet>& otherDesks()
         {QStringLiteral("housekeeping"), QStringLiteral(" Housekeeping Bill is pending..."),
          QStringLiteral(" Housekeeping Bill is pending..."), QStringLiteral("salesHK"), open},
         {QStringLiteral("giftshop"), QStringLiteral(" Gift Shop Bill is pending..."), QString(), QStringLiteral("salesGF"),
-         open, true},
-        {QStringLiteral("spa"), QStringLiteral(" SPA Bill is pending..."), QString(), QStringLiteral("salesSPA"), open,
-         true},
+         open},
+        {QStringLiteral("spa"), QStringLiteral(" SPA Bill is pending..."), QString(), QStringLiteral("salesSPA"), open},
         {QStringLiteral("function"), QStringLiteral(" Function Bill is pending..."), QString(),
          QStringLiteral("tblfun_dtl_dtl"), QStringLiteral("paid = 0 AND close = 0")},
     };
@@ -89,27 +84,6 @@ QList<Outlet> outlets()
         if (!keys.contains(o.key))
             all.push_back(o);
     return all;
-}
-
-// "\nBill 12, Room 101" for the first pending bill of the day at a desk whose
-// refusal names it (the room, or the desk's own place: "Table 3"); empty
-// when its lines show none.
-QString pendingBillNamed(Database& db, const Outlet& o, const QDate& day)
-{
-    if (!o.namesBill || o.table.isEmpty() || schema::declaredColumns(o.table).empty())
-        return {};
-    const RecordSet rs = db.query(QStringLiteral("SELECT kotno, roomno, tableno FROM %1 WHERE date = ? AND %2 "
-                                                 "ORDER BY kotno")
-                                      .arg(o.table, o.pending),
-                                  {day});
-    if (rs.isEmpty())
-        return {};
-    const qint64 room = rs.integer(QStringLiteral("roomno"));
-    const QString place = room > 0 ? QString::number(room) : rs.text(QStringLiteral("tableno")).trimmed();
-    QString out = QStringLiteral("\nBill ") + QString::number(rs.integer(QStringLiteral("kotno")));
-    if (!place.isEmpty())
-        out += QStringLiteral(", Room ") + place;
-    return out;
 }
 
 QHash<QString, OutletDayTest>& outletTests()
@@ -355,17 +329,15 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who)
         return refusal(DayCloseRefusal::CashOver, QStringLiteral(" Today cash entry payment receive is over... Tk. ") + shown);
     QVector<DayAsk> asks;
     QStringList messages;
-    QList<Outlet> asked;
     for (const Outlet& o : outlets()) {
         const QString message = who == CloseRunner::ServiceEntry ? o.serviceEntryMessage : o.nightAuditMessage;
         if (message.isEmpty())
             continue;
         asks << dayAsk(db, o, day, outletTests());
         messages << message;
-        asked << o;
     }
     if (const qsizetype pending = firstPending(db, asks); pending >= 0)
-        return refusal(DayCloseRefusal::PendingBill, messages[pending] + pendingBillNamed(db, asked[pending], day));
+        return refusal(DayCloseRefusal::PendingBill, messages[pending]);
     if (who == CloseRunner::ServiceEntry) {
         // The refusal names the rooms still to check out, after its own words.
         // The day's departures are few: put in order here, not by the database.

@@ -45,13 +45,11 @@ bool isNumber(const QString& s) { return typed(s).has_value(); }
 // no number.
 Money moneyOf(const QString& s) { return typed(s).value_or(Money()); }
 
-// A booking's rent per night (and its rack rate) as every save, update and
-// check-in stores and reads it: the box takes whole cents from 0 (a negative
-// or a third place is refused before anything is written), and the rack
-// rate, which the room type gives, is kept to the cent the same way; so the
-// Taka rent a check-in works from it never depends on whether the room was
-// ever updated.
-Money storedRent(const QString& s) { return moneyOf(s).roundToPoisa(); }
+// A booking's rent per night (and its rack rate) as every save and update
+// stores it: the number typed, to the millionth an amount holds (a negative
+// is refused before anything is written); a check-in rounds it where it
+// shows it.
+Money storedRent(const QString& s) { return moneyOf(s); }
 
 int billTo(const QString& billing) { return billing.trimmed().toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
 
@@ -89,7 +87,7 @@ QString numberFault(const Booking& b, bool roomMayBeEmpty)
         bool mayBeEmpty;
     };
     const Box boxes[] = {
-        {b.rate, "Room Rent", NumberRange::from(Money(), kMostEntered, 2), false},
+        {b.rate, "Room Rent", NumberRange::from(Money(), kMostEntered, Money::kDecimals), false},
         {b.room, "Room No", NumberRange::from(Money(), Money::fromTaka(32767), 0), roomMayBeEmpty},
         {b.service, "Ser.", pct, true},
         {b.vat, "Vat", pct, true},

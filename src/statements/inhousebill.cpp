@@ -278,7 +278,6 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     rounded << QStringLiteral("%1 AS sv").arg(poisa(QStringLiteral("x.sv")))
             << QStringLiteral("%1 AS vat").arg(poisa(QStringLiteral("x.vat")))
             << QStringLiteral("%1 AS gross").arg(taka(QStringLiteral("x.gross")))
-            << QStringLiteral("%1 AS grossp").arg(poisa(QStringLiteral("x.gross")))
             << QStringLiteral("%1 AS allowed").arg(taka(QStringLiteral("x.allowed")))
             << QStringLiteral("%1 AS net").arg(taka(QStringLiteral("(x.gross - x.allowed)")))
             << QStringLiteral("%1 AS advance").arg(taka(QStringLiteral("x.advance")))
@@ -290,10 +289,8 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     const QString rule = literal(kRule);
     texts << rule << QStringLiteral("'Sub Total  ' || %1").arg(poisaTextSql(QStringLiteral("(%1)").arg(subTotal.join(QStringLiteral(" + ")))))
           << poisaTextSql(QStringLiteral("y.sv")) << poisaTextSql(QStringLiteral("y.vat"))
-          // The gross goes to the whole Taka below: the rounding is shown,
-          // so that the lines above add up to the sub total under them.
-          << QStringLiteral("CASE WHEN y.gross * 100 <> y.grossp THEN %1 END")
-                 .arg(poisaTextSql(QStringLiteral("(y.gross * 100 - y.grossp)")))
+          // The totals below print in whole Taka followed by ".00", the
+          // poisa of the gross dropped by the rounding.
           << rule
           << QStringLiteral("'Sub Total  ' || %1").arg(whole(QStringLiteral("y.gross"))) << whole(QStringLiteral("y.allowed"))
           << rule << QStringLiteral("'Sub Total  ' || %1").arg(whole(QStringLiteral("y.net")))
@@ -341,13 +338,11 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     const Money taxRate = rates.eof() ? Money() : rates.money(QStringLiteral("tax"));
     const QString serviceLabel = QStringLiteral("Service     %1%").arg(rateText(serviceRate));
     const QString vatLabel = QStringLiteral("Govt. VAT %1%").arg(rateText(taxRate));
-    // The totals, each on a Flug of its own from 17 on; the rounding prints
-    // under the VAT, on its Flug.
+    // The totals, each on a Flug of its own from 17 on.
     const BillLine totals[] = {{17, none},
                                {18, none},
                                {19, serviceLabel},
                                {20, vatLabel},
-                               {20, QStringLiteral("Rounding")},
                                {21, none},
                                {22, none},
                                {23, QStringLiteral("Discount/Adjustment")},

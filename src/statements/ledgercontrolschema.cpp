@@ -49,7 +49,7 @@ void registerLedgerControlSchema()
                                     // The bill's view joins each stay's lines to its head row.
                                     "CREATE INDEX ix_tblbillsub_card ON tblBillSub (fldWorkstation, Rcard)"}},
                            Version{2, std::move(v2)},
-                           // The whole-Taka rounding of the bill's gross, a line of its own.
+                           // A column no line of the bill writes; a shipped version is never edited.
                            Version{3, {Step::addColumn(QStringLiteral("tblBillHead"),
                                                        text(QStringLiteral("fldLine31"), 60))}}}});
 }

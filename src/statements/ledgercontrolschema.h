@@ -5,8 +5,8 @@
 
 namespace hotel::reports {
 // The lines of a stay's in-house bill: its head row carries each one's text
-// in fldLine1 .. fldLine31.
-inline constexpr int kBillLines = 31;
+// in fldLine1 .. fldLine30 (fldLine31 is written by no line).
+inline constexpr int kBillLines = 30;
 
 void registerLedgerControlSchema();
 }

@@ -186,7 +186,8 @@ TEST_F(CityReports, TheBalanceListsLeaveOutHalfATakaEitherWay)
     EXPECT_EQ(rowsOf(currentLedgerReport(database(), "CREDIT CARD", false, d1, d2, d2)), 3);
 }
 
-TEST_F(CityReports, TheCashSummaryKeepsItsPoisa)
+// Each figure of the cash summary prints in whole Taka followed by ".00".
+TEST_F(CityReports, TheCashSummaryPrintsWholeTakaFollowedByZeroPoisa)
 {
     for (auto [code, payment, credit, ammount] : {std::tuple{"SP004", "Cash", 123456.40, 0.0},
                                                   std::tuple{"SP006", "Credit Card", 10.0, 0.0},
@@ -197,11 +198,11 @@ TEST_F(CityReports, TheCashSummaryKeepsItsPoisa)
         seed("UPDATE s1 SET payment = ? WHERE itemid = ?", {QString::fromLatin1(payment), id});
     }
     const report::ReportRequest r = cashSummaryReport(database(), d1, d2);
-    EXPECT_EQ(formula(r, "forCash"), "1,23,456.40");
+    EXPECT_EQ(formula(r, "forCash"), "1,23,456.00");
     EXPECT_EQ(formula(r, "forCreditCard"), "10.00");
     EXPECT_EQ(formula(r, "forCheque"), "20.00");
-    EXPECT_EQ(formula(r, "forRefund"), "5.50");
-    EXPECT_EQ(formula(r, "forPaidOut"), "7.25");
+    EXPECT_EQ(formula(r, "forRefund"), "6.00");
+    EXPECT_EQ(formula(r, "forPaidOut"), "7.00");
     EXPECT_EQ(formula(r, "forBalanceCash"), "0.00");
 }
 

@@ -47,10 +47,10 @@ TEST_F(AccountsTest, TheCashiersAndTheCollectionsMoneyBoxesRefuseAnAmountPastThe
 
 // The cashier's Amount is refused at the leave and at the save when it is no
 // amount above 0 in whole poisa: by the form's words for what is no number,
-// naming the box otherwise. Either way the box keeps what was typed, marked,
-// and nothing is booked; an amount typed with its group comma is booked
-// whole.
-TEST_F(AccountsTest, TheCashiersAmountThatIsNoAmountIsRefusedKeptAndMarkedAndNothingIsBooked)
+// and the box is emptied; naming the box otherwise, and the box keeps what
+// was typed. Either way the box is marked and nothing is booked; an amount
+// typed with its group comma is booked whole.
+TEST_F(AccountsTest, TheCashiersAmountThatIsNoAmountIsRefusedMarkedAndNothingIsBooked)
 {
     frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
     f.cmdNew_Click();
@@ -75,13 +75,16 @@ TEST_F(AccountsTest, TheCashiersAmountThatIsNoAmountIsRefusedKeptAndMarkedAndNot
         prompts.clear();
         f.txtAmount_LostFocus();
         EXPECT_EQ(prompts.lastText(), c.leave);
-        EXPECT_EQ(f.txtAmount->text(), c.typed);
+        const QString kept = c.leave == notNumeric ? QString() : c.typed;
+        EXPECT_EQ(f.txtAmount->text(), kept);
         EXPECT_TRUE(entry::isMarkedRefused(f.txtAmount));
         prompts.clear();
         f.cmdSave_Click();
-        EXPECT_FALSE(prompts.lastText().isEmpty());
-        EXPECT_TRUE(prompts.lastText().contains("Amount")) << prompts.lastText().toStdString();
-        EXPECT_EQ(f.txtAmount->text(), c.typed);
+        if (kept.isEmpty())
+            EXPECT_EQ(prompts.lastText(), "Please Insert the Proper Value......");
+        else
+            EXPECT_TRUE(prompts.lastText().contains("Amount")) << prompts.lastText().toStdString();
+        EXPECT_EQ(f.txtAmount->text(), kept);
     }
     // Nothing typed: the form's words, and the empty box is the one marked.
     f.txtAmount->clear();

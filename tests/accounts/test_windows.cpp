@@ -722,12 +722,26 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     c.txtCom_name->setText("o'neil ltd");
     c.txtCom_name_LostFocus();
     c.txtAddress->setText("Dhaka");
-    c.txtPostCode->setText("12a");
-    c.txtPostCode_LostFocus();
-    EXPECT_EQ(prompts.lastText(), "Post Code must br Numeric");
-    // Kept as typed and marked, for the clerk to mend.
-    EXPECT_EQ(c.txtPostCode->text(), "12a");
-    EXPECT_TRUE(entry::isMarkedRefused(c.txtPostCode));
+    // What is no number is refused in the form's words, and the box is
+    // emptied and marked.
+    const struct {
+        QLineEdit* box;
+        void (frmCompanyEntry::*leave)();
+        const char* words;
+    } refused[] = {
+        {c.txtPostCode, &frmCompanyEntry::txtPostCode_LostFocus, "Post Code must br Numeric"},
+        {c.txtRate, &frmCompanyEntry::txtRate_LostFocus, "Rate must be Numeric"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.words);
+        r.box->clear();
+        QTest::keyClicks(r.box, QStringLiteral("12a"));
+        prompts.clear();
+        (c.*r.leave)();
+        EXPECT_EQ(prompts.lastText(), r.words);
+        EXPECT_EQ(r.box->text(), "");
+        EXPECT_TRUE(entry::isMarkedRefused(r.box));
+    }
     c.txtPostCode->setText("1212");
     c.cboSigment_GotFocus();
     c.cboGroup_GotFocus();

@@ -128,6 +128,7 @@ TEST_F(NewHotel, TheFirstAdministratorSetsTheHotelUpAndRegistersAWalkIn)
     reg.cboTitle->setCurrentText("MR.");
     reg.txt1[2]->setText("P1234567");
     reg.Combo1->setCurrentText("UNITED KINGDOM");
+    reg.Combo2->setCurrentText("WALK-IN");
     reg.dtpBirthDate->setDate(QDate(1980, 3, 5));
     reg.txt1[14]->setText("2");
     reg.txt1_LostFocus(14);

@@ -246,9 +246,9 @@ TEST_F(Arrivals, TakeOverLookUpsAndRates)
     EXPECT_EQ(a.values.companyText, "UNKNOWN CO");
     EXPECT_EQ(a.values.source, "");  // the lists' first entry
     EXPECT_EQ(a.values.offerUsd.value_or(""), "33.34");   // half to even at the third place
-    // The Taka of the rate to the cent (33.34 x 80), as every check-in takes it.
-    EXPECT_EQ(a.values.offerTaka.value_or(""), "2667.2");
-    EXPECT_EQ(a.values.discountTaka, "2332.8");
+    // The Taka of the rate as stored (33.335 x 80), to the poisa.
+    EXPECT_EQ(a.values.offerTaka.value_or(""), "2666.8");
+    EXPECT_EQ(a.values.discountTaka, "2333.2");
     EXPECT_FALSE(a.values.focusRoom);
 
     // No room of the type: the booked rate stays and the form's rack Taka counts.

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimeEdit>
 
 using namespace hotel;
@@ -139,11 +140,17 @@ TEST_F(Daylong, TheIndividualReportCopiesTheBookingIntoThisWorkstationsRows)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
 
     database().setWorkstation("WS-A");
-    // The typed number is read whole: "2a" is no record's number, never record 2.
-    f.txtDaylongNo->setText("2a");
-    f.cmdpreview_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
-    f.txtDaylongNo->setText("2");
+    // The number the text begins with: "abc" and "2.5" are no record's
+    // number, "2a" is record 2.
+    for (const char* none : {"abc", "2.5"}) {
+        SCOPED_TRACE(none);
+        f.txtDaylongNo->clear();
+        QTest::keyClicks(f.txtDaylongNo, QString::fromLatin1(none));
+        f.cmdpreview_Click();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
+    }
+    f.txtDaylongNo->clear();
+    QTest::keyClicks(f.txtDaylongNo, QStringLiteral("2a"));
     f.cmdpreview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptDaylong.rpt");
     EXPECT_EQ(formula("forUserName"), "CLERK O'NEIL");

@@ -578,8 +578,8 @@ TEST_F(CheckOutTab, ASubRoomWithoutLinesHidesNoDueOfTheRoomsAfterIt)
         {"master with a line, the same due", 301, true, false, {"303:1265.00"}, {dues}, false},
         {"nothing due, master without a line", 401, false, true, {},
          {"Warning: Room can not check out without any service ... !!!\nRoom 401 is the master room of its group: "
-          "rooms 402, 403 can check out singly now; the master room checks out once the day close has posted its "
-          "rent."},
+          "room 403 can check out singly now; room 402 and the master room have no folio line yet and check out "
+          "once the day close has posted their rent."},
          false},
         {"nothing due, master settled", 501, true, true, {}, {}, true},
     };

@@ -69,9 +69,9 @@ TEST_F(FrontRebillTest, TodaysCashRebilledToACardWritesTheFourRows)
     // Each row's names and texts: the scheme row the bank's, the bank's debit
     // and the chosen account's the paying line's guest, the commission the
     // chosen account's name with its rate.
-    // The line keeps the guest as the form showed it; the rows single-spaced, on one line.
+    // The line keeps the guest as the form showed it, and so do the rows.
     EXPECT_EQ(variantText(database().scalar("SELECT name FROM s1 WHERE itemid = ?", {m_line})), "MR.  JOHN  SMITH\n");
-    const QString guest = QStringLiteral("MR. JOHN SMITH");
+    const QString guest = QStringLiteral("MR.  JOHN  SMITH\n");
     EXPECT_EQ(cardRowTexts(), (QStringList{"HA0001 | AMEX CREDIT CARD | CITY BANK LIMITED (CARD) | AMEX CARD | Credit Card",
                                    "HA0138 | CITY BANK LIMITED (CARD) | " + guest + " | AMEX CARD | Credit Card",
                                    "HA0138 | CITY BANK LIMITED (CARD) | AMEX CARD (Bank Commission 2.50%) | AMEX CARD | Credit Card",
@@ -95,7 +95,7 @@ TEST_F(FrontRebillTest, ANexusCardTakesItsFixedRateWhateverItsAccountRecords)
     ASSERT_EQ(rebill("Card", "DBBL NEXUS").kind, RebillResult::Saved);
     EXPECT_EQ(cityRows(), (QStringList{"HA0007 4000 0 Charge", "HA0024 4000 0 Charge", "HA0024 0 140 Charge",
                                        "HA0124 4000 0 Charge"}));
-    const QString guest = QStringLiteral("MR. JOHN SMITH");
+    const QString guest = QStringLiteral("MR.  JOHN  SMITH\n");
     EXPECT_EQ(cardRowTexts(),
               (QStringList{"HA0007 | NEXUS CREDIT CARD | CITY BANK LIMITED (CARD) | DBBL NEXUS | Credit Card",
                            "HA0024 | DUTCH BANGLA BANK LTD. (CARD) | " + guest + " | DBBL NEXUS | Credit Card",
@@ -124,14 +124,26 @@ TEST_F(FrontRebillTest, RTSavedTwiceKeepsOneTransferInLineAndLeavingRTRemovesIt)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204"), 0);
 }
 
-TEST_F(FrontRebillTest, ASaveWithoutLineOrPayModeWritesNothing)
+// With no line, an unknown account or room nothing is written; with no pay
+// mode the line and its city rows stay and the audit row alone is written,
+// its pay mode empty after "-To-".
+TEST_F(FrontRebillTest, ASaveWithoutPayModeWritesOnlyItsAuditRowAndWithoutLineNothing)
 {
-    EXPECT_EQ(rebill("").kind, RebillResult::NothingChosen);
     EXPECT_EQ(saveRebill(database(), clerk(), {0, "Cash", ""}).kind, RebillResult::NothingChosen);
     EXPECT_EQ(rebill("Com", "NOBODY").kind, RebillResult::NoAccount);
     EXPECT_EQ(rebill("RT", "999").kind, RebillResult::NoReceivingStay);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Front Office Rebill'"), 0);
-    EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("scode"), "SP004");
+    const RecordSet before = row("s1", "itemid = ?", {m_line});
+    EXPECT_EQ(rebill("").kind, RebillResult::Saved);
+    const RecordSet after = row("s1", "itemid = ?", {m_line});
+    for (const char* column : {"scode", "payment", "Sname", "TRno"})
+        EXPECT_EQ(variantText(after.value(column)), variantText(before.value(column))) << column;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 1);
+    const RecordSet audit = row("tblAudit", "fldDetails = 'Front Office Rebill'");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldAction"), "Room No.: 305, Bill No.: " + before.text("billno").trimmed() + ", Amount: 4000");
+    EXPECT_EQ(audit.text("fldWhat"), "Pamode: Cash-To- And " + before.text("Sname") + "-To-");
 }
 
 TEST_F(FrontRebillTest, TheWindowRebillsTheChosenLineToTheChosenCard)

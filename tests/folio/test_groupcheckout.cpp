@@ -472,7 +472,7 @@ TEST_F(GroupWindow, TheMasterRoomWithoutLinesIsToldHowTheGroupGoesOn)
     } cases[] = {
         {"groupout", "201",
          "Room can not check out without any service ... !!!\nRoom 201 is the master room of its group: rooms 202, 203 "
-         "can check out singly now; the master room checks out once the day close has posted its rent."},
+         "and the master room have no folio line yet and check out once the day close has posted their rent."},
         {"checkout", "101", "Room can not check out without any service ... !!!"},
     };
     for (const auto& c : cases) {
@@ -484,13 +484,31 @@ TEST_F(GroupWindow, TheMasterRoomWithoutLinesIsToldHowTheGroupGoesOn)
         EXPECT_EQ(shownMessagesOf(prompts).value(shownMessagesOf(prompts).size() - 1), "Warning: " + c.shown);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {QString::fromLatin1(c.room).toInt()}), 1);
     }
-    // The sub rooms do leave singly.
+    // Room 202 charged and paid: the note names it as leaving singly, and
+    // room 203, which has no line, as waiting with the master.
     post(202, "500");
     payCash(202, "500");
-    typeIn(f.Text29, "checkout");
-    typeIn(f.txtrrr, "202");
+    typeIn(f.Text29, "groupout");
+    typeIn(f.txtrrr, "201");
+    prompts.clear();
     QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 202"), 0);
+    EXPECT_EQ(shownMessagesOf(prompts).value(shownMessagesOf(prompts).size() - 1),
+              "Warning: Room can not check out without any service ... !!!\nRoom 201 is the master room of its group: "
+              "room 202 can check out singly now; room 203 and the master room have no folio line yet and check out "
+              "once the day close has posted their rent.");
+    // Each room is as the note says: 202 leaves, 203 is refused.
+    for (const auto& [room, leaves] : {std::pair{"202", true}, std::pair{"203", false}}) {
+        SCOPED_TRACE(room);
+        typeIn(f.Text29, "checkout");
+        typeIn(f.txtrrr, room);
+        prompts.clear();
+        QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {QString::fromLatin1(room).toInt()}),
+                  leaves ? 0 : 1);
+        if (!leaves) {
+            EXPECT_EQ(shownMessagesOf(prompts).value(0), "Warning: Room can not check out without any service ... !!!");
+        }
+    }
 }
 
 // The grid shows each room's balance as the view gives it: no places added

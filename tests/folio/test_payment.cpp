@@ -109,12 +109,13 @@ TEST(PaymentConfirmation, ReceiptValuesBelongToTheirPaymentOnly)
         const char* bank;
         QDate chequeDate;
     } cases[] = {
-        {PayMode::Cash, "", "Cash", "", QDate(1900, 1, 1)},
+        {PayMode::Cash, "", "", "", QDate(1900, 1, 1)},
         {PayMode::Card, "XXXX-XXXX-XXXX-4321", "VISA (BRAC)", "", QDate(1900, 1, 1)},
         {PayMode::Foreign, "", "Foreign Currency", "", QDate(1900, 1, 1)},
         {PayMode::Room, "Transfer to Room No. 205", "Room Credit", "", QDate(1900, 1, 1)},
-        {PayMode::Company, "", "Company Credit", "", QDate(1900, 1, 1)},
-        {PayMode::Cheque, "CHQ-778", "Bank Cheque", "SONALI BANK", QDate(2026, 12, 20)},
+        {PayMode::Company, "", "", "", QDate(1900, 1, 1)},
+        {PayMode::Cheque, "CHQ-778", "", "SONALI BANK", QDate(2026, 12, 20)},
+        {PayMode::MBanking, "CHQ-778", "", "SONALI BANK", QDate(2026, 12, 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(payModeInfo(c.mode).caption);
@@ -221,9 +222,9 @@ TEST(PaymentCityRows, ARoutedCardPaymentWritesSchemeBankCommissionAndAccountRows
     }
     EXPECT_EQ(rows[2].perticular, "VISA CREDIT CARD (BRAC) (Bank Commission 2.50%)");
     EXPECT_EQ(rows[2].crType.toString(), "ADJUSTMENT");
-    // Each name trimmed, single-spaced, the two on one line.
+    // The names as the form shows them, one guest a line.
     for (int i : {0, 1, 3})
-        EXPECT_EQ(rows[i].perticular, "MR. JOHN SMITH, MRS. JANE SMITH") << i;
+        EXPECT_EQ(rows[i].perticular, " MR.  JOHN  SMITH\r\nMRS.  JANE  SMITH\n\n") << i;
     EXPECT_EQ(rows[0].card.toString(), "VISA CREDIT CARD (BRAC)");
     EXPECT_TRUE(rows[3].card.isNull());
 }

@@ -206,7 +206,7 @@ TEST_F(Posting, ACardPaymentOnARoutedCardTypeWritesFourCityRowsInOrder)
     EXPECT_EQ(variantText(rs.at(2, 5)), "VISA CREDIT CARD (BRAC) (Bank Commission 2.50%)");
     EXPECT_EQ(variantText(rs.at(2, 6)), "ADJUSTMENT");
     EXPECT_EQ(variantText(rs.at(0, 7)), "VISA CREDIT CARD (BRAC)");
-    EXPECT_EQ(variantText(rs.at(0, 5)), "MR. JOHN SMITH");
+    EXPECT_EQ(variantText(rs.at(0, 5)), "MR.  JOHN  SMITH\n");
     const RecordSet m = row("tblMoneyReceipt", "fldReceiptNo = ?", {r.receiptNo});
     EXPECT_EQ(m.text("OnAccountOf"), "XXXX-XXXX-XXXX-4321");
     EXPECT_EQ(m.text("PayMode"), "VISA CREDIT CARD (BRAC)");

@@ -91,8 +91,6 @@ TEST_F(RebillBackTest, ModeAccountAndRoomAreCheckedBeforeAnyWrite)
         const char *mode, *to;
         RebillResult::Kind kind;
     } cases[] = {
-        {"", "", RebillResult::NothingChosen},
-        {"M-Banking", "ACME LTD", RebillResult::NothingChosen},
         {"Card", "", RebillResult::NoAccount},
         {"Card", "ACME LTD", RebillResult::NotOffered},       // not a card account of the list
         {"Card", "DHAKA MASTER", RebillResult::NotOffered},   // a card type the list does not offer
@@ -114,6 +112,16 @@ TEST_F(RebillBackTest, ModeAccountAndRoomAreCheckedBeforeAnyWrite)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'n'"), 0);
+    // No pay mode of the form's five: the line and its rows stay, and the
+    // audit row alone says the save was made.
+    int audited = audits;
+    for (const char* mode : {"", "M-Banking"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(rebill(mode, "ACME LTD").kind, RebillResult::Saved);
+        EXPECT_EQ(cityRows(), before);
+        EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("scode"), "SP006");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), ++audited);
+    }
     // The room typed with blanks around it is still room 204.
     EXPECT_EQ(rebill("RT", " 204 ").kind, RebillResult::Saved);
 }

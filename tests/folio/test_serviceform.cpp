@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 using namespace hotel;
@@ -317,6 +318,34 @@ TEST_F(ServiceForm, MoreKeepsTheRoomForTheNextLine)
     f.cmdMore_Click();
     EXPECT_TRUE(f.Option12->isEnabled());
     EXPECT_EQ(f.focusTarget(), f.Text2);
+}
+
+// After a save the amount stays with its stay, as it was saved; another
+// stay's lookup empties it (with its service charge and VAT), so a payment
+// of the next room is never offered the last room's amount. Looked up
+// again, the same stay keeps it.
+TEST_F(ServiceForm, TheSavedAmountStaysWithItsStayAndAnotherStaysLookupEmptiesIt)
+{
+    frmservice& f = lookUp(101);
+    answerPayment([](frmpament&) {});
+    choose(f, "Option8");
+    amount(f, "1265");
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(f.Text11->text(), "1265");
+    lookUp(101);
+    EXPECT_EQ(f.Text11->text(), "1265");
+    f.Text2->clear();
+    QTest::keyClicks(f.Text2, QStringLiteral("205"));
+    QTest::keyClick(f.Text2, Qt::Key_Return);
+    EXPECT_EQ(f.Text3->toPlainText(), "MR.  ANNA  KARIM\n");
+    EXPECT_EQ(f.Text11->text(), "");
+    EXPECT_EQ(f.Text15->text(), "0");
+    EXPECT_EQ(f.Text16->text(), "0");
+    // An amount typed for the stay on the screen is kept by its own lookup.
+    f.Text11->setText("949");
+    lookUp(205);
+    EXPECT_EQ(f.Text11->text(), "949");
 }
 
 // The cash-entry account: a charge, then "&More" turns its total into the

@@ -253,10 +253,11 @@ TEST_F(SplitBillsTest, TheGuestBillPrintsExactlyTheTickedOpenLines)
               1);
 }
 
-TEST_F(SplitBillsTest, TheGuestBillsBalanceKeepsItsPoisa)
+// The guest bill's balance prints in whole Taka followed by ".00".
+TEST_F(SplitBillsTest, TheGuestBillsBalanceIsItsWholeTakaFollowedByZeroPoisa)
 {
     const split::BillPrint p = guest({line("SR002", 1234.60, 0, 0, 0, 0)});
-    EXPECT_EQ(formula(p, "forBalanceAmount"), "1234.60");
+    EXPECT_EQ(formula(p, "forBalanceAmount"), "1235.00");
     EXPECT_EQ(formula(p, "forTakaInWord"), "One Thousand Two Hundred Thirty Five");
     // The number patterns take a half away from zero: 1234.50 is 1,235 in
     // the totals and in the words.
@@ -356,7 +357,8 @@ TEST_F(SplitBillsTest, TheSplitBillPrintListsEveryLineItCounts)
               1);
 }
 
-TEST_F(SplitBillsTest, TheSplitBillsBalanceKeepsItsPoisaAndAnEmptyBillPrintsItsHeadingOnly)
+// The split bill's balance prints in whole Taka followed by ".00".
+TEST_F(SplitBillsTest, TheSplitBillsBalanceIsItsWholeTakaAndAnEmptyBillPrintsItsHeadingOnly)
 {
     // The words take the total's half to the even Taka; the total's text, a
     // number pattern, away from zero.
@@ -365,9 +367,10 @@ TEST_F(SplitBillsTest, TheSplitBillsBalanceKeepsItsPoisaAndAnEmptyBillPrintsItsH
         const char* balance;
         const char* words;
         const char* total;
-    } cases[] = {{1234.50, 0, "1234.50", "One Thousand Two Hundred Thirty Four", "1,235"},
-                 {1235.50, 0, "1235.50", "One Thousand Two Hundred Thirty Six", "1,236"},
-                 {0, 250.25, "-250.25", "", "0"}};
+    } cases[] = {{1234.50, 0, "1235.00", "One Thousand Two Hundred Thirty Four", "1,235"},
+                 {1235.50, 0, "1236.00", "One Thousand Two Hundred Thirty Six", "1,236"},
+                 {1234.60, 0, "1235.00", "One Thousand Two Hundred Thirty Five", "1,235"},
+                 {0, 250.25, "-250.00", "", "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
         const split::BillPrint p = print(splitOff({line("SR002", c.amount, c.credit, 0, 0, 0)}));

@@ -85,14 +85,14 @@ TEST_F(Story, ACashierPostsToAFolioFromTheRoomChart)
     EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 4);
     EXPECT_EQ(money("SELECT CR FROM city WHERE CR_Type = 'ADJUSTMENT'").toString(), "250");
-    // The form shows the guest spaced, on a line of its own; the ledger's
-    // rows that name the guest keep the name on one line, single-spaced.
+    // The ledger's rows that name the guest keep the name as the form shows
+    // it: spaced, on a line of its own.
     EXPECT_EQ(f.Text3->toPlainText(), "MR.  JOHN  SMITH\n");
     const RecordSet named = database().query(
         "SELECT AC_NO, PERTICULAR FROM city WHERE CR_Type IS NULL OR CR_Type <> 'ADJUSTMENT' ORDER BY ItemId");
     ASSERT_EQ(named.rowCount(), 3);
     for (int i = 0; i < named.rowCount(); ++i)
-        EXPECT_EQ(variantText(named.at(i, "PERTICULAR")), "MR. JOHN SMITH") << variantText(named.at(i, "AC_NO")).toStdString();
+        EXPECT_EQ(variantText(named.at(i, "PERTICULAR")), "MR.  JOHN  SMITH\n") << variantText(named.at(i, "AC_NO")).toStdString();
     const QString card = report::lastDocument().text();
     EXPECT_TRUE(card.contains("F202612170002")) << card.toStdString();
     EXPECT_TRUE(card.contains("XXXX-XXXX-XXXX-1234"));

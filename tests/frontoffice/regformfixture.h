@@ -47,6 +47,7 @@ protected:
         f.cboTitle->setCurrentText(QStringLiteral("MR."));
         f.txt1[2]->setText(QStringLiteral("P1234567"));
         f.Combo1->setCurrentText(QStringLiteral("UNITED KINGDOM"));
+        f.Combo2->setCurrentText(QStringLiteral("WALK-IN"));  // a new registration starts with none
         f.dtpBirthDate->setDate(QDate(1980, 3, 5));
         f.txt1[14]->setText(QStringLiteral("3"));
         f.txt1_LostFocus(14);

@@ -1,8 +1,8 @@
-// A booking's rent per night under one rule: the save and the update store
-// it to the cent (a negative rent is refused, tests/reservations), and every
-// check-in takes a stored rent to the cent before its Taka is worked out, so
-// a rent that an older save kept as 85.125 gives the Taka of 85.12 whether
-// or not the booking was ever updated.
+// A booking's rent per night as the check-ins take it: the save and the
+// update store the rent typed (a negative rent is refused,
+// tests/reservations); the reservation take-over shows it to the cent and
+// its Taka, the stored rent times the dollar rate, to the poisa; the group
+// check-in's rooms take the stored rent times the dollar rate.
 
 #include "fofixture.h"
 
@@ -21,7 +21,7 @@ class BookedRent : public FrontOfficeTest {};
 
 }  // namespace
 
-TEST(BookedRentRule, TheRentIsTakenToTheCentThenItsTakaToThePoisa)
+TEST(BookedRentRule, TheTakaIsTheStoredRentTimesTheDollarRateToThePoisa)
 {
     const struct {
         const char* rate;
@@ -29,9 +29,10 @@ TEST(BookedRentRule, TheRentIsTakenToTheCentThenItsTakaToThePoisa)
         const char* usd;
         const char* taka;
     } cases[] = {
-        {"85.125", "80", "85.12", "6809.6"},      // a half cent to the even cent
-        {"85.12", "80", "85.12", "6809.6"},       // as the update stored it
-        {"85.135", "80", "85.14", "6811.2"},
+        {"85.125", "80", "85.12", "6810"},        // a half cent to the even cent; the Taka of 85.125
+        {"85.12", "80", "85.12", "6809.6"},
+        {"49.995", "80", "50", "3999.6"},
+        {"40.125", "80", "40.12", "3210"},
         {"62.5", "117.2575", "62.5", "7328.59"},  // 7328.59375: the Taka to the poisa
         {"0", "80", "0", "0"},
     };
@@ -45,25 +46,32 @@ TEST(BookedRentRule, TheRentIsTakenToTheCentThenItsTakaToThePoisa)
     }
 }
 
-// The single check-in's take-over and the group check-in's rooms give one
-// Taka rent for a stored 85.125 and a stored 85.12 (srt2's 80 Taka per US$).
-TEST_F(BookedRent, EveryCheckInGivesTheTakaOfTheRentToTheCent)
+// The single check-in's take-over and the group check-in's rooms each give
+// the Taka of the rent as stored (srt2's 80 Taka per US$): 85.125 is 6810,
+// 85.12 is 6809.6, 40.125 is 3210.
+TEST_F(BookedRent, EveryCheckInGivesTheTakaOfTheStoredRent)
 {
-    for (int r : {301, 302, 303})
+    for (int r : {301, 302, 303, 304})
         addRoom(r);
     addReservation(15, 1, 301, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.125);
     addReservation(15, 2, 302, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.125);
     addReservation(15, 3, 303, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.12);
-    for (const char* proof : {"00000015-01", "00000015-03"}) {
-        SCOPED_TRACE(proof);
-        const ReservationTakeOver t = reservationTakeOver(database(), clerk(), QString::fromLatin1(proof));
-        EXPECT_EQ(t.rent.taka.value_or(""), "6809.6");
-        EXPECT_EQ(t.rent.newDollar.value_or(""), "85.12");
+    addReservation(15, 4, 304, QDate(2024, 3, 30), QDate(2024, 4, 1), 40.125);
+    const struct {
+        const char* proof;
+        const char* taka;
+        const char* usd;
+    } takeOvers[] = {{"00000015-01", "6810", "85.12"}, {"00000015-03", "6809.6", "85.12"}, {"00000015-04", "3210", "40.12"}};
+    for (const auto& c : takeOvers) {
+        SCOPED_TRACE(c.proof);
+        const ReservationTakeOver t = reservationTakeOver(database(), clerk(), QString::fromLatin1(c.proof));
+        EXPECT_EQ(t.rent.taka.value_or(""), c.taka);
+        EXPECT_EQ(t.rent.newDollar.value_or(""), c.usd);
     }
 
     CheckInData d;
     d.stay.set("date", QDate(2024, 3, 30));
-    d.stay.set("taka", amount("6809.6"));
+    d.stay.set("taka", amount("6810"));
     d.guestType = "RESERVATION";
     d.roomNo = 301;
     d.roomType = "DELUXE";
@@ -73,12 +81,13 @@ TEST_F(BookedRent, EveryCheckInGivesTheTakaOfTheRentToTheCent)
     d.dollarRate = Money::fromTaka(80);
     d.reservationNo = "15";
     d.regProof = "00000015-01";
-    for (const auto& [room, proof] : {std::pair{302, "00000015-02"}, std::pair{303, "00000015-03"}})
+    for (const auto& [room, proof] :
+         {std::pair{302, "00000015-02"}, std::pair{303, "00000015-03"}, std::pair{304, "00000015-04"}})
         d.groupEntries << QStringLiteral("%1    62.5       DELUXE").arg(room) + QString(50, ' ') + QString::fromLatin1(proof);
     ASSERT_EQ(saveGroupCheckIn(database(), clerk(), d).kind, CheckInResult::Saved);
-    for (int room : {302, 303}) {
+    for (const auto& [room, taka] : {std::pair{302, "6810"}, std::pair{303, "6809.6"}, std::pair{304, "3210"}}) {
         SCOPED_TRACE(room);
         EXPECT_EQ(Money::fromSql(database().scalar("SELECT taka FROM Master WHERE roomno = ? AND gust = 1", {room})),
-                  amount("6809.6"));
+                  amount(taka));
     }
 }

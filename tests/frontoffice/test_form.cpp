@@ -37,7 +37,13 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_FALSE(f.cmdUpdate->isEnabled());
     EXPECT_FALSE(f.cmdchange->isEnabled());
     EXPECT_FALSE(f.Option2->isEnabled());
-    EXPECT_EQ(f.Combo2->currentText(), "WALK-IN");
+    // No guest type yet: the list's first entry is blank, then the six types.
+    EXPECT_EQ(f.Combo2->currentIndex(), 0);
+    EXPECT_EQ(f.Combo2->currentText(), "");
+    QStringList types;
+    for (int i = 0; i < f.Combo2->count(); ++i)
+        types << f.Combo2->itemText(i);
+    EXPECT_EQ(types, (QStringList{"", "WALK-IN", "RESERVATION", "HOUSE USE", "COMPLIMENTARY", "FOLIO", "GROUP ROOM"}));
     EXPECT_EQ(f.Combo1->currentText(), "N/A");
     EXPECT_EQ(f.cboCompany->currentText(), "N/A");
     EXPECT_EQ(f.cboRefrenceBy->currentText(), "N/A");
@@ -483,7 +489,7 @@ TEST_F(VacantRooms, TakingARoomFillsTheRentsAndKeepsATypedOfferRate)
     EXPECT_EQ(f.txtBtaka->text(), "5000");
     EXPECT_EQ(f.txt1[22]->text(), "4200");
     EXPECT_EQ(f.txt1[23]->text(), "800");
-    EXPECT_EQ(f.Combo2->currentText(), "WALK-IN");
+    EXPECT_EQ(f.Combo2->currentText(), "");  // the list sets a type for a folio number only
     // The room cannot be changed from the list once one is taken.
     frmrlist& again = form<frmrlist>();
     again.List1->setCurrentRow(1);

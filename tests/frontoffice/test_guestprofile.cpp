@@ -68,10 +68,12 @@ protected:
     }
 
     // The registration form after a hand-over, checked in to a room as a
-    // clerk does: nights, the room from the vacant list, persons, payment.
+    // clerk does: the guest type, nights, the room from the vacant list,
+    // persons, payment.
     frmhotel2& checkIn(int room)
     {
         frmhotel2& f = form<frmhotel2>();
+        f.Combo2->setCurrentText("WALK-IN");
         f.txt1[14]->setText("2");
         f.txt1_LostFocus(14);
         frmrlist& list = form<frmrlist>();

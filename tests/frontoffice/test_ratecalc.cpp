@@ -264,9 +264,9 @@ TEST(TakeOverRent, TheReservationsRateAtTheDollarRateAndTheDiscountAgainstTheTyp
         {"NoRateSettings", 50, "5", std::nullopt, Rack{m(60), m(4800)}, nullptr, nullptr, "4737", "60", "4800"},
         // 100 x 1.265 = 126.5, to the even Taka: 126.
         {"InclusiveHalfToEven", 100, "0", 80, Rack{m(120), m(9600)}, "100", "8000", "9474", "120", "9600"},
-        // A rate an older save kept past the cent: the Taka is that of the
-        // rate to the cent (50 x 80), as for the same booking once updated.
-        {"RateToTheCent", 49.995, "N/A", 80, std::nullopt, "50", "4000", "0", nullptr, nullptr},
+        // A rate stored past the cent: the US$ to the cent, the Taka that of
+        // the rate as stored (49.995 x 80).
+        {"RatePastTheCent", 49.995, "N/A", 80, std::nullopt, "50", "3999.6", "0", nullptr, nullptr},
     };
     auto text = [](const std::optional<QString>& s) { return s ? s->toStdString() : std::string("(as it was)"); };
     auto want = [](const char* s) { return s ? std::string(s) : std::string("(as it was)"); };

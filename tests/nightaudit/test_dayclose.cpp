@@ -162,8 +162,8 @@ TEST_F(DayClose, PendingBillsInTheCloseOrderAndDueDepartures)
     EXPECT_FALSE(checkDayClose(database(), day.addDays(1), CloseRunner::ServiceEntry));
     pending.clear();
 
-    // The gift shop's and the SPA's refusals name the bill and its room
-    // after their own words: the guest room, else the desk's own place.
+    // The gift shop's and the SPA's pending bills refuse the close in their
+    // own words, each while a bill of its own is pending.
     for (const char* o : {"giftshop", "spa"})
         setOutletDayTest(QString::fromLatin1(o), nullptr);
     struct Bill {
@@ -180,13 +180,13 @@ TEST_F(DayClose, PendingBillsInTheCloseOrderAndDueDepartures)
              {++line, b.kotno, day, QString::fromLatin1(b.tableno), b.roomno});
     seed("UPDATE salesSPA SET staffno = 5");  // the SPA desk's lines
     EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
-              " Gift Shop Bill is pending...\nBill 12, Room 101");
+              " Gift Shop Bill is pending...");
     seed("UPDATE salesGF SET paid = 'Y'");
     EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
-              " SPA Bill is pending...\nBill 5, Room 102");
+              " SPA Bill is pending...");
     seed("UPDATE salesSPA SET cancel = 'Y' WHERE kotno = 5");
     EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
-              " SPA Bill is pending...\nBill 7, Room SPA-2");
+              " SPA Bill is pending...");
     seed("UPDATE salesSPA SET paid = 'Y'");
 
     guestRoom(101);

@@ -150,15 +150,15 @@ TEST_F(BillSplit, TableFiveSplitsIntoSubTablesOneKeepingTheBillOneOnANewBill)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator WHERE tableno LIKE '5.%'"), 0);
 }
 
-// Ten splits of table 5 run 5.1 to 5.10; none lands on table 6.
 // An Item Split tells the clerk how its sub-table is transferred and shows
-// it as the grid's current row; Close with a split not transferred asks
-// first (No keeps the window and the split), and closes at once without one.
-TEST_F(BillSplit, ASplitSaysHowItIsTransferredAndCloseAsksBeforeDroppingIt)
+// it as the grid's current row; Close unloads the window without a question,
+// a split not transferred too, whose working rows stay until the bill is
+// loaded again.
+TEST_F(BillSplit, ASplitSaysHowItIsTransferredAndCloseAsksNothing)
 {
     tableFive();
     frmRestaurantSplit& f = loadTable("5");
-    f.cmdClose_Click();  // nothing split yet: no question
+    f.cmdClose_Click();  // nothing split yet
     EXPECT_TRUE(prompts.shown().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(forms::findInstance(typeid(frmRestaurantSplit)), nullptr);
@@ -171,19 +171,17 @@ TEST_F(BillSplit, ASplitSaysHowItIsTransferredAndCloseAsksBeforeDroppingIt)
     EXPECT_EQ(g.msgBillPending->currentItem()->text(), "5.1");
     EXPECT_FALSE(g.cmdTransferToRest->isEnabled());  // until it is chosen
     prompts.clear();
-    prompts.answer(ui::Answer::No);
-    g.cmdClose_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{frmRestaurantSplit::untransferredSplitText(120)});
-    EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
-    EXPECT_EQ(forms::findInstance(typeid(frmRestaurantSplit)), &g);
-    EXPECT_EQ(gridTables(g), (QStringList{"5", "5.1"}));
-    // Transferred, nothing is left to drop.
-    transfer(g, "5.1");
-    prompts.clear();
     g.cmdClose_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmRestaurantSplit)), nullptr);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator WHERE tableno = '5.1'"), 1);
+    // Loaded again, the bill's lines are all on the home table.
+    frmRestaurantSplit& h = loadTable("5");
+    EXPECT_EQ(gridTables(h), QStringList{"5"});
 }
 
+// Ten splits of table 5 run 5.1 to 5.10; none lands on table 6.
 TEST_F(BillSplit, TableFiveSplitTenTimesNeverReachesTableSix)
 {
     for (int i = 1; i <= 11; ++i)

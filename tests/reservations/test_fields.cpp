@@ -10,6 +10,8 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::reservations;
@@ -285,7 +287,7 @@ TEST_F(Fields, TheRoomTypeIsCheckedOnceWhenLeftNotWhenItsListOpens)
 TEST_F(Fields, ARentOrDiscountTheBoxCannotReadIsRefusedNamingItAndNothingIsWorkedFromIt)
 {
     addRoom(101);
-    const QString rent = QStringLiteral("Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
+    const QString rent = QStringLiteral("Room Rent must be a number from 0 to 999999999999.99 ...!!!");
     const QString discount =
         QStringLiteral("Discount must be a number from -999999999999.99 to 999999999999.99, with at most 2 decimals ...!!!");
     const QString pct = QStringLiteral("Discount (%) must be a number from -999999999999.99 to 100, with at most 2 decimals ...!!!");
@@ -303,6 +305,9 @@ TEST_F(Fields, ARentOrDiscountTheBoxCannotReadIsRefusedNamingItAndNothingIsWorke
         for (const QString& typed : {QStringLiteral("12abc"), QStringLiteral("1e3"), QStringLiteral("99999999999999"),
                                     QStringLiteral("\u09EA\u09EB\u09E6\u09E6"), QStringLiteral("0.005"),
                                     QStringLiteral("10%"), QStringLiteral("1,5")}) {
+            // The rent box takes a rent past the cent (below).
+            if (c.box == &frmhotel1::txtRate && typed == QLatin1String("0.005"))
+                continue;
             frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
             QLineEdit* box = f.*c.box;
             SCOPED_TRACE(box->objectName().toStdString() + " " + typed.toStdString());
@@ -335,6 +340,25 @@ TEST_F(Fields, ARentOrDiscountTheBoxCannotReadIsRefusedNamingItAndNothingIsWorke
     EXPECT_EQ(prompts.texts(), QStringList());
     EXPECT_EQ(f.txtEtd->text(), "15");
     EXPECT_EQ(f.txtDiscountTk->text(), "15.00");
+}
+
+// A rent typed past the cent is taken: leaving an empty percentage box
+// gives the percentage and discount "0" and the rent to the cent, half to
+// the even cent; saved as typed, the booking keeps it.
+TEST_F(Fields, ARentPastTheCentIsTakenAndAnEmptyPercentageRoundsItToTheCent)
+{
+    addRoom(101);
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+    f.txtRate->clear();
+    QTest::keyClicks(f.txtRate, QStringLiteral("4500.456"));
+    f.txtEtd->clear();
+    prompts.clear();
+    f.txtEtd_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(f.txtEtd->text(), "0");
+    EXPECT_EQ(f.txtDiscountTk->text(), "0");
+    EXPECT_EQ(f.txtRate->text(), "4500.46");
+    EXPECT_FALSE(entry::isMarkedRefused(f.txtRate));
 }
 
 // The reservation's Room No names a room of the room master: "4,500" is no

@@ -259,6 +259,21 @@ TEST_F(Save, AServiceOrVatThatIsNoPercentageIsRefused)
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT VAT FROM reseSub")), Money());
 }
 
+// The rent is stored as typed, by the save and by the update: a third
+// place is kept, never rounded away before its Taka is worked out.
+TEST_F(Save, ARentPastTheCentIsStoredAsTyped)
+{
+    addRoom(101);
+    Booking b = booking(101, QDate(2024, 4, 2), 2);
+    b.rate = "85.125";
+    const BookingResult r = saveBooking(database(), clerk(), b);
+    ASSERT_EQ(r.kind, BookingResult::Saved);
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT rate FROM reseSub")), *Money::parse("85.125"));
+    b.rate = "49.995";
+    ASSERT_EQ(updateRoom(database(), clerk(), r.regnoText, r.keys[0], b).kind, BookingResult::Saved);
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT rate FROM reseSub")), *Money::parse("49.995"));
+}
+
 TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
 {
     static const char* const kDiscountPct =
@@ -275,7 +290,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
         {"no rooms", [](Booking& b) { b.rooms = "0"; }, BookingResult::NoRooms, ""},
         {"rooms not a number", [](Booking& b) { b.rooms = "x"; }, BookingResult::NoRooms, ""},
         {"rate not a number", [](Booking& b) { b.rate = "85$"; }, BookingResult::NotNumeric,
-         "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
+         "Room Rent must be a number from 0 to 999999999999.99 ...!!!"},
         {"room not a number", [](Booking& b) { b.room = "10I"; }, BookingResult::NotNumeric,
          "Room No must be a number from 0 to 32767, without decimals ...!!!"},
         {"negative nights", [](Booking& b) { b.nights = "-2"; }, BookingResult::NotNumeric,
@@ -298,13 +313,10 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
         {"infants negative", [](Booking& b) { b.infants = "-5"; }, BookingResult::NotNumeric,
          "Infant must be a number from 0 to 999, without decimals ...!!!"},
         {"rate of broken grouping", [](Booking& b) { b.rate = "1,5,0"; }, BookingResult::NotNumeric,
-         "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
-        {"rate empty", [](Booking& b) { b.rate = ""; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
-        // A rent per night is never negative, and is stored to the cent by
-        // the save as by the update, so the check-in's Taka rent cannot
-        // depend on whether the room was updated.
-        {"rate negative", [](Booking& b) { b.rate = "-85"; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
-        {"rate past the cent", [](Booking& b) { b.rate = "85.125"; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"},
+         "Room Rent must be a number from 0 to 999999999999.99 ...!!!"},
+        {"rate empty", [](Booking& b) { b.rate = ""; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99 ...!!!"},
+        // A rent per night is never negative.
+        {"rate negative", [](Booking& b) { b.rate = "-85"; }, BookingResult::NotNumeric, "Room Rent must be a number from 0 to 999999999999.99 ...!!!"},
         {"service of leading digits", [](Booking& b) { b.service = "12abc"; }, BookingResult::NotNumeric,
          "Ser. must be a number from 0 to 100 ...!!!"},
         // The discount is stored as text and read again at the check-in.
@@ -336,7 +348,7 @@ TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
     ui::clearStatusNote();
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nRoom Rent must be a number from 0 to "
-                                           "999999999999.99, with at most 2 decimals ...!!!"});
+                                           "999999999999.99 ...!!!"});
     f.txtRate->setText("85");
     f.txtPhone->clear();
     f.txtRemarks->clear();

@@ -713,5 +713,5 @@ TEST_F(SpaTest, TheDayCloseWaitsForAPendingSpaBill)
     bill();
     EXPECT_EQ(folio::outletBillPendingOnDay(database(), "spa", kDay), std::optional<bool>(true));
     const nightaudit::DayCloseRefusal r = nightaudit::checkDayClose(database(), kDay, nightaudit::CloseRunner::ServiceEntry);
-    EXPECT_EQ(r.message, " SPA Bill is pending...\nBill 1, Room 101");
+    EXPECT_EQ(r.message, " SPA Bill is pending...");
 }

@@ -350,7 +350,6 @@ TEST_F(LedgerControlTest, TheBillOfAStay)
         "18 =Sub Total  1560.00",
         "19 Service     7.5%=120.00",
         "20 Govt. VAT 15%=184.50",
-        "20 Rounding=0.50",
         "21 =-------------------------------",
         "22 =Sub Total  2,125.00",
         "23 Discount/Adjustment=100.00",
@@ -447,24 +446,24 @@ TEST_F(LedgerControlTest, TheBillSortsEachLineByItsCodeInAnyCase)
     EXPECT_TRUE(other.contains("29 =Total Balance  700.00")) << other.join("\n").toStdString();
 }
 
-// The gross goes to the whole Taka as FormatWholeGrouped shows it, a half
-// away from zero: the rounding prints
-// under the VAT, so that the lines above the sub total add up to it; a
-// whole gross prints none.
-TEST_F(LedgerControlTest, TheBillShowsTheWholeTakaRoundingOfItsSubTotal)
+// The totals from the second sub total on print the whole Taka followed by
+// ".00", whatever the poisa, a half taken away from zero as FormatWholeGrouped
+// shows it, and no line shows what the rounding took: 1234.60 prints 1,235.00
+// under the VAT's 134.60.
+TEST_F(LedgerControlTest, TheBillsTotalsPrintInWholeTakaWithNoLineForTheRounding)
 {
     struct Case {
         const char* tax;
         const char* vat;
-        const char* rounding;  // nullptr: no line
         const char* subTotal;
     };
     const Case cases[] = {
-        {"150.5", "150.50", "0.50", "1,251.00"},
-        {"151.5", "151.50", "0.50", "1,252.00"},
-        {"150.25", "150.25", "-0.25", "1,250.00"},
-        {"150.75", "150.75", "0.25", "1,251.00"},
-        {"150", "150.00", nullptr, "1,250.00"},
+        {"134.6", "134.60", "1,235.00"},
+        {"150.5", "150.50", "1,251.00"},
+        {"151.5", "151.50", "1,252.00"},
+        {"150.25", "150.25", "1,250.00"},
+        {"150.75", "150.75", "1,251.00"},
+        {"150", "150.00", "1,250.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tax);
@@ -473,18 +472,22 @@ TEST_F(LedgerControlTest, TheBillShowsTheWholeTakaRoundingOfItsSubTotal)
         stay(101, "R1");
         post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", c.tax}});
         ASSERT_EQ(runRoomWiseGuestBill(database(), Money::fromTaka(85)), 1);
-        const QStringList lines = billLines("R1");
-        QStringList expected = {"1 Room Rent/No Show=1000.00", "17 =-------------------------------",
-                                "18 =Sub Total  1000.00", "19 Service     10%=100.00",
-                                QStringLiteral("20 Govt. VAT 15%=%1").arg(QLatin1String(c.vat))};
-        if (c.rounding)
-            expected << QStringLiteral("20 Rounding=%1").arg(QLatin1String(c.rounding));
-        expected << "21 =-------------------------------" << QStringLiteral("22 =Sub Total  %1").arg(QLatin1String(c.subTotal));
-        EXPECT_EQ(lines.mid(0, expected.size()), expected) << lines.join("\n").toStdString();
-        // What the sub total's lines add up to is the sub total.
-        const Money sum = Money::fromTaka(1100) + *Money::parse(QLatin1String(c.vat))
-                          + (c.rounding ? *Money::parse(QLatin1String(c.rounding)) : Money());
-        EXPECT_EQ(FormatMoneyGrouped(sum), QLatin1String(c.subTotal));
+        const QString total = QStringLiteral("Sub Total  %1").arg(QLatin1String(c.subTotal));
+        const QStringList expected = {"1 Room Rent/No Show=1000.00",
+                                      "17 =-------------------------------",
+                                      "18 =Sub Total  1000.00",
+                                      "19 Service     10%=100.00",
+                                      QStringLiteral("20 Govt. VAT 15%=%1").arg(QLatin1String(c.vat)),
+                                      "21 =-------------------------------",
+                                      "22 =" + total,
+                                      "23 Discount/Adjustment=0.00",
+                                      "24 =-------------------------------",
+                                      "25 =" + total,
+                                      "26 Advance Payment=0.00",
+                                      "28 =-------------------------------",
+                                      QStringLiteral("29 =Total Balance  %1").arg(QLatin1String(c.subTotal))};
+        EXPECT_EQ(billLines("R1"), expected);
+        EXPECT_TRUE(database().scalar("SELECT fldLine31 FROM tblBillHead").isNull());
     }
 }
 
@@ -504,7 +507,6 @@ TEST_F(LedgerControlTest, WhichStaysGetABill)
     const QStringList bare = {
         "17 =-------------------------------", "18 =Sub Total  0.00",
         "19 Service     10%=0.00",             "20 Govt. VAT 15%=0.00",
-        "20 Rounding=-0.40",
         "21 =-------------------------------", "22 =Sub Total  0.00",
         "23 Discount/Adjustment=0.00",         "24 =-------------------------------",
         "25 =Sub Total  0.00",                 "26 Advance Payment=0.00",
@@ -590,7 +592,7 @@ TEST_F(LedgerControlTest, TheBillsHeadTextsMadeInSqlAreTheProgramsOwn)
     }
     // The bill as it is read for print: the head row's texts, as stored.
     EXPECT_EQ(runRoomWiseGuestBill(database(), rate), int(std::size(cases)));
-    const RecordSet heads = database().query("SELECT RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, fldLine31 "
+    const RecordSet heads = database().query("SELECT RoomNo, Rcard, gName, RoomRent, ArrivalDate, ArrivalTime, fldLine30 "
                                              "FROM tblBillHead ORDER BY RoomNo");
     const RecordSet stays = database().query("SELECT roomno, doar, toar FROM Master ORDER BY roomno");
     ASSERT_EQ(heads.rowCount(), int(std::size(cases)));
@@ -609,7 +611,7 @@ TEST_F(LedgerControlTest, TheBillsHeadTextsMadeInSqlAreTheProgramsOwn)
         EXPECT_EQ(heads.at(r, "ArrivalTime").isNull(), !c.time);
         EXPECT_EQ(variantText(heads.at(r, "ArrivalTime")),
                   parsed.isValid() ? parsed.toString(QStringLiteral("hh:mm:ss AP")) : time);
-        EXPECT_EQ(variantText(heads.at(r, "fldLine31")),
+        EXPECT_EQ(variantText(heads.at(r, "fldLine30")),
                   QStringLiteral("Total Balance  ") + FormatWholeGrouped(*Money::parse(QString::fromLatin1(c.balance)))
                       + QStringLiteral(".00"));
     }

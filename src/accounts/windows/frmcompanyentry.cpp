@@ -274,9 +274,9 @@ void frmCompanyEntry::txtCom_name_LostFocus()
         txtCom_name->setText(txtCom_name->text().toUpper());
 }
 
-// A box left with what is no number at all gets the form's own words; a
-// number its kind does not take is said naming the box. Either way the box
-// is marked and keeps the text, for the clerk to mend.
+// A box left with what is no number at all gets the form's own words and
+// is emptied; a number its kind does not take is said naming the box, which
+// keeps the text for the clerk to mend.
 static void numberLeft(QLineEdit* box, const QString& words, const QString& title)
 {
     if (box->text().isEmpty() || entry::typedPeek(box))
@@ -286,6 +286,7 @@ static void numberLeft(QLineEdit* box, const QString& words, const QString& titl
         return;
     }
     ui::msgBox(words, ui::Icon::Information, title);
+    box->clear();
     entry::focusField(box);
 }
 

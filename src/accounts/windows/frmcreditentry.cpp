@@ -271,8 +271,8 @@ void frmcreditentry::txtAmount_LostFocus()
     if (txtAmount->text().isEmpty() || entry::typedPeek(txtAmount))
         return;
     // A number too large, with more than two decimals or not above 0 is
-    // said by name; what is no number at all gets the form's own words.
-    // Either way the box is marked and keeps the text, for the clerk to mend.
+    // said by name and keeps its text, for the clerk to mend; what is no
+    // number at all gets the form's own words and the box is emptied.
     const std::optional<Money> typed = Money::parse(txtAmount->text());
     if (typed || amountFault(txtAmount->text(), AmountFloor::Any) == AmountFault::TooLarge) {
         entry::typedValue(txtAmount);
@@ -280,6 +280,7 @@ void frmcreditentry::txtAmount_LostFocus()
     }
     ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,
                QStringLiteral("NUMBER"));
+    txtAmount->clear();
     entry::focusField(txtAmount);
 }
 

@@ -662,6 +662,16 @@ void frmservice::LoadRoomForPosting()
     Text5->setText(stay.text(QStringLiteral("nameco")));
     postingValues().StayRoomRent = Money::fromSql(stay.value(QStringLiteral("taka")));
     G().FolioRcard = stay.text(QStringLiteral("Rcard"));
+    // The amount left from a save or a hand-over is the last stay's: another
+    // stay's lookup would offer it for posting to this folio (a payment of
+    // another room's due), so it goes with its service charge and VAT. The
+    // same stay looked up again keeps it.
+    if (!m_postingRcard.isEmpty() && m_postingRcard != G().FolioRcard) {
+        Text11->clear();
+        Text15->setText(QStringLiteral("0"));
+        Text16->setText(QStringLiteral("0"));
+    }
+    m_postingRcard = G().FolioRcard;
     txtSer->setText(plainAmount(Money::fromSql(stay.value(QStringLiteral("service")))));
     txtTax->setText(plainAmount(Money::fromSql(stay.value(QStringLiteral("tax")))));
     G().MrGuestName = stay.text(QStringLiteral("gname2")) + QStringLiteral("  ") + stay.text(QStringLiteral("fname"))
@@ -689,6 +699,7 @@ void frmservice::LoadRoomForPosting()
 
 void frmservice::Command6_Click()
 {
+    m_postingRcard.clear();
     focusTo(Text2);
     for (QLineEdit* e : {Text2, Text5, Text9, Text11})
         e->clear();

@@ -192,7 +192,9 @@ public:
     // check-out box) that have left are forgotten.
     void roomsLeft(bool typedRoomToo = true);
     int listedRoom(int row) const;
-    void finishCheckOut(const folio::CheckOutResult& r, int room);
+    // asMaster: the room leaves as its group's master (the group check-out,
+    // the master check-out with a new master room).
+    void finishCheckOut(const folio::CheckOutResult& r, int room, bool asMaster);
     // The closed folio's bill after a check-out or a hold, once its
     // transaction has ended: the duplicate bill window takes the registration
     // (a check-out also sets it as the checked-out one) and the cashier has it
@@ -230,6 +232,10 @@ private:
     QHash<QString, QRadioButton*> m_options;
     QWidget* m_focus = nullptr;
     bool m_lookingUp = false;
+    // The registration card of the stay the posting boxes were last loaded
+    // for; empty after the reset. A lookup of another stay empties the
+    // amount, which belonged to that stay.
+    QString m_postingRcard;
 };
 
 }  // namespace hotel

@@ -69,23 +69,36 @@ QString stillInHouseText(const QVector<int>& rooms, const QVector<int>& inCheckI
 const QString kTitle = QStringLiteral("Check Out");
 
 // The refusal of a room without folio lines; for the master room of a group
-// with rooms still in house, a second line says what can be done now: the
-// other rooms leave singly, and the master once the day close has posted its
-// rent (the group's rent is carried to it then).
-QString noServiceRefusal(int room)
+// checked out as one, with rooms still in house, a second line says what can be done now: the
+// sub rooms with folio lines leave singly; a sub room without one, and the
+// master, once the day close has posted its rent (the group's rent is
+// carried to the master then).
+QString noServiceRefusal(int room, bool asMaster)
 {
     const QString refusal = QStringLiteral("Room can not check out without any service ... !!!");
+    // A room checked out on its own is no group's master here, whatever
+    // group its stay is in.
+    if (!asMaster)
+        return refusal;
     const SubRoomDues d = groupCheckOutDues(db(), room);
     if (!d.masterFound || d.subRooms.isEmpty())
         return refusal;
-    QStringList rooms;
+    const QVector<int> waiting = subRoomsWithoutLines(db(), d);
+    QStringList leave, wait;
     for (int r : d.subRooms)
-        rooms << QString::number(r);
-    return refusal + QLatin1Char('\n')
-         + QStringLiteral("Room %1 is the master room of its group: %2 %3 can check out singly now; the master room "
-                          "checks out once the day close has posted its rent.")
-               .arg(room)
-               .arg(rooms.size() == 1 ? QStringLiteral("room") : QStringLiteral("rooms"), rooms.join(QStringLiteral(", ")));
+        (waiting.contains(r) ? wait : leave) << QString::number(r);
+    const auto rooms = [](const QStringList& list) {
+        return (list.size() == 1 ? QStringLiteral("room ") : QStringLiteral("rooms ")) + list.join(QStringLiteral(", "));
+    };
+    QString said = QStringLiteral("Room %1 is the master room of its group: ").arg(room);
+    if (!leave.isEmpty())
+        said += rooms(leave) + QStringLiteral(" can check out singly now; ");
+    if (wait.isEmpty())
+        said += QStringLiteral("the master room checks out once the day close has posted its rent.");
+    else
+        said += rooms(wait) + QStringLiteral(" and the master room have no folio line yet and check out once the day "
+                                             "close has posted their rent.");
+    return refusal + QLatin1Char('\n') + said;
 }
 
 }  // namespace
@@ -211,7 +224,8 @@ void frmservice::cmdCheckOut_Click()
         return;
     if (CheckOutMode == QLatin1String("Check Out") && offerNewMasterRoom(room))
         return;
-    finishCheckOut(checkOutRoom(db(), clerkContext(), room), room);
+    finishCheckOut(checkOutRoom(db(), clerkContext(), room), room,
+                   CheckOutMode == QLatin1String("Group Check Out"));
 }
 
 // A master room leaving while its sub rooms stay: the picker chooses the new
@@ -261,12 +275,12 @@ void frmservice::cmdCheckoutMaster_Click()
         forms::storeInstance(typeid(frmNewMasterRoom), nullptr);
         static_cast<Form*>(picker)->Unload();
     }
-    finishCheckOut(r, room);
+    finishCheckOut(r, room, true);
 }
 
 // The messages of a check-out once its transaction has ended; a completed one
 // hands the closed folio to the final bill.
-void frmservice::finishCheckOut(const CheckOutResult& r, int room)
+void frmservice::finishCheckOut(const CheckOutResult& r, int room, bool asMaster)
 {
     switch (r.kind) {
     case CheckOutResult::CheckedOut:
@@ -279,7 +293,7 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room)
         // The group window's words for the same refusal: a stay is checked
         // out against its open folio. A group's master room is told how the
         // group goes on, which the refusal alone leaves unsaid.
-        ui::msgBox(noServiceRefusal(room), ui::Icon::Information, QStringLiteral("Warning"));
+        ui::msgBox(noServiceRefusal(room, asMaster), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     case CheckOutResult::PendingOutlet:
         ui::msgBox(QStringLiteral("%1 bill of room no: %2 is not settled").arg(r.outlet).arg(room),

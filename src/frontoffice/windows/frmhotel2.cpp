@@ -182,7 +182,9 @@ void frmhotel2::buildUi()
 
     cboTitle = combo({"Mr.", "Mrs.", "Ms.", "GNL", "LG", "MG", "BG", "COL", "LT COL", "MAJ", "CPT", "LT", "2ND LT"});
     Combo1 = combo({});
-    Combo2 = combo(guestTypes());
+    // A blank first entry: a new registration starts with no guest type,
+    // which the clerk chooses before the check-in takes it.
+    Combo2 = combo(QStringList{QString()} + guestTypes());
     Combo3 = combo({"TOURIST", "BUSINESS", "OFFICIAL", "OTHERS"});
     Combo4 = combo({});
     cboMF = combo({});

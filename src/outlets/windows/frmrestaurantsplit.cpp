@@ -374,19 +374,6 @@ void BillSplitWindow::cmdNew_Click()
 
 // Close with a split not yet transferred asks first: the split lives only in
 // the working rows, which the next load of the bill throws away.
-void BillSplitWindow::cmdClose_Click()
-{
-    if (bill() > 0 && splitGroups(db(), m_outlet, bill()).size() > 1
-        && ui::msgBox(untransferredSplitText(bill()), ui::Icon::Question, kWarning, ui::Buttons::YesNo, ui::Answer::No)
-               != ui::Answer::Yes)
-        return;
-    Unload();
-}
-
-QString BillSplitWindow::untransferredSplitText(qint64 bill)
-{
-    return QStringLiteral("The split of bill # %1 is not transferred yet; closing drops it. Close anyway ...???")
-        .arg(bill);
-}
+void BillSplitWindow::cmdClose_Click() { Unload(); }
 
 }  // namespace hotel

@@ -49,7 +49,6 @@ public:
     void cmdTransferToRest_Click();
     void cmdNew_Click();
     void cmdClose_Click();
-    static QString untransferredSplitText(qint64 bill);
     // The hint after Item Split: which sub-table stays on the home bill and
     // which get bills of their own, and the button that transfers it.
     QString splitDoneText(const QString& subTable) const;

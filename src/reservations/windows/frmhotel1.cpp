@@ -385,7 +385,9 @@ void frmhotel1::wire()
     // The typed boxes, with what each takes; the save's own test holds the
     // same bounds (reservations::saveBooking).
     using entry::WhenEmpty;
-    entry::moneyBox(txtRate, QStringLiteral("Room Rent"), AmountFloor::ZeroOrMore, WhenEmpty::Refused);
+    // A rent typed past the cent (4500.456) is taken; leaving the
+    // percentage box rounds it to the cent.
+    entry::exactMoneyBox(txtRate, QStringLiteral("Room Rent"), AmountFloor::ZeroOrMore, WhenEmpty::Refused);
     entry::percentBox(txtEtd, QStringLiteral("Discount (%)"), WhenEmpty::Zero, -kMostEntered);
     entry::moneyBox(txtDiscountTk, QStringLiteral("Discount"), AmountFloor::Any, WhenEmpty::Zero);
     entry::rowBox(txtRoomNo, QStringLiteral("Room No"), entry::kLargestRoomNo, WhenEmpty::Zero);
