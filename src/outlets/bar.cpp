@@ -235,6 +235,7 @@ Outlet describeBar()
     required(o.rebill).backDate = false;
     required(o.rebill).postingSuffix = QStringLiteral("_Bar");
     required(o.rebill).ownRowNamesCard = true;
+    required(o.rebill).cardAsChosen = true;
     required(o.rebill).commissionTextRecordedRate = true;
     // Its window: Enter in the pay mode readies Save, both lists take only
     // their entries, and choosing an account leaves the earlier pay mode shown.

@@ -334,6 +334,8 @@ struct RebillPart {
     QString postingSuffix;          // after the account rows' "Rebill Posting" and the card account's name: "" (the bar: "_Bar")
     bool ownRowNamesCard = false;   // the card account's own row carries its name and the suffix (not the order type)
     bool ownRowNameAsChosen = false;// that name as the charge-to box holds it, blanks kept (its AC_NAME trimmed)
+    bool cardAsChosen = false;      // every card row's Card is the charge-to as the box holds it (otherwise trimmed,
+                                    //   but for a bank-named scheme row's)
     bool commissionTextRecordedRate = false;  // the commission row's text shows the account's own rate, not the one charged
     QString postingText = QStringLiteral("Rebill Posting");  // PERTICULAR of a rebill's company row
     QString postedTitle;            // the folio line's text of a room rebill (not a buffet's); empty: postings.postedTitle

@@ -301,7 +301,9 @@ void cardRows(const Rebilling& x, RebilledRows& w)
     w.part("fldCard", in.amount);
     w.base.ledgerType = QStringLiteral("Credit Card");
     w.base.perticular = in.orderType;
-    w.base.card = chargeTo;
+    // A desk whose rows all name the card as the box holds it keeps its
+    // blanks in every row, not only in the scheme row.
+    w.base.card = part.cardAsChosen ? in.chargeTo : chargeTo;
     std::vector<accounts::CityEntry>& city = w.city;
     const auto route = accounts::cardRouting(x.db, x.acNo, part.routingCaller);
     if (route && part.routedCardPairOnly) {
@@ -323,6 +325,7 @@ void cardRows(const Rebilling& x, RebilledRows& w)
         const Money pct = route->fixedPct.value_or(x.rate);
         for (accounts::CityEntry& e : accounts::cardSettlementRows(w.base, *route, in.amount, pct, chargeTo)) {
             e.s1Id = QVariant();
+            e.card = w.base.card;
             if (e.crType.toString() == QLatin1String("ADJUSTMENT"))
                 e.perticular = in.orderType + QStringLiteral("(Bank Commission ")
                     + FormatMoney(part.commissionTextRecordedRate ? x.rate : pct) + QStringLiteral("%)_")

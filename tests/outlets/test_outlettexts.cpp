@@ -143,20 +143,29 @@ TEST_P(CardRebillTexts, TheCommissionTextShowsTheAccountsRateAndTheOwnRowNamesTh
 
 // A charge-to chosen with trailing blanks: the account's row is booked on
 // the trimmed name, its text names the account as the box held it where
-// the outlet's ledger keeps it so (the bakery), trimmed elsewhere.
+// the outlet's ledger keeps it so (the bakery), trimmed elsewhere; every
+// card row's Card names it as the box held it at the bar, trimmed elsewhere.
 TEST_P(CardRebillTexts, TheOwnRowNamesTheAccountAsChosenOrTrimmed)
 {
-    const std::map<QString, const char*> ownRow = {
-        {"bakery", "EBL MASTER  _Ombrine"}, {"finedining", "EBL MASTER_Fribo Bar"}, {"bar", "EBL MASTER_Bar"}};
+    struct Texts {
+        const char *ownRow, *card;
+    };
+    const std::map<QString, Texts> texts = {{"bakery", {"EBL MASTER  _Ombrine", "EBL MASTER"}},
+                                            {"finedining", {"EBL MASTER_Fribo Bar", "EBL MASTER"}},
+                                            {"bar", {"EBL MASTER_Bar", "EBL MASTER  "}}};
+    const Texts& t = texts.at(GetParam());
     const Settlement s = tableFive();
     ASSERT_EQ(settle(s, "Cash").kind, SettlementResult::Settled);
     ASSERT_EQ(rebill(s, "Credit Card", "EBL MASTER  ").kind, RebillResult::Rebilled);
     const QString bill = QString::number(s.bill);
-    EXPECT_EQ(particular("AC_NO = 'HA0125' AND BILL_NO = ?", {bill}), ownRow.at(GetParam()));
-    const RecordSet own = database().query("SELECT AC_NAME, Card FROM city WHERE AC_NO = 'HA0125' AND BILL_NO = ?", {bill});
+    EXPECT_EQ(particular("AC_NO = 'HA0125' AND BILL_NO = ?", {bill}), t.ownRow);
+    const RecordSet own = database().query("SELECT AC_NAME FROM city WHERE AC_NO = 'HA0125' AND BILL_NO = ?", {bill});
     ASSERT_EQ(own.rowCount(), 1);
     EXPECT_EQ(own.text("AC_NAME"), "EBL MASTER");
-    EXPECT_EQ(own.text("Card"), "EBL MASTER");
+    const RecordSet cards = database().query("SELECT Card FROM city WHERE BILL_NO = ? ORDER BY ItemId", {bill});
+    ASSERT_EQ(cards.rowCount(), 4);  // the scheme's, the bank's, the commission and the account's own
+    for (int i = 0; i < cards.rowCount(); ++i)
+        EXPECT_EQ(variantText(cards.at(i, "Card")), t.card) << "row " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, CardRebillTexts,
