@@ -2,7 +2,9 @@
 // The fixtures of a window test program (testdb.h names them there): the
 // database of DatabaseTest with every window registered, message boxes
 // answered by a script (`prompts`) and, after each test, the previews and
-// windows closed. A box shown while a transaction was open fails the test.
+// windows closed. A box shown while a transaction was open fails the test, and
+// so does a question asked with a default other than its row's in the table
+// of questions (support/questions.h).
 
 #include "desktop/forms.h"
 #include "desktop/ui.h"
