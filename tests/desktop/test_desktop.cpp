@@ -207,6 +207,23 @@ TEST_F(Desktop, AnUnscriptedBoxAnswersWithItsDefaultButton)
     ui::ScriptedPrompter::takeQuestions();
 }
 
+// The screen's box takes the default it is given: Enter, pressed on the real
+// box, chooses it.
+TEST_F(Desktop, EnterOnTheScreensBoxChoosesTheDefaultItWasGiven)
+{
+    struct Case {
+        ui::Buttons buttons;
+        ui::Answer enter;
+    } cases[] = {{ui::Buttons::YesNo, ui::Answer::No},       {ui::Buttons::YesNo, ui::Answer::Yes},
+                 {ui::Buttons::YesNoCancel, ui::Answer::Cancel}, {ui::Buttons::YesNoCancel, ui::Answer::No},
+                 {ui::Buttons::OkCancel, ui::Answer::Ok},    {ui::Buttons::OkCancel, ui::Answer::Cancel}};
+    for (const Case& c : cases) {
+        hotel::test::EnterOnRealBoxes enter(prompts);
+        EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", c.buttons, c.enter), c.enter);
+        EXPECT_EQ(enter.answered, QStringList{"Sure?"});
+    }
+}
+
 TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
 {
     struct Case {

@@ -59,6 +59,14 @@ TEST_F(PaymentDialog, CashConfirmedAtOnce)
     // Enter is No: the dialog stays open and nothing is handed over.
     EXPECT_NE(p.result(), int(QDialog::Accepted));
     EXPECT_EQ(service().Text9->text(), "Payment ");
+    {
+        // Enter pressed on the real box: the same.
+        test::EnterOnRealBoxes enter(prompts);
+        p.cmdClose_Click();
+        EXPECT_EQ(enter.answered, QStringList{"Are you sure to your payment style...???"});
+    }
+    EXPECT_NE(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(service().Text9->text(), "Payment ");
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
     p.cmdClose_Click();

@@ -358,6 +358,16 @@ TEST_F(ArrivalTakeOver, EnterOnTheQuestionLeavesTheChartOpenAndNothingFilled)
     EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), &f);  // the chart stays
     EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
     EXPECT_EQ(G().ProfileId, 0);
+
+    // The same with Enter pressed on the real box.
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        doubleClick(f, "00000001-01");
+        EXPECT_EQ(enter.answered, QStringList{"'YES' to check-in this reservation\n'NO' to save information in profile"});
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), &f);
+    EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
 }
 
 TEST_F(ArrivalTakeOver, ABookingBookedOnAFolioTakesTheFolioNumberWithoutRates)
