@@ -157,7 +157,7 @@ struct Catalogue {
 };
 
 // The order lines and the window that takes them.
-// The button Enter chooses on a question a desk's own piece words for it.
+// The button Enter chooses on a question whose answer is the desk's own.
 enum class EnterAnswers { Unnamed, Yes, No };
 
 struct Orders {
