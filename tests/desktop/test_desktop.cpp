@@ -507,6 +507,12 @@ TEST(PromptCheck, TheNotFoundQuestionsRowIsTheAskingWindows)
         ASSERT_NE(row, nullptr) << c.window;
         EXPECT_EQ(row->enter, c.enter) << c.window;
     }
+    // The bakery's amount questions too; a rebill window's take their first button.
+    const QString empty = QStringLiteral("Amount is Empty\nDo You Want To Put Amount?");
+    ASSERT_NE(hotel::test::questionRowOf(QStringLiteral("frmRestOrderB"), empty), nullptr);
+    EXPECT_EQ(hotel::test::questionRowOf(QStringLiteral("frmRestOrderB"), empty)->enter, ui::Answer::No);
+    ASSERT_NE(hotel::test::questionRowOf(QStringLiteral("frmRestRebillB"), empty), nullptr);
+    EXPECT_EQ(hotel::test::questionRowOf(QStringLiteral("frmRestRebillB"), empty)->enter, ui::Answer::Yes);
 }
 
 // The one test of an amount typed into a box reads its whole text: a text

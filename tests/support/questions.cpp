@@ -70,6 +70,10 @@ QVector<QuestionRow> makeTable()
         in("frmRestOrderK", exact(kNotFound, YesNo, No)),
         in("frmRestOrderB", exact(kNotFound, YesNo, No)),
         exact(kNotFound, YesNo, Yes),
+        // So do the bakery settlement's amount questions, which elsewhere
+        // name no default.
+        in("frmRestOrderB", exact("Amount is Empty\nDo You Want To Put Amount?", YesNo, No)),
+        in("frmRestOrderB", exact("Amount Is not Full.\nDo You Receive the partial Amount...?", YesNo, No)),
 
         // ---- questions that name no default: their first button
         exact("Sorry Record Not Found, Continue ?", YesNo, Yes),
