@@ -36,7 +36,7 @@ Prompter& prompter()
     return g_prompter ? *g_prompter : screen;
 }
 
-static QVector<Answer> buttonsOf(Buttons buttons)
+QVector<Answer> buttonsOf(Buttons buttons)
 {
     switch (buttons) {
     case Buttons::Ok: return {Answer::Ok};
@@ -48,25 +48,25 @@ static QVector<Answer> buttonsOf(Buttons buttons)
     return {Answer::Ok};
 }
 
-Answer defaultAnswer(Buttons buttons, std::optional<Answer> wanted)
-{
-    const QVector<Answer> offered = buttonsOf(buttons);
-    if (wanted && offered.contains(*wanted))
-        return *wanted;
-    return offered.first();
-}
-
 namespace {
 int g_messagesShown = 0;
 }
 
 int messagesShown() { return g_messagesShown; }
 
-Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons,
-              std::optional<Answer> defaultButton, const QString& detail)
+Answer msgBox(const QString& text, Icon icon, const QString& title)
 {
+    return msgBox(text, icon, title, Buttons::Ok, Answer::Ok);
+}
+
+Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons, Answer defaultButton,
+              const QString& detail)
+{
+    if (!buttonsOf(buttons).contains(defaultButton))
+        throw std::logic_error(
+            QStringLiteral("The box \"%1\" names a default it does not offer").arg(text).toStdString());
     ++g_messagesShown;
-    return prompter().message(title, text, icon, buttons, defaultAnswer(buttons, defaultButton), detail);
+    return prompter().message(title, text, icon, buttons, defaultButton, detail);
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& initial)
@@ -127,8 +127,8 @@ bool guarded(const std::function<void()>& body, const QString& action)
     } catch (const DbError& e) {
         // Counted before the box: a box's own handlers may run while it is up.
         ++g_failuresStopped;
-        msgBox(failureText(e, action), Icon::Critical, QStringLiteral("Error..."), Buttons::Ok, std::nullopt,
-               e.message());
+        msgBox(failureText(e, action), Icon::Critical, QStringLiteral("Error..."), Buttons::Ok,
+               Answer::Ok, e.message());
     } catch (const std::exception& e) {
         ++g_failuresStopped;
         // A database failure was logged where it happened; anything else
@@ -270,7 +270,7 @@ Answer ScreenPrompter::message(const QString& title, const QString& text, Icon i
         sb |= standardButton(a);
     keepPromptsInFront();
     QMessageBox box(qi, title, text, sb, promptParent());
-    box.setDefaultButton(standardButton(defaultAnswer(buttons, defaultButton)));
+    box.setDefaultButton(standardButton(defaultButton));
     if (!detail.isEmpty())
         box.setDetailedText(detail);
     switch (box.exec()) {
@@ -308,6 +308,53 @@ QStringList ScriptedPrompter::texts() const
     return l;
 }
 
+QVector<ScriptedPrompter::Shown>& ScriptedPrompter::questionsOfAll()
+{
+    static QVector<Shown> questions;
+    return questions;
+}
+
+QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeQuestions()
+{
+    QVector<Shown> out;
+    out.swap(questionsOfAll());
+    return out;
+}
+
+// The registered window a widget is in: its name, or the empty text.
+static QString registeredWindowOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && windows::isInstalled(w->objectName()))
+            return w->objectName();
+    return {};
+}
+
+// The registered window that asks: the one the focus is in; where no window
+// is active (offscreen), the one whose window holds the focus it would give
+// back; else the one registered window shown. Empty when none is known.
+static QString askingWindow()
+{
+    if (QString name = registeredWindowOf(QApplication::focusWidget()); !name.isEmpty())
+        return name;
+    QStringList found, shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (QString name = registeredWindowOf(top->focusWidget()); !name.isEmpty() && !found.contains(name))
+            found << name;
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.prepend(top);
+        for (QWidget* w : widgets)
+            if (w->isVisible() && !w->objectName().isEmpty() && windows::isInstalled(w->objectName())
+                && !shown.contains(w->objectName()))
+                shown << w->objectName();
+    }
+    if (found.size() == 1)
+        return found.first();
+    return shown.size() == 1 ? shown.first() : QString();
+}
+
 QVector<ScriptedPrompter::Shown>& ScriptedPrompter::errorsOfAll()
 {
     static QVector<Shown> errors;
@@ -327,6 +374,8 @@ void ScriptedPrompter::record(const Shown& s)
         m_duringTransaction.push_back(s);
     if (s.kind == QLatin1String("message") && s.title == QLatin1String("Error..."))
         errorsOfAll().push_back(s);
+    if (s.kind == QLatin1String("message") && buttonsOf(s.buttons).size() > 1)
+        questionsOfAll().push_back(s);
 }
 
 QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeUnexpectedErrors(QStringList* notShown)
@@ -358,7 +407,7 @@ QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeShownDuringTransaction()
 Answer ScriptedPrompter::message(const QString& title, const QString& text, Icon icon, Buttons buttons,
                                  Answer defaultButton, const QString& detail)
 {
-    record({QStringLiteral("message"), title, text, icon, buttons, defaultButton, detail});
+    record({QStringLiteral("message"), askingWindow(), title, text, icon, buttons, defaultButton, detail});
     if (m_everyMessage)
         m_everyMessage(m_shown.last());
     if (!m_answers.empty()) {
@@ -366,12 +415,14 @@ Answer ScriptedPrompter::message(const QString& title, const QString& text, Icon
         m_answers.pop_front();
         return a;
     }
+    if (const auto standing = m_standing.constFind(text); standing != m_standing.constEnd())
+        return *standing;
     return defaultButton;
 }
 
 QString ScriptedPrompter::input(const QString& title, const QString& prompt, const QString& initial)
 {
-    record({QStringLiteral("input"), title, prompt, Icon::None, Buttons::OkCancel, Answer::Ok, {}});
+    record({QStringLiteral("input"), askingWindow(), title, prompt, Icon::None, Buttons::OkCancel, Answer::Ok, {}});
     if (m_inputs.empty())
         return QString();
     QString s = m_inputs.front();
@@ -381,7 +432,8 @@ QString ScriptedPrompter::input(const QString& title, const QString& prompt, con
 
 int ScriptedPrompter::exec(QDialog& dialog)
 {
-    record({QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName(), Icon::None, Buttons::Ok, Answer::Ok, {}});
+    record({QStringLiteral("dialog"), askingWindow(), dialog.windowTitle(), dialog.objectName(), Icon::None,
+            Buttons::Ok, Answer::Ok, {}});
     if (m_dialogs.empty())
         return QDialog::Rejected;
     auto f = std::move(m_dialogs.front());

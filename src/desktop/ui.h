@@ -12,6 +12,7 @@
 #include "core/progress.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -32,9 +33,8 @@ enum class Icon { None, Information, Warning, Critical, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
-// The button a box offers as its default (what Enter chooses): `wanted` when
-// the box has it, otherwise the box's first button.
-Answer defaultAnswer(Buttons buttons, std::optional<Answer> wanted = std::nullopt);
+// The answers a box offers, in their order on the box.
+QVector<Answer> buttonsOf(Buttons buttons);
 
 class Prompter {
 public:
@@ -63,6 +63,7 @@ class ScriptedPrompter : public Prompter {
 public:
     struct Shown {
         QString kind;   // "message", "input" or "dialog"
+        QString window; // the registered window that asked (the focus's), empty when none had it
         QString title;
         QString text;
         Icon icon = Icon::None;
@@ -72,6 +73,12 @@ public:
     };
 
     void answer(Answer a) { m_answers.push_back(a); }
+    // A standing answer: a box whose text is `text`, when no scripted answer
+    // is left, is answered `a` instead of its default, until the answer is
+    // forgotten (clear() keeps it). For a fixture whose tests all answer one
+    // question alike.
+    void answerAlways(const QString& text, Answer a) { m_standing.insert(text, a); }
+    void forgetAnswerAlways(const QString& text) { m_standing.remove(text); }
     void type(const QString& text) { m_inputs.push_back(text); }
     // The next modal dialog is handed to f, which sets its controls and
     // returns its result (QDialog::Accepted or Rejected).
@@ -108,10 +115,16 @@ public:
     {
         errorsOfAll().clear();
         errorsExpectedOfAll().clear();
+        questionsOfAll().clear();
     }
+    // Every question (a box of two or three buttons) that any scripted
+    // prompter of the process was asked since the last take, with its
+    // buttons and the default it offered; then reset. clear() keeps them.
+    static QVector<Shown> takeQuestions();
 
-    // Unscripted, a message box answers with its default button, an input box
-    // as cancelled and a dialog as rejected.
+    // Unscripted (no standing answer, no scripted one), a message box answers
+    // with its default button, as Enter does, an input box as cancelled and
+    // a dialog as rejected.
     Answer message(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultButton,
                    const QString& detail) override;
     QString input(const QString& title, const QString& prompt, const QString& initial) override;
@@ -124,7 +137,9 @@ private:
     QVector<Shown> m_duringTransaction;
     static QVector<Shown>& errorsOfAll();
     static QStringList& errorsExpectedOfAll();
+    static QVector<Shown>& questionsOfAll();
     std::deque<Answer> m_answers;
+    QHash<QString, Answer> m_standing;
     std::deque<QString> m_inputs;
     std::deque<std::function<int(QDialog&)>> m_dialogs;
     std::function<void(const Shown&)> m_everyMessage;
@@ -187,10 +202,12 @@ using ScriptedProgress = progress::Recorder;
 // start); tests install a ScriptedProgress with progress::setReporter().
 void useScreenProgress();
 
-// The calls forms use. Without a default button named, the box's first
-// button is the default.
-Answer msgBox(const QString& text, Icon icon = Icon::Information, const QString& title = QStringLiteral("Message"),
-              Buttons buttons = Buttons::Ok, std::optional<Answer> defaultButton = std::nullopt,
+// The calls forms use. A box of OK alone:
+Answer msgBox(const QString& text, Icon icon = Icon::Information, const QString& title = QStringLiteral("Message"));
+// Any box, a question of two or three buttons above all: it names the button
+// Enter chooses, one of its own (another is a logic error), so that no
+// question takes its first button unasked.
+Answer msgBox(const QString& text, Icon icon, const QString& title, Buttons buttons, Answer defaultButton,
               const QString& detail = {});
 QString inputBox(const QString& prompt, const QString& title, const QString& initial = {});
 int execDialog(QDialog& dialog);

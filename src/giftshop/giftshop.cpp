@@ -101,6 +101,8 @@ pos::Desk describeGiftShop()
 {
     pos::Desk d = pos::counterDesk(QStringLiteral("giftshop"), QStringLiteral("Gift Shop"), QStringLiteral("GF"));
     d.orders.window = QStringLiteral("frmGFOrder");
+    // Its not-found question names no default: its first button, Yes.
+    d.orders.itemNotFound = pos::EnterAnswers::Yes;
     d.orders.caption = QStringLiteral("Gift Shop Order");
     d.orders.staffNo = kStaffNo;
     d.orders.linesWaiter = giftShopWord();

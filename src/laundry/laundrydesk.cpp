@@ -80,6 +80,8 @@ pos::Desk describeLaundry()
 {
     pos::Desk d = pos::counterDesk(QStringLiteral("housekeeping"), QStringLiteral("housekeeping"), QStringLiteral("HK"));
     d.orders.window = QStringLiteral("frmHLDOrder");
+    // It asks no not-found question; named all the same, as every desk names it.
+    d.orders.itemNotFound = pos::EnterAnswers::Yes;
     d.orders.caption = QStringLiteral("Laundry Order");
     d.orders.staffNo = kStaffNo;
     d.orders.linesWaiter = laundryWord();

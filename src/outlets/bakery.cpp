@@ -28,6 +28,8 @@ Outlet describeBakery()
 
     // ---- orders: one order type, waiters by number, no open items
     o.orders.window = QStringLiteral("frmRestOrderB");
+    // The bakery's questions answer No on Enter, its not-found question among them.
+    o.orders.itemNotFound = pos::EnterAnswers::No;
     o.orders.caption = QStringLiteral("Bakery Order");
     o.orders.linesTable = QStringLiteral("salesB");
     o.orders.linesServiceVat = false;        // salesB has no Service and VAT columns

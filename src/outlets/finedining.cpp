@@ -58,6 +58,8 @@ Outlet describeFineDining()
 
     // ---- the order window and its lines
     o.orders.window = QStringLiteral("frmRestOrderR");
+    // Its not-found question names no default: its first button, Yes.
+    o.orders.itemNotFound = pos::EnterAnswers::Yes;
     o.orders.caption = QStringLiteral("Restaurant Order _|_ Velmor");
     o.orders.linesTable = QStringLiteral("salesR");
     o.orders.linesServiceVat = false;

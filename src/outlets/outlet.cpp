@@ -366,6 +366,8 @@ Outlet describeMainRestaurant()
     required(o.buffets).window = QStringLiteral("frmBuffetMenu");
 
     o.orders.window = QStringLiteral("frmRestOrder");
+    // Its not-found question names no default: its first button, Yes.
+    o.orders.itemNotFound = pos::EnterAnswers::Yes;
     o.orders.caption = QStringLiteral("Restaurant Order Entry _|_ Restaurant...");
     o.id.heading = QStringLiteral("Restaurant");
     o.mealWindow = QStringLiteral("frmRestaurantModule");

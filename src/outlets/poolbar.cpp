@@ -31,6 +31,8 @@ Outlet describePoolBar()
 
     // ---- orders: one order type, whose meal gives the bill's code
     o.orders.window = QStringLiteral("frmRestOrderS");
+    // Its not-found question names no default: its first button, Yes.
+    o.orders.itemNotFound = pos::EnterAnswers::Yes;
     o.orders.caption = QStringLiteral("Restaurant Order _|_ Qird");
     o.orders.linesTable = QStringLiteral("salesS");
     o.mealWindow = QStringLiteral("frmRestaurantModuleS");

@@ -157,6 +157,9 @@ struct Catalogue {
 };
 
 // The order lines and the window that takes them.
+// The button Enter chooses on a question whose answer is the desk's own.
+enum class EnterAnswers { Unnamed, Yes, No };
+
 struct Orders {
     QString window;                 // "frmRestOrder": its registered name
     QString caption;                // the window's caption
@@ -179,7 +182,21 @@ struct Orders {
     Money quantityBound = Money::fromMillionths(100'000LL * Money::kUnitsPerTaka);
     int quantityDecimals = 3;
     Money amountBound = Money::fromMillionths(100'000'000LL * Money::kUnitsPerTaka);
+    // Enter's answer to the item look-up's "Sorry item not foud,do you want
+    // to continue ?" (by code and by name). Every desk names its own: read
+    // through itemNotFoundAnswersNo(), which refuses a desk that names none.
+    EnterAnswers itemNotFound = EnterAnswers::Unnamed;
 };
+
+// True when Enter answers the desk's "Sorry item not foud..." with No; a
+// logic error when the desk's description names no answer.
+inline bool itemNotFoundAnswersNo(const Orders& o)
+{
+    if (o.itemNotFound == EnterAnswers::Unnamed)
+        throw std::logic_error("the desk " + o.window.toStdString()
+                               + " names no default answer to its item look-up's not-found question");
+    return o.itemNotFound == EnterAnswers::No;
+}
 
 // Where a bill's service charge and VAT percentages come from.
 enum class RatesFrom {

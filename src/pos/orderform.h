@@ -128,7 +128,6 @@ struct OrderForm {
     bool pickTakesOne = false;
     bool listEnterPicks = true;         // Enter in the menu list picks too (not only a double click)
     bool ordersCancel = true;           // Order Cancel takes a whole bill off (else the button does nothing)
-    bool notFoundDefaultsToNo = false;  // "Sorry item not foud..." answers No on Enter
     bool requiredTrimmed = false;       // a line box of blanks counts as empty
     bool pickedLineToEdit = true;       // leaving the order number with a line picked moves to Item Edit
     bool cancelWithinBill = false;      // a line is taken off only as a line of the order page's bill

@@ -165,7 +165,6 @@ pos::OrderForm describeSpaOrderForm()
     f.fullAmountOffersRoom = false;
     f.payEnterTakesMode = true;
     f.keepGuestOfNoStay = true;
-    f.notFoundDefaultsToNo = true;
     f.chargeEnterEnablesSave = false;
     f.listCodeWidth = 3;
     f.pickTakesOne = true;
@@ -180,6 +179,8 @@ pos::Desk describeSpa()
     pos::Desk d = pos::counterDesk(QStringLiteral("spa"), QStringLiteral("SPA"), QStringLiteral("SPA"));
     d.id.dayCloseMessage = QStringLiteral(" SPA Bill is pending...");
     d.orders.window = QStringLiteral("frmSPAOrder");
+    // Its not-found question names no default: its first button, Yes.
+    d.orders.itemNotFound = pos::EnterAnswers::Yes;
     d.orders.caption = QStringLiteral("SPA Service");
     d.orders.staffNo = kStaffNo;
     d.orders.payModeOnLines = true;

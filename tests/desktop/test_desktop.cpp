@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/settings.h"
+#include "support/questions.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -112,7 +113,8 @@ TEST_F(Desktop, RegistryOpensInstalledWindowsAndNamesTheOthers)
 TEST_F(Desktop, ScriptedPrompterAnswersAndRecords)
 {
     prompts.answer(ui::Answer::No);
-    EXPECT_EQ(ui::msgBox("Close?", ui::Icon::Question, "Exit", ui::Buttons::YesNo), ui::Answer::No);
+    EXPECT_EQ(ui::msgBox("Close?", ui::Icon::Question, "Exit", ui::Buttons::YesNo, ui::Answer::Yes), ui::Answer::No);
+    ui::ScriptedPrompter::takeQuestions();  // the test's own question: none of the program's
     EXPECT_EQ(ui::msgBox("Saved", ui::Icon::Information, "Cofirmation"), ui::Answer::Ok);
     prompts.type("4711");
     EXPECT_EQ(ui::inputBox("Room no", "Delete"), "4711");
@@ -171,27 +173,55 @@ TEST_F(Desktop, AnUnscriptedBoxAnswersWithItsDefaultButton)
 {
     struct Case {
         ui::Buttons buttons;
-        std::optional<ui::Answer> wanted;
-        ui::Answer expected;
+        ui::Answer wanted;
     } cases[] = {
-        {ui::Buttons::Ok, std::nullopt, ui::Answer::Ok},
-        {ui::Buttons::YesNo, std::nullopt, ui::Answer::Yes},
-        {ui::Buttons::YesNo, ui::Answer::No, ui::Answer::No},
-        {ui::Buttons::OkCancel, ui::Answer::Cancel, ui::Answer::Cancel},
-        {ui::Buttons::YesNoCancel, ui::Answer::Cancel, ui::Answer::Cancel},
-        {ui::Buttons::RetryCancel, std::nullopt, ui::Answer::Retry},
-        // A default the box does not offer falls back to its first button.
-        {ui::Buttons::YesNo, ui::Answer::Ok, ui::Answer::Yes},
+        {ui::Buttons::Ok, ui::Answer::Ok},
+        {ui::Buttons::YesNo, ui::Answer::Yes},
+        {ui::Buttons::YesNo, ui::Answer::No},
+        {ui::Buttons::OkCancel, ui::Answer::Cancel},
+        {ui::Buttons::YesNoCancel, ui::Answer::Cancel},
+        {ui::Buttons::RetryCancel, ui::Answer::Retry},
     };
     for (const Case& c : cases) {
         prompts.clear();
-        EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", c.buttons, c.wanted), c.expected);
+        EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", c.buttons, c.wanted), c.wanted);
         ASSERT_EQ(prompts.shown().size(), 1);
-        EXPECT_EQ(prompts.shown()[0].defaultButton, c.expected);
+        EXPECT_EQ(prompts.shown()[0].defaultButton, c.wanted);
+        EXPECT_EQ(prompts.shown()[0].buttons, c.buttons);
     }
+    // A box of OK alone offers OK.
+    prompts.clear();
+    EXPECT_EQ(ui::msgBox("Saved"), ui::Answer::Ok);
+    EXPECT_EQ(prompts.shown().at(0).buttons, ui::Buttons::Ok);
+    // A default the box does not offer is the caller's fault, and nothing is asked.
+    prompts.clear();
+    EXPECT_THROW(ui::msgBox("Sure?", ui::Icon::Question, "Message", ui::Buttons::YesNo, ui::Answer::Cancel),
+                 std::logic_error);
+    EXPECT_THROW(ui::msgBox("Sure?", ui::Icon::Question, "Message", ui::Buttons::Ok,
+                            ui::Answer::Yes), std::logic_error);
+    EXPECT_TRUE(prompts.shown().isEmpty());
     // A scripted answer still wins over the default.
     prompts.answer(ui::Answer::Yes);
     EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", ui::Buttons::YesNo, ui::Answer::No), ui::Answer::Yes);
+    // Every question above is the test's own, none of the program's.
+    ui::ScriptedPrompter::takeQuestions();
+}
+
+// The screen's box takes the default it is given: Enter, pressed on the real
+// box, chooses it.
+TEST_F(Desktop, EnterOnTheScreensBoxChoosesTheDefaultItWasGiven)
+{
+    struct Case {
+        ui::Buttons buttons;
+        ui::Answer enter;
+    } cases[] = {{ui::Buttons::YesNo, ui::Answer::No},       {ui::Buttons::YesNo, ui::Answer::Yes},
+                 {ui::Buttons::YesNoCancel, ui::Answer::Cancel}, {ui::Buttons::YesNoCancel, ui::Answer::No},
+                 {ui::Buttons::OkCancel, ui::Answer::Ok},    {ui::Buttons::OkCancel, ui::Answer::Cancel}};
+    for (const Case& c : cases) {
+        hotel::test::EnterOnRealBoxes enter(prompts);
+        EXPECT_EQ(ui::msgBox("Sure?", ui::Icon::Question, "Message", c.buttons, c.enter), c.enter);
+        EXPECT_EQ(enter.answered, QStringList{"Sure?"});
+    }
 }
 
 TEST_F(Desktop, GuardedSaysWhatFailedInTheUsersWords)
@@ -389,7 +419,10 @@ public:
     {
         SetUp();
         if (askFirst)
-            ui::msgBox("Delete the room?", ui::Icon::Question, "Message", ui::Buttons::YesNo);
+        {
+            ui::msgBox("Delete the room?", ui::Icon::Question, "Message", ui::Buttons::YesNo, ui::Answer::Yes);
+            ui::ScriptedPrompter::takeQuestions();  // the test's own question: none of the program's
+        }
         {
             Transaction t(database());
             database().exec("INSERT INTO tblDate(SDATE) VALUES(?)", {QDate(2026, 1, 2)});
@@ -413,6 +446,73 @@ TEST(PromptCheck, AskingBeforeTheTransactionOpensPasses)
 {
     AsksWhileSaving fixture;
     fixture.run(true);
+}
+
+namespace {
+// A test that asks one question as a window of the program would.
+class AsksAQuestion : public hotel::test::DbTest {
+public:
+    void TestBody() override {}
+    void run(const QString& text, ui::Buttons buttons, ui::Answer enter)
+    {
+        SetUp();
+        ui::msgBox(text, ui::Icon::Question, QStringLiteral("Message"), buttons, enter);
+        TearDown();
+    }
+};
+}  // namespace
+
+TEST(PromptCheck, AQuestionAskedWithAnotherDefaultThanItsRowFailsTheTest)
+{
+    struct Case {
+        const char* text;
+        ui::Buttons buttons;
+        ui::Answer enter;
+        const char* failure;  // empty: the test passes
+    } cases[] = {
+        {"Are you sure to your payment style...???", ui::Buttons::YesNo, ui::Answer::Yes,
+         "was asked with Yes/No, default Yes; its row gives Yes/No, default No"},
+        {"Are you sure to your payment style...???", ui::Buttons::YesNo, ui::Answer::No, ""},
+        {"'YES' to check-in this reservation\n'NO' to save information in profile", ui::Buttons::YesNoCancel,
+         ui::Answer::Yes, "default Yes; its row gives Yes/No/Cancel, default Cancel"},
+        {"Sorry Record Not Found", ui::Buttons::YesNo, ui::Answer::Yes, "its row gives OK/Cancel, default OK"},
+        {"The Room 101 is booked for the date, do you want to show detail...???", ui::Buttons::YesNo, ui::Answer::No,
+         ""},
+        {"Shall we dance?", ui::Buttons::YesNo, ui::Answer::No, "is not in the table of questions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        AsksAQuestion fixture;
+        if (*c.failure)
+            EXPECT_NONFATAL_FAILURE(fixture.run(QString::fromUtf8(c.text), c.buttons, c.enter), c.failure);
+        else
+            fixture.run(QString::fromUtf8(c.text), c.buttons, c.enter);
+    }
+}
+
+// The item look-up's not-found question is each desk's own: the bar's and
+// the bakery's answer No, every other window's Yes.
+TEST(PromptCheck, TheNotFoundQuestionsRowIsTheAskingWindows)
+{
+    const QString text = QStringLiteral("Sorry item not foud,do you want to continue ?");
+    struct Case {
+        const char* window;
+        ui::Answer enter;
+    } cases[] = {{"frmRestOrderK", ui::Answer::No}, {"frmRestOrderB", ui::Answer::No},
+                 {"frmRestOrder", ui::Answer::Yes},  {"frmRestOrderR", ui::Answer::Yes},
+                 {"frmRestOrderS", ui::Answer::Yes}, {"frmSPAOrder", ui::Answer::Yes},
+                 {"frmGFOrder", ui::Answer::Yes},    {"", ui::Answer::Yes}};
+    for (const Case& c : cases) {
+        const hotel::test::QuestionRow* row = hotel::test::questionRowOf(QString::fromLatin1(c.window), text);
+        ASSERT_NE(row, nullptr) << c.window;
+        EXPECT_EQ(row->enter, c.enter) << c.window;
+    }
+    // The bakery's amount questions too; a rebill window's take their first button.
+    const QString empty = QStringLiteral("Amount is Empty\nDo You Want To Put Amount?");
+    ASSERT_NE(hotel::test::questionRowOf(QStringLiteral("frmRestOrderB"), empty), nullptr);
+    EXPECT_EQ(hotel::test::questionRowOf(QStringLiteral("frmRestOrderB"), empty)->enter, ui::Answer::No);
+    ASSERT_NE(hotel::test::questionRowOf(QStringLiteral("frmRestRebillB"), empty), nullptr);
+    EXPECT_EQ(hotel::test::questionRowOf(QStringLiteral("frmRestRebillB"), empty)->enter, ui::Answer::Yes);
 }
 
 // The one test of an amount typed into a box reads its whole text: a text

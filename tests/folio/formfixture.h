@@ -26,7 +26,14 @@ protected:
         other.lname = "KARIM";
         other.passport = "BD998877";
         addGuestRoom(205, other);
+        // The clerk confirms the saves and the payment dialog's pay mode
+        // (Enter would answer both No); the tests of the questions
+        // themselves forget these.
+        prompts.answerAlways(kSaveQuestion, hotel::ui::Answer::Yes);
+        prompts.answerAlways(kPayStyleQuestion, hotel::ui::Answer::Yes);
     }
+    static constexpr const char* kSaveQuestion = "Would you like to save it ... !!!";
+    static constexpr const char* kPayStyleQuestion = "Are you sure to your payment style...???";
 
     hotel::frmservice& service() { return hotel::form<hotel::frmservice>(); }
 

@@ -52,8 +52,24 @@ TEST_F(PaymentDialog, CashConfirmedAtOnce)
     EXPECT_TRUE(p.Combo1->isHidden());
     EXPECT_EQ(p.Combo4->count(), 1);  // the cheque's bank names: HA0111 only
     EXPECT_EQ(p.Combo4->currentIndex(), -1);
-    p.cmdClose_Click();
+    prompts.forgetAnswerAlways(kPayStyleQuestion);
+    p.cmdClose_Click();  // unscripted: answered as Enter answers it
     EXPECT_EQ(shownMessages(), QStringList({"Warning: Are you sure to your payment style...???"}));
+    EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
+    // Enter is No: the dialog stays open and nothing is handed over.
+    EXPECT_NE(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(service().Text9->text(), "Payment ");
+    {
+        // Enter pressed on the real box: the same.
+        test::EnterOnRealBoxes enter(prompts);
+        p.cmdClose_Click();
+        EXPECT_EQ(enter.answered, QStringList{"Are you sure to your payment style...???"});
+    }
+    EXPECT_NE(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(service().Text9->text(), "Payment ");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    p.cmdClose_Click();
     EXPECT_EQ(p.result(), int(QDialog::Accepted));
     EXPECT_EQ(postingValues().PayWord, "Cash");
     EXPECT_EQ(postingValues().PostServiceCode, "SP004");

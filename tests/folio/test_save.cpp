@@ -20,6 +20,21 @@ TEST_F(Save, NothingChosenIsRefusedBeforeTheQuestion)
     EXPECT_EQ(shownMessages(), QStringList({"Warning: Please select a service then save ... !!!"}));
 }
 
+// Enter on the question answers No: nothing is written, the form stays.
+TEST_F(Save, EnterOnTheQuestionWritesNothing)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option1");
+    f.txtbill->setText("T1");
+    amount(f, "1000");
+    prompts.forgetAnswerAlways(kSaveQuestion);
+    f.cmdSave_Click();  // unscripted: answered as Enter answers it
+    ASSERT_EQ(prompts.shown().last().text, kSaveQuestion);
+    EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::No);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+}
+
 TEST_F(Save, NoToTheQuestionWritesNothing)
 {
     frmservice& f = lookUp(101);

@@ -873,6 +873,38 @@ TEST_P(OrderTab, YesToAnUnknownItemNameEmptiesItWhereTheOutletsOrderTabDoes)
     }
 }
 
+// Enter on "Sorry item not foud,do you want to continue ?" answers as the
+// outlet's own questions do: No at the bar and the bakery (the code box
+// keeps the focus; after a name, Close Order takes it), Yes elsewhere (the
+// covers box takes the focus; the name box keeps it).
+TEST_P(OrderTab, EnterOnAnUnknownItemAnswersWithTheOutletsOwnDefault)
+{
+    const bool no = GetParam() == QStringLiteral("bar") || GetParam() == QStringLiteral("bakery");
+    OrderWindow& w = window();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    // By code; unscripted, the box is answered as Enter answers it.
+    prompts.clear();
+    w.txtItemCode->setFocus();
+    w.txtItemCode->setText("ZZ999");
+    w.txtItemCode_LostFocus();
+    ASSERT_EQ(prompts.texts(), QStringList{"Sorry item not foud,do you want to continue ?"});
+    EXPECT_EQ(prompts.shown()[0].defaultButton, no ? ui::Answer::No : ui::Answer::Yes);
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+    EXPECT_EQ(w.window()->focusWidget(), no ? static_cast<QWidget*>(w.txtItemCode) : w.txtPAX);
+    // By name.
+    prompts.clear();
+    w.cmdSavetable->setEnabled(false);
+    w.txtOrderItemName->setFocus();
+    w.txtOrderItemName->setText("Zz");
+    w.txtOrderItemName_Change();
+    ASSERT_EQ(prompts.texts(), QStringList{"Sorry item not foud,do you want to continue ?"});
+    EXPECT_EQ(prompts.shown()[0].defaultButton, no ? ui::Answer::No : ui::Answer::Yes);
+    EXPECT_EQ(w.cmdSavetable->isEnabled(), no);
+    EXPECT_EQ(w.window()->focusWidget(), no ? static_cast<QWidget*>(w.cmdSavetable) : w.txtOrderItemName);
+}
+
 // An item edit stores the remark shown and leaves it in its box (only a new
 // line stored empties it), the item's own boxes emptied for the next.
 TEST_P(OrderTab, AnItemEditStoresTheRemarkAndLeavesItInItsBox)

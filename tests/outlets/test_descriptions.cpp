@@ -5,7 +5,9 @@
 
 #include "outletfixture.h"
 
+#include "giftshop/giftshop.h"
 #include "laundry/laundrydesk.h"
+#include "spa/spadesk.h"
 #include "pos/paymodes.h"
 
 #include <QWidget>
@@ -41,6 +43,7 @@ std::vector<Field> fieldsOf(const pos::Desk& d)
         text("id.key", d.id.key), text("id.heading", d.id.heading), text("orders.window", d.orders.window),
         text("orders.caption", d.orders.caption), text("orders.linesTable", d.orders.linesTable),
         number("orders.staffNo", d.orders.staffNo), text("orders.auditItemEdit", d.orders.auditItemEdit),
+        {"orders.itemNotFound", d.orders.itemNotFound == pos::EnterAnswers::Unnamed},
         text("orders.auditItemCancel", d.orders.auditItemCancel), text("bills.headerTable", d.bills.headerTable),
         text("bills.discountTable", d.bills.discountTable), text("bills.linesTable", d.bills.linesTable),
         text("bills.settledTable", d.bills.settledTable), text("bills.challanTable", d.bills.challanTable),
@@ -190,6 +193,35 @@ TEST_F(DeskDescriptions, NoFieldIsEmptyWhereItsPartIsPresent)
         for (const Field& f : fieldsOf(o))
             EXPECT_FALSE(f.empty) << f.name;
     }
+}
+
+// Enter's answer to the item look-up's "Sorry item not foud,do you want to
+// continue ?" is each desk's own: No at the bar and the bakery, whose
+// questions all answer No; the first button, Yes, at the desks that name
+// none. A desk that names no answer is refused where it would be asked.
+TEST_F(DeskDescriptions, EachDeskNamesItsOwnAnswerToTheItemNotFoundQuestion)
+{
+    struct Row {
+        const char* window;
+        bool answersNo;
+    };
+    const Row rows[] = {{"frmRestOrder", false}, {"frmRestOrderB", true}, {"frmRestOrderK", true},
+                        {"frmRestOrderR", false}, {"frmRestOrderS", false}, {"frmSPAOrder", false},
+                        {"frmGFOrder", false},   {"frmHLDOrder", false}};
+    std::vector<const pos::Desk*> desks = allDesks();
+    desks.push_back(&spa::spaDesk());
+    desks.push_back(&giftshop::giftShopDesk());
+    ASSERT_EQ(desks.size(), std::size(rows));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.window);
+        const auto d = std::find_if(desks.begin(), desks.end(),
+                                    [&](const pos::Desk* x) { return x->orders.window == QLatin1String(r.window); });
+        ASSERT_NE(d, desks.end());
+        EXPECT_EQ(pos::itemNotFoundAnswersNo((*d)->orders), r.answersNo);
+    }
+    pos::Orders unnamed;
+    unnamed.window = QStringLiteral("frmNew");
+    EXPECT_THROW(pos::itemNotFoundAnswersNo(unnamed), std::logic_error);
 }
 
 TEST_F(DeskDescriptions, EachWindowNameBelongsToOneDeskAndIsRegistered)

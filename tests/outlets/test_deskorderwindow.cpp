@@ -166,6 +166,8 @@ TEST_F(DeskOrderWindows, AMenuPickTakesTheDesksCodeWidthAndOnlyTheSpaPutsOneInTh
         EXPECT_TRUE(f.txtItemCode->text().isEmpty());  // no room, no pick
         f.txtTableNo->setText("101");
         f.txtOredrQty->clear();
+        if (c.desk.form == kSpa.form)
+            prompts.answer(ui::Answer::No);  // no "SPA" item of the name: No keeps it
         f.ListMenuTarvi_DblClick();
         EXPECT_EQ(f.txtItemCode->text(), c.code);
         EXPECT_EQ(f.txtOrderItemName->text(), c.name);
@@ -228,7 +230,7 @@ TEST_F(DeskOrderWindows, ATypedCodeOrNameFillsTheItemAndAnUnknownOneAsksWithEach
         ui::Answer unknownDefault;  // Enter on "Sorry item not foud..."
     };
     for (const Case& c : {Case{kGiftShop, " gs001", "GS001", "Brass Boat", "600", ui::Answer::Yes},
-                          Case{kSpa, "m01", "M01", "Massage", "500", ui::Answer::No}}) {
+                          Case{kSpa, "m01", "M01", "Massage", "500", ui::Answer::Yes}}) {
         SCOPED_TRACE(c.desk.form);
         DeskOrderWindow& f = opened(c.desk);
         f.txtItemCode->setText(c.typed);

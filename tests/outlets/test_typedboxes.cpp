@@ -76,6 +76,8 @@ protected:
             f.txtPAX->setText("2");
             f.txtOrderTime->setCurrentText("10:30");
             f.txtItemCode->setText("M01");
+            // Its name is no "SPA" item's: No to the not-found question keeps it.
+            prompts.answer(ui::Answer::No);
             f.txtItemCode_LostFocus();
             f.txtOredrQty->setText(qty);
             f.txtOredrQty_LostFocus();

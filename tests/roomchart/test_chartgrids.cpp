@@ -346,6 +346,30 @@ TEST_F(ArrivalTakeOver, YesFillsTheRegistrationFormAndClosesTheChart)
     EXPECT_EQ(G().ProfileId, 0);
 }
 
+// Enter on the question chooses Cancel: the chart stays open, no
+// registration form opens and the booking is not taken over.
+TEST_F(ArrivalTakeOver, EnterOnTheQuestionLeavesTheChartOpenAndNothingFilled)
+{
+    frmroomcntl& f = chart();
+    doubleClick(f, "00000001-01");  // unscripted: the box is answered as Enter answers it
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::Cancel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), &f);  // the chart stays
+    EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
+    EXPECT_EQ(G().ProfileId, 0);
+
+    // The same with Enter pressed on the real box.
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        doubleClick(f, "00000001-01");
+        EXPECT_EQ(enter.answered, QStringList{"'YES' to check-in this reservation\n'NO' to save information in profile"});
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), &f);
+    EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
+}
+
 TEST_F(ArrivalTakeOver, ABookingBookedOnAFolioTakesTheFolioNumberWithoutRates)
 {
     database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(300, '00000001', '0', 1)");

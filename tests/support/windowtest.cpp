@@ -7,6 +7,7 @@
 #include "desktop/reportpreview.h"
 #include "core/schema.h"
 #include "shell/windows/startup.h"
+#include "support/questions.h"
 #include "support/templog.h"
 
 #include <QApplication>
@@ -151,6 +152,7 @@ void DbTest::prepare()
 void DbTest::TearDown()
 {
     failOnPromptsInTransactions(prompts);
+    failOnQuestionDefaults();
     failOnUntypedReads();
     // Nothing of one test's previews or printing reaches the next.
     report::closePreviews();
@@ -172,6 +174,7 @@ void UiTest::SetUp()
 void UiTest::TearDown()
 {
     failOnPromptsInTransactions(prompts);
+    failOnQuestionDefaults();
     failOnUntypedReads();
     forms::unloadAll();
     failures.check(prompts);

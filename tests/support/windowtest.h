@@ -2,7 +2,9 @@
 // The fixtures of a window test program (testdb.h names them there): the
 // database of DatabaseTest with every window registered, message boxes
 // answered by a script (`prompts`) and, after each test, the previews and
-// windows closed. A box shown while a transaction was open fails the test.
+// windows closed. A box shown while a transaction was open fails the test, and
+// so does a question asked with a default other than its row's in the table
+// of questions (support/questions.h).
 
 #include "desktop/forms.h"
 #include "desktop/ui.h"
@@ -11,7 +13,10 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <exception>
@@ -58,6 +63,39 @@ void walkStep(QStringList& faults, const QString& what, F&& f)
         faults << QStringLiteral("%1: an exception escaped").arg(what);
     }
 }
+
+// For as long as it lives, the boxes are the screen's own (real message
+// boxes), and each is answered with a real Enter key pressed on it once it
+// is up: what Enter chooses on the box the program shows. The texts of the
+// boxes answered are kept in `answered`.
+class EnterOnRealBoxes {
+public:
+    explicit EnterOnRealBoxes(ui::Prompter& back) : m_back(back)
+    {
+        ui::setPrompter(&m_screen);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_last)
+                return;
+            m_last = box;
+            answered << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        m_timer.start(5);
+    }
+    ~EnterOnRealBoxes()
+    {
+        m_timer.stop();
+        ui::setPrompter(&m_back);
+    }
+    QStringList answered;
+
+private:
+    ui::Prompter& m_back;
+    ui::ScreenPrompter m_screen;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+};
 
 // A key as the keyboard delivers it to a box with the focus: to the box, or,
 // while a list is open over it (a list of completions, a combo's list), to

@@ -202,7 +202,8 @@ bool frmcompany::boxesFilled()
     for (const Need& n : needs) {
         if (!n.empty)
             continue;
-        if (ui::msgBox(QString::fromLatin1(n.text), ui::Icon::Information, kMessage, ui::Buttons::OkCancel)
+        if (ui::msgBox(QString::fromLatin1(n.text), ui::Icon::Information, kMessage, ui::Buttons::OkCancel,
+                       ui::Answer::Ok)
             == ui::Answer::Ok)
             n.box->setFocus();
         else
@@ -260,7 +261,7 @@ void frmcompany::cmdEdit_Click()
             QStringLiteral("SELECT CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST FROM ca_list WHERE CA_NO = ?"), {no});
         if (rs.isEmpty()) {
             if (ui::msgBox(QStringLiteral("Sorry Record Not Found, Continue ?"), ui::Icon::Information, kMessage,
-                           ui::Buttons::YesNo)
+                           ui::Buttons::YesNo, ui::Answer::Yes)
                 == ui::Answer::Yes)
                 continue;
             return;

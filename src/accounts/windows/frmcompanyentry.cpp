@@ -184,7 +184,7 @@ void frmCompanyEntry::cmdEdit_Click()
             typedId ? accounts::companyDetails(db(), *typedId) : std::optional<accounts::CompanyDetails>();
         if (!c) {
             if (ui::msgBox(QStringLiteral("Sorry Record Not Found, Continue ?"), ui::Icon::Information,
-                           QStringLiteral("Message"), ui::Buttons::YesNo)
+                           QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
                 == ui::Answer::Yes)
                 continue;
             return;

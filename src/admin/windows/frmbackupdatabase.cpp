@@ -77,7 +77,7 @@ void frmBackupDatabase::cmdbackup_Click()
     }
     if (!r.ok) {
         ui::msgBox(QStringLiteral("Can't create backup. Try again."), ui::Icon::None, QString(), ui::Buttons::Ok,
-                   std::nullopt, r.failure);
+                   ui::Answer::Ok, r.failure);
         return;
     }
     const QString written = QDir::toNativeSeparators(r.file);

@@ -64,7 +64,8 @@ void frmDeleteAllData::Cmddelete_Click()
         QLabel* warning;
         ~Done() { warning->setVisible(false); }
     } done{lblWarning};
-    if (ui::msgBox(admin::purgeFirstQuestion(d), ui::Icon::Information, QStringLiteral("Delete"), ui::Buttons::YesNo)
+    if (ui::msgBox(admin::purgeFirstQuestion(d), ui::Icon::Information, QStringLiteral("Delete"), ui::Buttons::YesNo,
+                   ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     // The open day is never purged; said before any backup is taken.
@@ -85,11 +86,12 @@ void frmDeleteAllData::Cmddelete_Click()
         // A damaged file is named, with the way back, in the box itself.
         ui::msgBox(QStringLiteral("The safety backup could not be made; nothing was deleted ...!!!")
                        + (b.damaged ? QStringLiteral("\n\n") + b.failure : QString()),
-                   ui::Icon::Critical, QStringLiteral("Error..."), ui::Buttons::Ok, std::nullopt, b.failure);
+                   ui::Icon::Critical, QStringLiteral("Error..."), ui::Buttons::Ok, ui::Answer::Ok, b.failure);
         return;
     }
     m_backup = b.file;
-    if (ui::msgBox(admin::purgeSecondQuestion(d), ui::Icon::Warning, QStringLiteral("Confirmation"), ui::Buttons::YesNo)
+    if (ui::msgBox(admin::purgeSecondQuestion(d), ui::Icon::Warning, QStringLiteral("Confirmation"), ui::Buttons::YesNo,
+                   ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     Cmddelete->setEnabled(false);

@@ -204,7 +204,7 @@ void frmNightAudit::cmdReverseCheckIn_Click()
 {
     const QString regNo = txtRegNoRev->text();
     if (ui::msgBox(QStringLiteral("Do you want to reverse check in the Guest...???"), ui::Icon::Question,
-                   QStringLiteral("Confirmation"), ui::Buttons::YesNo)
+                   QStringLiteral("Confirmation"), ui::Buttons::YesNo, ui::Answer::Yes)
         == ui::Answer::Yes) {
         // Everything is checked again inside the reverse's one transaction.
         const ReverseResult r = reverseCheckIn(db(), clerkContext(), regNo);

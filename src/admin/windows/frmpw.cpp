@@ -119,7 +119,7 @@ void frmPW::cmdOk_Click()
                    .kind))
         return;
     if (ui::msgBox(QStringLiteral("Do you want to change your password ? "), ui::Icon::Information,
-                   QStringLiteral("Warning"), ui::Buttons::YesNo)
+                   QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     if (refuse(admin::changePassword(db(), user, txtUserID->text(), txtPassword->text(), txtNewPassword->text(),

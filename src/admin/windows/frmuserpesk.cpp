@@ -660,7 +660,7 @@ void frmUserPesk::cmdOk_Click()
     d.record = userRecord();
     if (d.record.status != QLatin1String("Administrator") && noRights(d.record)) {
         if (ui::msgBox(QStringLiteral("This new User has no permission.\n\nDo you like to give him/her permission ?"),
-                       ui::Icon::Question, QStringLiteral("Warning"), ui::Buttons::YesNo)
+                       ui::Icon::Question, QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes) {
             CheckGeneral->setFocus();
             return;
@@ -669,7 +669,8 @@ void frmUserPesk::cmdOk_Click()
     // Asked before anything is written, so no row is locked while it waits.
     const bool yes = ui::msgBox(newUser ? QStringLiteral("Are you sure you want to create a new User")
                                         : QStringLiteral("Are you sure you want to update the User information"),
-                                ui::Icon::Question, QStringLiteral("Confirm Message"), ui::Buttons::YesNo)
+                                ui::Icon::Question, QStringLiteral("Confirm Message"), ui::Buttons::YesNo,
+                                ui::Answer::Yes)
                      == ui::Answer::Yes;
     if (!yes) {
         ui::msgBox(newUser ? QStringLiteral("Creating user has been Canceled")
@@ -723,7 +724,7 @@ void frmUserPesk::Cmddelete_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure you want to delete '") + status + QStringLiteral("' ") + id,
-                   ui::Icon::Question, QStringLiteral("Confirm message"), ui::Buttons::YesNo)
+                   ui::Icon::Question, QStringLiteral("Confirm message"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     using K = admin::UserDeleteResult;

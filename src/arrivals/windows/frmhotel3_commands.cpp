@@ -41,7 +41,8 @@ void frmhotel3::cmdUpdate_Click()
 {
     if (!prcCheckGuestEntry())
         return;
-    if (ui::msgBox(kSure, ui::Icon::Information, QStringLiteral("Mesage"), ui::Buttons::YesNo) != ui::Answer::Yes)
+    if (ui::msgBox(kSure, ui::Icon::Information, QStringLiteral("Mesage"), ui::Buttons::YesNo,
+                   ui::Answer::Yes) != ui::Answer::Yes)
         return;
     GuestCorrection c{guestValues(), lblRcard->text().trimmed(), roomNo(), commandComboText(Combo2), txt1[29]->text(),
                       txt1[22]->text()};
@@ -57,7 +58,8 @@ void frmhotel3::cmdUpdate_Click()
 
 void frmhotel3::cmdGuestMaster_Click()
 {
-    if (ui::msgBox(kSure, ui::Icon::Information, QStringLiteral("Mesage"), ui::Buttons::YesNo) != ui::Answer::Yes)
+    if (ui::msgBox(kSure, ui::Icon::Information, QStringLiteral("Mesage"), ui::Buttons::YesNo,
+                   ui::Answer::Yes) != ui::Answer::Yes)
         return;
     GuestCorrection c{guestValues(), lblRcard->text().trimmed(), roomNo(), commandComboText(Combo2), txt1[29]->text(),
                       txt1[22]->text()};
@@ -116,7 +118,8 @@ void frmhotel3::cmdRegistration_Click()
     // The shown guest's own profile, not whichever was handed over last.
     c.profile = intGuestProfile;
     c.withRate = ui::msgBox(QStringLiteral("Yes to (With Rate) and No to (Without Rate) ...???"),
-                            ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo) == ui::Answer::Yes;
+                            ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo,
+                            ui::Answer::Yes) == ui::Answer::Yes;
     printRegistrationCard(c, form<frmhotel2>().Cr);
 }
 

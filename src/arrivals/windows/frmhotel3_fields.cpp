@@ -262,7 +262,7 @@ void frmhotel3::Combo1_KeyDown()
         return;
     }
     if (ui::msgBox(QStringLiteral("you should select the nationality of this GUEST"), ui::Icon::Critical,
-                   QStringLiteral("Message"), ui::Buttons::OkCancel) == ui::Answer::Ok)
+                   QStringLiteral("Message"), ui::Buttons::OkCancel, ui::Answer::Ok) == ui::Answer::Ok)
         Combo1->setFocus();
     else
         cmdExit->setFocus();

@@ -175,7 +175,7 @@ void frmFunBillReceive::Text1_Enter()
     }
     if (amount < due &&
         ui::msgBox(QStringLiteral("Do you want to receive partial amnount?"), ui::Icon::Question,
-                   QStringLiteral("Partial"), ui::Buttons::YesNo) != ui::Answer::Yes)
+                   QStringLiteral("Partial"), ui::Buttons::YesNo, ui::Answer::Yes) != ui::Answer::Yes)
         return;
     Text1[5]->setText((due - amount).toString());
     cboPayMode->setEnabled(true);

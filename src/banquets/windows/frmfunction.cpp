@@ -459,7 +459,7 @@ void frmfunction::cmdClose_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Are You Sure to cancel reservation..?"), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::YesNo)
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes) {
         cmdCancel->setFocus();
         return;
@@ -489,7 +489,7 @@ void frmfunction::cmdRefund_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure to refund the advance..?"), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::YesNo)
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes) {
         cmdCancel->setFocus();
         return;

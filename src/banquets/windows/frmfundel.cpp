@@ -63,7 +63,7 @@ void frmFunDel::Command1_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure to delete the bill sattlement?"), ui::Icon::Question,
-                   QStringLiteral("Confirmation"), ui::Buttons::YesNo) != ui::Answer::Yes)
+                   QStringLiteral("Confirmation"), ui::Buttons::YesNo, ui::Answer::Yes) != ui::Answer::Yes)
         return;
     const SettlementDeleteResult r = deleteSettlement(db(), functionNo, clerkContext());
     if (r.kind == SettlementDeleteResult::FolioClosed) {

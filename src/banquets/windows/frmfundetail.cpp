@@ -455,7 +455,7 @@ void FunctionItemsWindow::Cmddelete_Click()
                                        : QStringLiteral("Are you sure to delete the item?"),
                    ui::Icon::Question,
                    m_book.registration ? QStringLiteral("Message") : QStringLiteral("Confirm Delete"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     const ItemResult r = deleteItem(db(), m_book, m_pickedId);

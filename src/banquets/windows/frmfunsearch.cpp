@@ -109,7 +109,8 @@ void frmFunSearch::showLines(const QStringList& lines, QWidget* again, bool full
     }
     const QString text = fullStop ? QStringLiteral("Sorry Record Not Foud, Continue ?.")
                                   : QStringLiteral("Sorry Record Not Foud, Continue ?");
-    if (ui::msgBox(text, ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo) == ui::Answer::Yes) {
+    if (ui::msgBox(text, ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo,
+                   ui::Answer::Yes) == ui::Answer::Yes) {
         if (auto* e = qobject_cast<QLineEdit*>(again))
             e->clear();
         else if (auto* c = qobject_cast<QComboBox*>(again))

@@ -294,7 +294,8 @@ void frmForeignCurrency::cmdSave_Click()
     d.entryBy = variantText(G().UserId);
     using K = exchange::OlderEntryResult;
     const auto ask = [this](const QString& text, QWidget* onOk) {
-        if (ui::msgBox(text, ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::OkCancel) == ui::Answer::Ok)
+        if (ui::msgBox(text, ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::OkCancel,
+                       ui::Answer::Ok) == ui::Answer::Ok)
             onOk->setFocus();
         else
             cmdClose->setFocus();

@@ -428,7 +428,7 @@ void frmGroupCheckout::cmdSingleRMChkOut_Click()
         return;
     }
     const bool yes = ui::msgBox(QStringLiteral("Are you sure to Single-Checkout from this group ...???"),
-                                ui::Icon::Critical, kMessage, ui::Buttons::YesNo) == ui::Answer::Yes;
+                                ui::Icon::Critical, kMessage, ui::Buttons::YesNo, ui::Answer::Yes) == ui::Answer::Yes;
     cmdSingleRMChkOut->setEnabled(false);
     if (!yes)
         return;

@@ -203,7 +203,7 @@ void frmHoldBillReceive::txtHollRegNo_KeyPress(int)
 {
     if (txtHollRegNo->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter the registration #..."), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::OkCancel);
+                   QStringLiteral("Message"), ui::Buttons::OkCancel, ui::Answer::Ok);
         txtHollRegNo->setFocus();
         return;
     }
@@ -216,7 +216,7 @@ void frmHoldBillReceive::txtHollRegNo_KeyPress(int)
     const RecordSet rs = db().query(QStringLiteral("SELECT billno, Roomno FROM Hold WHERE billno = ?"), {no});
     if (rs.isEmpty()) {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::OkCancel);
+                   ui::Buttons::OkCancel, ui::Answer::Ok);
         cmdpreview->setEnabled(false);
         txtHollRegNo->clear();
         txtHollRegNo->setFocus();
@@ -255,7 +255,7 @@ void frmHoldBillReceive::txtAmount_LostFocus()
     }
     if (txtAmount->text().trimmed().isEmpty()) {
         if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
-                       QStringLiteral("Amount"), ui::Buttons::YesNo)
+                       QStringLiteral("Amount"), ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes) {
             txtAmount->setFocus();
         } else {
@@ -268,7 +268,7 @@ void frmHoldBillReceive::txtAmount_LostFocus()
     txtBalance->setText(balance.toString());
     if (!balance.isZero()) {
         if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"),
-                       ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo)
+                       ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes) {
             cboPay->setEnabled(true);
             cmdSave->setEnabled(true);
@@ -405,7 +405,7 @@ void frmHoldBillReceive::cmdpreview_Click()
 {
     if (txtHollRegNo->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter the registration #..."), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::OkCancel);
+                   QStringLiteral("Message"), ui::Buttons::OkCancel, ui::Answer::Ok);
         txtHollRegNo->setFocus();
         return;
     }

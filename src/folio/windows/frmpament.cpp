@@ -456,7 +456,7 @@ void frmpament::cmdClose_Click()
         }
     }
     if (ui::msgBox(QStringLiteral("Are you sure to your payment style...???"), ui::Icon::Information,
-                   QStringLiteral("Warning"), ui::Buttons::YesNo)
+                   QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;
 

@@ -617,7 +617,7 @@ void frmservice::LoadRoomForPosting()
     Database& d = db();
     if (Text2->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please Enter The Room No"), ui::Icon::Information, QStringLiteral("Information"),
-                   ui::Buttons::OkCancel);
+                   ui::Buttons::OkCancel, ui::Answer::Ok);
         return;
     }
     const std::optional<qint64> typed = entry::typedWhole(Text2);
@@ -636,7 +636,7 @@ void frmservice::LoadRoomForPosting()
                                    {room});
     if (stay.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Critical, QStringLiteral("Message"),
-                       ui::Buttons::OkCancel)
+                       ui::Buttons::OkCancel, ui::Answer::Ok)
             == ui::Answer::Ok) {
             Text2->clear();
             focusTo(Text2);

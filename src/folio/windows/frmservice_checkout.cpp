@@ -118,7 +118,7 @@ void frmservice::LoadBillRoom()
         focusTo(Command2);
     } else {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::OkCancel);
+                   ui::Buttons::OkCancel, ui::Answer::Ok);
         Text17->clear();
         focusTo(Text17);
     }
@@ -133,7 +133,7 @@ static void printOpenBill(frmservice& f, int cto, const QString& action)
     const QVariant rcard = db().scalar(QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?"), {room});
     if (rcard.isNull()) {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::OkCancel);
+                   ui::Buttons::OkCancel, ui::Answer::Ok);
         return;
     }
     BillLineSet set;
@@ -163,7 +163,7 @@ void frmservice::Text29_KeyPress(int key)
         return;
     if (mode == CheckOutAccess::None) {
         ui::msgBox(QStringLiteral(" sorry wrong password try again\n\n") + whereSiteSettingsAreSet(), ui::Icon::Critical,
-                   QString(), ui::Buttons::OkCancel);
+                   QString(), ui::Buttons::OkCancel, ui::Answer::Ok);
         Text29->clear();
         focusTo(Text29);
         return;
@@ -200,7 +200,7 @@ void frmservice::txtrrr_KeyPress(int key)
     if (room == kHouseAccountRoom
         || !db().exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {room})) {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::OkCancel);
+                   ui::Buttons::OkCancel, ui::Answer::Ok);
         txtrrr->clear();
         focusTo(txtrrr);
         return;
@@ -236,7 +236,7 @@ bool frmservice::offerNewMasterRoom(int room)
     if (!d.masterFound || d.subRooms.isEmpty())
         return false;
     ui::msgBox(QStringLiteral("Do you want to select New Master Room"), ui::Icon::Question, QStringLiteral("New Master"),
-               ui::Buttons::YesNo);
+               ui::Buttons::YesNo, ui::Answer::Yes);
     frmNewMasterRoom& picker = form<frmNewMasterRoom>();
     picker.lstNewSubroom->clear();
     for (int sub : d.subRooms) {
@@ -287,7 +287,7 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room, bool asMaster
         break;
     case CheckOutResult::NoStay:
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::OkCancel);
+                   ui::Buttons::OkCancel, ui::Answer::Ok);
         return;
     case CheckOutResult::NoLines:
         // The group window's words for the same refusal: a stay is checked
@@ -303,7 +303,7 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room, bool asMaster
         const SettleDirection s = settleDirection(r.balance, room);
         G().SettleDirection = s.direction;
         G().SettleSide = s.side;
-        if (ui::msgBox(s.message, ui::Icon::Question, kTitle, ui::Buttons::YesNo) == ui::Answer::Yes)
+        if (ui::msgBox(s.message, ui::Icon::Question, kTitle, ui::Buttons::YesNo, ui::Answer::Yes) == ui::Answer::Yes)
             handOver(0, QString::number(room), s.amount.toString(2));
         return;
     }
@@ -339,7 +339,7 @@ bool frmservice::groupDuesSettled(int room)
     const SubRoomDues d = groupCheckOutDues(db(), room);
     if (!d.masterFound) {
         ui::msgBox(QStringLiteral("No Group Record Found"), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::OkCancel);
+                   ui::Buttons::OkCancel, ui::Answer::Ok);
         return false;
     }
     lstSubroom->clear();
@@ -371,7 +371,7 @@ void frmservice::cmdHold_Click()
     if (room <= 0 || room == kHouseAccountRoom || CheckOutMode.isEmpty())
         return;
     if (ui::msgBox(QStringLiteral("Do you want to hold the bill of room no: %1").arg(room), ui::Icon::Question,
-                   QStringLiteral("Hold"), ui::Buttons::YesNo)
+                   QStringLiteral("Hold"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     const CheckOutResult r = holdRoomBill(db(), clerkContext(), room);
@@ -381,7 +381,7 @@ void frmservice::cmdHold_Click()
     }
     if (r.kind != CheckOutResult::Held) {
         ui::msgBox(QStringLiteral("Sorry Record Not Found"), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::OkCancel);
+                   ui::Buttons::OkCancel, ui::Answer::Ok);
         return;
     }
     cmdCheckOut->setEnabled(false);

@@ -278,7 +278,7 @@ void frmservice::cmdDiscount_Click()
                                 {int(room->millionths() / Money::kUnitsPerTaka)}))
             break;
         if (ui::msgBox(QStringLiteral(" Sorry Record Not Found Try Again"), ui::Icon::Information,
-                       QStringLiteral("Message"), ui::Buttons::YesNo)
+                       QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
             != ui::Answer::Yes)
             return;
     }

@@ -48,7 +48,7 @@ void frmservice::cmdSave_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Would you like to save it ... !!!"), ui::Icon::Information, QStringLiteral("Warning"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;
     const bool transfer = v.PostServiceCode == QLatin1String("SPT05");

@@ -369,7 +369,7 @@ void frmServiceUpdateGuest::cmdSave_Click()
     if (!mayAct() || !lineChosen() || !amountsRead())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to update the record...???"), ui::Icon::Information,
-                   QStringLiteral("Warning"), ui::Buttons::YesNo)
+                   QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     if (shown(updateLine(db(), clerkContext(), edits())))
@@ -381,7 +381,7 @@ void frmServiceUpdateGuest::Cmddelete_Click()
     if (!mayAct() || !lineChosen())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to delete the record...???"), ui::Icon::Information,
-                   QStringLiteral("Warning"), ui::Buttons::YesNo)
+                   QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     if (shown(deleteLine(db(), clerkContext(), edits())))
@@ -399,7 +399,7 @@ void frmServiceUpdateGuest::cmdRestaurant_Click()
     if (!amountsRead())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to update the record...???"), ui::Icon::Information,
-                   QStringLiteral("Warning"), ui::Buttons::YesNo)
+                   QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     if (shown(recodeAsMeal(db(), clerkContext(), edits())))

@@ -157,7 +157,7 @@ void frmGuestInfoSearch::Text22_KeyPress()
     List2->clear();
     if (found.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry Record Not Foud, Continue ?."), ui::Icon::Information,
-                       QStringLiteral("Message"), ui::Buttons::YesNo)
+                       QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes) {
             Text22->clear();
             focusTo(Text22);

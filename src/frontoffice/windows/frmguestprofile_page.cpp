@@ -391,7 +391,7 @@ void frmGuestProfile::prcSearchProfile()
     RecordSet rs = searchProfiles(db(), conditions);
     if (rs.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry record not foud ...!!!"), ui::Icon::Information, QStringLiteral("Message"),
-                       ui::Buttons::YesNo)
+                       ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes) {
             txtValue1->clear();
             focusTo(txtValue1);

@@ -1195,7 +1195,7 @@ void frmhotel2::Option1_Click()
     }
     Option1->setChecked(false);
     if (ui::msgBox(QStringLiteral("Please Select a Room First.\r\nWould you like to see the Room List Now?"),
-                   ui::Icon::Question, QStringLiteral("Select a Room Please"), ui::Buttons::YesNo)
+                   ui::Icon::Question, QStringLiteral("Select a Room Please"), ui::Buttons::YesNo, ui::Answer::Yes)
         == ui::Answer::Yes)
         windows::open(QStringLiteral("frmrlist"));
     else
@@ -1219,7 +1219,7 @@ void frmhotel2::Combo1_KeyPress()
         return;
     }
     if (ui::msgBox(QStringLiteral("you should select the nationality of this GUEST"), ui::Icon::Critical, QString(),
-                   ui::Buttons::OkCancel)
+                   ui::Buttons::OkCancel, ui::Answer::Ok)
         == ui::Answer::Ok)
         focusTo(Combo1);
     else
@@ -1271,7 +1271,7 @@ void frmhotel2::Combo2_LostFocus()
     if (type == QLatin1String("GROUP ROOM")) {
         if (!Option1->isChecked()) {
             if (ui::msgBox(QStringLiteral("Please set Mode of Payement"), ui::Icon::Information,
-                           QStringLiteral("Message"), ui::Buttons::OkCancel)
+                           QStringLiteral("Message"), ui::Buttons::OkCancel, ui::Answer::Ok)
                 == ui::Answer::Ok)
                 focusTo(Option1);
             else
@@ -1717,7 +1717,7 @@ void frmhotel2::prcCheckBeforeSave()
         return;
     if (!Option1->isChecked()) {
         if (ui::msgBox(QStringLiteral("Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?"),
-                       ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo)
+                       ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes)
             windows::open(QStringLiteral("frmhService"), QStringLiteral("modeless"));
         return;
@@ -1945,7 +1945,7 @@ void frmhotel2::cmdUpdate_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure to update the data ...!!!"), ui::Icon::Information,
-                   QStringLiteral("Mesage"), ui::Buttons::YesNo)
+                   QStringLiteral("Mesage"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
 

@@ -114,7 +114,7 @@ bool frmMembership::answer(int kind, int discount)
     case MembershipResult::Updated: return true;
     case MembershipResult::NoType:
         if (ui::msgBox(QStringLiteral("Please select a membership type...!!"), ui::Icon::Information,
-                       QStringLiteral("Message"), ui::Buttons::OkCancel)
+                       QStringLiteral("Message"), ui::Buttons::OkCancel, ui::Answer::Ok)
             == ui::Answer::Ok)
             focusTo(cboMemberShip);
         else
@@ -159,7 +159,7 @@ void frmMembership::cmdEdit_Click()
         const std::optional<MembershipEntry> e = findMembershipType(db(), code);
         if (!e) {
             if (ui::msgBox(QStringLiteral("Sorry Record Not Found, Continue ?"), ui::Icon::Information,
-                           QStringLiteral("Message"), ui::Buttons::YesNo)
+                           QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
                 == ui::Answer::Yes)
                 continue;
             return;

@@ -250,7 +250,7 @@ void frmreglist::prcSearchByParameter()
 void frmreglist::notFound(bool listSearch)
 {
     if (ui::msgBox(QStringLiteral("Sorry Record Not Foud, Continue ?."), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::Yes)
         == ui::Answer::Yes) {
         if (listSearch) {
             cboCompany->setEditText(QString());

@@ -157,7 +157,7 @@ void frmregsearch::showLines(const QStringList& lines, QWidget* retry)
     List2->clear();
     if (lines.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry Record Not Foud, Continue ?."), ui::Icon::Information,
-                       QStringLiteral("Message"), ui::Buttons::YesNo)
+                       QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes) {
             if (auto* e = qobject_cast<QLineEdit*>(retry))
                 e->clear();

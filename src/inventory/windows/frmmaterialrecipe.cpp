@@ -183,7 +183,7 @@ void frmMaterialRecipe::cboDishCode_LostFocus()
     const QString id = cboDishCode->currentText();
     if (id.isEmpty()) {
         if (ui::msgBox(QStringLiteral("DishCode is Empty.\r\nPlease Enter a new Recipe code."), ui::Icon::Information,
-                       QStringLiteral("EMPTY"), ui::Buttons::YesNo)
+                       QStringLiteral("EMPTY"), ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes) {
             cboDishCode->setFocus();
         } else {
@@ -196,7 +196,8 @@ void frmMaterialRecipe::cboDishCode_LostFocus()
     if (!name) {
         const bool again = ui::msgBox(QStringLiteral("The Recipe ID is not a valid one.\r\nDo You "
                                                      "Want To Enter A Valid Recipe Code?"),
-                                      ui::Icon::Information, QStringLiteral("VALID RECIPE"), ui::Buttons::YesNo)
+                                      ui::Icon::Information, QStringLiteral("VALID RECIPE"), ui::Buttons::YesNo,
+                                      ui::Answer::Yes)
                            == ui::Answer::Yes;
         cboDishCode->setCurrentIndex(-1);
         if (again) {

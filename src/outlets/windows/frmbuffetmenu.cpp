@@ -237,7 +237,7 @@ void BuffetMenuWindow::txtParameter_Change()
     lstBuffet->clear();
     if (found.isEmpty()) {
         ui::msgBox(QStringLiteral("Sorry record not found, continue ?."), ui::Icon::Information, kMessage,
-                   ui::Buttons::YesNo);
+                   ui::Buttons::YesNo, ui::Answer::Yes);
         focusTo(txtParameter);
         return;
     }

@@ -332,7 +332,7 @@ void TableBookingWindow::cmdBookingCancel_Click()
         return startAfresh();
     }
     if (ui::msgBox(QStringLiteral("Are You Sure to cancel this booking..?"), ui::Icon::Information, kMessage,
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes) {
         cmdNew->setFocus();
         return startAfresh();

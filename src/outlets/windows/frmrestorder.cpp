@@ -725,6 +725,11 @@ void OrderWindow::ListMenuRestaurant_DblClick()
     txtOredrQty->setFocus();
 }
 
+ui::Answer OrderWindow::itemNotFoundDefault() const
+{
+    return pos::itemNotFoundAnswersNo(m_outlet.orders) ? ui::Answer::No : ui::Answer::Yes;
+}
+
 void OrderWindow::txtItemCode_LostFocus()
 {
     if (txtItemCode2->text().startsWith(QLatin1String("OP")) || txtItemCode->text().trimmed().isEmpty())
@@ -734,7 +739,8 @@ void OrderWindow::txtItemCode_LostFocus()
     ListMenuRestaurant->addItems(texts);
     if (texts.isEmpty()) {
         const bool yes = ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"),
-                                    ui::Icon::Information, kMessage, ui::Buttons::YesNo) == ui::Answer::Yes;
+                                    ui::Icon::Information, kMessage, ui::Buttons::YesNo, itemNotFoundDefault())
+            == ui::Answer::Yes;
         txtItemCode->clear();
         (yes ? txtPAX : txtItemCode)->setFocus();
         return;
@@ -753,7 +759,8 @@ void OrderWindow::txtOrderItemName_Change()
     ListMenuRestaurant->clear();
     if (texts.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
-                       kMessage, ui::Buttons::YesNo) == ui::Answer::Yes) {
+                       kMessage, ui::Buttons::YesNo, itemNotFoundDefault())
+            == ui::Answer::Yes) {
             if (m_outlet.lineEntry.unknownNameEmpties && !txtOrderItemName->text().isEmpty()) {
                 // Emptied as the waiter would: the first items listed again.
                 txtOrderItemName->clear();

@@ -20,6 +20,7 @@
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
 #include "desktop/forms.h"
+#include "desktop/ui.h"
 
 #include <QPointer>
 
@@ -108,6 +109,8 @@ public:
     void txtOrderTime_LostFocus();    // the meal chooser
     void txtWaiterNo_LostFocus();
     void txtItemCode_LostFocus();
+    // Enter's answer to the item look-up's not-found question: the outlet's own.
+    ui::Answer itemNotFoundDefault() const;
     void txtOrderItemName_Change();
     void txtOredrQty_Change();        // and txtOrderRate_Change: the line total
     void txtOredrQty_LostFocus();

@@ -713,9 +713,8 @@ void DeskOrderWindow::txtOrderItemName_Change()
     ListMenuTarvi->addItems(items);
     if (items.isEmpty() && !name.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information, kMessage,
-                       ui::Buttons::YesNo,
-                       form.notFoundDefaultsToNo ? std::optional<ui::Answer>(ui::Answer::No) : std::nullopt) ==
-            ui::Answer::Yes) {
+                       ui::Buttons::YesNo, itemNotFoundDefault())
+            == ui::Answer::Yes) {
             txtOrderItemName->clear();
             txtOrderItemName->setFocus();
         } else {
@@ -790,9 +789,8 @@ void DeskOrderWindow::txtItemCode_LostFocus()
     ListMenuTarvi->addItems(items);
     if (items.isEmpty()) {
         const bool yes = ui::msgBox(QStringLiteral("Sorry item not foud,do you want to continue ?"), ui::Icon::Information,
-                                    kMessage, ui::Buttons::YesNo,
-                                    form.notFoundDefaultsToNo ? std::optional<ui::Answer>(ui::Answer::No)
-                                                                : std::nullopt) == ui::Answer::Yes;
+                                    kMessage, ui::Buttons::YesNo, itemNotFoundDefault())
+            == ui::Answer::Yes;
         txtItemCode->clear();
         (yes ? static_cast<QWidget*>(txtPAX) : txtItemCode)->setFocus();
         return;
@@ -1161,6 +1159,11 @@ void DeskOrderWindow::say(const QString& text, const QString& title, QWidget* fo
         focus->setFocus();
 }
 
+ui::Answer DeskOrderWindow::itemNotFoundDefault() const
+{
+    return pos::itemNotFoundAnswersNo(desk.orders) ? ui::Answer::No : ui::Answer::Yes;
+}
+
 bool DeskOrderWindow::ask(const QString& text)
 {
     return ui::msgBox(text, ui::Icon::Question, kMessage, ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
@@ -1203,7 +1206,8 @@ bool DeskOrderWindow::amountTakesTheNet(Money net, Money amount)
     }
     if (txtAmount->text().isEmpty()) {
         if (ui::msgBox(QStringLiteral("Amount is Empty") + br + QStringLiteral("Do You Want To Put Amount?"),
-                       ui::Icon::Information, QStringLiteral("Amount"), ui::Buttons::YesNo) == ui::Answer::Yes)
+                       ui::Icon::Information, QStringLiteral("Amount"), ui::Buttons::YesNo,
+                       ui::Answer::Yes) == ui::Answer::Yes)
             txtAmount->setFocus();
         else
             txtAmount->setText(QStringLiteral("0"));
@@ -1214,7 +1218,8 @@ bool DeskOrderWindow::amountTakesTheNet(Money net, Money amount)
     if (balance.isZero())
         return true;
     if (ui::msgBox(QStringLiteral("Amount Is not Full.") + br + QStringLiteral("Do You Receive the partial Amount...?"),
-                   ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo) == ui::Answer::Yes) {
+                   ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo,
+                   ui::Answer::Yes) == ui::Answer::Yes) {
         cboPay->setEnabled(true);
         cmdSave->setEnabled(true);
         entry::focusByKey(cboPay);

@@ -33,6 +33,7 @@
 #include "core/helpers.h"
 #include "desktop/entry.h"
 #include "desktop/forms.h"
+#include "desktop/ui.h"
 #include "pos/billrecall.h"
 #include "pos/desk.h"
 #include "pos/lineoutcome.h"
@@ -403,6 +404,8 @@ protected:
 
     void say(const QString& text, const QString& title, QWidget* focus = nullptr);
     bool ask(const QString& text);
+    // Enter's answer to the item look-up's not-found question: the desk's own.
+    ui::Answer itemNotFoundDefault() const;
 
     // The typed boxes read whole through the one entry check, refused naming
     // the box ("12abc", "1e3", "108.7.1", "10%" are no number, "1,087" is

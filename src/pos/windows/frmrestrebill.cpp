@@ -272,7 +272,7 @@ void RebillWindow::txtAmount_LostFocus()
     }
     if (txtAmount->text().isEmpty()) {
         if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
-                       QStringLiteral("Amount"), ui::Buttons::YesNo)
+                       QStringLiteral("Amount"), ui::Buttons::YesNo, ui::Answer::Yes)
             == ui::Answer::Yes)
             return txtAmount->setFocus();
         txtAmount->setText(QStringLiteral("0"));
@@ -285,7 +285,7 @@ void RebillWindow::txtAmount_LostFocus()
         return cboPay->setFocus();
     }
     if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"), ui::Icon::Information,
-                   QStringLiteral("AMOUNT"), ui::Buttons::YesNo)
+                   QStringLiteral("AMOUNT"), ui::Buttons::YesNo, ui::Answer::Yes)
         == ui::Answer::Yes) {
         cboPay->setEnabled(true);
         cmdSave->setEnabled(true);

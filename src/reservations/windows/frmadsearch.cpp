@@ -191,7 +191,7 @@ void frmadsearch::cmdadd_Click()
 void frmadsearch::cmdUpdate_Click()
 {
     if (ui::msgBox(QStringLiteral("Are You Sure You Want to Update..?"), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::YesNo)
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes) {
         cmdClose->setFocus();
         return;
@@ -241,7 +241,7 @@ void frmadsearch::cmdUpdate_Click()
 void frmadsearch::Cmddelete_Click()
 {
     if (ui::msgBox(QStringLiteral("Are You Sure You Want to Delete..?"), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::YesNo)
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     // The old booking table; the booking's rows, nights and advances stay

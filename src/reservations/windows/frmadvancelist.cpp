@@ -157,7 +157,7 @@ void frmadvancelist::cboParameter_Click()
 void frmadvancelist::notFound(QWidget* yesFocus, const std::function<void()>& yes)
 {
     if (ui::msgBox(QStringLiteral("Sorry Record Not Foud, Continue ?."), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::YesNo)
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         == ui::Answer::Yes) {
         yes();
         focusTo(yesFocus);

@@ -729,7 +729,7 @@ void frmhotel1::cboNational_KeyPress()
 {
     if (cboNational->currentText().isEmpty()) {
         if (ui::msgBox(QStringLiteral("Sorry Guest Must Have National,Continue Without National..?"),
-                       ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo)
+                       ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
             != ui::Answer::Yes) {
             focusTo(cboNational);
             return;
@@ -752,7 +752,8 @@ void frmhotel1::cboRType_KeyPress()
 void frmhotel1::cboRType_LostFocus()
 {
     if (cboRType->currentText().isEmpty()) {
-        if (ui::msgBox(QStringLiteral("you must select a Roomtype"), ui::Icon::Critical, QString(), ui::Buttons::OkCancel)
+        if (ui::msgBox(QStringLiteral("you must select a Roomtype"), ui::Icon::Critical, QString(), ui::Buttons::OkCancel,
+                       ui::Answer::Ok)
             == ui::Answer::Ok)
             focusTo(cboRType);
         else
@@ -763,7 +764,7 @@ void frmhotel1::cboRType_LostFocus()
     }
     if (cmdEdit->isHidden())
         UpgradeFlag = ui::msgBox(QStringLiteral("Do you wan to upgrade the room ?"), ui::Icon::Question,
-                                 QStringLiteral("Message"), ui::Buttons::YesNo)
+                                 QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
                 == ui::Answer::Yes
             ? 1
             : 0;

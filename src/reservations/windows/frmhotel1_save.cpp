@@ -253,7 +253,7 @@ void frmhotel1::cmdSave2_Click()
 void frmhotel1::cmdUpdate_Click()
 {
     if (ui::msgBox(QStringLiteral("Are You Sure You Want to Update..?"), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::YesNo)
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes) {
         focusTo(cmdExit);
         return;
@@ -362,7 +362,7 @@ void frmhotel1::Cmddelete_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Are You Sure to cancel reservation..?"), ui::Icon::Information,
-                   QStringLiteral("Message"), ui::Buttons::YesNo)
+                   QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         == ui::Answer::Yes) {
         FrameReseCancel->show();
         focusTo(txtReseCancel);
@@ -399,7 +399,7 @@ void frmhotel1::cmdRefund_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure to refund ..?"), ui::Icon::Information, QStringLiteral("Message"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes) {
         focusTo(cmdcancle);
         return;
@@ -467,7 +467,8 @@ void frmhotel1::prcPreCheckInCard()
         return;
     }
     const bool withRate = ui::msgBox(QStringLiteral("Yes to (With Rate) and No to (Without Rate) ...???"),
-                                     ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo)
+                                     ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo,
+                                     ui::Answer::Yes)
         == ui::Answer::Yes;
     printLetter(CrPesk, preCheckInCard(db(), letterForm(), withRate));
 }

@@ -147,7 +147,7 @@ frmRoomChange& frmRoomChange::reload() { return reloadForm<frmRoomChange>(); }
 void frmRoomChange::cmdChange1_Click()
 {
     if (ui::msgBox(QStringLiteral("Do you want to change the room ?"), ui::Icon::Question, QStringLiteral("Warning"),
-                   ui::Buttons::YesNo)
+                   ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
     const QString occupied = cboSingleOccupied->currentText();
@@ -184,7 +184,7 @@ void frmRoomChange::cmdChange1_Click()
     data.vacantText = vacant;
     data.remarks = txtRemarks->toPlainText();
     data.keepRate = ui::msgBox(QStringLiteral("Do you want to keep the rate same ?"), ui::Icon::Question,
-                               QStringLiteral("Message"), ui::Buttons::YesNo)
+                               QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         == ui::Answer::Yes;
 
     RoomChangeResult r;
@@ -237,7 +237,7 @@ void frmRoomChange::cmdVacantDarty_Click()
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure to make the room # ") + occupied + QStringLiteral(" vacant dirty...!!!"),
-                   ui::Icon::Information, QStringLiteral("Warning"), ui::Buttons::YesNo)
+                   ui::Icon::Information, QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes) {
         reload();
         return;

@@ -1051,7 +1051,7 @@ void frmroomcntl::cmdShow3_Click()
 void frmroomcntl::notFound(QWidget* criterion)
 {
     const ui::Answer a = ui::msgBox(QStringLiteral("Sorry Record Not Foud, Continue ?."), ui::Icon::Information,
-                                    QStringLiteral("Message"), ui::Buttons::YesNo);
+                                    QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes);
     if (a == ui::Answer::Yes) {
         if (criterion == txtArea)
             txtArea->clear();
@@ -1173,7 +1173,8 @@ void frmroomcntl::msgAdvanceBooking_DblClick()
     if (booking.isEmpty())
         return;
     const ui::Answer a = ui::msgBox(QStringLiteral("'YES' to check-in this reservation\n'NO' to save information in profile"),
-                                    ui::Icon::Question, QStringLiteral("Message"), ui::Buttons::YesNoCancel);
+                                    ui::Icon::Question, QStringLiteral("Message"), ui::Buttons::YesNoCancel,
+                                    ui::Answer::Cancel);
     if (a == ui::Answer::Yes) {
         // Opened by name, so the registration's right is checked as the
         // menu's is: a clerk without it gets the refusal, the chart stays

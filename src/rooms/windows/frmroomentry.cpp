@@ -308,7 +308,8 @@ void frmroomentry::cmdEdit_Click()
             Text1->setFocus();
             return;
         }
-        if (ui::msgBox(QStringLiteral("Sorry Record Not Found.."), Icon::Critical, kMessage, Buttons::OkCancel)
+        if (ui::msgBox(QStringLiteral("Sorry Record Not Found.."), Icon::Critical, kMessage, Buttons::OkCancel,
+                       Answer::Ok)
             != Answer::Ok) {
             cmdcancle->setFocus();
             return;
@@ -361,7 +362,8 @@ void frmroomentry::Cmddelete_Click()
         inUse();
         return;
     }
-    if (ui::msgBox(QStringLiteral("Are You Sure.....?"), Icon::Critical, kMessage, Buttons::YesNo) != Answer::Yes) {
+    if (ui::msgBox(QStringLiteral("Are You Sure.....?"), Icon::Critical, kMessage, Buttons::YesNo,
+                   Answer::Yes) != Answer::Yes) {
         cmdcancle->setFocus();
         emptyFields();
         buttonsAfterDelete();

@@ -166,7 +166,7 @@ bool frmroomtype::dollarRateUsable()
 
 void frmroomtype::entryMessage(const QString& text)
 {
-    ui::msgBox(text, Icon::Information, kRoomTypeMessageTitle, Buttons::OkCancel);
+    ui::msgBox(text, Icon::Information, kRoomTypeMessageTitle, Buttons::OkCancel, Answer::Ok);
 }
 
 void frmroomtype::Combo1_Enter()
@@ -274,7 +274,8 @@ void frmroomtype::cmdSave_Click()
     // A name is looked up and stored without blanks at its ends, so that what
     // is saved is found again.
     if (rooms::saveNewRoomType(db(), typeEntry()).kind == rooms::RoomTypeSaveResult::AlreadyExists) {
-        if (ui::msgBox(QStringLiteral("Record Already Exits"), Icon::Critical, kRoomTypeMessageTitle, Buttons::OkCancel)
+        if (ui::msgBox(QStringLiteral("Record Already Exits"), Icon::Critical, kRoomTypeMessageTitle, Buttons::OkCancel,
+                       Answer::Ok)
             == Answer::Ok) {
             Combo1->clearEditText();
             Text1->clear();
@@ -294,7 +295,8 @@ void frmroomtype::cmedit_Click()
 {
     Database& d = db();
     if (!d.exists(QStringLiteral("select 1 from type"))) {
-        if (ui::msgBox(QStringLiteral("Sorry Record Not Found"), Icon::Critical, kRoomTypeMessageTitle, Buttons::OkCancel)
+        if (ui::msgBox(QStringLiteral("Sorry Record Not Found"), Icon::Critical, kRoomTypeMessageTitle, Buttons::OkCancel,
+                       Answer::Ok)
             == Answer::Ok)
             cmdNew->setFocus();
         else

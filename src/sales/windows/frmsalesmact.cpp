@@ -256,7 +256,7 @@ void frmSalesMAct::cmdEdit_Click()
         const RecordSet calls = sales::callsOf(db(), answer, kind);
         if (calls.isEmpty()) {
             if (ui::msgBox(QStringLiteral("Sorry Record Not Found, Continue ?"), Icon::Information,
-                           QStringLiteral("Message"), Buttons::YesNo)
+                           QStringLiteral("Message"), Buttons::YesNo, Answer::Yes)
                 == Answer::Yes)
                 continue;
             return;

@@ -282,7 +282,7 @@ void frmSiteSettings::cmdClose_Click()
     if (!pending.isEmpty()
         && ui::msgBox(QStringLiteral("These settings are typed but not saved:\n\n%1\n\nClose without saving them?")
                           .arg(pending.join(QLatin1Char('\n'))),
-                      ui::Icon::Question, QStringLiteral("Site Settings"), ui::Buttons::YesNo)
+                      ui::Icon::Question, QStringLiteral("Site Settings"), ui::Buttons::YesNo, ui::Answer::Yes)
                != ui::Answer::Yes)
         return;
     // The window's frame in the work area goes with it.

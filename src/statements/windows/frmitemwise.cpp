@@ -75,7 +75,7 @@ void frmItemWise::cmdPreview2_Click()
         return;
     // Asked before the hourglass: the answer picks the lines.
     const bool all = ui::msgBox(QStringLiteral("Yes to (Room Rent) No to (Half Day Charge)"), ui::Icon::Information,
-                                QStringLiteral("Message"), ui::Buttons::YesNo) == ui::Answer::Yes;
+                                QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes) == ui::Answer::Yes;
     BusyPointer busy;
     report::ReportLaunch(reports::roomWiseRequest(!all, date1st->date(), date2nd->date()));
 }
