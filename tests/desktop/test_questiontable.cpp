@@ -92,6 +92,21 @@ ui::Answer answerNamed(const QString& name)
     return ui::Answer::Ok;
 }
 
+// A call in a window file several desks share (the outlets' bill tab) may be
+// one desk's own question: it is held where a window's own row gives it the
+// buttons and the default it is written with.
+bool aWindowsOwnRowHolds(const ui::ScriptedPrompter::Shown& asked)
+{
+    for (const hotel::test::QuestionRow& r : hotel::test::questionTable()) {
+        if (r.window.isEmpty())
+            continue;
+        const hotel::test::QuestionRow* own = hotel::test::questionRowOf(r.window, asked.text);
+        if (own && !own->window.isEmpty() && own->buttons == asked.buttons && own->enter == asked.defaultButton)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(QuestionTable, EveryQuestionWrittenOutInTheSourceHasItsRow)
@@ -125,7 +140,7 @@ TEST(QuestionTable, EveryQuestionWrittenOutInTheSourceHasItsRow)
             asked.text = text;
             asked.buttons = buttonsNamed(m.captured(2));
             asked.defaultButton = answerNamed(m.captured(3));
-            const QString fault = hotel::test::questionFault(asked);
+            const QString fault = aWindowsOwnRowHolds(asked) ? QString() : hotel::test::questionFault(asked);
             EXPECT_TRUE(fault.isEmpty()) << it.filePath().toStdString() << ": " << fault.toStdString();
         }
     }
