@@ -53,8 +53,6 @@ QVector<QuestionRow> makeTable()
         exact("Do you want to continue this table...???", YesNo, No),
         exact("Do you like to select a room ? ", YesNo, No),
         exact("Are you sure to seperate the bill ?", YesNo, No),
-        like("The split of bill # [0-9]+ is not transferred yet; closing drops it\\. Close anyway \\.\\.\\.\\?\\?\\?", YesNo,
-             No),
         exact("Do you want to delete the record...???", YesNo, No),
         exact("Are you sure to Delete the record...???", YesNo, No),
         exact("Are you sure to Edit the record...???", YesNo, No),
