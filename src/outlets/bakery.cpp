@@ -109,8 +109,10 @@ Outlet describeBakery()
     o.billTab.dontAddToProcess = false;
     o.billTab.serviceToVatButton = false;
     o.billTab.roomLookupAsTyped = false;
-    // Leaving Amount checks it and asks of an empty or a partial amount.
+    // Leaving Amount checks it and asks of an empty or a partial amount;
+    // Enter answers its questions with No.
     o.billTab.amountLeaveAsks = true;
+    o.billTab.amountQuestions = pos::EnterAnswers::No;
     o.breakfastTotalBlank = false;
     // The item list's seventh and twelfth headings as the bakery's tab names them (over the PAX and the order type).
     o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",

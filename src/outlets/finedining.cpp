@@ -132,6 +132,10 @@ Outlet describeFineDining()
     o.billTab.dontAddToProcess = false;
     o.billTab.serviceToVatButton = false;
     o.billTab.roomLookupAsTyped = false;
+    // Leaving Amount checks it and asks of an empty or a partial amount;
+    // its questions name no default, so Enter answers their first button, Yes.
+    o.billTab.amountLeaveAsks = true;
+    o.billTab.amountQuestions = pos::EnterAnswers::Yes;
     o.breakfastTotalBlank = false;
 
     // ---- what it posts

@@ -487,6 +487,14 @@ Outlet describeMainRestaurant()
     return o;
 }
 
+bool amountQuestionsAnswerNo(const Outlet& o)
+{
+    if (o.billTab.amountLeaveAsks && o.billTab.amountQuestions == pos::EnterAnswers::Unnamed)
+        throw std::logic_error("the desk " + o.orders.window.toStdString()
+                               + " asks of the amount left and names no default answer to its questions");
+    return o.billTab.amountQuestions == pos::EnterAnswers::No;
+}
+
 namespace {
 
 // Room for the outlets a test adds beside the product's, so that a reference

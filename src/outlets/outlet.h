@@ -185,11 +185,19 @@ struct Outlet : pos::Desk {
         bool amountLeaveAsks = false;    // leaving Amount checks it against the net, works out the balance
                                          //   and asks of an empty or a partial amount (Enter there moves on
                                          //   as Tab does); else Amount only shows what is to be received
+        // Enter's answer to those two questions ("Amount is Empty", "Amount Is
+        // not Full."). A tab that asks names its own: read through
+        // amountQuestionsAnswerNo(), which refuses a tab that asks and names none.
+        pos::EnterAnswers amountQuestions = pos::EnterAnswers::Unnamed;
     };
     BillTab billTab;
     bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative
     ReportRows reportRows;               // its report options: the main restaurant's with these changes
 };
+
+// True when Enter answers the amount questions of `o`'s bill tab with No; a
+// logic error when its tab asks them and names no answer.
+bool amountQuestionsAnswerNo(const Outlet& o);
 
 // The main restaurant.
 const Outlet& mainRestaurant();

@@ -752,16 +752,27 @@ TEST_P(BillTab, TheChargeToGuestLabelFollowsTheRoomTyped)
     EXPECT_EQ(w.lblgName->text(), "");
 }
 
-// Leaving Amount: the bakery checks the amount received against the net and
-// asks of an empty or a partial amount, each question answered by Enter with
-// its No; Enter in the box moves on as Tab does. The other outlets' Amount
-// only shows what is to be received: leaving it asks nothing. (The bakery's
-// tab keeps the box disabled, as its own forms do; the cashier is given it
-// here to leave it.)
+// Leaving Amount: the bakery and fine dining check the amount received
+// against the net and ask of an empty or a partial amount, Enter answering
+// each question as the desk's tab names it (the bakery No, fine dining its
+// first button, Yes); Enter in the box moves on as Tab does. The other
+// outlets' Amount only shows what is to be received: leaving it asks
+// nothing. (Both tabs keep the box disabled, as their forms do; the cashier
+// is given it here to leave it.)
 TEST_P(BillTab, LeavingTheAmountAsksOfAnEmptyOrAPartialAmountWhereTheOutletsTabDoes)
 {
-    const bool asks = GetParam() == QLatin1String("bakery");
-    EXPECT_EQ(outlet().billTab.amountLeaveAsks, asks);
+    struct Row {
+        const char* outlet;
+        bool asks;
+        ui::Answer enter;  // Enter's answer to both questions
+    };
+    const Row rows[] = {{"restaurant", false, ui::Answer::Yes}, {"bakery", true, ui::Answer::No},
+                        {"bar", false, ui::Answer::Yes},        {"finedining", true, ui::Answer::Yes},
+                        {"poolbar", false, ui::Answer::Yes}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    EXPECT_EQ(outlet().billTab.amountLeaveAsks, row->asks);
     order("5", "1000");
     // Each case on the bill recalled afresh, the amount typed and left.
     OrderWindow* w = nullptr;
@@ -787,42 +798,62 @@ TEST_P(BillTab, LeavingTheAmountAsksOfAnEmptyOrAPartialAmountWhereTheOutletsTabD
         const QWidget* at = QApplication::focusWidget();
         return at ? at->objectName() : QStringLiteral("none");
     };
-    if (!asks) {
+    if (!row->asks) {
         for (const char* typed : {"", "400"}) {
             leaveWith(QString::fromLatin1(typed), Qt::Key_Tab);
             EXPECT_TRUE(prompts.texts().isEmpty()) << typed << ": " << prompts.texts().join(" | ").toStdString();
         }
         return;
     }
+    const ui::Answer other = row->enter == ui::Answer::Yes ? ui::Answer::No : ui::Answer::Yes;
 
-    // Empty: Enter answers No, and the amount becomes 0.
-    leaveWith("", Qt::Key_Return);
-    ASSERT_EQ(w->txtnet->text(), "1000") << "the bill is priced without service charge and VAT";
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.shown().at(0).text, "Amount is Empty\nDo You Want To Put Amount?");
-    EXPECT_EQ(prompts.shown().at(0).title, "Amount");
-    EXPECT_EQ(prompts.shown().at(0).buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::No);
-    EXPECT_EQ(w->txtAmount->text(), "0");
+    // Empty, left with Enter (its answer) and with Tab (the other answer):
+    // Yes keeps the box empty with the focus back in it, No makes it 0.
+    for (const ui::Answer a : {row->enter, other}) {
+        SCOPED_TRACE(a == ui::Answer::Yes ? "empty, Yes" : "empty, No");
+        if (a == row->enter)
+            leaveWith("", Qt::Key_Return);
+        else
+            leaveWith("", Qt::Key_Tab, a);
+        ASSERT_EQ(w->txtnet->text(), "1000") << "the bill is priced without service charge and VAT";
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().at(0).text, "Amount is Empty\nDo You Want To Put Amount?");
+        EXPECT_EQ(prompts.shown().at(0).title, "Amount");
+        EXPECT_EQ(prompts.shown().at(0).buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown().at(0).defaultButton, row->enter);
+        if (a == ui::Answer::Yes) {
+            EXPECT_EQ(w->txtAmount->text(), "");
+            EXPECT_EQ(focused(), "txtAmount");
+        } else {
+            EXPECT_EQ(w->txtAmount->text(), "0");
+        }
+    }
 
-    // 400 of 1000: the balance is 600; Enter answers No, and the amount is
-    // emptied with the focus back in it.
-    leaveWith("400", Qt::Key_Return);
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.shown().at(0).text, "Amount Is not Full.\nDo You Receive the partial Amount...?");
-    EXPECT_EQ(prompts.shown().at(0).title, "AMOUNT");
-    EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::No);
-    EXPECT_EQ(w->txtBalance->text(), "600");
-    EXPECT_EQ(w->txtAmount->text(), "");
-    EXPECT_EQ(focused(), "txtAmount");
-
-    // Left with Tab and answered Yes: the pay mode and Bill Receive open,
-    // the pay mode next.
-    leaveWith("400", Qt::Key_Tab, ui::Answer::Yes);
-    EXPECT_EQ(prompts.texts(), QStringList{"Amount Is not Full.\nDo You Receive the partial Amount...?"});
-    EXPECT_TRUE(w->cboPay->isEnabled());
-    EXPECT_TRUE(w->cmdSave->isEnabled());
-    EXPECT_EQ(focused(), "cboPay");
+    // 400 of 1000, left with Enter (its answer) and with Tab (the other
+    // answer): the balance is 600; Yes opens the pay mode and Bill Receive,
+    // the pay mode next; No empties the amount with the focus back in it.
+    for (const ui::Answer a : {row->enter, other}) {
+        SCOPED_TRACE(a == ui::Answer::Yes ? "partial, Yes" : "partial, No");
+        if (a == row->enter)
+            leaveWith("400", Qt::Key_Return);
+        else
+            leaveWith("400", Qt::Key_Tab, a);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().at(0).text, "Amount Is not Full.\nDo You Receive the partial Amount...?");
+        EXPECT_EQ(prompts.shown().at(0).title, "AMOUNT");
+        EXPECT_EQ(prompts.shown().at(0).buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown().at(0).defaultButton, row->enter);
+        EXPECT_EQ(w->txtBalance->text(), "600");
+        if (a == ui::Answer::Yes) {
+            EXPECT_EQ(w->txtAmount->text(), "400");
+            EXPECT_TRUE(w->cboPay->isEnabled());
+            EXPECT_TRUE(w->cmdSave->isEnabled());
+            EXPECT_EQ(focused(), "cboPay");
+        } else {
+            EXPECT_EQ(w->txtAmount->text(), "");
+            EXPECT_EQ(focused(), "txtAmount");
+        }
+    }
 
     // The whole net: no question, a balance of 0, the pay mode next.
     leaveWith("1000", Qt::Key_Return);

@@ -132,6 +132,9 @@ std::vector<Field> fieldsOf(const outlets::Outlet& o)
                                text("kitchen.fire.fireTemplate", k->fire->fireTemplate),
                                text("kitchen.fire.othersTemplate", k->fire->othersTemplate)})
             f.push_back(x);
+    // A bill tab that asks of the amount left names Enter's answer to its questions.
+    if (o.billTab.amountLeaveAsks)
+        f.push_back({"billTab.amountQuestions", o.billTab.amountQuestions == pos::EnterAnswers::Unnamed});
     if (const auto& t = o.tables; t && t->orderSplitWindow.isEmpty())
         // An outlet without a bill split names its table change alone.
         f.push_back(text("tables.changeWindow", t->changeWindow));
@@ -222,6 +225,37 @@ TEST_F(DeskDescriptions, EachDeskNamesItsOwnAnswerToTheItemNotFoundQuestion)
     pos::Orders unnamed;
     unnamed.window = QStringLiteral("frmNew");
     EXPECT_THROW(pos::itemNotFoundAnswersNo(unnamed), std::logic_error);
+}
+
+// Enter's answer to the bill tab's amount questions ("Amount is Empty",
+// "Amount Is not Full.") is each asking tab's own: No at the bakery, whose
+// questions all answer No; the first button, Yes, at fine dining, whose
+// questions name none. A tab that asks and names no answer is refused where
+// it would ask.
+TEST_F(DeskDescriptions, EachTabThatAsksOfTheAmountNamesItsOwnAnswer)
+{
+    struct Row {
+        const char* window;
+        bool asks;
+        bool answersNo;
+    };
+    const Row rows[] = {{"frmRestOrder", false, false}, {"frmRestOrderB", true, true}, {"frmRestOrderK", false, false},
+                        {"frmRestOrderR", true, false}, {"frmRestOrderS", false, false}};
+    ASSERT_EQ(outlets::outletDescriptions().size(), std::size(rows));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.window);
+        const auto& all = outlets::outletDescriptions();
+        const auto o = std::find_if(all.begin(), all.end(),
+                                    [&](const outlets::Outlet& x) { return x.orders.window == QLatin1String(r.window); });
+        ASSERT_NE(o, all.end());
+        EXPECT_EQ(o->billTab.amountLeaveAsks, r.asks);
+        if (r.asks) {
+            EXPECT_EQ(outlets::amountQuestionsAnswerNo(*o), r.answersNo);
+        }
+    }
+    outlets::Outlet unnamed = outlets::describeMainRestaurant();
+    unnamed.billTab.amountLeaveAsks = true;
+    EXPECT_THROW(outlets::amountQuestionsAnswerNo(unnamed), std::logic_error);
 }
 
 TEST_F(DeskDescriptions, EachWindowNameBelongsToOneDeskAndIsRegistered)

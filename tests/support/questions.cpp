@@ -69,9 +69,11 @@ QVector<QuestionRow> makeTable()
         in("frmRestOrderB", exact(kNotFound, YesNo, No)),
         exact(kNotFound, YesNo, Yes),
         // So do the bakery settlement's amount questions, which elsewhere
-        // name no default.
+        // name no default; fine dining's name none and take their first button.
         in("frmRestOrderB", exact("Amount is Empty\nDo You Want To Put Amount?", YesNo, No)),
         in("frmRestOrderB", exact("Amount Is not Full.\nDo You Receive the partial Amount...?", YesNo, No)),
+        in("frmRestOrderR", exact("Amount is Empty\nDo You Want To Put Amount?", YesNo, Yes)),
+        in("frmRestOrderR", exact("Amount Is not Full.\nDo You Receive the partial Amount...?", YesNo, Yes)),
 
         // ---- questions that name no default: their first button
         exact("Sorry Record Not Found, Continue ?", YesNo, Yes),

@@ -946,10 +946,11 @@ void OrderWindow::txtAmount_LostFocus()
         txtAmount->clear();
         return;
     }
-    // Both questions answer Enter with No, as the desk's questions do.
+    // Enter answers both questions as the desk's tab names.
+    const ui::Answer enter = amountQuestionsAnswerNo(m_outlet) ? ui::Answer::No : ui::Answer::Yes;
     if (empty) {
         if (ui::msgBox(QStringLiteral("Amount is Empty\nDo You Want To Put Amount?"), ui::Icon::Information,
-                       QStringLiteral("Amount"), ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes)
+                       QStringLiteral("Amount"), ui::Buttons::YesNo, enter) == ui::Answer::Yes)
             txtAmount->setFocus();
         else
             txtAmount->setText(QStringLiteral("0"));
@@ -959,7 +960,7 @@ void OrderWindow::txtAmount_LostFocus()
     txtBalance->setText(balance.toString());
     if (!balance.isZero()) {
         if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"),
-                       ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo, ui::Answer::No)
+                       ui::Icon::Information, QStringLiteral("AMOUNT"), ui::Buttons::YesNo, enter)
             == ui::Answer::Yes) {
             cboPay->setEnabled(true);
             cmdSave->setEnabled(true);
