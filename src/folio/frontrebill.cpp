@@ -219,7 +219,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
                 const QString commissionName =
                     route->fixedPct || style.schemeCardNames ? route->schemeName : in.chargeTo.trimmed();
                 std::vector<accounts::CityEntry> card =
-                    accounts::cardSettlementRows(base, *route, amount, pct.roundToPoisa(), commissionName);
+                    accounts::cardSettlementRows(base, *route, amount, pct, commissionName);
                 for (accounts::CityEntry& e : card) {
                     e.card = in.chargeTo;
                     e.type = QStringLiteral("FOOD");

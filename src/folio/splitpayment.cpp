@@ -106,7 +106,7 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
             return refuse(SplitPaymentResult::NoAccount);
         accountNo = a.text("CA_NO");
         ledger = a.text("CA_LEDGER");
-        pct = a.isNull("CA_ADJUST") ? Money() : Money::fromSql(a.value("CA_ADJUST")).roundToPoisa();
+        pct = a.isNull("CA_ADJUST") ? Money() : Money::fromSql(a.value("CA_ADJUST"));
     }
 
     SplitPaymentResult r;

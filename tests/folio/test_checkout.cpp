@@ -444,43 +444,30 @@ TEST_F(CheckOutTab, AGroupMastersCheckOutListsTheSubRoomsDuesFirst)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 101"), 0);
     EXPECT_EQ(f.lstSubroom->count(), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Guest = 1"), 0);
-    // The sub rooms stay in house as stays of their own: the list's caption
-    // names them and where they are checked out.
+    // The sub rooms stay in house as stays of their own, shown in the list.
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (102, 103)"), 2);
-    EXPECT_FALSE(f.lblSubroom->isHidden());
-    EXPECT_EQ(f.lblSubroom->text(), "Rooms 102, 103 of this group are still in house as stays of their own: each is "
-                                    "checked out here, with the check-out access word.");
+    EXPECT_FALSE(f.lstSubroom->isHidden());
+    EXPECT_EQ(f.lstSubroom->item(0)->text(), "102");
+    EXPECT_EQ(f.lstSubroom->item(1)->text(), "103");
 }
 
-// Where the group check-out of a master room says its other rooms are
-// checked out is where they are: a room whose stay carries the check-in's
-// group number is found by the group window; a room of a room group alone
-// is refused there once the group is closed, and leaves at this tab under
-// the check-out access word. Each case follows the note's words as a clerk
-// does and reads the stays.
-TEST_F(CheckOutTab, TheRoomsAGroupMasterLeavesInHouseAreCheckedOutWhereTheNoteSays)
+// The rooms a group check-out of a master room leaves in house are the ones
+// the tab's list shows, and each leaves by the way its stay allows: a room
+// whose stay carries the check-in's group number is found by the group
+// window; a room of a room group alone is refused there once the group is
+// closed, and leaves at this tab under the check-out access word. Each case
+// takes the rooms from the list as a clerk does and reads the stays.
+TEST_F(CheckOutTab, TheRoomsAGroupMasterLeavesInHouseAreListedAndEachChecksOutAsItsStayAllows)
 {
-    const QString window = QStringLiteral("checked out in the group window");
-    const QString here = QStringLiteral("checked out here, with the check-out access word");
     const struct Case {
         const char* what;
         bool roomGroup;          // a GroupMaster row heads the group
         qint64 subGroupNo[2];    // Master.DD of the two other rooms
-        const char* note;
     } cases[] = {
-        {"a room group of stays with no group number", true, {0, 0},
-         "Rooms %2, %3 of this group are still in house as stays of their own: each is checked out here, with the "
-         "check-out access word."},
-        {"a room group whose stays came in as one reservation", true, {1, 1},
-         "Rooms %2, %3 of this group are still in house: they are checked out in the group window (Group Function, "
-         "\"Group Check-Out\")."},
-        {"a room group, one room with the group number", true, {1, 0},
-         "Room %2 of this group is still in house: it is checked out in the group window (Group Function, \"Group "
-         "Check-Out\"). Room %3 of this group is still in house as a stay of its own: it is checked out here, with "
-         "the check-out access word."},
-        {"the check-in's group alone", false, {1, 1},
-         "Rooms %2, %3 of this group are still in house: they are checked out in the group window (Group Function, "
-         "\"Group Check-Out\")."},
+        {"a room group of stays with no group number", true, {0, 0}},
+        {"a room group whose stays came in as one reservation", true, {1, 1}},
+        {"a room group, one room with the group number", true, {1, 0}},
+        {"the check-in's group alone", false, {1, 1}},
     };
     int master = 401;
     for (const Case& c : cases) {
@@ -510,19 +497,18 @@ TEST_F(CheckOutTab, TheRoomsAGroupMasterLeavesInHouseAreCheckedOutWhereTheNoteSa
         enter(f.txtrrr, QString::number(master));
         f.cmdCheckOut->click();
         ASSERT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {master}), 0);
-        EXPECT_FALSE(f.lblSubroom->isHidden());
-        const QString note = f.lblSubroom->text();
-        EXPECT_EQ(note, QString::fromLatin1(c.note).arg(subs[0]).arg(subs[1]));
+        EXPECT_FALSE(f.lstSubroom->isHidden());
+        QStringList listed;
+        for (int i = 0; i < f.lstSubroom->count(); ++i)
+            listed << f.lstSubroom->item(i)->text();
+        ASSERT_EQ(listed, (QStringList{QString::number(subs[0]), QString::number(subs[1])}));
+        forms::unloadAll();
 
         for (int i = 0; i < 2; ++i) {
-            const int room = subs[i];
+            const int room = listed[i].toInt();
             SCOPED_TRACE(room);
-            const int at = note.indexOf(QString::number(room));
-            ASSERT_GE(at, 0);
-            const int windowAt = note.indexOf(window, at), hereAt = note.indexOf(here, at);
-            const bool inWindow = windowAt >= 0 && (hereAt < 0 || windowAt < hereAt);
             prompts.clear();
-            if (inWindow) {
+            if (c.subGroupNo[i]) {
                 // The group window finds the room's group and checks it out.
                 frmGroupCheckout& w = form<frmGroupCheckout>();
                 w.txtRoomNo->setText(QString::number(room));
@@ -560,8 +546,8 @@ TEST_F(CheckOutTab, TheRoomsAGroupMasterLeavesInHouseAreCheckedOutWhereTheNoteSa
 // The group check-out of a master room whose first sub room has no folio
 // line: the scan goes past it, so the due of the room after it is listed and
 // the master waits, with a line of its own or without. Once nothing is due,
-// a master without a line is refused in the group window's words, and the
-// rooms of the group are not said to stay in house beside that refusal.
+// a master without a line is refused in the group window's words. The list
+// of the group's rooms shows whenever the dues scan finds nothing due.
 TEST_F(CheckOutTab, ASubRoomWithoutLinesHidesNoDueOfTheRoomsAfterIt)
 {
     const QString dues = QStringLiteral("Group Sub Room  Due: frmGroupSubDue");
@@ -619,9 +605,14 @@ TEST_F(CheckOutTab, ASubRoomWithoutLinesHidesNoDueOfTheRoomsAfterIt)
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {m}), c.masterLeaves ? 0 : 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE Guest = 1 AND RoomNo = ?", {m}), c.masterLeaves ? 0 : 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (?, ?)", {m + 1, m + 2}), 2);
-        // The note that the other rooms stay in house comes with the master
-        // leaving, never with a refusal.
-        EXPECT_EQ(f.lblSubroom->isVisibleTo(&f), c.masterLeaves);
+        // Dues listed for settling hold the list back; with nothing due it
+        // shows the group's other rooms, all still in house.
+        EXPECT_EQ(f.lstSubroom->isVisibleTo(&f), c.listed.isEmpty());
+        if (c.listed.isEmpty()) {
+            ASSERT_EQ(f.lstSubroom->count(), 2);
+            EXPECT_EQ(f.lstSubroom->item(0)->text(), QString::number(m + 1));
+            EXPECT_EQ(f.lstSubroom->item(1)->text(), QString::number(m + 2));
+        }
         forms::unloadAll();
     }
 }
@@ -771,7 +762,7 @@ TEST_F(CheckOutTab, AGroupMadeAtCheckInIsFoundByTheGroupCheckOut)
     for (int i = 0; i < f.lstSubroom->count(); ++i)
         subs << f.lstSubroom->item(i)->text();
     EXPECT_EQ(subs, (QStringList{"102", "103"}));
-    EXPECT_TRUE(f.lblSubroom->text().startsWith("Rooms 102, 103 of this group are still in house"));
+    EXPECT_FALSE(f.lstSubroom->isHidden());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno IN (102, 103, 104, 105)"), 4);
 }
 

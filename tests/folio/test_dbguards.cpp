@@ -411,6 +411,10 @@ TEST(GuardsOnStart, ASecondProgramsStartMakesNoGuardsAgain)
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kGuardsFile), path);
+        // The program started runs its one test whole, whichever shard of
+        // the suite runs this one.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=GuardsOnStart.Start")});
         EXPECT_TRUE(p.waitForFinished(120000));

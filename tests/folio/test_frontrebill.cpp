@@ -102,6 +102,19 @@ TEST_F(FrontRebillTest, ANexusCardTakesItsFixedRateWhateverItsAccountRecords)
                            "HA0024 | DUTCH BANGLA BANK LTD. (CARD) | NEXUS CREDIT CARD (Bank Commission 3.50%) | DBBL NEXUS | Credit Card",
                            "HA0124 | DBBL NEXUS | " + guest + " | DBBL NEXUS | Credit Card"}));
 }
+// A rate of more than two places is used as the account records it: 4,000 at
+// 2.125 % is a commission of 85.00 (a rate cut to 2.12 first would give
+// 84.80); only the commission's text shows the rate to two places, 2.13.
+TEST_F(FrontRebillTest, ARateOfThreePlacesWorksTheCommissionWhole)
+{
+    database().exec("UPDATE ca_list SET CA_ADJUST = 2.125 WHERE CA_NO = 'HA0131'");
+    ASSERT_EQ(rebill("Card", "AMEX CARD").kind, RebillResult::Saved);
+    EXPECT_EQ(cityRows(), (QStringList{"HA0001 4000 0 Charge", "HA0138 4000 0 Charge", "HA0138 0 85 Charge",
+                                       "HA0131 4000 0 Charge"}));
+    EXPECT_EQ(cardRowTexts().value(2),
+              "HA0138 | CITY BANK LIMITED (CARD) | AMEX CARD (Bank Commission 2.13%) | AMEX CARD | Credit Card");
+}
+
 TEST_F(FrontRebillTest, MobileBankingIsStoredAsItself)
 {
     ASSERT_EQ(rebill("M-Banking", "BKASH").kind, RebillResult::Saved);

@@ -274,8 +274,8 @@ TEST_F(GroupWindow, TheGroupChecksOutFromTheWindowOnlyWhenItsBalanceIsZero)
 }
 
 // The service entry's check-out tab, left showing the group's master room
-// and its note of the rooms still in house, forgets them once the group
-// window has checked the group out: no note of rooms gone, no lit Check Out.
+// and the list of its rooms still in house, forgets them once the group
+// window has checked the group out: no list of rooms gone, no lit Check Out.
 TEST_F(GroupWindow, TheCheckOutTabForgetsTheRoomsTheGroupCheckOutLetGo)
 {
     frmservice& f = form<frmservice>();
@@ -284,15 +284,15 @@ TEST_F(GroupWindow, TheCheckOutTabForgetsTheRoomsTheGroupCheckOutLetGo)
     ASSERT_TRUE(f.groupDuesSettled(201));
     f.cmdCheckOut->setEnabled(true);
     ASSERT_EQ(f.lstSubroom->count(), 2);
-    EXPECT_TRUE(f.lblSubroom->text().startsWith("Rooms 202, 203 of this group are still in house"))
-        << f.lblSubroom->text().toStdString();
+    EXPECT_EQ(f.lstSubroom->item(0)->text(), "202");
+    EXPECT_EQ(f.lstSubroom->item(1)->text(), "203");
+    EXPECT_FALSE(f.lstSubroom->isHidden());
 
     frmGroupCheckout& w = lookUp(QStringLiteral("201"));
     w.cmdGroupCheckOut_Click();
     ASSERT_EQ(prompts.lastText(), "Checked-out successfully...");
     EXPECT_EQ(f.lstSubroom->count(), 0);
-    EXPECT_TRUE(f.lblSubroom->isHidden());
-    EXPECT_TRUE(f.lblSubroom->text().isEmpty());
+    EXPECT_TRUE(f.lstSubroom->isHidden());
     EXPECT_TRUE(f.txtrrr->text().isEmpty());
     EXPECT_FALSE(f.cmdCheckOut->isEnabled());
 }
@@ -434,15 +434,14 @@ TEST_F(GroupWindow, TheCheckOutTabsGroupListDropsRoomsCheckedOutSinglySince)
     QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
     ASSERT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 201"), 0);
     EXPECT_EQ(listed(), (QStringList{"202", "203"}));
-    EXPECT_FALSE(f.lblSubroom->isHidden());
+    EXPECT_FALSE(f.lstSubroom->isHidden());
 
     typeIn(f.Text29, "checkout");
     typeIn(f.txtrrr, "202");
     QTest::mouseClick(f.cmdCheckOut, Qt::LeftButton);
     ASSERT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = 202"), 0);
     EXPECT_EQ(listed(), QStringList{"203"});
-    EXPECT_EQ(f.lblSubroom->text(), "Room 203 of this group is still in house: it is checked out in the group window "
-                                    "(Group Function, \"Group Check-Out\").");
+    EXPECT_FALSE(f.lstSubroom->isHidden());
 
     // Room 203 leaves at another desk; the tab, shown again, lists no room.
     ASSERT_EQ(checkOutRoom(database(), clerk(), 203).kind, CheckOutResult::CheckedOut);
@@ -450,7 +449,6 @@ TEST_F(GroupWindow, TheCheckOutTabsGroupListDropsRoomsCheckedOutSinglySince)
     f.SSTab1->setCurrentIndex(2);
     EXPECT_EQ(listed(), QStringList());
     EXPECT_TRUE(f.lstSubroom->isHidden());
-    EXPECT_TRUE(f.lblSubroom->isHidden());
 }
 
 // A group's master room without folio lines is refused in the refusal's own

@@ -72,6 +72,21 @@ TEST_F(SplitPaymentTest, ACardPaymentWritesTheFourRowsEachCarryingThePaymentLine
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'Pay Mode: Credit Card, Receive Taka: 1000'"), 1);
 }
 
+// A rate of more than two places is used as the account records it: 1,234 at
+// 2.125 % is 26.2225, a commission of 26.22 (a rate cut to 2.12 first would
+// give 26.16); only the commission's text shows the rate to two places, 2.13.
+TEST_F(SplitPaymentTest, ARateOfThreePlacesWorksTheCommissionWhole)
+{
+    database().exec("UPDATE ca_list SET CA_ADJUST = 2.125 WHERE CA_NO = 'HA0131'");
+    SplitPaymentResult r = receiveSplitPayment(database(), clerk(), pay("Credit Card", "1234", "AMEX CARD"));
+    ASSERT_EQ(r.kind, SplitPaymentResult::Received);
+    const QString id = QString::number(r.lineNo);
+    EXPECT_EQ(cityRows(), (QStringList{"HA0001 1234 0 " + id + " CHARGE", "HA0138 1234 0 " + id + " CHARGE",
+                                       "HA0138 0 26.22 " + id + " PAYMENT", "HA0131 1234 0 " + id + " CHARGE"}));
+    EXPECT_EQ(variantText(database().scalar("SELECT PERTICULAR FROM city WHERE BY = 'PAYMENT'")),
+              "AMEX CARD (Bank Commission 2.13%)");
+}
+
 TEST_F(SplitPaymentTest, EachPayModeWritesItsOwnRows)
 {
     struct Case {

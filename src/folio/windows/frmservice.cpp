@@ -300,16 +300,9 @@ void frmservice::buildUi()
         ++k;
     }
     c2->addWidget(frame, 6, 0, 1, 3);
-    lblSubroom = new QLabel(out);
-    lblSubroom->setObjectName(QStringLiteral("lblSubroom"));
-    lblSubroom->setWordWrap(true);
-    lblSubroom->setVisible(false);
     lstSubroom = new QListWidget(out);
     lstSubroom->setVisible(false);
-    auto* subs = new QVBoxLayout;
-    subs->addWidget(lblSubroom);
-    subs->addWidget(lstSubroom);
-    c2->addLayout(subs, 7, 0, 1, 3);
+    c2->addWidget(lstSubroom, 7, 0, 1, 3);
     Command13 = new QPushButton(out);
     c2->addWidget(Command13, 8, 2);
     buildDayClose(out);

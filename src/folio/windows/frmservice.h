@@ -91,7 +91,6 @@ public:
     QPushButton *cmdRoomCharge, *cmdclose1, *Command14, *Command13;
     QRadioButton* optCounterMaster;
     QListWidget* lstSubroom;
-    QLabel* lblSubroom;  // what the group check-out leaves in house, over lstSubroom
 
     QTimer* TimerDate;
     report::ReportControl CrystalReport1;  // the money receipt

@@ -35,37 +35,6 @@ using namespace folio;
 
 namespace {
 
-// What the check-out tab says of the group's rooms still in house once the
-// master has left: a room whose stay carries a group number (the check-in's)
-// is checked out in the group window, which looks rooms up by it; a room of
-// a room group alone is a stay of its own once its group is closed, which
-// the group window does not take and the tab's group check-out does not
-// know: it leaves here under the check-out access word.
-QString stillInHouseText(const QVector<int>& rooms, const QVector<int>& inCheckInGroup)
-{
-    QStringList window, own;
-    for (int r : rooms)
-        (inCheckInGroup.contains(r) ? window : own) << QString::number(r);
-    QStringList said;
-    if (window.size() == 1)
-        said << QStringLiteral("Room %1 of this group is still in house: it is checked out in the group window (Group "
-                               "Function, \"Group Check-Out\").")
-                    .arg(window.first());
-    else if (!window.isEmpty())
-        said << QStringLiteral("Rooms %1 of this group are still in house: they are checked out in the group window "
-                               "(Group Function, \"Group Check-Out\").")
-                    .arg(window.join(QStringLiteral(", ")));
-    if (own.size() == 1)
-        said << QStringLiteral("Room %1 of this group is still in house as a stay of its own: it is checked out here, "
-                               "with the check-out access word.")
-                    .arg(own.first());
-    else if (!own.isEmpty())
-        said << QStringLiteral("Rooms %1 of this group are still in house as stays of their own: each is checked out "
-                               "here, with the check-out access word.")
-                    .arg(own.join(QStringLiteral(", ")));
-    return said.join(QLatin1Char(' '));
-}
-
 const QString kTitle = QStringLiteral("Check Out");
 
 // The refusal of a room without folio lines; for the master room of a group
@@ -314,15 +283,9 @@ void frmservice::finishCheckOut(const CheckOutResult& r, int room, bool asMaster
     cmdCheckOut->setEnabled(false);
     cmdHold->setEnabled(false);
     txtrrr->clear();
-    // The group's other rooms stay in house once their master has left: said
-    // only now, never beside a check-out that was refused.
     // A room of the group's list that has just left, or left singly since
-    // the list was made, is no longer shown as still in house; a note shown
-    // before stays shown, of the rooms still in house.
-    const bool noteShown = !lblSubroom->isHidden();
+    // the list was made, is no longer listed.
     roomsLeft();
-    lblSubroom->setVisible((CheckOutMode == QLatin1String("Group Check Out") || noteShown) && lstSubroom->count() > 0
-                           && !lblSubroom->text().isEmpty());
     // The check-out shows no box of its own (the final bill comes next, in
     // the duplicate bill window): it says in the status line that it is done.
     ui::statusNote(QStringLiteral("Checked out: room %1").arg(room));
@@ -345,12 +308,6 @@ bool frmservice::groupDuesSettled(int room)
     lstSubroom->clear();
     for (int sub : d.subRooms)
         lstSubroom->addItem(QString::number(sub));
-    // The tab checks out the master room alone and closes the group; its
-    // other rooms stay in house as stays of their own (and their rent is
-    // posted at the day close), so the list says so, once the master has
-    // left, rather than standing bare.
-    lblSubroom->setText(stillInHouseText(d.subRooms, d.inCheckInGroup));
-    lblSubroom->setVisible(false);
     if (d.show) {
         QVector<frmGroupSubDue::Due> dues;
         for (const GroupRoomBalance& b : d.dues)
@@ -410,36 +367,23 @@ void frmservice::roomsLeft(bool typedRoomToo)
     if (rooms.isEmpty())
         return;
     QSet<int> inHouse;
-    QVector<int> grouped;
     QStringList marks;
     QVariantList values;
     for (int r : rooms) {
         marks << QStringLiteral("?");
         values << r;
     }
-    RecordSet rs = db().query(QStringLiteral("SELECT roomno, DD FROM Master WHERE gust = 1 AND roomno IN (%1)")
+    RecordSet rs = db().query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND roomno IN (%1)")
                                   .arg(marks.join(QLatin1Char(','))),
                               values);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const int r = int(variantNumber(rs.value(QStringLiteral("roomno"))));
-        inHouse.insert(r);
-        if (variantNumber(rs.value(QStringLiteral("DD"))) > 0)
-            grouped << r;
-    }
-    QVector<int> still;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        inHouse.insert(int(variantNumber(rs.value(QStringLiteral("roomno")))));
     for (int i = lstSubroom->count() - 1; i >= 0; --i) {
-        if (inHouse.contains(listedRoom(i)))
-            still.prepend(listedRoom(i));
-        else
+        if (!inHouse.contains(listedRoom(i)))
             delete lstSubroom->takeItem(i);
     }
-    if (still.isEmpty()) {
-        lblSubroom->clear();
-        lblSubroom->setVisible(false);
+    if (lstSubroom->count() == 0)
         lstSubroom->setVisible(false);
-    } else {
-        lblSubroom->setText(stillInHouseText(still, grouped));
-    }
     if (typed > 0 && !inHouse.contains(typed)) {
         txtrrr->clear();
         cmdCheckOut->setEnabled(false);
