@@ -409,12 +409,8 @@ TEST(GuardsOnStart, ASecondProgramsStartMakesNoGuardsAgain)
     const QString path = dir.filePath(QStringLiteral("hotel.db"));
     const auto start = [&] {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = test::ownProgramEnvironment();
         env.insert(QString::fromLatin1(kGuardsFile), path);
-        // The program started runs its one test whole, whichever shard of
-        // the suite runs this one.
-        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=GuardsOnStart.Start")});
         EXPECT_TRUE(p.waitForFinished(120000));

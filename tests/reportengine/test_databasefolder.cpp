@@ -328,7 +328,7 @@ namespace {
 std::unique_ptr<QProcess> workstation(const QString& role, const QString& path)
 {
     auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = test::ownProgramEnvironment();
     env.insert(QString::fromLatin1(kRole), role);
     env.insert(QString::fromLatin1(kFile), path);
     p->setProcessEnvironment(env);

@@ -333,4 +333,12 @@ qint64 expectSameStatementCount(Database& db, const std::function<void(int size)
     return atSmall;
 }
 
+QProcessEnvironment ownProgramEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "HOTEL_TEST_TOTAL_SHARDS", "HOTEL_TEST_SHARD_INDEX"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
 }  // namespace hotel::test

@@ -20,6 +20,7 @@
 #include "support/fixturerows.h"
 #include "support/printing.h"
 
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -95,6 +96,12 @@ void releaseTemplates();
 // that also pins the number.
 qint64 expectSameStatementCount(Database& db, const std::function<void(int size)>& build,
                                 const std::function<void()>& op, int small = 2, int large = 20);
+
+// The environment for a copy of this test program that a test starts (a
+// second workstation, a second start): this one's, without the run's shard
+// settings, so that the copy runs the one test it is given whichever shard
+// of the suite started it.
+QProcessEnvironment ownProgramEnvironment();
 
 }  // namespace hotel::test
 
