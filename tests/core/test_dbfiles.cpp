@@ -504,6 +504,20 @@ QString savesInTheFile(const QString& path)
     return db->scalar("SELECT group_concat(a, ',') FROM (SELECT a FROM t ORDER BY a)").toString();
 }
 
+
+// A save on `db` after another program changed the log: refused as the
+// files replaced, in `message`'s words, and nothing saved.
+void expectSaveRefused(Database& db, const QString& message, const char* what)
+{
+    try {
+        db.exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
+        ADD_FAILURE() << "a save went into " << what;
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
+        EXPECT_EQ(e.message(), message);
+    }
+}
+
 }  // namespace
 
 // The log removed by another program while two workstations hold it, with
@@ -528,13 +542,7 @@ TEST(DatabaseFile, AnIdleCloseKeepsTheSavesOfARemovedLogAndLeavesTheFileUnderIts
         ASSERT_EQ(::unlink(QFile::encodeName(path + "-wal").constData()), 0);
         ASSERT_NO_FATAL_FAILURE(putOtherProgramsFile(path + "-wal"));
         if (refusedFirst) {
-            try {
-                desk->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
-                ADD_FAILURE() << "a save went into a log no longer on disk";
-            } catch (const DbError& e) {
-                EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
-                EXPECT_EQ(e.message(), replacedLogMessage(path));
-            }
+            expectSaveRefused(*desk, replacedLogMessage(path), "a log no longer on disk");
         }
         second.reset();
         desk.reset();
@@ -645,13 +653,7 @@ TEST(DatabaseFile, ALogEmptiedInPlaceIsRefusedAtTheSaveAndNamedAtTheClose)
         EXPECT_TRUE(desk->filesStillOnDisk());
         ASSERT_EQ(::truncate(QFile::encodeName(path + "-wal").constData(), 0), 0);
         EXPECT_FALSE(desk->filesStillOnDisk());
-        try {
-            desk->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
-            ADD_FAILURE() << "a save went into a log emptied under it";
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
-            EXPECT_EQ(e.message(), replacedFileMessage(path));
-        }
+        expectSaveRefused(*desk, replacedFileMessage(path), "a log emptied under it");
         second.reset();
         desk.reset();
 
@@ -709,13 +711,7 @@ TEST(DatabaseFile, ALogCutToHalfIsRefusedAtTheSaveAndItsLostSavesNamedAtTheClose
     ASSERT_EQ(desk->scalar("PRAGMA page_size").toInt(), 4096);
     ASSERT_EQ(QFileInfo(path + "-wal").size(), 41232);
     ASSERT_EQ(::truncate(QFile::encodeName(path + "-wal").constData(), 20616), 0);
-    try {
-        desk->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
-        ADD_FAILURE() << "a save went into a log cut short under it";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
-        EXPECT_EQ(e.message(), replacedFileMessage(path));
-    }
+    expectSaveRefused(*desk, replacedFileMessage(path), "a log cut short under it");
     second.reset();
     desk.reset();
 
@@ -766,13 +762,7 @@ TEST(DatabaseFile, ALogWhoseHeaderAloneWasWrittenOverIsRefusedAtTheSaveAndItsSav
         ASSERT_NO_FATAL_FAILURE(tenSavesOnlyInTheLog(*desk, *second, c.copiedBefore));
         ASSERT_NO_FATAL_FAILURE(writeOverAt(path + "-wal", 0, header));
         EXPECT_FALSE(desk->filesStillOnDisk());
-        try {
-            second->exec("INSERT INTO t VALUES(?, ?)", {99, "refused"});
-            ADD_FAILURE() << "a save went into a log written over under it";
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.kind(), DbErrorKind::FileReplaced);
-            EXPECT_EQ(e.message(), replacedFileMessage(path));
-        }
+        expectSaveRefused(*second, replacedFileMessage(path), "a log written over under it");
         second.reset();
         desk.reset();
 
