@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
