@@ -110,7 +110,7 @@ QString roomGuests(Database& db, int room)
     pos::GuestListing how;
     how.leaveOut = pos::GuestListing::Leave::Incomplete;
     how.byName = true;
-    return pos::roomGuests(db, room, how).names.join(QStringLiteral(",\n"));
+    return pos::roomGuests(db, room, how).names.join(QStringLiteral(", \n"));
 }
 
 QString masterRoomText(Database& db, int room)

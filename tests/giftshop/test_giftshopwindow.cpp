@@ -109,11 +109,18 @@ TEST_F(GiftShopForm, ARoomsSaleGoesToItsFolioAndANoPostingStayIsRefused)
 {
     inHouse(101);
     inHouse(102, true);
+    // A second guest of the room: the label holds one guest a line, each
+    // line but the last ending in a comma and a blank.
+    database().exec("INSERT INTO MasterSub(roomno, gust, gname2, fname, lname, rcard) "
+                    "SELECT 101, 1, 'MRS.', 'JANE', 'SMITH', rcard FROM MasterSub WHERE roomno = 101");
     frmGFOrder& f = opened();
     sell(f, "101", {{"GS002", "1"}});
     process(f, "101", "0");
     f.txtAmount_LostFocus();
     EXPECT_EQ(f.cbocharge->currentText(), "101");
+    QStringList guests = f.lblgName->text().split(", \n");
+    guests.sort();
+    EXPECT_EQ(guests, (QStringList{"MR.  JOHN  SMITH", "MRS.  JANE  SMITH"})) << f.lblgName->text().toStdString();
     f.cbocharge_KeyPress();
     f.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 101");

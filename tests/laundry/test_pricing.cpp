@@ -135,6 +135,13 @@ TEST_F(Pricing_, OkTwiceKeepsOneDiscountRowAndRebuildsTheLines)
     EXPECT_EQ(lb.head.bill, b);
     EXPECT_EQ(lb.foodPct, Money::fromTaka(10));
     EXPECT_EQ(lb.guests, "MR.  JOHN  SMITH");
+    // More guests stand one a line by first name, each line but the last
+    // ending in a comma and a blank; one without a title is left out.
+    database().exec("INSERT INTO MasterSub(roomno, gust, gname2, fname, lname, rcard) "
+                    "SELECT 101, 1, 'MRS.', 'JANE', 'SMITH', rcard FROM MasterSub WHERE roomno = 101");
+    database().exec("INSERT INTO MasterSub(roomno, gust, gname2, fname, lname, rcard) "
+                    "SELECT 101, 1, NULL, 'ANN', 'SMITH', rcard FROM MasterSub WHERE roomno = 101");
+    EXPECT_EQ(loadBill(database(), "101").guests, "MRS.  JANE  SMITH, \nMR.  JOHN  SMITH");
 }
 
 // Process takes Ok again: the printable lines Ok wrote are kept only while

@@ -53,7 +53,7 @@ DeskOrderConfig giftShopConfig()
 {
     DeskOrderConfig t;
     t.pendingBills = [](Database& d) { return pendingOf(giftshop::openBills(d), &giftshop::OpenBill::table); };
-    t.chargeRoomGuests = [](Database& d, int room) { return giftshop::roomGuests(d, room, QStringLiteral(",\n")); };
+    t.chargeRoomGuests = [](Database& d, int room) { return giftshop::roomGuests(d, room, QStringLiteral(", \n")); };
     t.itemsByCode = [](Database& d, const QString& code) { return giftshop::itemsByCode(d, code); };
     t.itemByCode = [](Database& d, const QString& code) {
         const giftshop::Item i = giftshop::itemByCode(d, code);
