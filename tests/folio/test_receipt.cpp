@@ -87,6 +87,35 @@ TEST_F(Receipt, KeepsAGuestNameWithAnApostropheAsTyped)
     EXPECT_EQ(rs.date("CheckDate"), QDate(1900, 1, 1));
 }
 
+// A receipt of a desk that has no guest, room or card (the SPA's card
+// receipt, a walk-in's cash receipt) stores those as empty texts, never
+// NULL, through both writers.
+TEST_F(Receipt, ATextTheWriterWasNotGivenIsStoredEmptyNeverNull)
+{
+    MoneyReceipt r;
+    r.date = QDate(2026, 12, 17);
+    r.number = "F202612170001";
+    r.taka = M("1");
+    insertMoneyReceipt(database(), r);
+    setBusinessDate(QDate(2026, 12, 17));
+    {
+        Transaction t(database());
+        ASSERT_TRUE(insertNumberedReceipt(database(), "SD", businessDateForSave(database(), QDate(2026, 12, 17)), r));
+        t.commit();
+    }
+    const QStringList texts = {"fldGuestName", "fldCompany", "Roomno", "Rcard", "TakaInWord", "OnAccountOf",
+                               "PayMode", "BankName", "UserId"};
+    for (const char* no : {"F202612170001", "SD202612170001"}) {
+        SCOPED_TRACE(no);
+        const RecordSet rs = row("tblMoneyReceipt", "fldReceiptNo = ?", {QString::fromLatin1(no)});
+        ASSERT_EQ(rs.rowCount(), 1);
+        for (const QString& column : texts) {
+            EXPECT_FALSE(rs.isNull(column)) << column.toStdString();
+            EXPECT_EQ(rs.text(column), "") << column.toStdString();
+        }
+    }
+}
+
 // The printed receipt, compared with the text kept beside this test.
 TEST_F(Receipt, PrintsAsTheReferenceShows)
 {
