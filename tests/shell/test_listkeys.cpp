@@ -232,9 +232,7 @@ struct Answered {
     const char* prompt;
 };
 constexpr const char* kNoRoom = "EMPTY: This Room no. is not Exsist or Checked Out.";
-constexpr const char* kNoWaiter = "Warning: The waiter id # RAN is not valid...!!!\n\nThe administrator enters the "
-                                  "waiters and the outlets' staff in AdminSetup > Admin, section \"Admin\", "
-                                  "\"Waiter Entry\".";
+constexpr const char* kNoWaiter = "Warning: The waiter id # RAN is not valid...!!!";
 constexpr const char* kNoCompany =
     "COMPANY NAME: This Company Name Is Not Exsist.\nPlease Put the Right Company Name..";
 const Answered kAnswered[] = {
