@@ -571,9 +571,8 @@ TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
     forms::setMdiArea(nullptr);
 }
 
-// A waiter the hotel has not entered is refused, saying where waiters are
-// entered (a new hotel has none).
-TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedSayingWhereWaitersAreEntered)
+// A waiter the hotel has not entered is refused in the window's own words.
+TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedInTheWindowsOwnWords)
 {
     auto& w = form<frmRestOrder>();
     w.cmdNewtable_Click();
