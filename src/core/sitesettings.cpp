@@ -69,12 +69,6 @@ QString whereSiteSettingsAreSet()
     return QStringLiteral("The administrator sets the access words in ") + siteSettingsPlace() + QLatin1Char('.');
 }
 
-QString whereWaitersAreEntered()
-{
-    return QStringLiteral("The administrator enters the waiters and the outlets' staff in AdminSetup > Admin, "
-                          "section \"Admin\", \"Waiter Entry\".");
-}
-
 QStringList shownMenuItemsFrom(const QString& text)
 {
     QStringList names;

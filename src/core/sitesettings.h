@@ -41,9 +41,6 @@ QString whereSiteSettingsAreSet();
 // The window itself, as a path of the menus: AdminSetup > Admin, section
 // "Admin", "Site Settings".
 QString siteSettingsPlace();
-// The second line of an order window's refusal of a waiter or staff id: where
-// the administrator enters them (a new hotel has none).
-QString whereWaitersAreEntered();
 
 // ---- menu items the installation shows
 

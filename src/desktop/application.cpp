@@ -17,6 +17,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // From the first box on (a log-in's lists shown before any working
     // window): a list's completions are listed below it, never written into it.
     entry::listCompletions();
+    entry::enterPressesButtons();
     // A button's letter is a click on it, from the first window on.
     lettersActAsClicks(this);
 }

@@ -9,6 +9,7 @@
 #include <QCompleter>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -362,6 +364,33 @@ bool listOpen(const QCompleter* c)
     return list && list->isVisible();
 }
 
+// An editable list holds only its own entries: Enter never adds the typed
+// text to them (Qt's list would, for the rest of the window's life, and a
+// later Up or Down would then step onto it). A typed text that is one of the
+// entries is taken as that entry, as the list took it before.
+void keepEntriesOwn(QCompleter* c)
+{
+    auto* list = qobject_cast<QComboBox*>(boxOf(c));
+    QLineEdit* line = list && list->isEditable() ? list->lineEdit() : nullptr;
+    if (!line || list->insertPolicy() == QComboBox::NoInsert)
+        return;
+    list->setInsertPolicy(QComboBox::NoInsert);
+    onSignal(line, &QLineEdit::returnPressed, list, [list, line] {
+        const QString text = line->text();
+        if (text.isEmpty() || list->duplicatesEnabled())
+            return;
+        Qt::MatchFlags flags = Qt::MatchFixedString;
+        if (!line->completer() || line->completer()->caseSensitivity() == Qt::CaseSensitive)
+            flags |= Qt::MatchCaseSensitive;
+        const int index = list->findText(text, flags);
+        if (index < 0)
+            return;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        emit list->textActivated(list->itemText(index));
+    });
+}
+
 // Every completer lists its matches below its box, case-insensitive, by the
 // start of each entry; the box's own text only ever changes by a pick.
 void listMatches(QCompleter* c)
@@ -370,6 +399,7 @@ void listMatches(QCompleter* c)
         c->setCompletionMode(QCompleter::PopupCompletion);
     c->setCaseSensitivity(Qt::CaseInsensitive);
     c->setFilterMode(Qt::MatchStartsWith);
+    keepEntriesOwn(c);
 }
 
 // The box writes every entry highlighted in the list into its text (it
@@ -511,6 +541,22 @@ bool downIntoMatches(QObject* o, QCompleter* c, QKeyEvent* k)
     return true;
 }
 
+// Up (and Page Up or Down) in a list whose box holds a typed text that is
+// not the entry it stands on keeps the text: the list's own step would put
+// an entry the clerk never chose over it. (An empty box, and a list standing
+// on the entry it shows, step as a list does.)
+bool keepTypedAgainstSteps(QObject* o, QCompleter* c, QKeyEvent* k)
+{
+    const int key = k->key();
+    if ((key != Qt::Key_Up && key != Qt::Key_PageUp && key != Qt::Key_PageDown) ||
+        (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QLineEdit* e = typedInto(o);
+    auto* list = qobject_cast<QComboBox*>(boxOf(c));
+    return list && e && !e->text().isEmpty() &&
+           !(list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex()));
+}
+
 class CompletionFilter : public QObject {
 public:
     using QObject::QObject;
@@ -546,7 +592,7 @@ public:
                 listMatches(c);
                 if (listOpen(c))
                     return keyInBox(c, k);
-                return downIntoMatches(o, c, k);
+                return downIntoMatches(o, c, k) || keepTypedAgainstSteps(o, c, k);
             }
             break;
         }
@@ -584,6 +630,39 @@ void listCompletions()
         return;
     installedOn = app;
     app->installEventFilter(new CompletionFilter(app));
+}
+
+namespace {
+
+// Enter on a focused button presses it, as Space does, in every window: a
+// button at the end of an Enter chain (a form's Save) is reached by Enter
+// and pressed by the next. Qt's button takes Enter only as a dialog's
+// button; it is made to take it where it is heard, so that any filter of
+// the button (an Enter chain of its own) and its window hear it first as
+// before. A dialog's buttons are left to the dialog, which presses its
+// default.
+class ButtonEnterFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(ev)->key()))
+            if (auto* b = qobject_cast<QPushButton*>(o); b && !b->autoDefault() && !qobject_cast<QDialog*>(b->window()))
+                b->setAutoDefault(true);
+        return false;
+    }
+};
+
+}  // namespace
+
+void enterPressesButtons()
+{
+    static QPointer<QCoreApplication> installedOn;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || installedOn == app)
+        return;
+    installedOn = app;
+    app->installEventFilter(new ButtonEnterFilter(app));
 }
 
 namespace {

@@ -105,6 +105,11 @@ void offerValue(QLineEdit* e, const QString& text);
 // the program's application object and by forms::show.
 void listCompletions();
 
+// Enter on a focused button presses it, as Space does, in every window (a
+// dialog's buttons as the dialog takes them). Installed once, on the
+// application, by the program's application object and by forms::show.
+void enterPressesButtons();
+
 // A date box showing the date the forms store for "no date" (01-Jan-1900)
 // shows it blank; the box's date stays that date, which is what is stored.
 // Every window shown through forms::show gets it for all its date boxes

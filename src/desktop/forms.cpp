@@ -606,6 +606,7 @@ void show(QWidget* w)
     entry::selectPlaceholdersOnEntry();
     entry::showNoDatesBlank();
     entry::listCompletions();
+    entry::enterPressesButtons();
     ui::keepPromptsInFront();
     Form* f = qobject_cast<Form*>(w);
     if (f && !windows::mayShow(f))

@@ -143,6 +143,8 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             code = QStringLiteral("SP006");
             text = QStringLiteral("Charge to ") + in.chargeTo;
         } else if (in.payMode == QLatin1String("Com") || in.payMode == QLatin1String("M-Banking")) {
+            // A mobile-banking rebill is stored as a company credit.
+            word = QStringLiteral("Com");
             code = QStringLiteral("SP007");
             text = QStringLiteral("Credit to ") + in.chargeTo;
         } else if (in.payMode == QLatin1String("FC")) {
@@ -257,8 +259,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             own.acName = account;
             own.dr = amount;
             own.perticular = QStringLiteral("Company Credit Payment");
-            own.ledgerType = in.payMode == QLatin1String("M-Banking") ? QStringLiteral("M-Banking")
-                                                                      : QStringLiteral("Company Credit");
+            own.ledgerType = QStringLiteral("Company Credit");
             rows.push_back(own);
         }
         accounts::post(db, rows);

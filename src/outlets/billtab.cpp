@@ -262,8 +262,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         return out;
     }
     BillState percentages = in.percentages;
-    if (in.specialMode == QLatin1String("Complementary") || in.specialMode == QLatin1String("Complimentary") ||
-        in.specialMode == QLatin1String("House Use"))
+    if (in.specialMode == QLatin1String("Complementary") || in.specialMode == QLatin1String("House Use"))
         percentages.dropServiceAndVat();
     const int dinerRoom = in.roomTransfer ? 0 : in.dinerRoom;
     out.title = billTitle(o, in.head.orderType);

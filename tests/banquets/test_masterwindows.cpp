@@ -10,6 +10,7 @@
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -295,4 +296,26 @@ TEST_F(MasterWindowTest, TheHallAndMenuMasterShowsItsCaptions)
         buttons << b->text();
     EXPECT_EQ(buttons, (QStringList{"Hall Entry", "Menu Entry", "Menu Type Entry", "New", "Save", "Update", "Modify",
                                     "Cancel", "Report", "Exit"}));
+}
+
+// Each section's id list, shown by Modify, lies exactly over its id box.
+TEST_F(MasterWindowTest, EachIdListLiesOverItsSectionsIdBox)
+{
+    frmHallMenuType& h = hotel::test::openForm<frmHallMenuType>();
+    const QList<QLineEdit*>* boxes[] = {&h.hallBoxes, &h.menuBoxes, &h.typeBoxes};
+    QComboBox* lists[] = {h.cboHallId, h.cboMenuId, h.cboType};
+    for (int section = 0; section < 3; ++section) {
+        SCOPED_TRACE(section);
+        h.showSection(section);
+        h.cmdModify_Click();
+        QApplication::processEvents();
+        QComboBox* list = lists[section];
+        QLineEdit* id = boxes[section]->first();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->parentWidget(), id->parentWidget());
+        EXPECT_EQ(list->geometry(), id->geometry());
+        // Drawn above the box it covers.
+        EXPECT_GT(list->parentWidget()->children().indexOf(list), list->parentWidget()->children().indexOf(id));
+        h.cmdCancel_Click();
+    }
 }

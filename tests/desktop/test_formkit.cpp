@@ -143,9 +143,9 @@ TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
 
 // An editable combo box of a field is heard through its text box too, where
 // the keys are typed: Enter there runs the combo's handler before the text
-// box acts on it (no typed text added to the list), and the focus coming to
-// the text box or leaving it are the combo's. A plain combo hears its text
-// box only through what the box passes on: an Enter it has acted on.
+// box acts on it, and the focus coming to the text box or leaving it are the
+// combo's. A plain combo hears its text box only through what the box passes
+// on: an Enter it has acted on. Neither list takes the typed text as an entry.
 TEST_F(FormKit, AFieldComboIsHeardThroughItsTextBox)
 {
     struct Case {
@@ -156,7 +156,7 @@ TEST_F(FormKit, AFieldComboIsHeardThroughItsTextBox)
     };
     const Case cases[] = {
         {"field", formkit::asField, {"in", "enter", "out"}, 0},
-        {"plain", {}, {"enter"}, 1},
+        {"plain", {}, {"enter"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

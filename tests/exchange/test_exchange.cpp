@@ -417,7 +417,7 @@ TEST_F(Exchange, TheReportTotalsEveryLineOfTheRangeInOneStatement)
         [&] { exchange::categoryTotals(database(), QDate(2024, 3, 1), QDate(2024, 3, 15)); });
 }
 
-TEST_F(Exchange, TheReportFormHandsTheTotalsAndHoldsLastDateUnderSingle)
+TEST_F(Exchange, TheReportFormHandsTheTotalsAndLastDateSetsTheDatesUnderSingleToo)
 {
     exchange::SlipData d = slip("USD Below $100", "100", "84.5");
     d.lines[1] = {"Pound", "50", "104", "5200"};
@@ -426,7 +426,13 @@ TEST_F(Exchange, TheReportFormHandsTheTotalsAndHoldsLastDateUnderSingle)
     // The administrator's window at level Single.
     f.applyPreset({{"dates", QVariantMap{{"date1st", G().BusinessDate}, {"date2nd", G().BusinessDate}}},
                    {"enabled", QVariantMap{{"date1st", false}, {"date2nd", false}}}});
-    EXPECT_FALSE(f.cmdLastDate->isEnabled());
+    // "Last Date" sets both held dates to the day before the business date.
+    ASSERT_TRUE(f.cmdLastDate->isEnabled());
+    f.cmdLastDate->click();
+    EXPECT_EQ(f.date1st->date(), G().BusinessDate.addDays(-1));
+    EXPECT_EQ(f.date2nd->date(), G().BusinessDate.addDays(-1));
+    EXPECT_FALSE(f.date1st->isEnabled());
+    f.applyPreset({{"dates", QVariantMap{{"date1st", G().BusinessDate}, {"date2nd", G().BusinessDate}}}});
     f.OptionConditional_Click();
     f.cboCurrencyName1->setEditText("Pound");
     f.Command2_Click();

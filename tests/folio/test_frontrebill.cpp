@@ -115,13 +115,15 @@ TEST_F(FrontRebillTest, ARateOfThreePlacesWorksTheCommissionWhole)
               "HA0138 | CITY BANK LIMITED (CARD) | AMEX CARD (Bank Commission 2.13%) | AMEX CARD | Credit Card");
 }
 
-TEST_F(FrontRebillTest, MobileBankingIsStoredAsItself)
+TEST_F(FrontRebillTest, MobileBankingIsStoredAsACompanyCredit)
 {
     ASSERT_EQ(rebill("M-Banking", "BKASH").kind, RebillResult::Saved);
     RecordSet l = row("s1", "itemid = ?", {m_line});
-    EXPECT_EQ(l.text("payment"), "M-Banking");
+    EXPECT_EQ(l.text("payment"), "Com");
     EXPECT_EQ(l.text("scode"), "SP007");
-    EXPECT_EQ(database().scalar("SELECT LedgerType FROM city").toString(), "M-Banking");
+    EXPECT_EQ(l.text("Sname"), "Credit to BKASH");
+    EXPECT_EQ(database().scalar("SELECT LedgerType FROM city").toString(), "Company Credit");
+    EXPECT_EQ(database().scalar("SELECT PERTICULAR FROM city").toString(), "Company Credit Payment");
 }
 
 TEST_F(FrontRebillTest, RTSavedTwiceKeepsOneTransferInLineAndLeavingRTRemovesIt)

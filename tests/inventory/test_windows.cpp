@@ -6,6 +6,7 @@
 #include "inventory/windows/frmmaterialreceive.h"
 #include "inventory/windows/frmmaterialrecipe.h"
 #include "inventory/windows/frmmaterialinventoryreport.h"
+#include "desktop/entry.h"
 #include "support/captions.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using hotel::test::Inventory;
@@ -353,4 +355,30 @@ TEST_F(Inventory, TheReportWindowCarriesItsCaptions)
             {"cmdview", "&Preview"}, {"cmdClose", "&Close"}});
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
     EXPECT_TRUE(f.OptListOfMaterialReport->isChecked());
+}
+
+// The receive window's Enter chain ends on Save, and Enter there saves the
+// line as a click does.
+TEST_F(Inventory, EnterOnTheSaveTheReceiveWindowsChainEndsOnSavesTheLine)
+{
+    openWhisky();
+    auto& f = test::openForm<frmMaterialReceive>();
+    f.cmdNew_Click();
+    f.FillItemList();
+    f.cboItemCode->setCurrentIndex(f.cboItemCode->findText("WHISKY"));
+    f.cboItemCode_Click();
+    entry::focusByKey(f.txtQuantity);
+    QApplication::setActiveWindow(f.window());
+    QTest::keyClicks(f.txtQuantity, "2");
+    for (QWidget* next : std::initializer_list<QWidget*>{f.txtUnitPrice, f.txtDescription, f.cmdSave}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    const qint64 rows = count("SELECT COUNT(*) FROM tblStock_Tran");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Tran WHERE Mr_no = 1"), 0);
+    QTest::keyClick(f.cmdSave, Qt::Key_Return);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Tran"), rows + 1);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << shownMessagesOf(prompts).join("\n").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Tran WHERE Mr_no = 1"), 1);
+    EXPECT_EQ(money("SELECT Total_Price FROM tblStock_Tran WHERE Mr_no = 1").toString(), "3000");
 }

@@ -246,9 +246,9 @@ TEST_F(BillUpdating, TheWindowOpensForThePasswordOnlyAndMovesTheBillToAnotherRoo
     EXPECT_FALSE(f->cmdSave->isEnabled());
 }
 
-// A bill re-settled under a pay mode that goes to no room says it was saved,
-// as one moved to a room names the room.
-TEST_F(BillUpdating, ARebillToNoRoomSaysItWasSaved)
+// A bill re-settled under a pay mode that goes to no room shows no message;
+// only one moved to a room names the room.
+TEST_F(BillUpdating, ARebillToNoRoomShowsNoMessage)
 {
     const qint64 b = toRoom();
     G().PasswordPurpose = 3;
@@ -263,8 +263,7 @@ TEST_F(BillUpdating, ARebillToNoRoomSaysItWasSaved)
     ASSERT_TRUE(f->cmdSave->isEnabled());
     prompts.clear();
     f->cmdSave_Click();
-    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully") << prompts.texts().join('|').toStdString();
-    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE paymode = 'Complimentary' AND kotno = ?", {b}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
 }

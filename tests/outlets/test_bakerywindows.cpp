@@ -164,9 +164,9 @@ TEST_F(BakeryWindows, ThePayModeDialogOpensOnTheGuestBillStandingFirst)
     EXPECT_EQ(d.chosenMode(), QString());
 }
 
-// Staff Sales puts the staff's half price on the bill only when it is the
-// choice confirmed with OK.
-TEST_F(BakeryWindows, StaffSalesHalvesTheFoodOnlyWhenConfirmed)
+// Staff Sales puts the staff's half price on the bill at the click: another
+// choice after it, or Close, does not take it back.
+TEST_F(BakeryWindows, StaffSalesHalvesTheFoodAtTheClick)
 {
     struct Case {
         const char* name;
@@ -175,8 +175,8 @@ TEST_F(BakeryWindows, StaffSalesHalvesTheFoodOnlyWhenConfirmed)
         int halved;
     };
     for (const Case& c : std::vector<Case>{{"confirmed", false, true, 1},
-                                           {"changed to a guest bill", true, true, 0},
-                                           {"closed", false, false, 0}}) {
+                                           {"changed to a guest bill", true, true, 1},
+                                           {"closed", false, false, 1}}) {
         SCOPED_TRACE(c.name);
         int halved = 0;
         frmRestpPaymode d(bakery(), "Do you like to print the bill  ?", [&halved] { ++halved; });
@@ -186,7 +186,12 @@ TEST_F(BakeryWindows, StaffSalesHalvesTheFoodOnlyWhenConfirmed)
             d.Option4->click();
         (c.ok ? d.cmdOk : d.cmdClose)->click();
         EXPECT_EQ(halved, c.halved);
+        EXPECT_EQ(d.chosenMode(), c.staffThenGuest ? QString() : QStringLiteral("Staff Sales"));
     }
+    frmRestpPaymode d(bakery(), "Do you like to print the bill  ?", nullptr);
+    d.Option1->click();
+    d.cmdOk->click();
+    EXPECT_EQ(d.chosenMode(), "Complementary");
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST_F(FineDiningWindow, TheReportFormKeepsTheHubsLockAndItsAdvanceReportPrintsT
               1);
 }
 
-TEST_F(FineDiningWindow, StaffSalesHalvesTheFoodOnlyWhenChosenAtOk)
+TEST_F(FineDiningWindow, StaffSalesHalvesTheFoodAtTheClickAndCloseDoesNotTakeItBack)
 {
     OrderWindow& w = window();
     openTable(w, "5");
@@ -265,7 +265,8 @@ TEST_F(FineDiningWindow, StaffSalesHalvesTheFoodOnlyWhenChosenAtOk)
     w.txtPrTableNo_KeyPress();
     prompts.answer(ui::Answer::No);
     w.cmdOk_Click();
-    // Staff Sales picked, then the dialog closed: no discount.
+    // Staff Sales picked, then the dialog closed: the box keeps the 50 the
+    // click wrote.
     prompts.onDialog([](QDialog& d) {
         auto& p = dynamic_cast<frmRestpPaymode&>(d);
         p.Option5->click();
@@ -273,7 +274,8 @@ TEST_F(FineDiningWindow, StaffSalesHalvesTheFoodOnlyWhenChosenAtOk)
         return int(QDialog::Rejected);
     });
     w.cmdBillPrint_Click();
-    EXPECT_NE(w.txtFoodDis->text(), "50");
+    EXPECT_EQ(w.txtFoodDis->text(), "50");
+    w.txtFoodDis->setText("0");
     prompts.onDialog([](QDialog& d) {
         auto& p = dynamic_cast<frmRestpPaymode&>(d);
         p.Option5->click();

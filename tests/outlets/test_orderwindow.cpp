@@ -571,9 +571,8 @@ TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
     forms::setMdiArea(nullptr);
 }
 
-// A waiter the hotel has not entered is refused, saying where waiters are
-// entered (a new hotel has none).
-TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedSayingWhereWaitersAreEntered)
+// A waiter the hotel has not entered is refused in the window's own words.
+TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedInTheWindowsOwnWords)
 {
     auto& w = form<frmRestOrder>();
     w.cmdNewtable_Click();
@@ -590,7 +589,7 @@ TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedSayingWhereWaitersAreEntered)
     prompts.clear();
     w.setWaiterText("NOBODY");
     w.txtWaiterNo_LostFocus();
-    EXPECT_EQ(prompts.texts(), QStringList{"The waiter id # NOBODY is not valid...!!!\n\n" + whereWaitersAreEntered()});
+    EXPECT_EQ(prompts.texts(), QStringList{"The waiter id # NOBODY is not valid...!!!"});
     EXPECT_TRUE(w.waiterText().isEmpty());
 }
 

@@ -233,7 +233,7 @@ TEST_F(PoolBarWindow, ItsReportFormKeepsTheHubsLockAndItsAdvanceReportIsTheResta
     EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 5);
 }
 
-TEST_F(PoolBarWindow, ThePayModeDialogHandsBackThePayModeAndStaffSalesDiscountsOnlyWhenChosenAtOk)
+TEST_F(PoolBarWindow, ThePayModeDialogHandsBackItsCaptionAndStaffSalesDiscountsAtTheClick)
 {
     database().exec("UPDATE srt2 SET service = 10, tax = 15");
     OrderWindow& w = orderWindow();
@@ -253,19 +253,21 @@ TEST_F(PoolBarWindow, ThePayModeDialogHandsBackThePayModeAndStaffSalesDiscountsO
             return int(QDialog::Accepted);
         });
     };
-    // "Complementary" on the button, "Complimentary" on the bill, preview and print alike.
+    // "Complementary" on the button and on the bill, preview and print alike.
     choose({1});
     w.cmdpreview_Click();
-    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complimentary");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complementary");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND service = 0 AND tax = 0", {bill}), 1);
     choose({1});
     w.cmdBillPrint_Click();
-    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complimentary");
-    // Staff Sales clicked, then Guest Bill chosen: no staff discount.
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complementary");
+    // Staff Sales clicked, then Guest Bill chosen: the half price written at
+    // the click stays.
     w.txtFoodDis->setText("0");
     choose({5, 4});
     w.cmdpreview_Click();
-    EXPECT_EQ(w.txtFoodDis->text(), "0");
+    EXPECT_EQ(w.txtFoodDis->text(), "50");
+    w.txtFoodDis->setText("0");
     choose({5});
     w.cmdpreview_Click();
     EXPECT_EQ(w.txtFoodDis->text(), "50");

@@ -232,9 +232,7 @@ struct Answered {
     const char* prompt;
 };
 constexpr const char* kNoRoom = "EMPTY: This Room no. is not Exsist or Checked Out.";
-constexpr const char* kNoWaiter = "Warning: The waiter id # RAN is not valid...!!!\n\nThe administrator enters the "
-                                  "waiters and the outlets' staff in AdminSetup > Admin, section \"Admin\", "
-                                  "\"Waiter Entry\".";
+constexpr const char* kNoWaiter = "Warning: The waiter id # RAN is not valid...!!!";
 constexpr const char* kNoCompany =
     "COMPANY NAME: This Company Name Is Not Exsist.\nPlease Put the Right Company Name..";
 const Answered kAnswered[] = {
@@ -293,13 +291,14 @@ enum class LeaveBy {
     ProgramWrites,
     ProgramPicks,
     ProgramEmpties,
-    UnlistedDownEnter
+    UnlistedDownEnter,
+    UnlistedUpEnter
 };
 constexpr LeaveBy kLeaves[] = {LeaveBy::Tab,          LeaveBy::Enter,          LeaveBy::ClickBox,
                                LeaveBy::ClickButton,  LeaveBy::ClickNoFocusButton, LeaveBy::DownEnter,
                                LeaveBy::Undo,         LeaveBy::CtrlDelete,     LeaveBy::Drop,
                                LeaveBy::ProgramWrites, LeaveBy::ProgramPicks,  LeaveBy::ProgramEmpties,
-                               LeaveBy::UnlistedDownEnter};
+                               LeaveBy::UnlistedDownEnter, LeaveBy::UnlistedUpEnter};
 // What the walk drops on a box.
 constexpr char kDropped[] = "9";
 
@@ -332,6 +331,8 @@ QString leaveName(LeaveBy l)
         return QStringLiteral("the program emptying the box, then Down and Enter");
     case LeaveBy::UnlistedDownEnter:
         return QStringLiteral("Down and Enter");
+    case LeaveBy::UnlistedUpEnter:
+        return QStringLiteral("Up and Enter");
     }
     return {};
 }
@@ -492,7 +493,8 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     break;
                 const bool programWay = way == LeaveBy::ProgramWrites || way == LeaveBy::ProgramPicks ||
                                         way == LeaveBy::ProgramEmpties;
-                const QString typedText = way == LeaveBy::UnlistedDownEnter ? unlisted : prefix;
+                const bool unlistedWay = way == LeaveBy::UnlistedDownEnter || way == LeaveBy::UnlistedUpEnter;
+                const QString typedText = unlistedWay ? unlisted : prefix;
                 if (typedText.isEmpty() || (programWay && way != LeaveBy::ProgramEmpties && written.isEmpty()) ||
                     (way == LeaveBy::ProgramPicks &&
                      (!qobject_cast<QComboBox*>(c.data()) || qobject_cast<QComboBox*>(c.data())->findText(written) < 0)))
@@ -540,7 +542,9 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                 auto* combo = qobject_cast<QComboBox*>(c.data());
                 const QString held = lineOf(c)->text();
                 const int indexHeld = combo ? combo->currentIndex() : -1;
-                const int countHeld = combo ? combo->count() : 0;
+                QStringList entriesHeld;
+                for (int i = 0; combo && i < combo->count(); ++i)
+                    entriesHeld << combo->itemText(i);
                 // What the box holds once the program changed it.
                 QString programText;
                 // Characters a box refused as they were typed (a number box's
@@ -625,16 +629,19 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     break;
                 }
                 case LeaveBy::UnlistedDownEnter:
+                case LeaveBy::UnlistedUpEnter:
                     if (!firstListed(entries, held).isEmpty()) {
                         skipped = true;
                         break;
                     }
-                    test::keyAsTyped(c, Qt::Key_Down);
+                    test::keyAsTyped(c, way == LeaveBy::UnlistedUpEnter ? Qt::Key_Up : Qt::Key_Down);
                     settle();
                     if (!c)
                         break;
                     if (lineOf(c)->text() != held || (combo && combo->currentIndex() != indexHeld) || listOpenOver(c))
-                        wrong << probe + QStringLiteral(": Down made it \"%1\" (entry %2, was %3)%4")
+                        wrong << probe + QStringLiteral(": %1 made it \"%2\" (entry %3, was %4)%5")
+                                             .arg(way == LeaveBy::UnlistedUpEnter ? QStringLiteral("Up")
+                                                                                  : QStringLiteral("Down"))
                                              .arg(lineOf(c)->text())
                                              .arg(combo ? combo->currentIndex() : -1)
                                              .arg(indexHeld)
@@ -684,6 +691,7 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                         return text.isEmpty() || (combo ? combo->findText(text) >= 0 : entries.contains(text)) ||
                                (c && entry::holdsPlaceholder(lineOf(c)));
                     case LeaveBy::UnlistedDownEnter:
+                    case LeaveBy::UnlistedUpEnter:
                         return text == held;
                     default:
                         return text == prefix;
@@ -693,15 +701,20 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     ++picks;
                 if (c && !asTyped(lineOf(c)->text()))
                     wrong << probe + QStringLiteral(" ends as \"%1\"").arg(lineOf(c)->text());
-                // The entry the list stands on is kept by Down; Enter, as the
-                // window takes the typed text, may leave it for none (the box
-                // holding a text no entry is), or add the text to the list as
-                // an entry of its own (a list that takes what is typed) and
-                // stand on that.
-                if (way == LeaveBy::UnlistedDownEnter && combo && c && messages.isEmpty() &&
-                    combo->currentIndex() != indexHeld && combo->currentIndex() != -1 &&
-                    !(combo->count() > countHeld && combo->itemText(combo->currentIndex()) == held))
+                // The entry the list stands on is kept by Down and Up; Enter,
+                // as the window takes the typed text, may leave it for none
+                // (the box holding a text no entry is).
+                if (unlistedWay && combo && c && messages.isEmpty() && combo->currentIndex() != indexHeld &&
+                    combo->currentIndex() != -1)
                     wrong << probe + QStringLiteral(" ends on entry %1 (was %2)").arg(combo->currentIndex()).arg(indexHeld);
+                // A list holds only its own entries: whatever way the box is
+                // left, the typed text is never made one of them.
+                if (combo && c && !held.isEmpty() && !entriesHeld.contains(held))
+                    for (int i = 0; i < combo->count(); ++i)
+                        if (combo->itemText(i) == held) {
+                            wrong << probe + QStringLiteral(": the list took \"%1\" as an entry of its own").arg(held);
+                            break;
+                        }
                 for (const QString& read : readByButton)
                     if (!asTyped(read))
                         wrong << probe + QStringLiteral(": the button read \"%1\"").arg(read);
@@ -760,4 +773,68 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
         EXPECT_TRUE(prefixesLeft.contains(QString::fromLatin1(box))) << box;
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " lists end holding another text:\n"
                                  << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// Enter on a focused button presses it, as Space does, in every registered
+// window: a button of the window's own (in its corner) given the keyboard as
+// Tab or an Enter chain gives it, then Enter on the main keys and on the
+// number pad.
+TEST_F(ListKeys, EnterOnAFocusedButtonPressesItInEveryWindow)
+{
+    QStringList wrong;
+    int windowsProbed = 0;
+    for (const QString& name : windows::registeredNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.begin(), tops.end());
+        const QList<QMdiSubWindow*> subsBefore = area.subWindowList();
+        windows::open(name);
+        settle();
+        QList<QPointer<QWidget>> opened;
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->isVisible() && !subsBefore.contains(s) && s->widget() &&
+                !qobject_cast<report::frmReportPreview*>(s->widget()))
+                opened << s->widget();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible() && w != &area)
+                opened << w;
+        for (const QPointer<QWidget>& form : opened) {
+            if (!form)
+                continue;
+            auto* button = new QPushButton(QStringLiteral("Probe"), form);
+            button->setGeometry(0, 0, 60, 20);
+            button->show();
+            button->raise();
+            int pressed = 0;
+            QObject::connect(button, &QPushButton::clicked, button, [&pressed] { ++pressed; });
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QApplication::setActiveWindow(button->window());
+                button->setFocus(Qt::TabFocusReason);
+                settle();
+                if (!button->hasFocus()) {
+                    wrong << QStringLiteral("%1: the button cannot be given the keyboard").arg(name);
+                    break;
+                }
+                const int was = pressed;
+                QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                settle();
+                if (pressed != was + 1)
+                    wrong << QStringLiteral("%1: %2 on the focused button pressed it %3 times")
+                                 .arg(name, key == Qt::Key_Enter ? QStringLiteral("the pad's Enter")
+                                                                 : QStringLiteral("Enter"))
+                                 .arg(pressed - was);
+            }
+            ++windowsProbed;
+            delete button;
+        }
+        report::closePreviews();
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w != &area && w->isVisible())
+                w->close();
+        settle();
+        prompts.clear();
+    }
+    EXPECT_GT(windowsProbed, 100);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }

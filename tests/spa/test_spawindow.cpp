@@ -210,9 +210,7 @@ TEST_F(SpaWindow, TheOrderTabRefusesWhatItCannotWrite)
     f.txtTableNo_KeyPress();
     f.txtWaiterNo->setText("99");
     f.txtWaiterNo_LostFocus();
-    // The second line says where the waiters are entered: a new hotel has none.
-    EXPECT_EQ(prompts.lastText(), "The waiter id # '99' is not valid...!!!\n\nThe administrator enters the waiters "
-                                  "and the outlets' staff in AdminSetup > Admin, section \"Admin\", \"Waiter Entry\".");
+    EXPECT_EQ(prompts.lastText(), "The waiter id # '99' is not valid...!!!");
     f.txtWaiterNo->setText("7");
     f.txtPAX->setText("1");
     // A code that only begins others: listed, but no line is written for it.

@@ -83,7 +83,9 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         *s.ids = make<QComboBox>(*s.frame, s.idName);
         (*s.ids)->setEditable(true);
         (*s.ids)->setVisible(false);
-        fg->addWidget(*s.ids, 1, 2);
+        // The id list lies exactly over its section's id box, above it.
+        fg->addWidget(*s.ids, 1, 1);
+        (*s.ids)->raise();
         g->addWidget(*s.frame, 1, 0, 1, 6);
         onSignal(*s.ids, &QComboBox::activated, this, [this] { ui::guarded([this] { idChosen(); }); });
         QComboBox* ids = *s.ids;

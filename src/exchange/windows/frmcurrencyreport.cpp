@@ -85,10 +85,6 @@ void frmCurrencyReport::applyPreset(const QVariantMap& how)
         else if (t == QLatin1String("OptionConditional"))
             OptionConditional_Click();
     }
-    const QVariantMap enabled = how.value(QStringLiteral("enabled")).toMap();
-    // Dates held at the business date hold "Last Date" as well.
-    if (enabled.contains(QStringLiteral("date1st")))
-        cmdLastDate->setEnabled(enabled.value(QStringLiteral("date1st")).toBool());
 }
 
 void frmCurrencyReport::OptionAll_Click()

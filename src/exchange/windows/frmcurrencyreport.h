@@ -3,8 +3,8 @@
 // of dates, all slips or those of one currency, and the six category totals
 // (exchange/exchangereport.h) handed to rptCurrencyReport.rpt. Openers may
 // preset it (applyPreset): options shown and chosen, date pickers set and
-// enabled. While the pickers are held at the business date, "&Last Date" is
-// held too.
+// enabled. "&Last Date" sets both pickers to the day before the business
+// date, held or not.
 
 #include "desktop/forms.h"
 

@@ -387,8 +387,7 @@ void frmGFOrder::txtPAX_LostFocus()
         return;
     }
     txtPAX->clear();
-    say(QStringLiteral("The Staff id # %1 is not valid...!!!\n\n").arg(typed) + whereWaitersAreEntered(), kWarning,
-        txtPAX);
+    say(QStringLiteral("The Staff id # %1 is not valid...!!!").arg(typed), kWarning, txtPAX);
 }
 
 // The window's own names go in quietly: no search as typed.

@@ -650,8 +650,7 @@ void OrderWindow::txtWaiterNo_LostFocus()
     if (name.isEmpty() || !txtWaiterNo->isEnabled())
         return;
     if (!waiterExists(db(), m_outlet, name)) {
-        ui::msgBox(QStringLiteral("The waiter id # %1 is not valid...!!!\n\n").arg(name) + whereWaitersAreEntered(),
-                   ui::Icon::Information, kWarning);
+        ui::msgBox(QStringLiteral("The waiter id # %1 is not valid...!!!").arg(name), ui::Icon::Information, kWarning);
         setWaiterText(QString());
         txtWaiterNo->setFocus();
         return;

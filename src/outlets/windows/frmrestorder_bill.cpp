@@ -739,18 +739,14 @@ void OrderWindow::recordBill(bool print)
         if (!typedHead(h, d) || !dinerRoom())
             return;
     }
-    // Staff Sales' 50 % food discount is taken only when Staff Sales is the
-    // choice at OK, not when it was clicked on the way to another choice.
     frmRestpPaymode dialog(m_outlet, QStringLiteral("Do you like to print the bill %1 ?").arg(cboRoomNo->currentText()),
-                           nullptr, this);
+                           [this] { txtFoodDis->setText(QStringLiteral("50")); }, this);
     if (ui::execDialog(dialog) != QDialog::Accepted) {
         cmdOk->setEnabled(true);
         cmdOk->setFocus();
         return;
     }
     m_selectedPayMode = dialog.chosenMode();
-    if (m_selectedPayMode == QLatin1String("Staff Sales"))
-        txtFoodDis->setText(QStringLiteral("50"));
     BillRecord rec;
     rec.head.bill = prBill();
     rec.head.date = QDate::fromString(txtdate->text(), shortDateFormat());

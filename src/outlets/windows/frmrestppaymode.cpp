@@ -30,26 +30,24 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     for (QRadioButton* o : {Option4, Option1, Option2, Option3, Option5})
         layout->addWidget(o);
     Option4->setChecked(true);
-    // The choice hands back its pay mode's name, whatever the caption's
-    // spelling: the preview and the print record the same value.
-    onSignal(Option1, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Complimentary"); });
-    for (QRadioButton* o : {Option2, Option3})
+    // Each choice hands back its own caption; the ordinary bill none.
+    for (QRadioButton* o : {Option1, Option2, Option3})
         onSignal(o, &QRadioButton::clicked, this, [this, o] { m_mode = o->text(); });
     onSignal(Option4, &QRadioButton::clicked, this, [this] { m_mode.clear(); });
-    onSignal(Option5, &QRadioButton::clicked, this, [this] { m_mode = QStringLiteral("Staff Sales"); });
+    // The staff's half price is written into the bill's food discount at
+    // the click: another choice, or Close, leaves it there for the clerk.
+    onSignal(Option5, &QRadioButton::clicked, this, [this, staffSales] {
+        m_mode = QStringLiteral("Staff Sales");
+        if (staffSales)
+            staffSales();
+    });
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     layout->addWidget(cmdOk);
     layout->addWidget(cmdClose);
-    // The staff's half price only for a bill confirmed as Staff Sales: a
-    // choice changed, or the dialog closed, leaves the discount as it was.
-    onSignal(cmdOk, &QPushButton::clicked, this, [this, staffSales] {
-        if (m_mode == QLatin1String("Staff Sales") && staffSales)
-            staffSales();
-        accept();
-    });
+    onSignal(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     onSignal(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 

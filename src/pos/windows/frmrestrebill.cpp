@@ -487,13 +487,11 @@ void RebillWindow::cmdSave_Click()
         return startAfresh();
     case RebillResult::Rebilled: break;
     }
-    // Every rebill says it was saved: a room's in the words of its read-back,
-    // any other (cash, card, company) as the other saves say it.
+    // A rebill to a room says where its posting was read back; any other
+    // (cash, card, company) says nothing: the form starting afresh shows it.
     if (out.postedRoom > 0)
         ui::msgBox(QStringLiteral("The bill is posted in room no : %1").arg(out.postedRoom), ui::Icon::Information,
                    QStringLiteral("Message"));
-    else
-        ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::Information, QStringLiteral("Message"));
     startAfresh();
 }
 

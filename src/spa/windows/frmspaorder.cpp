@@ -542,8 +542,7 @@ void frmSPAOrder::txtWaiterNo_LostFocus()
     if (id.isEmpty())
         return;
     if (!spa::staffExists(db(), id)) {
-        say(QStringLiteral("The waiter id # '") + id + QStringLiteral("' is not valid...!!!\n\n") + whereWaitersAreEntered(),
-            kWarning);
+        say(QStringLiteral("The waiter id # '") + id + QStringLiteral("' is not valid...!!!"), kWarning);
         txtWaiterNo->clear();
         txtWaiterNo->setFocus();
         return;
