@@ -128,6 +128,7 @@ Outlet describeBar()
     o.billTab.dontAddToProcess = false;
     o.billTab.serviceToVatButton = false;
     o.billTab.roomLookupAsTyped = false;
+    o.billTab.discountAmountEnterMovesOn = true;
     o.breakfastTotalBlank = false;
 
     // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists

@@ -189,6 +189,7 @@ struct Outlet : pos::Desk {
         // not Full."). A tab that asks names its own: read through
         // amountQuestionsAnswerNo(), which refuses a tab that asks and names none.
         pos::EnterAnswers amountQuestions = pos::EnterAnswers::Unnamed;
+        bool discountAmountEnterMovesOn = false;  // Enter in the discount amount moves on as Tab does
     };
     BillTab billTab;
     bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative
