@@ -970,6 +970,26 @@ TEST_P(OrderTab, EnterOnAnUnknownItemAnswersWithTheOutletsOwnDefault)
     EXPECT_EQ(w.window()->focusWidget(), no ? static_cast<QWidget*>(w.cmdSavetable) : w.txtOrderItemName);
 }
 
+// New starts a table with the outlet's covers (one at the bar, none
+// elsewhere); a table without open lines goes on to the waiter at the bar,
+// whose one order type New set, and to the order type elsewhere.
+TEST_P(OrderTab, ANewTableStartsWithTheOutletsCoversAndGoesOnWhereItsPartSends)
+{
+    const bool bar = GetParam() == QStringLiteral("bar");
+    OrderWindow& w = window();
+    inFront(w);
+    w.cmdNewtable_Click();
+    EXPECT_EQ(w.txtPAX->text(), bar ? QStringLiteral("1") : QString());
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    QApplication::processEvents();
+    const QWidget* at = QApplication::focusWidget();
+    const QWidget* expected = bar ? static_cast<QWidget*>(w.txtWaiterNo) : w.txtOrderTime;
+    EXPECT_TRUE(at == expected || expected->isAncestorOf(at)) << (at ? at->objectName().toStdString() : "none");
+    EXPECT_EQ(w.txtOrderTime->isEnabled(), !bar);
+    EXPECT_EQ(w.txtOrderTime->currentText(), outlet().orderTypes.value(0));
+}
+
 // An item edit stores the remark shown and leaves it in its box (only a new
 // line stored empties it), the item's own boxes emptied for the next.
 TEST_P(OrderTab, AnItemEditStoresTheRemarkAndLeavesItInItsBox)
