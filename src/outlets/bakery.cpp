@@ -113,6 +113,7 @@ Outlet describeBakery()
     // Enter answers its questions with No.
     o.billTab.amountLeaveAsks = true;
     o.billTab.amountQuestions = pos::EnterAnswers::No;
+    o.billTab.discountAmountEnterMovesOn = true;
     o.breakfastTotalBlank = false;
     // The item list's seventh and twelfth headings as the bakery's tab names them (over the PAX and the order type).
     o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",

@@ -125,9 +125,14 @@ Outlet describeBar()
     o.pendingRoomLabel = QStringLiteral("R{room}");
     // "Don't Add" leaves "&Process" as it was and goes to the service box;
     // "&Ser." goes on to the VAT box. The diner's room is looked up only when picked.
+    // A new table starts with one cover, and one without open lines goes
+    // straight to the waiter: "BAR" is the only order type.
+    o.lineEntry.newTableToWaiter = true;
+    o.lineEntry.newTablePax = QStringLiteral("1");
     o.billTab.dontAddToProcess = false;
     o.billTab.serviceToVatButton = false;
     o.billTab.roomLookupAsTyped = false;
+    o.billTab.discountAmountEnterMovesOn = true;
     o.breakfastTotalBlank = false;
 
     // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists

@@ -136,6 +136,7 @@ Outlet describeFineDining()
     // its questions name no default, so Enter answers their first button, Yes.
     o.billTab.amountLeaveAsks = true;
     o.billTab.amountQuestions = pos::EnterAnswers::Yes;
+    o.billTab.discountAmountEnterMovesOn = true;
     o.breakfastTotalBlank = false;
 
     // ---- what it posts

@@ -157,6 +157,10 @@ struct Outlet : pos::Desk {
     // restaurant's.
     struct LineEntry {
         bool orderTypeEnterToWaiter = false;  // Enter in the order type goes to the waiter box (else the item code)
+        bool newTableToWaiter = false;        // a table without open lines goes to the waiter box, the order
+                                              //   type left disabled as New set it (else the order type is
+                                              //   enabled and takes the focus)
+        QString newTablePax;                  // the PAX box after New ("1" at the bar; else empty)
         bool quantityEnterToKot = false;      // Enter in a filled quantity goes to the KOT number (else the remark)
         bool unknownNameEmpties = false;      // Yes to a name no item begins with empties the name box,
                                               //   which lists the first items again (else the name stays)
@@ -189,6 +193,7 @@ struct Outlet : pos::Desk {
         // not Full."). A tab that asks names its own: read through
         // amountQuestionsAnswerNo(), which refuses a tab that asks and names none.
         pos::EnterAnswers amountQuestions = pos::EnterAnswers::Unnamed;
+        bool discountAmountEnterMovesOn = false;  // Enter in the discount amount moves on as Tab does
     };
     BillTab billTab;
     bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative

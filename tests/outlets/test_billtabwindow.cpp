@@ -869,6 +869,39 @@ TEST_P(BillTab, LeavingTheAmountAsksOfAnEmptyOrAPartialAmountWhereTheOutletsTabD
     EXPECT_EQ(w->txtAmount->text(), "");
 }
 
+// Enter in the discount amount moves on as Tab does at the outlets whose
+// tab says so (the bakery, the bar, fine dining); elsewhere it stays. (The
+// box is disabled on every tab; the cashier is given it here.)
+TEST_P(BillTab, EnterInTheDiscountAmountMovesOnAsTabDoesWhereTheOutletsTabDoes)
+{
+    struct Row {
+        const char* outlet;
+        bool movesOn;
+    };
+    const Row rows[] = {{"restaurant", false}, {"bakery", true}, {"bar", true}, {"finedining", true}, {"poolbar", false}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndProcess(w, "5");
+    prompts.clear();
+    const auto leaveWith = [&](Qt::Key key) {
+        w.txtDisamount->setEnabled(true);
+        w.txtDisamount->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(w.txtDisamount, key);
+        QApplication::processEvents();
+        const QWidget* at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    const QString byTab = leaveWith(Qt::Key_Tab);
+    ASSERT_NE(byTab, "txtDisamount");
+    EXPECT_EQ(leaveWith(Qt::Key_Return), row->movesOn ? byTab : QStringLiteral("txtDisamount"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),
@@ -935,6 +968,26 @@ TEST_P(OrderTab, EnterOnAnUnknownItemAnswersWithTheOutletsOwnDefault)
     EXPECT_EQ(prompts.shown()[0].defaultButton, no ? ui::Answer::No : ui::Answer::Yes);
     EXPECT_EQ(w.cmdSavetable->isEnabled(), no);
     EXPECT_EQ(w.window()->focusWidget(), no ? static_cast<QWidget*>(w.cmdSavetable) : w.txtOrderItemName);
+}
+
+// New starts a table with the outlet's covers (one at the bar, none
+// elsewhere); a table without open lines goes on to the waiter at the bar,
+// whose one order type New set, and to the order type elsewhere.
+TEST_P(OrderTab, ANewTableStartsWithTheOutletsCoversAndGoesOnWhereItsPartSends)
+{
+    const bool bar = GetParam() == QStringLiteral("bar");
+    OrderWindow& w = window();
+    inFront(w);
+    w.cmdNewtable_Click();
+    EXPECT_EQ(w.txtPAX->text(), bar ? QStringLiteral("1") : QString());
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    QApplication::processEvents();
+    const QWidget* at = QApplication::focusWidget();
+    const QWidget* expected = bar ? static_cast<QWidget*>(w.txtWaiterNo) : w.txtOrderTime;
+    EXPECT_TRUE(at == expected || expected->isAncestorOf(at)) << (at ? at->objectName().toStdString() : "none");
+    EXPECT_EQ(w.txtOrderTime->isEnabled(), !bar);
+    EXPECT_EQ(w.txtOrderTime->currentText(), outlet().orderTypes.value(0));
 }
 
 // An item edit stores the remark shown and leaves it in its box (only a new

@@ -508,7 +508,7 @@ void OrderWindow::cmdNewtable_Click()
         b->setReadOnly(false);
     txtWaiterNo->setEnabled(true);
     setWaiterText(QString());
-    txtPAX->clear();
+    txtPAX->setText(m_outlet.lineEntry.newTablePax);
     txtOrderKotNo->clear();
     for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo})
         b->clear();
@@ -552,6 +552,8 @@ void OrderWindow::txtTableNo_KeyPress()
     if (lines.isEmpty()) {
         prcEnableOrderEntry(true);
         ListMenuRestaurant->setEnabled(true);
+        if (m_outlet.lineEntry.newTableToWaiter)
+            return txtWaiterNo->setFocus();
         txtOrderTime->setEnabled(true);
         txtOrderTime->setFocus();
         return;

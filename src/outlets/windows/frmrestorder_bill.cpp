@@ -362,6 +362,8 @@ void OrderWindow::wireBillTab()
         entry::enterActsAsTab(txtAmount);
         formkit::onLeave(txtAmount, guard(&OrderWindow::txtAmount_LostFocus), formkit::asField);
     }
+    if (m_outlet.billTab.discountAmountEnterMovesOn)
+        entry::enterActsAsTab(txtDisamount);
     // The guest label follows the charge-to as it is typed: the guests of the
     // room typed when it is in house, else nothing (never the guest of the
     // room the box held before).
