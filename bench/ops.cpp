@@ -1533,7 +1533,6 @@ void Operations::inHouseBill()
 void Operations::inHouseBillFloor()
 {
     const QString ws = m_db.workstation();
-    m_db.query(QStringLiteral("SELECT service, tax FROM srt2"));
     const QString restaurant =
         QStringLiteral("'SBA01', 'SLA01', 'SDA01', 'SSA01', 'SBA02', 'SLA02', 'SDA02', 'SSA02', 'SBA04', 'SLA04', "
                        "'SDA04', 'SSA04', 'SBF01'");

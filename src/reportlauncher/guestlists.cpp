@@ -80,7 +80,8 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
     QString category = QStringLiteral("Report :  All Category");
     if (in.category != GuestCategory::All) {
         const bool company = in.category == GuestCategory::Company;
-        condition = QStringLiteral(" AND UPPER(COALESCE(%1, '')) = UPPER(CAST(? AS VARCHAR(150)))")
+        // The stored name itself: a NULL name is no empty one and matches nothing.
+        condition = QStringLiteral(" AND UPPER(%1) = UPPER(CAST(? AS VARCHAR(150)))")
                         .arg(company ? QStringLiteral("Nameco") : QStringLiteral("Nat"));
         params << in.name;
         category = company ? QStringLiteral("Report :  Company Wise") : QStringLiteral("Report :  Country Wise");

@@ -108,22 +108,26 @@ std::optional<JoinedWrite> chartMarksClearing(const QString& mark, int room, con
 
 void writeMonthNights(Database& db, int month, int year, const QVector<MonthNights>& rows)
 {
-    // A day left out is bound as NULL and keeps its stored text; an inserted
-    // row reads NULL there, which the chart shows as an empty night.
+    // A day left out is bound as NULL and keeps its stored text; then every
+    // night of the rows written that holds no text gets the empty text the
+    // grid showed, as a row inserted from the grid stores its empty nights.
     constexpr int kRoomsPerStatement = 400;
-    QStringList cols, sets;
+    QStringList cols, sets, emptied;
     for (int day = 1; day <= 31; ++day) {
         cols << cell(day);
         sets << QStringLiteral("%1 = COALESCE(excluded.%1, tblRaseControl.%1)").arg(cell(day));
+        emptied << QStringLiteral("%1 = COALESCE(%1, '')").arg(cell(day));
     }
     const QString row = QStringLiteral("(?,?,?,?") + QStringLiteral(",?").repeated(31) + QLatin1Char(')');
     Transaction t(db);
     for (qsizetype first = 0; first < rows.size(); first += kRoomsPerStatement) {
-        QStringList values;
-        Params p;
+        QStringList values, roomMarks;
+        Params p, rooms{month, year};
         for (qsizetype i = first; i < rows.size() && i < first + kRoomsPerStatement; ++i) {
             const MonthNights& r = rows[i];
             values << row;
+            roomMarks << QStringLiteral("?");
+            rooms << r.room;
             p << month << year << r.roomType.trimmed() << r.room;
             for (int day = 1; day <= 31; ++day)
                 p << (r.nights.contains(day) ? QVariant(r.nights.value(day).trimmed()) : QVariant(QMetaType::fromType<QString>()));
@@ -132,6 +136,9 @@ void writeMonthNights(Database& db, int month, int year, const QVector<MonthNigh
                                "ON CONFLICT (fldRoom, fldMonth, fldYear) DO UPDATE SET %3")
                     .arg(cols.join(QLatin1Char(',')), values.join(QLatin1Char(',')), sets.join(QLatin1Char(','))),
                 p);
+        db.exec(QStringLiteral("UPDATE tblRaseControl SET %1 WHERE fldMonth = ? AND fldYear = ? AND fldRoom IN (%2)")
+                    .arg(emptied.join(QLatin1Char(',')), roomMarks.join(QLatin1Char(','))),
+                rooms);
     }
     t.commit();
 }

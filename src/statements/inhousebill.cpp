@@ -69,9 +69,6 @@ const std::vector<ChargeLine>& chargeLines()
 
 const QString kRule = QStringLiteral("-------------------------------");
 
-// "10", "7.5": a rate as the bill's labels show it.
-QString rateText(Money v) { return v.toString(); }
-
 // A text as an SQL literal: the bill's own words, from code.
 QString literal(const QString& text)
 {
@@ -333,11 +330,11 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
     const QVariant none{QMetaType::fromType<QString>()};
     for (const ChargeLine& c : chargeLines())
         layout.push_back({c.flug, QString::fromLatin1(c.label)});
-    const RecordSet rates = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
-    const Money serviceRate = rates.eof() ? Money() : rates.money(QStringLiteral("service"));
-    const Money taxRate = rates.eof() ? Money() : rates.money(QStringLiteral("tax"));
-    const QString serviceLabel = QStringLiteral("Service     %1%").arg(rateText(serviceRate));
-    const QString vatLabel = QStringLiteral("Govt. VAT %1%").arg(rateText(taxRate));
+    // The two labels are the bill's own fixed words: their amounts are the
+    // service charge and VAT stored on the lines, at whatever rates the
+    // lines were posted, so the rates of today would name them wrongly.
+    const QString serviceLabel = QStringLiteral("Service     10%");
+    const QString vatLabel = QStringLiteral("Govt. VAT 15%");
     // The totals, each on a Flug of its own from 17 on.
     const BillLine totals[] = {{17, none},
                                {18, none},

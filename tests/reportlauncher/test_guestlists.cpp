@@ -157,6 +157,10 @@ TEST_F(GuestLists, ThePreviousListTakesOneCompanyConditionForListAndTotals)
     history(d1, 1000, "ABC", "BANGLADESH", 5, 0);   // not a bedroom
     history(d1, 150, "ABC", "BANGLADESH", 5, 0);    // an extra folio
     history(d1, 105, "NILL", "NILL", 1, 0);
+    history(d1, 106, "", "", 1, 0);         // a company stored as empty text
+    history(d1, 107, "", "", 1, 0);         // and one stored as NULL
+    seed("UPDATE PreviusMaster SET nameco = NULL, nat = NULL WHERE roomno = 107");
+    seed("UPDATE PreviousGuest SET nameco = NULL, nat = NULL WHERE roomno = 107");
     database().exec("INSERT INTO tblFolio(Roomno) VALUES(150)");
     database().exec("UPDATE srt2 SET rate = 84.5");
     const struct {
@@ -166,7 +170,7 @@ TEST_F(GuestLists, ThePreviousListTakesOneCompanyConditionForListAndTotals)
         const char* nights;
         const char* persons;
     } cases[] = {
-        {GuestCategory::All, "", {"101", "101", "102", "103", "104", "105"}, "6", "10"},
+        {GuestCategory::All, "", {"101", "101", "102", "103", "104", "105", "106", "107"}, "8", "12"},
         // ABC beside ABC Travels: ABC alone, in the list and in the totals.
         {GuestCategory::Company, "ABC", {"101", "101"}, "2", "4"},
         {GuestCategory::Company, "abc travels", {"102"}, "1", "3"},
@@ -174,7 +178,9 @@ TEST_F(GuestLists, ThePreviousListTakesOneCompanyConditionForListAndTotals)
         {GuestCategory::Company, "A_C", {"103"}, "1", "1"},
         {GuestCategory::Company, "O'Brien & Co", {"104"}, "1", "1"},
         {GuestCategory::Company, "NILL", {"105"}, "1", "1"},
-        {GuestCategory::Company, "", {}, "0", "0"},
+        // The box left empty: the empty name alone, never a NULL one.
+        {GuestCategory::Company, "", {"106"}, "1", "1"},
+        {GuestCategory::Country, "", {"106"}, "1", "1"},
         {GuestCategory::Country, "india", {"102"}, "1", "3"},
         {GuestCategory::Country, "NEPAL", {}, "0", "0"},
     };

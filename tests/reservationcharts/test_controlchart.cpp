@@ -174,7 +174,9 @@ TEST_F(ControlTest, ASaveWritesTheEditedNightAndLeavesEveryOtherAsStored)
     EXPECT_EQ(marksOf(101, 5, 2024), QStringList({"3=R12", "4=R12", "5=o'brien", "10=G2024051000101"}));
     EXPECT_EQ(marksOf(201, 5, 2024), QStringList({"6=   "}));
     EXPECT_FALSE(night(201, 5, 2024, 7).isNull());  // emptied, not dropped
-    EXPECT_TRUE(night(201, 5, 2024, 1).isNull());   // never touched
+    // Never touched and empty: the empty text the grid showed, not NULL.
+    EXPECT_FALSE(night(201, 5, 2024, 1).isNull());
+    EXPECT_EQ(nightText(201, 5, 2024, 1), "");
     EXPECT_EQ(marksOf(101, 6, 2024), QStringList({"1=R13"}));
     EXPECT_EQ(test::rowCount(database(), "tblRaseControl"), 3);
 }

@@ -304,9 +304,16 @@ TEST_F(ControlWindow, AWordOnDayFiveSavedChangesOnlyThatNightAndReopensTheWindow
     f.txtGrid->setText("typed, not stored");  // neither Enter nor a move: not saved
     database().resetStatementCount();
     f.cmdadd_Click();
-    EXPECT_LE(database().statementCount(), 6);
+    EXPECT_LE(database().statementCount(), 7);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Save/Update : Record is updated for "}));
     EXPECT_EQ(marksOf(202, 5, 2024), QStringList({"5=VIP HOLD"}));
+    // The new row stores its other nights as the empty text the grid showed,
+    // never NULL.
+    for (int day : {1, 4, 6, 31}) {
+        const QVariant stored = night(202, 5, 2024, day);
+        EXPECT_FALSE(stored.isNull()) << day;
+        EXPECT_EQ(stored.toString(), "") << day;
+    }
     EXPECT_EQ(marksOf(101, 5, 2024), QStringList({"3=R12", "4=R12", "10=G2024051000101"}));
     EXPECT_EQ(marksOf(201, 5, 2024), QStringList({"6=   ", "7=vip"}));
     EXPECT_EQ(test::rowCount(database(), "tblRaseControl"), 4);

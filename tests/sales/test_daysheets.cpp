@@ -265,7 +265,8 @@ TEST_F(Sheet, EnterUpperCasesAndMovesAlongTheRowWhileAClickKeepsTheCase)
     f.txtGrid->setText("acme ltd");
     f.setCurrentCell(1, 5);  // left by a click
     EXPECT_EQ(f.TextMatrix(1, 2), "acme ltd");
-    // Through the date columns with Enter: the empty cells take the business date.
+    // Through the date columns with Enter: the empty cells take the
+    // workstation's date, not the business date.
     f.setCurrentCell(1, 2);
     f.txtGrid_KeyPress();
     EXPECT_EQ(f.Col(), 3);
@@ -275,7 +276,8 @@ TEST_F(Sheet, EnterUpperCasesAndMovesAlongTheRowWhileAClickKeepsTheCase)
     f.dtpGrid_KeyDown();
     EXPECT_EQ(f.TextMatrix(1, 3), "03/20/2024");
     f.dtpGrid_KeyDown();
-    EXPECT_EQ(f.TextMatrix(1, 4), "03/15/2024");
+    EXPECT_EQ(f.TextMatrix(1, 4), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_NE(QDate::currentDate(), day) << "the fixture's business date must differ from the clock's";
     EXPECT_EQ(f.Col(), 5);
     EXPECT_FALSE(f.txtGrid->isHidden());
     f.setCurrentCell(1, 6);

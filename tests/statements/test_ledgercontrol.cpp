@@ -317,10 +317,11 @@ TEST_F(LedgerControlTest, EachWorkstationItsOwnSheetAndAFailureLeavesNone)
 // ---- the in-house bill
 
 // One stay's bill: the charge lines above 0, the totals by the folio
-// balance rule, the stay's own open live lines only.
+// balance rule, the stay's own open live lines only. The service and VAT
+// lines keep their fixed labels whatever rate the hotel charges today.
 TEST_F(LedgerControlTest, TheBillOfAStay)
 {
-    database().exec("UPDATE srt2 SET service = 7.5");
+    database().exec("UPDATE srt2 SET service = 7.5, tax = 12");
     stay(101, "R1");
     post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 150}});
     post({{"scode", "SP001"}, {"ammount", 50}});
@@ -348,7 +349,7 @@ TEST_F(LedgerControlTest, TheBillOfAStay)
         "14 Tips=40.00",
         "17 =-------------------------------",
         "18 =Sub Total  1560.00",
-        "19 Service     7.5%=120.00",
+        "19 Service     10%=120.00",
         "20 Govt. VAT 15%=184.50",
         "21 =-------------------------------",
         "22 =Sub Total  2,125.00",

@@ -256,9 +256,10 @@ void DaySheetWindow::EnterCell(int row, int col)
         return;
     }
     if (m_sheet.isDateColumn(col)) {
-        // An empty date cell offers the business date, not the workstation's.
+        // An empty date cell offers the workstation's date, which passing
+        // through the cell writes into it.
         const QDate d = sales::cellDate(TextMatrix(row, col));
-        dtpGrid->setDate(d.isValid() ? d : G().BusinessDate);
+        dtpGrid->setDate(d.isValid() ? d : QDate::currentDate());
     } else {
         txtGrid->setText(TextMatrix(row, col));
     }
@@ -276,7 +277,7 @@ void DaySheetWindow::msgCheckOut_Click()
         dtpGrid->show();
         PlaceControlOnCell(dtpGrid, msgCheckOut);
         const QDate d = sales::cellDate(TextMatrix(row, col));
-        dtpGrid->setDate(d.isValid() ? d : G().BusinessDate);
+        dtpGrid->setDate(d.isValid() ? d : QDate::currentDate());
     } else {
         dtpGrid->hide();
         txtGrid->show();
