@@ -164,7 +164,8 @@ RoomChangeResult changeRoom(Database& db, const ClerkContext& shown, const RoomC
     const Money rent = Money::fromSql(nr.value("Rent_taka"));
 
     Money takaNow = stay.taka;
-    QString upgrade;
+    // The log's mark of a rent not kept is the empty text, never NULL.
+    QString upgrade = QStringLiteral("");
     if (!d.keepRate) {
         r.rate = RoomChangeResult::Rate::New;
         takaNow = rent;
