@@ -1,6 +1,7 @@
 #include "moneyreceipt.h"
 
 #include "core/dayseries.h"
+#include "core/helpers.h"
 #include "core/numconversion.h"
 
 namespace hotel::folio {
@@ -19,13 +20,17 @@ QString receiptWords(Money amount)
     return wholeTakaWords(amount) + QStringLiteral(" Taka Only.");
 }
 
+// Every text column of a receipt holds a text: a value not given (the bank of
+// a cash receipt, the pay mode of cash) is the empty text, never NULL.
 void insertMoneyReceipt(Database& db, const MoneyReceipt& r)
 {
     db.exec(QStringLiteral("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, fldGuestName, fldCompany, Roomno, Rcard, "
                            "Taka, TakaInWord, OnAccountOf, PayMode, BankName, CheckDate, UserId) "
                            "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {r.date, r.number, r.guestName, r.company, r.roomNo, r.rcard, r.taka.toSql(), r.words, r.onAccountOf,
-             r.payMode, r.bankName, r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), r.userId});
+            {r.date, r.number, storedText(r.guestName), storedText(r.company), storedText(r.roomNo),
+             storedText(r.rcard), r.taka.toSql(), storedText(r.words), storedText(r.onAccountOf),
+             storedText(r.payMode), storedText(r.bankName), r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1),
+             storedText(r.userId)});
 }
 
 std::optional<QString> insertNumberedReceipt(Database& db, const QString& prefix, const HeldBusinessDate& day,
@@ -37,9 +42,10 @@ std::optional<QString> insertNumberedReceipt(Database& db, const QString& prefix
                               QStringLiteral("Roomno"), QStringLiteral("Rcard"), QStringLiteral("Taka"),
                               QStringLiteral("TakaInWord"), QStringLiteral("OnAccountOf"), QStringLiteral("PayMode"),
                               QStringLiteral("BankName"), QStringLiteral("CheckDate"), QStringLiteral("UserId")},
-                             {day.dateFor(db), r.guestName, r.company, r.roomNo, r.rcard, r.taka.toSql(), r.words,
-                              r.onAccountOf, r.payMode, r.bankName,
-                              r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), r.userId});
+                             {day.dateFor(db), storedText(r.guestName), storedText(r.company), storedText(r.roomNo),
+                              storedText(r.rcard), r.taka.toSql(), storedText(r.words), storedText(r.onAccountOf),
+                              storedText(r.payMode), storedText(r.bankName),
+                              r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), storedText(r.userId)});
 }
 
 report::ReportRequest receiptReport(const QString& number)
