@@ -245,7 +245,7 @@ bool roomClashes(Database& db, int room, const QString& roomType, const QDate& f
                                     "UNION ALL "
                                     "SELECT 1 FROM Master WHERE gust = 1 AND roomno = ? AND doar < ? AND dod > ? "
                                     "AND dod > doar"),
-                     {room, roomType.trimmed(), ownKey.isNull() ? QStringLiteral("") : ownKey.trimmed(), to, from, room,
+                     {room, roomType.trimmed(), storedText(ownKey.trimmed()), to, from, room,
                       to, from});
 }
 
@@ -500,7 +500,7 @@ BookingResult cancelBooking(Database& db, const ClerkContext& shownClerk, const 
             keys << rooms.text("RegProof");
         deleteRoomNights(db, keys);
         // An empty reason is stored as an empty text, not as no value.
-        Params p{clerk.userId, reason.isNull() ? QStringLiteral("") : reason, clerk.businessDate};
+        Params p{clerk.userId, storedText(reason), clerk.businessDate};
         p << heldParams;
         db.exec(QStringLiteral("UPDATE reseSub SET fldCondition = 'N', CancelUser = ?, CancelReason = ?, CanDate = ? "
                                "WHERE %1 AND ar = 0 AND fldCondition = 'Y'")
