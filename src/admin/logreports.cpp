@@ -57,23 +57,22 @@ LogSelection dataEditSelection(const QDate& from, const QDate& to, EditFilter fi
     Params p = {from, to};
     // An empty box selects the rows whose column is the empty text: bound as
     // a text, never as the NULL an unset string would bind as.
-    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     switch (filter) {
     case EditFilter::User:
         where += QStringLiteral(" AND fldUserId = ?");
-        p << text(first);
+        p << storedText(first);
         break;
     case EditFilter::Module:
         where += QStringLiteral(" AND fldModule = ?");
-        p << text(first);
+        p << storedText(first);
         break;
     case EditFilter::UserInModule:
         where += QStringLiteral(" AND fldUserId = ? AND fldModule = ?");
-        p << text(first) << text(second);
+        p << storedText(first) << storedText(second);
         break;
     case EditFilter::FieldInModule:
         where += QStringLiteral(" AND fldModule = ? AND fldFieldName = ?");
-        p << text(first) << text(second);
+        p << storedText(first) << storedText(second);
         break;
     case EditFilter::All: break;
     }

@@ -26,11 +26,6 @@ RegistrationResult refuse(RegistrationResult::Kind k)
     return r;
 }
 
-// A text column's value as the registration stores it: the empty text,
-// never NULL, when there is none (a hall code read from a NULL column, the
-// booking's payment rows, which name no hall).
-QString storedText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 struct Numbers {
     int days = 0, persons = 0, shiftCount = 0;
 };

@@ -20,6 +20,8 @@ QString SqlQuote(const QString& s)
     return t;
 }
 
+QString storedText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 QString shortDateFormat() { return QStringLiteral("MM/dd/yyyy"); }
 QString longDateFormat() { return QStringLiteral("dd-MMM-yyyy"); }
 

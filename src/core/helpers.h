@@ -18,6 +18,9 @@ namespace hotel {
 QString SqlQuote(const QString& s);
 // "MM/dd/yyyy".
 QString SqlDate(const QDate& d);
+// A text as a row stores it: a text never given (a null QString, which a
+// statement would bind as NULL) is the empty text.
+QString storedText(const QString& s);
 
 // The display formats of dates throughout the program.
 QString shortDateFormat();  // "MM/dd/yyyy"

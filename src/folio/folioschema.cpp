@@ -423,7 +423,10 @@ void registerFolioSchema()
          // test: a code beginning with a lower-case "d" is a charge.
          Version{6, concat({"DROP VIEW IF EXISTS vwGroupBalance", "DROP VIEW IF EXISTS vwPeskRoomBill",
                             "DROP VIEW IF EXISTS vwPeskOthersBill", "DROP VIEW IF EXISTS vwPeskOthersBill2"},
-                           groupViews(adjustmentSql(QStringLiteral("s"))))}}});
+                           groupViews(adjustmentSql(QStringLiteral("s"))))},
+         // The delivered accounts were seeded with no address: an account with
+         // none holds the empty text, as the account master stores it.
+         Version{7, {"UPDATE ca_list SET CA_ADDRESS = '' WHERE CA_ADDRESS IS NULL"}}}});
 }
 
 }  // namespace hotel::folio

@@ -6,6 +6,7 @@
 
 #include "accounts/cityposting.h"
 #include "core/audit.h"
+#include "core/helpers.h"
 #include "core/money.h"
 #include "core/rows.h"
 #include "core/sitesettings.h"
@@ -23,11 +24,13 @@ struct Stored {
     QString room, amount, credit, service, tax, sname, trbillno, billno, scode, userid;
 };
 
+// The edit log holds every stored value as a text: a value the line lacks
+// (a NULL column) is logged as the empty text, never NULL.
 QString plain(const RecordSet& rs, const char* column)
 {
     const QVariant v = rs.value(QString::fromLatin1(column));
     if (v.isNull())
-        return QString();
+        return QStringLiteral("");
     return Money::fromSql(v).toString();
 }
 
@@ -46,11 +49,11 @@ std::optional<Stored> readLocked(Database& db, qint64 itemid)
     s.credit = plain(rs, "credit");
     s.service = plain(rs, "service");
     s.tax = plain(rs, "tax");
-    s.sname = rs.text("Sname");
-    s.trbillno = rs.text("trbillno");
-    s.billno = rs.text("billno");
-    s.scode = rs.text("scode");
-    s.userid = rs.text("userid");
+    s.sname = storedText(rs.text("Sname"));
+    s.trbillno = storedText(rs.text("trbillno"));
+    s.billno = storedText(rs.text("billno"));
+    s.scode = storedText(rs.text("scode"));
+    s.userid = storedText(rs.text("userid"));
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/cityposting.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
+#include "core/helpers.h"
 #include "foliolines.h"
 
 namespace hotel::folio {
@@ -23,10 +24,11 @@ void markCopies(Database& db, qint64 itemid, const QString& mark)
     db.exec(QStringLiteral("UPDATE S1SplitRecord SET Bfast = ? WHERE itemid = ?"), {mark, itemid});
 }
 
+// A remark left unwritten is the empty text, never NULL.
 void setMark(Database& db, const HeldLines& line, const ClerkContext& clerk, const LineVoid& l, const QString& mark)
 {
     changeLines(db, line, QStringLiteral("Bfast = ?, MgRemarks = ?, GstRemarks = ?, regno = ?"),
-                {mark, l.managementRemarks, l.guestRemarks, clerk.userId});
+                {mark, storedText(l.managementRemarks), storedText(l.guestRemarks), clerk.userId});
     markCopies(db, l.itemid, mark);
 }
 
@@ -120,9 +122,10 @@ LineVoidResult undoVoidLine(Database& db, const ClerkContext& clerk, const LineV
 LineVoidResult saveLineRemarks(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
     return onLine(db, clerk, l.itemid, [&](const HeldLines& line) {
-        changeLines(db, line, QStringLiteral("MgRemarks = ?, GstRemarks = ?"), {l.managementRemarks, l.guestRemarks});
+        const QString management = storedText(l.managementRemarks), guest = storedText(l.guestRemarks);
+        changeLines(db, line, QStringLiteral("MgRemarks = ?, GstRemarks = ?"), {management, guest});
         db.exec(QStringLiteral("UPDATE S1Split SET MgRemarks = ?, GstRemarks = ? WHERE itemid = ?"),
-                {l.managementRemarks, l.guestRemarks, l.itemid});
+                {management, guest, l.itemid});
         writeAudit(db, clerk, lineVoidTitle(), QStringLiteral("Write a message into a Service"), auditDetail(l));
         return 0;
     });

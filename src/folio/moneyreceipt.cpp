@@ -1,6 +1,7 @@
 #include "moneyreceipt.h"
 
 #include "core/dayseries.h"
+#include "core/helpers.h"
 #include "core/numconversion.h"
 
 namespace hotel::folio {
@@ -19,21 +20,17 @@ QString receiptWords(Money amount)
     return wholeTakaWords(amount) + QStringLiteral(" Taka Only.");
 }
 
-namespace {
-// Every writer of a receipt names its thirteen columns and writes a text it
-// was not given as an empty text, never NULL: a receipt without a guest,
-// room or card reads back with empty texts.
-QString text(const QString& s) { return s.isNull() ? QString(QLatin1String("")) : s; }
-}  // namespace
-
+// Every text column of a receipt holds a text: a value not given (the bank of
+// a cash receipt, the pay mode of cash) is the empty text, never NULL.
 void insertMoneyReceipt(Database& db, const MoneyReceipt& r)
 {
     db.exec(QStringLiteral("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, fldGuestName, fldCompany, Roomno, Rcard, "
                            "Taka, TakaInWord, OnAccountOf, PayMode, BankName, CheckDate, UserId) "
                            "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {r.date, text(r.number), text(r.guestName), text(r.company), text(r.roomNo), text(r.rcard), r.taka.toSql(),
-             text(r.words), text(r.onAccountOf), text(r.payMode), text(r.bankName),
-             r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), text(r.userId)});
+            {r.date, storedText(r.number), storedText(r.guestName), storedText(r.company), storedText(r.roomNo),
+             storedText(r.rcard), r.taka.toSql(), storedText(r.words), storedText(r.onAccountOf),
+             storedText(r.payMode), storedText(r.bankName), r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1),
+             storedText(r.userId)});
 }
 
 std::optional<QString> insertNumberedReceipt(Database& db, const QString& prefix, const HeldBusinessDate& day,
@@ -45,9 +42,10 @@ std::optional<QString> insertNumberedReceipt(Database& db, const QString& prefix
                               QStringLiteral("Roomno"), QStringLiteral("Rcard"), QStringLiteral("Taka"),
                               QStringLiteral("TakaInWord"), QStringLiteral("OnAccountOf"), QStringLiteral("PayMode"),
                               QStringLiteral("BankName"), QStringLiteral("CheckDate"), QStringLiteral("UserId")},
-                             {day.dateFor(db), text(r.guestName), text(r.company), text(r.roomNo), text(r.rcard),
-                              r.taka.toSql(), text(r.words), text(r.onAccountOf), text(r.payMode), text(r.bankName),
-                              r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), text(r.userId)});
+                             {day.dateFor(db), storedText(r.guestName), storedText(r.company), storedText(r.roomNo),
+                              storedText(r.rcard), r.taka.toSql(), storedText(r.words), storedText(r.onAccountOf),
+                              storedText(r.payMode), storedText(r.bankName),
+                              r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), storedText(r.userId)});
 }
 
 report::ReportRequest receiptReport(const QString& number)

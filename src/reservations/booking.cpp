@@ -143,7 +143,7 @@ Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, cons
             b.nationality.trimmed(),
             b.passport.trimmed(),
             b.discountAmount.trimmed(),
-            b.roomType.trimmed(),
+            storedText(b.roomType.trimmed()),
             b.adults.trimmed(),
             b.arrival,
             b.nights.trimmed(),
@@ -238,14 +238,15 @@ bool roomClashes(Database& db, int room, const QString& roomType, const QDate& f
     if (room <= 0 || !from.isValid() || !to.isValid() || !(from < to))
         return false;
     // A booking holds its room from its arrival up to its departure day; a
-    // stay up to the night before its departure.
+    // stay up to the night before its departure. A room with no type is
+    // booked under the empty type, and so found here.
     return db.exists(QStringLiteral("SELECT 1 FROM reseSub WHERE roomno = ? AND fldCondition = 'Y' AND ar = 0 "
                                     "AND RoomType = ? AND RegProof <> ? AND Arrival_Date < ? AND Departure_Date > ? "
                                     "AND Departure_Date >= Arrival_Date "
                                     "UNION ALL "
                                     "SELECT 1 FROM Master WHERE gust = 1 AND roomno = ? AND doar < ? AND dod > ? "
                                     "AND dod > doar"),
-                     {room, roomType.trimmed(), ownKey.isNull() ? QStringLiteral("") : ownKey.trimmed(), to, from, room,
+                     {room, storedText(roomType.trimmed()), storedText(ownKey.trimmed()), to, from, room,
                       to, from});
 }
 
@@ -432,7 +433,7 @@ BookingResult updateRoom(Database& db, const ClerkContext& shownClerk, const QSt
                 {b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
                  b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), storedRent(b.rate).toSql(),
                  room, b.arrival, b.nationality, b.discountAmount, b.adults, billTo(b.billing), b.title,
-                 b.departureFlight, b.pickup, b.roomType, b.drop, QString::number(wholeOf(b.rooms)), b.smoking,
+                 b.departureFlight, b.pickup, storedText(b.roomType), b.drop, QString::number(wholeOf(b.rooms)), b.smoking,
                  moneyOf(b.service).toSql(), moneyOf(b.vat).toSql(), b.chargeCode, b.businessSource.trimmed(),
                  b.catalogId.trimmed(), wholeOf(b.children), wholeOf(b.infants),
                  timeText(b.arrivalTime), timeText(b.departureTime), storedRent(b.rackRate).toString(),
@@ -500,7 +501,7 @@ BookingResult cancelBooking(Database& db, const ClerkContext& shownClerk, const 
             keys << rooms.text("RegProof");
         deleteRoomNights(db, keys);
         // An empty reason is stored as an empty text, not as no value.
-        Params p{clerk.userId, reason.isNull() ? QStringLiteral("") : reason, clerk.businessDate};
+        Params p{clerk.userId, storedText(reason), clerk.businessDate};
         p << heldParams;
         db.exec(QStringLiteral("UPDATE reseSub SET fldCondition = 'N', CancelUser = ?, CancelReason = ?, CanDate = ? "
                                "WHERE %1 AND ar = 0 AND fldCondition = 'Y'")

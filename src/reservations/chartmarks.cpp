@@ -1,5 +1,7 @@
 #include "chartmarks.h"
 
+#include "core/helpers.h"
+
 #include <QMap>
 #include <QVector>
 
@@ -21,6 +23,9 @@ QMap<QPair<int, int>, QVector<int>> nightsByMonth(const QDate& from, int nights)
 }
 
 QString cell(int day) { return QStringLiteral("fld%1").arg(day); }
+
+// A row's room type: a room with no type is the empty type, never NULL.
+QString chartRowType(const QString& roomType) { return storedText(roomType.trimmed()); }
 
 }  // namespace
 
@@ -51,7 +56,7 @@ void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QStrin
         Params p;
         for (const ChartMark& m : rooms) {
             rows << row;
-            p << it.key().second << it.key().first << roomType.trimmed() << m.room;
+            p << it.key().second << it.key().first << chartRowType(roomType) << m.room;
             for (int i = 0; i < cols.size(); ++i)
                 p << m.mark;
         }
@@ -128,7 +133,7 @@ void writeMonthNights(Database& db, int month, int year, const QVector<MonthNigh
             values << row;
             roomMarks << QStringLiteral("?");
             rooms << r.room;
-            p << month << year << r.roomType.trimmed() << r.room;
+            p << month << year << chartRowType(r.roomType) << r.room;
             for (int day = 1; day <= 31; ++day)
                 p << (r.nights.contains(day) ? QVariant(r.nights.value(day).trimmed()) : QVariant(QMetaType::fromType<QString>()));
         }

@@ -1,5 +1,7 @@
 #include "roomnights.h"
 
+#include "core/helpers.h"
+
 namespace hotel::reservations {
 
 static constexpr int kRowsPerStatement = 5000;
@@ -52,7 +54,8 @@ void writeRoomNights(Database& db, const QStringList& owners, const QString& roo
     if (from.isValid() && to.isValid() && from < to) {
         QStringList rows;
         Params p;
-        const QString type = roomType.trimmed();
+        // A room with no type books its nights under the empty type, never NULL.
+        const QString type = storedText(roomType.trimmed());
         auto flush = [&] {
             if (rows.isEmpty())
                 return;

@@ -75,6 +75,9 @@ TEST_F(LineCorrectionTest, UpdateWritesTheBoxesAndLogsEachFieldAsStoredToNew)
     EXPECT_EQ(log.text("billno"), "202612150124");
     EXPECT_EQ(log.text("SerDate"), "17-Dec-2026 -To- 17-Dec-2026");
     EXPECT_EQ(log.text("Action"), "Service Update");
+    // The line was posted with no user: its poster is logged as the empty text, never NULL.
+    EXPECT_FALSE(log.value("UserPrv").isNull());
+    EXPECT_EQ(log.text("UserPrv"), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Update Form' AND fldAction = "
                     "'Room Was-124New Room-102, Service Name= Laundry O''Hara'"),
               1);
@@ -130,6 +133,8 @@ TEST_F(LineCorrectionTest, DeleteLogsTheLineAndTakesItsCityRows)
     e.sourceKind = accounts::source::folio();
     accounts::post(database(), {e});
 
+    // What the line lacks is logged as the empty text, never NULL.
+    seed("UPDATE s1 SET trbillno = NULL, scode = NULL, credit = NULL WHERE itemid = ?", {id});
     ASSERT_EQ(deleteLine(database(), clerk(), edit(id)).kind, CorrectionResult::Saved);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {id}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {id}), 0);
@@ -137,6 +142,10 @@ TEST_F(LineCorrectionTest, DeleteLogsTheLineAndTakesItsCityRows)
     EXPECT_EQ(log.text("ammount"), "1000");
     EXPECT_EQ(log.text("SerDate"), "12/17/2026");
     EXPECT_EQ(log.text("Action"), "Service Delete");
+    for (const char* column : {"trbillno", "scode", "credit", "UserPrv"}) {
+        EXPECT_FALSE(log.value(QString::fromLatin1(column)).isNull()) << column;
+        EXPECT_EQ(log.text(QString::fromLatin1(column)), "") << column;
+    }
 }
 
 TEST_F(LineCorrectionTest, MealRecodingWritesTheLegacyCodeAndNoLog)

@@ -162,6 +162,20 @@ TEST_F(Options, ServiceChargeAndVatFollowTheThreeOptions)
     f.cmdSave->setEnabled(false);
     f.txtTax_KeyDown(Qt::Key_Return);
     EXPECT_EQ(f.focusTarget(), f.txtTax);
+    // An emptied amount carries no service charge and no VAT, by Enter and by
+    // each option, rather than the figures of the amount before it.
+    f.cmdSave->setEnabled(true);
+    amount(f, "1000");
+    amount(f, "");
+    EXPECT_EQ(f.Text16->text(), "0");
+    EXPECT_EQ(f.Text15->text(), "0");
+    amount(f, "1000");
+    f.Text11->clear();
+    f.Option21_Click();
+    EXPECT_EQ(f.Text16->text(), "0");
+    f.Text16->setText("100");
+    f.Option22_Click();
+    EXPECT_EQ(f.Text15->text(), "15");
 }
 
 TEST_F(Options, TheRoomRentPickerWritesItsVariantIntoTheEntry)

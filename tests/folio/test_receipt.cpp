@@ -169,5 +169,12 @@ TEST_F(Receipt, ACashOrChequeReceiptPrintsItsPayMode)
         insertMoneyReceipt(database(), r);
         const QString text = report::render(receiptReport(r.number)).text();
         EXPECT_TRUE(text.simplified().contains(c.printed)) << qPrintable(text);
+        // What the receipt was not given is stored as the empty text, never NULL.
+        const RecordSet rs = row("tblMoneyReceipt", "fldReceiptNo = ?", {r.number});
+        for (const char* column : {"fldCompany", "OnAccountOf", "PayMode", "BankName"}) {
+            EXPECT_FALSE(rs.value(QString::fromLatin1(column)).isNull()) << column;
+            EXPECT_EQ(rs.text(QString::fromLatin1(column)), QLatin1String(QLatin1String(column) == "BankName" ? c.bank : ""))
+                << column;
+        }
     }
 }

@@ -36,6 +36,8 @@ TEST_F(Schema, TheAccountMasterHoldsTheCardSchemesAndBankCardAccounts)
               "BRAC BANK LTD. (CARD)");
     EXPECT_EQ(variantText(database().scalar("SELECT CA_NAME FROM ca_list WHERE CA_NO = 'HA0008'")),
               "DISCOVER CREDIT CARD");
+    // A delivered account has no address: the empty text, never NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ca_list WHERE CA_ADDRESS = ''"), 16);
 }
 
 TEST_F(Schema, TheAccountSetsAndCardRoutingAreAsDelivered)

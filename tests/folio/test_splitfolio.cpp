@@ -260,10 +260,22 @@ TEST_F(SplitFolioTest, TheVoidMarkFollowsTheLineIntoTheSplitTablesAndRemarksOnly
     EXPECT_EQ(row("S1SplitRecord", "itemid = ?", {a}).text("Bfast"), "Y");
     EXPECT_EQ(row("S1Split", "itemid = ?", {b}).text("Bfast"), "Y");
     EXPECT_EQ(split::splitBills(database(), kSplitFolioCard).value(0).balance, Money());
+    // A void with no remark typed stores the empty texts, never NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid IN (?, ?) AND MgRemarks = '' AND GstRemarks = ''", {a, b}),
+              2);
 
     saveLineRemarks(database(), clerk(), LineVoid{a, kSplitFolioCard, QStringLiteral("M"), QStringLiteral("G")});
     saveLineRemarks(database(), clerk(), LineVoid{b, kSplitFolioCard, QStringLiteral("M"), QStringLiteral("G")});
     EXPECT_EQ(row("s1", "itemid = ?", {a}).text("MgRemarks"), "M");
     EXPECT_EQ(row("S1Split", "itemid = ?", {b}).text("MgRemarks"), "M");
     EXPECT_NE(row("S1SplitRecord", "itemid = ?", {a}).text("MgRemarks"), "M");
+
+    // Remarks emptied again are the empty texts in the ledger and the work table.
+    saveLineRemarks(database(), clerk(), LineVoid{b, kSplitFolioCard, {}, {}});
+    for (const char* table : {"s1", "S1Split"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE itemid = ? AND MgRemarks = '' AND GstRemarks = ''")
+                            .arg(QLatin1String(table)),
+                        {b}),
+                  1)
+            << table;
 }

@@ -505,6 +505,9 @@ TEST_F(CheckIn, ReservationTakenOverByItsNumberMovesItsAdvancesToTheFolio)
     Database& d = database();
     const QString rcard = "202403300001";
     EXPECT_EQ(d.scalar("SELECT ar FROM reseSub WHERE RegProof = '00000015-01'").toInt(), 1);
+    // A room taken over with no tag stores the empty text as its tag, never NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE NewType = ''"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE NewType = ''"), 1);
     RecordSet lines = d.query("SELECT billno, roomno, Sname, credit, payment, scode, trbillno, regno, gtype, userid, "
                               "close, ammount, passno, nameco FROM s1 ORDER BY itemid");
     ASSERT_EQ(lines.rowCount(), 2);  // the refunded advance is not copied

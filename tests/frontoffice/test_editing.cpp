@@ -459,6 +459,8 @@ TEST_F(EditStay, EditLogRowsOfOneWorkstationAreNeverTouchedByAnother)
     editLogSnapshot(a, clerk(), "202403300001", "Person", "3");  // the first value stays
     editLogNewValue(a, "202403300001", "Person", "4");
     EXPECT_EQ(a.scalar("SELECT fldDateUpdate FROM tblDataEditSub WHERE fldReference = '202403300002'").toString(), "");
+    // Until its update a row's new value is the empty text, never NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub WHERE fldDateUpdate = ''"), 1);
     editLogReport(a);
     RecordSet r = a.query("SELECT fldReference, fldDataWas, fldDateUpdate FROM tblDataEditReport");
     ASSERT_EQ(r.rowCount(), 1);

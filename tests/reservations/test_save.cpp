@@ -579,6 +579,20 @@ TEST_F(Save, TwoWorkstationsCannotBookOneRoomForOverlappingNights)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 3);
 }
 
+// A room with no type is booked under the empty type, never NULL: its
+// booking, nights and chart row are found, so a second booking clashes.
+TEST_F(Save, ARoomWithNoTypeIsBookedUnderTheEmptyTypeAndHeldAgainstASecondBooking)
+{
+    addRoom(101, QString());
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3, QString())).kind, BookingResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE roomno = 101 AND RoomType = ''"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = ''"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom = 101 AND fldRoomType = ''"), 1);
+    const BookingResult second = saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 3), 3, QString()));
+    EXPECT_EQ(second.kind, BookingResult::Clash);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE roomno = 101"), 1);
+}
+
 // Two saves of different rooms draw their numbers at the same moment.
 TEST_F(Save, TwoSavesAtOnceDrawTwoNumbers)
 {

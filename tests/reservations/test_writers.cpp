@@ -46,6 +46,11 @@ TEST_F(Writers, ChartMarksCrossMonthsAndYears)
                   "DELUXE");
     }
     EXPECT_EQ(cell(101, 1, 2016, 29), "<null>");
+    // A room with no type: its rows, from a run or a month's cells, hold the
+    // empty type, never NULL.
+    writeChartMarks(database(), reservationMark(14), 120, QString(), QDate(2016, 1, 1), 1);
+    writeMonthNights(database(), 1, 2016, {MonthNights{121, QString(), {{2, QStringLiteral("R14")}}}});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom IN (120, 121) AND fldRoomType = ''"), 2);
     // Room 0 and no nights write nothing.
     writeChartMarks(database(), "R13", 0, "DELUXE", QDate(2016, 1, 1), 3);
     writeChartMarks(database(), "R13", 110, "DELUXE", QDate(2016, 1, 1), 0);
@@ -101,6 +106,10 @@ TEST_F(Writers, RoomNightsAreReplacedWholeOnePerNight)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = 'SUITE'"), 2);
     writeRoomNights(database(), "00000012-02", "SUITE", QDate(2024, 3, 15), QDate(2024, 3, 15));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
+    // A room with no type books its nights under the empty type, never NULL.
+    writeRoomNights(database(), "00000012-03", QString(), QDate(2024, 3, 15), QDate(2024, 3, 17));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000012-03' AND roomtype = ''"), 2);
+    writeRoomNights(database(), "00000012-03", QString(), QDate(2024, 3, 15), QDate(2024, 3, 15));
     // The key behind the rule: one row per owner and night.
     writeRoomNights(database(), "00000012-02", "SUITE", QDate(2024, 3, 15), QDate(2024, 3, 16));
     EXPECT_THROW(database().exec("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) "

@@ -159,6 +159,7 @@ TEST_F(RoomChange, TheRateIsTakenOrKeptAsAnswered)
         EXPECT_DOUBLE_EQ(log.number(0), 4000);
         EXPECT_DOUBLE_EQ(log.number(1), c.takaNow);
         EXPECT_EQ(log.text(2), c.upgradeText);
+        EXPECT_FALSE(log.value(2).isNull());  // a rent not kept is marked with the empty text
         EXPECT_EQ(text("SELECT CheckOutBy FROM Master WHERE gust = 1"), "CLERK");
     }
 }

@@ -51,6 +51,12 @@ TEST_F(RoomStatusEntryTest, TheChosenStatusIsStoredWithItsPeriodAndAuthor)
     EXPECT_EQ(text("SELECT fldWhat FROM tblAudit WHERE fldDetails = 'Room Status Entry'"),
               "Status: ( Vacant Dirty ) From 03/30/2024 To 04/02/2024");
     EXPECT_FALSE(f.cmdSave->isEnabled());
+
+    // A remark left empty is stored as the empty text, never NULL.
+    frmroomstatus& again = entry("101", "Ok");
+    again.txtre->clear();
+    again.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 101 AND rmarks = '' AND status = 'Ok'"), 1);
 }
 
 TEST_F(RoomStatusEntryTest, WhatCannotBeSetIsRefusedAndNothingIsWritten)

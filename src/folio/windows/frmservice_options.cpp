@@ -48,6 +48,16 @@ void computing(const std::function<void()>& body)
     }
 }
 
+// The amount the service charge and VAT are worked on: an empty box is no
+// amount, so it carries none (0 and 0), rather than leaving the figures of
+// the amount that stood there before; a text that is no amount gives none.
+std::optional<Money> chargedAmount(const QLineEdit* box)
+{
+    if (box->text().trimmed().isEmpty())
+        return Money();
+    return entry::typedPeek(box);
+}
+
 void unselect(std::initializer_list<QRadioButton*> options)
 {
     for (QRadioButton* r : options) {
@@ -167,7 +177,7 @@ void frmservice::ComputeServiceAndVat()
         // Nothing is worked out from a box that holds no number: the
         // percentage is refused naming its box ("10%" is no service charge
         // of 0), the amount was refused when it was left.
-        const std::optional<Money> amount = entry::typedPeek(Text11);
+        const std::optional<Money> amount = chargedAmount(Text11);
         if (!amount)
             return;
         const std::optional<Money> servicePct = entry::typedValue(txtSer);
@@ -198,7 +208,7 @@ void frmservice::ClearServiceAndVat()
 void frmservice::Option21_Click()
 {
     computing([this] {
-        const std::optional<Money> amount = entry::typedPeek(Text11);
+        const std::optional<Money> amount = chargedAmount(Text11);
         if (!amount)
             return;
         const std::optional<Money> servicePct = entry::typedValue(txtSer);
@@ -212,7 +222,7 @@ void frmservice::Option21_Click()
 void frmservice::Option22_Click()
 {
     computing([this] {
-        const std::optional<Money> amount = entry::typedPeek(Text11), service = boxNumber(Text16->text());
+        const std::optional<Money> amount = chargedAmount(Text11), service = boxNumber(Text16->text());
         if (!amount || !service)
             return;
         const std::optional<Money> vatPct = entry::typedValue(txtTax);
