@@ -749,6 +749,10 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     c.cmdSave_Click();
     EXPECT_EQ(variantText(database().scalar("SELECT Com_name FROM tblCompany_Details WHERE Com_id = 1")), "O'NEIL LTD");
     EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 1")), "CORPORATE");
+    // The boxes left empty are stored as empty texts, not as NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details WHERE Com_id = 1 AND Com_phone = '' AND Com_fax = ''"
+                    " AND Com_email = '' AND Com_kperson = '' AND Com_cperson = ''"),
+              1);
     // Edit takes the id whole: "1.9" is no company 1.
     c.cmdcancle_Click();
     prompts.clear();
@@ -760,6 +764,14 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     prompts.type(" 1 ");
     c.cmdEdit_Click();
     EXPECT_EQ(c.txtCom_name->text(), "O'NEIL LTD");
+    // An Update of a company removed meanwhile writes nothing and says
+    // nothing: the edit stays open.
+    database().exec("DELETE FROM tblCompany_Details");
+    prompts.clear();
+    c.cmdUpdate_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_TRUE(c.cmdUpdate->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details"), 0);
 }
 
 // The company's post code and rate are read whole on Save and on Update: a
