@@ -774,6 +774,25 @@ TEST_F(OrderWindowTest, AnOpenItemIsTypedThroughItsFrameAndSavedAsItsOwnLine)
     forms::setMdiArea(nullptr);
 }
 
+// An order type that already carries its meal, left while its box is
+// open (a continued table's), is kept as it is: no chooser adds a second
+// meal to it.
+TEST_F(OrderWindowTest, AnOrderTypeThatCarriesItsMealOpensNoChooserWhenLeft)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    ASSERT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
+    w.txtOrderTime->setEnabled(true);
+    int choosers = 0;
+    prompts.onDialog([&choosers](QDialog&) {
+        ++choosers;
+        return int(QDialog::Rejected);
+    });
+    w.txtOrderTime_LostFocus();
+    EXPECT_EQ(choosers, 0);
+    EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
+}
+
 // The order window's captions: the window and its tabs, the labels of both
 // tabs, the lists' headings, the remarks offered, the frames and every
 // button (the course buttons and the open code's Ok among them).
