@@ -144,6 +144,12 @@ TEST_F(ServiceModifyTest, TheServiceTransferMovesTheListedLinesByItemOnly)
     prompts.clear();
     w.cmdSave_Click();
     EXPECT_TRUE(shownMessages().isEmpty());
+    // An empty room box lists nothing and asks nothing.
+    w.txtRoom_KeyDown();
+    w.txtdate1_KeyDown();
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Transfer Form'"), 1);
 }
 
