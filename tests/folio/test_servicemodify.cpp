@@ -98,7 +98,7 @@ TEST_F(ServiceModifyTest, ARoomOutsideTheGroupsIsRefusedAndAnEmptyResultEmptiesT
     EXPECT_EQ(w.MSFlexGridSearch->rowCount(), 0);
 }
 
-TEST_F(ServiceModifyTest, TheDateWordUnlocksThePickersAndEnterInTheFirstSetsTheBusinessDate)
+TEST_F(ServiceModifyTest, TheDateWordUnlocksThePickersAndEnterInTheFirstSetsTheWorkstationsDate)
 {
     frmServiceUpdateGuest& w = form<frmServiceUpdateGuest>();
     w.txtPW->setText(QStringLiteral("timbre"));
@@ -107,7 +107,7 @@ TEST_F(ServiceModifyTest, TheDateWordUnlocksThePickersAndEnterInTheFirstSetsTheB
     EXPECT_TRUE(w.DTPdateUpdate->isEnabled());
     w.DTPicker2->setDate(QDate(2027, 1, 1));
     w.DTPicker1_KeyDown();
-    EXPECT_EQ(w.DTPicker2->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(w.DTPicker2->date(), QDate::currentDate());  // the workstation's date, not the business date
     w.txtPW->setText(QStringLiteral("PASTEL"));
     w.txtPW_KeyPress();
     EXPECT_FALSE(w.DTPicker1->isEnabled());
