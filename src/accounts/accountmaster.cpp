@@ -16,9 +16,16 @@ AccountSaveResult refuse(AccountSaveResult::Kind k)
 
 QVariant pctValue(const AccountDetails& d) { return d.adjustPct ? d.adjustPct->toSql() : QVariant(); }
 
-// The largest serial of the "HA" numbers in use.
-const QString kLargestAccountNo =
-    QStringLiteral("SELECT MAX(CAST(SUBSTR(CA_NO, 3) AS INTEGER)) FROM ca_list WHERE SUBSTR(CA_NO, 1, 2) = 'HA'");
+// The largest number in text order gives the next one: its first two
+// characters, then its last four read as a number plus one.
+const QString kLargestAccountNo = QStringLiteral(
+    "SELECT SUBSTR(m.no, LENGTH(m.no) - 3) FROM (SELECT MAX(CA_NO) AS no FROM ca_list) m");
+
+QString accountPrefix(Database& db)
+{
+    const QString prefix = variantText(db.scalar(QStringLiteral("SELECT SUBSTR(MAX(CA_NO), 1, 2) FROM ca_list")));
+    return prefix.isEmpty() ? QStringLiteral("HA") : prefix;
+}
 
 // The free numbers of the card set, in number order.
 const QString kFreeCardNumbers = QStringLiteral(
@@ -100,7 +107,7 @@ QString previewAccountNo(Database& db, const QString& ledger)
     if (isCardLedger(ledger))
         return nextCardAccountNo(db);
     const qint64 n = qint64(variantNumber(db.scalar(kLargestAccountNo))) + 1;
-    return n > 9999 ? QString() : QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0'));
+    return n > 9999 ? QString() : accountPrefix(db) + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
 
 AccountSaveResult createAccount(Database& db, const AccountDetails& d)
@@ -131,12 +138,16 @@ AccountSaveResult createAccount(Database& db, const AccountDetails& d)
                 return;
             }
         } else {
-            const qint64 n = db.nextNumber(QStringLiteral("ca_list.CA_NO"), kLargestAccountNo);
+            // One series per prefix: the series of "HA" keeps its old key.
+            const QString prefix = accountPrefix(db);
+            const qint64 n = db.nextNumber(QStringLiteral("ca_list.CA_NO")
+                                               + (prefix == QLatin1String("HA") ? QString() : QLatin1Char('.') + prefix),
+                                           kLargestAccountNo);
             if (n > 9999) {
                 r = refuse(AccountSaveResult::NumbersUsedUp);
                 return;
             }
-            no = QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0'));
+            no = prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
         }
         db.exec(QStringLiteral("INSERT INTO ca_list(CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST, contno, contper, "
                                "rem) VALUES(?,?,?,?,?,?,?,?)"),

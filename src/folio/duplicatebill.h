@@ -45,7 +45,7 @@ struct DuplicateBill {
     DuplicateKind kind = DuplicateKind::Guest;
     QString rcard;           // CheckoutRcard
     int room = 0;            // CheckoutRoomNo
-    QStringList guestNames;  // the selected entries of the guest list, in order
+    QStringList guestNames;  // the guest list in order, an unselected entry empty (of more than three, the selected only)
     QString company;         // cboCompany
     Money exchangeRate;
 };

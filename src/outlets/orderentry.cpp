@@ -364,11 +364,12 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             .set("discount", "0")
             .set("disAmt", "0")
             .set("disOther", "0")
-            .set("paymode", QString())
+            // The pay mode and the course start as empty texts, not NULL.
+            .set("paymode", QStringLiteral(""))
             .set("Flug", 0)
             .set("Remarks", o.lineEntry.textsAsTyped ? l.remark : l.remark.trimmed())
             .set("outlet", outlet)
-            .set("Course", QString());
+            .set("Course", QStringLiteral(""));
         if (o.orders.linesServiceVat)
             base.set("Service", Money()).set("VAT", Money());
 

@@ -147,6 +147,8 @@ TEST_F(PostingCases, ARoomCreditAdvanceChargesThePayingFolio)
     EXPECT_EQ(l.text(6), "00000031");
     EXPECT_EQ(l.text(7), "00000031");
     EXPECT_EQ(variantText(database().scalar("SELECT paytype FROM r1")), "204");
+    // Not refunded: the date that says so and an empty refunding user, not NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE refund = 0 AND refDate = ? AND refUserId = ''", {QDate(1990, 1, 1)}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }
 

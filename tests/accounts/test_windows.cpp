@@ -749,6 +749,10 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     c.cmdSave_Click();
     EXPECT_EQ(variantText(database().scalar("SELECT Com_name FROM tblCompany_Details WHERE Com_id = 1")), "O'NEIL LTD");
     EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 1")), "CORPORATE");
+    // The boxes left empty are stored as empty texts, not as NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details WHERE Com_id = 1 AND Com_phone = '' AND Com_fax = ''"
+                    " AND Com_email = '' AND Com_kperson = '' AND Com_cperson = ''"),
+              1);
     // Edit takes the id whole: "1.9" is no company 1.
     c.cmdcancle_Click();
     prompts.clear();
@@ -760,6 +764,14 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     prompts.type(" 1 ");
     c.cmdEdit_Click();
     EXPECT_EQ(c.txtCom_name->text(), "O'NEIL LTD");
+    // An Update of a company removed meanwhile writes nothing and says
+    // nothing: the edit stays open.
+    database().exec("DELETE FROM tblCompany_Details");
+    prompts.clear();
+    c.cmdUpdate_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_TRUE(c.cmdUpdate->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details"), 0);
 }
 
 // The company's post code and rate are read whole on Save and on Update: a
@@ -1089,6 +1101,71 @@ TEST_F(AccountWindows, NewShowsTheNumberTheAccountWillTake)
     EXPECT_EQ(f.Text1->text(), company);
     f.cboLedgerType->setEditText("BANK");
     EXPECT_EQ(f.Text1->text(), company);  // the found account keeps its number
+}
+
+// Company Entry as a clerk keys it: New numbers from the largest number in
+// text order, whatever its two letters; the name is upper-cased on leaving
+// its box and stored trimmed (a name of spaces is none); the address and the
+// ledger type are stored as typed, spaces and all.
+TEST_F(AccountWindows, CompanyEntryKeyedNumbersFromTheLargestAndStoresTheRowAsTyped)
+{
+    database().exec("DELETE FROM ca_list WHERE CA_NO > 'HA0140'");
+    struct Case {
+        const char* largest;  // a row put in before New, or none
+        const char* name;
+        const char* address;
+        const char* ledger;
+        const char* number;       // what New shows and the save writes
+        const char* storedName;   // nullptr: refused with the name's message
+    };
+    const Case cases[] = {
+        {nullptr, "  acme travels  ", "   ", "company", "HA0141", "ACME TRAVELS"},
+        {nullptr, "   ", "Dhaka", "BANK", "HA0142", nullptr},
+        {nullptr, "blue  sky", "Gulshan 2 ", "   ", "HA0142", "BLUE  SKY"},
+        {"HB0007", "red hill", "Agrabad", "others", "HB0008", "RED HILL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.largest)
+            database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES(?, 'OLD ACCOUNT')", {QString::fromLatin1(c.largest)});
+        frmcompany& g = test::openForm<frmcompany>();  // afresh: the previous case closed it
+        prompts.clear();
+        QApplication::setActiveWindow(g.window());
+        QTest::mouseClick(g.cmdNew, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(g.Text1->text(), c.number);
+        ASSERT_EQ(QApplication::focusWidget(), g.Text2);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.address));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.ledger));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), g.cmdSave);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        if (!c.storedName) {
+            EXPECT_EQ(prompts.texts(), QStringList{"Sorry A Company Must Have A Name"});
+            EXPECT_EQ(QApplication::focusWidget(), g.Text2);  // Enter takes OK
+            EXPECT_EQ(count("SELECT COUNT(*) FROM ca_list WHERE CA_NO = ?", {QString::fromLatin1(c.number)}), 0);
+            g.cmdClose_Click();
+            hotel::test::settle();
+            continue;
+        }
+        EXPECT_EQ(prompts.texts(), QStringList{"One record is saved...!!!"});
+        const RecordSet row = database().query(
+            "SELECT CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST, contno, contper, rem FROM ca_list WHERE CA_NO = ?",
+            {QString::fromLatin1(c.number)});
+        ASSERT_EQ(row.rowCount(), 1);
+        EXPECT_EQ(row.text("CA_NAME"), c.storedName);
+        EXPECT_EQ(row.text("CA_ADDRESS"), c.address);
+        EXPECT_EQ(row.text("CA_LEDGER"), QString::fromLatin1(c.ledger).toUpper());
+        EXPECT_EQ(Money::fromSql(row.at(0, "CA_ADJUST")), Money());
+        EXPECT_FALSE(row.at(0, "CA_ADJUST").isNull());
+        for (const char* col : {"contno", "contper", "rem"})
+            EXPECT_TRUE(row.at(0, col).isNull()) << col;
+        g.cmdClose_Click();
+        hotel::test::settle();
+    }
 }
 
 // The pay modes stand where they first showed whatever each choice shows or

@@ -284,3 +284,31 @@ TEST_F(DuplicateBillTest, TheWindowCarriesItsCaptions)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     EXPECT_TRUE(w.cmdGo->isEnabled());
 }
+
+// Of two guests, one left unselected leaves its own place on the bill empty:
+// the second guest is not printed as the first.
+TEST_F(DuplicateBillTest, AnUnselectedGuestLeavesItsPlaceOnTheBillEmpty)
+{
+    settle(101, "1000");
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+    w.cmdBillMake_Click();
+    ASSERT_EQ(w.lstGuestPesk->count(), 2);
+    const QString second = w.lstGuestPesk->item(1)->text().trimmed();
+    struct Case {
+        bool first, second;
+        QString g1, g2;
+    };
+    const Case cases[] = {{false, true, QString(), second}, {true, false, w.lstGuestPesk->item(0)->text().trimmed(), QString()}};
+    for (const Case& c : cases) {
+        w.lstGuestPesk->item(0)->setSelected(c.first);
+        w.lstGuestPesk->item(1)->setSelected(c.second);
+        for (void (frmfuplicate::*press)() : {&frmfuplicate::cmdguest_Click, &frmfuplicate::cmdcomp_Click,
+                                              &frmfuplicate::cmdTotalBill_Click}) {
+            (w.*press)();
+            EXPECT_EQ(formula("forGname"), c.g1);
+            EXPECT_EQ(formula("forGname2"), c.g2);
+            EXPECT_EQ(formula("forGname3"), "");
+        }
+    }
+}

@@ -178,6 +178,43 @@ TEST_F(FrontRebillTest, TheWindowRebillsTheChosenLineToTheChosenCard)
     EXPECT_FALSE(w.cmdSave->isEnabled());
 }
 
+// The Charge To entry is read again as the box is left: a room checked out,
+// or an account renamed, at another workstation since the list was read is
+// refused there, the box left with no entry; Save stays enabled.
+TEST_F(FrontRebillTest, AChargeToReleasedSinceTheListWasReadIsRefusedAsTheBoxIsLeft)
+{
+    frmFrontRebill& w = form<frmFrontRebill>();
+    w.DataGrid1_Click(0);
+    w.txtCredit_KeyPress();
+    struct Case {
+        const char* mode;
+        const char* entry;
+        const char* elsewhere;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"RT", "204", "UPDATE rlist SET gust = 0 WHERE Room_No = 204", "EMPTY: This Room no. is not Exsist or Checked Out."},
+        {"Com", "ACME LTD", "UPDATE ca_list SET CA_NAME = 'ACME LIMITED' WHERE CA_NO = 'HA0200'",
+         "COMPANY NAME: This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        prompts.clear();
+        w.cboPay->setCurrentText(QString::fromLatin1(c.mode));
+        w.cmdSave->setEnabled(true);
+        w.cboPay_LostFocus();
+        w.cbocharge->setCurrentIndex(w.cbocharge->findText(QString::fromLatin1(c.entry)));
+        ASSERT_GE(w.cbocharge->currentIndex(), 0);
+        w.cbocharge_LostFocus();
+        EXPECT_TRUE(::shownMessagesOf(prompts).isEmpty());
+        database().exec(QString::fromLatin1(c.elsewhere));
+        w.cbocharge_LostFocus();
+        EXPECT_EQ(::shownMessagesOf(prompts), QStringList{QString::fromLatin1(c.refusal)});
+        EXPECT_EQ(w.cbocharge->currentIndex(), -1);
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+    }
+}
+
 // The window's captions, the list's headings and the pay words in order.
 TEST_F(FrontRebillTest, TheWindowCarriesItsCaptions)
 {

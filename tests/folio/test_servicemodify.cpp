@@ -98,7 +98,7 @@ TEST_F(ServiceModifyTest, ARoomOutsideTheGroupsIsRefusedAndAnEmptyResultEmptiesT
     EXPECT_EQ(w.MSFlexGridSearch->rowCount(), 0);
 }
 
-TEST_F(ServiceModifyTest, TheDateWordUnlocksThePickersAndEnterInTheFirstSetsTheBusinessDate)
+TEST_F(ServiceModifyTest, TheDateWordUnlocksThePickersAndEnterInTheFirstSetsTheWorkstationsDate)
 {
     frmServiceUpdateGuest& w = form<frmServiceUpdateGuest>();
     w.txtPW->setText(QStringLiteral("timbre"));
@@ -107,7 +107,7 @@ TEST_F(ServiceModifyTest, TheDateWordUnlocksThePickersAndEnterInTheFirstSetsTheB
     EXPECT_TRUE(w.DTPdateUpdate->isEnabled());
     w.DTPicker2->setDate(QDate(2027, 1, 1));
     w.DTPicker1_KeyDown();
-    EXPECT_EQ(w.DTPicker2->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(w.DTPicker2->date(), QDate::currentDate());  // the workstation's date, not the business date
     w.txtPW->setText(QStringLiteral("PASTEL"));
     w.txtPW_KeyPress();
     EXPECT_FALSE(w.DTPicker1->isEnabled());
@@ -144,6 +144,12 @@ TEST_F(ServiceModifyTest, TheServiceTransferMovesTheListedLinesByItemOnly)
     prompts.clear();
     w.cmdSave_Click();
     EXPECT_TRUE(shownMessages().isEmpty());
+    // An empty room box lists nothing and asks nothing.
+    w.txtRoom_KeyDown();
+    w.txtdate1_KeyDown();
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Transfer Form'"), 1);
 }
 

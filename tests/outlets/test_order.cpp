@@ -34,6 +34,8 @@ TEST_F(OrderLines, ALineOnTableFiveOpensANewBillWithEveryColumnSet)
     EXPECT_EQ(rs.date("date"), QDate(2024, 3, 30));
     EXPECT_EQ(rs.text("foodtype"), "FOOD");
     EXPECT_GT(rs.integer("LineId"), 0);
+    // The pay mode and the course start as empty texts, not NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 1 AND paymode = '' AND Course = ''"), 1);
 
     // The next line joins the bill.
     EXPECT_EQ(save(line("5", "F0002", "1", "400", 1)).bill, 1);

@@ -686,6 +686,112 @@ TEST_F(OrderWindowTest, AQuantityOrPriceTheBoxCannotReadIsRefusedAndMarked)
     }
 }
 
+// An open item typed through its frame with the keys: Enter goes name,
+// price, quantity, Ok; leaving the quantity shows the total; the line is
+// saved under "OP001" with the frame's name, quantity, price and total. A
+// name left empty becomes "N/A", a quantity of 0 keeps the cursor there, a
+// price that is no number is answered, and the frame opens only once the
+// covers are in.
+TEST_F(OrderWindowTest, AnOpenItemIsTypedThroughItsFrameAndSavedAsItsOwnLine)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    openTable(w, "5");
+    auto press = [](int k) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(at, &e);
+        QApplication::processEvents();
+    };
+    w.cmdOpenCode->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.FrameOpenCode->isHidden());
+    EXPECT_EQ(w.txtItemCode2->text(), "OP001");
+    ASSERT_TRUE(w.txtOpenItemName->hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(w.txtOpenItemName->hasFocus()) << "Enter in an empty name goes nowhere";
+    w.txtOpenItemName->setText("Birthday cake");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(w.txtUnitPrice2->hasFocus());
+    w.txtUnitPrice2->setText("500");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(w.txtQuantity2->hasFocus());
+    w.txtQuantity2->setText("0");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(w.txtQuantity2->hasFocus()) << "a quantity of 0 keeps the cursor in the box";
+    w.txtQuantity2->setText("2");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(w.cmdOK2->hasFocus());
+    EXPECT_EQ(w.txtTotalPrice2->text(), "1000");
+    w.cmdOK2->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.FrameOpenCode->isHidden());
+    EXPECT_TRUE(w.txtOrderKotNo->hasFocus());
+    EXPECT_EQ(w.txtItemCode->text(), "OP001");
+    EXPECT_EQ(w.txtOrderItemName->text(), "Birthday cake");
+    w.txtOrderKotNo->setText("12");
+    press(Qt::Key_Tab);
+    const RecordSet line = database().query("SELECT itemcode, itemname, quentity, unitprice, totalprice FROM sales");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(variantText(line.at(0, "itemcode")), "OP001");
+    EXPECT_EQ(variantText(line.at(0, "itemname")).trimmed(), "Birthday cake");
+    EXPECT_EQ(Money::fromSql(line.at(0, "quentity")), Money::fromTaka(2));
+    EXPECT_EQ(Money::fromSql(line.at(0, "unitprice")), Money::fromTaka(500));
+    EXPECT_EQ(Money::fromSql(line.at(0, "totalprice")), Money::fromTaka(1000));
+
+    // A name left empty, a price that is no number.
+    w.cmdOpenCode->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtOpenItemName->hasFocus());
+    w.txtUnitPrice2->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtOpenItemName->text(), "N/A");
+    w.txtUnitPrice2->setText("abc");
+    prompts.clear();
+    w.txtQuantity2->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Enter Number"});
+    EXPECT_TRUE(w.txtUnitPrice2->hasFocus());
+    EXPECT_EQ(w.txtUnitPrice2->text(), "abc");
+    w.cmdOpenCode->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.FrameOpenCode->isHidden());
+
+    // No covers: the frame stays hidden.
+    w.txtPAX->clear();
+    w.cmdOpenCode->click();
+    EXPECT_TRUE(w.FrameOpenCode->isHidden());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// An order type that already carries its meal, left while its box is
+// open (a continued table's), is kept as it is: no chooser adds a second
+// meal to it.
+TEST_F(OrderWindowTest, AnOrderTypeThatCarriesItsMealOpensNoChooserWhenLeft)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    ASSERT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
+    w.txtOrderTime->setEnabled(true);
+    int choosers = 0;
+    prompts.onDialog([&choosers](QDialog&) {
+        ++choosers;
+        return int(QDialog::Rejected);
+    });
+    w.txtOrderTime_LostFocus();
+    EXPECT_EQ(choosers, 0);
+    EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
+}
+
 // The order window's captions: the window and its tabs, the labels of both
 // tabs, the lists' headings, the remarks offered, the frames and every
 // button (the course buttons and the open code's Ok among them).
@@ -791,6 +897,7 @@ TEST_F(OrderWindowTest, CourseEditSetsTheCourseOfTheTickedLinesOnly)
         w.txtOpenItemName->setText(QString::fromLatin1(name));
         w.txtUnitPrice2->setText("500");
         w.txtQuantity2->setText("1");
+        w.txtQuantity2_LostFocus();
         w.cmdOK2_Click();
         w.txtOrderKotNo->setText("12");
         w.txtOrderKotNo_LostFocus();

@@ -118,12 +118,13 @@ AdvanceResult saveOnce(Database& db, const AdvanceInput& in, Money amount, const
                                         {QStringLiteral("close"), 0},
                                         {QStringLiteral("transfer"), 0},
                                         {QStringLiteral("scode"), advanceCode(in.mode)},
-                                        {QStringLiteral("remarks"), in.mrNo},
+                                        // Texts that may be empty are stored empty, not NULL.
+                                        {QStringLiteral("remarks"), in.mrNo.isNull() ? QStringLiteral("") : in.mrNo},
                                         {QStringLiteral("refund"), 0},
                                         {QStringLiteral("fldShiftId"), int(G().ShiftId)},
                                         {QStringLiteral("RegProof"), in.roomKey},
                                         {QStringLiteral("refDate"), QDate(1990, 1, 1)},
-                                        {QStringLiteral("refUserId"), QString()}});
+                                        {QStringLiteral("refUserId"), QStringLiteral("")}});
     if (afterAdvanceRowHook())
         afterAdvanceRowHook()();
 

@@ -196,8 +196,10 @@ bool frmcompany::boxesFilled()
     struct Need { QWidget* box; bool empty; const char* text; };
     const Need needs[] = {
         {Text2, Text2->text().trimmed().isEmpty(), "Sorry A Company Must Have A Name"},
-        {Text3, Text3->text().trimmed().isEmpty(), "Sorry A Company Must Have Address"},
-        {cboLedgerType, cboLedgerType->currentText().trimmed().isEmpty(), "Sorry A Company Must Have Ledger Type"},
+        // An address or ledger type of spaces passes, as typed; the name is
+        // stored trimmed, so a name of spaces is none.
+        {Text3, Text3->text().isEmpty(), "Sorry A Company Must Have Address"},
+        {cboLedgerType, cboLedgerType->currentText().isEmpty(), "Sorry A Company Must Have Ledger Type"},
     };
     for (const Need& n : needs) {
         if (!n.empty)

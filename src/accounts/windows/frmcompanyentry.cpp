@@ -227,11 +227,10 @@ void frmCompanyEntry::cmdUpdate_Click()
     const accounts::DetailsSaveResult r =
         // The id box shows the number the edit found, not typed.
         accounts::updateCompanyDetails(db(), entry::shownWhole(txtCom_id), detailsOf(*this));
-    if (r.kind == accounts::DetailsSaveResult::Vanished) {
-        ui::msgBox(QStringLiteral("This company is no longer in the list; nothing was updated."), ui::Icon::Information,
-                   QStringLiteral("Message"));
+    // A company removed meanwhile: nothing is written and the edit stays
+    // open, its Update still enabled, with no word (no success is shown).
+    if (r.kind == accounts::DetailsSaveResult::Vanished)
         return;
-    }
     cmdUpdate->setEnabled(false);
     cmdEdit->setEnabled(true);
     cmdNew->setEnabled(true);

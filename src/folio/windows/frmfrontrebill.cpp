@@ -70,6 +70,7 @@ frmFrontRebill::frmFrontRebill()
             cmdSave->setFocus();
         }
     }, formkit::asField);
+    formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); }, formkit::asField);
     formkit::onEnter(txtRoomSearch, [this] { txtRoomSearch_KeyPress(); }, formkit::asField);
     onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
     onClick(cmdSave, this, &frmFrontRebill::cmdSave_Click);
@@ -156,6 +157,36 @@ std::optional<QStringList> frmFrontRebill::chargeToItems(const QString& mode)
     if (mode == QLatin1String("RT"))
         return folio::split::transferRooms(d, 0);
     return std::nullopt;
+}
+
+// The entry chosen is read again as the box is left: a room released or an
+// account renamed at another workstation since the list was read is refused
+// here, the box left with no entry and the focus kept in it.
+void frmFrontRebill::cbocharge_LostFocus()
+{
+    if (cbocharge->isHidden() || cbocharge->currentIndex() < 0)
+        return;
+    const QString entry = cbocharge->currentText();
+    bool number = false;
+    entry.trimmed().toLongLong(&number);
+    Database& d = db();
+    bool known = false;
+    QString text, title;
+    if (number) {
+        known = d.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND Gust = 1"),
+                         {entry.left(4).trimmed().toInt()});
+        text = QStringLiteral("This Room no. is not Exsist or Checked Out.");
+        title = QStringLiteral("EMPTY");
+    } else {
+        known = d.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {entry});
+        text = QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name..");
+        title = QStringLiteral("COMPANY NAME");
+    }
+    if (known)
+        return;
+    ui::msgBox(text, ui::Icon::Information, title);
+    cbocharge->setCurrentIndex(-1);
+    cbocharge->setFocus();
 }
 
 void frmFrontRebill::txtRoomSearch_KeyPress()

@@ -32,6 +32,7 @@ public:
     void DataGrid1_Click(int row);
     void txtCredit_KeyPress();
     void cboPay_LostFocus();
+    void cbocharge_LostFocus();
     virtual void txtRoomSearch_KeyPress();
     void cmdSave_Click();
     void cmdRef_Click();

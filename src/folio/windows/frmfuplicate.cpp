@@ -243,9 +243,14 @@ void frmfuplicate::printDuplicate(int kind)
     in.kind = DuplicateKind(kind);
     in.rcard = G().CheckoutRcard;
     in.room = CheckoutRoomNo;
+    // Of up to three guests each keeps its place on the bill, an unselected
+    // one leaving its place empty; of more, the first three selected.
+    const bool placed = lstGuestPesk->count() <= 3;
     for (int i = 0; i < lstGuestPesk->count(); ++i)
         if (lstGuestPesk->item(i)->isSelected())
             in.guestNames << lstGuestPesk->item(i)->text();
+        else if (placed)
+            in.guestNames << QString();
     in.company = cboCompany->currentText();
     in.exchangeRate = ExchangeRate;
     {

@@ -90,9 +90,13 @@ static std::optional<qint64> typedRoom(QLineEdit* box) { return entry::typedWhol
 void frmServiceUpdate::txtdate1_KeyDown()
 {
     lstVwService->clear();
-    if (!typedRoom(txtRoom))
+    // An empty room box lists nothing and asks nothing; a text that is no
+    // room is refused naming the box.
+    const bool empty = txtRoom->text().trimmed().isEmpty();
+    if (!empty && !typedRoom(txtRoom))
         return;
-    FlxDisplay();
+    if (!empty)
+        FlxDisplay();
     cmdSave->setEnabled(true);
 }
 

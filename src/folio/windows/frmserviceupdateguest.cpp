@@ -184,9 +184,9 @@ void frmServiceUpdateGuest::TextRoomNo_KeyPress()
 
 void frmServiceUpdateGuest::DTPicker1_KeyDown()
 {
-    // The range ends on the business date, not on the workstation's calendar,
-    // which may already be a day ahead before the day close.
-    DTPicker2->setDate(G().BusinessDate);
+    // The range ends on the workstation's calendar date, which may be a day
+    // after the business date.
+    DTPicker2->setDate(QDate::currentDate());
     DTPicker2->setFocus();
 }
 

@@ -283,6 +283,27 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     formkit::onEnter(txtOrderRate, [this] { txtOrderKotNo->setFocus(); }, formkit::asField);
     formkit::onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); }, formkit::asField);
     formkit::onLeave(txtOrderKotNo, guard(&OrderWindow::txtOrderKotNo_LostFocus), formkit::asField);
+    // The open item's frame: Enter goes name, price, quantity, Ok; the code
+    // box passes Enter on only for a code of five characters.
+    formkit::onEnter(txtOpenItemName, [this] {
+        if (!txtOpenItemName->text().isEmpty())
+            txtUnitPrice2->setFocus();
+    }, formkit::asField);
+    formkit::onEnter(txtItemCode2, [this] {
+        if (txtItemCode2->text().trimmed().size() == 5)
+            txtUnitPrice2->setFocus();
+    }, formkit::asField);
+    formkit::onEnter(txtUnitPrice2, [this] {
+        if (!txtUnitPrice2->text().isEmpty())
+            txtQuantity2->setFocus();
+    }, formkit::asField);
+    formkit::onEnter(txtQuantity2, [this] {
+        if (!txtQuantity2->text().isEmpty())
+            cmdOK2->setFocus();
+    }, formkit::asField);
+    formkit::onLeave(txtOpenItemName, guard(&OrderWindow::txtOpenItemName_LostFocus), formkit::asField);
+    formkit::onLeave(txtUnitPrice2, guard(&OrderWindow::txtUnitPrice2_LostFocus), formkit::asField);
+    formkit::onLeave(txtQuantity2, guard(&OrderWindow::txtQuantity2_LostFocus), formkit::asField);
     onSignal(txtOrderItemName, &QLineEdit::textEdited, this, guard(&OrderWindow::txtOrderItemName_Change));
     onSignal(txtOredrQty, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
     onSignal(txtOrderRate, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
@@ -1183,6 +1204,54 @@ void OrderWindow::cmdOpenCode_Click()
     txtOpenItemName->setFocus();
 }
 
+void OrderWindow::txtOpenItemName_LostFocus()
+{
+    if (FrameOpenCode->isHidden())
+        return;
+    if (txtOpenItemName->text().isEmpty())
+        txtOpenItemName->setText(QStringLiteral("N/A"));
+    else
+        txtUnitPrice2->setFocus();
+}
+
+// A price that is no number is answered, and the box keeps what was typed
+// (marked) for the clerk to correct.
+void OrderWindow::txtUnitPrice2_LostFocus()
+{
+    if (FrameOpenCode->isHidden())
+        return;
+    if (entry::typedPeek(txtUnitPrice2)) {
+        txtQuantity2->setFocus();
+        return;
+    }
+    ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
+    entry::focusField(txtUnitPrice2);
+}
+
+void OrderWindow::txtQuantity2_LostFocus()
+{
+    if (FrameOpenCode->isHidden())
+        return;
+    if (txtQuantity2->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please enter the item quantity..."), ui::Icon::Information, kMessage);
+        txtQuantity2->setFocus();
+        return;
+    }
+    const std::optional<Money> qty = entry::typedPeek(txtQuantity2);
+    if (!qty) {
+        ui::msgBox(QStringLiteral("Please enter a numeric number..."), ui::Icon::Information, kMessage);
+        entry::focusField(txtQuantity2);
+        return;
+    }
+    if (qty->isZero()) {
+        txtQuantity2->setFocus();
+        return;
+    }
+    const std::optional<Money> price = entry::typedPeek(txtUnitPrice2);
+    txtTotalPrice2->setText(price ? pos::lineTotal(*qty, *price).toString() : QString());
+    cmdOK2->setFocus();
+}
+
 void OrderWindow::cmdOK2_Click()
 {
     const std::pair<QLineEdit*, const char*> checks[] = {
@@ -1202,6 +1271,12 @@ void OrderWindow::cmdOK2_Click()
     if (!price || !qty) {
         ui::msgBox(QStringLiteral("Please Enter Number"), ui::Icon::Information, QStringLiteral("Number"));
         entry::focusField(price ? txtQuantity2 : txtUnitPrice2);
+        return;
+    }
+    // The total is worked out when the quantity is left: until then the
+    // frame waits there.
+    if (txtTotalPrice2->text().isEmpty()) {
+        txtQuantity2->setFocus();
         return;
     }
     // The open item keeps its own code and name: the menu search is not run.

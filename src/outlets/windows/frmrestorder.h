@@ -127,6 +127,9 @@ public:
     void cmdFire_Click();             // the fire panel's tickets of the ticked kitchens
     void cmdFireClose_Click();        // unticks the panel and hides it
     void cmdOpenCode_Click();
+    void txtOpenItemName_LostFocus();  // an empty name becomes "N/A"
+    void txtUnitPrice2_LostFocus();
+    void txtQuantity2_LostFocus();     // the frame's total
     void cmdOK2_Click();
     void cmdCanceltable_Click();      // "&Change": the table change window
     void cmdBillSeperator_Click();
