@@ -8,14 +8,11 @@
 #include "core/globals.h"
 #include "desktop/ui.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,26 +20,6 @@ namespace hotel {
 
 using formkit::make;
 
-namespace {
-
-// Enter in a cell being edited is a Tab: the edit is kept and the cursor
-// moves on to the next cell, as Enter on a cell not being edited does.
-class EmployeeCellEnterAsTab : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    bool eventFilter(QObject* editor, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress && formkit::isEnter(static_cast<QKeyEvent*>(e))) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            return QStyledItemDelegate::eventFilter(editor, &tab);
-        }
-        return QStyledItemDelegate::eventFilter(editor, e);
-    }
-};
-
-}  // namespace
 
 frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
 {
@@ -59,7 +36,7 @@ frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
     DataGrid1 = formkit::grid(this, "DataGrid1", {QStringLiteral("Employee Id"), QStringLiteral("Employee Name"),
                                                  QStringLiteral("Address")});
     textfit::captionsWhole(DataGrid1);
-    DataGrid1->setItemDelegate(new EmployeeCellEnterAsTab(DataGrid1));
+    formkit::enterAsTab(DataGrid1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(heading(QStringLiteral("Employee Entry Screen"), this));
     auto* g = new QGridLayout;
@@ -83,14 +60,6 @@ frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
     onClick(cmdClose, this, &frmEmpEntry::cmdClose_Click);
     formkit::onFocus(DataGrid1, [this] { DataGrid1_GotFocus(); });
     formkit::onLeave(DataGrid1, [this] { DataGrid1_LostFocus(); });
-    // Enter in the grid is a Tab: the cursor moves to the next cell.
-    formkit::onKey(DataGrid1, [this](QKeyEvent* k) {
-        if (!formkit::isEnter(k))
-            return false;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(DataGrid1, &tab);
-        return true;
-    });
     const QList<QWidget*> order = {txtEmployeeId, txtEmployeeName, txtEmployeeAddress, cmdSave};
     for (int i = 0; i < 3; ++i) {
         QWidget* next = order[i + 1];
