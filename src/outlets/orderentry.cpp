@@ -364,11 +364,11 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             .set("discount", "0")
             .set("disAmt", "0")
             .set("disOther", "0")
-            .set("paymode", QString())
+            .set("paymode", QStringLiteral(""))  // an empty text until settled, as the Course below
             .set("Flug", 0)
             .set("Remarks", o.lineEntry.textsAsTyped ? l.remark : l.remark.trimmed())
             .set("outlet", outlet)
-            .set("Course", QString());
+            .set("Course", QStringLiteral(""));
         if (o.orders.linesServiceVat)
             base.set("Service", Money()).set("VAT", Money());
 
