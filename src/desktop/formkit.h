@@ -4,7 +4,7 @@
 // line, button, combo, label, dateBox, grid); a grid filled from a record set
 // (fillGrid, cell); handlers on a control's events (onLeave, onFocus, onKey,
 // onEnter, each run guarded, a data-entry field's under asField); the one
-// Enter test (isEnter); and buttons whose
+// Enter test (isEnter) and a grid's Enter as Tab (enterAsTab); and buttons whose
 // handlers show a failure instead of ending the program.
 
 #include "core/db.h"
@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVariantMap>
@@ -483,6 +484,39 @@ inline void onKey(QWidget* w, std::function<bool(QKeyEvent*)> f, EventRules rule
 
 // Return on the main keys or Enter on the number pad.
 inline bool isEnter(const QKeyEvent* k) { return entry::isEnterKey(k->key()); }
+
+namespace detail {
+// A cell being edited takes Enter as Tab: the edit is kept and the cursor
+// moves on to the next cell.
+class EnterAsTabDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(e))) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            return QStyledItemDelegate::eventFilter(editor, &tab);
+        }
+        return QStyledItemDelegate::eventFilter(editor, e);
+    }
+};
+}  // namespace detail
+
+// Enter in the grid acts as Tab: the cursor moves to the next cell, from a
+// cell being edited too (keeping the edit).
+inline void enterAsTab(QTableWidget* g)
+{
+    g->setItemDelegate(new detail::EnterAsTabDelegate(g));
+    onKey(g, [g](QKeyEvent* k) {
+        if (!isEnter(k))
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(g, &tab);
+        return true;
+    });
+}
 
 // Enter in the widget runs the handler and goes no further, even when the
 // handler failed.

@@ -6,6 +6,7 @@
 #include "admin/adminsettings.h"
 #include "admin/usermenus.h"
 #include "admin/users.h"
+#include "admin/windows/frmempentry.h"
 #include "admin/windows/frmpassword.h"
 #include "admin/windows/frmpw.h"
 #include "admin/windows/frmreports.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace hotel;
@@ -601,4 +603,61 @@ TEST_F(Users, ThePromptsRefusalSaysWhereItsWordsAreSetAndWhatToDoWhenNoneIs)
         << set.toStdString();
     typeAndEnter(p.txtPW, "night-123");
     EXPECT_TRUE(p.cmdOk->isEnabled());
+}
+
+// The waiter master as the clerk meets it: the boxes walked with Enter, the
+// id stored without its blanks and the texts as typed; in the grid Enter
+// moves to the next cell, in a cell being edited too, and the edit is kept;
+// the name upper-cased as the grid is left is what "&Edit Entry" writes.
+TEST_F(Users, TheWaiterMasterStoresTheBoxesAndEnterWalksTheGridsCells)
+{
+    database().exec("INSERT INTO tblWaiter(waiterno, Name, Address) VALUES(3, 'bob', 'x')");
+    frmEmpEntry& f = test::openForm<frmEmpEntry>();
+    f.DataGrid1->setFocus();
+    f.DataGrid1->setCurrentCell(0, 0);
+    test::settle();
+    QTest::keyClick(f.DataGrid1, Qt::Key_Return);
+    EXPECT_EQ(f.DataGrid1->currentColumn(), 1);
+    QTest::keyClick(f.DataGrid1, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != f.DataGrid1);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "by");
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.DataGrid1->currentRow(), 0);
+    EXPECT_EQ(f.DataGrid1->currentColumn(), 2);
+    f.txtEmployeeName->setFocus();
+    test::settle();
+    EXPECT_EQ(f.DataGrid1->item(0, 1)->text(), "BOBBY");
+    f.cmdEditEntry_Click();
+    EXPECT_EQ(database().scalar("SELECT Name FROM tblWaiter WHERE waiterno = 3").toString(), "BOBBY");
+
+    f.cmdNewEntry_Click();
+    test::settle();
+    QTest::keyClicks(f.txtEmployeeId, " 7 ");
+    QTest::keyClick(f.txtEmployeeId, Qt::Key_Return);
+    QTest::keyClicks(f.txtEmployeeName, "ann o'neil");
+    QTest::keyClick(f.txtEmployeeName, Qt::Key_Return);
+    QTest::keyClicks(f.txtEmployeeAddress, "dhaka ");
+    QTest::keyClick(f.txtEmployeeAddress, Qt::Key_Return);
+    EXPECT_TRUE(f.cmdSave->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblWaiter"), 1);   // Enter does not press Save
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{});
+    RecordSet rs = database().query("SELECT waiterno, Name, Address FROM tblWaiter WHERE waiterno = 7");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("Name"), "ann o'neil");
+    EXPECT_EQ(rs.text("Address"), "dhaka ");
+    EXPECT_EQ(f.DataGrid1->rowCount(), 2);
+    EXPECT_EQ(f.DataGrid1->item(1, 0)->text(), "7");
+    EXPECT_TRUE(f.txtEmployeeId->text().isEmpty());
+    EXPECT_FALSE(f.cmdEditEntry->isEnabled());
+
+    f.txtEmployeeId->setText("8");
+    f.txtEmployeeAddress->setText("x");
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Insert the (Employee Name)...!!!"});
+    EXPECT_TRUE(f.txtEmployeeName->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblWaiter"), 2);
 }

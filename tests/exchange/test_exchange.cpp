@@ -16,6 +16,7 @@
 #include "exchange/windows/frmforeigncurrency.h"
 #include "exchange/windows/frmrlistexchange.h"
 #include "support/captions.h"
+#include "support/readers.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <thread>
@@ -956,4 +958,65 @@ TEST_F(Exchange, AClickOnSaveFromARefusedBoxSaysItOnceAndCloseIsNeverRefused)
         forms::unloadAll();
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+}
+
+// The currency master as the clerk meets it: a row clicked fills the boxes
+// and locks its code; New Entry keeps the code and Buy/Exch. and empties the
+// rest; the boxes walk with Enter; a description with an apostrophe is
+// stored as typed; in the grid Enter moves to the next cell; the update's
+// question takes No on Enter.
+TEST_F(Exchange, TheCurrencyMasterFillsItsBoxesFromTheGridAndEnterMovesOn)
+{
+    frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
+    ASSERT_EQ(f.DataGrid1->rowCount(), 2);   // by code: GBP, USD
+    test::settle();
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                      f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 0)).center());
+    test::settle();
+    EXPECT_EQ(f.cboType->text(), "GBP");
+    EXPECT_EQ(f.txtKitchenType->text(), "104.25");
+    EXPECT_TRUE(f.cboType->isReadOnly());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.txtItemName->hasFocus());
+
+    f.DataGrid1->setFocus();
+    test::settle();
+    QTest::keyClick(f.DataGrid1, Qt::Key_Return);
+    EXPECT_EQ(f.DataGrid1->currentRow(), 0);
+    EXPECT_EQ(f.DataGrid1->currentColumn(), 1);
+
+    f.txtItemId->setText("200");   // unscripted, the question takes its default, as Enter does
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you want to edit this item...???"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Currency WHERE CurRate = 200"), 0);
+
+    f.cmdNewEntry_Click();
+    EXPECT_EQ(f.cboType->text(), "GBP");
+    EXPECT_EQ(f.txtKitchenType->text(), "104.25");
+    EXPECT_TRUE(f.txtItemName->text().isEmpty());
+    EXPECT_TRUE(f.txtItemId->text().isEmpty());
+    EXPECT_FALSE(f.cboType->isReadOnly());
+    f.cboType->clear();
+    QTest::keyClicks(f.cboType, " EUR ");
+    QTest::keyClick(f.cboType, Qt::Key_Return);
+    QTest::keyClicks(f.txtItemName, "Euro d'or");
+    QTest::keyClick(f.txtItemName, Qt::Key_Return);
+    QTest::keyClicks(f.txtUnitPrice, "France ");
+    QTest::keyClick(f.txtUnitPrice, Qt::Key_Return);
+    EXPECT_TRUE(f.txtKitchenType->hasFocus());
+    QTest::keyClick(f.txtKitchenType, Qt::Key_Return);
+    QTest::keyClicks(f.txtItemId, "120");
+    QTest::keyClick(f.txtItemId, Qt::Key_Return);
+    EXPECT_TRUE(f.cmdEditEntry->hasFocus());
+    prompts.clear();
+    QTest::mouseClick(f.cmdEditEntry, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{});
+    RecordSet rs = database().query("SELECT CurName, CurRemarks, CurCountry, CurrRateSale, CurRate FROM Currency "
+                                    "WHERE CurName = 'EUR'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("CurRemarks"), "Euro d'or");
+    EXPECT_EQ(rs.text("CurCountry"), "France ");
+    EXPECT_EQ(rs.money("CurrRateSale"), test::amount("104.25"));
+    EXPECT_EQ(rs.money("CurRate"), test::amount("120"));
+    EXPECT_EQ(form<frmCurrencyEntry>().DataGrid1->rowCount(), 3);
 }

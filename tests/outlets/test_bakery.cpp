@@ -162,6 +162,8 @@ TEST_F(Bakery, ATableAtLunchIsOrderedTicketedPrintedToTheWholeTakaAndSettledInCa
     bsave(bline("5", "K0002", "1", "734.50", bill));
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND time = 'Bakery(LUNCH)' AND waiterno = '1'", {bill}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+    // A new line's pay mode and course are empty texts, not NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND paymode = '' AND Course = ''", {bill}), 2);
 
     // The kitchen ticket shows the unsent lines and marks them sent (9).
     const KitchenTickets first = kitchenTickets(database(), bakery(), bill, "1", "5", clerk());
@@ -491,6 +493,11 @@ TEST_F(Bakery, ATableTransferMovesTheOtherBillOntoThisTableAndRefusesWhenNothing
     TableTransfer x{mine, "5", 0, "7", theirs, {}};
     ASSERT_EQ(transferTable(database(), bakery(), x, clerk()).kind, TableChangeResult::Changed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '5' AND roomno = 0", {mine}), 2);
+    // Its log row: the texts the order window left unset (the form name, the
+    // item of a bill continued with none picked) are empty, not NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport WHERE fldFromName = '' AND fldItemName = '' AND fldItemCode = '' "
+                    "AND fldTable = 'Old Tbl:5, New Tbl:7'"),
+              1);
     EXPECT_EQ(transferTable(database(), bakery(), x, clerk()).kind, TableChangeResult::NothingMoved);
 }
 

@@ -20,6 +20,7 @@ namespace hotel {
 
 using formkit::make;
 
+
 frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmEmpEntry"));
@@ -35,6 +36,7 @@ frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
     DataGrid1 = formkit::grid(this, "DataGrid1", {QStringLiteral("Employee Id"), QStringLiteral("Employee Name"),
                                                  QStringLiteral("Address")});
     textfit::captionsWhole(DataGrid1);
+    formkit::enterAsTab(DataGrid1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(heading(QStringLiteral("Employee Entry Screen"), this));
     auto* g = new QGridLayout;

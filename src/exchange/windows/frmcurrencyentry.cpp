@@ -62,6 +62,7 @@ frmCurrencyEntry::frmCurrencyEntry(QWidget* parent) : Form(parent)
     DataGrid1->setColumnWidth(2, 133);
     DataGrid1->setColumnWidth(3, 86);
     DataGrid1->setColumnWidth(4, 86);
+    formkit::enterAsTab(DataGrid1);
 
     onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdNewEntry, this, &frmCurrencyEntry::cmdNewEntry_Click);
