@@ -81,24 +81,4 @@ QString promptPasswordCaption(int purpose)
     return QStringLiteral("Admin password prompt: ") + QLatin1String(what[qBound(1, purpose, 3) - 1]);
 }
 
-QString promptPasswordHelp(Database& db)
-{
-    const QStringList names = {setting::promptPassword(1), setting::promptPassword(2), setting::promptPassword(3)};
-    const QHash<QString, QString> hashes = siteSettings(db, names);
-    bool anySet = false;
-    for (const QString& n : names)
-        anySet = anySet || !hashes.value(n).isEmpty();
-    QStringList captions;
-    for (int purpose = 1; purpose <= 3; ++purpose)
-        captions << QLatin1Char('"') + promptPasswordCaption(purpose) + QLatin1Char('"');
-    const QString where = siteSettingsPlace() + QStringLiteral(": ") + captions.join(QStringLiteral(", "));
-    if (anySet)
-        return QStringLiteral("The administrator sets this prompt's passwords in ") + where + QLatin1Char('.');
-    return QStringLiteral("No password is set for this prompt yet, so it takes none. The administrator sets them "
-                          "in ")
-        + where
-        + QStringLiteral(". Until then, the Administrator gives a user the Admin item in General > User Management, "
-                         "\"Administration  Setup\".");
-}
-
 }  // namespace hotel::admin

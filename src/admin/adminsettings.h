@@ -59,10 +59,5 @@ int promptPurpose(Database& db, const QString& typed);
 // The caption Site Settings lists a purpose's password under ("Admin
 // password prompt: the Admin item").
 QString promptPasswordCaption(int purpose);
-// What the prompt's refusal says after its own words: where the three
-// passwords are set, by their captions; and when none is set, that the
-// prompt takes no word until one is, and how a user reaches the Admin item
-// meanwhile.
-QString promptPasswordHelp(Database& db);
 
 }  // namespace hotel::admin

@@ -508,8 +508,7 @@ report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s
         .formula(QStringLiteral("forTotalServiceCharge"), FormatMoney(s.BillServiceAmt))
         .formula(QStringLiteral("forGovtTax"), FormatMoneyGrouped(s.BillVatAmt))
         .formula(QStringLiteral("forChallanNo"), QStringLiteral("Challan #"))
-        .formula(QStringLiteral("forPromotion"), QStringLiteral("0"))
-        .formula(QStringLiteral("forGrandTotal"), FormatMoneyGrouped(s.BillGrandTotal));
+        .formula(QStringLiteral("forPromotion"), QStringLiteral("0"));
     r.selection = QStringLiteral("SELECT * FROM SalesSubSPA WHERE kotno = ? ORDER BY sin");
     r.params = {in.head.bill};
     r.windowTitle = heading;

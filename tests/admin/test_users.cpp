@@ -513,7 +513,7 @@ TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
     EXPECT_FALSE(p.cmdOk->isEnabled());
     p.txtPW->setText("wrong");
     p.txtPW_Enter();
-    EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!\n\n" + promptPasswordHelp(database()));
+    EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!");
     EXPECT_TRUE(p.txtPW->text().isEmpty());
     EXPECT_FALSE(p.cmdOk->isEnabled());
     p.txtPW->setText("rebill");
@@ -563,11 +563,11 @@ TEST_F(Users, ALoginToAnAccountWhoseValidityIsNoIsRefused)
     EXPECT_TRUE(login::checkPassword(database(), "HERE", "pw").has_value());
 }
 
-// The prompt's refusal, as the clerk types a word and presses Enter: it
-// names where the three words are set, by the captions Site Settings lists
-// them under; with none set, it says the prompt takes no word until one is,
-// and how a user reaches the Admin item meanwhile.
-TEST_F(Users, ThePromptsRefusalSaysWhereItsWordsAreSetAndWhatToDoWhenNoneIs)
+// The prompt's refusal, as the clerk types a word and presses Enter, is its
+// one sentence under "Warning" with the information icon, and nothing more,
+// whether no password is set yet or one is; the box is emptied and Ok stays
+// off. The box carries no hint of where the passwords are kept.
+TEST_F(Users, ThePromptsRefusalIsItsOneSentenceWhetherOrNotAPasswordIsSet)
 {
     const auto typeAndEnter = [](QLineEdit* box, const QString& text) {
         box->setFocus();
@@ -579,29 +579,27 @@ TEST_F(Users, ThePromptsRefusalSaysWhereItsWordsAreSetAndWhatToDoWhenNoneIs)
         QApplication::sendEvent(box, &enter);
     };
     frmPassword& p = test::openForm<frmPassword>();
-    typeAndEnter(p.txtPW, "night-123");
-    EXPECT_EQ(p.txtPW->text(), "");
-    const QString none = prompts.lastText();
-    EXPECT_TRUE(none.startsWith("Sorry, invalid password, please try again ...!!!\n\n")) << none.toStdString();
-    EXPECT_TRUE(none.contains("No password is set for this prompt yet, so it takes none.")) << none.toStdString();
-    EXPECT_TRUE(none.contains("General > User Management, \"Administration  Setup\"")) << none.toStdString();
-    EXPECT_EQ(p.txtPW->toolTip(), promptPasswordHelp(database()));
-    for (int purpose = 1; purpose <= 3; ++purpose) {
-        // The caption the refusal names is the one Site Settings shows.
-        const shell::SiteSettingInfo* s = shell::findSiteSetting(setting::promptPassword(purpose));
-        ASSERT_TRUE(s);
-        EXPECT_TRUE(none.contains(siteSettingsPlace() + ": ")) << none.toStdString();
-        EXPECT_TRUE(none.contains("\"" + s->caption + "\"")) << s->caption.toStdString();
+    EXPECT_TRUE(p.txtPW->toolTip().isEmpty());
+    struct Case {
+        const char* setFirst;   // the purpose 1 password set before typing; empty: none set
+        const char* typed;
+    };
+    for (const Case& c : {Case{"", "night-123"}, Case{"", ""}, Case{"night-123", "night-124"}}) {
+        SCOPED_TRACE(std::string(c.setFirst) + " / " + c.typed);
+        if (*c.setFirst)
+            setPromptPassword(database(), 1, c.setFirst);
+        prompts.clear();
+        typeAndEnter(p.txtPW, c.typed);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!");
+        EXPECT_EQ(prompts.lastTitle(), "Warning");
+        EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+        EXPECT_EQ(p.txtPW->text(), "");
+        EXPECT_FALSE(p.cmdOk->isEnabled());
     }
     prompts.clear();
-    setPromptPassword(database(), 1, "night-123");
-    typeAndEnter(p.txtPW, "night-124");
-    const QString set = prompts.lastText();
-    EXPECT_FALSE(set.contains("No password is set")) << set.toStdString();
-    EXPECT_TRUE(set.contains("The administrator sets this prompt's passwords in " + siteSettingsPlace() + ": \""
-                             + promptPasswordCaption(1) + "\""))
-        << set.toStdString();
-    typeAndEnter(p.txtPW, "night-123");
+    typeAndEnter(p.txtPW, "NIGHT-123");
+    EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_TRUE(p.cmdOk->isEnabled());
 }
 

@@ -87,7 +87,17 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(f.txtnet->text(), "1265");
     EXPECT_EQ(f.txtAmount->text(), "1265");
     EXPECT_EQ(report::lastRequest().templateName, "rptSPA_Pesk.rpt");
+    // The bill's twelve values, and no other: the payable amount is the
+    // Amount box's, not the print's.
+    QStringList printed;
+    for (const report::Formula& v : report::lastRequest().formulas)
+        printed << v.name;
+    EXPECT_EQ(printed, (QStringList{"forRestaurentName", "forGuestName", "forTotal", "forDiscount", "forServiceCharge",
+                                    "forVat", "forKotMain", "forRoomService", "forTotalServiceCharge", "forGovtTax",
+                                    "forChallanNo", "forPromotion"}));
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotal"), "1,000.00");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotalServiceCharge"), "100.00");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forGovtTax"), "165.00");
 
     // The SPA takes the bill whole: a part typed into Amount is not taken,
     // and the box says why (a multi payment spreads a bill).

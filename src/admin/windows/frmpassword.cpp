@@ -53,7 +53,6 @@ void frmPassword::Form_Load()
     resize(320, 240);   // 4800 x 3600 twips
     CenterForm(this, 0);
     txtPW->clear();
-    txtPW->setToolTip(admin::promptPasswordHelp(db()));
     cmdOk->setEnabled(false);
     m_purpose = 0;
 }
@@ -69,8 +68,8 @@ void frmPassword::txtPW_Enter()
 {
     const int purpose = admin::promptPurpose(db(), txtPW->text());
     if (purpose == 0) {
-        ui::msgBox(QStringLiteral("Sorry, invalid password, please try again ...!!!\n\n") + admin::promptPasswordHelp(db()),
-                   ui::Icon::Information, QStringLiteral("Warning"));
+        ui::msgBox(QStringLiteral("Sorry, invalid password, please try again ...!!!"), ui::Icon::Information,
+                   QStringLiteral("Warning"));
         cmdOk->setEnabled(false);
         m_purpose = 0;
         txtPW->clear();
