@@ -70,23 +70,12 @@ CurrencySaveResult addCurrency(Database& db, const CurrencyTexts& t)
     return r;
 }
 
-namespace {
-
-// A rate at Update: the number its text begins with, 0 when it begins with
-// none ("84abc" is 84, "abc" 0), held within what the desk's boxes take so
-// that a run of digits never reaches past what the column keeps exactly.
-Money updatedRate(const QString& text)
-{
-    const Money most = amountRange().max;
-    return qBound(-most, LeadingMoney(text), most);
-}
-
-}  // namespace
-
 CurrencySaveResult updateCurrency(Database& db, const QString& code, const CurrencyTexts& t)
 {
     CurrencySaveResult r;
-    const Money buy = updatedRate(t.buyRate), sale = updatedRate(t.saleRate);
+    Money buy, sale;
+    if (!readRates(t, buy, sale, r))
+        return r;
     const int n = db.exec(QStringLiteral("UPDATE Currency SET CurRemarks = ?, CurCountry = ?, CurrRateSale = ?, "
                                          "CurRate = ? WHERE CurName = ?"),
                           {t.name.trimmed(), t.country.trimmed(), buy.toSql(), sale.toSql(), code});

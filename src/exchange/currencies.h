@@ -41,7 +41,7 @@ struct CurrencySaveResult {
 // insert (code trimmed, description and country as typed).
 CurrencySaveResult addCurrency(Database& db, const CurrencyTexts& t);
 // Update of the currency with the remembered code: description and country
-// trimmed, each rate the number its text begins with (0 when none).
+// trimmed, each rate read whole (0 when its box is empty).
 CurrencySaveResult updateCurrency(Database& db, const QString& code, const CurrencyTexts& t);
 // Deletes the currency with the code; false when there was none.
 bool deleteCurrency(Database& db, const QString& code);

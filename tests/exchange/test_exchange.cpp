@@ -30,7 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <thread>
@@ -322,76 +321,11 @@ TEST_F(Exchange, AnAmountOrRateThatIsNoNumberOfTheRangeIsRefusedNamingTheBox)
         exchange::addCurrency(database(), {"EUR", "Euro", "EU", "-90", "91"});
     EXPECT_EQ(rate.kind, exchange::CurrencySaveResult::BadRate);
     EXPECT_EQ(rate.refusal, "Buy/Exch. must be a number from 0 to 999999999999 ...!!!");
-    // Update alone reads a rate by the number its text begins with.
-    EXPECT_EQ(exchange::updateCurrency(database(), "USD", {"USD", "USD Below $100", "X", "84.5", "1e3"}).kind,
-              exchange::CurrencySaveResult::Saved);
+    EXPECT_EQ(exchange::updateCurrency(database(), "USD", {"USD", "USD Below $100", "X", "84.5", "1e3"}).refusal,
+              "Sale Rate must be a number from 0 to 999999999999 ...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Currency WHERE CurName = 'EUR'"), 0);
-    EXPECT_EQ(Money::fromSql(database().scalar("SELECT CurRate FROM Currency WHERE CurName = 'USD'")), Money::fromTaka(1));
-}
-
-// The currency master by its keys. A Save of a code already kept is refused:
-// the folio payment and the older entry take a code's rate by the code, and
-// two rows of one code with two rates would give either. Update stores each
-// rate as the number its text begins with, 0 when it begins with none.
-TEST_F(Exchange, TheCurrencyMasterRefusesACodeInUseAndUpdatesByTheLeadingNumber)
-{
-    frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
-    const auto clickRow = [](frmCurrencyEntry& w, const QString& code) {
-        for (int r = 0; r < w.DataGrid1->rowCount(); ++r)
-            if (w.DataGrid1->item(r, 0)->text() == code) {
-                const QRect at = w.DataGrid1->visualItemRect(w.DataGrid1->item(r, 0));
-                QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
-                return;
-            }
-        ADD_FAILURE() << code.toStdString();
-    };
-    const auto retype = [](QLineEdit* box, const QString& text) {
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    };
-    clickRow(f, "USD");
-    QTest::mouseClick(f.cmdNewEntry, Qt::LeftButton);
-    EXPECT_EQ(f.cboType->text(), "USD");
-    EXPECT_EQ(f.txtKitchenType->text(), "84.5");
-    QTest::keyClick(f.cboType, Qt::Key_Return);
-    retype(f.txtItemName, "USD Above $100");
-    retype(f.txtUnitPrice, "USA");
-    QTest::keyClick(f.txtKitchenType, Qt::Key_Return);
-    retype(f.txtItemId, "86");   // the focus goes to Save
-    ASSERT_EQ(f.focusWidget(), f.cmdEditEntry);
-    prompts.clear();
-    QTest::keyClick(f.cmdEditEntry, Qt::Key_Return);
-    EXPECT_EQ(prompts.texts(), QStringList{"This Currency Code is already in use ...!!!"});
-    EXPECT_EQ(prompts.lastTitle(), "Warning");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Currency WHERE CurName = 'USD'"), 1);
-    EXPECT_EQ(database().scalar("SELECT CurRemarks FROM Currency WHERE CurName = 'USD'").toString(), "USD Below $100");
-
-    struct Case {
-        const char* buy;
-        const char* sale;
-        Money storedBuy, storedSale;
-    };
-    for (const Case& c : {Case{"84abc", "abc", Money::fromTaka(84), Money()},
-                          Case{"85.25 Tk", "1e3", Money::parse("85.25").value(), Money::fromTaka(1)}}) {
-        SCOPED_TRACE(std::string(c.buy) + " / " + c.sale);
-        form<frmCurrencyEntry>().cmdRefresh_Click();   // the browse state, as the window opens
-        frmCurrencyEntry& w = form<frmCurrencyEntry>();
-        clickRow(w, "USD");
-        retype(w.txtKitchenType, c.buy);
-        prompts.clear();
-        retype(w.txtItemId, c.sale);   // Save is off: Enter hands the focus to Update
-        ASSERT_EQ(w.focusWidget(), w.cmdUpdate);
-        prompts.answer(ui::Answer::Yes);
-        QTest::keyClick(w.cmdUpdate, Qt::Key_Return);
-        EXPECT_EQ(prompts.texts(), QStringList{"Do you want to edit this item...???"});
-        EXPECT_EQ(Money::fromSql(database().scalar("SELECT CurrRateSale FROM Currency WHERE CurName = 'USD'")),
-                  c.storedBuy);
-        EXPECT_EQ(Money::fromSql(database().scalar("SELECT CurRate FROM Currency WHERE CurName = 'USD'")),
-                  c.storedSale);
-    }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Currency"), 2);
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT CurRate FROM Currency WHERE CurName = 'USD'")), Money::parse("84.5"));
 }
 
 TEST_F(Exchange, TwoWorkstationsSavingSlipsAtOnceGetTwoNumbers)

@@ -168,7 +168,11 @@ void frmCurrencyEntry::cmdUpdate_Click()
         return;
     const exchange::CurrencyTexts t{cboType->text(), txtItemName->text(), txtUnitPrice->text(), txtKitchenType->text(),
                                     txtItemId->text()};
-    exchange::updateCurrency(db(), rememberedCode, t);
+    const exchange::CurrencySaveResult r = exchange::updateCurrency(db(), rememberedCode, t);
+    if (r.kind == exchange::CurrencySaveResult::BadRate) {
+        ui::msgBox(r.refusal, ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
     cmdRefresh_Click();
 }
 
