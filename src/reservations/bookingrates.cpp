@@ -7,6 +7,8 @@ namespace hotel::reservations {
 namespace {
 
 QString plain(Money v) { return v.roundToPoisa().toString(); }
+// Through the money format and back: to the poisa, a half away from zero.
+QString shownPlain(Money v) { return v.roundHalfUpToPoisa().toString(); }
 
 }  // namespace
 
@@ -22,7 +24,7 @@ RentBoxes rentTyped(Money rent, Money rack)
         return {rent.toString(), QStringLiteral("0"), QStringLiteral("0")};
     const Money discount = rack - rent;
     const Money pct = discount.times(Money::fromTaka(100)).dividedBy(rack, Rounding::HalfEven);
-    return {plain(rent), plain(pct), FormatMoney(discount)};
+    return {shownPlain(rent), shownPlain(pct), FormatMoney(discount)};
 }
 
 RentBoxes discountTyped(Money rent, Money discount, Money rack, bool* unchanged)

@@ -37,6 +37,8 @@ TEST(BookingRates, RentAndDiscountTypedKeepTheBoxesInStep)
         {"5400", "6000", "5400", "10", "600.00"},
         {"4999.999", "5000", "5000", "0", "0.00"},
         {"70", "0", "70", "0", "0"},               // no rack rate: no division
+        // The percentage through the money format: 0.005 is 0.01, a half away from zero.
+        {"199.99", "200", "199.99", "0.01", "0.01"},
     };
     for (const Case& c : rent) {
         SCOPED_TRACE(c.rent);
