@@ -79,7 +79,7 @@ RoomRateFill fillRoomRate(const QString& rateText, Money drate, Money dollarRate
     } else {
         const Money u = drate - r;
         f.discountPct = drate.isZero() ? QStringLiteral("0")
-                                       : numText((u * 100).dividedBy(drate, Rounding::HalfEven).roundToPoisa());
+                                       : numText((u * 100).dividedBy(drate, 2, kRoundRule));
         f.discountTaka = numText(u.times(dollarRate).roundToPoisa());
     }
     f.taka = numText(r.times(dollarRate).roundToPoisa());

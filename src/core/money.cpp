@@ -429,6 +429,17 @@ Money Money::dividedBy(Money divisor, Rounding mode) const
     return Money(checked(divideRounded(Wide(m_units) * kUnit, divisor.m_units, mode)));
 }
 
+Money Money::dividedBy(Money divisor, int decimals, Rounding mode) const
+{
+    if (decimals < -12 || decimals > kDecimals)
+        throw std::invalid_argument("Money: decimals out of range");
+    if (divisor.isZero())
+        throw std::domain_error("Money: division by zero");
+    // this / divisor in steps of 10^-decimals Taka: this x 10^6 / (divisor x step).
+    const Wide step = powerOfTen(kDecimals - decimals);
+    return Money(checked(divideRounded(Wide(m_units) * kUnit, Wide(divisor.m_units) * step, mode) * step));
+}
+
 Money percent(Money base, Money pct, Rounding mode)
 {
     // base * pct / 100, both in millionths: one exact product, one rounding.

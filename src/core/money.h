@@ -169,6 +169,12 @@ public:
     // This amount divided by another exact decimal: Taka over Taka per US$ gives
     // US$, to the millionth.
     Money dividedBy(Money divisor, Rounding mode) const;
+    // The same quotient rounded once, straight from its exact value, to
+    // `decimals` places (-12 to 6): a share or a percentage shown to the
+    // poisa, where rounding first to the millionth and then again could land
+    // on a half that the exact figure was past (0.01 x 100 / 199.99 is
+    // 0.0050002..., 0.01 to the poisa, never 0.00).
+    Money dividedBy(Money divisor, int decimals, Rounding mode) const;
 
     // ---- rounding
     // To `decimals` places, from -12 (whole lakh crore) to 6 (no change).

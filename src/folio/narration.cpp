@@ -71,7 +71,7 @@ Money roomRentAmount(const RoomRentVariant& v, Money stayRent)
 {
     switch (v.amount) {
     case RoomRentVariant::Rent: return stayRent.roundToPoisa();
-    case RoomRentVariant::HalfRent: return stayRent.dividedBy(2, Rounding::HalfEven).roundToPoisa();
+    case RoomRentVariant::HalfRent: return stayRent.dividedBy(Money::fromTaka(2), 2, kRoundRule);
     case RoomRentVariant::RentUnrounded: break;
     }
     return stayRent;

@@ -21,7 +21,7 @@ Money displayTotal(Money amount, Money service, Money vat) { return (amount + se
 
 Money segregate(Money inclusive)
 {
-    return inclusive.dividedBy(Money::fromMillionths(1'265'000), Rounding::HalfEven).roundToPoisa();
+    return inclusive.dividedBy(Money::fromMillionths(1'265'000), 2, kRoundRule);
 }
 
 QString amountBoxText(const QString& text)

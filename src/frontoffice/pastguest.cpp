@@ -64,7 +64,7 @@ QString inDollars(const QVariant& taka, Money rate)
 {
     if (rate <= Money())
         return QString();
-    const Money usd = Money::fromSql(taka).dividedBy(rate, Rounding::HalfEven).roundToPoisa();
+    const Money usd = Money::fromSql(taka).dividedBy(rate, 2, kRoundRule);
     return FormatMoney(usd);
 }
 

@@ -104,17 +104,18 @@ void RateFrame::open(const StayRent& stay, const std::optional<RoomRack>& room)
     amount = QStringLiteral("0");
 }
 
-// US$ of a Taka amount; without a dollar rate the US$ is 0.
-static Money toUsd(Money takaAmount, Money k)
+// US$ of a Taka amount to the cent, rounded once by `mode`; without a dollar
+// rate the US$ is 0.
+static Money toUsd(Money takaAmount, Money k, Rounding mode)
 {
-    return k.isZero() ? Money() : takaAmount.dividedBy(k, Rounding::HalfEven);
+    return k.isZero() ? Money() : takaAmount.dividedBy(k, 2, mode);
 }
 
 static QString percentOfRack(Money amount, Money rack)
 {
     if (rack <= Money())
         return QStringLiteral("0");
-    return numText((amount * 100).dividedBy(rack, Rounding::HalfEven).roundToPoisa());
+    return numText((amount * 100).dividedBy(rack, 2, kRoundRule));
 }
 
 // (100 + S + (100 + S) x V / 100) / 100: the service charge is a percentage of
@@ -147,9 +148,9 @@ void RateFrame::discountRule()
     }
     taka = numText(rack - percent(rack, p));
     const Money t = rules.discountDivisor
-        ? num(taka).dividedBy(*rules.discountDivisor, Rounding::HalfEven).roundToPoisa()
+        ? num(taka).dividedBy(*rules.discountDivisor, 2, kRoundRule)
         : num(taka).roundToPoisa();
-    setUsd(FormatMoney(toUsd(t, dollarRate)));  // may rewrite the Taka box
+    setUsd(FormatMoney(toUsd(t, dollarRate, kPatternRule)));  // may rewrite the Taka box
     amount = numText(rack - num(FormatMoney(num(taka))));
     taka = FormatMoney(t);
     pct = percentOfRack(num(amount), rack);
@@ -166,7 +167,7 @@ void RateFrame::takaRule()
         return;
     }
     const Money t = num(taka).roundToPoisa();
-    setUsd(FormatMoney(toUsd(t, dollarRate)));  // may rewrite the Taka box
+    setUsd(FormatMoney(toUsd(t, dollarRate, kPatternRule)));  // may rewrite the Taka box
     amount = numText(rack - num(FormatMoney(num(taka))));
     taka = FormatMoney(t.roundToTaka());
     pct = percentOfRack(num(amount), rack);
@@ -177,7 +178,7 @@ void RateFrame::takaRule()
 void RateFrame::segregationRule()
 {
     const Money f = rules.segregationFactor ? *rules.segregationFactor : taxFactor();
-    auto net = [f](Money gross) { return f.isZero() ? Money() : gross.dividedBy(f, Rounding::HalfEven).roundToPoisa(); };
+    auto net = [f](Money gross) { return f.isZero() ? Money() : gross.dividedBy(f, 2, kRoundRule); };
     if (num(taka) == rack) {
         pct = QStringLiteral("0.00");
         amount = QStringLiteral("0.00");
@@ -185,7 +186,7 @@ void RateFrame::segregationRule()
         return;
     }
     const Money n = net(num(taka));
-    setUsd(FormatMoney(toUsd(n, dollarRate)));  // may rewrite the Taka box
+    setUsd(FormatMoney(toUsd(n, dollarRate, kPatternRule)));  // may rewrite the Taka box
     amount = numText(rack - num(FormatMoney(num(taka))));
     taka = FormatMoney(n.round(rules.segregationDecimals, Rounding::HalfEven));
     pct = percentOfRack(num(amount), rack);
@@ -239,7 +240,7 @@ void RateFrame::copyTo(StayRent& stay, int decimals) const
     stay.taka = numText(num(taka).round(decimals, Rounding::HalfEven));
     stay.discTaka = numText(num(amount).round(decimals, Rounding::HalfEven));
     stay.discPct = pct;
-    stay.newDollar = numText(toUsd(num(taka), dollarRate).roundToPoisa());
+    stay.newDollar = numText(toUsd(num(taka), dollarRate, kRoundRule));
 }
 
 void RateFrame::clearBoxes()

@@ -61,9 +61,11 @@ MenuResult saveMenuItem(Database& db, const Outlet& o, const MenuItem& item)
         return r;
     }
     MenuItem s = item;
+    // One gap is filled, the kitchen's before the service type's: an item
+    // whose kitchen was left empty keeps its service type as typed.
     if (s.kitchen.isEmpty())
         s.kitchen = required(o.catalogue).defaultKitchen;
-    if (s.serviceType.isEmpty())
+    else if (s.serviceType.isEmpty())
         s.serviceType = required(o.catalogue).defaultServiceType;
     if (s.foodType.isEmpty()) {
         r.kind = MenuResult::NoType;

@@ -26,7 +26,7 @@ void BillState::serVat(Money discountPercentSum, int decimals)
     if (discountPercentSum.isZero() || BillGross.isZero())
         DiscountRate = Money();
     else
-        DiscountRate = (BillDiscount * 100).dividedBy(BillGross, Rounding::HalfEven).roundToPoisa();
+        DiscountRate = (BillDiscount * 100).dividedBy(BillGross, 2, kRoundRule);
 }
 
 void BillState::dropServiceAndVat()
@@ -46,7 +46,7 @@ DiscountPercent discountAmountToPercent(Money amount, Money foodGross)
         r.kind = DiscountPercent::Refused;
         return r;
     }
-    r.percent = (amount * 100).dividedBy(foodGross, Rounding::HalfEven).roundToPoisa();
+    r.percent = (amount * 100).dividedBy(foodGross, 2, kRoundRule);
     return r;
 }
 

@@ -104,8 +104,8 @@ report::ReportRequest dailyGuestList(Database& db, const QDate& business, bool w
         .formula(QStringLiteral("forTotalRoom"), QString::number(rooms))
         .formula(QStringLiteral("forOccupency"), plainNumber(occupancy))
         .formula(QStringLiteral("forTotalPAX"), plainNumber(pax))
-        .formula(QStringLiteral("forAvgRate"), plainMoney(taka.dividedBy(divisor, Rounding::HalfEven).roundToPoisa()))
-        .formula(QStringLiteral("forAvgDis"), plainMoney(dis.dividedBy(divisor, Rounding::HalfEven).roundToPoisa()));
+        .formula(QStringLiteral("forAvgRate"), plainMoney(taka.dividedBy(Money::fromTaka(divisor), 2, kRoundRule)))
+        .formula(QStringLiteral("forAvgDis"), plainMoney(dis.dividedBy(Money::fromTaka(divisor), 2, kRoundRule)));
     if (withRate)
         r.formula(QStringLiteral("forDoller"),
                   plainMoney(dollarRate(db)));

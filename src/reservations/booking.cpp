@@ -133,10 +133,21 @@ bool holdRoom(Database& db, int room)
     return room <= 0 || db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room}) > 0;
 }
 
+// Every text of a booking row is stored as text: a box or list left empty
+// (a pick-only list with nothing chosen gives no text at all) stores the
+// empty text, never NULL.
+Params storedTexts(Params p)
+{
+    for (QVariant& v : p)
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            v = QStringLiteral("");
+    return p;
+}
+
 Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, const QString& key, int room,
                  const QString& conf, int sign)
 {
-    return {regno,
+    return storedTexts({regno,
             key,
             b.lastName.trimmed(),
             b.firstName.trimmed(),
@@ -184,7 +195,7 @@ Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, cons
             storedRent(b.rackRate).toString(),
             b.payMethod,
             b.inclusions,
-            b.grade};
+            b.grade});
 }
 
 // The highest room counter stored for a booking (the last two characters of
@@ -430,14 +441,14 @@ BookingResult updateRoom(Database& db, const ClerkContext& shownClerk, const QSt
                     "fldCondition = 'Y', Conf = ?, Smoking = ?, Service = ?, VAT = ?, ChargeCode = ?, VendorId = ?, "
                     "CatalogId = ?, Child = ?, Infant = ?, ArrivalTime = ?, DepartureTime = ?, RakeRate = ?, "
                     "PayMethod = ?, Inclusions = ?, fldStatus = ? WHERE Regno = ? AND RegProof = ?"),
-                {b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
+                storedTexts({b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
                  b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), storedRent(b.rate).toSql(),
                  room, b.arrival, b.nationality, b.discountAmount, b.adults, billTo(b.billing), b.title,
                  b.departureFlight, b.pickup, storedText(b.roomType), b.drop, QString::number(wholeOf(b.rooms)), b.smoking,
                  moneyOf(b.service).toSql(), moneyOf(b.vat).toSql(), b.chargeCode, b.businessSource.trimmed(),
                  b.catalogId.trimmed(), wholeOf(b.children), wholeOf(b.infants),
                  timeText(b.arrivalTime), timeText(b.departureTime), storedRent(b.rackRate).toString(),
-                 b.payMethod.trimmed(), b.inclusions.trimmed(), b.grade.trimmed(), number, proof});
+                 b.payMethod.trimmed(), b.inclusions.trimmed(), b.grade.trimmed(), number, proof}));
         writeRoomNights(db, proof, b.roomType, b.arrival, b.departure);
         auditBooking(db, clerk, QStringLiteral("Update a Bookong"), regno.trimmed());
         const QString mark = reservationMark(number);

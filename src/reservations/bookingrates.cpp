@@ -7,6 +7,8 @@ namespace hotel::reservations {
 namespace {
 
 QString plain(Money v) { return v.roundToPoisa().toString(); }
+// Through the money format and back: to the poisa, a half away from zero.
+QString shownPlain(Money v) { return v.roundHalfUpToPoisa().toString(); }
 
 }  // namespace
 
@@ -21,8 +23,8 @@ RentBoxes rentTyped(Money rent, Money rack)
     if (rack.isZero())
         return {rent.toString(), QStringLiteral("0"), QStringLiteral("0")};
     const Money discount = rack - rent;
-    const Money pct = discount.times(Money::fromTaka(100)).dividedBy(rack, Rounding::HalfEven);
-    return {plain(rent), plain(pct), FormatMoney(discount)};
+    const Money pct = discount.times(Money::fromTaka(100)).dividedBy(rack, 2, kPatternRule);
+    return {shownPlain(rent), pct.toString(), FormatMoney(discount)};
 }
 
 RentBoxes discountTyped(Money rent, Money discount, Money rack, bool* unchanged)
@@ -33,8 +35,8 @@ RentBoxes discountTyped(Money rent, Money discount, Money rack, bool* unchanged)
         return {rent.toString(), QString(), discount.toString()};
     const Money newRent = rack - discount;
     const Money pct = rack.isZero() ? Money()
-                                    : (rack - newRent).times(Money::fromTaka(100)).dividedBy(rack, Rounding::HalfEven);
-    return {plain(newRent), plain(pct), discount.toString()};
+                                    : (rack - newRent).times(Money::fromTaka(100)).dividedBy(rack, 2, kRoundRule);
+    return {plain(newRent), pct.toString(), discount.toString()};
 }
 
 RentBoxes percentageLeft(const QString& percentageText, Money rent, Money rack)

@@ -188,7 +188,7 @@ RoomChangeResult changeRoom(Database& db, const ClerkContext& shown, const RoomC
         upgrade = QStringLiteral("Upgraded");
         r.discountAmount = rent - stay.taka;
         // A room without a rent has no share to express the discount in.
-        r.discountPercent = rent.isZero() ? Money() : r.discountAmount.times(100, 1).dividedBy(rent, Rounding::HalfEven).roundToPoisa();
+        r.discountPercent = rent.isZero() ? Money() : r.discountAmount.times(100, 1).dividedBy(rent, 2, kRoundRule);
         db.exec(QStringLiteral("UPDATE Master SET roomno = ?, room = ?, upgrade = 1, rate = ?, dis = ?, discount = ?, "
                                "CheckOutBy = ? WHERE gust = 1 AND roomno = ?"),
                 {r.newRoom, r.newRoomType, r.drate.toSql(), r.discountAmount.toSql(), r.discountPercent.toSql(), clerk.userId,

@@ -19,8 +19,8 @@ const Money kLargestAmount = Money::fromTaka(999'999'999'999);
 QString two(Money m) { return m.round(2, Rounding::HalfEven).toString(); }
 QString whole(Money m) { return m.roundToTaka().toString(); }
 Money tk(Money rate, Money dollar) { return rate.times(dollar); }
-// a x 100 / b, to the millionth.
-Money percentOf(Money a, Money b) { return a.times(100, 1).dividedBy(b, Rounding::HalfEven); }
+// a x 100 / b, rounded once to the poisa, a half to even.
+Money percentOf(Money a, Money b) { return a.times(100, 1).dividedBy(b, 2, Rounding::HalfEven); }
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void fromTaka(OfferBoxes& b, std::optional<Money> rack, Money dollar)
         return;
     const Money discount = full - taka;
     b.percent = two(percentOf(discount, full));
-    b.amount = two(discount.dividedBy(dollar, Rounding::HalfEven));
+    b.amount = two(discount.dividedBy(dollar, 2, Rounding::HalfEven));
     b.newRate = two(*rack - boxNumber(b.amount));
 }
 

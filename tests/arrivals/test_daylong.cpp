@@ -100,6 +100,8 @@ TEST_F(Daylong, TheSheetSavesOnceAfterEachNew)
     EXPECT_FALSE(f.FrameMain->isEnabled());
     EXPECT_FALSE(f.cmdSave->isEnabled());  // a second press cannot store it again
     EXPECT_EQ(f.txtNameOfGuest->text(), "RAHIM");
+    // The company and country lists offer "N/A" first but choose nothing.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongRecord WHERE fldCountry = '' AND fldCompanyInformation = ''"), 1);
     f.cmdNew_Click();
     EXPECT_EQ(f.txtDaylongID->text(), "2");
     f.dtpCheckOut->setDate(QDate(2024, 3, 29));

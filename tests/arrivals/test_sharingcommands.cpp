@@ -96,6 +96,7 @@ TEST_F(SharingCommands, UpdateRewritesOnlyTheShownGuestAndSignsTheStayWithTheCle
     f.cboGrade->setCurrentText("VIP");
     f.Combo2->setCurrentText("COMPLIMENTARY");
     f.dtpBirthDate->setDate(QDate(1985, 12, 31));
+    f.cboRefrenceBy->setCurrentIndex(-1);  // no business source chosen
     const int audits = count("SELECT COUNT(*) FROM tblAudit");
 
     prompts.answer(ui::Answer::No);
@@ -113,6 +114,7 @@ TEST_F(SharingCommands, UpdateRewritesOnlyTheShownGuestAndSignsTheStayWithTheCle
     EXPECT_EQ(guestColumn("KARIM", "YYYY"), "1231");
     EXPECT_EQ(guestColumn("KARIM", "gtype"), "COMPLIMENTARY");
     EXPECT_EQ(guestColumn("KARIM", "CheckOutBy"), "CLERK");  // the clerk who corrected it
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM' AND local = ''"), 1);  // text, not NULL
     EXPECT_EQ(guestColumn("JOHN", "CheckOutBy"), "NIGHT");  // the other guest's row is not touched
     EXPECT_EQ(guestColumn("JOHN", "lname"), johnBefore);
     RecordSet stay = database().query("SELECT PickupDrop, fldStatus, CheckOutBy, gtype FROM Master WHERE gust = 1");

@@ -110,6 +110,53 @@ TEST(Money, QuantitiesRatesAndSharesAreExactOrRoundedAsNamed)
     EXPECT_NE(M("100").dividedBy(3, Rounding::HalfEven) * 3, M("100"));
 }
 
+TEST(Money, AQuotientToFewerPlacesIsRoundedOnceFromItsExactValue)
+{
+    struct Case {
+        const char* what;
+        const char* dividend;
+        const char* divisor;
+        int decimals;
+        Rounding mode;
+        const char* expected;
+    };
+    using R = Rounding;
+    const Case cases[] = {
+        // 1 / 199.99 = 0.0050002...: past the half, though its millionths (0.005000) are not.
+        {"just past a half, even", "1", "199.99", 2, R::HalfEven, "0.01"},
+        {"just past a half, away", "1", "199.99", 2, R::HalfAwayFromZero, "0.01"},
+        {"just past a half, negative", "-1", "199.99", 2, R::HalfEven, "-0.01"},
+        // 1 / 200.01 = 0.0049997...: short of the half, though its millionths (0.005000) are on it.
+        {"just short of a half, away", "1", "200.01", 2, R::HalfAwayFromZero, "0"},
+        {"just short of a half, negative, away", "-1", "200.01", 2, R::HalfAwayFromZero, "0"},
+        {"just short of a half, even", "3", "200.01", 2, R::HalfEven, "0.01"},  // 0.0149992...
+        {"an exact half, even down", "1", "8", 2, R::HalfEven, "0.12"},
+        {"an exact half, even up", "3", "8", 2, R::HalfEven, "0.38"},
+        {"an exact half, away", "1", "8", 2, R::HalfAwayFromZero, "0.13"},
+        {"a negative half, even", "-1", "8", 2, R::HalfEven, "-0.12"},
+        {"a negative half, away", "-1", "8", 2, R::HalfAwayFromZero, "-0.13"},
+        {"a negative divisor, away", "1", "-8", 2, R::HalfAwayFromZero, "-0.13"},
+        {"both negative", "-1", "-8", 2, R::HalfAwayFromZero, "0.13"},
+        {"to the Taka, half to even", "5", "2", 0, R::HalfEven, "2"},
+        {"to the Taka, half away", "5", "2", 0, R::HalfAwayFromZero, "3"},
+        {"a third, down", "1", "3", 2, R::Down, "0.33"},
+        {"a third, up", "1", "3", 2, R::Up, "0.34"},
+        {"minus a third, up", "-1", "3", 2, R::Up, "-0.34"},
+        {"to the hundred", "1250", "1", -2, R::HalfEven, "1200"},
+        {"to the hundred, away", "1250", "1", -2, R::HalfAwayFromZero, "1300"},
+        {"to the millionth, as before", "4500", "117.25", 6, R::HalfEven, "38.379531"},
+        {"exact", "4514.125", "117.25", 2, R::HalfEven, "38.5"},
+        {"the largest by the smallest step", "9223372036854.775807", "1", 2, R::Down, "9223372036854.77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(M(c.dividend).dividedBy(M(c.divisor), c.decimals, c.mode).toString(), c.expected);
+    }
+    EXPECT_THROW(M("1").dividedBy(Money(), 2, Rounding::HalfEven), std::domain_error);
+    EXPECT_THROW(M("1").dividedBy(M("1"), 7, Rounding::HalfEven), std::invalid_argument);
+    EXPECT_THROW(Money::max().dividedBy(M("0.5"), 2, Rounding::HalfEven), std::overflow_error);
+}
+
 // ---- rounding
 
 TEST(Money, RoundingFollowsTheNamedRule)

@@ -8,6 +8,7 @@
 #include "folio/windows/frmadjustment.h"
 #include "folio/windows/frmholdbillreceive.h"
 #include "support/captions.h"
+#include "support/ledger.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -142,6 +143,26 @@ TEST_F(HoldWindow, AnUnlistedPayModeIsToldAsNotOfTheListAndAnEmptyOneAsEmpty)
         EXPECT_EQ(money("SELECT HoldAmount FROM Hold"), M("1500"));
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE credit <> 0"), 0);
     }
+}
+
+// The held bill counts every night of its folio, a night charged at nothing
+// among them, though such a line does not print.
+TEST_F(HoldWindow, ThePrintCountsANightChargedAtNothing)
+{
+    for (double rent : {5000.0, 0.0}) {
+        test::Line l;
+        l.room = 102;
+        l.billno = rcardOf(102);
+        l.scode = QStringLiteral("SR001");
+        l.sname = QStringLiteral("Room Rent");
+        l.ammount = rent;
+        test::addLine(database(), l);
+    }
+    frmHoldBillReceive& w = window();
+    w.DataGrid1_Click(0);
+    w.cmdpreview_Click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forNoOfNight")), "2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill WHERE Sname = 'Room Rent'"), 1);
 }
 
 class AdjustmentPickerTest : public HoldWindow {

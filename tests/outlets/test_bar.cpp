@@ -409,7 +409,8 @@ TEST_F(BarTest, TheBarsMenuKeepsItsItemsUnderBarWithTheBarsDefaults)
         const char *storedKitchen, *storedSerType;
     };
     const Case cases[] = {
-        {"M0001", "", "", "BEVERAGE", MenuResult::Done, "Others", "BAR"},
+        // The item type filled, the service type stays as typed.
+        {"M0001", "", "", "BEVERAGE", MenuResult::Done, "Others", ""},
         {"M0002", "Cocktail", "", "BEVERAGE", MenuResult::Done, "Cocktail", "BAR"},
         {"M0003", "Restaurant", "Bar-B-Q", "FOOD", MenuResult::Done, "Restaurant", "Bar-B-Q"},
         // The type splits the bill's discounts: never stored empty, at the bar either.

@@ -48,7 +48,7 @@ TEST_F(MenuMaster, AnIdIsFiveCharactersUnusedByAnyOutlet)
     EXPECT_EQ(checkItemId(database(), " 12345 ").stored.id, "12345");
 }
 
-TEST_F(MenuMaster, SaveFillsTheKitchenAndServiceTypeEachOnItsOwnAndAlwaysWantsTheType)
+TEST_F(MenuMaster, SaveFillsTheKitchenOrElseTheServiceTypeAndAlwaysWantsTheType)
 {
     struct Case {
         const char* id;
@@ -62,7 +62,8 @@ TEST_F(MenuMaster, SaveFillsTheKitchenAndServiceTypeEachOnItsOwnAndAlwaysWantsTh
     const Case cases[] = {
         {"A0001", "", "Room Service", "FOOD", MenuResult::Done, "Bangladeshi", "Room Service"},
         {"A0002", "Thai", "", "BEVERAGE", MenuResult::Done, "Thai", "Restaurant"},
-        {"A0003", "", "", "FOOD", MenuResult::Done, "Bangladeshi", "Restaurant"},
+        // The kitchen filled, the service type stays as typed.
+        {"A0003", "", "", "FOOD", MenuResult::Done, "Bangladeshi", ""},
         // Billing splits discounts by the type: it is never stored empty.
         {"A0004", "", "", "", MenuResult::NoType, "", ""},
         {"A0005", "Thai", "Restaurant", "", MenuResult::NoType, "", ""},
@@ -154,6 +155,8 @@ TEST_F(MenuMaster, TheWindowSavesUpdatesAndDeletesAsAClerkDoes)
     EXPECT_EQ(f.gridRows(), 2);
     EXPECT_FALSE(f.cmdEditEntry->isEnabled());
     EXPECT_EQ(database().scalar("SELECT kitchen FROM Menu WHERE repid = 'R0002'").toString(), "Bangladeshi");
+    // The service type left unchosen is stored as the empty text it is.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'R0002' AND serType = ''"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);  // Save writes no audit row
 
     // Picked from the grid and changed.

@@ -593,9 +593,9 @@ TEST_F(PoolBar, ItsMenuMasterSavesUnderQirdWithTheBarsDefaults)
     MenuItem item{"Qird", "BEVERAGE", "Pina Colada", "480", "", "", "Q0009"};
     const MenuResult saved = saveMenuItem(database(), poolBar(), item);
     ASSERT_EQ(saved.kind, MenuResult::Done);
-    // An empty item type takes "Bangladeshi", an empty service type "Bar".
+    // An empty item type takes "Bangladeshi" and the service type stays as typed.
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0009' AND outlet = 'Qird' AND kitchen = 'Bangladeshi' "
-                    "AND serType = 'Bar'"),
+                    "AND serType = ''"),
               1);
     item.id = "Q0010";
     item.kitchen = "Hard Drink";

@@ -37,6 +37,12 @@ TEST(BookingRates, RentAndDiscountTypedKeepTheBoxesInStep)
         {"5400", "6000", "5400", "10", "600.00"},
         {"4999.999", "5000", "5000", "0", "0.00"},
         {"70", "0", "70", "0", "0"},               // no rack rate: no division
+        // The percentage through the money format: 0.005 is 0.01, a half away from zero.
+        {"199.99", "200", "199.99", "0.01", "0.01"},
+        // 0.01 x 100 / 199.99 = 0.0050002... and 0.01 x 100 / 200.01 = 0.0049997...: rounded once
+        // from the exact figure, never from its millionths (0.005000 both).
+        {"199.98", "199.99", "199.98", "0.01", "0.01"},
+        {"200", "200.01", "200", "0", "0.01"},
     };
     for (const Case& c : rent) {
         SCOPED_TRACE(c.rent);
@@ -58,6 +64,10 @@ TEST(BookingRates, RentAndDiscountTypedKeepTheBoxesInStep)
     b = discountTyped(amount("50"), amount("10"), amount("0"), &unchanged);
     EXPECT_EQ(b.rent, "-10");
     EXPECT_EQ(b.percentage, "0");
+    // 0.01 x 100 / 199.99 = 0.0050002..., half to even from the exact figure: 0.01.
+    b = discountTyped(amount("199.99"), amount("0.01"), amount("199.99"), &unchanged);
+    EXPECT_EQ(b.rent, "199.98");
+    EXPECT_EQ(b.percentage, "0.01");
 }
 
 TEST(BookingRates, PercentageLeftAndAdultsClickedDeriveTheRent)

@@ -85,6 +85,8 @@ TEST_F(Save, AClerksBookingFromNewToItsTakeOverAtRegistration)
                     "AND fldSign = 1 AND fldCondition = 'Y' AND ar = 0 AND CatalogId = 'CAT-9' AND Service = 5"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 3);
+    // A business source left unchosen is stored as the empty text.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000001-01' AND VendorId = ''"), 1);
     EXPECT_EQ(text("SELECT fld2 || fld3 || fld4 FROM tblRaseControl WHERE fldRoom = 101 AND fldMonth = 4"), "R1R1R1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Booking Form' AND fldAction = 'Add a Bookong' "
                     "AND fldWhat = 'Bok No-00000001'"),

@@ -436,7 +436,7 @@ void frmhotel3::lstGuestPesk_Click()
     txtBtaka->setText(frontoffice::numText(Money::fromSql(rs.value(QStringLiteral("rate"))).times(dblDollarRate)));
     if (!dblDollarRate.isZero())
         txtNewDollerRate->setText(frontoffice::numText(
-            Money::fromSql(rs.value(QStringLiteral("taka"))).dividedBy(dblDollarRate, Rounding::HalfEven).roundToPoisa()));
+            Money::fromSql(rs.value(QStringLiteral("taka"))).dividedBy(dblDollarRate, 2, kRoundRule)));
     showComboValue(Combo1, text("nat"));
     showComboValue(Combo2, text("gtype"));
     txtregno->setText(text("gname1"));

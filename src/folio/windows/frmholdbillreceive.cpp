@@ -412,6 +412,8 @@ void frmHoldBillReceive::cmdpreview_Click()
     BillLineSet set;
     set.rcard = G().CurrentRcard;
     set.totalsAsShown = true;
+    // A night charged at nothing is still a night the guest stayed.
+    set.zeroLineNights = true;
     report::ReportLaunch(CrPesk, guestBillReport(db(), set, {G().CurrentRoomNo, DollarRate, variantText(G().UserId)}));
     writeAudit(db(), kAudit, QStringLiteral("Hold Bill Preview/Print"),
                QStringLiteral("Bill Preview Room No. : ") + Text3->text());

@@ -375,7 +375,7 @@ void frmreglist::prcLoadForEdit()
     if (has("rate"))
         f.txtBtaka->setText(numText(num("rate").times(m_dollarRate)));
     if (has("taka"))
-        f.txtNewDollerRate->setText(!m_dollarRate.isZero() ? numText(num("taka").dividedBy(m_dollarRate, Rounding::HalfEven).roundToPoisa()) : QString());
+        f.txtNewDollerRate->setText(!m_dollarRate.isZero() ? numText(num("taka").dividedBy(m_dollarRate, 2, kRoundRule)) : QString());
     combo(f.Combo1, "nat");
     combo(f.Combo2, "gtype");
     text(f.txtregno, "gname1");

@@ -127,7 +127,7 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     const Money k = c.dollarRate;
     const QString takaText = c.withRate ? QStringLiteral("BDT  ") + FormatMoney(taka) + suffix : QString();
     const QString usdText = c.withRate
-        ? QStringLiteral("USD  ") + FormatMoney(k.isZero() ? Money() : taka.dividedBy(k, Rounding::HalfEven)) + suffix
+        ? QStringLiteral("USD  ") + FormatMoney(k.isZero() ? Money() : taka.dividedBy(k, 2, kPatternRule)) + suffix
         : QString();
     const QString guest = c.title + QStringLiteral("  ") + c.firstName + QStringLiteral("  ") + c.lastName;
 

@@ -31,7 +31,7 @@ Row stayRow(const StayControls& c, const StayRowDescription& d)
     const QDate birth = c.dtpBirthDate->date();
     const QDate entry = dateOfText(text(26));
     const QString company = c.cboCompany->currentText();
-    return Row{
+    Row row{
         {QStringLiteral("date"), G().BusinessDate},
         {QStringLiteral("lname"), text(0)},
         {QStringLiteral("fname"), text(1)},
@@ -99,6 +99,15 @@ Row stayRow(const StayControls& c, const StayRowDescription& d)
         {QStringLiteral("fldID"), d.profile},
         {QStringLiteral("fldStatus"), c.cboGrade->currentText()},
     };
+    // A list with nothing chosen gives no text at all: the row stores the
+    // empty text for it, as for an empty box, never NULL.
+    const QStringList columns = row.columns();
+    for (const QString& column : columns) {
+        const QVariant v = row.value(column);
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            row.set(column, QStringLiteral(""));
+    }
+    return row;
 }
 
 }  // namespace hotel
