@@ -41,6 +41,14 @@ QDateEdit* datePicker(QWidget* parent, const char* name)
     return d;
 }
 
+// The date a date cell offers: its own, or when empty the workstation's,
+// which passing through the cell writes into it.
+QDate offeredCellDate(const QString& cell)
+{
+    const QDate d = sales::cellDate(cell);
+    return d.isValid() ? d : QDate::currentDate();
+}
+
 }  // namespace
 
 DaySheetWindow::DaySheetWindow(const sales::SheetDescription& description) : m_sheet(description)
@@ -256,10 +264,7 @@ void DaySheetWindow::EnterCell(int row, int col)
         return;
     }
     if (m_sheet.isDateColumn(col)) {
-        // An empty date cell offers the workstation's date, which passing
-        // through the cell writes into it.
-        const QDate d = sales::cellDate(TextMatrix(row, col));
-        dtpGrid->setDate(d.isValid() ? d : QDate::currentDate());
+        dtpGrid->setDate(offeredCellDate(TextMatrix(row, col)));
     } else {
         txtGrid->setText(TextMatrix(row, col));
     }
@@ -276,8 +281,7 @@ void DaySheetWindow::msgCheckOut_Click()
         txtGrid->hide();
         dtpGrid->show();
         PlaceControlOnCell(dtpGrid, msgCheckOut);
-        const QDate d = sales::cellDate(TextMatrix(row, col));
-        dtpGrid->setDate(d.isValid() ? d : QDate::currentDate());
+        dtpGrid->setDate(offeredCellDate(TextMatrix(row, col)));
     } else {
         dtpGrid->hide();
         txtGrid->show();
