@@ -53,6 +53,10 @@ int promptPurpose(Database& db, const QString& typed)
 {
     const QStringList names = {setting::promptPassword(1), setting::promptPassword(2), setting::promptPassword(3)};
     const QHash<QString, QString> hashes = siteSettings(db, names);
+    // Compared whole: unlike a login password, a blank at its end is part of
+    // what was typed, and makes it wrong.
+    if (passwordText(typed) != typed)
+        return 0;
     const QString upper = typed.toUpper();
     for (int purpose = 1; purpose <= 3; ++purpose) {
         const QString stored = hashes.value(names[purpose - 1]);

@@ -28,6 +28,10 @@ struct ProgramValues {
     qint16 ParamCaller = 0;
     qint16 FunReportNo = 0;
     qint16 PasswordPurpose = 0;
+    // The password prompt's OK hands this to the one window it opens (the
+    // rebill or the bill update) for that opening only; an opener's preset
+    // of PasswordPurpose, or a match never carried out, grants nothing.
+    qint16 PasswordGrant = 0;
     qint16 AdvanceReportOutlet = 0;
     qint16 FrontCashMode = 0;
     qint32 ProfileId = 0;

@@ -57,9 +57,9 @@ pos::RebillPart billUpdatePart()
 
 QStringList billUpdatePayModes() { return required(laundryDesk().rebill).payModes; }
 
-bool mayUpdateBills(Database& db, const QString& userId, int passwordPurpose)
+bool mayUpdateBills(Database& db, const QString& userId, int passwordGrant)
 {
-    if (passwordPurpose == 3)
+    if (passwordGrant == 3)
         return true;
     return admin::readHubRights(db, userId).adminOptions.contains(QStringLiteral("HKRebill"));
 }

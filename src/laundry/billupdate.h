@@ -34,9 +34,10 @@ pos::RebillPart billUpdatePart();
 // The pay modes offered, in order.
 QStringList billUpdatePayModes();
 
-// Whether the user may open the window: the prompt's housekeeping password
-// was just typed (purpose 3) or the user holds the "HKRebill" option.
-bool mayUpdateBills(Database& db, const QString& userId, int passwordPurpose);
+// Whether the user may open the window: the password prompt's OK is opening it
+// past the housekeeping password (grant 3) or the user holds the "HKRebill"
+// option.
+bool mayUpdateBills(Database& db, const QString& userId, int passwordGrant);
 
 // The business date's settled bills: tableno, date, Kotno, time, waiterno,
 // roomno, totalprice, ordered by KotMain.

@@ -8,9 +8,9 @@
 
 namespace hotel::pos {
 
-bool mayOpenRebill(Database& db, const Desk& o, const QString& userId, int passwordPurpose)
+bool mayOpenRebill(Database& db, const Desk& o, const QString& userId, int passwordGrant)
 {
-    if (passwordPurpose == 2 || required(o.rebill).right.isEmpty())
+    if (passwordGrant == 2 || required(o.rebill).right.isEmpty())
         return true;
     return admin::readHubRights(db, userId).adminOptions.contains(required(o.rebill).right);
 }

@@ -16,9 +16,9 @@
 
 namespace hotel::pos {
 
-// Whether the user may open the rebill: the prompt's rebill password was just
-// typed (purpose 2) or the user holds the desk's rebill right.
-bool mayOpenRebill(Database& db, const Desk& d, const QString& userId, int passwordPurpose);
+// Whether the user may open the rebill: the password prompt's OK is opening it
+// past the rebill password (grant 2) or the user holds the desk's rebill right.
+bool mayOpenRebill(Database& db, const Desk& d, const QString& userId, int passwordGrant);
 
 // The settled bills of a day, in the rebill's grid order (the bill number):
 // tableno, date, kotno, time, waiterno, roomno, totalprice.

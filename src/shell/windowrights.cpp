@@ -110,8 +110,11 @@ QVector<WindowRight> fixedRows()
         row("frmFunRepPara", {menu()}),
         row("frmNightAudit", {menu()}),
         // The laundry's and the gift shop's report windows open it with their
-        // "Laundry/Minibar Bill Update"; the SPA's report window has no such button.
-        row("frmPassword", {menu(), from("frmHKreport"), from("frmGFReport")},
+        // "Laundry/Minibar Bill Update", the restaurant outlets' report windows
+        // with their "&Re Bill Posting"; the SPA's report window has no such button.
+        row("frmPassword",
+            {menu(), from("frmHKreport"), from("frmGFReport"), from("frmRestReport"), from("frmRestReportB"),
+             from("frmRestReportK"), from("frmRestReportR"), from("frmRestReportS")},
             "the access words it takes open the Admin item and the restaurant's and housekeeping's rebills "
             "past their rights, as the password prompt always has"),
         row("frmDaylongMain", {menu()}),

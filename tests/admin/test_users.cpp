@@ -503,7 +503,9 @@ TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
         const char* typed;
         int purpose;
     };
-    for (const Case& c : {Case{"NIGHT-123", 1}, Case{"night-123", 1}, Case{"Rebill", 2}, Case{"", 0}, Case{"nope", 0}}) {
+    // A blank before or after a password makes it wrong.
+    for (const Case& c : {Case{"NIGHT-123", 1}, Case{"night-123", 1}, Case{"Rebill", 2}, Case{"", 0}, Case{"nope", 0},
+                          Case{"night-123 ", 0}, Case{" night-123", 0}, Case{"rebill  ", 0}}) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(promptPurpose(database(), c.typed), c.purpose);
     }
@@ -516,25 +518,38 @@ TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
     EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!");
     EXPECT_TRUE(p.txtPW->text().isEmpty());
     EXPECT_FALSE(p.cmdOk->isEnabled());
+    EXPECT_EQ(G().PasswordPurpose, 3);   // a wrong password keeps the opener's
     p.txtPW->setText("rebill");
     p.txtPW_Enter();
     EXPECT_TRUE(p.cmdOk->isEnabled());
     EXPECT_EQ(p.matchedPurpose(), 2);
+    EXPECT_EQ(G().PasswordPurpose, 2);   // the password typed decides
+    p.txtPW->setText("night-123 ");
+    p.txtPW_Enter();
+    EXPECT_EQ(prompts.lastText(), "Sorry, invalid password, please try again ...!!!");
+    EXPECT_FALSE(p.cmdOk->isEnabled());
+    EXPECT_TRUE(p.txtPW->text().isEmpty());
+    EXPECT_EQ(G().PasswordPurpose, 2);
+    p.txtPW->setText("rebill");
+    p.txtPW_Enter();
     p.cmdOk_Click();
     EXPECT_EQ(lastOpened().window, "frmRestRebill");
 }
 
 // The rebill password grants the one window OK opens, while it opens: not
-// before OK, not after it, and nothing once the prompt is closed.
+// before OK, not after it, and nothing once the prompt is closed, though the
+// program-wide purpose keeps the password's.
 TEST_F(Users, TheRebillPasswordGrantsTheOneWindowChosenAndEndsWithThePrompt)
 {
     setPromptPassword(database(), 2, "REBILL");
     frmPassword& p = form<frmPassword>();
     p.txtPW->setText("rebill");
     p.txtPW_Enter();
-    EXPECT_EQ(G().PasswordPurpose, 0);   // accepted, but nothing is open to it yet
+    EXPECT_EQ(G().PasswordPurpose, 2);
+    EXPECT_EQ(G().PasswordGrant, 0);   // accepted, but nothing is open to it yet
     p.cmdExit_Click();
-    EXPECT_EQ(G().PasswordPurpose, 0);
+    EXPECT_EQ(G().PasswordPurpose, 2);
+    EXPECT_EQ(G().PasswordGrant, 0);
     // A rebill opened after the prompt was closed finds no grant.
     prompts.clear();
     windows::open("frmRestRebill");
@@ -542,13 +557,13 @@ TEST_F(Users, TheRebillPasswordGrantsTheOneWindowChosenAndEndsWithThePrompt)
 
     // OK: the grant holds while the chosen window opens, and then ends.
     QVector<int> grantWhileOpening;
-    windows::registerWindow("frmRestRebill", [&] { grantWhileOpening << G().PasswordPurpose; });
+    windows::registerWindow("frmRestRebill", [&] { grantWhileOpening << G().PasswordGrant; });
     frmPassword& again = form<frmPassword>();
     again.txtPW->setText("rebill");
     again.txtPW_Enter();
     again.cmdOk_Click();
     EXPECT_EQ(grantWhileOpening, QVector<int>{2});
-    EXPECT_EQ(G().PasswordPurpose, 0);
+    EXPECT_EQ(G().PasswordGrant, 0);
     hotel::outlets::registerOutletWindows();
     prompts.clear();
     windows::open("frmRestRebill");

@@ -219,12 +219,12 @@ TEST_F(BillUpdating, TheWindowOpensForThePasswordOnlyAndMovesTheBillToAnotherRoo
 {
     inHouse(102);
     const qint64 b = toRoom();
-    G().PasswordPurpose = 0;
+    G().PasswordGrant = 0;
     windows::open(QStringLiteral("frmHKBillUpdate"));
     EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to update this bill ...!!!");
     EXPECT_EQ(forms::findInstance(typeid(frmHKBillUpdate)), nullptr);
 
-    G().PasswordPurpose = 3;
+    G().PasswordGrant = 3;
     windows::open(QStringLiteral("frmHKBillUpdate"));
     auto* f = static_cast<frmHKBillUpdate*>(forms::findInstance(typeid(frmHKBillUpdate)));
     ASSERT_NE(f, nullptr);
@@ -251,7 +251,7 @@ TEST_F(BillUpdating, TheWindowOpensForThePasswordOnlyAndMovesTheBillToAnotherRoo
 TEST_F(BillUpdating, ARebillToNoRoomShowsNoMessage)
 {
     const qint64 b = toRoom();
-    G().PasswordPurpose = 3;
+    G().PasswordGrant = 3;
     windows::open(QStringLiteral("frmHKBillUpdate"));
     auto* f = static_cast<frmHKBillUpdate*>(forms::findInstance(typeid(frmHKBillUpdate)));
     ASSERT_NE(f, nullptr);
@@ -271,7 +271,7 @@ TEST_F(BillUpdating, ARebillToNoRoomShowsNoMessage)
 TEST_F(BillUpdating, EnterInThePayModeReadiesSaveAndARoomTransferWithoutARoomRemovesNothing)
 {
     toRoom();
-    G().PasswordPurpose = 3;
+    G().PasswordGrant = 3;
     windows::open(QStringLiteral("frmHKBillUpdate"));
     auto* f = static_cast<frmHKBillUpdate*>(forms::findInstance(typeid(frmHKBillUpdate)));
     ASSERT_NE(f, nullptr);

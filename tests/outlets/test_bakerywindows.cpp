@@ -1,8 +1,8 @@
 // The bakery's windows are the outlet windows opened with its description,
 // by the names its menu and the administrator's hub open: the order window
 // with its one order type and no open items, the report form whose rebill
-// opens the bakery's own rebill under its right and whose Refresh keeps the
-// opener's lock, the advance report told the bakery, and the pay-mode
+// button opens the password prompt (which opens the main restaurant's rebill
+// on its password) and whose Refresh keeps the opener's lock, the advance report told the bakery, and the pay-mode
 // dialog whose Staff Sales halves the food only when confirmed (the hidden
 // fire panel is tested with the other outlets', test_firepanel.cpp).
 
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QVector>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -67,7 +68,7 @@ TEST_F(BakeryWindows, TheOrderWindowOffersTheBakeryOrderTypeAndNoOpenItems)
     EXPECT_FALSE(main->cmdOpenCode->isHidden());
 }
 
-TEST_F(BakeryWindows, TheReportFormsRebillOpensTheBakerysRebillUnderItsRightAndRefreshKeepsTheLock)
+TEST_F(BakeryWindows, TheReportFormsRebillOpensThePasswordPromptAndRefreshKeepsTheLock)
 {
     windows::open("frmRestReportB", QVariantMap{{"dates", QVariantMap{{"txtFdate", QDate(2024, 3, 30)}}},
                                                 {"enabled", QVariantMap{{"txtFdate", false}}}});
@@ -79,14 +80,17 @@ TEST_F(BakeryWindows, TheReportFormsRebillOpensTheBakerysRebillUnderItsRightAndR
     EXPECT_FALSE(w->txtFdate->isEnabled());
     EXPECT_TRUE(w->txtLdate->isEnabled());
 
+    // The button presets the prompt's purpose to the rebill and shows the
+    // prompt; it opens no rebill itself, even to a holder of the right.
     EXPECT_FALSE(w->cmdReBill->isHidden());
-    G().PasswordPurpose = 0;
-    w->cmdReBill_Click();
-    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
-    EXPECT_FALSE(shownWindow<RebillWindow>("frmRestRebillB"));
     database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('CASHIER', 'RestRebill1', 1)");
-    w->cmdReBill_Click();
-    EXPECT_TRUE(shownWindow<RebillWindow>("frmRestRebillB"));
+    QVector<int> purposeAtPrompt;
+    windows::registerWindow("frmPassword", [&] { purposeAtPrompt << G().PasswordPurpose; });
+    G().PasswordPurpose = 0;
+    w->cmdReBill->click();
+    windows::unregisterWindow("frmPassword");
+    EXPECT_EQ(purposeAtPrompt, QVector<int>{2});
+    EXPECT_FALSE(shownWindow<RebillWindow>("frmRestRebillB"));
     EXPECT_FALSE(shownWindow<RebillWindow>("frmRestRebill"));
 
     w->cmdAdvanceReport_Click();

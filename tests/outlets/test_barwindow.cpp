@@ -475,7 +475,7 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
                     "'12', 9, 1, 'Cash')",
                     {QDate(2024, 3, 30)});
     G().BackDateRight = 1;
-    G().PasswordPurpose = 2;  // the hub's rebill password
+    G().PasswordGrant = 2;  // the hub's rebill password
     windows::open(bar().rebill->window);
     auto* w = openedWindow<RebillWindow>(bar().rebill->window);
     ASSERT_NE(w, nullptr);

@@ -354,27 +354,27 @@ TEST_F(RebillWindowPlaces, EachConfigurationOpensWhereItsDeskPutsItAndNamesItsTo
         // Each rebill as its password's prompt opens it.
         {"restaurant",
          [] {
-             G().PasswordPurpose = 2;
+             G().PasswordGrant = 2;
              return opened<frmRestRebill>();
          },
          At::TopCentre, "txtTotalPrice"},
         // Opened as the housekeeping password's prompt opens it.
         {"laundry",
          [] {
-             G().PasswordPurpose = 3;
+             G().PasswordGrant = 3;
              return opened<frmHKBillUpdate>();
          },
          At::TopCentre, "txtTotalprice"},
         // The desks' rebills.
         {"SPA",
          [] {
-             G().PasswordPurpose = 2;
+             G().PasswordGrant = 2;
              return opened<frmSPARebill>();
          },
          At::TopLeft, "txtTotalPrice"},
         {"gift shop",
          [] {
-             G().PasswordPurpose = 2;
+             G().PasswordGrant = 2;
              return opened<frmGiftShopRebill>();
          },
          At::TopCentre, "txtTotalPrice"},

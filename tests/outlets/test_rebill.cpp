@@ -200,18 +200,18 @@ TEST_F(Rebilling, AFolioLineThatCannotBeWrittenRollsTheWholeRebillBack)
     EXPECT_FALSE(database().inTransaction());
 }
 
-TEST_F(Rebilling, TheFormOpensOnlyForThePromptsPasswordOrTheRight)
+TEST_F(Rebilling, TheFormOpensOnlyForThePromptsGrantOrTheRight)
 {
-    G().PasswordPurpose = 0;
+    G().PasswordGrant = 0;
     EXPECT_FALSE(pos::mayOpenRebill(database(), restaurant(), "CASHIER", 0));
     EXPECT_TRUE(pos::mayOpenRebill(database(), restaurant(), "CASHIER", 2));
     windows::open("frmRestRebill");
     EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
     EXPECT_FALSE(forms::findInstance(std::type_index(typeid(frmRestRebill))));
-    G().PasswordPurpose = 2;
+    G().PasswordGrant = 2;
     windows::open("frmRestRebill");
     EXPECT_TRUE(forms::findInstance(std::type_index(typeid(frmRestRebill))));
-    EXPECT_EQ(G().PasswordPurpose, 0);
+    EXPECT_EQ(G().PasswordGrant, 0);
 }
 
 TEST_F(Rebilling, TheFormLoadsABillOfAnEarlierDayAndRebillsItToARoom)
@@ -295,7 +295,7 @@ TEST_F(Rebilling, ARebillSendsAsManyStatementsForManyLinesAsForFew)
 TEST_F(Rebilling, ThePayModeListOpensAndPicksWithTheMouse)
 {
     G().BackDateRight = 1;
-    G().PasswordPurpose = 2;  // the prompt's rebill password
+    G().PasswordGrant = 2;  // the prompt's rebill password
     ASSERT_TRUE(windows::open(QStringLiteral("frmRestRebill")));
     ASSERT_NE(forms::findInstance(typeid(frmRestRebill)), nullptr);
     auto& w = form<frmRestRebill>();
@@ -348,7 +348,7 @@ TEST_F(Rebilling, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsR
     for (const Case& c : {Case{"Tab", Way::Tab}, Case{"Enter", Way::Enter}, Case{"a click on Save", Way::ClickSave},
                           Case{"the whole room", Way::WholeRoom}}) {
         SCOPED_TRACE(c.name);
-        G().PasswordPurpose = 2;  // the prompt's rebill password
+        G().PasswordGrant = 2;  // the prompt's rebill password
         ASSERT_TRUE(windows::open(QStringLiteral("frmRestRebill")));
         auto& w = form<frmRestRebill>();
         QApplication::setActiveWindow(&w);

@@ -8,6 +8,7 @@
 #include "shell/windows/frmmdihotel.h"
 #include "admin/hub.h"
 #include "admin/rights.h"
+#include "admin/windows/frmpassword.h"
 #include "banquets/windows/frmfunbillprintdup.h"
 #include "banquets/windows/frmfunbillreceive.h"
 #include "core/sitesettings.h"
@@ -328,6 +329,14 @@ TEST_F(WindowRights, EachReportWindowsMoneyReceiptOpensForItsReportRight)
         button->click();
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
         EXPECT_NE(forms::findInstance(typeid(frmMoneyReceipt)), nullptr);
+        // A shown "&Re Bill Posting" opens the password prompt on the same right.
+        auto* rebill = report->findChild<QPushButton*>(QStringLiteral("cmdReBill"));
+        if (rebill && !rebill->isHidden()) {
+            prompts.clear();
+            rebill->click();
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+            EXPECT_NE(forms::findInstance(typeid(frmPassword)), nullptr);
+        }
     }
 
     frmMDIHotel& spa = loadWith({{"menu_SPA", "3"}});

@@ -219,7 +219,7 @@ TEST_F(SpaRebill, EachRefusalComesBeforeAnythingIsRemoved)
 
 TEST_F(SpaRebill, TheWindowOpensForTheRightAndSavesAPickedBillOnACard)
 {
-    G().PasswordPurpose = 0;
+    G().PasswordGrant = 0;
     windows::open("frmSPARebill");
     EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to rebill ...!!!");
     EXPECT_FALSE(pos::mayOpenRebill(database(), spa::spaDesk(), "SPADESK", 0));
@@ -263,7 +263,7 @@ TEST_F(SpaRebill, ABillWhosePoisaRoundUpIsRebilledAtTheAmountShown)
     database().exec("UPDATE billSPA SET amount = 1378.85, fldCash = 1378.85 WHERE kotno = 57");
     database().exec("UPDATE tblDiscountSPA SET ttotal = 1378.85, tax = 113.85 WHERE kotno = 57");
     database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('SPADESK', 'UserReport', 1)");
-    G().PasswordPurpose = 0;
+    G().PasswordGrant = 0;
     auto& w = form<frmSPARebill>();
     ASSERT_EQ(w.DataGrid1->rowCount(), 1);
     prompts.answer(ui::Answer::Ok);

@@ -61,7 +61,7 @@ frmPassword::~frmPassword()
 {
     // Whatever the prompt accepted ends with it: Close, or the window's own
     // close, leaves no grant behind for another window to find.
-    G().PasswordPurpose = 0;
+    G().PasswordGrant = 0;
 }
 
 void frmPassword::txtPW_Enter()
@@ -76,7 +76,9 @@ void frmPassword::txtPW_Enter()
         txtPW->setFocus();
         return;
     }
-    // Only remembered here: the grant is made for the one window OK opens.
+    // The program-wide purpose follows the password matched; the grant is
+    // made only at OK, for the one window it opens.
+    G().PasswordPurpose = qint16(purpose);
     m_purpose = purpose;
     cmdOk->setEnabled(true);
     cmdOk->setFocus();
@@ -98,10 +100,10 @@ void frmPassword::cmdOk_Click()
     case 3: {
         // The rebill's grant lasts while the window chosen opens, and no
         // longer: another outlet's rebill opened afterwards finds none.
-        G().PasswordPurpose = qint16(m_purpose);
+        G().PasswordGrant = qint16(m_purpose);
         const QString window = m_purpose == 2 ? required(outlets::mainRestaurant().rebill).window : QStringLiteral("frmHKBillUpdate");
         windows::open(window);
-        G().PasswordPurpose = 0;
+        G().PasswordGrant = 0;
         break;
     }
     default: return;
@@ -112,7 +114,6 @@ void frmPassword::cmdOk_Click()
 void frmPassword::cmdExit_Click()
 {
     m_purpose = 0;
-    G().PasswordPurpose = 0;
     Unload();
 }
 

@@ -3,10 +3,11 @@
 // the three installation passwords (admin/adminsettings.h) unlocks what that
 // password stands for, whichever window opened the prompt: 1 enables the main
 // window's "Admin" item, 2 opens the restaurant rebill, 3 the laundry and
-// minibar bill update. The typed text is compared in upper case. A password
-// accepted is only remembered until OK: the grant the rebill windows look for
-// (PasswordPurpose) is made for the one window OK opens and taken back at
-// once, and Close leaves none.
+// minibar bill update. The typed text is compared in upper case, whole: a
+// blank before or after it makes it wrong. A match sets PasswordPurpose, as
+// the openers' presets do; the grant the rebill windows look for
+// (PasswordGrant) is made only by OK, for the one window it opens, and taken
+// back at once, so Close, or a match never carried out, leaves none.
 
 #include "desktop/forms.h"
 

@@ -29,12 +29,12 @@ void registerLaundryWindows()
                             }));
     windows::registerWindow(QStringLiteral("frmHKBillUpdate"), [] {
         // Opened only through the prompt's housekeeping password or the option.
-        if (!mayUpdateBills(db(), G().UserId.toString(), G().PasswordPurpose)) {
+        if (!mayUpdateBills(db(), G().UserId.toString(), G().PasswordGrant)) {
             ui::msgBox(QStringLiteral("Sorry, you have no permission to update this bill ...!!!"), ui::Icon::Information,
                        QStringLiteral("Warning"));
             return;
         }
-        G().PasswordPurpose = 0;
+        G().PasswordGrant = 0;
         showForm<frmHKBillUpdate>();
     });
 }

@@ -297,8 +297,10 @@ void RestReportWindow::cmdMoneyReceipt_Click() { windows::open(QStringLiteral("f
 // The desk's own rebill, which asks for its right itself.
 void RestReportWindow::cmdReBill_Click()
 {
-    if (required(m_outlet.reports).rebillShown && m_outlet.rebill)
-        windows::open(required(m_outlet.rebill).window);
+    // The prompt decides by the password typed what it opens: its rebill
+    // password opens the main restaurant's rebill, whichever outlet asked.
+    G().PasswordPurpose = 2;
+    windows::open(QStringLiteral("frmPassword"));
 }
 
 void RestReportWindow::cmdRefresh_Click() { Form_Load(); }

@@ -48,12 +48,12 @@ void registerRow()
         windows::registerWindow(required(o.rebill).window, [] {
             const Outlet& outlet = outletDescriptions().at(Row);
             // Opened only through the prompt's rebill password or the right.
-            if (!pos::mayOpenRebill(db(), outlet, G().UserId.toString(), G().PasswordPurpose)) {
+            if (!pos::mayOpenRebill(db(), outlet, G().UserId.toString(), G().PasswordGrant)) {
                 ui::msgBox(QStringLiteral("Sorry, you have no permission to rebill ...!!!"), ui::Icon::Information,
                            QStringLiteral("Warning"));
                 return;
             }
-            G().PasswordPurpose = 0;
+            G().PasswordGrant = 0;
             showForm<ForOutlet<OutletRebillWindow, Row>>();
         });
     if (o.bookings && !required(o.bookings).pickerWindow.isEmpty())

@@ -19,12 +19,12 @@ void registerSpaWindows()
     windows::registerWindow(QStringLiteral("frmSPAOrder"), [] { showForm<frmSPAOrder>(); });
     // Opened only by a user holding the rebill's right (or just past the rebill password).
     windows::registerWindow(QStringLiteral("frmSPARebill"), [] {
-        if (!pos::mayOpenRebill(db(), spaDesk(), G().UserId.toString(), G().PasswordPurpose)) {
+        if (!pos::mayOpenRebill(db(), spaDesk(), G().UserId.toString(), G().PasswordGrant)) {
             ui::msgBox(QStringLiteral("Sorry, you have no permission to rebill ...!!!"), ui::Icon::Information,
                        QStringLiteral("Warning"));
             return;
         }
-        G().PasswordPurpose = 0;
+        G().PasswordGrant = 0;
         showForm<frmSPARebill>();
     });
     // The administrator's hub may hand over the pickers' dates and locks.
