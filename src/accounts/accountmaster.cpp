@@ -151,7 +151,8 @@ AccountSaveResult createAccount(Database& db, const AccountDetails& d)
         }
         db.exec(QStringLiteral("INSERT INTO ca_list(CA_NO, CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST, contno, contper, "
                                "rem) VALUES(?,?,?,?,?,?,?,?)"),
-                {no, name, d.address, d.ledger, pctValue(d), d.contactNo, d.contactPerson, d.remarks});
+                {no, name, d.address, d.ledger, pctValue(d), nullableText(d.contactNo), nullableText(d.contactPerson),
+                 nullableText(d.remarks)});
         CityEntry opening;
         opening.acNo = no;
         opening.acName = name;
@@ -204,10 +205,12 @@ AccountSaveResult updateAccount(Database& db, const QString& accountNo, const Ac
             r = refuse(AccountSaveResult::NameTaken);
             return;
         }
+        // A contact the form was not given keeps what the row holds.
         const int changed = db.exec(QStringLiteral("UPDATE ca_list SET CA_NAME = ?, CA_ADDRESS = ?, CA_LEDGER = ?, "
-                                                   "CA_ADJUST = ?, contno = ?, contper = ?, rem = ? WHERE CA_NO = ?"),
-                                    {name, d.address, d.ledger, pctValue(d), d.contactNo, d.contactPerson, d.remarks,
-                                     accountNo});
+                                                   "CA_ADJUST = ?, contno = COALESCE(?, contno), "
+                                                   "contper = COALESCE(?, contper), rem = COALESCE(?, rem) WHERE CA_NO = ?"),
+                                    {name, d.address, d.ledger, pctValue(d), nullableText(d.contactNo),
+                                     nullableText(d.contactPerson), nullableText(d.remarks), accountNo});
         if (changed == 0) {
             r = refuse(AccountSaveResult::Vanished);
             return;

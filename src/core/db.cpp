@@ -295,6 +295,12 @@ void Database::setPreparedStatementCacheSize(int entries)
 
 QVariant Database::bindable(const QVariant& v) const
 {
+    // A text is never stored NULL by accident: a QString never given a value
+    // (a pick-only list with nothing chosen, a box never filled) is bound as
+    // the empty text. A statement that means NULL binds a null variant,
+    // QVariant() or QVariant(QMetaType::fromType<QString>()).
+    if (v.typeId() == QMetaType::QString && !v.isNull())
+        return v.toString().isNull() ? QVariant(QStringLiteral("")) : v;
     if (m_settings.backend != Backend::SQLite || v.isNull())
         return v;
     // SQLite keeps dates as ISO text, so that they sort and compare as dates.

@@ -35,7 +35,17 @@ namespace hotel {
 // prompt layer uses it to refuse a message box shown while a save holds locks.
 int openTransactionCount();
 
+// The values bound to a statement's placeholders. A null QString is bound
+// as the empty text; NULL is bound as a null variant (QVariant(), or
+// nullableText() for a text column).
 using Params = QVariantList;
+
+// A text a row keeps NULL when it was never given (a column the form does not
+// write), the text itself otherwise.
+inline QVariant nullableText(const QString& s)
+{
+    return s.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
+}
 
 class Transaction;
 class PastDayWrite;

@@ -135,7 +135,7 @@ void writeMonthNights(Database& db, int month, int year, const QVector<MonthNigh
             rooms << r.room;
             p << month << year << chartRowType(r.roomType) << r.room;
             for (int day = 1; day <= 31; ++day)
-                p << (r.nights.contains(day) ? QVariant(r.nights.value(day).trimmed()) : QVariant(QMetaType::fromType<QString>()));
+                p << (r.nights.contains(day) ? QVariant(r.nights.value(day).trimmed()) : nullableText(QString()));
         }
         db.exec(QStringLiteral("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, %1) VALUES %2 "
                                "ON CONFLICT (fldRoom, fldMonth, fldYear) DO UPDATE SET %3")

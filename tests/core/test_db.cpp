@@ -5,6 +5,7 @@
 #include "support/testdb.h"
 
 #include <QSet>
+#include <QStringList>
 #include <thread>
 
 using namespace hotel;
@@ -81,6 +82,26 @@ TEST_F(Database_, ValuesAreBoundNeverPastedIntoSql)
     EXPECT_EQ(rs.text(1), evil);
     EXPECT_EQ(rs.text(2), evil);
     EXPECT_EQ(rs.text(3), "it's");
+}
+
+// A text the program never gave a value (a pick-only list with nothing
+// chosen reads as a null QString) is stored as the empty text, by every
+// statement and in every bulk write; only a null variant stores NULL.
+TEST_F(Database_, ATextNeverGivenIsStoredEmptyAndOnlyANullVariantIsNull)
+{
+    Database& d = database();
+    d.exec("CREATE TABLE tnull (n INTEGER, t " + d.dialect().textType() + ")");
+    d.exec("INSERT INTO tnull VALUES(?,?)", {1, QString()});
+    d.exec("INSERT INTO tnull VALUES(?,?)", {2, QStringLiteral("")});
+    d.exec("INSERT INTO tnull VALUES(?,?)", {3, QVariant()});
+    d.exec("INSERT INTO tnull VALUES(?,?)", {4, QVariant(QMetaType::fromType<QString>())});
+    d.exec("INSERT INTO tnull VALUES(?,?),(?,?)", {5, QString(), 6, QVariant()});
+    d.exec("UPDATE tnull SET t = COALESCE(?, t) WHERE n = 2", {QVariant(QMetaType::fromType<QString>())});
+    RecordSet rs = d.query("SELECT n, t FROM tnull ORDER BY n");
+    QStringList stored;
+    for (; !rs.eof(); rs.moveNext())
+        stored << (rs.isNull("t") ? QStringLiteral("NULL") : QLatin1Char('[') + rs.text("t") + QLatin1Char(']'));
+    EXPECT_EQ(stored, (QStringList{"[]", "[]", "NULL", "NULL", "[]", "NULL"}));
 }
 
 TEST_F(Database_, DatesAndMoneyRoundTrip)
