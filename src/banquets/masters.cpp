@@ -431,17 +431,15 @@ MasterResult saveBanquetCompany(Database& db, const BanquetCompany& c)
 
 MasterResult updateBanquetCompany(Database& db, const QString& id, const BanquetCompany& c)
 {
-    if (const auto bad = checkCompany(c))
-        return result(*bad);
+    // An update stores what the boxes hold: an empty name, or one another
+    // company bears, too. Only a text its column cannot hold is refused.
+    if (c.name.size() > 150)
+        return result(MasterResult::NameOverColumn);
+    if (c.address.size() > 250)
+        return result(MasterResult::LongAddress);
     MasterResult out;
     db.retrying([&] {
         Transaction t(db);
-        db.exec(QStringLiteral("UPDATE tblNumber SET fldLast = fldLast WHERE fldKey = ?"),
-                {QStringLiteral("tblfuncom.comid.HA")});
-        if (nameTaken(db, c.name, id.trimmed())) {
-            out = result(MasterResult::Exists);
-            return;
-        }
         Params p = companyValues(c);
         p << id.trimmed();
         const int n =

@@ -27,6 +27,7 @@ struct MasterResult {
         NotFound,      // no row matched
         Exists,        // the name is taken
         LongName, LongAddress,
+        NameOverColumn,  // an updated company name longer than its column (150)
         NoData,        // set menu without a name ("No Data to save...")
         NotLoaded,     // set-menu Update without a loaded set menu
     };

@@ -80,9 +80,12 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
     QString category = QStringLiteral("Report :  All Category");
     if (in.category != GuestCategory::All) {
         const bool company = in.category == GuestCategory::Company;
-        // The stored name itself: a NULL name is no empty one and matches nothing.
-        condition = QStringLiteral(" AND UPPER(%1) = UPPER(CAST(? AS VARCHAR(150)))")
-                        .arg(company ? QStringLiteral("Nameco") : QStringLiteral("Nat"));
+        // The company text is a pattern (its % and _ match as they do in
+        // LIKE), the country the stored name itself, in any letters' case; a
+        // NULL name is no empty one and matches nothing. The totals take the
+        // list's own condition, so that they count the guests listed.
+        condition = company ? QStringLiteral(" AND UPPER(Nameco) LIKE UPPER(CAST(? AS VARCHAR(150)))")
+                            : QStringLiteral(" AND UPPER(Nat) = UPPER(CAST(? AS VARCHAR(150)))");
         params << in.name;
         category = company ? QStringLiteral("Report :  Company Wise") : QStringLiteral("Report :  Country Wise");
     }

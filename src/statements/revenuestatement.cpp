@@ -24,7 +24,12 @@ double divided(double a, double b) { return b == 0 ? 0 : a / b; }
 QString percentShown(double v) { return FormatMoneyGrouped(Money::fromDouble(v)); }
 QString money(Money v) { return FormatMoneyGrouped(v); }
 
-Money quotient(Money a, qint64 count) { return count == 0 ? Money() : a.dividedBy(count, Rounding::HalfEven); }
+// An average as the statement shows it: the exact quotient rounded once to
+// the poisa, a half away from zero as the money format rounds it.
+Money average(Money a, Money divisor)
+{
+    return divisor.isZero() ? Money() : a.dividedBy(divisor, 2, Rounding::HalfAwayFromZero);
+}
 
 // Sums of one expression over the three periods of a date column, in one
 // SELECT: `fromWhere` is "FROM ... WHERE ..." with its own values in `where`.
@@ -80,13 +85,9 @@ const HeadTable& roomsSoldTally()
 
 }  // namespace
 
-Money PeriodStatistics::averagePerCover() const { return quotient(fnbRevenue, covers); }
-Money PeriodStatistics::averageRateTaka() const { return quotient(roomRevenue, roomsSold); }
-Money PeriodStatistics::averageRateDollar(Money dollarRate) const
-{
-    const Money divisor = dollarRate * roomsSold;
-    return divisor.isZero() ? Money() : roomRevenue.dividedBy(divisor, Rounding::HalfEven);
-}
+Money PeriodStatistics::averagePerCover() const { return average(fnbRevenue, Money::fromTaka(covers)); }
+Money PeriodStatistics::averageRateTaka() const { return average(roomRevenue, Money::fromTaka(roomsSold)); }
+Money PeriodStatistics::averageRateDollar(Money dollarRate) const { return average(roomRevenue, dollarRate * roomsSold); }
 double PeriodStatistics::occupancy() const { return divided(double(roomsSold) * 100, double(capacity)); }
 
 RevenueStatement runRevenueStatement(Database& db, const QDate& reportDate, int roomCount)

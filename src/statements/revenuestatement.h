@@ -21,9 +21,10 @@ struct PeriodStatistics {
     qint64 roomsSold = 0;     // room-rent and no-show lines
     Money service, vat;
     qint64 capacity = 0;      // rooms × days of the period
-    // Derived; a zero divisor gives 0. The averages are exact quotients
-    // rounded half-even to the millionth, once (the dollar rate divides the
-    // room revenue over rooms × rate, not an average already rounded).
+    // Derived; a zero divisor gives 0. The averages are the figures shown:
+    // exact quotients rounded once to the poisa, a half away from zero (the
+    // dollar rate divides the room revenue over rooms × rate, not an average
+    // already rounded).
     Money averagePerCover() const;
     Money averageRateTaka() const;
     Money averageRateDollar(Money dollarRate) const;

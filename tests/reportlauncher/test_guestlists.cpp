@@ -174,8 +174,9 @@ TEST_F(GuestLists, ThePreviousListTakesOneCompanyConditionForListAndTotals)
         // ABC beside ABC Travels: ABC alone, in the list and in the totals.
         {GuestCategory::Company, "ABC", {"101", "101"}, "2", "4"},
         {GuestCategory::Company, "abc travels", {"102"}, "1", "3"},
-        {GuestCategory::Company, "A%", {}, "0", "0"},   // no wildcards
-        {GuestCategory::Company, "A_C", {"103"}, "1", "1"},
+        // The text is a pattern, for the list and the totals alike.
+        {GuestCategory::Company, "A%", {"101", "101", "102", "103"}, "4", "8"},
+        {GuestCategory::Company, "A_C", {"101", "101", "103"}, "3", "5"},
         {GuestCategory::Company, "O'Brien & Co", {"104"}, "1", "1"},
         {GuestCategory::Company, "NILL", {"105"}, "1", "1"},
         // The box left empty: the empty name alone, never a NULL one.

@@ -132,6 +132,26 @@ TEST_F(Statements, NightAuditFiguresOfTheDay)
     EXPECT_TRUE(rendered(r).contains("Daily Sales + Service +VAT"));
 }
 
+// The averages are the exact quotients rounded once to the poisa, a half
+// away from zero as the money format rounds: never first to the millionth
+// (1000 / 84.210529 is 11.8749996..., which a millionth would carry to
+// 11.875000 and then to 11.88).
+TEST(StatementAverages, EachAverageIsItsExactQuotientRoundedOnceToThePoisa)
+{
+    PeriodStatistics st;
+    st.roomRevenue = Money::fromTaka(1000);
+    st.roomsSold = 1;
+    EXPECT_EQ(st.averageRateDollar(*Money::parse("84.210529")).toString(), "11.87");
+    st.roomRevenue = Money::fromPoisa(25);
+    st.roomsSold = 2;
+    EXPECT_EQ(st.averageRateTaka().toString(), "0.13");   // 0.125, a half
+    st.fnbRevenue = Money::fromTaka(1);
+    st.covers = 3;
+    EXPECT_EQ(st.averagePerCover().toString(), "0.33");
+    st.covers = 0;
+    EXPECT_EQ(st.averagePerCover().toString(), "0");
+}
+
 // No covers, no rooms sold and a dollar rate of 0 print zeros, not a
 // division by 1 or by 0.
 TEST_F(Statements, EmptyDivisorsPrintZeros)

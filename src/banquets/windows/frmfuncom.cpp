@@ -140,6 +140,11 @@ bool refused(const MasterResult& r, QLineEdit* const* txt)
                    QStringLiteral("Long Name"));
         txt[1]->setFocus();
         return true;
+    case MasterResult::NameOverColumn:
+        ui::msgBox(QStringLiteral("Company name should be within 150 characters"), ui::Icon::None,
+                   QStringLiteral("Long Name"));
+        txt[1]->setFocus();
+        return true;
     case MasterResult::LongAddress:
         ui::msgBox(QStringLiteral("Company address should be within 250 characters"), ui::Icon::None,
                    QStringLiteral("Long Address"));
