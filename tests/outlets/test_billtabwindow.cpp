@@ -544,6 +544,36 @@ TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
     EXPECT_EQ(settledRows(bill), 1);
 }
 
+// M-Banking offers the M-Banking accounts, the first one chosen, and Bank
+// Cheque the cheque account, none chosen, at every outlet: also where the
+// multi payment's cheque list is the cheque account (fine dining, the pool
+// bar), whose M-Banking once offered that list and charged a mobile
+// payment to the cheque account.
+TEST_P(BillTab, TheMobileBankingAndBankChequeChargeToListsAreTheirOwnAccounts)
+{
+    for (const auto& [no, name] : std::vector<std::pair<QString, QString>>{{"HA0114", "MB MASTER"}, {"HA0117", "CHEQUE AC"}})
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES(?, ?, 'BANK', NULL)", {no, name});
+    order("5", "1000");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    const struct {
+        const char* mode;
+        QStringList offered;
+        int chosen;
+    } cases[] = {{"M-Banking", {"BKASH", "MB MASTER"}, 0}, {"Bank Cheque", {"CHEQUE AC"}, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        QStringList offered;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            offered << w.cbocharge->itemText(i);
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(w.cbocharge->currentIndex(), c.chosen);
+        EXPECT_FALSE(w.cbocharge->isHidden());
+    }
+}
+
 // "11" typed into the Room Transfer's charge-to while rooms 110 and 111 are
 // in house, with the keys and clicks a cashier uses, once a room taken there
 // has readied "&Bill Receive": the list offers "110", but left

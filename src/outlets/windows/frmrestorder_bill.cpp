@@ -853,18 +853,18 @@ void OrderWindow::prcPayModeSetup()
         showCharge(false);
         cmdSave->setEnabled(true);
         cmdSave->setFocus();
-    } else if (mode == QLatin1String("Bank Cheque")) {
+    } else if (mode == QLatin1String("Bank Cheque") || mode == QLatin1String("M-Banking")) {
+        // Each from its own account set: the multi payment's cheque list is
+        // the cheque account at some outlets, which M-Banking never offers.
+        const bool cheque = mode == QLatin1String("Bank Cheque");
         showCharge(true);
         const RecordSet rs = db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
-                                                       "CityAccountSettings WHERE SetName = 'ChequeAccount') ORDER BY CA_NAME"));
+                                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                                        {cheque ? QStringLiteral("ChequeAccount") : QStringLiteral("MobileBankingAccounts")});
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i)
             l << variantText(rs.at(i, 0));
-        fill(l, false);
-        cbocharge->setFocus();
-    } else if (mode == QLatin1String("M-Banking")) {
-        showCharge(true);
-        fill(names(cboBankCheque), true);
+        fill(l, !cheque);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
                mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment")) {
