@@ -544,6 +544,39 @@ TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
     EXPECT_EQ(settledRows(bill), 1);
 }
 
+// A card account typed into Charge To is not checked on leaving the box:
+// "&Bill Receive" is ready, and its save refuses a name the ledger lacks in
+// the box's words, settling nothing. A company typed under "Credit" is
+// refused on leaving.
+TEST_P(BillTab, ATypedCardAccountWaitsForTheSaveWhereATypedCompanyIsRefusedAtOnce)
+{
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    const struct {
+        const char* mode;
+        bool ready;
+    } cases[] = {{"Credit Card", true}, {"Credit", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        prompts.clear();
+        w.cbocharge->setEditText("NO SUCH ACCOUNT");
+        w.cbocharge_LostFocus();
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.ready);
+        EXPECT_EQ(prompts.texts().isEmpty(), c.ready);
+        if (!c.ready) {
+            EXPECT_TRUE(w.cbocharge->currentText().isEmpty());
+            continue;
+        }
+        w.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."});
+        EXPECT_EQ(settledRows(bill), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    }
+}
+
 // M-Banking offers the M-Banking accounts, the first one chosen, and Bank
 // Cheque the cheque account, none chosen, at every outlet: also where the
 // multi payment's cheque list is the cheque account (fine dining, the pool
