@@ -577,6 +577,37 @@ TEST_P(BillTab, ATypedCardAccountWaitsForTheSaveWhereATypedCompanyIsRefusedAtOnc
     }
 }
 
+// Leaving Charge To with an entry it takes readies "&Bill Receive" only for a
+// card; a room or another account waits for Enter, which readies it.
+TEST_P(BillTab, LeavingTheChargeToReadiesBillReceiveForACardAloneAndEnterForEveryEntryItTakes)
+{
+    inHouse(205);
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CHEQUE AC', 'BANK', NULL)");
+    order("5", "1000");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        bool readiedByLeaving;
+    } cases[] = {{"Credit Card", "EBL MASTER", true}, {"Room Transfer", "205", false}, {"Credit", "ACME LTD", false},
+                 {"M-Banking", "BKASH", false},       {"Bank Cheque", "CHEQUE AC", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        if (w.cboPay->findText(c.mode) < 0)
+            continue;
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        w.cmdSave->setEnabled(false);
+        w.cbocharge->setEditText(c.chargeTo);
+        w.cbocharge_LostFocus();
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.readiedByLeaving);
+        w.cbocharge_KeyPress();
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+    }
+    EXPECT_TRUE(prompts.texts().filter("Exsist").isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
 // M-Banking offers the M-Banking accounts, the first one chosen, and Bank
 // Cheque the cheque account, none chosen, at every outlet: also where the
 // multi payment's cheque list is the cheque account (fine dining, the pool
@@ -609,7 +640,7 @@ TEST_P(BillTab, TheMobileBankingAndBankChequeChargeToListsAreTheirOwnAccounts)
 
 // "11" typed into the Room Transfer's charge-to while rooms 110 and 111 are
 // in house, with the keys and clicks a cashier uses, once a room taken there
-// has readied "&Bill Receive": the list offers "110", but left
+// with Enter has readied "&Bill Receive": the list offers "110", but left
 // by Tab, by Enter or by a click on "&Bill Receive" the box holds what was
 // typed, which is refused in the window's words and emptied; "&Bill Receive"
 // clicked then settles nothing and posts nothing to a folio. "110" typed
@@ -643,9 +674,9 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
         ASSERT_EQ(w.cboPay->currentText(), "Room Transfer");
         ASSERT_FALSE(w.cbocharge->isHidden());
         ASSERT_TRUE(w.cbocharge->hasFocus());
-        // The room the set-up chose taken, which readies "&Bill Receive";
-        // then the cashier clicks back into the box and types over it.
-        QTest::keyClick(w.cbocharge, Qt::Key_Tab);
+        // The room the set-up chose taken with Enter, which readies "&Bill
+        // Receive"; then the cashier clicks back into the box and types over it.
+        QTest::keyClick(w.cbocharge, Qt::Key_Return);
         QApplication::processEvents();
         ASSERT_TRUE(w.cmdSave->isEnabled());
         QTest::mouseClick(w.cbocharge->lineEdit(), Qt::LeftButton, {}, w.cbocharge->lineEdit()->rect().center());

@@ -332,14 +332,7 @@ void OrderWindow::wireBillTab()
         });
     }, formkit::asField);
     onSignal(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
-    formkit::onEnter(cbocharge, [this] {
-        if (cbocharge->currentText().isEmpty())
-            return;
-        ui::guarded([this] { cbocharge_LostFocus(); });
-        // A charge-to the check took readies the receipt.
-        if (cmdSave->isEnabled())
-            cmdSave->setFocus();
-    }, formkit::asField);
+    formkit::onEnter(cbocharge, [this] { ui::guarded([this] { cbocharge_KeyPress(); }); }, formkit::asField);
     // The multi payment's account lists: Enter goes on to the receipt.
     for (QComboBox* list : {cboComCredit, cboCreditCard})
         formkit::onEnter(list, [this] {
@@ -979,21 +972,37 @@ void OrderWindow::txtAmount_LostFocus()
     }
 }
 
-void OrderWindow::cbocharge_LostFocus()
+void OrderWindow::cbocharge_LostFocus() { checkChargeTo(false); }
+
+void OrderWindow::cbocharge_KeyPress()
+{
+    if (cbocharge->currentText().isEmpty())
+        return;
+    checkChargeTo(true);
+    // A charge-to the check took readies the receipt.
+    if (cmdSave->isEnabled())
+        cmdSave->setFocus();
+}
+
+// The charge-to checked, on leaving the box or on Enter: Enter readies
+// "&Bill Receive" for whatever the check takes, leaving it only for a card
+// named (a room or another account waits for Enter).
+void OrderWindow::checkChargeTo(bool enter)
 {
     const QString text = cbocharge->currentText();
     if (text.isEmpty() || cbocharge->isHidden())
         return;
     const QString mode = cboPay->currentText();
     if (chargeToAcceptable(db(), m_outlet, mode, text)) {
-        // A mode that asks for a remark is received only with one.
         const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
-        if (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty())
-            cmdSave->setEnabled(true);
-        // A card named goes straight on to the receipt.
         bool number = false;
         text.trimmed().toInt(&number);
-        if (mode == QLatin1String("Credit Card") && !number && cmdSave->isEnabled())
+        const bool card = rule && rule->ledger == pos::Ledger::Card && !number;
+        // A mode that asks for a remark is received only with one.
+        if ((enter || card) && (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty()))
+            cmdSave->setEnabled(true);
+        // A card named goes straight on to the receipt.
+        if (card && cmdSave->isEnabled())
             cmdSave->setFocus();
         return;
     }
