@@ -98,6 +98,9 @@ Outlet describePoolBar()
     o.bills.membershipColumn = QStringLiteral("Dis5");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
+    // Its recall ends with the bill procedure, which shows the food total and
+    // the payable at once (a discount amount is then a share of that total).
+    o.bills.recallShowsTotals = true;
     o.bills.foodDiscountLabel = QStringLiteral("Food Discount % {pct}");
     o.bills.beverageDiscountLabel = QStringLiteral("Beverage Discount % {pct}");
     o.multiChequeSet = QStringLiteral("ChequeAccount");

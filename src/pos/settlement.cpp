@@ -11,6 +11,7 @@
 #include "accounts/cityposting.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
+#include "core/helpers.h"
 #include "core/rows.h"
 #include "folio/foliolines.h"
 
@@ -637,7 +638,9 @@ struct CityRows {
         e.ref = ref;
         e.by = QStringLiteral("CHARGE");
         e.dr = amount;
-        e.perticular = particular;
+        // A charge row without particulars stores the empty text, as its
+        // statement names the column.
+        e.perticular = storedText(particular);
         e.ledgerType = ledgerType;
         rows.push_back(e);
     }

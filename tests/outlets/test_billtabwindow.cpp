@@ -544,9 +544,103 @@ TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
     EXPECT_EQ(settledRows(bill), 1);
 }
 
+// A card account typed into Charge To is not checked on leaving the box:
+// "&Bill Receive" is ready, and its save refuses a name the ledger lacks in
+// the box's words, settling nothing. A company typed under "Credit" is
+// refused on leaving.
+TEST_P(BillTab, ATypedCardAccountWaitsForTheSaveWhereATypedCompanyIsRefusedAtOnce)
+{
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    const struct {
+        const char* mode;
+        bool ready;
+    } cases[] = {{"Credit Card", true}, {"Credit", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        prompts.clear();
+        w.cbocharge->setEditText("NO SUCH ACCOUNT");
+        w.cbocharge_LostFocus();
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.ready);
+        EXPECT_EQ(prompts.texts().isEmpty(), c.ready);
+        if (!c.ready) {
+            EXPECT_TRUE(w.cbocharge->currentText().isEmpty());
+            continue;
+        }
+        w.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."});
+        EXPECT_EQ(settledRows(bill), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    }
+}
+
+// Leaving Charge To with an entry it takes readies "&Bill Receive" only for a
+// card; a room or another account waits for Enter, which readies it.
+TEST_P(BillTab, LeavingTheChargeToReadiesBillReceiveForACardAloneAndEnterForEveryEntryItTakes)
+{
+    inHouse(205);
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CHEQUE AC', 'BANK', NULL)");
+    order("5", "1000");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        bool readiedByLeaving;
+    } cases[] = {{"Credit Card", "EBL MASTER", true}, {"Room Transfer", "205", false}, {"Credit", "ACME LTD", false},
+                 {"M-Banking", "BKASH", false},       {"Bank Cheque", "CHEQUE AC", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        if (w.cboPay->findText(c.mode) < 0)
+            continue;
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        w.cmdSave->setEnabled(false);
+        w.cbocharge->setEditText(c.chargeTo);
+        w.cbocharge_LostFocus();
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.readiedByLeaving);
+        w.cbocharge_KeyPress();
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+    }
+    EXPECT_TRUE(prompts.texts().filter("Exsist").isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// M-Banking offers the M-Banking accounts, the first one chosen, and Bank
+// Cheque the cheque account, none chosen, at every outlet: also where the
+// multi payment's cheque list is the cheque account (fine dining, the pool
+// bar), whose M-Banking once offered that list and charged a mobile
+// payment to the cheque account.
+TEST_P(BillTab, TheMobileBankingAndBankChequeChargeToListsAreTheirOwnAccounts)
+{
+    for (const auto& [no, name] : std::vector<std::pair<QString, QString>>{{"HA0114", "MB MASTER"}, {"HA0117", "CHEQUE AC"}})
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES(?, ?, 'BANK', NULL)", {no, name});
+    order("5", "1000");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    const struct {
+        const char* mode;
+        QStringList offered;
+        int chosen;
+    } cases[] = {{"M-Banking", {"BKASH", "MB MASTER"}, 0}, {"Bank Cheque", {"CHEQUE AC"}, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        QStringList offered;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            offered << w.cbocharge->itemText(i);
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(w.cbocharge->currentIndex(), c.chosen);
+        EXPECT_FALSE(w.cbocharge->isHidden());
+    }
+}
+
 // "11" typed into the Room Transfer's charge-to while rooms 110 and 111 are
 // in house, with the keys and clicks a cashier uses, once a room taken there
-// has readied "&Bill Receive": the list offers "110", but left
+// with Enter has readied "&Bill Receive": the list offers "110", but left
 // by Tab, by Enter or by a click on "&Bill Receive" the box holds what was
 // typed, which is refused in the window's words and emptied; "&Bill Receive"
 // clicked then settles nothing and posts nothing to a folio. "110" typed
@@ -580,9 +674,9 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
         ASSERT_EQ(w.cboPay->currentText(), "Room Transfer");
         ASSERT_FALSE(w.cbocharge->isHidden());
         ASSERT_TRUE(w.cbocharge->hasFocus());
-        // The room the set-up chose taken, which readies "&Bill Receive";
-        // then the cashier clicks back into the box and types over it.
-        QTest::keyClick(w.cbocharge, Qt::Key_Tab);
+        // The room the set-up chose taken with Enter, which readies "&Bill
+        // Receive"; then the cashier clicks back into the box and types over it.
+        QTest::keyClick(w.cbocharge, Qt::Key_Return);
         QApplication::processEvents();
         ASSERT_TRUE(w.cmdSave->isEnabled());
         QTest::mouseClick(w.cbocharge->lineEdit(), Qt::LeftButton, {}, w.cbocharge->lineEdit()->rect().center());

@@ -199,7 +199,7 @@ TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)
     w.cboPay->setEditText("Room Transfer");
     w.cboPay_KeyPress();
     w.cbocharge->setEditText("205");
-    w.cbocharge_LostFocus();
+    w.cbocharge_KeyPress();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     // The folio line: the outlet's bill title, its code and outlet number, nothing credited.

@@ -252,7 +252,7 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     w.cboPay->setEditText("Room Transfer");
     w.cboPay_KeyPress();
     w.cbocharge->setEditText("205");
-    w.cbocharge_LostFocus();
+    w.cbocharge_KeyPress();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 205").size(), 1);
@@ -300,7 +300,7 @@ TEST_F(OrderWindowTest, RoomTransferStartsAtTheBillsOwnRoom)
     ASSERT_EQ(w.cbocharge->count(), 2);
     EXPECT_EQ(w.cbocharge->itemText(0), "101");
     EXPECT_EQ(w.cbocharge->currentText(), "201");
-    w.cbocharge_LostFocus();
+    w.cbocharge_KeyPress();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 201").size(), 1);

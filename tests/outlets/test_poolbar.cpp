@@ -312,6 +312,8 @@ TEST_F(PoolBar, TheOtherLedgerModesChargeTheirAccountWithoutParticulars)
         ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
         EXPECT_EQ(test::cityRowsOf(database(), bill),
                   QStringList{test::cityRow(c.account, c.chargeTo, "", FormatMoney(s.amount), "0.00", c.ledgerType)});
+        // The particulars are the empty text, not a value never given.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND PERTICULAR = ''", {QString::number(bill)}), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO <> ? OR COALESCE(Outlet, '') <> 'QIRD'",
                         {QString::number(bill)}),
                   0);

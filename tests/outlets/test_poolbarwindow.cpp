@@ -443,3 +443,30 @@ TEST_F(PoolBarWindow, AnItemTypedBeforeTheWaiterIsNotDroppedAtKot)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P6' AND quentity = 1"), 1);
     EXPECT_EQ(printed, (QStringList{"rptRest_KOT_5.rpt", "rptRest_KOT_55.rpt"}));
 }
+
+
+// A bill recalled before its print shows what its bill procedure priced: the
+// food total (400 of the 1000) and the payable at srt2's 10 % and 15 % (100
+// and 165); a discount amount of 50 is then 12.50 % of the food.
+TEST_F(PoolBarWindow, ABillRecalledBeforeItsPrintShowsItsFoodTotalAndPayable)
+{
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    addItem("Q0002", "Club Sandwich", 400, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0003", "Punch", 600, "Hard Drink", "BEVERAGE", "Qird", "Bar");
+    const qint64 bill = saveOrderLine(database(), poolBar(), line("P10", "Q0002", "1", "400", 0, "BAR(LUNCH)"), clerk()).bill;
+    saveOrderLine(database(), poolBar(), line("P10", "Q0003", "1", "600", bill, "BAR(LUNCH)"), clerk());
+    OrderWindow& w = orderWindow();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("p10");
+    w.txtPrTableNo_KeyPress();
+    EXPECT_EQ(w.txtPrTableNo->text(), "P10");
+    EXPECT_EQ(w.txtTotalPrice->text(), "400.00");
+    EXPECT_EQ(w.txtnet->text(), "1265");
+    EXPECT_EQ(w.txtAmount->text(), "1265");
+    for (QLineEdit* b : {w.txtDiscount, w.txtDisamount, w.txtBalance})
+        EXPECT_EQ(b->text(), "0") << b->objectName().toStdString();
+    w.txtPeskDis->setText("50");
+    w.txtPeskDis_KeyPress();
+    EXPECT_EQ(*Money::parse(w.txtFoodDis->text()), *Money::parse("12.5"));
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+}

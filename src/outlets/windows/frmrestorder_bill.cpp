@@ -332,14 +332,7 @@ void OrderWindow::wireBillTab()
         });
     }, formkit::asField);
     onSignal(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
-    formkit::onEnter(cbocharge, [this] {
-        if (cbocharge->currentText().isEmpty())
-            return;
-        ui::guarded([this] { cbocharge_LostFocus(); });
-        // A charge-to the check took readies the receipt.
-        if (cmdSave->isEnabled())
-            cmdSave->setFocus();
-    }, formkit::asField);
+    formkit::onEnter(cbocharge, [this] { ui::guarded([this] { cbocharge_KeyPress(); }); }, formkit::asField);
     // The multi payment's account lists: Enter goes on to the receipt.
     for (QComboBox* list : {cboComCredit, cboCreditCard})
         formkit::onEnter(list, [this] {
@@ -853,18 +846,18 @@ void OrderWindow::prcPayModeSetup()
         showCharge(false);
         cmdSave->setEnabled(true);
         cmdSave->setFocus();
-    } else if (mode == QLatin1String("Bank Cheque")) {
+    } else if (mode == QLatin1String("Bank Cheque") || mode == QLatin1String("M-Banking")) {
+        // Each from its own account set: the multi payment's cheque list is
+        // the cheque account at some outlets, which M-Banking never offers.
+        const bool cheque = mode == QLatin1String("Bank Cheque");
         showCharge(true);
         const RecordSet rs = db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
-                                                       "CityAccountSettings WHERE SetName = 'ChequeAccount') ORDER BY CA_NAME"));
+                                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                                        {cheque ? QStringLiteral("ChequeAccount") : QStringLiteral("MobileBankingAccounts")});
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i)
             l << variantText(rs.at(i, 0));
-        fill(l, false);
-        cbocharge->setFocus();
-    } else if (mode == QLatin1String("M-Banking")) {
-        showCharge(true);
-        fill(names(cboBankCheque), true);
+        fill(l, !cheque);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
                mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment")) {
@@ -979,21 +972,37 @@ void OrderWindow::txtAmount_LostFocus()
     }
 }
 
-void OrderWindow::cbocharge_LostFocus()
+void OrderWindow::cbocharge_LostFocus() { checkChargeTo(false); }
+
+void OrderWindow::cbocharge_KeyPress()
+{
+    if (cbocharge->currentText().isEmpty())
+        return;
+    checkChargeTo(true);
+    // A charge-to the check took readies the receipt.
+    if (cmdSave->isEnabled())
+        cmdSave->setFocus();
+}
+
+// The charge-to checked, on leaving the box or on Enter: Enter readies
+// "&Bill Receive" for whatever the check takes, leaving it only for a card
+// named (a room or another account waits for Enter).
+void OrderWindow::checkChargeTo(bool enter)
 {
     const QString text = cbocharge->currentText();
     if (text.isEmpty() || cbocharge->isHidden())
         return;
     const QString mode = cboPay->currentText();
     if (chargeToAcceptable(db(), m_outlet, mode, text)) {
-        // A mode that asks for a remark is received only with one.
         const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
-        if (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty())
-            cmdSave->setEnabled(true);
-        // A card named goes straight on to the receipt.
         bool number = false;
         text.trimmed().toInt(&number);
-        if (mode == QLatin1String("Credit Card") && !number && cmdSave->isEnabled())
+        const bool card = rule && rule->ledger == pos::Ledger::Card && !number;
+        // A mode that asks for a remark is received only with one.
+        if ((enter || card) && (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty()))
+            cmdSave->setEnabled(true);
+        // A card named goes straight on to the receipt.
+        if (card && cmdSave->isEnabled())
             cmdSave->setFocus();
         return;
     }
