@@ -2,6 +2,7 @@
 
 #include "core/audit.h"
 #include "core/businessdate.h"
+#include "core/helpers.h"
 #include "core/rows.h"
 #include "core/typedprefix.h"
 #include "pos/billguard.h"
@@ -805,38 +806,13 @@ LinesMarked setCourse(Database& db, const Outlet& o, const QVector<qint64>& line
 
 namespace {
 
-bool isWholeNumber(const QString& table)
+// The number a typed table names for the occupancy test: its leading number
+// (leading blanks skipped, 0 when it begins with none), written without
+// leading or trailing zeros ("05" and " 5" are "5", "12.50" is "12.5", "A5"
+// and "R305" are "0", where room bills stand).
+QString occupancyTable(const QString& typed)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(table).hasMatch();
-}
-
-// A table's number: the text of a table that is a whole number without its
-// leading zeros ("05" and "005" are "5", "00" is "0"); any other table its text.
-QString tableNumber(const QString& table)
-{
-    if (!isWholeNumber(table))
-        return table;
-    QString n = table;
-    while (n.size() > 1 && n.startsWith(QLatin1Char('0')))
-        n.remove(0, 1);
-    return n;
-}
-
-// The open lines standing on a table by its number: the table's own text,
-// and any spelling of its number with leading zeros (those sort from "0" to
-// "1", so the table index serves both).
-QString openTableLinesCondition(const Outlet& o, const QString& number, Params& params)
-{
-    QString where = QStringLiteral("tableno = ?");
-    params << number;
-    if (isWholeNumber(number)) {
-        where = QStringLiteral("(tableno = ? OR (tableno > '0' AND tableno < '1' AND LTRIM(tableno, '0') = ?))");
-        params << number;
-    }
-    where += QStringLiteral(" AND closer = 'N' AND cancel = 'N' AND staffno = ? AND Flug <> 3");
-    params << o.orders.staffNo;
-    return where;
+    return QString::number(LeadingNumber(typed), 'g', 15);
 }
 
 // Moves what a bill has in the lines, header and settled row to a table and
@@ -907,16 +883,17 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
         return r;
     }
     const TableRef target = parseTableRef(c.newTable);
-    // A table is compared by its number ("05" is table 5); a table that is
-    // no number by its text. Table 0 is where room bills stand.
-    const QString number = tableNumber(target.table);
-    if (target.kind == TableRef::Table && number == QLatin1String("0")) {
+    // Table 0 is where room bills stand: a bill moved there would stand in
+    // no room and at no table the order window finds.
+    static const QRegularExpression zeros(QStringLiteral("^0+$"));
+    if (target.kind == TableRef::Table && zeros.match(target.table).hasMatch()) {
         r.kind = TableChangeResult::NoNewTable;
         return r;
     }
-    const bool sameTable = target.kind == TableRef::Table
-                               ? number == tableNumber(c.oldTable.trimmed().toUpper())
-                               : c.newTable.trimmed().toUpper() == c.oldTable.trimmed().toUpper();
+    // The same text as the bill's table changes only its covers; any other
+    // text ("12 " for "12", "05" for "5") is tested for open lines at the
+    // number it begins with, the bill's own lines counting.
+    const bool sameTable = c.newTable.toUpper() == c.oldTable;
     db.retrying([&] {
         r = TableChangeResult{};
         Transaction t(db);
@@ -932,10 +909,10 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
             r.kind = TableChangeResult::NoNewTable;
             return;
         } else if (!sameTable) {
-            Params p;
-            const QString open = openTableLinesCondition(o, number, p);
-            p << c.bill;
-            if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND kotno <> ?").arg(o.orders.linesTable, open), p)) {
+            if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE tableno = ? AND closer = 'N' AND cancel = 'N' "
+                                         "AND staffno = ? AND Flug <> 3")
+                              .arg(o.orders.linesTable),
+                          {occupancyTable(c.newTable), o.orders.staffNo})) {
                 r.kind = TableChangeResult::Occupied;
                 return;
             }

@@ -18,6 +18,7 @@
 #include "statements/revenueheads.h"
 #include "outlets/outletkeys.h"
 
+
 using namespace hotel;
 using namespace hotel::outlets;
 
@@ -307,6 +308,59 @@ TEST_F(Bakery, ARoomOrderGoesToTheFolioAsABakeryBillAndIsRebilledToCash)
     EXPECT_EQ(count("SELECT COUNT(*) FROM billB WHERE kotno = ? AND CancelReason = 'Cash Sales' AND scode = 'SLA03'",
                     {bill}),
               1);
+}
+
+// A room bill of 125 at 10 % off the food, with tips, to a stay whose first
+// name is NULL and whose food goes to the company: the charge line and the
+// tips line, the stay's NULL texts stored empty, the food part halved to the
+// even Taka (12.5 is 12), the room typed with a nought before it.
+TEST_F(Bakery, ARoomBillPostsItsChargeAndItsTipsWithTheStaysNullTextsEmpty)
+{
+    addItem("K0009", "Tart", 125, "Continental", "FOOD", "Bakery");
+    inHouse(205);
+    database().exec("UPDATE Master SET fname = NULL, Passport_No = NULL, NoPost = 2 WHERE roomno = 205");
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 205");
+    database().exec("INSERT INTO Cto1(ROOMNO, SERNAME, cto) VALUES(205, 'FOOD', 1)");
+    const qint64 bill = bsave(bline("R205", "K0009", "1", "125")).bill;
+    Settlement s = printed(parseTableRef("R205"), "10");
+    s.payMode = "Room Transfer";
+    s.chargeTo = "0205";
+    s.tips = Money::fromTaka(30);
+    const SettlementResult r = bsettle(s);
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    EXPECT_EQ(r.postedRoom, 205);
+    const RecordSet l = database().query("SELECT itemid, name, passno, Sname, ammount, service, tax, st, cto, scode, "
+                                         "paid_out, sel, trbillno, MgRemarks, GstRemarks, Bfast FROM s1 "
+                                         "WHERE roomno = 205 ORDER BY itemid");
+    ASSERT_EQ(l.rowCount(), 2);
+    struct Line {
+        int itemid;
+        const char* sname;
+        int amount, service, tax;
+    };
+    const Line expected[] = {{1, "Bakery Bill", 112, 11, 18}, {2, "TIPS", 30, 0, 0}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(expected[i].sname);
+        const auto text = [&](const char* c) { return l.at(i, QString::fromLatin1(c)); };
+        EXPECT_EQ(qRound64(variantNumber(text("itemid"))), expected[i].itemid);
+        EXPECT_FALSE(text("name").isNull());
+        EXPECT_EQ(variantText(text("name")), "");
+        EXPECT_FALSE(text("passno").isNull());
+        EXPECT_EQ(variantText(text("passno")), "");
+        EXPECT_EQ(variantText(text("Sname")), expected[i].sname);
+        EXPECT_EQ(l.moneyAt(i, "ammount"), Money::fromTaka(expected[i].amount));
+        EXPECT_EQ(l.moneyAt(i, "service"), Money::fromTaka(expected[i].service));
+        EXPECT_EQ(l.moneyAt(i, "tax"), Money::fromTaka(expected[i].tax));
+        EXPECT_EQ(l.moneyAt(i, "st"), Money::fromTaka(12));
+        EXPECT_EQ(qRound64(variantNumber(text("cto"))), 1);
+        EXPECT_EQ(variantText(text("scode")), "SBA02");
+        EXPECT_EQ(qRound64(variantNumber(text("paid_out"))), 2);
+        EXPECT_EQ(qRound64(variantNumber(text("sel"))), bill);
+        EXPECT_EQ(variantText(text("trbillno")), QString::number(bill));
+        EXPECT_EQ(variantText(text("MgRemarks")), "N/A");
+        EXPECT_EQ(variantText(text("GstRemarks")), "N/A");
+        EXPECT_EQ(variantText(text("Bfast")), "N");
+    }
 }
 
 // The advance booked by card is taken onto the bill; to a room the folio gets
@@ -769,3 +823,4 @@ TEST_P(SharedMends, AFailedSettlementLeavesNoReceiptAndNoRow)
 }
 
 }  // namespace
+

@@ -235,10 +235,11 @@ INSTANTIATE_TEST_SUITE_P(Outlets, AdvanceOnTheBill,
 
 using TableNumbers = EveryOutletBill;
 
-// A table is its number: a bill moved to "05" or "005" finds table 5
-// occupied, and one moved to "5" finds "05"; its own table by another
-// spelling is no other table; a table that is no number is its text.
-TEST_P(TableNumbers, ATableChangeComparesTableNumbers)
+// The bill's own table text changes only its covers; any other text is
+// tested at the number it begins with ("05", "005" and "12 " at 5 and 12),
+// the bill's own lines counting, and is stored without its outer blanks; a
+// table standing as "05" is no table "5"; a table of noughts is no table.
+TEST_P(TableNumbers, ATableChangeTestsTheNumberATextOtherThanItsOwnBeginsWith)
 {
     struct Case {
         const char* name;
@@ -246,27 +247,33 @@ TEST_P(TableNumbers, ATableChangeComparesTableNumbers)
         const char* from;      // the moved bill's table
         const char* to;
         TableChangeResult::Kind kind;
+        const char* stored;    // the moved bill's table after
     };
     const std::vector<Case> cases{
-        {"05 onto 5", "5", "9", "05", TableChangeResult::Occupied},
-        {"005 onto 5", "5", "9", "005", TableChangeResult::Occupied},
-        {"5 onto 05", "05", "9", "5", TableChangeResult::Occupied},
-        {"its own table as 05", "7", "5", "05", TableChangeResult::Changed},
-        {"15 is not 5", "5", "9", "15", TableChangeResult::Changed},
-        {"50 is not 5", "5", "9", "50", TableChangeResult::Changed},
-        {"P05 is not P5", "P5", "9", "P05", TableChangeResult::Changed},
-        {"00 is no table", "5", "9", "00", TableChangeResult::NoNewTable},
+        {"05 onto 5", "5", "9", "05", TableChangeResult::Occupied, "9"},
+        {"005 onto 5", "5", "9", "005", TableChangeResult::Occupied, "9"},
+        {"5 beside 05", "05", "9", "5", TableChangeResult::Changed, "5"},
+        {"its own table as 05", "7", "5", "05", TableChangeResult::Occupied, "5"},
+        {"its own table with a blank after", "7", "12", "12 ", TableChangeResult::Occupied, "12"},
+        {"its own table with a blank before", "7", "12", " 12", TableChangeResult::Occupied, "12"},
+        {"its own table with letters after", "7", "12", "12A", TableChangeResult::Occupied, "12"},
+        {"its own table as it stands", "7", "12", "12", TableChangeResult::Changed, "12"},
+        {"a free table with a blank after", "7", "12", "13 ", TableChangeResult::Changed, "13"},
+        {"15 is not 5", "5", "9", "15", TableChangeResult::Changed, "15"},
+        {"50 is not 5", "5", "9", "50", TableChangeResult::Changed, "50"},
+        {"P05 is not P5", "P5", "9", "P05", TableChangeResult::Changed, "P05"},
+        {"00 is no table", "5", "9", "00", TableChangeResult::NoNewTable, "9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         database().exec(QStringLiteral("DELETE FROM %1").arg(outlet().orders.linesTable));
         order(c.standing, "F0001", "600");
         const qint64 moved = order(c.from, "F0002", "400");
-        TableChange t{moved, c.from, c.to, "2", "2", {}};
+        TableChange t{moved, c.from, c.to, "2", "4", {}};
         EXPECT_EQ(changeTable(database(), outlet(), t, clerk()).kind, c.kind);
-        const bool changed = c.kind == TableChangeResult::Changed;
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = ?").arg(outlet().orders.linesTable),
-                        {moved, QString::fromLatin1(changed ? c.to : c.from)}),
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = ? AND person = ?")
+                            .arg(outlet().orders.linesTable),
+                        {moved, QString::fromLatin1(c.stored), c.kind == TableChangeResult::Changed ? 4 : 2}),
                   1);
     }
 }
