@@ -160,6 +160,12 @@ TEST_F(BanquetWindowTest, TheSheetRefusesAnEmptyFieldAndSaveIsOffWhileABookingIs
 {
     frmfunction& sheet = hotel::test::openForm<frmfunction>();
     sheet.cmdNew_Click();
+    // "N/A" is no company (though the sales master holds one of that name
+    // for the private guests' bookings): its address and telephone are "N/A".
+    sheet.cbocomname->setCurrentIndex(sheet.cbocomname->findText("N/A"));
+    sheet.cbocomname_Click();
+    EXPECT_EQ(sheet.txt[11]->text(), "N/A");
+    EXPECT_EQ(sheet.txt[12]->text(), "N/A");
     sheet.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "Please enter all data");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster"), 0);
