@@ -581,9 +581,9 @@ TEST_F(BanquetWindowTest, AnEditedRegistrationKeepsItsHallThroughTheEnterChain)
     QApplication::processEvents();
     reg.txthostname->selectAll();
     QTest::keyClicks(reg.txthostname, "mr. karim");
-    // Host, company ("N/A", which the company master holds: on to the
-    // contact person), hall, Update.
-    for (const char* next : {"txtCompany", "txtcomcontper", "cboHallName", "cmdEdit"}) {
+    // Host, company ("N/A", no company: on to the address), the address,
+    // number and contact person as they are, hall, Update.
+    for (const char* next : {"txtCompany", "txtcomaddr", "txtcomcontno", "txtcomcontper", "cboHallName", "cmdEdit"}) {
         enterAtRegistrationFocus();
         ASSERT_EQ(registrationFocusName(), QString::fromLatin1(next));
     }
@@ -645,6 +645,14 @@ TEST_F(BanquetWindowTest, EnterInTheCompanyBoxLooksTheCompanyUpAsTheFormDoes)
     EXPECT_EQ(reg.txtcomcode->text(), "");
     EXPECT_EQ(reg.txtcomaddr->text(), "MOTIJHEEL");
     EXPECT_EQ(reg.txtcomcontno->text(), "0199");
+    EXPECT_EQ(reg.txtcomcontper->text(), "MR. SEN");
+
+    // "N/A" is no company, though the sales master holds one of that name.
+    reg.txtcomcode->setText("C001");
+    typeCompany("N/A");
+    EXPECT_EQ(registrationFocusName(), "txtcomaddr");
+    EXPECT_EQ(reg.txtcomcode->text(), "");
+    EXPECT_EQ(reg.txtcomaddr->text(), "MOTIJHEEL");
     EXPECT_EQ(reg.txtcomcontper->text(), "MR. SEN");
 
     reg.txtcomcode->setText("C001");
