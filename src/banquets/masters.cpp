@@ -429,10 +429,11 @@ MasterResult saveBanquetCompany(Database& db, const BanquetCompany& c)
     return out;
 }
 
+// Update writes the boxes as they stand, untested; only a name another
+// company bears is refused, as Save refuses it: two companies of one name
+// would give every look-up by name either one's address and code.
 MasterResult updateBanquetCompany(Database& db, const QString& id, const BanquetCompany& c)
 {
-    if (const auto bad = checkCompany(c))
-        return result(*bad);
     MasterResult out;
     db.retrying([&] {
         Transaction t(db);

@@ -142,7 +142,7 @@ TEST_F(BanquetTest, MenuNamesAndTypesNumberTheirOwnSeries)
     EXPECT_EQ(sectionIds(database(), menuNameSection()), (QStringList{"MI0001", "MI0002"}));
 }
 
-TEST_F(BanquetTest, BanquetCompaniesAreCheckedAlikeAtSaveAndUpdate)
+TEST_F(BanquetTest, SaveChecksACompanysBoxesAndUpdateRefusesOnlyANameAnotherCompanyBears)
 {
     EXPECT_EQ(proposeCompanyId(database()), "HA00001");
     BanquetCompany c{"ACME EVENTS", "GULSHAN", "NIL", "NIL", "NIL"};
@@ -164,10 +164,22 @@ TEST_F(BanquetTest, BanquetCompaniesAreCheckedAlikeAtSaveAndUpdate)
         EXPECT_EQ(saveBanquetCompany(database(), k.company).kind, k.kind);
     }
     EXPECT_EQ(saveBanquetCompany(database(), {QString(70, 'N'), QString(250, 'A'), "", "", ""}).id, "HA00002");
-    for (const auto& k : cases) {
+    // Update tests neither emptiness nor length; a name another company
+    // bears is refused.
+    const struct {
+        const char* what;
+        BanquetCompany company;
+        MasterResult::Kind kind;
+    } updates[] = {
+        {"empty name", {"", "A", "", "", ""}, MasterResult::Updated},
+        {"71 characters", {QString(71, 'N'), "", "", "", ""}, MasterResult::Updated},
+        {"taken once trimmed", {"  ACME EVENTS ", "A", "", "", ""}, MasterResult::Exists},
+    };
+    for (const auto& k : updates) {
         SCOPED_TRACE(k.what);
         EXPECT_EQ(updateBanquetCompany(database(), "HA00002", k.company).kind, k.kind);
     }
+    EXPECT_EQ(banquetCompany(database(), "HA00002")->text("comname"), QString(71, 'N'));
     EXPECT_EQ(updateBanquetCompany(database(), "ha00001", {"ACME EVENTS", "BANANI", "", "", ""}).kind,
               MasterResult::Updated);
     EXPECT_EQ(banquetCompany(database(), "HA00001")->text("addr"), "BANANI");
