@@ -429,10 +429,12 @@ MasterResult saveBanquetCompany(Database& db, const BanquetCompany& c)
     return out;
 }
 
+// Update writes the boxes as they stand, untested; only a name another
+// company bears is refused, as Save refuses it: two companies of one name
+// would give every look-up by name either one's address and code.
 MasterResult updateBanquetCompany(Database& db, const QString& id, const BanquetCompany& c)
 {
-    // An update stores what the boxes hold: an empty name, or one another
-    // company bears, too. Only a text its column cannot hold is refused.
+    // A text its column cannot hold is refused too.
     if (c.name.size() > 150)
         return result(MasterResult::NameOverColumn);
     if (c.address.size() > 250)
@@ -440,6 +442,12 @@ MasterResult updateBanquetCompany(Database& db, const QString& id, const Banquet
     MasterResult out;
     db.retrying([&] {
         Transaction t(db);
+        db.exec(QStringLiteral("UPDATE tblNumber SET fldLast = fldLast WHERE fldKey = ?"),
+                {QStringLiteral("tblfuncom.comid.HA")});
+        if (nameTaken(db, c.name, id.trimmed())) {
+            out = result(MasterResult::Exists);
+            return;
+        }
         Params p = companyValues(c);
         p << id.trimmed();
         const int n =

@@ -213,7 +213,10 @@ bool findFolioLine(Rebilling& x)
 {
     const QString folioRef =
         x.d.postings.folioOrderNo && !x.oldKotMain.isEmpty() ? x.oldKotMain : QString::number(x.in.bill);
-    x.folioWhere = QStringLiteral("paid_out = ? AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?");
+    // A desk whose rebill line names no outlet finds that line too (paid_out 0).
+    x.folioWhere = x.part.folioLineNamesDesk
+                       ? QStringLiteral("paid_out = ? AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?")
+                       : QStringLiteral("paid_out IN (?, 0) AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?");
     x.folioKeys = {x.d.postings.paidOut, x.codes.folio, x.codes.settledFolio, x.in.bill, folioRef, x.in.billDate};
     x.folioLines = folio::holdOpenLinesWhere(x.db, x.folioWhere, x.folioKeys);
     if (!x.folioLines->allOpen())
@@ -417,7 +420,8 @@ void postToRoom(Rebilling& x)
         c.orderNo = x.header.kotMain;
     if (x.part.folioDiscount)
         c.foodPart = x.header.discount;
-    c.paidOut = x.d.postings.paidOut;
+    c.paidOut = x.part.folioLineNamesDesk ? x.d.postings.paidOut : 0;
+    c.clerkShift = x.part.folioLineNamesDesk;
     folio::postLine(x.db, roomChargeLine(x.stay, c, x.clerk));
     x.r.postedRoom = x.route.room;
 }

@@ -110,10 +110,11 @@ Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext
         .set("sel", c.bill)
         .set("st", c.foodPart)
         .set("paid_out", c.paidOut)
-        .set("fldShiftId", clerk.shiftId)
         .set("MgRemarks", "N/A")
         .set("GstRemarks", "N/A")
         .set("Bfast", "N");
+    if (c.clerkShift)
+        line.set("fldShiftId", clerk.shiftId);
     if (c.express)
         line.set("Balance", *c.express);
     return line;

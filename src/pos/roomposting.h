@@ -68,6 +68,7 @@ struct RoomCharge {
     int bill = 0;            // sel, and trbillno as text
     Money foodPart;          // st
     int paidOut = 0;         // paid_out: which desk posted it
+    bool clerkShift = true;  // fldShiftId: the clerk's shift (false: none)
     std::optional<Money> express;  // Balance: the laundry's express surcharge
     QString orderNo;               // trbillno; empty: the bill number
 };

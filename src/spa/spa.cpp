@@ -180,7 +180,11 @@ LineResult addLine(Database& db, const OrderLine& in, const ClerkContext& clerk)
             return false;
         // The rate and the total are the typed ones.
         l.itemCode = item.code;
-        l.values.set("itemname", in.itemName.isEmpty() ? item.name : in.itemName)
+        // A name picked from the list keeps the list's separating blanks in
+        // its box; stored with them, the line would never match its item's
+        // name in the item-wise reports, which compare names exactly.
+        const QString name = QString(in.itemName).remove(QRegularExpression(QStringLiteral("\\s+$")));
+        l.values.set("itemname", name.isEmpty() ? item.name : name)
             .set("quentity", in.quantity)
             .set("unitprice", in.rate)
             .set("totalprice", in.total)

@@ -142,9 +142,7 @@ TEST_F(BanquetTest, MenuNamesAndTypesNumberTheirOwnSeries)
     EXPECT_EQ(sectionIds(database(), menuNameSection()), (QStringList{"MI0001", "MI0002"}));
 }
 
-// Save checks the company; Update stores what the boxes hold (an empty name
-// or another company's too), refusing only a text its column cannot hold.
-TEST_F(BanquetTest, BanquetCompaniesAreCheckedAtSaveAndUpdateStoresWhatTheBoxesHold)
+TEST_F(BanquetTest, SaveChecksACompanysBoxesAndUpdateRefusesOnlyANameAnotherCompanyBears)
 {
     EXPECT_EQ(proposeCompanyId(database()), "HA00001");
     BanquetCompany c{"ACME EVENTS", "GULSHAN", "NIL", "NIL", "NIL"};
@@ -166,22 +164,24 @@ TEST_F(BanquetTest, BanquetCompaniesAreCheckedAtSaveAndUpdateStoresWhatTheBoxesH
         EXPECT_EQ(saveBanquetCompany(database(), k.company).kind, k.kind);
     }
     EXPECT_EQ(saveBanquetCompany(database(), {QString(70, 'N'), QString(250, 'A'), "", "", ""}).id, "HA00002");
+    // Update tests neither emptiness nor length, but for a text its column
+    // cannot hold; a name another company bears is refused.
     const struct {
         const char* what;
         BanquetCompany company;
         MasterResult::Kind kind;
     } updates[] = {
-        {"empty name", {"", "", "", "", ""}, MasterResult::Updated},
-        {"71 characters", {QString(71, 'N'), "A", "", "", ""}, MasterResult::Updated},
+        {"empty name", {"", "A", "", "", ""}, MasterResult::Updated},
         {"151 characters", {QString(151, 'N'), "A", "", "", ""}, MasterResult::NameOverColumn},
         {"251 characters", {"N", QString(251, 'A'), "", "", ""}, MasterResult::LongAddress},
-        {"another company's name", {"ACME EVENTS", "A", "", "", ""}, MasterResult::Updated},
+        {"taken once trimmed", {"  ACME EVENTS ", "A", "", "", ""}, MasterResult::Exists},
+        {"71 characters", {QString(71, 'N'), "", "", "", ""}, MasterResult::Updated},
     };
     for (const auto& k : updates) {
         SCOPED_TRACE(k.what);
         EXPECT_EQ(updateBanquetCompany(database(), "HA00002", k.company).kind, k.kind);
     }
-    EXPECT_EQ(banquetCompany(database(), "HA00002")->text("comname"), "ACME EVENTS");
+    EXPECT_EQ(banquetCompany(database(), "HA00002")->text("comname"), QString(71, 'N'));
     EXPECT_EQ(updateBanquetCompany(database(), "ha00001", {"ACME EVENTS", "BANANI", "", "", ""}).kind,
               MasterResult::Updated);
     EXPECT_EQ(banquetCompany(database(), "HA00001")->text("addr"), "BANANI");

@@ -56,6 +56,18 @@ TEST_F(MasterWindowTest, AnItemIsEnteredUnderTheProposedCodeAndRefusedWithoutARa
     EXPECT_EQ(database().scalar("SELECT itemname FROM tblfunmenu WHERE itemcode = 'FN00004'").toString(), "FISH CURRY");
     f.cmdReport_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptFunMenu.rpt");
+
+    // In edit mode Enter in the type box goes on to the name only once an
+    // item is chosen; with none it stays where it is.
+    f.cmdEdit_Click();
+    ASSERT_TRUE(f.txtItemCode->text().isEmpty());
+    f.cboItemType->setFocus();
+    f.cboItemType_Enter();
+    EXPECT_EQ(f.focusWidget(), f.cboItemType);
+    f.cboItemCode->setEditText("FN00004");
+    f.cboItemType->setFocus();
+    f.cboItemType_Enter();
+    EXPECT_EQ(f.focusWidget(), f.txtItemName);
 }
 
 // Function Menu Entry opens empty, also right after a hall was entered

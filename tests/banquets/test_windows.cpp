@@ -160,6 +160,12 @@ TEST_F(BanquetWindowTest, TheSheetRefusesAnEmptyFieldAndSaveIsOffWhileABookingIs
 {
     frmfunction& sheet = hotel::test::openForm<frmfunction>();
     sheet.cmdNew_Click();
+    // "N/A" is no company (though the sales master holds one of that name
+    // for the private guests' bookings): its address and telephone are "N/A".
+    sheet.cbocomname->setCurrentIndex(sheet.cbocomname->findText("N/A"));
+    sheet.cbocomname_Click();
+    EXPECT_EQ(sheet.txt[11]->text(), "N/A");
+    EXPECT_EQ(sheet.txt[12]->text(), "N/A");
     sheet.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "Please enter all data");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster"), 0);
@@ -575,9 +581,9 @@ TEST_F(BanquetWindowTest, AnEditedRegistrationKeepsItsHallThroughTheEnterChain)
     QApplication::processEvents();
     reg.txthostname->selectAll();
     QTest::keyClicks(reg.txthostname, "mr. karim");
-    // Host, company ("N/A", which the company master holds: on to the
-    // contact person), hall, Update.
-    for (const char* next : {"txtCompany", "txtcomcontper", "cboHallName", "cmdEdit"}) {
+    // Host, company ("N/A", no company: on to the address), the address,
+    // number and contact person as they are, hall, Update.
+    for (const char* next : {"txtCompany", "txtcomaddr", "txtcomcontno", "txtcomcontper", "cboHallName", "cmdEdit"}) {
         enterAtRegistrationFocus();
         ASSERT_EQ(registrationFocusName(), QString::fromLatin1(next));
     }
@@ -639,6 +645,14 @@ TEST_F(BanquetWindowTest, EnterInTheCompanyBoxLooksTheCompanyUpAsTheFormDoes)
     EXPECT_EQ(reg.txtcomcode->text(), "");
     EXPECT_EQ(reg.txtcomaddr->text(), "MOTIJHEEL");
     EXPECT_EQ(reg.txtcomcontno->text(), "0199");
+    EXPECT_EQ(reg.txtcomcontper->text(), "MR. SEN");
+
+    // "N/A" is no company, though the sales master holds one of that name.
+    reg.txtcomcode->setText("C001");
+    typeCompany("N/A");
+    EXPECT_EQ(registrationFocusName(), "txtcomaddr");
+    EXPECT_EQ(reg.txtcomcode->text(), "");
+    EXPECT_EQ(reg.txtcomaddr->text(), "MOTIJHEEL");
     EXPECT_EQ(reg.txtcomcontper->text(), "MR. SEN");
 
     reg.txtcomcode->setText("C001");

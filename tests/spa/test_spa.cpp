@@ -68,6 +68,14 @@ TEST_F(SpaTest, ALineKeepsTheTypedValuesAndTheItemsGroup)
     for (const char* flag : {"closer", "paid", "cancel", "billprint"})
         EXPECT_EQ(rs.text(QString::fromLatin1(flag)), "N") << flag;
     EXPECT_EQ(provisionalBillNo(database()), 2);
+
+    // A name taken from the list keeps its separating blanks in the box: the
+    // line stores the name without them, as the item-wise reports look it up.
+    l.itemName = "Deep Tissue   ";
+    const LineResult picked = addLine(database(), l, clerk());
+    ASSERT_EQ(picked.kind, LineResult::Added);
+    EXPECT_EQ(database().query("SELECT itemname FROM salesSPA WHERE LineId = ?", {picked.lineId}).text("itemname"),
+              "Deep Tissue");
 }
 
 TEST_F(SpaTest, RefusedLinesWriteNothing)

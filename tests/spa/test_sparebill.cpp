@@ -182,6 +182,10 @@ TEST_F(SpaRebill, ARoomChargeTwiceLeavesOneLineWithTheHeadersFullTotals)
     EXPECT_EQ(line.money("service"), money("100"));
     EXPECT_EQ(line.money("tax"), money("165"));
     EXPECT_EQ(line.text("Sname"), "SPA");
+    // The rebill's line names no outlet and no shift, and the second rebill
+    // still finds the first one's line.
+    EXPECT_EQ(line.integer("paid_out"), 0);
+    EXPECT_TRUE(line.isNull("fldShiftId"));
     EXPECT_EQ(database().query("SELECT amount FROM billSPA WHERE kotno = 57").money("amount"), money("900"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM billSPA"), 1);
     otherOutletUntouched();

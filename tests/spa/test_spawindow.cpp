@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 
@@ -99,20 +100,11 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotalServiceCharge"), "100.00");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forGovtTax"), "165.00");
 
-    // The SPA takes the bill whole: a part typed into Amount is not taken,
-    // and the box says why (a multi payment spreads a bill).
-    for (const char* part : {"1000", "1,000"}) {
-        prompts.clear();
-        f.txtAmount->setFocus();
-        for (const QChar c : QString::fromLatin1(part)) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(f.txtAmount, &key);
-        }
-        EXPECT_EQ(f.txtAmount->text(), "1265") << part;
-        ASSERT_FALSE(prompts.texts().isEmpty()) << part;
-        EXPECT_EQ(prompts.lastText(), "The SPA receives a bill whole: the Amount is what Process priced. To pay it in "
-                                      "several ways, choose the pay mode \"Multi Payment\".");
-    }
+    // The Amount is the payable Process wrote, and takes no typing.
+    f.txtAmount->setFocus();
+    QTest::keyClicks(f.txtAmount, "1000");
+    EXPECT_EQ(f.txtAmount->text(), "1265");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
     f.txtAmount_LostFocus();
     EXPECT_TRUE(f.cboPay->isEnabled());
     f.cboPay->setCurrentText("Credit Card");

@@ -529,7 +529,10 @@ void frmfunction::ListViewBookingNo_Click()
 
 void frmfunction::cbocomname_Click()
 {
-    const RecordSet rs = db().query(QStringLiteral("SELECT Addr1, Addr11, Phone FROM MKTVendors WHERE FullName = ?"),
+    // "N/A" is the list's entry for no company, also where the sales master
+    // holds a company of that name for the private guests' bookings.
+    const RecordSet rs = db().query(QStringLiteral("SELECT Addr1, Addr11, Phone FROM MKTVendors "
+                                                   "WHERE FullName = ? AND FullName <> 'N/A'"),
                                     {cbocomname->currentText()});
     if (rs.isEmpty()) {
         txt[11]->setText(QStringLiteral("N/A"));

@@ -481,7 +481,10 @@ std::optional<bool> frmfunmaster::companyLookup()
     // The company code comes only with a booking taken over: a company chosen
     // or typed here leaves it empty, found or not.
     txtcomcode->clear();
-    const RecordSet rs = db().query(QStringLiteral("SELECT Addr1, Addr11, Phone FROM MKTVendors WHERE FullName = ?"),
+    // "N/A" is the list's entry for no company, also where the sales master
+    // holds a company of that name for the private guests' bookings.
+    const RecordSet rs = db().query(QStringLiteral("SELECT Addr1, Addr11, Phone FROM MKTVendors "
+                                                   "WHERE FullName = ? AND FullName <> 'N/A'"),
                                     {name});
     if (rs.isEmpty())
         return false;

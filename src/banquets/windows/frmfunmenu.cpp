@@ -87,7 +87,9 @@ void frmfunmenu::Form_Load()
 void frmfunmenu::cboItemType_Enter()
 {
     if (m_editMode) {
-        (txtItemCode->text().isEmpty() ? static_cast<QWidget*>(cboItemCode) : txtItemName)->setFocus();
+        // An item chosen goes on to its name; with none chosen Enter waits.
+        if (!txtItemCode->text().isEmpty())
+            txtItemName->setFocus();
         return;
     }
     // The likely code; the save draws its own.

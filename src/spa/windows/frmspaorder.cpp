@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,12 +39,6 @@ std::optional<qint64> typedPax(QLineEdit* box) { return entry::typedWhole(box); 
 
 const QString kWarning = QStringLiteral("Warning");
 const QString kMessage = QStringLiteral("Message");
-
-QString wholeBillText()
-{
-    return QStringLiteral("The SPA receives a bill whole: the Amount is what Process priced. To pay it in several "
-                          "ways, choose the pay mode \"Multi Payment\".");
-}
 
 bool isNumber(const QString& text)
 {
@@ -190,19 +183,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
             cmdSave->setEnabled(true);
             cmdSave->setFocus();
         });
-    // The SPA receives a bill whole: Amount is the payable Process wrote,
-    // and a bill paid in several ways is spread by "Multi Payment". A key
-    // typed into the box says so instead of going nowhere.
-    formkit::EventHook::install(
-        txtAmount, QEvent::KeyPress,
-        [this](QEvent* e) {
-            const QString typed = static_cast<QKeyEvent*>(e)->text();
-            if (!txtAmount->isReadOnly() || typed.isEmpty() || !typed.at(0).isPrint())
-                return false;
-            ui::guarded([&] { say(wholeBillText(), QStringLiteral("Amount"), txtAmount); });
-            return true;
-        },
-        {});
     bindLines();
     config.confirmBill = [this] {
         const std::optional<spa::Discounts> typed = discounts();
