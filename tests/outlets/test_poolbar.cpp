@@ -602,3 +602,44 @@ TEST_F(PoolBar, ItsMenuMasterSavesUnderQirdWithTheBarsDefaults)
     ASSERT_EQ(saveMenuItem(database(), restaurant(), item).kind, MenuResult::Done);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0010' AND serType = 'Restaurant'"), 1);
 }
+
+// The bill print's charges with their poisa (the VAT grouped), the preview's
+// as priced; a house-use or complimentary print without either; the copy of
+// the bill settled after that print the stored zeros whole, a room 0 as "0".
+TEST_F(PoolBar, ThePrintShowsItsChargesWithTheirPoisaAndTheSettledCopyItsStoredFigures)
+{
+    // Net 1234 at 10 % and 15 %: 123 and 204.
+    order("P3", "Q0002", "2", "617");
+    const LoadedBill b = loadBill(database(), poolBar(), parseTableRef("P3"), clerk());
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.percentages = b.state;
+    const struct {
+        bool print;
+        const char* mode;
+        const char* service;
+        const char* vat;
+    } cases[] = {
+        {false, "", "123", "204"},
+        {true, "", "123.00", "204.00"},
+        {true, "House Use", "0.00", "0.00"},
+        {true, "Complimentary", "0.00", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.print ? "print " : "preview ") + c.mode);
+        rec.print = c.print;
+        rec.specialMode = c.mode;
+        const RecordedBill r = recordBill(database(), poolBar(), rec, clerk());
+        EXPECT_EQ(report::formulaValue(r.report.formulas, "forTotalServiceCharge"), c.service);
+        EXPECT_EQ(report::formulaValue(r.report.formulas, "forGovtTax"), c.vat);
+    }
+    Settlement s = previewed("P3");
+    s.payMode = "Cash";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    const report::ReportRequest copy = settledBillReport(database(), poolBar(), s.bill);
+    for (const char* f : {"forServiceCharge", "forTotalServiceCharge", "forGovtTax"})
+        EXPECT_EQ(report::formulaValue(copy.formulas, f), "0") << f;
+    EXPECT_EQ(report::formulaValue(copy.formulas, "forRoomNo"), "0");
+    EXPECT_EQ(report::formulaValue(copy.formulas, "forDuplicate"), "Auto Print");
+}

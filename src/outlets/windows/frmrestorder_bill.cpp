@@ -7,6 +7,7 @@
 #include "frmrestppaymode.h"
 #include "outlets/billtab.h"
 #include "outlets/settlement.h"
+#include "folio/cityaccounts.h"
 #include "folio/moneyreceipt.h"
 #include "desktop/entry.h"
 #include "desktop/widgethelpers.h"
@@ -853,18 +854,18 @@ void OrderWindow::prcPayModeSetup()
         showCharge(false);
         cmdSave->setEnabled(true);
         cmdSave->setFocus();
-    } else if (mode == QLatin1String("Bank Cheque")) {
+    } else if (mode == QLatin1String("Bank Cheque") || mode == QLatin1String("M-Banking")) {
+        // Each its own accounts (the multi payment's cheque list is not the
+        // M-Banking accounts at every outlet); only M-Banking picks the first.
+        const bool cheque = mode == QLatin1String("Bank Cheque");
         showCharge(true);
         const RecordSet rs = db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
-                                                       "CityAccountSettings WHERE SetName = 'ChequeAccount') ORDER BY CA_NAME"));
+                                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                                        {cheque ? folio::sets::chequeAccount() : folio::sets::mobileBanking()});
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i)
             l << variantText(rs.at(i, 0));
-        fill(l, false);
-        cbocharge->setFocus();
-    } else if (mode == QLatin1String("M-Banking")) {
-        showCharge(true);
-        fill(names(cboBankCheque), true);
+        fill(l, !cheque);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
                mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment")) {
@@ -888,19 +889,21 @@ void OrderWindow::prcPayModeSetup()
     } else if (mode == QLatin1String("Room Transfer")) {
         const RecordSet rs = db().query(QStringLiteral(
             "SELECT room_no FROM rlist WHERE gust = 1 AND room_no NOT IN (2000, 4000) ORDER BY room_no"));
-        if (rs.isEmpty()) {
-            ui::msgBox(QStringLiteral("There is no occupied room available..."), ui::Icon::Information, kMessage);
-            return;
-        }
         showCharge(true);
-        QStringList l;
-        for (int i = 0; i < rs.rowCount(); ++i)
-            l << variantText(rs.at(i, 0));
-        fill(l, true);
-        // A room's bill goes to its own room unless the cashier picks another.
-        if (startAtRoom(cbocharge, int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))
-            cbocharge_Click();
-        cbocharge->setFocus();
+        if (rs.isEmpty()) {
+            // The list stays shown with what it held, and keeps the focus where it is.
+            ui::msgBox(QStringLiteral("There is no occupied room available..."), ui::Icon::Information, kMessage);
+        } else {
+            QStringList l;
+            for (int i = 0; i < rs.rowCount(); ++i)
+                l << variantText(rs.at(i, 0));
+            fill(l, true);
+            // A room's bill goes to its own room unless the cashier picks another.
+            if (startAtRoom(cbocharge,
+                            int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))
+                cbocharge_Click();
+            cbocharge->setFocus();
+        }
     } else if (mode == QLatin1String("Credit")) {
         showCharge(true);
         fill(names(cboComCredit), true);
