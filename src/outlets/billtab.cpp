@@ -371,7 +371,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                    QStringLiteral("%1, Bill No.: %2, Net Amount: %3 Tk.")
                        .arg(in.head.orderType)
                        .arg(in.head.bill)
-                       .arg(FormatMoney(s.FoodGross)));
+                       .arg(o.bills.totalPricePlain ? s.FoodGross.toString() : FormatMoney(s.FoodGross)));
         t.commit();
     });
 

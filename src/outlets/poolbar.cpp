@@ -99,10 +99,12 @@ Outlet describePoolBar()
     o.bills.membershipColumn = QStringLiteral("Dis5");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
-    // Its net with the service charge stored to the whole Taka; its print
+    // Its net with the service charge stored to the whole Taka, its food
+    // total shown in plain decimal form ("1234"); its print
     // shows the two charges with their poisa ("156.00", the VAT grouped),
     // its settled copy a room 0 as "0".
     o.bills.wholeSubTotal = true;
+    o.bills.totalPricePlain = true;
     o.bills.printedChargesInPoisa = true;
     o.bills.autoPrintRoomZero = true;
     o.bills.foodDiscountLabel = QStringLiteral("Food Discount % {pct}");

@@ -252,6 +252,8 @@ struct Bills {
     bool recallShowsTotals = false; // a recalled bill not yet printed shows the totals its bill procedure priced
                                     //   (total price, net and amount), not 0 until Process
     bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero
+    bool totalPricePlain = false;   // the bill tab's total price, and the audit text that quotes it, in
+                                    //   plain decimal form ("1234"), not with two decimals ("1234.00")
     bool printedChargesInPoisa = false;  // the bill print shows the service charge with two decimals and the
                                          //   VAT with two decimals, grouped, whatever the desk's rounding
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross

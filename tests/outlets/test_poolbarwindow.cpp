@@ -470,6 +470,8 @@ TEST_F(PoolBarWindow, EachPayModeOffersItsOwnAccountsInChargeTo)
     w.cmdOk_Click();
     prompts.onDialog([](QDialog&) { return int(QDialog::Accepted); });
     w.cmdBillPrint_Click();
+    // Drinks only: no food total, shown as the plain figure.
+    EXPECT_EQ(w.txtTotalPrice->text(), "0");
     const struct {
         const char* mode;
         bool shown;
