@@ -262,7 +262,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         return out;
     }
     BillState percentages = in.percentages;
-    if (in.specialMode == QLatin1String("Complementary") || in.specialMode == QLatin1String("House Use"))
+    if (in.specialMode == o.bills.complimentaryAnswer || in.specialMode == QLatin1String("House Use"))
         percentages.dropServiceAndVat();
     const int dinerRoom = in.roomTransfer ? 0 : in.dinerRoom;
     out.title = billTitle(o, in.head.orderType);
@@ -371,7 +371,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                    QStringLiteral("%1, Bill No.: %2, Net Amount: %3 Tk.")
                        .arg(in.head.orderType)
                        .arg(in.head.bill)
-                       .arg(FormatMoney(s.FoodGross)));
+                       .arg(o.bills.totalPricePlain ? s.FoodGross.toString() : FormatMoney(s.FoodGross)));
         t.commit();
     });
 
@@ -384,6 +384,8 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     // keeps the plain figure.
     const QString printedVat = in.print && o.bills.decimals != 0 ? FormatMoneyGrouped(s.BillVatAmt)
                                                                   : formatBillAmount(o, s.BillVatAmt);
+    // The preview shows the two charges as priced.
+    const bool chargesInPoisa = in.print && o.bills.printedChargesInPoisa;
     r.formula("forRestaurentName", out.title)
         .formula("forGuestName", in.guestName)
         .formula("forTotal", formatBillAmount(o, s.BillNet))
@@ -392,9 +394,9 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         .formula("forVat", s.VatPercent.toString())
         .formula("forKotMain", out.kotList)
         .formula("forRoomService", QStringLiteral("0"))
-        .formula("forTotalServiceCharge", o.bills.printedChargesInPoisa ? FormatMoney(s.BillServiceAmt)
-                                                                         : formatBillAmount(o, s.BillServiceAmt))
-        .formula("forGovtTax", o.bills.printedChargesInPoisa ? FormatMoneyGrouped(s.BillVatAmt) : printedVat)
+        .formula("forTotalServiceCharge", chargesInPoisa ? FormatMoney(s.BillServiceAmt)
+                                                          : formatBillAmount(o, s.BillServiceAmt))
+        .formula("forGovtTax", chargesInPoisa ? FormatMoneyGrouped(s.BillVatAmt) : printedVat)
         .formula("forChallanNo", in.challan)
         .formula("forPromotion", in.advance.toString())
         .formula("forPayMode", in.specialMode)

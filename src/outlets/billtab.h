@@ -96,7 +96,7 @@ struct BillRecord {
     BillHead head;
     BillDiscounts discounts;
     BillState percentages;    // SerPercent, VatPercent
-    QString specialMode;      // the dialog's: "", "Complementary", "House Use", "Entertainment", "Staff Sales"
+    QString specialMode;      // the dialog's: "", the outlet's complimentary answer, "House Use", "Entertainment", "Staff Sales"
     bool roomTransfer = false; // cboPay shows "Room Transfer": no diner's room on the bill
     int dinerRoom = 0;        // cboRoomNo
     QString guestName, company;

@@ -95,12 +95,21 @@ Outlet describePoolBar()
     o.bills.settledCopiesShowPayMode = false;
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeS");
     o.bills.payModeCaption = QStringLiteral("Message _|_ Qird");
+    o.bills.complimentaryAnswer = QStringLiteral("Complimentary");
     o.bills.membershipColumn = QStringLiteral("Dis5");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
     // Its recall ends with the bill procedure, which shows the food total and
     // the payable at once (a discount amount is then a share of that total).
     o.bills.recallShowsTotals = true;
+    // Its net with the service charge stored to the whole Taka, its food
+    // total shown in plain decimal form ("1234"); its print
+    // shows the two charges with their poisa ("156.00", the VAT grouped),
+    // its settled copy a room 0 as "0".
+    o.bills.wholeSubTotal = true;
+    o.bills.totalPricePlain = true;
+    o.bills.printedChargesInPoisa = true;
+    o.bills.autoPrintRoomZero = true;
     o.bills.foodDiscountLabel = QStringLiteral("Food Discount % {pct}");
     o.bills.beverageDiscountLabel = QStringLiteral("Beverage Discount % {pct}");
     o.multiChequeSet = QStringLiteral("ChequeAccount");
@@ -150,6 +159,7 @@ Outlet describePoolBar()
     required(o.bookings).payModes.clear();
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
     required(o.bookings).wordsTakaOnly = false;    // the advance in words alone
+    required(o.bookings).refundReopens = false;    // the refunded booking stays in hand for its cancel
     required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListS");
     required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Qird");
     required(o.bookings).reportOutlet = 5;
@@ -158,6 +168,8 @@ Outlet describePoolBar()
     required(o.reports).window = QStringLiteral("frmRestReportS");
     required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ Qird");
     required(o.reports).outletName = QStringLiteral("Qird");
+    // Its "Advance" opens the main restaurant's booking form, as fine dining's does.
+    required(o.reports).advanceWindow = QStringLiteral("frmRestAdvance");
     required(o.reports).itemSalesView = QStringLiteral("vwItemWiseSales_S");
     required(o.reports).itemSalesDayView = QStringLiteral("vwItemWiseSalesDetails_S");
     required(o.reports).billsView = QStringLiteral("vwRestaurantSales_S");

@@ -146,14 +146,15 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             .set("fldRemarks", b.remarks.trimmed())
             .set("fldBillNo", 0)
             .set("fldTotalAmount", 0)
+            // No one has cancelled, refunded or closed it yet: the empty text, not NULL.
             .set("fldCancel", QStringLiteral("N"))
             .set("fldCancelDate", kNoDate)
-            .set("fldCancelBy", QString())
+            .set("fldCancelBy", storedText(QString()))
             .set("fldRefund", QStringLiteral("N"))
             .set("fldRefundDate", kNoDate)
-            .set("fldRefundBy", QString())
+            .set("fldRefundBy", storedText(QString()))
             .set("fldClose", QStringLiteral("N"))
-            .set("fldCloseBy", QString())
+            .set("fldCloseBy", storedText(QString()))
             .set("fldUser", clerk.userId);
         // A desk whose bookings take no pay mode leaves both to the table's defaults.
         if (!required(o.bookings).payModes.isEmpty())

@@ -222,6 +222,9 @@ struct Bills {
     QString auditPreview;           // "Rest. Bill Preview"
     QString payModeWindow;          // the preview's pay-mode dialog: "frmRestpPaymode"
     QString payModeCaption;         // its caption: "Message _|_ Restaurant..."
+    // What its "Complementary" choice hands back: the word the bill prints
+    // and the one that takes the service charge and VAT off.
+    QString complimentaryAnswer = QStringLiteral("Complementary");
     QString tipsLabel;              // the bill tab's tips label: "Restaurant Tips (BDT)"
     // The label of the bill tab's txtTotalPrice, which shows the food lines'
     // gross (the base a typed discount amount is a share of), not the bill's.
@@ -249,6 +252,8 @@ struct Bills {
     bool recallShowsTotals = false; // a recalled bill not yet printed shows the totals its bill procedure priced
                                     //   (total price, net and amount), not 0 until Process
     bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero
+    bool totalPricePlain = false;   // the bill tab's total price, and the audit text that quotes it, in
+                                    //   plain decimal form ("1234"), not with two decimals ("1234.00")
     bool printedChargesInPoisa = false;  // the bill print shows the service charge with two decimals and the
                                          //   VAT with two decimals, grouped, whatever the desk's rounding
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
@@ -449,6 +454,7 @@ struct TableBookings {
     QString reportSuffix;           // after the words: "" (the bar: " (Tolvex Bar)")
     bool refusesBackDate = true;    // a booking date before the business date is refused
     bool wordsTakaOnly = true;      // a new booking's advance in words ends " Taka Only" (false: the words alone)
+    bool refundReopens = true;      // Advance Refund opens the form afresh (false: it keeps the booking in hand)
 };
 
 struct Desk {

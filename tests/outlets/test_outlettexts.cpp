@@ -526,7 +526,7 @@ TEST_P(BillTexts, ThePendingGridTheSubTotalAndTheAutomaticPrintFollowTheOutlet)
         {"bakery", {"R305", "1100", ""}},
         {"bar", {"R305", "1099.45", "0"}},
         {"finedining", {"R305", "1100", "0"}},
-        {"poolbar", {"R305", "1099.5", ""}},
+        {"poolbar", {"R305", "1100", "0"}},
     };
     const Expected& e = expected.at(GetParam());
     // A room bill in the pending grid, and a table named with a trailing "R" shown as it is typed.

@@ -604,3 +604,73 @@ TEST_F(PoolBar, ItsMenuMasterSavesUnderQirdWithTheBarsDefaults)
     ASSERT_EQ(saveMenuItem(database(), restaurant(), item).kind, MenuResult::Done);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0010' AND serType = 'Restaurant'"), 1);
 }
+
+// The bill print's charges with their poisa (the VAT grouped), the preview's
+// as priced; a house-use or complimentary print without either; the copy of
+// the bill settled after that print the stored zeros whole, a room 0 as "0".
+// The audit row of each names the food total as the tab shows it, "1234".
+TEST_F(PoolBar, ThePrintShowsItsChargesWithTheirPoisaAndTheSettledCopyItsStoredFigures)
+{
+    // Net 1234 at 10 % and 15 %: 123 and 204.
+    order("P3", "Q0002", "2", "617");
+    const LoadedBill b = loadBill(database(), poolBar(), parseTableRef("P3"), clerk());
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.percentages = b.state;
+    const struct {
+        bool print;
+        const char* mode;
+        const char* service;
+        const char* vat;
+    } cases[] = {
+        {false, "", "123", "204"},
+        {true, "", "123.00", "204.00"},
+        {true, "House Use", "0.00", "0.00"},
+        {true, "Complimentary", "0.00", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.print ? "print " : "preview ") + c.mode);
+        rec.print = c.print;
+        rec.specialMode = c.mode;
+        const RecordedBill r = recordBill(database(), poolBar(), rec, clerk());
+        EXPECT_EQ(report::formulaValue(r.report.formulas, "forTotalServiceCharge"), c.service);
+        EXPECT_EQ(report::formulaValue(r.report.formulas, "forGovtTax"), c.vat);
+    }
+    // Each audit row quotes the food total as the bill tab shows it.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat LIKE ?", {"%Net Amount: 1234 Tk."}),
+              int(std::size(cases)));
+    Settlement s = previewed("P3");
+    s.payMode = "Cash";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    const report::ReportRequest copy = settledBillReport(database(), poolBar(), s.bill);
+    for (const char* f : {"forServiceCharge", "forTotalServiceCharge", "forGovtTax"})
+        EXPECT_EQ(report::formulaValue(copy.formulas, f), "0") << f;
+    EXPECT_EQ(report::formulaValue(copy.formulas, "forRoomNo"), "0");
+    EXPECT_EQ(report::formulaValue(copy.formulas, "forDuplicate"), "Auto Print");
+}
+
+// Two open lines of one item (a table merged onto the bill): the print gives
+// each the discount of its own total, not both the last one's.
+TEST_F(PoolBar, EachLineOfAnItemTakesTheDiscountOfItsOwnTotal)
+{
+    const qint64 bill = order("P3", "Q0002", "1", "100").bill;
+    database().exec("INSERT INTO salesS(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                    "roomno, waiterno, time, closer, paid, cancel, foodtype, kitchen, outlet, KotMain, person, LineId) "
+                    "SELECT itemcode, kotno, itemname, 1, 300, 300, date, tableno, roomno, waiterno, time, closer, paid, "
+                    "cancel, foodtype, kitchen, outlet, KotMain, person, LineId + 1000 FROM salesS WHERE kotno = ?",
+                    {bill});
+    const LoadedBill b = loadBill(database(), poolBar(), parseTableRef("P3"), clerk());
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.discounts.food = Money::fromTaka(10);
+    rec.percentages = b.state;
+    rec.print = true;
+    ASSERT_EQ(recordBill(database(), poolBar(), rec, clerk()).kind, RecordedBill::Done);
+    const RecordSet rs = database().query("SELECT totalprice, disAmt FROM salesS WHERE kotno = ? ORDER BY totalprice",
+                                          {bill});
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.moneyAt(0, 1), Money::fromTaka(10));
+    EXPECT_EQ(rs.moneyAt(1, 1), Money::fromTaka(30));
+}

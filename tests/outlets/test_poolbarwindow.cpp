@@ -9,6 +9,7 @@
 #include "support/cityrows.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
+#include "outlets/windows/frmrestadvance.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "shell/windows/frmmdihotel.h"
 #include "core/globals.h"
@@ -36,6 +37,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <typeindex>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -233,6 +236,9 @@ TEST_F(PoolBarWindow, ItsReportFormKeepsTheHubsLockAndItsAdvanceReportIsTheResta
     EXPECT_TRUE(w->txtLdate->isEnabled());
     w->cmdAdvanceReport_Click();
     EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 5);
+    // "Advance" opens the main restaurant's booking form, not the pool bar's own.
+    w->cmdRestAdvance_Click();
+    EXPECT_TRUE(forms::findInstance(std::type_index(typeid(frmRestAdvance))));
 }
 
 TEST_F(PoolBarWindow, ThePayModeDialogHandsBackItsCaptionAndStaffSalesDiscountsAtTheClick)
@@ -255,14 +261,16 @@ TEST_F(PoolBarWindow, ThePayModeDialogHandsBackItsCaptionAndStaffSalesDiscountsA
             return int(QDialog::Accepted);
         });
     };
-    // "Complementary" on the button and on the bill, preview and print alike.
+    // "Complementary" on the button, "Complimentary" on the bill, preview
+    // and print alike, with neither service charge nor VAT.
     choose({1});
     w.cmdpreview_Click();
-    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complementary");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complimentary");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND service = 0 AND tax = 0", {bill}), 1);
     choose({1});
     w.cmdBillPrint_Click();
-    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complementary");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Complimentary");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND service = 0 AND tax = 0", {bill}), 1);
     // Staff Sales clicked, then Guest Bill chosen: the half price written at
     // the click stays.
     w.txtFoodDis->setText("0");
@@ -273,6 +281,8 @@ TEST_F(PoolBarWindow, ThePayModeDialogHandsBackItsCaptionAndStaffSalesDiscountsA
     choose({5});
     w.cmdpreview_Click();
     EXPECT_EQ(w.txtFoodDis->text(), "50");
+    // A staff sale's bill says so (not "Entertainment").
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Staff Sales");
 }
 
 // As delivered the Fine dine and Bar menus are hidden; once the site setting
@@ -469,4 +479,108 @@ TEST_F(PoolBarWindow, ABillRecalledBeforeItsPrintShowsItsFoodTotalAndPayable)
     w.txtPeskDis_KeyPress();
     EXPECT_EQ(*Money::parse(w.txtFoodDis->text()), *Money::parse("12.5"));
     EXPECT_TRUE(w.cmdOk->isEnabled());
+}
+
+// The pay-mode list of the bill tab, one choice after another: what "Charge
+// To" then offers and takes, and what stays of the choice before.
+TEST_F(PoolBarWindow, EachPayModeOffersItsOwnAccountsInChargeTo)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0114', 'MB ONE')");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0117', 'CHEQUE AC')");
+    OrderWindow& w = orderWindow();
+    saveOrderLine(database(), poolBar(), line("P4", "Q0001", "2", "625", 0, "BAR(LUNCH)"), clerk());
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("P4");
+    w.txtPrTableNo_KeyPress();
+    prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog&) { return int(QDialog::Accepted); });
+    w.cmdBillPrint_Click();
+    // Drinks only: no food total, shown as the plain figure.
+    EXPECT_EQ(w.txtTotalPrice->text(), "0");
+    const struct {
+        const char* mode;
+        bool shown;
+        QStringList entries;
+        int current;
+        const char* message = nullptr;
+    } steps[] = {
+        {"Credit Card", true, {"EBL MASTER", "EBL VISA"}, 0},
+        // Hidden, its entries and choice kept.
+        {"Cash", false, {"EBL MASTER", "EBL VISA"}, 0},
+        {"Bank Cheque", true, {"CHEQUE AC"}, -1},
+        {"M-Banking", true, {"BKASH", "MB ONE"}, 0},
+        {"Credit", true, {"ACME LTD"}, 0},
+        // No room in house: the list shown with what it held.
+        {"Room Transfer", true, {"ACME LTD"}, 0, "There is no occupied room available..."},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.mode);
+        if (s.message)
+            prompts.answer(ui::Answer::Ok);
+        w.cboPay->setEnabled(true);
+        w.cboPay->setCurrentIndex(w.cboPay->findText(s.mode));
+        w.cboPay_KeyPress();
+        EXPECT_EQ(!w.cbocharge->isHidden(), s.shown);
+        QStringList entries;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            entries << w.cbocharge->itemText(i);
+        EXPECT_EQ(entries, s.entries);
+        EXPECT_EQ(w.cbocharge->currentIndex(), s.current);
+        if (s.message) {
+            EXPECT_EQ(prompts.lastText(), s.message);
+            EXPECT_EQ(prompts.lastTitle(), "Message");
+        }
+    }
+}
+
+// The pool bar's booking form: a booking saved with no one yet in its
+// cancel, refund and close columns (the empty text); its cancel refused while
+// the advance is held; refunded, it stays in hand and is cancelled at once.
+TEST_F(PoolBarWindow, ABookingIsRefundedAndThenCancelledWithoutPickingItAgain)
+{
+    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+    TableBookingWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestAdvanceS"))
+            w = dynamic_cast<TableBookingWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    w->cmdNew_Click();
+    w->txtTableNo->setText("T5");
+    w->txtTime->setText("8-10 pm");
+    w->txtGuestName->setText("O'Hara");
+    w->txtCompany->setEditText("ACME");
+    w->txtAdvancePayment->setText("500");
+    w->txtRemarks->setText("window");
+    prompts.answer(ui::Answer::Ok);
+    w->cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One reservation is saved ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = 1 AND fldCancelBy = '' "
+                    "AND fldRefundBy = '' AND fldCloseBy = ''"),
+              1);
+
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestAdvanceS"))
+            w = dynamic_cast<TableBookingWindow*>(x);
+    w->cmdModify_Click();
+    w->lstBooking->setCurrentRow(0);
+    w->lstBooking_Click();
+    prompts.answer(ui::Answer::Ok);
+    w->cmdBookingCancel_Click();
+    EXPECT_EQ(prompts.lastText(), "Sorry, this booking has advance amount ...!!!");
+    prompts.answer(ui::Answer::Ok);
+    w->cmdAdvanceRefund_Click();
+    EXPECT_EQ(prompts.lastText(), "One reservation amount is refund ...!!!");
+    EXPECT_EQ(w->lblRestAdvPayId->text(), "000001");
+    prompts.answer(ui::Answer::Yes);
+    prompts.answer(ui::Answer::Ok);
+    w->cmdBookingCancel_Click();
+    EXPECT_EQ(prompts.lastText(), "One booking is canceled ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldRefund = 'Y' AND fldCancel = 'Y' "
+                    "AND fldCancelBy = 'CASHIER'"),
+              1);
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestAdvanceS"))
+            w = dynamic_cast<TableBookingWindow*>(x);
+    EXPECT_EQ(w->lstBooking->item(0)->text(), "000000   The list is empty");
 }

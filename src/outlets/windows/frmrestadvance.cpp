@@ -303,9 +303,13 @@ void TableBookingWindow::cmdUpdate_Click()
 
 void TableBookingWindow::cmdAdvanceRefund_Click()
 {
+    // Where the desk keeps the booking in hand, Booking Cancel may follow at once.
+    const bool reopen = required(m_outlet.bookings).refundReopens;
     if (lblRestAdvPayId->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Select one reservation to refund ...!!!"), ui::Icon::Information, kWarning);
-        return startAfresh();
+        if (reopen)
+            startAfresh();
+        return;
     }
     const BookingResult r = refundBooking(db(), m_outlet, number(), clerkContext());
     prcEnableEntry(false);
@@ -313,7 +317,8 @@ void TableBookingWindow::cmdAdvanceRefund_Click()
         ui::msgBox(QStringLiteral("No reservation has this number ...!!!"), ui::Icon::Information, kWarning);
     else
         ui::msgBox(QStringLiteral("One reservation amount is refund ...!!!"), ui::Icon::Information, kMessage);
-    startAfresh();
+    if (reopen)
+        startAfresh();
 }
 
 void TableBookingWindow::cmdBookingCancel_Click()

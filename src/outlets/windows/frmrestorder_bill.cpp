@@ -7,6 +7,7 @@
 #include "frmrestppaymode.h"
 #include "outlets/billtab.h"
 #include "outlets/settlement.h"
+#include "folio/cityaccounts.h"
 #include "folio/moneyreceipt.h"
 #include "desktop/entry.h"
 #include "desktop/widgethelpers.h"
@@ -434,7 +435,7 @@ void OrderWindow::Clear()
 // The bill tab's amounts from the bill state.
 void OrderWindow::showState()
 {
-    txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
+    txtTotalPrice->setText(m_outlet.bills.totalPricePlain ? m_bill.FoodGross.toString() : FormatMoney(m_bill.FoodGross));
     txtnet->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
     txtAmount->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
 }
@@ -847,13 +848,13 @@ void OrderWindow::prcPayModeSetup()
         cmdSave->setEnabled(true);
         cmdSave->setFocus();
     } else if (mode == QLatin1String("Bank Cheque") || mode == QLatin1String("M-Banking")) {
-        // Each from its own account set: the multi payment's cheque list is
-        // the cheque account at some outlets, which M-Banking never offers.
+        // Each its own accounts (the multi payment's cheque list is not the
+        // M-Banking accounts at every outlet); only M-Banking picks the first.
         const bool cheque = mode == QLatin1String("Bank Cheque");
         showCharge(true);
         const RecordSet rs = db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
                                                        "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
-                                        {cheque ? QStringLiteral("ChequeAccount") : QStringLiteral("MobileBankingAccounts")});
+                                        {cheque ? folio::sets::chequeAccount() : folio::sets::mobileBanking()});
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i)
             l << variantText(rs.at(i, 0));
@@ -881,19 +882,21 @@ void OrderWindow::prcPayModeSetup()
     } else if (mode == QLatin1String("Room Transfer")) {
         const RecordSet rs = db().query(QStringLiteral(
             "SELECT room_no FROM rlist WHERE gust = 1 AND room_no NOT IN (2000, 4000) ORDER BY room_no"));
-        if (rs.isEmpty()) {
-            ui::msgBox(QStringLiteral("There is no occupied room available..."), ui::Icon::Information, kMessage);
-            return;
-        }
         showCharge(true);
-        QStringList l;
-        for (int i = 0; i < rs.rowCount(); ++i)
-            l << variantText(rs.at(i, 0));
-        fill(l, true);
-        // A room's bill goes to its own room unless the cashier picks another.
-        if (startAtRoom(cbocharge, int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))
-            cbocharge_Click();
-        cbocharge->setFocus();
+        if (rs.isEmpty()) {
+            // The list stays shown with what it held, and keeps the focus where it is.
+            ui::msgBox(QStringLiteral("There is no occupied room available..."), ui::Icon::Information, kMessage);
+        } else {
+            QStringList l;
+            for (int i = 0; i < rs.rowCount(); ++i)
+                l << variantText(rs.at(i, 0));
+            fill(l, true);
+            // A room's bill goes to its own room unless the cashier picks another.
+            if (startAtRoom(cbocharge,
+                            int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))
+                cbocharge_Click();
+            cbocharge->setFocus();
+        }
     } else if (mode == QLatin1String("Credit")) {
         showCharge(true);
         fill(names(cboComCredit), true);

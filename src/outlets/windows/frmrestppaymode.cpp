@@ -30,8 +30,11 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     for (QRadioButton* o : {Option4, Option1, Option2, Option3, Option5})
         layout->addWidget(o);
     Option4->setChecked(true);
-    // Each choice hands back its own caption; the ordinary bill none.
-    for (QRadioButton* o : {Option1, Option2, Option3})
+    // Each choice hands back its own caption, "Complementary" the outlet's
+    // word for it; the ordinary bill none.
+    onSignal(Option1, &QRadioButton::clicked, this,
+             [this, answer = outlet.bills.complimentaryAnswer] { m_mode = answer; });
+    for (QRadioButton* o : {Option2, Option3})
         onSignal(o, &QRadioButton::clicked, this, [this, o] { m_mode = o->text(); });
     onSignal(Option4, &QRadioButton::clicked, this, [this] { m_mode.clear(); });
     // The staff's half price is written into the bill's food discount at
