@@ -456,7 +456,7 @@ TEST_F(PoolBarWindow, AnItemTypedBeforeTheWaiterIsNotDroppedAtKot)
 
 
 // A bill recalled before its print shows what its bill procedure priced: the
-// food total (400 of the 1000) and the payable at srt2's 10 % and 15 % (100
+// food total (400 of the 1000, shown plain) and the payable at srt2's 10 % and 15 % (100
 // and 165); a discount amount of 50 is then 12.50 % of the food.
 TEST_F(PoolBarWindow, ABillRecalledBeforeItsPrintShowsItsFoodTotalAndPayable)
 {
@@ -470,7 +470,7 @@ TEST_F(PoolBarWindow, ABillRecalledBeforeItsPrintShowsItsFoodTotalAndPayable)
     w.txtPrTableNo->setText("p10");
     w.txtPrTableNo_KeyPress();
     EXPECT_EQ(w.txtPrTableNo->text(), "P10");
-    EXPECT_EQ(w.txtTotalPrice->text(), "400.00");
+    EXPECT_EQ(w.txtTotalPrice->text(), "400");
     EXPECT_EQ(w.txtnet->text(), "1265");
     EXPECT_EQ(w.txtAmount->text(), "1265");
     for (QLineEdit* b : {w.txtDiscount, w.txtDisamount, w.txtBalance})
