@@ -22,6 +22,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     setObjectName(required(outlet.bookings).window);
     setWindowTitle(required(outlet.bookings).caption);
     resize(773, 490);
+    setPlacement(Placement::TopLeft);
     auto edit = [this](const char* name) { return formkit::line(this, name); };
     auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
     auto date = [this](const char* name) { return formkit::dateBox(this, name); };
