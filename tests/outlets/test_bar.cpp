@@ -154,12 +154,37 @@ TEST_F(BarTest, AFoodDiscountOfTenPerCentPricesTheBillAsTheWorkedCase)
     EXPECT_EQ(s.BillGrandTotal, *Money::parse("1214.40"));
     EXPECT_EQ(m_last.title, "Bar Bill");
     EXPECT_EQ(m_last.report.templateName, "rptRestsurent_Pesk_K.rpt");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forTotal"), "960");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forDiscount"), "40");
     EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forTotalServiceCharge"), "96.00");
     EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forGovtTax"), "158.40");
-    const RecordSet h = database().query("SELECT ttotal, fldPrint, gtotal, totalcost FROM tblDiscountK WHERE kotno = ?", {bill});
+    // The header row whole: a guest and a company never given are empty
+    // texts, as the boxes are, not NULL.
+    const RecordSet h = database().query("SELECT * FROM tblDiscountK WHERE kotno = ?", {bill});
     ASSERT_EQ(h.rowCount(), 1);
+    EXPECT_EQ(h.date("date"), QDate(2024, 3, 30));
+    EXPECT_EQ(h.text("tableno"), "4");
+    EXPECT_EQ(h.money("drate"), Money::fromTaka(4));
+    EXPECT_EQ(h.money("damount"), Money::fromTaka(40));
+    EXPECT_EQ(h.money("totalcost"), Money::fromTaka(960));
+    EXPECT_EQ(h.money("gtotal"), Money::fromTaka(1000));
+    EXPECT_EQ(h.money("service"), Money::fromTaka(96));
+    EXPECT_EQ(h.money("tax"), *Money::parse("158.40"));
+    EXPECT_EQ(h.money("stotal"), Money::fromTaka(1056));
     EXPECT_EQ(h.money("ttotal"), *Money::parse("1214.40"));
+    EXPECT_EQ(h.text("serp"), "10");
+    EXPECT_EQ(h.text("taxp"), "15");
+    EXPECT_EQ(h.text("waiterno"), "RAHIM");
+    EXPECT_EQ(h.text("time"), "BAR");
+    EXPECT_EQ(h.text("userid"), "CASHIER");
+    EXPECT_EQ(h.text("kotmain"), "12");
+    for (const char* c : {"gName", "Company"}) {
+        EXPECT_FALSE(h.isNull(c)) << c;
+        EXPECT_EQ(h.text(c), "") << c;
+    }
+    EXPECT_EQ(h.integer("NewRoom"), 0);
     EXPECT_EQ(h.integer("fldPrint"), 1);
+    EXPECT_EQ(h.integer("PAX"), 2);
     // The printable lines with the bar's labels.
     const RecordSet rs = database().query("SELECT itemname, totalprice, sin FROM SalesSubK WHERE kotno = ? "
                                           "AND itemname LIKE '%discount%' ORDER BY sin", {bill});
