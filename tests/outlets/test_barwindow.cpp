@@ -550,8 +550,9 @@ TEST_F(BarWindowTest, TheBarsBookingWindowKeepsItsCaptions)
 }
 
 // The bar's booking date is taken as picked, an earlier one too; its advance
-// is worded alone at the save as at the update.
-TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateAndWordsItsAdvanceAlone)
+// is worded alone at the save as at the update; what it was never given is the
+// empty text.
+TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateWordsItsAdvanceAloneAndStoresEmptyTexts)
 {
     windows::open(bar().bookings->window);
     auto* w = openedWindow<TableBookingWindow>(bar().bookings->window);
@@ -579,6 +580,15 @@ TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateAndWordsItsAdvanceAlone)
     EXPECT_EQ(database().scalar(menu, {r.id}).toString(), "One Thousand Five Hundred");
     EXPECT_EQ(database().scalar("SELECT fldBookingDate FROM tblRestaurantAdvanceK WHERE fldAdvanceId = ?", {r.id}).toDate(),
               QDate(2024, 3, 29));
+    // Cash leaves the charge-to list as it stood, empty here, and no one has
+    // cancelled, refunded or closed it: empty texts, not NULL.
+    const RecordSet row = database().query("SELECT * FROM tblRestaurantAdvanceK WHERE fldAdvanceId = ?", {r.id});
+    ASSERT_EQ(row.rowCount(), 1);
+    for (const char* c : {"fldChargeTo", "fldCancelBy", "fldRefundBy", "fldCloseBy"}) {
+        EXPECT_FALSE(row.isNull(c)) << c;
+        EXPECT_EQ(row.text(c), "") << c;
+    }
+    EXPECT_EQ(row.text("fldPayMode"), "Cash");
     b.advanceText = "1501.5";
     ASSERT_EQ(updateBooking(database(), bar(), r.id, b).kind, BookingResult::Done);
     EXPECT_EQ(database().scalar(menu, {r.id}).toString(), "One Thousand Five Hundred Two");
