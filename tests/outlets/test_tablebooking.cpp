@@ -661,7 +661,8 @@ TEST_F(TableBookings, TheBookingAndReportFormsShowTheirCaptions)
 
 // Each outlet's advance picker as its own form gives it: its caption and its
 // close button (the bar's with its access letter), opened as its menu opens
-// it. A new outlet with bookings fails until its row is written here.
+// it, at the top of the work area centred across it. A new outlet with
+// bookings fails until its row is written here.
 TEST_F(TableBookings, EachOutletsPickerShowsItsCaptionAndItsCloseButton)
 {
     const std::map<QString, std::pair<const char*, const char*>> expected = {
@@ -686,6 +687,8 @@ TEST_F(TableBookings, EachOutletsPickerShowsItsCaptionAndItsCloseButton)
                 picker = w;
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->windowTitle(), QString::fromUtf8(it->second.first));
+        ASSERT_NE(dynamic_cast<Form*>(picker), nullptr);
+        EXPECT_EQ(dynamic_cast<Form*>(picker)->placement(), Placement::TopCentre);
         auto* close = picker->findChild<QPushButton*>("cmdClose");
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->text(), QString::fromUtf8(it->second.second));
