@@ -518,6 +518,34 @@ TEST_P(EveryOutlet, AnEditChangesTheOneLineItNamesNotEveryLineOfTheItem)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE quentity = 1").arg(lines())), 1);
 }
 
+// Two lines of one dish, of 100 and 200, printed at a food discount of 10 %:
+// each line keeps its own discount amount, 10 and 20.
+TEST_P(EveryOutlet, APrintedBillGivesEachLineOfOneItemItsOwnDiscountAmount)
+{
+    const qint64 bill = saveIt("5", "F0001", "1", "100").bill;
+    // The same dish on a second line (another order of it), of two.
+    database().exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
+                                   "foodtype, KotMain, LineId) SELECT itemcode, kotno, itemname, 2, unitprice, 200, date, "
+                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
+                                   "foodtype, KotMain, LineId + 100 FROM %1 WHERE kotno = ?")
+                        .arg(lines()),
+                    {bill});
+    LoadedBill b = loadBill(database(), outlet(), parseTableRef("5"), clerk());
+    ASSERT_EQ(b.kind, LoadedBill::Loaded);
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.discounts.food = Money::fromTaka(10);
+    rec.print = true;
+    ASSERT_EQ(recordBill(database(), outlet(), rec, clerk()).kind, RecordedBill::Done);
+    const RecordSet rs = database().query(
+        QStringLiteral("SELECT totalprice, disAmt FROM %1 WHERE kotno = ? ORDER BY LineId").arg(lines()), {bill});
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.moneyAt(0, "disAmt"), Money::fromTaka(10));
+    EXPECT_EQ(rs.moneyAt(1, "disAmt"), Money::fromTaka(20));
+}
+
 TEST_P(EveryOutlet, NewBillsAreNumberedApartAndARoomOrderKeepsTheRoom)
 {
     const qint64 first = saveIt("5", "F0001", "1", "600").bill;
