@@ -183,7 +183,7 @@ Outlet describeBar()
     o.bills.settledTitleOther = QStringLiteral("Bar Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
     o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
-    o.bills.plainPrintedTotals = true;      // and the net and the discount as the plain figures
+    o.bills.plainTotals = true;             // and its food total, net and discount as the plain figures
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
     // The third of the six outlet percentages, for food and beverage alike.

@@ -372,7 +372,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                    QStringLiteral("%1, Bill No.: %2, Net Amount: %3 Tk.")
                        .arg(in.head.orderType)
                        .arg(in.head.bill)
-                       .arg(FormatMoney(s.FoodGross)));
+                       .arg(o.bills.plainTotals ? s.FoodGross.toString() : FormatMoney(s.FoodGross)));
         t.commit();
     });
 
@@ -387,9 +387,9 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                                                                   : formatBillAmount(o, s.BillVatAmt);
     r.formula("forRestaurentName", out.title)
         .formula("forGuestName", in.guestName)
-        .formula("forTotal", o.bills.plainPrintedTotals ? s.BillNet.toString() : formatBillAmount(o, s.BillNet))
+        .formula("forTotal", o.bills.plainTotals ? s.BillNet.toString() : formatBillAmount(o, s.BillNet))
         .formula("forDiscount",
-                 o.bills.plainPrintedTotals ? s.BillDiscount.toString() : formatBillAmount(o, s.BillDiscount))
+                 o.bills.plainTotals ? s.BillDiscount.toString() : formatBillAmount(o, s.BillDiscount))
         .formula("forServiceCharge", s.SerPercent.toString())
         .formula("forVat", s.VatPercent.toString())
         .formula("forKotMain", out.kotList)

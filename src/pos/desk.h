@@ -251,8 +251,9 @@ struct Bills {
     bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero
     bool printedChargesInPoisa = false;  // the bill print shows the service charge with two decimals and the
                                          //   VAT with two decimals, grouped, whatever the desk's rounding
-    bool plainPrintedTotals = false;  // the preview and print pass the net and the discount as plain
-                                      //   number text ("960", "1237.5"), not to two decimals
+    bool plainTotals = false;  // the food total the tab shows (and the preview's audit names), and the
+                               //   net and the discount the preview and print pass, as plain number
+                               //   text ("960", "1237.5"), not to two decimals
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
                                     //   (the desk's groups are not the two pricedTypes)
     bool chargeToAsTyped = false;   // the settled row keeps the charge-to as the cashier typed it (its

@@ -185,6 +185,9 @@ TEST_F(BarTest, AFoodDiscountOfTenPerCentPricesTheBillAsTheWorkedCase)
     EXPECT_EQ(h.integer("NewRoom"), 0);
     EXPECT_EQ(h.integer("fldPrint"), 1);
     EXPECT_EQ(h.integer("PAX"), 2);
+    // Its audit row names the food total, the total-price box's figure, plain.
+    EXPECT_EQ(database().scalar("SELECT fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'").toString(),
+              QStringLiteral("BAR, Bill No.: %1, Net Amount: 400 Tk.").arg(bill));
     // The printable lines with the bar's labels.
     const RecordSet rs = database().query("SELECT itemname, totalprice, sin FROM SalesSubK WHERE kotno = ? "
                                           "AND itemname LIKE '%discount%' ORDER BY sin", {bill});

@@ -155,6 +155,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(FormatMoney(w.bill().BillServiceAmt), "96.00");
     EXPECT_EQ(FormatMoney(w.bill().BillVatAmt), "158.40");
     EXPECT_EQ(w.txtAmount->text(), "1214.40");
+    EXPECT_EQ(w.txtTotalPrice->text(), "400");  // the food total, plain
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_K.rpt"}));
     // The print hands over to the settlement: the pay mode is open, the
     // print itself shut.

@@ -441,7 +441,7 @@ void OrderWindow::Clear()
 // The bill tab's amounts from the bill state.
 void OrderWindow::showState()
 {
-    txtTotalPrice->setText(FormatMoney(m_bill.FoodGross));
+    txtTotalPrice->setText(m_outlet.bills.plainTotals ? m_bill.FoodGross.toString() : FormatMoney(m_bill.FoodGross));
     txtnet->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
     txtAmount->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
 }
