@@ -156,6 +156,11 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     // the cash sheet: it goes with the settlements of its day.
     database().exec("INSERT INTO tblfunreceiveremoved(date, functionno, amount, fldRemovedOn) "
                     "VALUES('2024-03-01', 41, 4000, '2024-03-02'), ('2024-03-10', 42, 900, '2024-03-11')");
+    // Two bookings made before d: the one whose function is still to come
+    // keeps its booking and its advance.
+    database().exec("INSERT INTO tblfunmaster(bookingno, bookingdate, fundate) "
+                    "VALUES(51, '2024-03-01', '2024-03-20'), (52, '2024-03-01', '2024-03-04')");
+    database().exec("INSERT INTO tblfunadvance(advid, bookingno, date, fldOrigin) VALUES(1, 51, '2024-03-01', 'BOOKING'), (2, 52, '2024-03-01', 'BOOKING')");
     rows.reset();
 
     frmDeleteAllData& f = form<frmDeleteAllData>();
@@ -174,7 +179,11 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = '7'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceiveremoved WHERE functionno = 41"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceiveremoved WHERE functionno = 42"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Data Delete Form'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster WHERE bookingno = 51"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunadvance WHERE bookingno = 51"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster WHERE bookingno = 52"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunadvance WHERE bookingno = 52"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Data Delete Form'"), 0);   // it leaves no audit row
     EXPECT_FALSE(f.Cmddelete->isEnabled());
     ASSERT_TRUE(QFileInfo::exists(f.safetyBackup()));
     EXPECT_TRUE(QFileInfo(f.safetyBackup()).fileName().startsWith("2024_03_05_DeleteUpTo_Pim"));
