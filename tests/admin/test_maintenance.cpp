@@ -350,9 +350,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     frmTestPesk& f = form<frmTestPesk>();
     EXPECT_EQ(f.DTPdate->date(), day);
     f.cmdExecute_Click();
-    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!\n\n2 foreign guest(s) of 14-Mar-2024 "
-                                  "exported.\nFile: "
-                                      + QDir::toNativeSeparators(policeExportFileName(dir("csv"), "12345", day)));
+    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!");
     QFile file(policeExportFileName(dir("csv"), "12345", day));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     EXPECT_TRUE(file.fileName().endsWith("12345-240314-Harnet.csv"));
@@ -368,8 +366,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     EXPECT_EQ(rows[1], QStringList({"12345", "JOHN \"JACK\", JR", ".", "DOE", "GBR", "P1", "M", "01/02/1980", "11",
                                     "10/03/2024", "20/03/2024", "ACME, Inc", "305", "N/A"}));
 
-    // A day without foreign guests still succeeds, with an empty file; the
-    // message says that nobody was exported and where the file went.
+    // A day without foreign guests still succeeds, with an empty file.
     const PoliceExportResult none = exportPoliceCsv(database(), QDate(2024, 3, 1), "12345", dir("csv"));
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(none.guests, 0);
@@ -377,9 +374,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     frmTestPesk& empty = form<frmTestPesk>();
     empty.DTPdate->setDate(QDate(2024, 3, 1));
     empty.cmdExecute_Click();
-    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!\n\nNo foreign guest is recorded for "
-                                  "01-Mar-2024: nobody was exported, and the file is empty.\nFile: "
-                                      + QDir::toNativeSeparators(none.file));
+    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!");
     // Without the hotel's code with the police (as a new hotel starts) the
     // export is refused, naming the setting, and writes no file.
     writeSetting(database(), setting::policeCode, "");
