@@ -184,7 +184,7 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
         r.kind = PurgeResult::Purged;
         r.rowsDeleted = 0;
         // The open day is never purged: the date must lie before it, as
-        // held against a close (and the day of the audit row).
+        // held against a close.
         const ClerkContext clerk = clerkForSave(db, clerkContext());
         const QDate business = clerk.businessDate;
         if (!business.isValid() || purgeDate >= business) {
@@ -195,8 +195,6 @@ PurgeResult purgeData(Database& db, const QDate& purgeDate)
         for (const Planned& p : plan)
             r.rowsDeleted += p.table == QLatin1String("s1") ? folio::purgeClosedLines(db, purgeDate)
                                                             : db.exec(p.sql, p.params);
-        writeAudit(db, clerk, QStringLiteral("Data Delete Form"), QStringLiteral("Data Delete"),
-                   QStringLiteral("Delete Up To : ") + ShortDate(purgeDate));
         t.commit();
     });
     return r;

@@ -117,10 +117,8 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
         const QString account = in.chargeTo.trimmed();
         const auto audit = [&] {
             if (style.olderAudit)
-                writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
-                           QStringLiteral("Action: Line %1, Room No.: %2, Bill No.: %3").arg(in.itemid).arg(room).arg(billno),
-                           QStringLiteral("Details: Pay Mode: %1-To-%2, Charge To: %3, Amount: %4")
-                               .arg(line.text("payment"), in.payMode, in.chargeTo.trimmed(), amount.toString()));
+                writeAudit(db, clerk, QStringLiteral("Front Office Rebill"), QStringLiteral("Action: "),
+                           QStringLiteral("Details: "));
             else
                 writeAudit(db, clerk, QStringLiteral("Front Office Rebill"),
                            QStringLiteral("Room No.: %1, Bill No.: %2, Amount: %3").arg(room).arg(billno, amount.toString()),

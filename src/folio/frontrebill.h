@@ -59,7 +59,7 @@ struct RebillStyle {
     // the commission text, the chosen account's row carries the account's name
     // as its particular, and every row is a "Charge".
     bool schemeCardNames = false;
-    bool olderAudit = false;      // "Action: "/"Details: " texts
+    bool olderAudit = false;      // the bare "Action: "/"Details: " texts
 };
 RebillStyle olderRebillStyle();
 

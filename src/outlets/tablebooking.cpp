@@ -108,8 +108,6 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
     if (!typed)
         return {BookingResult::NotAnAdvance, 0};
     const Money advance = *typed;
-    if (advance.isZero() && bookingPostsToLedger(b.payMode))
-        return {BookingResult::NoLedgerAdvance, 0};
     db.retrying([&] {
         r = BookingResult{};
         Transaction t(db);
@@ -158,7 +156,7 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             .set("fldUser", clerk.userId);
         // A desk whose bookings take no pay mode leaves both to the table's defaults.
         if (!required(o.bookings).payModes.isEmpty())
-            row.set("fldPayMode", b.payMode).set("fldChargeTo", b.chargeTo);
+            row.set("fldPayMode", storedText(b.payMode)).set("fldChargeTo", storedText(b.chargeTo));
         insertRow(db, required(o.bookings).advanceTable, row);
         if (afterBookingRowHook())
             afterBookingRowHook()();

@@ -76,10 +76,8 @@ NumberRange bookingAdvanceRange();
 QString bookingWords(Money advance);
 
 struct BookingResult {
-    // NotAnAdvance: the advance is no amount of bookingAdvanceRange();
-    // NoLedgerAdvance: an advance of 0 with a pay mode that posts to the
-    // city ledger, which would write a ledger row of nothing.
-    enum Kind { Saved, UnknownAccount, Missing, HasAdvance, Done, NotAnAdvance, NoLedgerAdvance };
+    // NotAnAdvance: the advance is no amount of bookingAdvanceRange().
+    enum Kind { Saved, UnknownAccount, Missing, HasAdvance, Done, NotAnAdvance };
     Kind kind = Saved;
     qint64 id = 0;
 };

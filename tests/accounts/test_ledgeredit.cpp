@@ -172,34 +172,26 @@ TEST_F(Collections, AnUpdateReadsNumbersMasksTheCardAndReportsAVanishedCase)
     EXPECT_EQ(updateCollection(database(), u, "CLERK").kind, CollectionUpdateResult::NoCase);
 }
 
-TEST_F(LedgerEdit, TheOlderEditorKeepsTheReferenceAsTextAndHoldsPastRowsForTheBackDateRight)
+TEST_F(LedgerEdit, TheOlderEditorKeepsTheReferenceAsTextAndChangesARowOfAnyDay)
 {
     const QDate business(2026, 12, 17);
     const qint64 today = row("HA0300", "ACME TRADING", 500, business);
     const qint64 past = row("HA0300", "ACME TRADING", 500, business.addDays(-3));
-    struct Case {
-        qint64 id;
-        bool right;
-        LedgerEditResult::Kind kind;
-    } cases[] = {{past, false, LedgerEditResult::BackDate},
-                 {today, false, LedgerEditResult::Done},
-                 {past, true, LedgerEditResult::Done}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        LedgerRowEdit e = edit(c.id, "600", "", "ACME TRADING");
+    for (const qint64 id : {past, today}) {
+        SCOPED_TRACE(id);
+        LedgerRowEdit e = edit(id, "600", "", "ACME TRADING");
         e.ref = QStringLiteral("MR-0042");
-        e.businessDate = business;
-        e.backDateRight = c.right;
-        EXPECT_EQ(changeLedgerRow(database(), e).kind, c.kind);
+        EXPECT_EQ(changeLedgerRow(database(), e).kind, LedgerEditResult::Done);
     }
-    // One of two equal rows is changed, by its key; the reference as typed.
+    // Each of two equal rows is changed by its key; the reference as typed.
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 600 AND REF = 'MR-0042'"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat LIKE 'Ref No-MR-0042, Dr Amount=600%'"), 2);
 
     LedgerRowEdit d = edit(past, "", "", "ACME TRADING");
-    d.businessDate = business;
-    EXPECT_EQ(deleteLedgerRow(database(), d).kind, LedgerEditResult::BackDate);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 2);
+    d.ref = QStringLiteral("MR-0042");
+    EXPECT_EQ(deleteLedgerRow(database(), d).kind, LedgerEditResult::Done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE ItemId = ?", {today}), 1);
 }
 
 TEST_F(LedgerEdit, TheOlderEditorIsForAnAdministratorOrTheModifyCode)

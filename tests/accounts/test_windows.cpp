@@ -938,7 +938,7 @@ TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOp
     EXPECT_EQ(f->Text2->text(), "1000");
 }
 
-TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndAsksTheCodeAgain)
+TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRows)
 {
     CityEntry e = acmeCharge();
     e.ref = "41";
@@ -965,11 +965,6 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRowsAndA
     EXPECT_EQ(f->txtRefNo->text(), "41");
     f->txtRefNo->setText("MR-7");
     f->txtCr->setText("600");
-    // The code changed in its box: the button does nothing.
-    f->Text1->setText("palms");
-    f->cmdEdit_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE DR = 600"), 0);
-    f->Text1->setText("palm");
     prompts.answer(ui::Answer::Yes);
     f->cmdEdit_Click();
     EXPECT_EQ(prompts.lastText(), "One record is updated...!!!");

@@ -156,6 +156,11 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     // the cash sheet: it goes with the settlements of its day.
     database().exec("INSERT INTO tblfunreceiveremoved(date, functionno, amount, fldRemovedOn) "
                     "VALUES('2024-03-01', 41, 4000, '2024-03-02'), ('2024-03-10', 42, 900, '2024-03-11')");
+    // Two bookings made before d: the one whose function is still to come
+    // keeps its booking and its advance.
+    database().exec("INSERT INTO tblfunmaster(bookingno, bookingdate, fundate) "
+                    "VALUES(51, '2024-03-01', '2024-03-20'), (52, '2024-03-01', '2024-03-04')");
+    database().exec("INSERT INTO tblfunadvance(advid, bookingno, date, fldOrigin) VALUES(1, 51, '2024-03-01', 'BOOKING'), (2, 52, '2024-03-01', 'BOOKING')");
     rows.reset();
 
     frmDeleteAllData& f = form<frmDeleteAllData>();
@@ -174,7 +179,11 @@ TEST_F(Upkeep, ThePurgeDeletesUpToTheDateAfterItsSafetyBackupWhichHoldsWhatWent)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscount WHERE kotno = '7'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceiveremoved WHERE functionno = 41"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceiveremoved WHERE functionno = 42"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Data Delete Form'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster WHERE bookingno = 51"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunadvance WHERE bookingno = 51"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmaster WHERE bookingno = 52"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunadvance WHERE bookingno = 52"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Data Delete Form'"), 0);   // it leaves no audit row
     EXPECT_FALSE(f.Cmddelete->isEnabled());
     ASSERT_TRUE(QFileInfo::exists(f.safetyBackup()));
     EXPECT_TRUE(QFileInfo(f.safetyBackup()).fileName().startsWith("2024_03_05_DeleteUpTo_Pim"));
@@ -341,9 +350,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     frmTestPesk& f = form<frmTestPesk>();
     EXPECT_EQ(f.DTPdate->date(), day);
     f.cmdExecute_Click();
-    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!\n\n2 foreign guest(s) of 14-Mar-2024 "
-                                  "exported.\nFile: "
-                                      + QDir::toNativeSeparators(policeExportFileName(dir("csv"), "12345", day)));
+    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!");
     QFile file(policeExportFileName(dir("csv"), "12345", day));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     EXPECT_TRUE(file.fileName().endsWith("12345-240314-Harnet.csv"));
@@ -359,8 +366,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     EXPECT_EQ(rows[1], QStringList({"12345", "JOHN \"JACK\", JR", ".", "DOE", "GBR", "P1", "M", "01/02/1980", "11",
                                     "10/03/2024", "20/03/2024", "ACME, Inc", "305", "N/A"}));
 
-    // A day without foreign guests still succeeds, with an empty file; the
-    // message says that nobody was exported and where the file went.
+    // A day without foreign guests still succeeds, with an empty file.
     const PoliceExportResult none = exportPoliceCsv(database(), QDate(2024, 3, 1), "12345", dir("csv"));
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(none.guests, 0);
@@ -368,9 +374,7 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
     frmTestPesk& empty = form<frmTestPesk>();
     empty.DTPdate->setDate(QDate(2024, 3, 1));
     empty.cmdExecute_Click();
-    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!\n\nNo foreign guest is recorded for "
-                                  "01-Mar-2024: nobody was exported, and the file is empty.\nFile: "
-                                      + QDir::toNativeSeparators(none.file));
+    EXPECT_EQ(prompts.lastText(), "CSV report created successfully ...!!!");
     // Without the hotel's code with the police (as a new hotel starts) the
     // export is refused, naming the setting, and writes no file.
     writeSetting(database(), setting::policeCode, "");

@@ -140,7 +140,7 @@ TEST_F(RebillBackTest, RTSavedTwiceKeepsOneCounterLineOnTheOtherRoom)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'n'"), 0);
 }
 
-TEST_F(RebillBackTest, AnEarlierDaysLineNeedsTheBackDateRightAndTheAuditNamesTheChange)
+TEST_F(RebillBackTest, AnEarlierDaysLineNeedsTheBackDateRightAndTheAuditCarriesTheBareTexts)
 {
     const qint64 old = cashPaymentOfTheTenth(305);
     ASSERT_EQ(rebillLines(database(), QDate(2026, 12, 10)).size(), 1);
@@ -150,6 +150,6 @@ TEST_F(RebillBackTest, AnEarlierDaysLineNeedsTheBackDateRightAndTheAuditNamesThe
     EXPECT_EQ(row("city", "S1Id = ?", {old}).date("DATE"), QDate(2026, 12, 10));
     RecordSet a = row("tblAudit", "fldDetails = 'Front Office Rebill'");
     ASSERT_EQ(a.rowCount(), 1);
-    EXPECT_EQ(a.text("fldAction"), QStringLiteral("Action: Line %1, Room No.: 305, Bill No.: %2").arg(old).arg(rcardOf(305)));
-    EXPECT_EQ(a.text("fldWhat"), "Details: Pay Mode: N-To-Com, Charge To: ACME LTD, Amount: 500");
+    EXPECT_EQ(a.text("fldAction"), "Action: ");
+    EXPECT_EQ(a.text("fldWhat"), "Details: ");
 }

@@ -212,7 +212,7 @@ TEST_F(ServiceUpdateNewTest, TheSearchListsTheRegistrationsLinesOfTheRangeOpenOr
     EXPECT_EQ(w.TextRoomNo->text(), "0");
 }
 
-TEST_F(ServiceUpdateNewTest, TheAccessWordUnlocksTheSearchAndGuardsTheActions)
+TEST_F(ServiceUpdateNewTest, TheAccessWordUnlocksTheSearchAndLeavesTheChosenLinesActions)
 {
     const qint64 id = line(QDate(2026, 12, 17));
     frmServiceUpdateNew& w = form<frmServiceUpdateNew>();
@@ -226,16 +226,12 @@ TEST_F(ServiceUpdateNewTest, TheAccessWordUnlocksTheSearchAndGuardsTheActions)
     w.MSFlexGridSearch_Click(0);
     w.txtAmount->setText(QStringLiteral("1200"));
 
-    // A wrong word locks the search again and Update does nothing.
+    // A wrong word locks the search again; the line chosen before is still
+    // the one Update rewrites.
     w.txtPW->setText(QStringLiteral("palms"));
     w.txtPW_KeyPress();
     EXPECT_FALSE(w.TextRoomNo->isEnabled());
     EXPECT_FALSE(w.MSFlexGridSearch->isEnabled());
-    w.cmdSave_Click();
-    EXPECT_EQ(money("SELECT ammount FROM s1 WHERE itemid = ?", {id}), M("1000"));
-    EXPECT_TRUE(prompts.texts().isEmpty());
-
-    w.txtPW->setText(QStringLiteral("palm"));
     prompts.answer(ui::Answer::Yes);
     w.cmdSave_Click();
     EXPECT_EQ(money("SELECT ammount FROM s1 WHERE itemid = ?", {id}), M("1200"));

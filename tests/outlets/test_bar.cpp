@@ -154,12 +154,40 @@ TEST_F(BarTest, AFoodDiscountOfTenPerCentPricesTheBillAsTheWorkedCase)
     EXPECT_EQ(s.BillGrandTotal, *Money::parse("1214.40"));
     EXPECT_EQ(m_last.title, "Bar Bill");
     EXPECT_EQ(m_last.report.templateName, "rptRestsurent_Pesk_K.rpt");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forTotal"), "960");
+    EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forDiscount"), "40");
     EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forTotalServiceCharge"), "96.00");
     EXPECT_EQ(report::formulaValue(m_last.report.formulas, "forGovtTax"), "158.40");
-    const RecordSet h = database().query("SELECT ttotal, fldPrint, gtotal, totalcost FROM tblDiscountK WHERE kotno = ?", {bill});
+    // The header row whole: a guest and a company never given are empty
+    // texts, as the boxes are, not NULL.
+    const RecordSet h = database().query("SELECT * FROM tblDiscountK WHERE kotno = ?", {bill});
     ASSERT_EQ(h.rowCount(), 1);
+    EXPECT_EQ(h.date("date"), QDate(2024, 3, 30));
+    EXPECT_EQ(h.text("tableno"), "4");
+    EXPECT_EQ(h.money("drate"), Money::fromTaka(4));
+    EXPECT_EQ(h.money("damount"), Money::fromTaka(40));
+    EXPECT_EQ(h.money("totalcost"), Money::fromTaka(960));
+    EXPECT_EQ(h.money("gtotal"), Money::fromTaka(1000));
+    EXPECT_EQ(h.money("service"), Money::fromTaka(96));
+    EXPECT_EQ(h.money("tax"), *Money::parse("158.40"));
+    EXPECT_EQ(h.money("stotal"), Money::fromTaka(1056));
     EXPECT_EQ(h.money("ttotal"), *Money::parse("1214.40"));
+    EXPECT_EQ(h.text("serp"), "10");
+    EXPECT_EQ(h.text("taxp"), "15");
+    EXPECT_EQ(h.text("waiterno"), "RAHIM");
+    EXPECT_EQ(h.text("time"), "BAR");
+    EXPECT_EQ(h.text("userid"), "CASHIER");
+    EXPECT_EQ(h.text("kotmain"), "12");
+    for (const char* c : {"gName", "Company"}) {
+        EXPECT_FALSE(h.isNull(c)) << c;
+        EXPECT_EQ(h.text(c), "") << c;
+    }
+    EXPECT_EQ(h.integer("NewRoom"), 0);
     EXPECT_EQ(h.integer("fldPrint"), 1);
+    EXPECT_EQ(h.integer("PAX"), 2);
+    // Its audit row names the food total, the total-price box's figure, plain.
+    EXPECT_EQ(database().scalar("SELECT fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'").toString(),
+              QStringLiteral("BAR, Bill No.: %1, Net Amount: 400 Tk.").arg(bill));
     // The printable lines with the bar's labels.
     const RecordSet rs = database().query("SELECT itemname, totalprice, sin FROM SalesSubK WHERE kotno = ? "
                                           "AND itemname LIKE '%discount%' ORDER BY sin", {bill});
@@ -491,6 +519,34 @@ TEST_P(EveryOutlet, AnEditChangesTheOneLineItNamesNotEveryLineOfTheItem)
     ASSERT_EQ(editLine(database(), outlet(), c, clerk()).kind, LineChangeResult::Changed);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE quentity = 3").arg(lines())), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE quentity = 1").arg(lines())), 1);
+}
+
+// Two lines of one dish, of 100 and 200, printed at a food discount of 10 %:
+// each line keeps its own discount amount, 10 and 20.
+TEST_P(EveryOutlet, APrintedBillGivesEachLineOfOneItemItsOwnDiscountAmount)
+{
+    const qint64 bill = saveIt("5", "F0001", "1", "100").bill;
+    // The same dish on a second line (another order of it), of two.
+    database().exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
+                                   "foodtype, KotMain, LineId) SELECT itemcode, kotno, itemname, 2, unitprice, 200, date, "
+                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
+                                   "foodtype, KotMain, LineId + 100 FROM %1 WHERE kotno = ?")
+                        .arg(lines()),
+                    {bill});
+    LoadedBill b = loadBill(database(), outlet(), parseTableRef("5"), clerk());
+    ASSERT_EQ(b.kind, LoadedBill::Loaded);
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.discounts.food = Money::fromTaka(10);
+    rec.print = true;
+    ASSERT_EQ(recordBill(database(), outlet(), rec, clerk()).kind, RecordedBill::Done);
+    const RecordSet rs = database().query(
+        QStringLiteral("SELECT totalprice, disAmt FROM %1 WHERE kotno = ? ORDER BY LineId").arg(lines()), {bill});
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.moneyAt(0, "disAmt"), Money::fromTaka(10));
+    EXPECT_EQ(rs.moneyAt(1, "disAmt"), Money::fromTaka(20));
 }
 
 TEST_P(EveryOutlet, NewBillsAreNumberedApartAndARoomOrderKeepsTheRoom)

@@ -155,6 +155,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(FormatMoney(w.bill().BillServiceAmt), "96.00");
     EXPECT_EQ(FormatMoney(w.bill().BillVatAmt), "158.40");
     EXPECT_EQ(w.txtAmount->text(), "1214.40");
+    EXPECT_EQ(w.txtTotalPrice->text(), "400");  // the food total, plain
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk_K.rpt"}));
     // The print hands over to the settlement: the pay mode is open, the
     // print itself shut.
@@ -550,8 +551,9 @@ TEST_F(BarWindowTest, TheBarsBookingWindowKeepsItsCaptions)
 }
 
 // The bar's booking date is taken as picked, an earlier one too; its advance
-// is worded alone at the save as at the update.
-TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateAndWordsItsAdvanceAlone)
+// is worded alone at the save as at the update; what it was never given is the
+// empty text.
+TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateWordsItsAdvanceAloneAndStoresEmptyTexts)
 {
     windows::open(bar().bookings->window);
     auto* w = openedWindow<TableBookingWindow>(bar().bookings->window);
@@ -579,6 +581,15 @@ TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateAndWordsItsAdvanceAlone)
     EXPECT_EQ(database().scalar(menu, {r.id}).toString(), "One Thousand Five Hundred");
     EXPECT_EQ(database().scalar("SELECT fldBookingDate FROM tblRestaurantAdvanceK WHERE fldAdvanceId = ?", {r.id}).toDate(),
               QDate(2024, 3, 29));
+    // Cash leaves the charge-to list as it stood, empty here, and no one has
+    // cancelled, refunded or closed it: empty texts, not NULL.
+    const RecordSet row = database().query("SELECT * FROM tblRestaurantAdvanceK WHERE fldAdvanceId = ?", {r.id});
+    ASSERT_EQ(row.rowCount(), 1);
+    for (const char* c : {"fldChargeTo", "fldCancelBy", "fldRefundBy", "fldCloseBy"}) {
+        EXPECT_FALSE(row.isNull(c)) << c;
+        EXPECT_EQ(row.text(c), "") << c;
+    }
+    EXPECT_EQ(row.text("fldPayMode"), "Cash");
     b.advanceText = "1501.5";
     ASSERT_EQ(updateBooking(database(), bar(), r.id, b).kind, BookingResult::Done);
     EXPECT_EQ(database().scalar(menu, {r.id}).toString(), "One Thousand Five Hundred Two");

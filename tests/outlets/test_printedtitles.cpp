@@ -53,6 +53,10 @@ struct OutletRow {
     const char* guestLine = "Guest: RAFIQ HOSSAIN";
     const char* companyLine = "Room:    ACME LTD";
     const char* challan = "Challan #";
+    // The net and the discount that bill of 500 without a discount passes
+    // (forTotal, forDiscount).
+    const char* net = "500.00";
+    const char* discount = "0.00";
 };
 
 const OutletRow kOutlets[] = {
@@ -69,12 +73,17 @@ const OutletRow kOutlets[] = {
      "Room:     ACME LTD",
      "Challan # "},
     // A buffet's folio line is "BUFFET"; its bill is headed as every bakery bill.
-    {"bakery", "Bakery Bill", {{"Bakery(LUNCH)", "Bakery Bill", "Bakery Bill"}, {"BUFFET MENU(LUNCH)", "Bakery Bill", "Bakery Bill"}}},
-    {"bar", "Bar Bill", {{"BAR(LUNCH)", "Bar Bill", "Bar Bill"}, {"BUFFET MENU(LUNCH)", "Bar Bill", "Bar Bill"}}},
+    // It and the other desks of whole Taka pass the plain figures.
+    {"bakery", "Bakery Bill", {{"Bakery(LUNCH)", "Bakery Bill", "Bakery Bill"}, {"BUFFET MENU(LUNCH)", "Bakery Bill", "Bakery Bill"}},
+     "Pay mode: Cash", "Guest: RAFIQ HOSSAIN", "Room:    ACME LTD", "Challan #", "500", "0"},
+    // The bar passes the plain figures.
+    {"bar", "Bar Bill", {{"BAR(LUNCH)", "Bar Bill", "Bar Bill"}, {"BUFFET MENU(LUNCH)", "Bar Bill", "Bar Bill"}},
+     "Pay mode: Cash", "Guest: RAFIQ HOSSAIN", "Room:    ACME LTD", "Challan #", "500", "0"},
     {"finedining", "Velmor Bill",
      {{"FINE DINE(LUNCH)", "Velmor Bill", "Velmor Bill"}, {"BUFFET MENU(LUNCH)", "Velmor Bill", "Velmor Bill"}},
-     ""},
-    {"poolbar", "Qird Bill", {{"BAR(LUNCH)", "Qird Bill", "Qird Bill"}, {"BUFFET MENU(LUNCH)", "Qird Bill", "Qird Bill"}}, ""},
+     "", "Guest: RAFIQ HOSSAIN", "Room:    ACME LTD", "Challan #", "500", "0"},
+    {"poolbar", "Qird Bill", {{"BAR(LUNCH)", "Qird Bill", "Qird Bill"}, {"BUFFET MENU(LUNCH)", "Qird Bill", "Qird Bill"}}, "",
+     "Guest: RAFIQ HOSSAIN", "Room:    ACME LTD", "Challan #", "500", "0"},
 };
 
 class PrintedTitles : public test::DbTest {
@@ -251,6 +260,8 @@ TEST_F(PrintedTitles, EachOutletsPreviewAndPrintShowTheTypedValuesTrimmedOrAsTyp
             EXPECT_EQ(guest, QString::fromLatin1(row.guestLine));
             EXPECT_EQ(company, QString::fromLatin1(row.companyLine));
             EXPECT_EQ(report::formulaValue(r.report.formulas, "forChallanNo"), QString::fromLatin1(row.challan));
+            EXPECT_EQ(report::formulaValue(r.report.formulas, "forTotal"), QString::fromLatin1(row.net));
+            EXPECT_EQ(report::formulaValue(r.report.formulas, "forDiscount"), QString::fromLatin1(row.discount));
         }
     }
 }

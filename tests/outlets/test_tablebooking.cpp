@@ -128,10 +128,10 @@ TEST_F(TableBookings, TheAdvanceIsANumberAndItsWordsRoundHalvesToEven)
     }
 }
 
-// The save refuses what is no advance, and an advance of 0 where the pay mode
-// posts to the city ledger (a ledger row of nothing); a cash booking may be
-// without one. Nothing is written for a refusal, no number is drawn.
-TEST_F(TableBookings, TheSaveRefusesATextThatIsNoAdvanceAndANothingToTheLedger)
+// The save refuses what is no advance; nothing is written for a refusal, no
+// number is drawn. A booking may be without an advance, on the ledger too,
+// whose charge is then of 0.
+TEST_F(TableBookings, TheSaveRefusesATextThatIsNoAdvanceAndTakesAnAdvanceOfNothing)
 {
     const struct {
         const char* payMode;
@@ -143,8 +143,6 @@ TEST_F(TableBookings, TheSaveRefusesATextThatIsNoAdvanceAndANothingToTheLedger)
         {"Credit", "ACME LTD", "1500.755", BookingResult::NotAnAdvance},
         {"Credit", "ACME LTD", "abc", BookingResult::NotAnAdvance},
         {"Cash", "", "15OO", BookingResult::NotAnAdvance},
-        {"Credit", "ACME LTD", "0", BookingResult::NoLedgerAdvance},
-        {"Credit Card", "CITY AMEX", "0.00", BookingResult::NoLedgerAdvance},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.payMode, c.advance).toStdString());
@@ -152,8 +150,12 @@ TEST_F(TableBookings, TheSaveRefusesATextThatIsNoAdvanceAndANothingToTheLedger)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
     }
-    // Cash without an advance is a booking; "1,500" on the ledger is 1500.
+    // Cash without an advance is a booking, and so is a company's: its one
+    // charge is of 0. "1,500" on the ledger is 1500.
     saved(booking("Cash", "", "0"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    saved(booking("Credit", "ACME LTD", "0"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NAME = 'ACME LTD' AND DR = 0"), 1);
     saved(booking("Credit", "ACME LTD", "1,500"));
     EXPECT_EQ(money("SELECT SUM(DR) FROM city"), Money::fromTaka(1500));
     // The update reads the advance the same way.
@@ -163,8 +165,9 @@ TEST_F(TableBookings, TheSaveRefusesATextThatIsNoAdvanceAndANothingToTheLedger)
     EXPECT_EQ(money("SELECT fldAdvPayment FROM tblRestaurantAdvance WHERE fldAdvanceId = ?", {id}), Money::fromTaka(1000));
 }
 
-// The form shows the save's refusal naming the box, with the focus on it.
-TEST_F(TableBookings, TheFormNamesTheAdvanceBoxWhenTheSaveRefusesIt)
+// A company's booking without an advance is saved from the form as any
+// other, its charge of 0 on the company's account.
+TEST_F(TableBookings, TheFormSavesACompanysBookingWithoutAnAdvance)
 {
     auto& w = form<frmRestAdvance>();
     w.cmdNew_Click();
@@ -179,9 +182,9 @@ TEST_F(TableBookings, TheFormNamesTheAdvanceBoxWhenTheSaveRefusesIt)
     w.txtAdvancePayment->setText("0");
     prompts.clear();
     w.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"The Advance Payment must be more than 0 ...!!!"});
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
-    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvPayment = 0 AND fldPayMode = 'Credit'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NAME = 'ACME LTD' AND DR = 0 AND CR = 0"), 1);
 }
 
 TEST_F(TableBookings, TheLedgerRowsOfEachPayMode)
@@ -658,7 +661,8 @@ TEST_F(TableBookings, TheBookingAndReportFormsShowTheirCaptions)
 
 // Each outlet's advance picker as its own form gives it: its caption and its
 // close button (the bar's with its access letter), opened as its menu opens
-// it. A new outlet with bookings fails until its row is written here.
+// it, at the top of the work area centred across it. A new outlet with
+// bookings fails until its row is written here.
 TEST_F(TableBookings, EachOutletsPickerShowsItsCaptionAndItsCloseButton)
 {
     const std::map<QString, std::pair<const char*, const char*>> expected = {
@@ -683,6 +687,8 @@ TEST_F(TableBookings, EachOutletsPickerShowsItsCaptionAndItsCloseButton)
                 picker = w;
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->windowTitle(), QString::fromUtf8(it->second.first));
+        ASSERT_NE(dynamic_cast<Form*>(picker), nullptr);
+        EXPECT_EQ(dynamic_cast<Form*>(picker)->placement(), Placement::TopCentre);
         auto* close = picker->findChild<QPushButton*>("cmdClose");
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->text(), QString::fromUtf8(it->second.second));

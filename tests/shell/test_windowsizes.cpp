@@ -628,6 +628,11 @@ TEST_F(WindowSizes, EveryRegisteredWindowLiesInsideTheAreaWhereItsLoadPutsIt)
     const std::map<QString, QPoint> placed = {
         {"frmempentry", {0, 0}},   {"frmnightaudit", {0, 0}}, {"frmrestmenu", {0, 0}},
         {"frmfrontrebill", {0, 0}}, {"frmcompany", {0, 0}},    {"frmserviceupdate", {0, 0}},
+        // every outlet's table bookings and report form
+        {"frmrestadvance", {0, 0}}, {"frmrestadvanceb", {0, 0}}, {"frmrestadvancek", {0, 0}},
+        {"frmrestadvancer", {0, 0}}, {"frmrestadvances", {0, 0}}, {"frmrestreport", {0, 0}},
+        {"frmrestreportb", {0, 0}}, {"frmrestreportk", {0, 0}}, {"frmrestreportr", {0, 0}},
+        {"frmrestreports", {0, 0}},
     };
     const QRect room(QPoint(0, 0), area.viewport()->size());
     enum Other { None, Open, Maximised };

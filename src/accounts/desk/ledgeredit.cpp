@@ -40,15 +40,12 @@ QString auditAction(const char* what, const LedgerRowEdit& e)
 
 const QString kLedgerAuditTitle = QStringLiteral("City Delete/Update Form");
 
-// The row as it stands now: gone, or before the business date without the
-// right, refuses the change.
+// The row as it stands now: gone refuses the change.
 std::optional<LedgerEditResult::Kind> refusal(Database& db, const LedgerRowEdit& e)
 {
     const RecordSet rs = db.query(QStringLiteral("SELECT DATE FROM city WHERE ItemId = ?"), {e.itemId});
     if (rs.isEmpty())
         return LedgerEditResult::Vanished;
-    if (e.businessDate.isValid() && !e.backDateRight && rs.value(0).toDate() < e.businessDate)
-        return LedgerEditResult::BackDate;
     return std::nullopt;
 }
 

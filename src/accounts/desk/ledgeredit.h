@@ -33,15 +33,12 @@ struct LedgerRowEdit {
     QString drText, crText;        // txtCr (debit), txtDr (credit)
     QString accountName;           // txtAccName
     // The older editor: the reference typed (stored as text, and the audit's
-    // "Ref No-"), and a row dated before the business date only with the
-    // back-date right. An invalid business date: rows of any date.
+    // "Ref No-").
     std::optional<QString> ref = {};
-    QDate businessDate = {};
-    bool backDateRight = false;
 };
 
 struct LedgerEditResult {
-    enum Kind { Done, BadAmount, UnknownAccount, Vanished, BackDate };
+    enum Kind { Done, BadAmount, UnknownAccount, Vanished };
     Kind kind = Done;
 };
 

@@ -27,8 +27,6 @@ using accounts::LedgerEditResult;
 namespace {
 const QString kWarning = QStringLiteral("Warning");
 const char* kTag = "Tag";
-const QString kBackDate =
-    QStringLiteral("This record is dated before the business date and you have no back-date right; nothing was changed.");
 }  // namespace
 
 frmDeleteAccLedger2::frmDeleteAccLedger2(QWidget* parent) : frmDeleteAccLedger2(Style{}, parent) {}
@@ -243,21 +241,12 @@ accounts::LedgerRowEdit frmDeleteAccLedger2::edit() const
     const qint64 rowNo =
         entry::wholeIn(txtRefNo->text(), 1, std::numeric_limits<qint64>::max() / Money::kUnitsPerTaka).value_or(0);
     accounts::LedgerRowEdit e{rowNo, lblDate->text(), lblBillNo->text(),
-                              txtCr->text(), txtDr->text(), txtAccName->currentText(), {}, {}};
+                              txtCr->text(), txtDr->text(), txtAccName->currentText(), {}};
     if (m_style.older) {
         e.itemId = m_pickedKey;
         e.ref = txtRefNo->text();
-        e.businessDate = G().BusinessDate;
-        e.backDateRight = G().BackDateRight >= 1;
     }
     return e;
-}
-
-// The older editor asks the access code again at each action: the buttons
-// are not its only lock. A wrong code does nothing, as at its box.
-bool frmDeleteAccLedger2::mayAct()
-{
-    return !m_style.older || accounts::ledgerAccessCodeMatches(db(), Text1->text());
 }
 
 void frmDeleteAccLedger2::prcClearSelection()
@@ -282,7 +271,7 @@ bool frmDeleteAccLedger2::nothingPicked()
 
 void frmDeleteAccLedger2::Cmddelete_Click()
 {
-    if (!mayAct() || nothingPicked())
+    if (nothingPicked())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to Delete the record...???"), ui::Icon::Question, kWarning,
                    ui::Buttons::YesNo, ui::Answer::No)
@@ -292,9 +281,7 @@ void frmDeleteAccLedger2::Cmddelete_Click()
         return;
     }
     const LedgerEditResult r = accounts::deleteLedgerRow(db(), edit());
-    if (r.kind == LedgerEditResult::BackDate)
-        ui::msgBox(kBackDate, ui::Icon::Information, kWarning);
-    else if (r.kind == LedgerEditResult::Vanished)
+    if (r.kind == LedgerEditResult::Vanished)
         ui::msgBox(QStringLiteral("This record is no longer in the city ledger; nothing was deleted."),
                    ui::Icon::Information, kWarning);
     else
@@ -305,7 +292,7 @@ void frmDeleteAccLedger2::Cmddelete_Click()
 
 void frmDeleteAccLedger2::cmdEdit_Click()
 {
-    if (!mayAct() || nothingPicked())
+    if (nothingPicked())
         return;
     // The amounts and the account are checked before the question, the
     // amounts by their boxes' kind, refused naming the box; the change gets
@@ -345,9 +332,6 @@ void frmDeleteAccLedger2::cmdEdit_Click()
     case LedgerEditResult::UnknownAccount:
         ui::msgBox(QStringLiteral("No account of the city ledger has this name; nothing was changed."),
                    ui::Icon::Information, kWarning);
-        break;
-    case LedgerEditResult::BackDate:
-        ui::msgBox(kBackDate, ui::Icon::Information, kWarning);
         break;
     case LedgerEditResult::BadAmount:
         ui::msgBox(QStringLiteral("Please Insert Numeric Value...Example..1340"), ui::Icon::Information,

@@ -58,7 +58,6 @@ protected:
 private:
     Style m_style;
     qint64 m_pickedKey = 0;   // the older editor's picked row
-    bool mayAct();
     accounts::LedgerRowEdit edit() const;
     void lock();
     void prcClearSelection();

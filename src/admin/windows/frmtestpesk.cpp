@@ -62,15 +62,7 @@ void frmTestPesk::cmdExecute_Click()
     QFile f(r.file);
     if (f.open(QIODevice::ReadOnly))
         txtData->setPlainText(QString::fromLatin1(f.readAll()));
-    // The message says what the file holds and where it went: a day without
-    // foreign guests gives an empty file, which is not a failed export.
-    const QString day = DTPdate->date().toString(longDateFormat());
-    const QString what = r.guests == 0
-        ? QStringLiteral("No foreign guest is recorded for %1: nobody was exported, and the file is empty.").arg(day)
-        : QStringLiteral("%1 foreign guest(s) of %2 exported.").arg(r.guests).arg(day);
-    ui::msgBox(QStringLiteral("CSV report created successfully ...!!!\n\n%1\nFile: %2")
-                   .arg(what, QDir::toNativeSeparators(r.file)),
-               ui::Icon::Information, QStringLiteral("Message"));
+    ui::msgBox(QStringLiteral("CSV report created successfully ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
     Unload();
 }
 

@@ -366,7 +366,7 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
 
 void frmServiceUpdateGuest::cmdSave_Click()
 {
-    if (!mayAct() || !lineChosen() || !amountsRead())
+    if (!lineChosen() || !amountsRead())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to update the record...???"), ui::Icon::Information,
                    QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::Yes)
@@ -378,7 +378,7 @@ void frmServiceUpdateGuest::cmdSave_Click()
 
 void frmServiceUpdateGuest::Cmddelete_Click()
 {
-    if (!mayAct() || !lineChosen())
+    if (!lineChosen())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to delete the record...???"), ui::Icon::Information,
                    QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Answer::Yes)
@@ -390,7 +390,7 @@ void frmServiceUpdateGuest::Cmddelete_Click()
 
 void frmServiceUpdateGuest::cmdRestaurant_Click()
 {
-    if (!mayAct() || !lineChosen())
+    if (!lineChosen())
         return;
     if (mealCode(txtDnln->currentText()).isEmpty()) {
         shown(CorrectionResult{CorrectionResult::NoMeal, {}});

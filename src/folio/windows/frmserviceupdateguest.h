@@ -55,8 +55,6 @@ protected:
     // The found lines into the grid (an empty search empties it), the
     // service name and the item id back to their placeholders.
     void showLines(const QVector<folio::PostedLine>& lines);
-    // Whether Update, Delete and Rest. Edit may act at all.
-    virtual bool mayAct() { return true; }
     bool m_auditRoomChange = true;  // the update's audit names the room change
     bool m_openOnly = true;         // only lines still open are corrected
 

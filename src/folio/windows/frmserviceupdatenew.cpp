@@ -104,8 +104,6 @@ void frmServiceUpdateNew::txtPW_KeyPress()
 // The line's text is free to change here.
 void frmServiceUpdateNew::txtSname_GotFocus() {}
 
-bool frmServiceUpdateNew::mayAct() { return accounts::ledgerAccessCodeMatches(db(), txtPW->text()); }
-
 void frmServiceUpdateNew::txtAmount_LostFocus()
 {
     const std::optional<Money> amount = entry::typedValue(txtAmount);

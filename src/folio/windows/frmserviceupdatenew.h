@@ -29,9 +29,6 @@ public:
     void txtAmount_LostFocus();
     void txtGross_LostFocus();
 
-protected:
-    bool mayAct() override;
-
 private:
     std::pair<int, int> m_rates;   // service charge and VAT %, read at opening
 };

@@ -22,6 +22,7 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     setObjectName(required(outlet.bookings).window);
     setWindowTitle(required(outlet.bookings).caption);
     resize(773, 490);
+    setPlacement(Placement::TopLeft);
     auto edit = [this](const char* name) { return formkit::line(this, name); };
     auto button = [this](const char* name, const QString& caption) { return formkit::button(this, name, caption); };
     auto date = [this](const char* name) { return formkit::dateBox(this, name); };
@@ -226,17 +227,12 @@ void TableBookingWindow::cmdSave_Click()
 }
 
 // The save's own refusal of the advance, naming the box: a text that is no
-// amount in whole poisa, or 0 where the pay mode posts to the city ledger.
+// amount in whole poisa.
 bool TableBookingWindow::advanceRefused(const BookingResult& r)
 {
-    QString message;
-    if (r.kind == BookingResult::NotAnAdvance)
-        message = numberRefusal(QStringLiteral("Advance Payment"), bookingAdvanceRange());
-    else if (r.kind == BookingResult::NoLedgerAdvance)
-        message = amountRefusal(AmountFault::NotAboveZero, QStringLiteral("Advance Payment"));
-    else
+    if (r.kind != BookingResult::NotAnAdvance)
         return false;
-    ui::msgBox(message, ui::Icon::Information, kMessage);
+    ui::msgBox(numberRefusal(QStringLiteral("Advance Payment"), bookingAdvanceRange()), ui::Icon::Information, kMessage);
     entry::focusField(txtAdvancePayment);
     return true;
 }

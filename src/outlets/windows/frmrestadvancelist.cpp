@@ -26,6 +26,7 @@ AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet
     setObjectName(required(outlet.bookings).pickerWindow);
     setWindowTitle(required(outlet.bookings).pickerCaption);
     resize(360, 300);
+    setPlacement(Placement::TopCentre);
     lstBooking = formkit::make<QListWidget>(this, "lstBooking");
     cmdClose = formkit::button(this, "cmdClose", required(outlet.bookings).pickerCloseCaption);
     auto* v = new QVBoxLayout(this);

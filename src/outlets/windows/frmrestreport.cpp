@@ -26,6 +26,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     setObjectName(required(outlet.reports).window);
     setWindowTitle(required(outlet.reports).caption);
     resize(760, 420);
+    setPlacement(Placement::TopLeft);
     auto date = [this](const char* name) { return formkit::dateBox(this, name); };
     auto list = [this](const char* name, const QStringList& items) {
         auto* c = formkit::make<QComboBox>(this, name);
