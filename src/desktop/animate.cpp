@@ -32,8 +32,10 @@ QRegion box(int x1, int y1, int x2, int y2)
 
 std::vector<QRegion> AnimationFrames(int W, int H, int direction, int effect, int steps)
 {
-    if (steps <= 0)
-        throw std::domain_error("steps must be positive");
+    // No steps divides by nothing; fewer than none is a count of frames that
+    // never starts, and the window is only made visible.
+    if (steps == 0)
+        throw std::domain_error("steps must not be 0");
     std::vector<QRegion> frames;
     if (effect < 0 || effect > 13)
         return frames;

@@ -40,10 +40,6 @@ RoomStatusResult saveRoomStatus(Database& db, const ClerkContext& clerk, const R
         r.kind = RoomStatusResult::NoStatus;
         return r;
     }
-    if (e.to < e.from) {
-        r.kind = RoomStatusResult::EndBeforeStart;
-        return r;
-    }
     db.exec(QStringLiteral("UPDATE rlist SET status = ?, durfrom = ?, durto = ?, rmarks = ?, FrontRemarks = ?, "
                            "FrontID = ? WHERE Room_No = ?"),
             {storedStatus(e.shownStatus), e.from, e.to, storedText(e.remarks), storedText(e.department), clerk.userId,

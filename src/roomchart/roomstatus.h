@@ -35,7 +35,6 @@ struct RoomStatusResult {
         NotARoom,        // the number is no room of the room master
         Occupied,        // "This room is occupied...!!!"
         NoStatus,        // no status chosen
-        EndBeforeStart,  // the period ends before it starts
         Saved,
     };
     Kind kind = Nothing;

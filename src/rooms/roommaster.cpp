@@ -27,7 +27,16 @@ RoomSaveResult saveNewRoom(Database& db, const ClerkContext& clerk, const RoomEn
         // or not at all.
         Transaction t(db);
         if (db.exists(QStringLiteral("select 1 from rlist where Room_No = ?"), {r.roomNo})) {
-            result.kind = RoomSaveResult::AlreadyExists;
+            // The room row stays as it is; a room that has no routing rows
+            // gets them and its own sub-room row all the same.
+            if (db.exists(QStringLiteral("select 1 from Cto1 where ROOMNO = ?"), {r.roomNo})) {
+                result.kind = RoomSaveResult::AlreadyExists;
+                return;
+            }
+            addRoutingRows(db, r.roomNo);
+            addOwnRoomGroupRow(db, r.roomNo);
+            t.commit();
+            result.kind = RoomSaveResult::RoutingAdded;
             return;
         }
         insertRow(db, QStringLiteral("rlist"),

@@ -25,15 +25,18 @@ struct RoomEntry {
 };
 
 struct RoomSaveResult {
-    // AlreadyExists: a new room's number is taken. NotFound: no room of the
-    // number to update. InUse: a room to delete has a guest in house.
-    enum Kind { Saved, AlreadyExists, NotFound, InUse };
+    // AlreadyExists: a new room's number is taken, with its routing rows.
+    // RoutingAdded: the number is taken by a room that had no routing rows,
+    // which it now has. NotFound: no room of the number to update. InUse: a
+    // room to delete has a guest in house.
+    enum Kind { Saved, AlreadyExists, RoutingAdded, NotFound, InUse };
     Kind kind = Saved;
 };
 
 // A new room with its routing rows (every service group on the guest's bill)
 // and its own sub-room row; rows a room of this number left long ago go
-// first. The clerk's id goes into CreatedBy.
+// first. The clerk's id goes into CreatedBy. An existing room is left as it
+// is, but gets the routing rows and sub-room row it lacks.
 RoomSaveResult saveNewRoom(Database& db, const ClerkContext& clerk, const RoomEntry& room);
 // The room's type, rates, short name and description. A vacant room starts
 // on the guest bill for every service group again; an occupied one keeps

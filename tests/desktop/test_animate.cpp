@@ -54,12 +54,18 @@ TEST(Animation, BadArgumentsAndUnknownEffects)
 {
     EXPECT_THROW(AnimationFrames(10, 10, 1, 0, 0), std::domain_error);
     EXPECT_TRUE(AnimationFrames(10, 10, 1, 14, 5).empty());
+    // Fewer than no steps: a frame loop that never starts, for every pattern.
+    for (int effect = 0; effect <= 13; ++effect)
+        EXPECT_TRUE(AnimationFrames(10, 10, 0, effect, -4).empty()) << effect;
     setAnimationDelays(false);
     QWidget w;
     w.resize(60, 40);
     EXPECT_FALSE(AnimateForm(&w, 1, 0, 1, 0));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(AnimateForm(&w, 1, 99, 1, 5));
+    w.hide();
+    EXPECT_TRUE(AnimateForm(&w, 0, 13, 1, -6));
+    EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(AnimateForm(&w, 0, 13, 1, 6));
     setAnimationDelays(true);
 }

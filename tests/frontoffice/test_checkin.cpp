@@ -206,6 +206,26 @@ TEST_F(CheckIn, EntryCheckRefusesWithOneMessageAndWritesNothing)
     }
 }
 
+// The check before the save asks for a country, a guest type, a room and
+// the mode of payment, never for the guest's name.
+TEST_F(CheckIn, ALastNameNotGivenIsNoRefusal)
+{
+    addRoom(101);
+    for (const char* last : {"  ", "N/A"}) {
+        SCOPED_TRACE(last);
+        database().exec("DELETE FROM Master");
+        database().exec("DELETE FROM MasterSub");
+        database().exec("UPDATE rlist SET gust = 0, status = 'Ok'");
+        frmhotel2& f = walkIn(101);
+        f.txt1[0]->setText(last);
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 101 AND gust = 1"), 1);
+        forms::unloadAll();
+    }
+}
+
 // The country typed is stored as typed: the entries it begins with are only
 // listed below the box, and one of them is stored only when picked from
 // there (Down, then Enter).
@@ -266,10 +286,6 @@ TEST_F(CheckIn, EntriesOutOfBoundsAreRefusedBeforeAnythingIsWritten)
         std::function<QWidget*(frmhotel2&)> focus;
     };
     const std::vector<Case> cases = {
-        {"BlankLastName", [](frmhotel2& f) { f.txt1[0]->setText("  "); }, "Please Enter The Guest Last Name...",
-         [](frmhotel2& f) { return f.txt1[0]; }},
-        {"LastNameNotGiven", [](frmhotel2& f) { f.txt1[0]->setText("N/A"); }, "Please Enter The Guest Last Name...",
-         [](frmhotel2& f) { return f.txt1[0]; }},
         {"NationalityNotChosen", [](frmhotel2& f) { f.Combo1->setCurrentText("N/A"); },
          "Please Chose The Guest Nationality...", [](frmhotel2& f) { return f.Combo1; }},
         {"RentWithLetters", [](frmhotel2& f) { f.txt1[22]->setText("5000 TK"); }, "The Offer Rate (Taka)" + amountRange,

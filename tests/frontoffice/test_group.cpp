@@ -154,20 +154,20 @@ TEST_F(GroupCheckIn, WithoutTheTransferTickTheGroupIsStoredAsReservation)
 }
 
 // A booking of several rooms at once stores its lines with room 0: the
-// group check-in names the lines that have no room and the way to give them
-// theirs, instead of refusing "room # 0" as a room not ok.
-TEST_F(GroupCheckIn, PreparingTheGroupNamesTheLinesThatHaveNoRoom)
+// first such line in key order is refused as a room that is not ok, the
+// dialog kept hidden.
+TEST_F(GroupCheckIn, PreparingTheGroupRefusesALineWithNoRoomAsARoomNotOk)
 {
     for (int r : {301, 302, 303})
         addRoom(r, "DELUXE", 62.5, 5000);
     struct Case {
         const char* what;
         std::vector<int> rooms;  // lines 1, 2, 3
-        QStringList named;
+        const char* refused;
     };
     const Case cases[] = {
-        {"three rooms booked at once", {0, 0, 0}, {"00000016-01", "00000016-02", "00000016-03"}},
-        {"the third given its room", {0, 0, 303}, {"00000016-01", "00000016-02"}},
+        {"three rooms booked at once", {0, 0, 0}, "00000016-01"},
+        {"the first given its room", {302, 0, 303}, "00000016-02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,9 +184,10 @@ TEST_F(GroupCheckIn, PreparingTheGroupNamesTheLinesThatHaveNoRoom)
         prompts.clear();
         f.Combo2->setCurrentText("GROUP ROOM");
         f.Combo2_LostFocus();
-        EXPECT_EQ(prompts.lastText(), frmhotel2::roomlessLinesText(c.named));
-        EXPECT_TRUE(prompts.lastText().contains(c.named.join(", "))) << prompts.lastText().toStdString();
-        EXPECT_FALSE(prompts.lastText().contains("room # 0"));
+        EXPECT_EQ(prompts.lastText(), QString("The room # 0 and reservation # %1 the room is not ok, please see the "
+                                              "room status ...!!!")
+                                          .arg(c.refused));
+        EXPECT_EQ(prompts.shown().last().title, "Warning");
         EXPECT_FALSE(form<frmgrouproomRes>().isVisible());
         forms::unloadAll();
     }
@@ -267,8 +268,8 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
 }
 
 // A walk-in group, whose other rooms nothing picks, saves its master room
-// alone, and the confirmation says so and how a group is checked in.
-TEST_F(GroupCheckIn, AnEmptySheetSavesTheMasterRoomOnlyAndSaysHowAGroupIsCheckedIn)
+// alone, under the sheet's ticked transfer, and says the plain word.
+TEST_F(GroupCheckIn, AnEmptySheetSavesTheMasterRoomOnlyWithThePlainConfirmation)
 {
     addRoom(101);
     frmhotel2& f = walkIn(101);
@@ -277,13 +278,9 @@ TEST_F(GroupCheckIn, AnEmptySheetSavesTheMasterRoomOnlyAndSaysHowAGroupIsChecked
     f.cmdSave_Click();
     ASSERT_FALSE(prompts.shown().isEmpty());
     EXPECT_EQ(prompts.shown().last().title, "Cofirmation");
-    EXPECT_EQ(prompts.shown().last().text,
-              "Record has been saved successfully\n\nOnly room 101 is checked in: a walk-in group's other rooms are "
-              "not picked on this form. A group is checked in from its reservation: book its rooms under one "
-              "reservation, type its number into Confirmation No., choose GROUP ROOM and pick the rooms in the list "
-              "that opens. Rooms already in house are made a group in Front Office > Group Guest Update (shown "
-              "through Site Settings, \"Menu items shown\").");
+    EXPECT_EQ(prompts.shown().last().text, "Record has been saved successfully");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 101 AND gtype = 'GROUP ROOM' AND DD = 0"), 1);
 }
 
 // A group's save is set-based: a constant number of statements per table,

@@ -12,7 +12,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::roomchart;
@@ -283,6 +286,29 @@ TEST_F(InHouseSearch, ASearchThatFindsNothingSaysSoAndBringsBackTheFullList)
     f.prcSearchByCompanyCountry();
     EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
     EXPECT_EQ(f.cboCompany->currentText(), "NO SUCH CO");  // No keeps the text
+    EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
+}
+
+// Typed with real keys: the box's list of matches opening and closing while
+// the name is typed loses no key, and "No" to the not-found question asks it
+// once and leaves the focus on "X".
+TEST_F(InHouseSearch, ACompanyTypedKeepsEveryKeyAndNoToNotFoundEndsOnTheCloseButton)
+{
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.SSTabPesk->setCurrentIndex(3);
+    choose(f, "Company Name");
+    f.cboCompany->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.cboCompany->currentText().isEmpty());
+    QTest::keyClicks(f.cboCompany, "NO SUCH CO");  // "N" opens the list at "N/A"
+    EXPECT_EQ(f.cboCompany->currentText(), "NO SUCH CO");
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(f.cboCompany, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry Record Not Foud, Continue ?."});
+    EXPECT_EQ(QApplication::focusWidget(), f.cboClose4);
+    EXPECT_EQ(f.cboCompany->currentText(), "NO SUCH CO");
     EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
 }
 

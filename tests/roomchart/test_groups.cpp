@@ -285,6 +285,17 @@ TEST_F(Groups, TheRoomSeparatorMarksASubRoomSingleOrCouple)
     f.cmdMakeCupple_Click();
     EXPECT_EQ(prompts.lastText(), "Converted the room #101 into couple room...!!!");
     EXPECT_EQ(count("SELECT fldCondition FROM tblRoomGroup WHERE Room_No = 101"), 0);
+
+    // The arrow keys choose as a click does; the sub room chosen stays
+    // while another room's sub rooms are listed.
+    QTest::keyClick(f.List1, Qt::Key_Down);
+    ASSERT_EQ(f.List2->count(), 1);
+    EXPECT_EQ(f.List2->item(0)->text(), "102");
+    EXPECT_EQ(f.txtRoomNo->text(), "101");
+    f.List2->setCurrentRow(-1);
+    QTest::keyClick(f.List2, Qt::Key_Down);
+    EXPECT_EQ(f.txtRoomNo->text(), "102");
+    EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
 }
 
 TEST(GroupRent, ATypedRentIsANumberWithinBounds)

@@ -57,6 +57,11 @@ TEST_F(RoomStatusEntryTest, TheChosenStatusIsStoredWithItsPeriodAndAuthor)
     again.txtre->clear();
     again.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 101 AND rmarks = '' AND status = 'Ok'"), 1);
+
+    // The period is only kept: one that ends before it starts is stored as chosen.
+    entry("101", "Out Of Order", QDate(2024, 3, 29)).cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(database().query("SELECT durto FROM rlist WHERE Room_No = 101").date(0), QDate(2024, 3, 29));
 }
 
 TEST_F(RoomStatusEntryTest, WhatCannotBeSetIsRefusedAndNothingIsWritten)
@@ -73,8 +78,6 @@ TEST_F(RoomStatusEntryTest, WhatCannotBeSetIsRefusedAndNothingIsWritten)
     } cases[] = {
         {"an occupied room, even to Ok", "102", "Ok", QDate(2024, 4, 2), "This room is occupied...!!!"},
         {"no status", "101", "", QDate(2024, 4, 2), "Please select the room status...!!!"},
-        {"an end before the start", "101", "Out Of Order", QDate(2024, 3, 29),
-         "The end date can not be before the start date...!!!"},
         {"a number that is no room", "999", "Out Of Order", QDate(2024, 4, 2), "There is no room # 999...!!!"},
         {"a number past any room", "99999999999", "Ok", QDate(2024, 4, 2), "There is no room # 99999999999...!!!"},
         {"no room at all", "", "Out Of Order", QDate(2024, 4, 2), nullptr},

@@ -196,9 +196,10 @@ TEST_F(RoomEntry, ADuplicateRoomIsRefusedAndNothingIsWritten)
     frmroomentry& f = enterRoom("101", "DELUXE", "Other");
     f.Text3->setText("55");
     f.cmdSave_Click();
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.lastText(), "Sorry Room Already Exists");
+    EXPECT_EQ(prompts.texts(), (QStringList{"Sorry Room Already Exists", "Sorry Record Already Exists"}));
     EXPECT_EQ(prompts.shown().first().icon, Icon::Critical);
+    EXPECT_EQ(prompts.shown().last().icon, Icon::Critical);
+    EXPECT_EQ(prompts.shown().last().title, "");
     EXPECT_EQ(room(101).text(15), "Sea view");
     EXPECT_EQ(room(101).number(5), 100);
     EXPECT_EQ(routingRows(101), 29);
@@ -209,13 +210,24 @@ TEST_F(RoomEntry, ADuplicateRoomIsRefusedAndNothingIsWritten)
     EXPECT_EQ(f.Text1->text(), "");
 }
 
-TEST_F(RoomEntry, AnExistingRoomWithoutRoutingRowsIsStillADuplicate)
+// A room that exists without its routing rows gets them, and its own
+// sub-room row, at a Save of its number; the room row is left as it was.
+TEST_F(RoomEntry, AnExistingRoomWithoutRoutingRowsGetsThemAtASaveOfItsNumber)
 {
-    database().exec("INSERT INTO rlist(Room_No, Room_Type, gust, status) VALUES(102, 'DELUXE', 0, 'OK')");
-    enterRoom("102", "DELUXE").cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"Sorry Room Already Exists"});
-    EXPECT_EQ(routingRows(102), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup"), 0);
+    database().exec("INSERT INTO rlist(Room_No, Room_Type, Rent_taka, gust, status) "
+                    "VALUES(102, 'DELUXE', 4000, 0, 'OK')");
+    frmroomentry& f = enterRoom("102", "DELUXE", "Other");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Sorry Room Already Exists", "Record has been saved successfully"}));
+    EXPECT_EQ(routingRows(102), 29);
+    EXPECT_EQ(companyRouted(102), 0);
+    RecordSet g = database().query("SELECT fldRoomSub, fldCondition FROM tblRoomGroup WHERE Room_No = 102");
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(g.integer(0), 102);
+    EXPECT_EQ(g.integer(1), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 102 AND Rent_taka = 4000"), 1);
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdClose->isEnabled());
 }
 
 TEST_F(RoomEntry, RoutingRowsLeftFromAnOldRoomAreNotInherited)

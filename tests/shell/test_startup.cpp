@@ -545,22 +545,14 @@ TEST_F(Startup, TheConnectingWindowsCaptionsBeforeAndWhileItWaits)
     EXPECT_TRUE(waiting.isEmpty()) << waiting.join("\n").toStdString();
 }
 
-// The splash's four seconds count from the start's first step: what the
-// connection and the check of the file's pages took is taken off them, and
-// a start that waited longer shows the login at once.
-TEST_F(Startup, TheSplashShowsForWhatIsLeftOfFourSecondsAfterTheStartsWait)
+// The splash shows for four seconds from its opening, however long the start
+// before it took.
+TEST_F(Startup, TheSplashShowsForFourSeconds)
 {
-    const struct {
-        qint64 waited;
-        int shown;
-    } cases[] = {{0, 4000}, {120, 3880}, {2500, 1500}, {4000, 0}, {12000, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.waited);
-        frmStartup& splash = form<frmStartup>();
-        splash.countWaited(c.waited);
-        splash.Form_Load();
-        EXPECT_EQ(splash.Timer1->interval(), c.shown);
-        splash.Timer1->stop();
-        forms::unloadAll();
-    }
+    frmStartup& splash = form<frmStartup>();
+    splash.Form_Load();
+    EXPECT_EQ(splash.Timer1->interval(), 4000);
+    EXPECT_TRUE(splash.Timer1->isActive());
+    splash.Timer1->stop();
+    forms::unloadAll();
 }

@@ -1284,27 +1284,6 @@ void frmhotel2::Combo2_LostFocus()
     }
 }
 
-// What the save adds when a walk-in group checked in its master room alone.
-static QString walkInGroupText(int room)
-{
-    return QStringLiteral("Only room %1 is checked in: a walk-in group's other rooms are not picked on this form. A "
-                          "group is checked in from its reservation: book its rooms under one reservation, type its "
-                          "number into Confirmation No., choose GROUP ROOM and pick the rooms in the list that "
-                          "opens. Rooms already in house are made a group in Front Office > Group Guest Update "
-                          "(shown through Site Settings, \"Menu items shown\").")
-        .arg(room);
-}
-
-QString frmhotel2::roomlessLinesText(const QStringList& lines)
-{
-    return QStringLiteral("The reservation %1 %2 no room yet. Give each its room in the Reservation window (choose "
-                          "the line in its room list, type its Room No and press Update), or take the lines over "
-                          "here one by one ...!!!")
-        .arg(lines.size() == 1 ? QStringLiteral("line ") + lines.first()
-                               : QStringLiteral("lines ") + lines.join(QStringLiteral(", ")),
-             lines.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
-}
-
 void frmhotel2::prepareGroupReservation()
 {
     Database& d = db();
@@ -1332,17 +1311,6 @@ void frmhotel2::prepareGroupReservation()
     RecordSet rooms = d.query(QStringLiteral("SELECT roomno, RegProof FROM reseSub WHERE fldCondition = 'Y' AND ar = 0 "
                                              "AND roomno <> ? AND Regno = ? ORDER BY RegProof"),
                               {int(entry::shownWhole(txt1[15])), whole(txtadreg->text())});
-    // A booking of several rooms at once stores its lines without a room:
-    // named here with the way to give them theirs, rather than refused one
-    // by one as "room # 0 ... not ok".
-    QStringList roomless;
-    for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
-        if (rooms.integer(QStringLiteral("roomno")) == 0)
-            roomless << rooms.text(QStringLiteral("RegProof"));
-    if (!roomless.isEmpty()) {
-        ui::msgBox(roomlessLinesText(roomless), ui::Icon::Critical, QStringLiteral("Warning"));
-        return;
-    }
     for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext()) {
         const int room = int(rooms.integer(0));
         RecordSet ok = d.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE gust = 0 AND "
@@ -1687,15 +1655,8 @@ bool frmhotel2::entriesWithinBounds(bool editing)
 void frmhotel2::prcCheckBeforeSave()
 {
     intSaveOk = 0;
-    // "N/A" is what the form puts into a field left empty.
-    const QString lastName = txt1[0]->text().trimmed();
-    if (lastName.isEmpty() || lastName.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
-        ui::msgBox(QStringLiteral("Please Enter The Guest Last Name..."), ui::Icon::Information,
-                   QStringLiteral("Message"));
-        focusTo(txt1[0]);
-        return;
-    }
-    // "N/A" is the list's mark for no nationality chosen.
+    // "N/A" is the list's mark for no nationality chosen: a guest of no
+    // country would be counted on the foreign guests' police report.
     if (textOf(Combo1).trimmed().isEmpty()
         || textOf(Combo1).trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) {
         ui::msgBox(QStringLiteral("Please Chose The Guest Nationality..."), ui::Icon::Information,
@@ -1870,11 +1831,7 @@ void frmhotel2::cmdSave_Click()
     G().CurrentRoomNo = qint16(intSaveRoomNo);
     for (const QString& notice : r.notices)
         ui::msgBox(notice, ui::Icon::Information, QStringLiteral("Waring"));
-    // A walk-in group's other rooms are picked nowhere on this form: the save
-    // says it checked in the master room alone, and how a group is checked in.
-    const bool masterAlone = group && isWalkIn(d.reservationNo) && d.groupEntries.isEmpty();
-    ui::msgBox(QStringLiteral("Record has been saved successfully")
-                   + (masterAlone ? QStringLiteral("\n\n") + walkInGroupText(intSaveRoomNo) : QString()),
+    ui::msgBox(QStringLiteral("Record has been saved successfully"),
                ui::Icon::Information, QStringLiteral("Cofirmation"));
     Option2->setEnabled(true);
     LockAllTxtBox();

@@ -33,8 +33,6 @@ namespace hotel {
 class frmhotel2 : public Form {
     Q_OBJECT
 public:
-    // The refusal of a group check-in whose lines (room keys) have no room.
-    static QString roomlessLinesText(const QStringList& lines);
     frmhotel2();
     void Form_Load() override;
 

@@ -473,11 +473,14 @@ bool frmroomcntl::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusIn) {
         if (o == txtArea)
             txtArea_GotFocus();
-        else if (o == cboCompany)
+        // Back from the box's own list of matches is no entering of the
+        // box: emptying it then would lose what is being typed.
+        else if (o == cboCompany && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
             cboCompany_GotFocus();
     } else if (e->type() == QEvent::FocusOut && o == cboCompany) {
         // The company list's pop-up is no leaving of the box.
-        formkit::runLeave(cboCompany, e, [this] { prcSearchByCompanyCountry(); });
+        if (!m_sentToClose)
+            formkit::runLeave(cboCompany, e, [this] { prcSearchByCompanyCountry(); });
     }
     return Form::eventFilter(o, e);
 }
@@ -1059,7 +1062,13 @@ void frmroomcntl::notFound(QWidget* criterion)
             cboCompany->setEditText(QString());
         criterion->setFocus();
     } else {
+        // The company box this moves the focus from was answered: its leave
+        // searching the same name again would ask the same question again,
+        // and "No" would never reach "X".
+        const bool was = m_sentToClose;
+        m_sentToClose = true;
         cboClose4->setFocus();
+        m_sentToClose = was;
     }
     prcInHouseGuest();
 }

@@ -181,6 +181,7 @@ private:
     QDate m_loadDate;
     QDate m_shownBusinessDate;   // the business date the chart was loaded on
     bool m_stayShown = false;    // the panel shows a stay (Pay / Bal)
+    bool m_sentToClose = false;  // a "No" to not-found is moving the focus to "X"
     QString m_staySeparator;
     Money m_servicePct, m_vatPct, m_dollarRate;
     int m_selectedRoom = 0;

@@ -126,11 +126,6 @@ void frmroomstatus::cmdSave_Click()
         ui::msgBox(QStringLiteral("Please select the room status...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         Combo1->setFocus();
         return;
-    case RoomStatusResult::EndBeforeStart:
-        ui::msgBox(QStringLiteral("The end date can not be before the start date...!!!"), ui::Icon::Information,
-                   QStringLiteral("Warning"));
-        DTPicker2->setFocus();
-        return;
     case RoomStatusResult::Saved:
         break;
     }

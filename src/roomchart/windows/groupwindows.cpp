@@ -438,8 +438,10 @@ frmRoomListAdditional::frmRoomListAdditional()
     b->addWidget(cmdMakeCupple);
     b->addWidget(cmdClose);
     g->addLayout(b, 3, 0, 1, 2);
+    // A row reached by the arrow keys is chosen as one clicked.
+    onSignal(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
     onSignal(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
-    onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
+    onSignal(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
     onSignal(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
     onClick(cmdMakeSingle, this, &frmRoomListAdditional::cmdMakeSingle_Click);
     onClick(cmdMakeCupple, this, &frmRoomListAdditional::cmdMakeCupple_Click);
@@ -452,10 +454,8 @@ void frmRoomListAdditional::Form_Load()
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         List1->addItem(rs.text(0) + QString(4, QLatin1Char(' ')) + Money::fromSql(rs.value(1)).toString()
                        + QString(7, QLatin1Char(' ')) + rs.text(2));
-    if (List1->count() > 0) {
-        List1->setCurrentRow(0);
-        List1_Click();
-    }
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);  // fills the sub rooms
     if (QScreen* s = QGuiApplication::primaryScreen())
         move((s->availableGeometry().width() - width()) / 2, px(800));
 }
@@ -474,6 +474,9 @@ void frmRoomListAdditional::List1_Click()
 
 void frmRoomListAdditional::List2_Click()
 {
+    // The list emptied for another room chooses no sub room: the last one stays.
+    if (!List2->currentItem())
+        return;
     txtRoomNo->setText(QString::number(roomOfLine(List2->currentItem())));
     cmdMakeSingle->setEnabled(true);
     cmdMakeCupple->setEnabled(true);

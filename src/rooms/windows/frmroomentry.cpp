@@ -261,17 +261,24 @@ void frmroomentry::cmdSave_Click()
     cmdNew->setEnabled(true);
     cmdSave->setEnabled(false);  // another room is saved only after New
 
-    if (rooms::saveNewRoom(db(), clerkContext(), roomEntry(n)).kind == rooms::RoomSaveResult::AlreadyExists) {
+    const rooms::RoomSaveResult::Kind saved = rooms::saveNewRoom(db(), clerkContext(), roomEntry(n)).kind;
+    if (saved != rooms::RoomSaveResult::Saved) {
         ui::msgBox(QStringLiteral("Sorry Room Already Exists"), Icon::Critical, QString());
         emptyFields();
         Text1->setFocus();
-        return;
+        if (saved == rooms::RoomSaveResult::AlreadyExists) {
+            ui::msgBox(QStringLiteral("Sorry Record Already Exists"), Icon::Critical, QString());
+            emptyFields();
+            Text1->setFocus();
+            return;
+        }
+    } else {
+        emptyFields();
+        cmdNew->setEnabled(true);
+        cmdEdit->setEnabled(true);
+        cmdUpdate->setEnabled(false);
+        Cmddelete->setEnabled(false);
     }
-    emptyFields();
-    cmdNew->setEnabled(true);
-    cmdEdit->setEnabled(true);
-    cmdUpdate->setEnabled(false);
-    Cmddelete->setEnabled(false);
     ui::msgBox(QStringLiteral("Record has been saved successfully"), Icon::Information, kConfirmation);
     cmdClose->setEnabled(true);
     cmdSave->setEnabled(false);

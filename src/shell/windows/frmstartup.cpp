@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace hotel {
 
@@ -34,7 +33,7 @@ frmStartup::frmStartup()
 
 void frmStartup::Form_Load()
 {
-    Timer1->setInterval(int(std::max<qint64>(0, 4000 - m_waited)));
+    Timer1->setInterval(4000);
     CenterForm(this, 200);
     // The program writes every date in these two forms (see helpers.h); the
     // lists show what this workstation's own locale offers.

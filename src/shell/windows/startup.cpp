@@ -410,10 +410,7 @@ int Main(int argc, char** argv)
     G().ConnectionString = settings.database.describe();
 
     static std::unique_ptr<Database> database;
-    QElapsedTimer connecting;
-    connecting.start();
     Connected c = connectAndPrepare(settings.database, runFirstStart);
-    const qint64 waited = connecting.elapsed();
     if (c.firstStartCancelled)
         return 0;
     database = std::move(c.database);
@@ -425,7 +422,6 @@ int Main(int argc, char** argv)
     }
     if (!c.missingSaves.isEmpty())
         ui::msgBox(c.missingSaves, ui::Icon::Warning, QStringLiteral("Saves may be missing"));
-    form<frmStartup>().countWaited(waited);
     showForm<frmStartup>();
     int rc = app.exec();
     forms::unloadAll();
