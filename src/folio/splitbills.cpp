@@ -283,7 +283,10 @@ BillPrint splitBillPrint(Database& db, const ClerkContext& clerk, const SplitBil
         const bool none = b.lines == 0;
         auto figure = [none](const QString& text) { return none ? QString() : text; };
         r.formula(QStringLiteral("forTotalAmount"), figure(wholeText(b.charges)));
-        r.formula(QStringLiteral("forBalanceAmount"), none ? QStringLiteral(".00") : wholeBalanceText(b.finalBalance));
+        // The split bill rounds its balance to the even Taka before the
+        // pattern shows it: 1234.50 prints 1234.00, 1235.50 prints 1236.00.
+        r.formula(QStringLiteral("forBalanceAmount"),
+                  none ? QStringLiteral(".00") : wholeBalanceText(b.finalBalance.roundToTaka()));
         r.formula(QStringLiteral("forCredit"), figure(wholeText(b.paymentTotal)));
         r.formula(QStringLiteral("forTotalBill"), figure(wholeText(b.billTotal)));
         r.formula(QStringLiteral("forAdjDis"), figure(moneyText(b.adjustments)));

@@ -357,17 +357,18 @@ TEST_F(SplitBillsTest, TheSplitBillPrintListsEveryLineItCounts)
               1);
 }
 
-// The split bill's balance prints in whole Taka followed by ".00".
+// The split bill's balance prints in whole Taka, a half to the even one,
+// followed by ".00".
 TEST_F(SplitBillsTest, TheSplitBillsBalanceIsItsWholeTakaAndAnEmptyBillPrintsItsHeadingOnly)
 {
-    // The words take the total's half to the even Taka; the total's text, a
-    // number pattern, away from zero.
+    // The balance and the words take a half to the even Taka; the total's
+    // text, a number pattern, away from zero.
     struct Case {
         double amount, credit;
         const char* balance;
         const char* words;
         const char* total;
-    } cases[] = {{1234.50, 0, "1235.00", "One Thousand Two Hundred Thirty Four", "1,235"},
+    } cases[] = {{1234.50, 0, "1234.00", "One Thousand Two Hundred Thirty Four", "1,235"},
                  {1235.50, 0, "1236.00", "One Thousand Two Hundred Thirty Six", "1,236"},
                  {1234.60, 0, "1235.00", "One Thousand Two Hundred Thirty Five", "1,235"},
                  {0, 250.25, "-250.00", "", "0"}};
