@@ -172,10 +172,12 @@ BillPrint roomBill(Database& db, const ClerkContext& clerk, const RoomBillInput&
         report::ReportRequest& r = out.request;
         heading(db, r, stay, in.room, in.dollarRate, clerk.userId, QStringLiteral("rptGuestBillBalance.rpt"));
         setNames(r, guest ? pickedGuestNames(guest->guests, guest->selected) : billGuestNames(db, stay.rcard, 1));
+        // Each nationality of the room's guests once, an empty one too, as
+        // stored: a guest without one leaves its empty place in the list.
         QStringList nats;
         const RecordSet natRows = db.query(
-            QStringLiteral("SELECT DISTINCT nat FROM MasterSub WHERE gust = 1 AND roomno = ? AND nat IS NOT NULL "
-                           "AND nat <> '' ORDER BY nat"),
+            QStringLiteral("SELECT DISTINCT COALESCE(nat, '') AS nat FROM MasterSub WHERE gust = 1 AND roomno = ? "
+                           "ORDER BY nat"),
             {in.room});
         for (int i = 0; i < natRows.rowCount(); ++i)
             nats << variantText(natRows.at(i, "nat"));

@@ -210,10 +210,16 @@ TEST_F(SplitBillsTest, TheHeadingNamesTheFirstThreeGuestsAndAnUpgrade)
     const split::BillPrint p = company();
     EXPECT_EQ(formula(p, "forGname"), "MR.  JOHN  SMITH");
     EXPECT_EQ(formula(p, "forGname3"), "MS.  BEN  LEE");
-    EXPECT_EQ(formula(p, "forNationality"), "BANGLADESHI, BRITISH");
+    // ANN and BEN have no nationality: their empty one keeps its place.
+    EXPECT_EQ(formula(p, "forNationality"), ", BANGLADESHI, BRITISH");
     EXPECT_EQ(formula(p, "forRoomNo"), "305  Upgrade");
     EXPECT_EQ(formula(p, "forDiscount"), "Discount :");
     EXPECT_EQ(formula(p, "forDisPercent"), "10 %");
+    database().exec("UPDATE MasterSub SET nat = NULL WHERE fname = 'ANN'");
+    database().exec("UPDATE MasterSub SET nat = 'BRITISH' WHERE fname = 'BEN'");
+    EXPECT_EQ(formula(company(), "forNationality"), ", BANGLADESHI, BRITISH");  // NULL and empty alike
+    database().exec("UPDATE MasterSub SET nat = 'BRITISH' WHERE fname = 'ANN'");
+    EXPECT_EQ(formula(company(), "forNationality"), "BANGLADESHI, BRITISH");
 }
 
 TEST_F(SplitBillsTest, AMissingStayStopsTheBillBeforeAnythingIsWritten)
