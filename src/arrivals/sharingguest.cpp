@@ -73,7 +73,9 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
             db.scalar(QStringLiteral("SELECT COUNT(*) FROM MasterSub WHERE roomno = ? AND gust = 1"), {d.roomNo})));
         if (auto& hook = afterGuestsCountedHook())
             hook();
-        if (r.guests >= d.persons) {
+        // Only reaching the persons refuses: a room already holding more
+        // guests than its persons (a guest moved in) takes one more.
+        if (r.guests == d.persons) {
             r.kind = SharingGuestResult::PersonLimit;
             return;
         }

@@ -2,8 +2,9 @@
 // The sharing-guest check-in: a further guest of a stay already in house,
 // written as one more MasterSub row with its audit row in one transaction.
 // Under the stay's lock it reads again that the room holds an in-house stay
-// and that the stay's guests are still fewer than its persons, so two
-// workstations adding the last guest cannot both succeed. Nothing is shown
+// and that the stay's guests have not reached its persons (only the count
+// equal to the persons refuses), so two workstations adding the last guest
+// cannot both succeed. Nothing is shown
 // here; the form turns the result into its messages after the commit.
 
 #include "core/context.h"

@@ -172,10 +172,12 @@ BillPrint roomBill(Database& db, const ClerkContext& clerk, const RoomBillInput&
         report::ReportRequest& r = out.request;
         heading(db, r, stay, in.room, in.dollarRate, clerk.userId, QStringLiteral("rptGuestBillBalance.rpt"));
         setNames(r, guest ? pickedGuestNames(guest->guests, guest->selected) : billGuestNames(db, stay.rcard, 1));
+        // Each nationality of the room's guests once, an empty one too, as
+        // stored: a guest without one leaves its empty place in the list.
         QStringList nats;
         const RecordSet natRows = db.query(
-            QStringLiteral("SELECT DISTINCT nat FROM MasterSub WHERE gust = 1 AND roomno = ? AND nat IS NOT NULL "
-                           "AND nat <> '' ORDER BY nat"),
+            QStringLiteral("SELECT DISTINCT COALESCE(nat, '') AS nat FROM MasterSub WHERE gust = 1 AND roomno = ? "
+                           "ORDER BY nat"),
             {in.room});
         for (int i = 0; i < natRows.rowCount(); ++i)
             nats << variantText(natRows.at(i, "nat"));
@@ -283,7 +285,10 @@ BillPrint splitBillPrint(Database& db, const ClerkContext& clerk, const SplitBil
         const bool none = b.lines == 0;
         auto figure = [none](const QString& text) { return none ? QString() : text; };
         r.formula(QStringLiteral("forTotalAmount"), figure(wholeText(b.charges)));
-        r.formula(QStringLiteral("forBalanceAmount"), none ? QStringLiteral(".00") : wholeBalanceText(b.finalBalance));
+        // The split bill rounds its balance to the even Taka before the
+        // pattern shows it: 1234.50 prints 1234.00, 1235.50 prints 1236.00.
+        r.formula(QStringLiteral("forBalanceAmount"),
+                  none ? QStringLiteral(".00") : wholeBalanceText(b.finalBalance.roundToTaka()));
         r.formula(QStringLiteral("forCredit"), figure(wholeText(b.paymentTotal)));
         r.formula(QStringLiteral("forTotalBill"), figure(wholeText(b.billTotal)));
         r.formula(QStringLiteral("forAdjDis"), figure(moneyText(b.adjustments)));

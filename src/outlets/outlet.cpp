@@ -429,6 +429,9 @@ Outlet describeMainRestaurant()
     required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_KOT_Fire.rpt");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk.rpt");
     required(o.kitchen).outletName = QStringLiteral("Restaurant");
+    // The settled bill's automatic print shows the header's room as stored,
+    // 0 for a table bill.
+    o.bills.autoPrintRoomZero = true;
 
     o.bills.ratesFrom = pos::RatesFrom::Bill;
     o.bills.pricedTypes = {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")};

@@ -91,6 +91,7 @@ Outlet describePoolBar()
     o.bills.titleOther = QStringLiteral("Qird Bill");
     o.bills.settledTitleOther = QStringLiteral("Qird Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_S.rpt");
+    o.bills.autoPrintRoomZero = false;  // its settled copy shows a stored room 0 empty
     o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.settledCopiesShowPayMode = false;
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeS");

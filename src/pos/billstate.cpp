@@ -46,7 +46,9 @@ DiscountPercent discountAmountToPercent(Money amount, Money foodGross)
         r.kind = DiscountPercent::Refused;
         return r;
     }
-    r.percent = (amount * 100).dividedBy(foodGross, 2, kRoundRule);
+    // Shown through the money pattern, so a half of the poisa goes away
+    // from zero: 1 of 800 is 0.13 %.
+    r.percent = (amount * 100).dividedBy(foodGross, 2, kPatternRule);
     return r;
 }
 

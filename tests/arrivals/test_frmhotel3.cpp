@@ -68,6 +68,14 @@ TEST_F(SharingGuestForm, CheckInWritesTheGuestWithTheStaysValuesThenRefusesBeyon
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"You can not save the additional guest more then 2 Person"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 305"), 2);
+
+    // Only the count equal to the persons refuses: with one person on the
+    // registration form, New goes on over the two guests in house.
+    prompts.clear();
+    form<frmhotel2>().cboPerson->setCurrentText("1");
+    f.cmdNew_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(f.cmdSave->isEnabled());
 }
 
 TEST_F(SharingGuestForm, TheEntryCheckStopsTheSaveAtTheFirstMissingValue)

@@ -153,7 +153,7 @@ TEST_F(SharingCommands, RoomMasterCopiesTheGuestOntoTheStayRow)
     EXPECT_TRUE(f.cmdchange->isEnabled());
 }
 
-TEST_F(SharingCommands, TheRateFrameWorksOnlyForAClerkWhoMayTypeRates)
+TEST_F(SharingCommands, TheRateFrameWorksForEveryClerkWhetherOrNotItsBoxesTakeTyping)
 {
     {
         frmhotel3& f = openOnStayOfTwo();
@@ -171,16 +171,22 @@ TEST_F(SharingCommands, TheRateFrameWorksOnlyForAClerkWhoMayTypeRates)
         EXPECT_TRUE(f.txtBanglaTaka->text().isEmpty());
     }
     forms::unloadAll();
-    // A clerk without the rate right: "Sec" leaves the stay's rate as it is.
+    // A clerk without the rate right cannot type into the frame's boxes, but
+    // the frame opens on the stay's offer and "Sec" works it: the rack rate
+    // of 8000 left as it is gives 6324 with no discount.
     database().exec("UPDATE tblUser SET pp = '0' WHERE user_id = 'CLERK'");
     frmhotel3& f = form<frmhotel3>();
+    EXPECT_TRUE(f.txtBanglaTaka->isReadOnly());
     f.txtBtaka->setText("8000");
+    f.txt1[19]->setText("100");
     f.txt1[22]->setText("8000");
-    f.txtBanglaTaka->setText("6900");
-    f.cmdSec_Click();
-    f.cmdOk_Click();
-    EXPECT_EQ(f.txt1[22]->text(), "8000");
     f.cmdRoomRantModify_Click();
+    EXPECT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_EQ(f.txtBanglaTaka->text(), "8000");
+    f.cmdSec_Click();
+    EXPECT_EQ(f.txt1[22]->text(), "6324");
+    EXPECT_EQ(f.txt1[21]->text(), "0.00");
+    EXPECT_EQ(f.txt1[23]->text(), "0");
     EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
 }
 

@@ -68,6 +68,13 @@ TEST_F(SharingGuest, AGuestWithinThePersonsIsWrittenWithItsAuditRow)
     EXPECT_EQ(third.kind, SharingGuestResult::PersonLimit);
     EXPECT_EQ(personLimitText(third.guests), "You can not save the additional guest more then 2 Person");
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 305"), 2);
+
+    // Only the count equal to the persons refuses: two guests in a stay of
+    // one take a third.
+    SharingGuestData over = guest("OVER");
+    over.persons = 1;
+    EXPECT_EQ(saveSharingGuest(database(), clerk(), over).kind, SharingGuestResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 305 AND gust = 1"), 3);
 }
 
 TEST_F(SharingGuest, ARoomWithoutAnInHouseStayIsRefused)

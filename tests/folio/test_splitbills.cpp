@@ -210,10 +210,16 @@ TEST_F(SplitBillsTest, TheHeadingNamesTheFirstThreeGuestsAndAnUpgrade)
     const split::BillPrint p = company();
     EXPECT_EQ(formula(p, "forGname"), "MR.  JOHN  SMITH");
     EXPECT_EQ(formula(p, "forGname3"), "MS.  BEN  LEE");
-    EXPECT_EQ(formula(p, "forNationality"), "BANGLADESHI, BRITISH");
+    // ANN and BEN have no nationality: their empty one keeps its place.
+    EXPECT_EQ(formula(p, "forNationality"), ", BANGLADESHI, BRITISH");
     EXPECT_EQ(formula(p, "forRoomNo"), "305  Upgrade");
     EXPECT_EQ(formula(p, "forDiscount"), "Discount :");
     EXPECT_EQ(formula(p, "forDisPercent"), "10 %");
+    database().exec("UPDATE MasterSub SET nat = NULL WHERE fname = 'ANN'");
+    database().exec("UPDATE MasterSub SET nat = 'BRITISH' WHERE fname = 'BEN'");
+    EXPECT_EQ(formula(company(), "forNationality"), ", BANGLADESHI, BRITISH");  // NULL and empty alike
+    database().exec("UPDATE MasterSub SET nat = 'BRITISH' WHERE fname = 'ANN'");
+    EXPECT_EQ(formula(company(), "forNationality"), "BANGLADESHI, BRITISH");
 }
 
 TEST_F(SplitBillsTest, AMissingStayStopsTheBillBeforeAnythingIsWritten)
@@ -357,17 +363,18 @@ TEST_F(SplitBillsTest, TheSplitBillPrintListsEveryLineItCounts)
               1);
 }
 
-// The split bill's balance prints in whole Taka followed by ".00".
+// The split bill's balance prints in whole Taka, a half to the even one,
+// followed by ".00".
 TEST_F(SplitBillsTest, TheSplitBillsBalanceIsItsWholeTakaAndAnEmptyBillPrintsItsHeadingOnly)
 {
-    // The words take the total's half to the even Taka; the total's text, a
-    // number pattern, away from zero.
+    // The balance and the words take a half to the even Taka; the total's
+    // text, a number pattern, away from zero.
     struct Case {
         double amount, credit;
         const char* balance;
         const char* words;
         const char* total;
-    } cases[] = {{1234.50, 0, "1235.00", "One Thousand Two Hundred Thirty Four", "1,235"},
+    } cases[] = {{1234.50, 0, "1234.00", "One Thousand Two Hundred Thirty Four", "1,235"},
                  {1235.50, 0, "1236.00", "One Thousand Two Hundred Thirty Six", "1,236"},
                  {1234.60, 0, "1235.00", "One Thousand Two Hundred Thirty Five", "1,235"},
                  {0, 250.25, "-250.00", "", "0"}};

@@ -78,6 +78,8 @@ TEST(BillArithmetic, ComplimentaryAndHouseUseBillsCarryNoServiceOrVat)
 TEST(BillArithmetic, ADiscountAmountBecomesTheFoodPercentageWithinBounds)
 {
     EXPECT_EQ(discountAmountToPercent(amount("500"), amount("2000")).percent, amount("25"));
+    // The percentage is shown through the money pattern: 0.125 % is 0.13.
+    EXPECT_EQ(discountAmountToPercent(amount("1"), amount("800")).percent, amount("0.13"));
     EXPECT_EQ(discountAmountToPercent(amount("500"), Money()).kind, DiscountPercent::NoGross);
     EXPECT_EQ(discountAmountToPercent(amount("2500"), amount("2000")).kind, DiscountPercent::Refused);
     EXPECT_TRUE(isValidPercent(amount("100")));

@@ -182,6 +182,10 @@ TEST_F(LineChanges, EditingOneOfTwoOpenItemsChangesThatLineAlone)
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE LineId = ? AND quentity = 3 AND Flug = 2", {first}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE LineId <> ? AND quentity = 1 AND Flug = 0", {first}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Rest. Item Edit'"), 1);
+    // Course Edit, too, sets the course of the ticked line alone.
+    ASSERT_EQ(setCourse(database(), restaurant(), {first}, "2nd Course", clerk()), LinesMarked::Marked);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE LineId = ? AND Course = '2nd Course'", {first}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE LineId <> ? AND Course = ''", {first}), 1);
 
     ASSERT_EQ(cancelLine(database(), restaurant(), c, clerk()).kind, LineChangeResult::Changed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE cancel = 'Y'"), 1);

@@ -522,7 +522,7 @@ TEST_P(BillTexts, ThePendingGridTheSubTotalAndTheAutomaticPrintFollowTheOutlet)
         const char *roomLabel, *subTotal, *autoRoom;
     };
     const std::map<QString, Expected> expected = {
-        {"restaurant", {"305R", "1099.45", ""}},
+        {"restaurant", {"305R", "1099.45", "0"}},
         {"bakery", {"R305", "1100", ""}},
         {"bar", {"R305", "1099.45", "0"}},
         {"finedining", {"R305", "1100", "0"}},

@@ -528,7 +528,7 @@ void frmhotel3::takeStay(const QVariantMap& h)
 void frmhotel3::cmdNew_Click()
 {
     const int guests = inHouseGuests(db(), roomNo());
-    if (guests >= countOf(form<frmhotel2>().cboPerson->lineEdit())) {
+    if (guests == countOf(form<frmhotel2>().cboPerson->lineEdit())) {
         ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }

@@ -109,7 +109,6 @@ private:
     QString strAuditAction, strAuditWhat;
     void wireEntryRules();
     void freshEntryDefaults();
-    bool rateBoxesTakeTyping() const;
     void acceptRate(bool segregated);
     int roomNo() const;
     // The room's persons and extra bed (copied from the registration) hold

@@ -156,17 +156,10 @@ frontoffice::StayRent rentOf(const frmhotel3& f)
 
 }  // namespace
 
-// The frame works the rent only for a clerk whose rate right lets him type
-// into its boxes: a locked rate stays as the stay has it.
-bool frmhotel3::rateBoxesTakeTyping() const
-{
-    return !txtBanglaTaka->isReadOnly() && !txtDollar->isReadOnly() && !txtDiscount->isReadOnly();
-}
-
+// The frame opens and its buttons work for every clerk; the rate right only
+// decides whether its boxes take typing.
 void frmhotel3::cmdRoomRantModify_Click()
 {
-    if (!rateBoxesTakeTyping())
-        return;
     FrameRoomRateModify->setVisible(true);
     if (!entry::typedPeek(txt1[22]).value_or(Money()).isZero()) {
         txtDollar->setText(txtNewDollerRate->text());
@@ -187,8 +180,6 @@ void frmhotel3::cmdRoomRantModify_Click()
 
 void frmhotel3::txtDollar_KeyPress()
 {
-    if (!rateBoxesTakeTyping())
-        return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
@@ -202,8 +193,6 @@ void frmhotel3::txtDollar_KeyPress()
 
 void frmhotel3::txtDiscount_KeyPress()
 {
-    if (!rateBoxesTakeTyping())
-        return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
@@ -216,8 +205,6 @@ void frmhotel3::txtBanglaTaka_KeyPress() { cmdOk->setFocus(); }
 
 void frmhotel3::acceptRate(bool segregated)
 {
-    if (!rateBoxesTakeTyping())
-        return;
     frontoffice::RateFrame r = frameOf(*this, dblDollarRate);
     if (!r.anyBoxFilled() || !rateFrameBoxesRead(txtDollar, txtBanglaTaka, txtDiscount))
         return;
