@@ -148,12 +148,12 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             .set("fldTotalAmount", 0)
             .set("fldCancel", QStringLiteral("N"))
             .set("fldCancelDate", kNoDate)
-            .set("fldCancelBy", QString())
+            .set("fldCancelBy", storedText(QString()))
             .set("fldRefund", QStringLiteral("N"))
             .set("fldRefundDate", kNoDate)
-            .set("fldRefundBy", QString())
+            .set("fldRefundBy", storedText(QString()))
             .set("fldClose", QStringLiteral("N"))
-            .set("fldCloseBy", QString())
+            .set("fldCloseBy", storedText(QString()))
             .set("fldUser", clerk.userId);
         // A desk whose bookings take no pay mode leaves both to the table's defaults.
         if (!required(o.bookings).payModes.isEmpty())

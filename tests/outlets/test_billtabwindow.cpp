@@ -13,6 +13,7 @@
 #include "outlets/billstate.h"
 #include "outlets/billtab.h"
 #include "outlets/outletkeys.h"
+#include "pos/paymodes.h"
 
 #include <QApplication>
 #include <QTest>
@@ -542,6 +543,56 @@ TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
     QTest::keyClick(w.cmdSave, Qt::Key_Space);
     QApplication::processEvents();
     EXPECT_EQ(settledRows(bill), 1);
+}
+
+// The charge-to of each pay mode that names accounts, with nobody in
+// house: "M-Banking" offers the mobile-banking accounts with the first
+// chosen, "Bank Cheque" the cheque accounts with none chosen (each its own
+// set, whatever the multi payment's cheque list holds at the outlet);
+// "Room Transfer" with no occupied room says so and shows the box with the
+// list an earlier pay mode left in it, also after "Cash" had hidden it.
+TEST_P(BillTab, EachAccountPayModeOffersItsOwnAccountsAndRoomTransferWithNoRoomKeepsTheList)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY CHEQUE', 'BANK')");
+    order("5", "1000");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    auto items = [&w] {
+        QStringList l;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            l << w.cbocharge->itemText(i);
+        return l;
+    };
+    auto choose = [&w](const char* mode) {
+        w.cboPay->setEditText(QString::fromLatin1(mode));
+        w.cboPay_KeyPress();
+    };
+    const struct {
+        const char* mode;
+        bool shown;
+        QStringList items;
+        const char* chosen;
+        bool saysNoRoom;
+    } steps[] = {
+        {"M-Banking", true, {"BKASH"}, "BKASH", false},
+        {"Bank Cheque", true, {"CITY CHEQUE"}, "", false},
+        {"Room Transfer", true, {"CITY CHEQUE"}, "", true},
+        {"Cash", false, {"CITY CHEQUE"}, "", false},
+        {"Room Transfer", true, {"CITY CHEQUE"}, "", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mode);
+        if (!pos::payModeRule(outlet(), QString::fromLatin1(step.mode)))
+            continue;
+        const qsizetype before = prompts.texts().size();
+        choose(step.mode);
+        EXPECT_EQ(!w.cbocharge->isHidden(), step.shown);
+        EXPECT_EQ(!w.Label3->isHidden(), step.shown);
+        EXPECT_EQ(items(), step.items);
+        EXPECT_EQ(w.cbocharge->currentText(), step.chosen);
+        EXPECT_EQ(prompts.texts().mid(before).filter("There is no occupied room available...").size(), step.saysNoRoom ? 1 : 0)
+            << prompts.texts().join(" | ").toStdString();
+    }
 }
 
 // "11" typed into the Room Transfer's charge-to while rooms 110 and 111 are

@@ -853,18 +853,19 @@ void OrderWindow::prcPayModeSetup()
         showCharge(false);
         cmdSave->setEnabled(true);
         cmdSave->setFocus();
-    } else if (mode == QLatin1String("Bank Cheque")) {
+    } else if (mode == QLatin1String("Bank Cheque") || mode == QLatin1String("M-Banking")) {
+        // Each its own accounts (the multi payment's cheque list is the cheque
+        // accounts at some outlets): a cheque's offered with none chosen, a
+        // mobile banking's with the first.
+        const bool cheque = mode == QLatin1String("Bank Cheque");
         showCharge(true);
         const RecordSet rs = db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
-                                                       "CityAccountSettings WHERE SetName = 'ChequeAccount') ORDER BY CA_NAME"));
+                                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
+                                        {cheque ? QStringLiteral("ChequeAccount") : QStringLiteral("MobileBankingAccounts")});
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i)
             l << variantText(rs.at(i, 0));
-        fill(l, false);
-        cbocharge->setFocus();
-    } else if (mode == QLatin1String("M-Banking")) {
-        showCharge(true);
-        fill(names(cboBankCheque), true);
+        fill(l, !cheque);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
                mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment")) {
@@ -886,13 +887,15 @@ void OrderWindow::prcPayModeSetup()
         fill(names(cboCreditCard), true);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Room Transfer")) {
+        // The box is shown first: with no occupied room it stays shown with
+        // the list an earlier pay mode left in it.
+        showCharge(true);
         const RecordSet rs = db().query(QStringLiteral(
             "SELECT room_no FROM rlist WHERE gust = 1 AND room_no NOT IN (2000, 4000) ORDER BY room_no"));
         if (rs.isEmpty()) {
             ui::msgBox(QStringLiteral("There is no occupied room available..."), ui::Icon::Information, kMessage);
             return;
         }
-        showCharge(true);
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i)
             l << variantText(rs.at(i, 0));
