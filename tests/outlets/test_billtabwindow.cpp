@@ -14,6 +14,7 @@
 #include "outlets/billtab.h"
 #include "outlets/outletkeys.h"
 #include "pos/paymodes.h"
+#include "pos/settlement.h"
 
 #include <QApplication>
 #include <QTest>
@@ -596,12 +597,12 @@ TEST_P(BillTab, EachAccountPayModeOffersItsOwnAccountsAndRoomTransferWithNoRoomK
 }
 
 // "11" typed into the Room Transfer's charge-to while rooms 110 and 111 are
-// in house, with the keys and clicks a cashier uses, once a room taken there
-// has readied "&Bill Receive": the list offers "110", but left
-// by Tab, by Enter or by a click on "&Bill Receive" the box holds what was
-// typed, which is refused in the window's words and emptied; "&Bill Receive"
-// clicked then settles nothing and posts nothing to a folio. "110" typed
-// whole is posted there.
+// in house, with the keys and clicks a cashier uses, once a room confirmed
+// there with Enter has readied "&Bill Receive": the list offers "110", but
+// left by Tab, by Enter or by a click on "&Bill Receive" the box holds what
+// was typed, which is refused in the window's words and emptied;
+// "&Bill Receive" stays ready, and clicked it settles nothing and posts
+// nothing to a folio. "110" typed whole is posted there.
 TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPosted)
 {
     inHouse(110);
@@ -631,11 +632,13 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
         ASSERT_EQ(w.cboPay->currentText(), "Room Transfer");
         ASSERT_FALSE(w.cbocharge->isHidden());
         ASSERT_TRUE(w.cbocharge->hasFocus());
-        // The room the set-up chose taken, which readies "&Bill Receive";
-        // then the cashier clicks back into the box and types over it.
-        QTest::keyClick(w.cbocharge, Qt::Key_Tab);
+        // The room the set-up chose confirmed with Enter, which readies
+        // "&Bill Receive"; then the cashier clicks back into the box and
+        // types over it.
+        QTest::keyClick(w.cbocharge, Qt::Key_Return);
         QApplication::processEvents();
         ASSERT_TRUE(w.cmdSave->isEnabled());
+        ASSERT_TRUE(w.cmdSave->hasFocus());
         QTest::mouseClick(w.cbocharge->lineEdit(), Qt::LeftButton, {}, w.cbocharge->lineEdit()->rect().center());
         QApplication::processEvents();
         ASSERT_TRUE(w.cbocharge->hasFocus());
@@ -678,10 +681,14 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
             EXPECT_EQ(posted.rows().first().value(0).toInt(), 110);
             continue;
         }
-        // Refused in the window's words, each time it was said, and nothing else.
+        // Refused in the window's words; "&Bill Receive", left ready, then
+        // finds the box emptied and the settlement asks for the room.
         ASSERT_FALSE(prompts.texts().isEmpty());
+        EXPECT_EQ(prompts.texts().first(), "This Room no. is not Exsist or Checked Out.");
         for (const QString& text : prompts.texts())
-            EXPECT_EQ(text, "This Room no. is not Exsist or Checked Out.");
+            EXPECT_TRUE(text == "This Room no. is not Exsist or Checked Out." || text == pos::noRoomChosenText())
+                << text.toStdString();
+        EXPECT_EQ(w.cbocharge->currentText(), "");
         EXPECT_NE(w.cbocharge->currentText(), "110");
         EXPECT_EQ(settledRows(bill), 0);
         EXPECT_EQ(posted.rowCount(), 0);
@@ -690,6 +697,92 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
                             .arg(outlet().orders.linesTable),
                         {bill}),
                   1);
+        forms::unloadAll();
+    }
+}
+
+// The charge-to with real keys at every outlet: Enter with a text readies
+// "&Bill Receive" and moves to it, and leaving the box checks the text. A
+// known account left by Tab readies nothing; a card named under
+// "Credit Card" is taken on leaving, unlooked-up. A refused text (an account
+// the ledger does not hold, a room not in house; at the bar, whose pay modes
+// charge no room, a number is an account name) is emptied with its message
+// and "&Bill Receive" stays ready; clicked, the settlement refuses what the
+// box then holds and nothing of the bill is written.
+TEST_P(BillTab, EnterInTheChargeToReadiesBillReceiveAndARefusedTextIsSettledNever)
+{
+    const QString roomRefused = QStringLiteral("This Room no. is not Exsist or Checked Out.");
+    const QString accountRefused =
+        QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..");
+    const bool chargesRooms = GetParam() != QLatin1String("bar");
+    enum class Key { Enter, Tab };
+    struct Case {
+        const char* name;
+        const char* mode;
+        const char* typed;
+        Key key;
+        QString says;        // the check's message on leaving, or none
+        const char* left;    // the box after the check
+        bool ready;          // "&Bill Receive" enabled and focused
+        QString settleSays;  // a click on "&Bill Receive" refused so; none: no click
+    };
+    const Case cases[] = {
+        {"an unknown account confirmed with Enter", "M-Banking", "NOBODY LTD", Key::Enter, accountRefused, "", true,
+         accountRefused},
+        {"a known account left by Tab", "M-Banking", "BKASH", Key::Tab, {}, "BKASH", false, {}},
+        {"a known account confirmed with Enter", "M-Banking", "BKASH", Key::Enter, {}, "BKASH", true, {}},
+        {"an unknown card left by Tab", "Credit Card", "NO SUCH CARD", Key::Tab, {}, "NO SUCH CARD", true,
+         accountRefused},
+        {"a number confirmed with Enter", "M-Banking", "305", Key::Enter, chargesRooms ? roomRefused : accountRefused,
+         "", true, accountRefused},
+    };
+    int table = 21;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!pos::payModeRule(outlet(), QString::fromLatin1(c.mode)))
+            continue;
+        const QString tableNo = QString::number(table++);
+        const qint64 bill = order(tableNo, "1000");
+        OrderWindow& w = window();
+        inFront(w);
+        recallAndPrint(w, tableNo, "0", "0");
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.mode));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(w.cboPay->currentText(), c.mode);
+        ASSERT_TRUE(w.cbocharge->hasFocus());
+        ASSERT_FALSE(w.cmdSave->isEnabled());
+        QTest::keyClick(w.cbocharge, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.cbocharge, QString::fromLatin1(c.typed));
+        QApplication::processEvents();
+        prompts.clear();
+        QTest::keyClick(w.cbocharge, c.key == Key::Enter ? Qt::Key_Return : Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), c.says.isEmpty() ? QStringList{} : QStringList{c.says});
+        EXPECT_EQ(w.cbocharge->currentText(), c.left);
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.ready);
+        if (c.ready && c.says.isEmpty()) {
+            EXPECT_TRUE(w.cmdSave->hasFocus());
+        }
+        if (!c.says.isEmpty()) {
+            EXPECT_TRUE(w.cbocharge->hasFocus());
+        }
+        if (!c.settleSays.isEmpty()) {
+            prompts.clear();
+            QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
+            QApplication::processEvents();
+            EXPECT_EQ(prompts.texts(), QStringList{c.settleSays});
+            EXPECT_EQ(settledRows(bill), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND paid = 'N'")
+                                .arg(outlet().orders.linesTable),
+                            {bill}),
+                      1);
+        }
         forms::unloadAll();
     }
 }

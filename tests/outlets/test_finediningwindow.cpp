@@ -199,6 +199,7 @@ TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)
     w.cboPay->setEditText("Room Transfer");
     w.cboPay_KeyPress();
     w.cbocharge->setEditText("205");
+    w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();

@@ -252,6 +252,7 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     w.cboPay->setEditText("Room Transfer");
     w.cboPay_KeyPress();
     w.cbocharge->setEditText("205");
+    w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
@@ -277,6 +278,7 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     w.cboPay->setEditText("Room Transfer");
     w.cboPay_KeyPress();
     w.cbocharge->setEditText("301");
+    w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
     prompts.clear();
     w.cmdSave_Click();
@@ -300,6 +302,7 @@ TEST_F(OrderWindowTest, RoomTransferStartsAtTheBillsOwnRoom)
     ASSERT_EQ(w.cbocharge->count(), 2);
     EXPECT_EQ(w.cbocharge->itemText(0), "101");
     EXPECT_EQ(w.cbocharge->currentText(), "201");
+    w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();

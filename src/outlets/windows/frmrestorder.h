@@ -152,6 +152,7 @@ public:
     void cmdBillPrint_Click();
     void cboPay_KeyPress();           // Enter, and leaving the box: prcPayModeSetup
     void cbocharge_Click();
+    void cbocharge_KeyPress();
     void cbocharge_LostFocus();
     // Leaving Amount where the desk's tab asks of it (billTab.amountLeaveAsks).
     void txtAmount_LostFocus();

@@ -332,14 +332,7 @@ void OrderWindow::wireBillTab()
         });
     }, formkit::asField);
     onSignal(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
-    formkit::onEnter(cbocharge, [this] {
-        if (cbocharge->currentText().isEmpty())
-            return;
-        ui::guarded([this] { cbocharge_LostFocus(); });
-        // A charge-to the check took readies the receipt.
-        if (cmdSave->isEnabled())
-            cmdSave->setFocus();
-    }, formkit::asField);
+    formkit::onEnter(cbocharge, guard(&OrderWindow::cbocharge_KeyPress), formkit::asField);
     // The multi payment's account lists: Enter goes on to the receipt.
     for (QComboBox* list : {cboComCredit, cboCreditCard})
         formkit::onEnter(list, [this] {
@@ -914,9 +907,6 @@ void OrderWindow::prcPayModeSetup()
         CheckCash->setChecked(true);
         txtCash->setFocus();
     }
-    // The settlement is offered only while the charge-to is one it takes.
-    if (!cbocharge->isHidden())
-        cmdSave->setEnabled(cmdSave->isEnabled() && chargeToAcceptable(db(), m_outlet, mode, cbocharge->currentText()));
 }
 
 void OrderWindow::cboPay_KeyPress() { prcPayModeSetup(); }
@@ -982,33 +972,44 @@ void OrderWindow::txtAmount_LostFocus()
     }
 }
 
+// Enter with a charge-to readies the receipt; the check runs as the focus
+// leaves the box for it. A text the check then refuses leaves the receipt
+// ready with the box emptied: the settlement refuses an empty or unknown
+// charge-to itself and writes nothing.
+void OrderWindow::cbocharge_KeyPress()
+{
+    if (cbocharge->currentText().isEmpty())
+        return;
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}
+
 void OrderWindow::cbocharge_LostFocus()
 {
     const QString text = cbocharge->currentText();
     if (text.isEmpty() || cbocharge->isHidden())
         return;
     const QString mode = cboPay->currentText();
-    if (chargeToAcceptable(db(), m_outlet, mode, text)) {
-        // A mode that asks for a remark is received only with one.
-        const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
-        if (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty())
-            cmdSave->setEnabled(true);
-        // A card named goes straight on to the receipt.
-        bool number = false;
-        text.trimmed().toInt(&number);
-        if (mode == QLatin1String("Credit Card") && !number && cmdSave->isEnabled())
-            cmdSave->setFocus();
-        return;
-    }
-    cmdSave->setEnabled(false);
-    bool number = false;
-    text.trimmed().toInt(&number);
-    if (number)
+    // A number is a room where the outlet's pay modes charge one; where none
+    // does, every text names an account.
+    int room = 0;
+    const bool number = pos::roomRule(m_outlet) && pos::isRoomNumber(text, &room);
+    if (number) {
+        if (pos::roomIsInHouse(db(), room))
+            return;
         ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
-    else
+    } else if (mode == QLatin1String("Credit Card")) {
+        // A card named goes straight on to the receipt, unlooked-up.
+        cmdSave->setEnabled(true);
+        cmdSave->setFocus();
+        return;
+    } else if (!db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NAME = ?"), {text}).isEmpty()) {
+        return;
+    } else {
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
+    }
     cbocharge->setEditText(QString());
     lblgName->clear();
     cbocharge->setFocus();
