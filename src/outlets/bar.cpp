@@ -56,7 +56,6 @@ QVector<pos::PayModeRule> barPayModes()
     complimentary.cancelMark = true;
     complimentary.ledgerType = QStringLiteral("Complimentary");
     complimentary.ref = Ref::KotNo;
-    complimentary.asksReason = true;
     complimentary.freeOfServiceVat = true;
 
     pos::PayModeRule voided;

@@ -404,8 +404,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         .formula("forPayMode", in.specialMode)
         .formula("forRoomNo", dinerRoom > 0 ? QString::number(dinerRoom) : QString())
         .formula("forCompany", in.company)
-        .formula("forGrandTotal", formatBillAmount(o, s.BillGrandTotal))
-        .formula("forDuplicate", QString());
+        .formula("forGrandTotal", formatBillAmount(o, s.BillGrandTotal));
     buffetFormulas(r, buffet);
     if (o.bills.trimmedPreviewFormulas)
         for (report::Formula& f : r.formulas)
@@ -448,8 +447,10 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
                                   : QString())
         .formula("forCompany", text("Company"))
         .formula("forGrandTotal", whole("ttotal"))
-        .formula("forDuplicate", QStringLiteral("Auto Print"))
-        .formula("forPayMode", o.bills.settledCopiesShowPayMode ? text("paymode") : QString());
+        .formula("forDuplicate", QStringLiteral("Auto Print"));
+    // A desk whose settled copy names no pay mode leaves the template's own.
+    if (o.bills.settledCopiesShowPayMode)
+        r.formula("forPayMode", text("paymode"));
     buffetFormulas(r, buffetOnBill(db, o, bill, orderType));
     r.destination = report::Destination::Printer;
     r.windowTitle = QStringLiteral("Auto Print");

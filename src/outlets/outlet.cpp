@@ -279,7 +279,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
 
     // The modes that bring no money: the bill on an account under the mode's
     // own ledger type, never to a room.
-    auto special = [](const char* mode, AmountColumn column, const char* detail, bool cancelMark, bool asksReason) {
+    auto special = [](const char* mode, AmountColumn column, const char* detail, bool cancelMark) {
         pos::PayModeRule r;
         r.mode = QString::fromLatin1(mode);
         r.ledger = Ledger::Account;
@@ -289,19 +289,18 @@ static QVector<pos::PayModeRule> restaurantPayModes()
         r.cancelMark = cancelMark;
         r.ledgerType = r.mode;
         r.ref = Ref::KotNo;
-        r.asksReason = asksReason;
         return r;
     };
     pos::PayModeRule complimentary =
-        special("Complimentary", AmountColumn::Comp, "{mode}", true, true);
+        special("Complimentary", AmountColumn::Comp, "{mode}", true);
     complimentary.particular = QStringLiteral("{type}_{city} Complimentary Sales");
     complimentary.freeOfServiceVat = true;
-    pos::PayModeRule staff = special("Staff Sales", AmountColumn::Credit, "{chargeTo}", false, false);
+    pos::PayModeRule staff = special("Staff Sales", AmountColumn::Credit, "{chargeTo}", false);
     staff.particular = QStringLiteral("{type}_{city} Staff Sales");
-    pos::PayModeRule houseUse = special("House Use", AmountColumn::None, "House Use By: {chargeTo}", true, true);
+    pos::PayModeRule houseUse = special("House Use", AmountColumn::None, "House Use By: {chargeTo}", true);
     houseUse.particular = QStringLiteral("{type}_{city} House Use");
     houseUse.freeOfServiceVat = true;
-    pos::PayModeRule entertainment = special("Entertainment", AmountColumn::Comp, "{mode}", true, true);
+    pos::PayModeRule entertainment = special("Entertainment", AmountColumn::Comp, "{mode}", true);
     entertainment.particular = QStringLiteral("{type}_{city} Entertainment");
     entertainment.listed = false;
 

@@ -53,8 +53,10 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
         return std::nullopt;
     const QString text = typed.trimmed();
     DuplicateBill d;
-    // The open lines and the printed lines by the text ("12A" finds none);
-    // the header and the settled bill by its leading number (12).
+    // The open lines, the printed lines, the header and the settled bill by
+    // the text ("12A" finds none of bill 12: its header would otherwise
+    // print over no lines, and a running bill 12 would pass the open test);
+    // the buffet line by its leading number (12), as the bill's own read.
     if (db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE closer = 'N' AND CAST(kotno AS VARCHAR(30)) = ?").arg(o.orders.linesTable),
                   {text})) {
         d.running = true;
@@ -65,11 +67,13 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
     // the first buffet line, so one statement reads the bill. An outlet
     // without buffets (the bar) has no link table to read them from.
     const QString first = QStringLiteral("(SELECT %1 FROM %2 WHERE kotno = ? ORDER BY %3 LIMIT 1) AS %4");
+    const QString firstByText =
+        QStringLiteral("(SELECT %1 FROM %2 WHERE CAST(kotno AS VARCHAR(30)) = ? ORDER BY %3 LIMIT 1) AS %4");
     QStringList columns = {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain", "NewRoom",
                            "Company", "time", "fldAdvPayment", "ttotal",
-                           first.arg(QStringLiteral("paymode"), o.bills.settledTable, QStringLiteral("kotmain"),
-                                     QStringLiteral("paymode"))};
-    Params params = {bill};
+                           firstByText.arg(QStringLiteral("paymode"), o.bills.settledTable, QStringLiteral("kotmain"),
+                                           QStringLiteral("paymode"))};
+    Params params = {text};
     if (o.buffets) {
         for (const auto& [column, alias] : {std::pair{"fldBufName", "bufName"}, std::pair{"fldTotalCost", "bufUnitPrice"},
                                             std::pair{"fldQty", "bufQty"}, std::pair{"fldTot", "bufTotal"}}) {
@@ -78,9 +82,10 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
             params << bill;
         }
     }
-    params << bill;
+    params << text;
     const Columns head = Columns(o.bills.headerTable, QStringLiteral("h"), columns);
-    const RecordSet h = db.query(head.select(QStringLiteral("FROM (SELECT 1 AS one) x LEFT JOIN %1 h ON h.kotno = ?")
+    const RecordSet h = db.query(head.select(QStringLiteral("FROM (SELECT 1 AS one) x LEFT JOIN %1 h "
+                                                            "ON CAST(h.kotno AS VARCHAR(30)) = ?")
                                                  .arg(o.bills.headerTable)),
                                  params);
     auto text_ = [&](const char* c) { return h.isNull(c) ? QString() : h.text(c).trimmed(); };
@@ -106,11 +111,13 @@ std::optional<DuplicateBill> duplicateBill(Database& db, const Outlet& o, const 
         .formula(QStringLiteral("forUPrc"), buffet ? FormatMoneyGrouped(h.money("bufUnitPrice")) : QString())
         .formula(QStringLiteral("forQty"), buffet ? h.money("bufQty").toString() : QString())
         .formula(QStringLiteral("forTotPrc"), buffet ? FormatMoneyGrouped(h.money("bufTotal")) : QString())
-        .formula(QStringLiteral("forDuplicate"), QStringLiteral("Duplicate Bill"))
-        .formula(QStringLiteral("forPayMode"), o.bills.settledCopiesShowPayMode ? text_("paymode") : QString())
-        // The bill templates print their "Total" from the grand total: a
-        // duplicate without it would show the bill with no total at all.
-        .formula(QStringLiteral("forGrandTotal"), whole("ttotal"));
+        .formula(QStringLiteral("forDuplicate"), QStringLiteral("Duplicate Bill"));
+    // A desk whose duplicate names no pay mode leaves the template's own.
+    if (o.bills.settledCopiesShowPayMode)
+        r.formula(QStringLiteral("forPayMode"), text_("paymode"));
+    // The bill templates print their "Total" from the grand total: a
+    // duplicate without it would show the bill with no total at all.
+    r.formula(QStringLiteral("forGrandTotal"), whole("ttotal"));
     r.selection = QStringLiteral("SELECT * FROM %1 WHERE CAST(kotno AS VARCHAR(30)) = ? ORDER BY sin").arg(o.bills.linesTable);
     r.params = {text};
     return d;

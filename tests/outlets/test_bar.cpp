@@ -9,6 +9,7 @@
 #include "outlets/bar.h"
 #include "outlets/menucatalogue.h"
 #include "outlets/rebill.h"
+#include "outlets/restreport.h"
 #include "outlets/tablebooking.h"
 #include "reportengine/reportlayout.h"
 #include "outlets/outletkeys.h"
@@ -196,6 +197,52 @@ TEST_F(BarTest, AFoodDiscountOfTenPerCentPricesTheBillAsTheWorkedCase)
     EXPECT_EQ(rs.moneyAt(0, 1), Money::fromTaka(-40));
     EXPECT_EQ(variantText(rs.at(1, 0)), "Total after discount ...");
     EXPECT_EQ(rs.moneyAt(1, 1), Money::fromTaka(360));
+}
+
+// The bar's settled copy and duplicate of a bill of 1000 at 10 % and 15 %
+// with 10 % off the food (net 960, service 96, VAT 158.40, payable 1214.40):
+// the settled copy hands the values its print lists and its mark, with the
+// header's figures whole (its total the amount after discount, 960), the
+// duplicate its own mark; both also the grand
+// total, whole, which the bar's template prints as its "Total" (no other
+// value carries it).
+TEST_F(BarTest, TheSettledCopyAndTheDuplicateHandTheBarsValuesAndTheGrandTotal)
+{
+    const qint64 bill = tableFour();
+    Settlement s = printed("10", "10", "15");
+    s.payMode = QStringLiteral("Cash");
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    const auto duplicate = duplicateBill(database(), bar(), QString::number(bill));
+    ASSERT_TRUE(duplicate);
+    const QStringList listed = {"forBuffetMenu", "forCompany", "forDiscount", "forDuplicate", "forGovtTax",
+                                "forGrandTotal", "forGuestName", "forKotMain", "forPayMode", "forPromotion", "forQty",
+                                "forRestaurentName", "forRoomNo", "forRoomService", "forServiceCharge", "forTotPrc",
+                                "forTotal", "forTotalServiceCharge", "forUPrc", "forVat"};
+    const struct {
+        const char* name;
+        report::ReportRequest request;
+        const char* mark;
+    } cases[] = {
+        {"settled copy", settledBillReport(database(), bar(), bill), "Auto Print"},
+        {"duplicate", duplicate->request, "Duplicate Bill"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.request.templateName, "rptRestsurent_Pesk_K.rpt");
+        QStringList names;
+        for (const report::Formula& f : c.request.formulas)
+            names << f.name;
+        names.sort();
+        if (QLatin1String(c.name) == QLatin1String("settled copy")) {
+            EXPECT_EQ(names, listed);
+        }
+        for (const auto& [formula, value] :
+             std::vector<std::pair<const char*, const char*>>{{"forRestaurentName", "Bar Bill"}, {"forTotal", "960"},
+                                                              {"forTotalServiceCharge", "96"}, {"forGovtTax", "158"},
+                                                              {"forGrandTotal", "1214"}, {"forPayMode", "Cash"},
+                                                              {"forDuplicate", c.mark}})
+            EXPECT_EQ(report::formulaValue(c.request.formulas, QString::fromLatin1(formula)), value) << formula;
+    }
 }
 
 // The beverage block's discount line as the bar stores it: its label with

@@ -226,6 +226,34 @@ TEST_P(AdvanceOnTheBill, TwoWorkstationsCountOneAdvanceOnce)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE paid = 'N'").arg(outlet().orders.linesTable)), 2);
 }
 
+// A printed bill recalled comes back with the discount and the advance it
+// was printed with: 10 % off 1000 is a rate of 10 and an amount of 100, and
+// booking 21's 300 stays on it, so that its settlement records the discount
+// and takes the advance (and closes the booking) as the print showed them.
+TEST_P(AdvanceOnTheBill, APrintedBillIsRecalledWithTheDiscountAndTheAdvanceItWasPrintedWith)
+{
+    booked(21, 300);
+    order("5", "F0001", "1000");
+    const LoadedBill first = loadBill(database(), outlet(), parseTableRef("5"), clerk());
+    ASSERT_EQ(first.kind, LoadedBill::Loaded);
+    ASSERT_FALSE(first.hasHeader);
+    BillRecord rec;
+    rec.head = first.head;
+    rec.discounts = {Money::fromTaka(10), Money(), Money()};
+    rec.advanceId = 21;
+    rec.advance = Money::fromTaka(300);
+    rec.print = true;
+    ASSERT_EQ(recordBill(database(), outlet(), rec, clerk()).kind, RecordedBill::Done);
+    const LoadedBill again = loadBill(database(), outlet(), parseTableRef("5"), clerk());
+    ASSERT_EQ(again.kind, LoadedBill::Loaded);
+    EXPECT_TRUE(again.hasHeader);
+    EXPECT_EQ(again.discounts.food, Money::fromTaka(10));
+    EXPECT_EQ(again.discountRate, Money::fromTaka(10));
+    EXPECT_EQ(again.discountAmount, Money::fromTaka(100));
+    EXPECT_EQ(again.advanceId, 21);
+    EXPECT_EQ(again.advance, Money::fromTaka(300));
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, AdvanceOnTheBill,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),

@@ -13,6 +13,8 @@
 #include "outlets/billstate.h"
 #include "outlets/billtab.h"
 #include "outlets/outletkeys.h"
+#include "pos/paymodes.h"
+#include "pos/settlement.h"
 
 #include <QApplication>
 #include <QTest>
@@ -547,7 +549,7 @@ TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
 // A card account typed into Charge To is not checked on leaving the box:
 // "&Bill Receive" is ready, and its save refuses a name the ledger lacks in
 // the box's words, settling nothing. A company typed under "Credit" is
-// refused on leaving.
+// refused on leaving, leaving "&Bill Receive" as it stood.
 TEST_P(BillTab, ATypedCardAccountWaitsForTheSaveWhereATypedCompanyIsRefusedAtOnce)
 {
     const qint64 bill = order("5", "1000");
@@ -562,6 +564,8 @@ TEST_P(BillTab, ATypedCardAccountWaitsForTheSaveWhereATypedCompanyIsRefusedAtOnc
         w.cboPay->setEditText(c.mode);
         w.cboPay_KeyPress();
         prompts.clear();
+        // A refusal leaves "&Bill Receive" as it stood: not ready here.
+        w.cmdSave->setEnabled(false);
         w.cbocharge->setEditText("NO SUCH ACCOUNT");
         w.cbocharge_LostFocus();
         EXPECT_EQ(w.cmdSave->isEnabled(), c.ready);
@@ -638,6 +642,56 @@ TEST_P(BillTab, TheMobileBankingAndBankChequeChargeToListsAreTheirOwnAccounts)
     }
 }
 
+// The charge-to of each pay mode that names accounts, with nobody in
+// house: "M-Banking" offers the mobile-banking accounts with the first
+// chosen, "Bank Cheque" the cheque accounts with none chosen (each its own
+// set, whatever the multi payment's cheque list holds at the outlet);
+// "Room Transfer" with no occupied room says so and shows the box with the
+// list an earlier pay mode left in it, also after "Cash" had hidden it.
+TEST_P(BillTab, EachAccountPayModeOffersItsOwnAccountsAndRoomTransferWithNoRoomKeepsTheList)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY CHEQUE', 'BANK')");
+    order("5", "1000");
+    OrderWindow& w = window();
+    recallAndPrint(w, "5", "0", "0");
+    auto items = [&w] {
+        QStringList l;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            l << w.cbocharge->itemText(i);
+        return l;
+    };
+    auto choose = [&w](const char* mode) {
+        w.cboPay->setEditText(QString::fromLatin1(mode));
+        w.cboPay_KeyPress();
+    };
+    const struct {
+        const char* mode;
+        bool shown;
+        QStringList items;
+        const char* chosen;
+        bool saysNoRoom;
+    } steps[] = {
+        {"M-Banking", true, {"BKASH"}, "BKASH", false},
+        {"Bank Cheque", true, {"CITY CHEQUE"}, "", false},
+        {"Room Transfer", true, {"CITY CHEQUE"}, "", true},
+        {"Cash", false, {"CITY CHEQUE"}, "", false},
+        {"Room Transfer", true, {"CITY CHEQUE"}, "", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mode);
+        if (!pos::payModeRule(outlet(), QString::fromLatin1(step.mode)))
+            continue;
+        const qsizetype before = prompts.texts().size();
+        choose(step.mode);
+        EXPECT_EQ(!w.cbocharge->isHidden(), step.shown);
+        EXPECT_EQ(!w.Label3->isHidden(), step.shown);
+        EXPECT_EQ(items(), step.items);
+        EXPECT_EQ(w.cbocharge->currentText(), step.chosen);
+        EXPECT_EQ(prompts.texts().mid(before).filter("There is no occupied room available...").size(), step.saysNoRoom ? 1 : 0)
+            << prompts.texts().join(" | ").toStdString();
+    }
+}
+
 // "11" typed into the Room Transfer's charge-to while rooms 110 and 111 are
 // in house, with the keys and clicks a cashier uses, once a room taken there
 // with Enter has readied "&Bill Receive": the list offers "110", but left
@@ -645,6 +699,12 @@ TEST_P(BillTab, TheMobileBankingAndBankChequeChargeToListsAreTheirOwnAccounts)
 // typed, which is refused in the window's words and emptied; "&Bill Receive"
 // clicked then settles nothing and posts nothing to a folio. "110" typed
 // whole is posted there.
+// in house, with the keys and clicks a cashier uses, once a room confirmed
+// there with Enter has readied "&Bill Receive": the list offers "110", but
+// left by Tab, by Enter or by a click on "&Bill Receive" the box holds what
+// was typed, which is refused in the window's words and emptied;
+// "&Bill Receive" stays ready, and clicked it settles nothing and posts
+// nothing to a folio. "110" typed whole is posted there.
 TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPosted)
 {
     inHouse(110);
@@ -676,9 +736,13 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
         ASSERT_TRUE(w.cbocharge->hasFocus());
         // The room the set-up chose taken with Enter, which readies "&Bill
         // Receive"; then the cashier clicks back into the box and types over it.
+        // The room the set-up chose confirmed with Enter, which readies
+        // "&Bill Receive"; then the cashier clicks back into the box and
+        // types over it.
         QTest::keyClick(w.cbocharge, Qt::Key_Return);
         QApplication::processEvents();
         ASSERT_TRUE(w.cmdSave->isEnabled());
+        ASSERT_TRUE(w.cmdSave->hasFocus());
         QTest::mouseClick(w.cbocharge->lineEdit(), Qt::LeftButton, {}, w.cbocharge->lineEdit()->rect().center());
         QApplication::processEvents();
         ASSERT_TRUE(w.cbocharge->hasFocus());
@@ -721,10 +785,14 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
             EXPECT_EQ(posted.rows().first().value(0).toInt(), 110);
             continue;
         }
-        // Refused in the window's words, each time it was said, and nothing else.
+        // Refused in the window's words; "&Bill Receive", left ready, then
+        // finds the box emptied and the settlement asks for the room.
         ASSERT_FALSE(prompts.texts().isEmpty());
+        EXPECT_EQ(prompts.texts().first(), "This Room no. is not Exsist or Checked Out.");
         for (const QString& text : prompts.texts())
-            EXPECT_EQ(text, "This Room no. is not Exsist or Checked Out.");
+            EXPECT_TRUE(text == "This Room no. is not Exsist or Checked Out." || text == pos::noRoomChosenText())
+                << text.toStdString();
+        EXPECT_EQ(w.cbocharge->currentText(), "");
         EXPECT_NE(w.cbocharge->currentText(), "110");
         EXPECT_EQ(settledRows(bill), 0);
         EXPECT_EQ(posted.rowCount(), 0);
@@ -733,6 +801,92 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
                             .arg(outlet().orders.linesTable),
                         {bill}),
                   1);
+        forms::unloadAll();
+    }
+}
+
+// The charge-to with real keys at every outlet: Enter with a text readies
+// "&Bill Receive" and moves to it, and leaving the box checks the text. A
+// known account left by Tab readies nothing; a card named under
+// "Credit Card" is taken on leaving, unlooked-up. A refused text (an account
+// the ledger does not hold, a room not in house; at the bar, whose pay modes
+// charge no room, a number is an account name) is emptied with its message
+// and "&Bill Receive" stays ready; clicked, the settlement refuses what the
+// box then holds and nothing of the bill is written.
+TEST_P(BillTab, EnterInTheChargeToReadiesBillReceiveAndARefusedTextIsSettledNever)
+{
+    const QString roomRefused = QStringLiteral("This Room no. is not Exsist or Checked Out.");
+    const QString accountRefused =
+        QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..");
+    const bool chargesRooms = GetParam() != QLatin1String("bar");
+    enum class Key { Enter, Tab };
+    struct Case {
+        const char* name;
+        const char* mode;
+        const char* typed;
+        Key key;
+        QString says;        // the check's message on leaving, or none
+        const char* left;    // the box after the check
+        bool ready;          // "&Bill Receive" enabled and focused
+        QString settleSays;  // a click on "&Bill Receive" refused so; none: no click
+    };
+    const Case cases[] = {
+        {"an unknown account confirmed with Enter", "M-Banking", "NOBODY LTD", Key::Enter, accountRefused, "", true,
+         accountRefused},
+        {"a known account left by Tab", "M-Banking", "BKASH", Key::Tab, {}, "BKASH", false, {}},
+        {"a known account confirmed with Enter", "M-Banking", "BKASH", Key::Enter, {}, "BKASH", true, {}},
+        {"an unknown card left by Tab", "Credit Card", "NO SUCH CARD", Key::Tab, {}, "NO SUCH CARD", true,
+         accountRefused},
+        {"a number confirmed with Enter", "M-Banking", "305", Key::Enter, chargesRooms ? roomRefused : accountRefused,
+         "", true, accountRefused},
+    };
+    int table = 21;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!pos::payModeRule(outlet(), QString::fromLatin1(c.mode)))
+            continue;
+        const QString tableNo = QString::number(table++);
+        const qint64 bill = order(tableNo, "1000");
+        OrderWindow& w = window();
+        inFront(w);
+        recallAndPrint(w, tableNo, "0", "0");
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.mode));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(w.cboPay->currentText(), c.mode);
+        ASSERT_TRUE(w.cbocharge->hasFocus());
+        ASSERT_FALSE(w.cmdSave->isEnabled());
+        QTest::keyClick(w.cbocharge, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.cbocharge, QString::fromLatin1(c.typed));
+        QApplication::processEvents();
+        prompts.clear();
+        QTest::keyClick(w.cbocharge, c.key == Key::Enter ? Qt::Key_Return : Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), c.says.isEmpty() ? QStringList{} : QStringList{c.says});
+        EXPECT_EQ(w.cbocharge->currentText(), c.left);
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.ready);
+        if (c.ready && c.says.isEmpty()) {
+            EXPECT_TRUE(w.cmdSave->hasFocus());
+        }
+        if (!c.says.isEmpty()) {
+            EXPECT_TRUE(w.cbocharge->hasFocus());
+        }
+        if (!c.settleSays.isEmpty()) {
+            prompts.clear();
+            QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
+            QApplication::processEvents();
+            EXPECT_EQ(prompts.texts(), QStringList{c.settleSays});
+            EXPECT_EQ(settledRows(bill), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND paid = 'N'")
+                                .arg(outlet().orders.linesTable),
+                            {bill}),
+                      1);
+        }
         forms::unloadAll();
     }
 }

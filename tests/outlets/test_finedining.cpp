@@ -12,6 +12,7 @@
 #include "outlets/menucatalogue.h"
 #include "outlets/outletschema.h"
 #include "outlets/rebill.h"
+#include "outlets/restreport.h"
 #include "outlets/tablebooking.h"
 #include "reportengine/reportlayout.h"
 #include "core/schema.h"
@@ -240,6 +241,53 @@ TEST_F(FineDining, EachKindOfBillHasItsPrintableLinesInTheirPlaces)
             got << row + QLatin1Char(' ') + money("unitprice") + QLatin1Char(' ') + money("totalprice");
         }
         EXPECT_EQ(got, c.rows) << got.join("\n").toStdString();
+    }
+}
+
+// The three prints of a bill of 1000 at 10 % and 15 %: the print hands
+// over its nineteen values (its charges with two decimals), the settled
+// copy and the duplicate the stored header's whole figures, no challan and
+// no pay mode, each its own mark; every one also the grand total the
+// template's "Total" prints.
+TEST_F(FineDining, EachPrintOfABillHandsItsTemplateTheValuesItsFormLists)
+{
+    const qint64 bill = tableFive(fd());
+    const Settlement s = printed(fd(), "5", "10", "15");
+    const report::ReportRequest print = m_last.report;
+    ASSERT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::Settled);
+    const auto duplicate = duplicateBill(database(), fd(), QString::number(bill));
+    ASSERT_TRUE(duplicate);
+    ASSERT_FALSE(duplicate->running);
+    const QStringList common = {"forBuffetMenu", "forCompany", "forDiscount", "forGrandTotal", "forGuestName", "forKotMain",
+                                "forPromotion", "forQty", "forRestaurentName", "forRoomNo", "forRoomService", "forServiceCharge",
+                                "forTotPrc", "forTotal", "forTotalServiceCharge", "forUPrc", "forVat", "forGovtTax"};
+    const struct {
+        const char* name;
+        report::ReportRequest request;
+        QStringList own;  // beside the common values
+        std::vector<std::pair<const char*, const char*>> values;
+    } cases[] = {
+        {"print", print, {"forChallanNo", "forPayMode"},
+         {{"forTotal", "1000"}, {"forTotalServiceCharge", "100.00"}, {"forGovtTax", "165.00"}, {"forGrandTotal", "1265"},
+          {"forRoomNo", ""}}},
+        {"settled copy", settledBillReport(database(), fd(), bill), {"forDuplicate"},
+         {{"forTotal", "1000"}, {"forTotalServiceCharge", "100"}, {"forGovtTax", "165"}, {"forGrandTotal", "1265"},
+          {"forRoomNo", "0"}, {"forDuplicate", "Auto Print"}}},
+        {"duplicate", duplicate->request, {"forDuplicate"},
+         {{"forTotal", "1000"}, {"forTotalServiceCharge", "100"}, {"forGovtTax", "165"}, {"forGrandTotal", "1265"},
+          {"forRoomNo", "0"}, {"forDuplicate", "Duplicate Bill"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList names, expected = common + c.own;
+        for (const report::Formula& f : c.request.formulas)
+            names << f.name;
+        names.sort();
+        expected.sort();
+        EXPECT_EQ(names, expected);
+        EXPECT_EQ(c.request.templateName, "rptRestsurent_Pesk_R.rpt");
+        for (const auto& [formula, value] : c.values)
+            EXPECT_EQ(report::formulaValue(c.request.formulas, QString::fromLatin1(formula)), value) << formula;
     }
 }
 

@@ -200,6 +200,7 @@ TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)
     w.cboPay_KeyPress();
     w.cbocharge->setEditText("205");
     w.cbocharge_KeyPress();
+    w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     // The folio line: the outlet's bill title, its code and outlet number, nothing credited.

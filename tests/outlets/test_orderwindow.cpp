@@ -253,6 +253,7 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     w.cboPay_KeyPress();
     w.cbocharge->setEditText("205");
     w.cbocharge_KeyPress();
+    w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 205").size(), 1);
@@ -277,6 +278,7 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     w.cboPay->setEditText("Room Transfer");
     w.cboPay_KeyPress();
     w.cbocharge->setEditText("301");
+    w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
     prompts.clear();
     w.cmdSave_Click();
@@ -301,6 +303,7 @@ TEST_F(OrderWindowTest, RoomTransferStartsAtTheBillsOwnRoom)
     EXPECT_EQ(w.cbocharge->itemText(0), "101");
     EXPECT_EQ(w.cbocharge->currentText(), "201");
     w.cbocharge_KeyPress();
+    w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 201").size(), 1);

@@ -104,7 +104,7 @@ TEST_F(RestReports, TheDuplicateBillReadsTheStoredBill)
                     "VALUES(1, 12, 'Lunch Buffet', 123456.5, 2, 246913)");
     database().exec("INSERT INTO tblBuffetLink(fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
                     "VALUES(2, 12, 'Second', 1, 1, 1)");
-    for (const char* typed : {"12", "12A"}) {
+    for (const char* typed : {"12", " 12 "}) {
         SCOPED_TRACE(typed);
         const auto d = duplicateBill(database(), restaurant(), typed);
         ASSERT_TRUE(d);
@@ -119,13 +119,24 @@ TEST_F(RestReports, TheDuplicateBillReadsTheStoredBill)
         EXPECT_EQ(report::formulaValue(f, "forUPrc"), "1,23,456.50");
         EXPECT_EQ(report::formulaValue(f, "forPayMode"), "Cash");
         EXPECT_EQ(report::formulaValue(f, "forDuplicate"), "Duplicate Bill");
-        EXPECT_EQ(d->request.params, Params{QString(typed)});
+        EXPECT_EQ(d->request.params, Params{QStringLiteral("12")});
         EXPECT_NO_THROW(database().query(d->request.selection, d->request.params));
     }
-    // A number of no bill prints empty values; an apostrophe is only text.
-    const auto none = duplicateBill(database(), restaurant(), "9'9");
-    ASSERT_TRUE(none);
-    EXPECT_EQ(report::formulaValue(none->request.formulas, "forTotal"), "");
+    // A text of no bill prints empty values over no lines: an apostrophe is
+    // only text, and "12A" is no bill 12, neither its header nor its lines
+    // (nor, while bill 12 runs, a way past its refusal).
+    for (const char* typed : {"9'9", "12A"}) {
+        SCOPED_TRACE(typed);
+        const auto none = duplicateBill(database(), restaurant(), typed);
+        ASSERT_TRUE(none);
+        EXPECT_FALSE(none->running);
+        for (const char* formula : {"forTotal", "forGuestName", "forPayMode", "forBuffetMenu", "forGrandTotal"})
+            EXPECT_EQ(report::formulaValue(none->request.formulas, formula), "") << formula;
+        EXPECT_EQ(database().query(none->request.selection, none->request.params).rowCount(), 0);
+    }
+    database().exec("UPDATE sales SET closer = 'N', paid = 'N'");
+    EXPECT_TRUE(duplicateBill(database(), restaurant(), "12")->running);
+    EXPECT_EQ(report::formulaValue(duplicateBill(database(), restaurant(), "12A")->request.formulas, "forTotal"), "");
 }
 
 // The bar sells no buffets: its duplicate reads the settled bill without

@@ -93,6 +93,12 @@ TEST_F(TableBookings, ACashBookingIsOneRowWithEveryColumnAndNoLedgerRow)
     EXPECT_EQ(rs.text(14), "Cash");
     EXPECT_EQ(rs.text(15), "ACME LTD");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    // Who cancelled, refunded or closed it: nobody yet, the empty text (not NULL).
+    for (const char* by : {"fldCancelBy", "fldRefundBy", "fldCloseBy"}) {
+        const QVariant v = database().scalar(QStringLiteral("SELECT %1 FROM tblRestaurantAdvance").arg(QLatin1String(by)));
+        EXPECT_FALSE(v.isNull()) << by;
+        EXPECT_EQ(v.toString(), "") << by;
+    }
     EXPECT_EQ(bookingListLines(database(), restaurant()), QStringList{"000001  30-Mar-2024  T-4"});
 
     // The fine-dining form takes no pay mode and keeps the words alone.

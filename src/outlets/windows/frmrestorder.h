@@ -152,8 +152,8 @@ public:
     void cmdBillPrint_Click();
     void cboPay_KeyPress();           // Enter, and leaving the box: prcPayModeSetup
     void cbocharge_Click();
-    void cbocharge_LostFocus();       // a card named readies "&Bill Receive"
-    void cbocharge_KeyPress();        // Enter: whatever the check takes readies it
+    void cbocharge_KeyPress();
+    void cbocharge_LostFocus();
     // Leaving Amount where the desk's tab asks of it (billTab.amountLeaveAsks).
     void txtAmount_LostFocus();
     void cboRoomNo_Click();
@@ -201,7 +201,6 @@ private:
     std::optional<int> dinerRoom();
     outlets::LineChange selectedChange() const;
     void refreshOrderList();
-    void checkChargeTo(bool enter);
     // The chooser that does not block: opened, or brought forward with the
     // order type renewed; its "&New" completes the order type.
     void showMealChooser();

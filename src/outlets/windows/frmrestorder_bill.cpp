@@ -333,7 +333,7 @@ void OrderWindow::wireBillTab()
         });
     }, formkit::asField);
     onSignal(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
-    formkit::onEnter(cbocharge, [this] { ui::guarded([this] { cbocharge_KeyPress(); }); }, formkit::asField);
+    formkit::onEnter(cbocharge, guard(&OrderWindow::cbocharge_KeyPress), formkit::asField);
     // The multi payment's account lists: Enter goes on to the receipt.
     for (QComboBox* list : {cboComCredit, cboCreditCard})
         formkit::onEnter(list, [this] {
@@ -880,23 +880,23 @@ void OrderWindow::prcPayModeSetup()
         fill(names(cboCreditCard), true);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Room Transfer")) {
+        // The box is shown first: with no occupied room it stays shown with
+        // the list an earlier pay mode left in it.
+        showCharge(true);
         const RecordSet rs = db().query(QStringLiteral(
             "SELECT room_no FROM rlist WHERE gust = 1 AND room_no NOT IN (2000, 4000) ORDER BY room_no"));
-        showCharge(true);
         if (rs.isEmpty()) {
-            // The list stays shown with what it held, and keeps the focus where it is.
             ui::msgBox(QStringLiteral("There is no occupied room available..."), ui::Icon::Information, kMessage);
-        } else {
-            QStringList l;
-            for (int i = 0; i < rs.rowCount(); ++i)
-                l << variantText(rs.at(i, 0));
-            fill(l, true);
-            // A room's bill goes to its own room unless the cashier picks another.
-            if (startAtRoom(cbocharge,
-                            int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))
-                cbocharge_Click();
-            cbocharge->setFocus();
+            return;
         }
+        QStringList l;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            l << variantText(rs.at(i, 0));
+        fill(l, true);
+        // A room's bill goes to its own room unless the cashier picks another.
+        if (startAtRoom(cbocharge, int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))
+            cbocharge_Click();
+        cbocharge->setFocus();
     } else if (mode == QLatin1String("Credit")) {
         showCharge(true);
         fill(names(cboComCredit), true);
@@ -907,9 +907,6 @@ void OrderWindow::prcPayModeSetup()
         CheckCash->setChecked(true);
         txtCash->setFocus();
     }
-    // The settlement is offered only while the charge-to is one it takes.
-    if (!cbocharge->isHidden())
-        cmdSave->setEnabled(cmdSave->isEnabled() && chargeToAcceptable(db(), m_outlet, mode, cbocharge->currentText()));
 }
 
 void OrderWindow::cboPay_KeyPress() { prcPayModeSetup(); }
@@ -975,49 +972,44 @@ void OrderWindow::txtAmount_LostFocus()
     }
 }
 
-void OrderWindow::cbocharge_LostFocus() { checkChargeTo(false); }
-
+// Enter with a charge-to readies the receipt; the check runs as the focus
+// leaves the box for it. A text the check then refuses leaves the receipt
+// ready with the box emptied: the settlement refuses an empty or unknown
+// charge-to itself and writes nothing.
 void OrderWindow::cbocharge_KeyPress()
 {
     if (cbocharge->currentText().isEmpty())
         return;
-    checkChargeTo(true);
-    // A charge-to the check took readies the receipt.
-    if (cmdSave->isEnabled())
-        cmdSave->setFocus();
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
 }
 
-// The charge-to checked, on leaving the box or on Enter: Enter readies
-// "&Bill Receive" for whatever the check takes, leaving it only for a card
-// named (a room or another account waits for Enter).
-void OrderWindow::checkChargeTo(bool enter)
+void OrderWindow::cbocharge_LostFocus()
 {
     const QString text = cbocharge->currentText();
     if (text.isEmpty() || cbocharge->isHidden())
         return;
     const QString mode = cboPay->currentText();
-    if (chargeToAcceptable(db(), m_outlet, mode, text)) {
-        const pos::PayModeRule* rule = pos::payModeRule(m_outlet, mode);
-        bool number = false;
-        text.trimmed().toInt(&number);
-        const bool card = rule && rule->ledger == pos::Ledger::Card && !number;
-        // A mode that asks for a remark is received only with one.
-        if ((enter || card) && (!rule || !rule->asksReason || !txtRestCancel->text().trimmed().isEmpty()))
-            cmdSave->setEnabled(true);
-        // A card named goes straight on to the receipt.
-        if (card && cmdSave->isEnabled())
-            cmdSave->setFocus();
-        return;
-    }
-    cmdSave->setEnabled(false);
-    bool number = false;
-    text.trimmed().toInt(&number);
-    if (number)
+    // A number is a room where the outlet's pay modes charge one; where none
+    // does, every text names an account.
+    int room = 0;
+    const bool number = pos::roomRule(m_outlet) && pos::isRoomNumber(text, &room);
+    if (number) {
+        if (pos::roomIsInHouse(db(), room))
+            return;
         ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
-    else
+    } else if (mode == QLatin1String("Credit Card")) {
+        // A card named goes straight on to the receipt, unlooked-up.
+        cmdSave->setEnabled(true);
+        cmdSave->setFocus();
+        return;
+    } else if (!db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NAME = ?"), {text}).isEmpty()) {
+        return;
+    } else {
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
+    }
     cbocharge->setEditText(QString());
     lblgName->clear();
     cbocharge->setFocus();
