@@ -60,19 +60,19 @@ LogSelection dataEditSelection(const QDate& from, const QDate& to, EditFilter fi
     switch (filter) {
     case EditFilter::User:
         where += QStringLiteral(" AND fldUserId = ?");
-        p << storedText(first);
+        p << first;
         break;
     case EditFilter::Module:
         where += QStringLiteral(" AND fldModule = ?");
-        p << storedText(first);
+        p << first;
         break;
     case EditFilter::UserInModule:
         where += QStringLiteral(" AND fldUserId = ? AND fldModule = ?");
-        p << storedText(first) << storedText(second);
+        p << first << second;
         break;
     case EditFilter::FieldInModule:
         where += QStringLiteral(" AND fldModule = ? AND fldFieldName = ?");
-        p << storedText(first) << storedText(second);
+        p << first << second;
         break;
     case EditFilter::All: break;
     }

@@ -62,7 +62,7 @@ Row changedColumns(const Registration& r, const Numbers& n)
                {QStringLiteral("comaddr"), r.companyAddress.trimmed()},
                {QStringLiteral("comcontno"), r.contactNo},
                {QStringLiteral("comcontper"), r.contactPerson},
-               {QStringLiteral("BanCon"), storedText(r.hallCode)}};
+               {QStringLiteral("BanCon"), r.hallCode}};
 }
 
 const QString kItemSeries = QStringLiteral("tblfun_dtl_dtl.itemid");
@@ -73,7 +73,7 @@ const QString kItemMax = QStringLiteral("SELECT MAX(itemid) FROM tblfun_dtl_dtl"
 int carryAdvances(Database& db, qint64 functionNo, qint64 first, const QString& bookingHall, const QString& where,
                   const Params& whereParams, const ClerkContext& ctx)
 {
-    Params p{first, functionNo, ctx.userId, timeOfDay(), storedText(bookingHall)};
+    Params p{first, functionNo, ctx.userId, timeOfDay(), bookingHall};
     p += whereParams;
     return db.exec(
         QStringLiteral("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, itemcode, itemname, unitprice, "

@@ -18,8 +18,9 @@ namespace hotel {
 QString SqlQuote(const QString& s);
 // "MM/dd/yyyy".
 QString SqlDate(const QDate& d);
-// A text as a row stores it: a text never given (a null QString, which a
-// statement would bind as NULL) is the empty text.
+// A text as a row stores it: a text never given (a null QString) is the
+// empty text, as every statement binds it (Database::bindable); for a text
+// the program keeps or compares before it is bound.
 QString storedText(const QString& s);
 
 // The display formats of dates throughout the program.

@@ -55,7 +55,7 @@ Selection reportSelection(const QDate& from, const QDate& to, const QString* des
     // descriptions of lines 2 and 3 with amounts of 0, and a line left
     // without a currency is no currency's. No description chosen is none of
     // them, so it lists only first lines without one (none: the slip needs it).
-    const QString d = storedText(*description);
+    const QString d = *description;
     if (d.isEmpty())
         return {QStringLiteral("SELECT * FROM CurrencyEntry WHERE CurName1 = ? AND Date >= ? AND Date <= ? "
                                "ORDER BY Date, FEId"),

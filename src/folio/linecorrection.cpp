@@ -49,11 +49,11 @@ std::optional<Stored> readLocked(Database& db, qint64 itemid)
     s.credit = plain(rs, "credit");
     s.service = plain(rs, "service");
     s.tax = plain(rs, "tax");
-    s.sname = storedText(rs.text("Sname"));
-    s.trbillno = storedText(rs.text("trbillno"));
-    s.billno = storedText(rs.text("billno"));
-    s.scode = storedText(rs.text("scode"));
-    s.userid = storedText(rs.text("userid"));
+    s.sname = rs.text("Sname");
+    s.trbillno = rs.text("trbillno");
+    s.billno = rs.text("billno");
+    s.scode = rs.text("scode");
+    s.userid = rs.text("userid");
     return s;
 }
 

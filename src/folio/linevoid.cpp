@@ -28,7 +28,7 @@ void markCopies(Database& db, qint64 itemid, const QString& mark)
 void setMark(Database& db, const HeldLines& line, const ClerkContext& clerk, const LineVoid& l, const QString& mark)
 {
     changeLines(db, line, QStringLiteral("Bfast = ?, MgRemarks = ?, GstRemarks = ?, regno = ?"),
-                {mark, storedText(l.managementRemarks), storedText(l.guestRemarks), clerk.userId});
+                {mark, l.managementRemarks, l.guestRemarks, clerk.userId});
     markCopies(db, l.itemid, mark);
 }
 
@@ -122,10 +122,9 @@ LineVoidResult undoVoidLine(Database& db, const ClerkContext& clerk, const LineV
 LineVoidResult saveLineRemarks(Database& db, const ClerkContext& clerk, const LineVoid& l)
 {
     return onLine(db, clerk, l.itemid, [&](const HeldLines& line) {
-        const QString management = storedText(l.managementRemarks), guest = storedText(l.guestRemarks);
-        changeLines(db, line, QStringLiteral("MgRemarks = ?, GstRemarks = ?"), {management, guest});
+        changeLines(db, line, QStringLiteral("MgRemarks = ?, GstRemarks = ?"), {l.managementRemarks, l.guestRemarks});
         db.exec(QStringLiteral("UPDATE S1Split SET MgRemarks = ?, GstRemarks = ? WHERE itemid = ?"),
-                {management, guest, l.itemid});
+                {l.managementRemarks, l.guestRemarks, l.itemid});
         writeAudit(db, clerk, lineVoidTitle(), QStringLiteral("Write a message into a Service"), auditDetail(l));
         return 0;
     });

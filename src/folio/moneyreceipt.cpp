@@ -27,10 +27,10 @@ void insertMoneyReceipt(Database& db, const MoneyReceipt& r)
     db.exec(QStringLiteral("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, fldGuestName, fldCompany, Roomno, Rcard, "
                            "Taka, TakaInWord, OnAccountOf, PayMode, BankName, CheckDate, UserId) "
                            "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {r.date, storedText(r.number), storedText(r.guestName), storedText(r.company), storedText(r.roomNo),
-             storedText(r.rcard), r.taka.toSql(), storedText(r.words), storedText(r.onAccountOf),
-             storedText(r.payMode), storedText(r.bankName), r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1),
-             storedText(r.userId)});
+            {r.date, r.number, r.guestName, r.company, r.roomNo,
+             r.rcard, r.taka.toSql(), r.words, r.onAccountOf,
+             r.payMode, r.bankName, r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1),
+             r.userId});
 }
 
 std::optional<QString> insertNumberedReceipt(Database& db, const QString& prefix, const HeldBusinessDate& day,
@@ -42,10 +42,10 @@ std::optional<QString> insertNumberedReceipt(Database& db, const QString& prefix
                               QStringLiteral("Roomno"), QStringLiteral("Rcard"), QStringLiteral("Taka"),
                               QStringLiteral("TakaInWord"), QStringLiteral("OnAccountOf"), QStringLiteral("PayMode"),
                               QStringLiteral("BankName"), QStringLiteral("CheckDate"), QStringLiteral("UserId")},
-                             {day.dateFor(db), storedText(r.guestName), storedText(r.company), storedText(r.roomNo),
-                              storedText(r.rcard), r.taka.toSql(), storedText(r.words), storedText(r.onAccountOf),
-                              storedText(r.payMode), storedText(r.bankName),
-                              r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), storedText(r.userId)});
+                             {day.dateFor(db), r.guestName, r.company, r.roomNo,
+                              r.rcard, r.taka.toSql(), r.words, r.onAccountOf,
+                              r.payMode, r.bankName,
+                              r.chequeDate.isValid() ? r.chequeDate : QDate(1900, 1, 1), r.userId});
 }
 
 report::ReportRequest receiptReport(const QString& number)

@@ -294,13 +294,13 @@ void editLogSnapshot(Database& db, const ClerkContext& clerk, const QString& rca
               QStringLiteral("fldDateUpdate"), QStringLiteral("fldUserId")},
              {clerk.businessDate.isValid() ? QVariant(clerk.businessDate) : QVariant(),
               QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP")), rcard.trimmed(), editModule(),
-              field, storedText(was), QStringLiteral(""), clerk.userId});
+              field, was, QStringLiteral(""), clerk.userId});
 }
 
 void editLogNewValue(Database& db, const QString& rcard, const QString& field, const QString& now)
 {
     WorkTable w(db, QStringLiteral("tblDataEditSub"));
-    Params p{storedText(now)};
+    Params p{now};
     p << w.params() << editModule() << field << rcard.trimmed();
     db.exec(QStringLiteral("UPDATE tblDataEditSub SET fldDateUpdate = ? WHERE %1 AND fldModule = ? "
                            "AND fldFieldName = ? AND fldReference = ?")

@@ -312,13 +312,13 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                     "Company = excluded.Company, fldAdvanceId = excluded.fldAdvanceId, "
                     "fldAdvPayment = excluded.fldAdvPayment, fldPrint = excluded.fldPrint")
                     .arg(o.bills.headerTable),
-                {in.head.date, storedText(in.head.table), in.head.bill, s.DiscountRate.toSql(),
+                {in.head.date, in.head.table, in.head.bill, s.DiscountRate.toSql(),
                  out.discountAmount.toSql(), s.BillNet.toSql(), s.BillGross.toSql(), s.BillServiceAmt.toSql(),
                  s.BillVatAmt.toSql(), (o.bills.wholeSubTotal ? s.BillSubTotal.roundHalfUpToTaka() : s.BillSubTotal).toSql(),
                  s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
-                 storedText(in.head.waiter), storedText(in.head.orderType), in.head.room, storedText(clerk.userId),
-                 storedText(out.kotList), storedText(in.guestName.trimmed()), dinerRoom,
-                 storedText(in.company.trimmed()), in.advanceId, in.advance.toSql(), in.print ? 1 : 0, in.head.pax});
+                 in.head.waiter, in.head.orderType, in.head.room, clerk.userId,
+                 out.kotList, in.guestName.trimmed(), dinerRoom,
+                 in.company.trimmed(), in.advanceId, in.advance.toSql(), in.print ? 1 : 0, in.head.pax});
 
         // The user, and the diner's room unless the bill goes to a room by
         // transfer (the lines keep the room they have then); in the same

@@ -147,16 +147,16 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             // No one has cancelled, refunded or closed it yet: the empty text, not NULL.
             .set("fldCancel", QStringLiteral("N"))
             .set("fldCancelDate", kNoDate)
-            .set("fldCancelBy", storedText(QString()))
+            .set("fldCancelBy", QStringLiteral(""))
             .set("fldRefund", QStringLiteral("N"))
             .set("fldRefundDate", kNoDate)
-            .set("fldRefundBy", storedText(QString()))
+            .set("fldRefundBy", QStringLiteral(""))
             .set("fldClose", QStringLiteral("N"))
-            .set("fldCloseBy", storedText(QString()))
+            .set("fldCloseBy", QStringLiteral(""))
             .set("fldUser", clerk.userId);
         // A desk whose bookings take no pay mode leaves both to the table's defaults.
         if (!required(o.bookings).payModes.isEmpty())
-            row.set("fldPayMode", storedText(b.payMode)).set("fldChargeTo", storedText(b.chargeTo));
+            row.set("fldPayMode", b.payMode).set("fldChargeTo", b.chargeTo);
         insertRow(db, required(o.bookings).advanceTable, row);
         if (afterBookingRowHook())
             afterBookingRowHook()();

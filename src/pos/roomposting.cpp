@@ -82,29 +82,29 @@ RoomGuests roomGuests(Database& db, int room, const GuestListing& how)
     return g;
 }
 
-// The stay's texts as the line stores them: a NULL of the stay (a name of
-// which one half is NULL among them) is the empty text.
+// The stay's texts as the line stores them (a NULL of the stay, a name of
+// which one half is NULL among them, is bound as the empty text).
 Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext& clerk)
 {
     Row line;
     line.set("date", c.date)
-        .set("billno", storedText(stay.rcard))
+        .set("billno", stay.rcard)
         .set("roomno", c.room)
-        .set("name", storedText(stay.name))
-        .set("passno", storedText(stay.passport))
+        .set("name", stay.name)
+        .set("passno", stay.passport)
         .set("Sname", c.title)
         .set("ammount", c.amount)
         .set("credit", Money())
-        .set("nat", storedText(stay.nat))
-        .set("fldAdd", storedText(stay.address))
+        .set("nat", stay.nat)
+        .set("fldAdd", stay.address)
         .set("cto", stay.routing)
         .set("close", 0)
-        .set("nameco", storedText(stay.company))
+        .set("nameco", stay.company)
         .set("service", c.service)
         .set("tax", c.vat)
         .set("scode", c.code)
         .set("trbillno", c.orderNo.isEmpty() ? QString::number(c.bill) : c.orderNo)
-        .set("gtype", storedText(stay.guestType))
+        .set("gtype", stay.guestType)
         .set("userid", clerk.userId)
         .set("time", QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
         .set("sel", c.bill)

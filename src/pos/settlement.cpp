@@ -638,9 +638,7 @@ struct CityRows {
         e.ref = ref;
         e.by = QStringLiteral("CHARGE");
         e.dr = amount;
-        // A charge row without particulars stores the empty text, as its
-        // statement names the column.
-        e.perticular = storedText(particular);
+        e.perticular = particular;
         e.ledgerType = ledgerType;
         rows.push_back(e);
     }

@@ -133,28 +133,17 @@ bool holdRoom(Database& db, int room)
     return room <= 0 || db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room}) > 0;
 }
 
-// Every text of a booking row is stored as text: a box or list left empty
-// (a pick-only list with nothing chosen gives no text at all) stores the
-// empty text, never NULL.
-Params storedTexts(Params p)
-{
-    for (QVariant& v : p)
-        if (v.typeId() == QMetaType::QString && v.toString().isNull())
-            v = QStringLiteral("");
-    return p;
-}
-
 Params rowValues(const ClerkContext& clerk, const Booking& b, qint64 regno, const QString& key, int room,
                  const QString& conf, int sign)
 {
-    return storedTexts({regno,
+    return Params({regno,
             key,
             b.lastName.trimmed(),
             b.firstName.trimmed(),
             b.nationality.trimmed(),
             b.passport.trimmed(),
             b.discountAmount.trimmed(),
-            storedText(b.roomType.trimmed()),
+            b.roomType.trimmed(),
             b.adults.trimmed(),
             b.arrival,
             b.nights.trimmed(),
@@ -257,7 +246,7 @@ bool roomClashes(Database& db, int room, const QString& roomType, const QDate& f
                                     "UNION ALL "
                                     "SELECT 1 FROM Master WHERE gust = 1 AND roomno = ? AND doar < ? AND dod > ? "
                                     "AND dod > doar"),
-                     {room, storedText(roomType.trimmed()), storedText(ownKey.trimmed()), to, from, room,
+                     {room, roomType.trimmed(), ownKey.trimmed(), to, from, room,
                       to, from});
 }
 
@@ -441,10 +430,10 @@ BookingResult updateRoom(Database& db, const ClerkContext& shownClerk, const QSt
                     "fldCondition = 'Y', Conf = ?, Smoking = ?, Service = ?, VAT = ?, ChargeCode = ?, VendorId = ?, "
                     "CatalogId = ?, Child = ?, Infant = ?, ArrivalTime = ?, DepartureTime = ?, RakeRate = ?, "
                     "PayMethod = ?, Inclusions = ?, fldStatus = ? WHERE Regno = ? AND RegProof = ?"),
-                storedTexts({b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
+                Params({b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
                  b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), storedRent(b.rate).toSql(),
                  room, b.arrival, b.nationality, b.discountAmount, b.adults, billTo(b.billing), b.title,
-                 b.departureFlight, b.pickup, storedText(b.roomType), b.drop, QString::number(wholeOf(b.rooms)), b.smoking,
+                 b.departureFlight, b.pickup, b.roomType, b.drop, QString::number(wholeOf(b.rooms)), b.smoking,
                  moneyOf(b.service).toSql(), moneyOf(b.vat).toSql(), b.chargeCode, b.businessSource.trimmed(),
                  b.catalogId.trimmed(), wholeOf(b.children), wholeOf(b.infants),
                  timeText(b.arrivalTime), timeText(b.departureTime), storedRent(b.rackRate).toString(),
@@ -512,7 +501,7 @@ BookingResult cancelBooking(Database& db, const ClerkContext& shownClerk, const 
             keys << rooms.text("RegProof");
         deleteRoomNights(db, keys);
         // An empty reason is stored as an empty text, not as no value.
-        Params p{clerk.userId, storedText(reason), clerk.businessDate};
+        Params p{clerk.userId, reason, clerk.businessDate};
         p << heldParams;
         db.exec(QStringLiteral("UPDATE reseSub SET fldCondition = 'N', CancelUser = ?, CancelReason = ?, CanDate = ? "
                                "WHERE %1 AND ar = 0 AND fldCondition = 'Y'")

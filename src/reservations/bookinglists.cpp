@@ -204,7 +204,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
                                "Departure_Date = ?, PassportNo = ?, address = ?, person = ?, Arrival_Date = ?, "
                                "roomno = ? WHERE RegProof = ?"),
                 {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, flight, e.caller, e.phone, e.remarks,
-                 storedText(e.roomType), typedNumber(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
+                 e.roomType, typedNumber(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
                  e.adults, arrival, room, proof});
         const qint64 regno = stored.integer("Regno");
         writeRoomNights(db, proof, e.roomType, arrival, departure);

@@ -207,7 +207,7 @@ RoomChangeResult changeRoom(Database& db, const ClerkContext& shown, const RoomC
     db.exec(QStringLiteral("INSERT INTO tblRoomChange(Rcard, RoomWas, RoomNow, TakaWas, TakaNow, Remarks, Date, Time, "
                            "UserId, Upgrade) VALUES(?,?,?,?,?,?,?,?,?,?)"),
             {stay.rcard, d.occupiedText, d.vacantText, stay.taka.toSql(), takaNow.toSql(), d.remarks, clerk.businessDate,
-             timeOfDay(), clerk.userId, storedText(upgrade)});
+             timeOfDay(), clerk.userId, upgrade});
     writeAudit(db, clerk, kAuditTitle, QStringLiteral("Change a Room %1 To %2").arg(r.oldRoom).arg(r.newRoom),
                QStringLiteral("Reg No-") + stay.rcard);
     t.commit();

@@ -42,7 +42,7 @@ RoomStatusResult saveRoomStatus(Database& db, const ClerkContext& clerk, const R
     }
     db.exec(QStringLiteral("UPDATE rlist SET status = ?, durfrom = ?, durto = ?, rmarks = ?, FrontRemarks = ?, "
                            "FrontID = ? WHERE Room_No = ?"),
-            {storedStatus(e.shownStatus), e.from, e.to, storedText(e.remarks), storedText(e.department), clerk.userId,
+            {storedStatus(e.shownStatus), e.from, e.to, e.remarks, e.department, clerk.userId,
              room});
     writeAudit(db, clerk, QStringLiteral("Room Status Entry"), QStringLiteral("Room No. : ") + e.roomText,
                QStringLiteral("Status: ( ") + e.shownStatus + QStringLiteral(" ) From ") + ShortDate(e.from)

@@ -87,7 +87,7 @@ Row stayRow(const StayControls& c, const StayRowDescription& d)
         {QStringLiteral("shift"), int(G().ShiftId)},
         {QStringLiteral("service"), d.service.toSql()},
         {QStringLiteral("tax"), d.tax.toSql()},
-        {QStringLiteral("NewType"), storedText(c.txt1[20]->property("tag").toString().trimmed())},
+        {QStringLiteral("NewType"), c.txt1[20]->property("tag").toString().trimmed()},
         {QStringLiteral("MFC"), c.cboMF->currentText().trimmed()},
         {QStringLiteral("DD"), d.group},
         {QStringLiteral("MM"), birth.month()},
