@@ -44,14 +44,6 @@ SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& in,
 
 bool chargeToAcceptable(Database& db, const Outlet& o, const QString& payMode, const QString& chargeTo)
 {
-    // A card account's name is not checked before the save: the settlement
-    // refuses a name the ledger lacks and writes nothing. A number is still
-    // a room, checked as one.
-    const pos::PayModeRule* rule = pos::payModeRule(o, payMode);
-    bool number = false;
-    chargeTo.trimmed().toLongLong(&number);
-    if (rule && rule->ledger == pos::Ledger::Card && !number)
-        return !chargeTo.trimmed().isEmpty();
     return pos::chargeToAcceptable(db, o, payMode, chargeTo);
 }
 

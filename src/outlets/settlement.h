@@ -27,8 +27,9 @@ using pos::receivedTotal;
 
 SettlementResult settleBill(Database& db, const Outlet& o, const Settlement& s, const ClerkContext& clerk);
 
-// Whether the charge-to of a pay mode is acceptable before the save (the
-// outlet's pay-mode rule decides); "&Bill Receive" is enabled only then.
+// Whether the charge-to of a pay mode names what the outlet's pay-mode rule
+// asks for (an account of the list, a room in house); the settlement refuses
+// what it cannot post.
 bool chargeToAcceptable(Database& db, const Outlet& o, const QString& payMode, const QString& chargeTo);
 
 }  // namespace hotel::outlets
