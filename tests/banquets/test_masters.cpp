@@ -149,11 +149,12 @@ TEST_F(BanquetTest, SaveChecksACompanysBoxesAndUpdateRefusesOnlyANameAnotherComp
     const MasterResult saved = saveBanquetCompany(database(), c);
     ASSERT_EQ(saved.kind, MasterResult::Saved);
     EXPECT_EQ(saved.id, "HA00001");
-    const struct {
+    struct CompanyCase {
         const char* what;
         BanquetCompany company;
         MasterResult::Kind kind;
-    } cases[] = {
+    };
+    const CompanyCase cases[] = {
         {"empty name", {"", "A", "", "", ""}, MasterResult::Incomplete},
         {"71 characters", {QString(71, 'N'), "A", "", "", ""}, MasterResult::LongName},
         {"251 characters", {"N", QString(251, 'A'), "", "", ""}, MasterResult::LongAddress},
@@ -166,11 +167,7 @@ TEST_F(BanquetTest, SaveChecksACompanysBoxesAndUpdateRefusesOnlyANameAnotherComp
     EXPECT_EQ(saveBanquetCompany(database(), {QString(70, 'N'), QString(250, 'A'), "", "", ""}).id, "HA00002");
     // Update tests neither emptiness nor length, but for a text its column
     // cannot hold; a name another company bears is refused.
-    const struct {
-        const char* what;
-        BanquetCompany company;
-        MasterResult::Kind kind;
-    } updates[] = {
+    const CompanyCase updates[] = {
         {"empty name", {"", "A", "", "", ""}, MasterResult::Updated},
         {"151 characters", {QString(151, 'N'), "A", "", "", ""}, MasterResult::NameOverColumn},
         {"251 characters", {"N", QString(251, 'A'), "", "", ""}, MasterResult::LongAddress},

@@ -521,6 +521,19 @@ protected:
         throw std::logic_error("no such outlet");
     }
     QString lines() const { return outlet().orders.linesTable; }
+    // The same item on a second line of the bill (another order of the same
+    // dish), its line id 100 past the first's, of `quantity` at `total`
+    // (SQL expressions over the first line's columns).
+    void copyFirstLine(qint64 bill, const QString& quantity, const QString& total)
+    {
+        database().exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                                       "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
+                                       "foodtype, KotMain, LineId) SELECT itemcode, kotno, itemname, %2, unitprice, %3, "
+                                       "date, tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, "
+                                       "Flug, foodtype, KotMain, LineId + 100 FROM %1 WHERE kotno = ?")
+                            .arg(lines(), quantity, total),
+                        {bill});
+    }
     OrderLineResult saveIt(const QString& table, const QString& code, const QString& qty, const QString& price,
                            qint64 bill = 0)
     {
@@ -554,14 +567,7 @@ TEST_P(EveryOutlet, APrintedBillTakesALowerQuantityAsTheOutletsFormDoesAndRefuse
 TEST_P(EveryOutlet, AnEditChangesTheOneLineItNamesNotEveryLineOfTheItem)
 {
     const qint64 bill = saveIt("5", "F0001", "1", "600").bill;
-    // The same item on a second line (another order of the same dish).
-    database().exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
-                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
-                                   "LineId) SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
-                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
-                                   "LineId + 100 FROM %1 WHERE kotno = ?")
-                        .arg(lines()),
-                    {bill});
+    copyFirstLine(bill, QStringLiteral("quentity"), QStringLiteral("totalprice"));
     LineChange c{firstLine(bill), bill, "5", "F0001", "Chicken Curry", "3", "600", "1800", "12", "", ""};
     ASSERT_EQ(editLine(database(), outlet(), c, clerk()).kind, LineChangeResult::Changed);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE quentity = 3").arg(lines())), 1);
@@ -573,14 +579,7 @@ TEST_P(EveryOutlet, AnEditChangesTheOneLineItNamesNotEveryLineOfTheItem)
 TEST_P(EveryOutlet, APrintedBillGivesEachLineOfOneItemItsOwnDiscountAmount)
 {
     const qint64 bill = saveIt("5", "F0001", "1", "100").bill;
-    // The same dish on a second line (another order of it), of two.
-    database().exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
-                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
-                                   "foodtype, KotMain, LineId) SELECT itemcode, kotno, itemname, 2, unitprice, 200, date, "
-                                   "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, Flug, "
-                                   "foodtype, KotMain, LineId + 100 FROM %1 WHERE kotno = ?")
-                        .arg(lines()),
-                    {bill});
+    copyFirstLine(bill, QStringLiteral("2"), QStringLiteral("200"));
     LoadedBill b = loadBill(database(), outlet(), parseTableRef("5"), clerk());
     ASSERT_EQ(b.kind, LoadedBill::Loaded);
     BillRecord rec;
