@@ -583,6 +583,45 @@ TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsxAndSaysWhere)
     EXPECT_TRUE(report::lastDocument().text().contains("HA0300 (ACME TRADING)"));
 }
 
+// Each report choice shows its own boxes and leaves the others its table
+// does not name as the choice before left them: the two day pickers, never
+// hidden at opening, stay up under SUMMARY CASH, and the ledger-type list and
+// the Complimentary box stay up after LEDGER REPORT (CURRENT).
+TEST_F(AccountWindows, TheLedgerWindowsChoicesShowTheirBoxesAndLeaveTheRestAsTheyWere)
+{
+    frmAccounts_Report& f = hotel::test::openForm<frmAccounts_Report>();
+    const auto shown = [&f] {
+        const std::pair<const char*, QWidget*> boxes[] = {
+            {"Label1", f.Label1},       {"Label3", f.Label3},       {"DTPicker1", f.DTPicker1},
+            {"DTPdate", f.DTPdate},     {"dtpLedger", f.dtpLedger}, {"cboCompany", f.cboCompany},
+            {"cboLedger", f.cboLedger}, {"chkComplementary", f.chkComplementary},
+            {"FramePara", f.FramePara}, {"Frame1", f.Frame1}};
+        QStringList out;
+        for (const auto& [name, w] : boxes)
+            if (!w->isHidden())
+                out << QString::fromLatin1(name);
+        return out.join(' ');
+    };
+    EXPECT_EQ(shown(), "DTPdate dtpLedger");
+    const struct {
+        QRadioButton* option;
+        const char* shown;
+    } steps[] = {
+        {f.OptSummaryCash, "Label1 DTPicker1 DTPdate dtpLedger"},
+        {f.optDailyLedger, "Label1 DTPicker1 cboLedger chkComplementary FramePara"},
+        {f.OptSummaryCash, "Label1 DTPicker1 cboLedger chkComplementary FramePara"},
+        {f.OptPrevious, "DTPicker1 DTPdate"},
+        {f.OptLedgerNew, "DTPicker1 dtpLedger"},
+        {f.optCompanyLedger, "Label1 Label3 DTPicker1 cboCompany"},
+        {f.optDailyTran, "Label1 DTPicker1"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.option->text().toStdString());
+        s.option->click();
+        EXPECT_EQ(shown(), QString::fromLatin1(s.shown));
+    }
+}
+
 TEST_F(AccountWindows, TheHubOpensTheGuestLedgerWithOneKindShown)
 {
     ASSERT_TRUE(windows::open("frmGuestLedger",

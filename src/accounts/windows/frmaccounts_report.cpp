@@ -99,7 +99,7 @@ void frmAccounts_Report::Form_Load()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, DTPicker1, DTPicker2, Frame1,
                                                       cboCompany, cboLedger, chkComplementary, FramePara, OpComGrWise,
-                                                      optLedgerSpecial, DTPdate, dtpLedger})
+                                                      optLedgerSpecial})
         w->hide();
     OptAll->setChecked(true);
     cmdShow->setEnabled(false);
