@@ -640,22 +640,25 @@ TEST_F(AccountWindows, TheHubOpensTheGuestLedgerWithOneKindShown)
 // The guest ledger's date box is the closed day "Previous" prints: it shows
 // only beside that choice, so the day the clerk sees beside the button is
 // the day the report says it is as on.
-TEST_F(AccountWindows, TheGuestLedgersDateShowsOnlyWithTheDayItPrints)
+// The closed day's date is up as the window opens (the current day is
+// chosen, and printed); "Current" hides it, "Previous" shows it.
+TEST_F(AccountWindows, TheGuestLedgersDateIsUpAtOpeningAndFollowsTheDayChosen)
 {
     struct Case {
         const char* what;
-        bool previous;
+        QRadioButton* frmGuestLedger::*click;
         bool dateShown;
         const char* asOn;
     } cases[] = {
-        {"as it opens: the current day", false, false, "As on 17-Dec-2026"},
-        {"the closed day", true, true, "As on 16-Dec-2026"},
+        {"as it opens: the current day", nullptr, true, "As on 17-Dec-2026"},
+        {"the current day chosen", &frmGuestLedger::OptionCurrent, false, "As on 17-Dec-2026"},
+        {"the closed day", &frmGuestLedger::OptionPrevious, true, "As on 16-Dec-2026"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         frmGuestLedger& g = hotel::test::openForm<frmGuestLedger>();
-        if (c.previous)
-            g.OptionPrevious->click();
+        if (c.click)
+            (g.*c.click)->click();
         EXPECT_EQ(g.dtpFirst->isVisibleTo(&g), c.dateShown);
         EXPECT_EQ(g.dtpFirst->text(), "16-Dec-2026");
         g.cmdpreview_Click();

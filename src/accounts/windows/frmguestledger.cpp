@@ -65,10 +65,9 @@ frmGuestLedger::frmGuestLedger(QWidget* parent) : Form(parent)
 void frmGuestLedger::Form_Load()
 {
     dtpFirst->setDate(G().BusinessDate.addDays(-1));
+    // The date stays up at opening, as the form was laid out; choosing
+    // "Current" hides it, "Previous" shows it again.
     OptionCurrent->setChecked(true);
-    // The date is the closed day "Previous" prints; beside "Current" it showed
-    // the day before the one the report is of.
-    OptionCurrent_Click();
     OptionAllGuestLedger->setChecked(true);
     frameCompany->hide();
 }
