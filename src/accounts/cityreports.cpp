@@ -293,7 +293,12 @@ report::ReportRequest workbookRequest(Database& db, WorkbookKind kind, const QSt
         r.formula(QStringLiteral("forDate"), QStringLiteral("Company Ledger As On ") + LongDate(businessDate));
         return r;
     }
-    case WorkbookKind::Statement: return statementReport(db, accountName, from, to, businessDate);
+    case WorkbookKind::Statement: {
+        report::ReportRequest r = statementReport(db, accountName, from, to, businessDate);
+        // The workbook carries the address as stored; the printed statement trims it.
+        r.formula(QStringLiteral("forAddress"), accountOf(db, accountName).address);
+        return r;
+    }
     }
     return {};
 }

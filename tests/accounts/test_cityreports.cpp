@@ -229,6 +229,11 @@ TEST_F(CityReports, TheWorkbooksAreWrittenIntoTheExportFolder)
     for (int i = 0; i < rows.rowCount(); ++i)
         EXPECT_EQ(variantText(rows.at(i, 0)), "HA0300");
     EXPECT_TRUE(report::render(st).text().contains("Balance of the period: 200.00"));
+    // The workbook's address is the stored one; the printed statement's is trimmed.
+    database().exec("UPDATE ca_list SET CA_ADDRESS = '  Dhaka 1212 ' WHERE CA_NO = 'HA0300'");
+    EXPECT_EQ(formula(workbookRequest(database(), WorkbookKind::Statement, "ACME TRADING", d1, d2, d2), "forAddress"),
+              "  Dhaka 1212 ");
+    EXPECT_EQ(formula(statementReport(database(), "ACME TRADING", d1, d2, d2), "forAddress"), "Dhaka 1212");
 }
 
 TEST_F(CityReports, TheStatementSendsAsManyStatementsForManyRowsAsForFew)
