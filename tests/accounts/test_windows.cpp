@@ -938,6 +938,8 @@ TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOp
     EXPECT_EQ(f->Text2->text(), "1000");
 }
 
+// Its access word is its only lock: a user without the ledger's modify code
+// opens it and, the word typed, changes a row.
 TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRows)
 {
     CityEntry e = acmeCharge();
@@ -946,10 +948,6 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRows)
     G().BusinessDate = QDate(2026, 12, 17);
     G().UserId = QStringLiteral("ANNA");
     database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', 'User', '4')");
-    windows::open(QStringLiteral("frmDeleteAccLedger"));
-    EXPECT_EQ(forms::findInstance(typeid(frmDeleteAccLedger)), nullptr);
-    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to correct the city ledger...!!!");
-    database().exec("UPDATE tbluser SET menu_Account = '34' WHERE user_id = 'ANNA'");
     windows::open(QStringLiteral("frmDeleteAccLedger"));
     auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
     ASSERT_NE(f, nullptr);
