@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -875,6 +876,9 @@ TEST_F(AccountWindows, TheOlderCollectionCarriesItsCaptions)
     windows::open(QStringLiteral("frmfrontoffice"));
     auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
     ASSERT_NE(f, nullptr);
+    // At the top of the screen, centred across it.
+    EXPECT_EQ(f->y(), 0);
+    EXPECT_LE(qAbs(f->x() - (f->screen()->geometry().width() - f->x() - f->width())), 1) << f->x();
     f->cmdShow_Click();
     const QStringList wrong = wrongCaptions(*f, {{"", "Front Office Collection"},
                                                  {"Label1", "Front Office Collection"},
