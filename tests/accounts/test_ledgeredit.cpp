@@ -194,7 +194,7 @@ TEST_F(LedgerEdit, TheOlderEditorKeepsTheReferenceAsTextAndChangesARowOfAnyDay)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE ItemId = ?", {today}), 1);
 }
 
-TEST_F(LedgerEdit, TheOlderEditorIsForAnAdministratorOrTheModifyCode)
+TEST_F(LedgerEdit, TheOlderRebillIsForAnAdministratorOrTheModifyCode)
 {
     struct Case {
         const char *status, *rights;

@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -917,6 +918,9 @@ TEST_F(AccountWindows, TheOlderCollectionCarriesItsCaptions)
     windows::open(QStringLiteral("frmfrontoffice"));
     auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
     ASSERT_NE(f, nullptr);
+    // At the top of the screen, centred across it.
+    EXPECT_EQ(f->y(), 0);
+    EXPECT_LE(qAbs(f->x() - (f->screen()->geometry().width() - f->x() - f->width())), 1) << f->x();
     f->cmdShow_Click();
     const QStringList wrong = wrongCaptions(*f, {{"", "Front Office Collection"},
                                                  {"Label1", "Front Office Collection"},
@@ -980,6 +984,8 @@ TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOp
     EXPECT_EQ(f->Text2->text(), "1000");
 }
 
+// Its access word is its only lock: a user without the ledger's modify code
+// opens it and, the word typed, changes a row.
 TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRows)
 {
     CityEntry e = acmeCharge();
@@ -988,10 +994,6 @@ TEST_F(AccountWindows, TheOlderLedgerEditorChangesThePickedOneOfTwoEqualRows)
     G().BusinessDate = QDate(2026, 12, 17);
     G().UserId = QStringLiteral("ANNA");
     database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', 'User', '4')");
-    windows::open(QStringLiteral("frmDeleteAccLedger"));
-    EXPECT_EQ(forms::findInstance(typeid(frmDeleteAccLedger)), nullptr);
-    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to correct the city ledger...!!!");
-    database().exec("UPDATE tbluser SET menu_Account = '34' WHERE user_id = 'ANNA'");
     windows::open(QStringLiteral("frmDeleteAccLedger"));
     auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
     ASSERT_NE(f, nullptr);

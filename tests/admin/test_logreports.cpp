@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace hotel;
 
@@ -116,6 +117,13 @@ TEST_F(EditLog, TheOptionsEnableTheirFramesAndTheModuleListsItsFields)
     ASSERT_EQ(f.CboField->count(), 18);
     EXPECT_EQ(f.CboField->itemText(17), "Reservation Cancel");
     f.CboFormName4->setEditText("Registration front");
+    EXPECT_EQ(f.CboField->count(), 18);
+    // A module's whole name typed in and committed with Enter is typing, not
+    // a pick: the list stays the reservation's.
+    f.CboFormName4->setEditText(QString());
+    QTest::keyClicks(f.CboFormName4, "Registration Front");
+    QTest::keyClick(f.CboFormName4, Qt::Key_Return);
+    EXPECT_EQ(f.CboFormName4->currentText(), "Registration Front");
     EXPECT_EQ(f.CboField->count(), 18);
 
     f.OptionAll_Click();

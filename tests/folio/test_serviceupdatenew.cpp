@@ -246,7 +246,7 @@ TEST_F(ServiceUpdateNewTest, TheAccessWordUnlocksTheSearchAndLeavesTheChosenLine
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Update Form'"), 1);
 }
 
-TEST_F(ServiceUpdateNewTest, DeletingACardPaymentTakesItsCityRowsAndABackDatedLineNeedsTheRight)
+TEST_F(ServiceUpdateNewTest, DeletingACardPaymentTakesItsCityRowsAndAnEarlierDaysLineNeedsNoRight)
 {
     const qint64 card = line(QDate(2026, 12, 17), 0, 0, "SP006");
     const qint64 old = line(QDate(2026, 12, 16));
@@ -271,21 +271,31 @@ TEST_F(ServiceUpdateNewTest, DeletingACardPaymentTakesItsCityRowsAndABackDatedLi
     EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Service Delete Form'").toString(),
               QStringLiteral("Room No-%1, Item Name= Laundry").arg(kRcard));
 
+    // A line of the day before, for a user without the back-date right:
+    // updated on its own day, then deleted, each with its audit row.
     ASSERT_EQ(w.MSFlexGridSearch->rowCount(), 1);
-    w.MSFlexGridSearch_Click(0);
     G().BackDateRight = 0;
+    w.MSFlexGridSearch_Click(0);
+    ASSERT_EQ(w.LabelInvoice->text(), QString::number(old));
+    w.txtAmount->setText(QStringLiteral("900"));
+    prompts.answer(ui::Answer::Yes);
+    w.cmdSave_Click();
+    EXPECT_EQ(money("SELECT ammount FROM s1 WHERE itemid = ?", {old}), M("900"));
+    EXPECT_EQ(database().scalar("SELECT date FROM s1 WHERE itemid = ?", {old}).toDate(), QDate(2026, 12, 16));
+    w.MSFlexGridSearch_Click(0);
     prompts.answer(ui::Answer::Yes);
     w.Cmddelete_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {old}), 1);
-    EXPECT_EQ(prompts.lastText(), "You are not permited to void back date service ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {old}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails IN ('Service Update Form', 'Service Delete Form')"), 3);
 }
 
-TEST_F(ServiceUpdateNewTest, OnlyTheLedgerCorrectorsOpenIt)
+// It asks no right of its own: a user without the ledger's modify code
+// opens it, locked until the access word is typed.
+TEST_F(ServiceUpdateNewTest, ItOpensForAnyUserLockedByItsAccessWord)
 {
+    database().exec("UPDATE tbluser SET status = 'User', menu_Account = '' WHERE user_id = 'CLERK'");
     windows::open(QStringLiteral("frmServiceUpdateNew"));
-    EXPECT_EQ(forms::findInstance(typeid(frmServiceUpdateNew)), nullptr);
-    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to modify the guest ledger...!!!");
-    database().exec("UPDATE tbluser SET menu_Account = '3' WHERE user_id = 'CLERK'");
-    windows::open(QStringLiteral("frmServiceUpdateNew"));
-    EXPECT_NE(forms::findInstance(typeid(frmServiceUpdateNew)), nullptr);
+    auto* w = static_cast<frmServiceUpdateNew*>(forms::findInstance(typeid(frmServiceUpdateNew)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->TextRoomNo->isEnabled());
 }

@@ -196,10 +196,10 @@ TEST_F(WindowPlaces, AWindowOfItsOwnOpensBelowItsOpenersTitleBar)
 }
 
 // A picker filling a form's boxes opens as a working window, with its title
-// bar, beside that form and not over the boxes it fills: the occupied-room
-// list beside the exchange slip, whose rate column stays in sight also once a
-// double click has taken a room and left the list open; the vacant-room list
-// and the arrival list beside the registration form.
+// bar: the occupied-room list at the top of the work area, centred across
+// it, and wholly inside it at 1366 x 768, also once a double click has taken
+// a room and left the list open; the vacant-room list and the arrival list
+// beside the registration form, over none of the boxes they fill.
 TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
 {
     test::addRoom(database(), {.no = 101});
@@ -226,9 +226,25 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
     ASSERT_TRUE(windows::open(QStringLiteral("frmCurrencyToday")));
     QApplication::processEvents();
     frmCurrencyToday& slip = form<frmCurrencyToday>();
-    const QList<QWidget*> slipBoxes{slip.txtRoomNo,      slip.txtregno,       slip.txtPassport,    slip.cboCountrName,
-                                    slip.txtGuestName,   slip.txtExAmount[0], slip.txtExAmount[1], slip.txtExAmount[2],
-                                    slip.txtFoAmount[0], slip.txtCuAmount[0]};
+    // Where the sub-window stands against the work area: "" at its top edge,
+    // centred across it (a pixel either way for an odd width) and wholly
+    // inside it.
+    auto offTopCentre = [&](QWidget* picker) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(picker->parentWidget());
+        if (!sub)
+            return QStringLiteral("no title bar: not a working window");
+        const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        QStringList out;
+        if (!work().contains(at))
+            out << QStringLiteral("reaches out of the work area");
+        if (at.top() != work().top())
+            out << QStringLiteral("top %1, the area's %2").arg(at.top()).arg(work().top());
+        if (qAbs((at.left() - work().left()) - (work().right() - at.right())) > 1)
+            out << QStringLiteral("left margin %1, right margin %2")
+                       .arg(at.left() - work().left())
+                       .arg(work().right() - at.right());
+        return out.join(QStringLiteral("; "));
+    };
     slip.cmdNew_Click();
     slip.txtRoomNo->setFocus();
     QApplication::processEvents();
@@ -238,13 +254,13 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
     auto* rooms = static_cast<frmrlistExchange*>(forms::findInstance(typeid(frmrlistExchange)));
     ASSERT_NE(rooms, nullptr);
     ASSERT_TRUE(rooms->isVisible());
-    EXPECT_EQ(covered(rooms, slipBoxes), QStringList{});
+    EXPECT_EQ(offTopCentre(rooms), "");
     rooms->List1->setCurrentRow(1);
     rooms->List1_DblClick();
     QApplication::processEvents();
     EXPECT_TRUE(rooms->isVisible());
     EXPECT_EQ(slip.txtRoomNo->text(), "102");
-    EXPECT_EQ(covered(rooms, slipBoxes), QStringList{});
+    EXPECT_EQ(offTopCentre(rooms), "");
     forms::unloadAll();
     QApplication::processEvents();
 

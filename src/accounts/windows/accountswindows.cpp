@@ -46,15 +46,8 @@ void registerAccountsWindows()
     // entry of the administrator's window opened it.
     windows::registerWindow(QStringLiteral("frmfrontoffice"), [] { showForm<frmfrontoffice>().applyRight(); });
     windows::registerWindow(QStringLiteral("frmDeleteAccLedger2"), [] { showForm<frmDeleteAccLedger2>(); });
-    // The older editor opens for those who may correct the ledger only.
-    windows::registerWindow(QStringLiteral("frmDeleteAccLedger"), [] {
-        if (!mayCorrectLedger(db(), variantText(G().UserId))) {
-            ui::msgBox(QStringLiteral("Sorry, you have no permission to correct the city ledger...!!!"),
-                       ui::Icon::Information, QStringLiteral("Warning"));
-            return;
-        }
-        showForm<frmDeleteAccLedger>();
-    });
+    // The older editor asks no right: its access word is its lock.
+    windows::registerWindow(QStringLiteral("frmDeleteAccLedger"), [] { showForm<frmDeleteAccLedger>(); });
     windows::registerWindow(QStringLiteral("frmCityCollection"), [] { showForm<frmCityCollection>(); });
     windows::registerWindow(QStringLiteral("frmDueCardList"), [] { showForm<frmDueCardList>(); });
     windows::registerWindow(QStringLiteral("frmCityGuestModify"), [] { showForm<frmCityGuestModify>(); });

@@ -3,8 +3,7 @@
 // one changed or deleted behind the access code (ledgeredit.h: the change
 // and its audit row in one transaction). The older editor (frmDeleteAccLedger)
 // is the same window showing and changing each row's reference, the row kept
-// by its key, rows before the business date held for the back-date right and
-// the access code asked again by each action.
+// by its key, rows of any day changed behind the access code alone.
 
 #include "accounts/desk/ledgeredit.h"
 #include "desktop/forms.h"

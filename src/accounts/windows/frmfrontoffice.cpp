@@ -21,6 +21,7 @@ using namespace formkit;
 frmfrontoffice::frmfrontoffice(QWidget* parent) : frmFrontOfficeNew(parent)
 {
     setObjectName(QStringLiteral("frmfrontoffice"));
+    setPlacement(Placement::TopCentre);
     OptDateRange->setText(QStringLiteral("Date Range Only"));
     Label1 = make<QLabel>(this, "Label1", QStringLiteral("Front Office Collection"));
     if (auto* g = qobject_cast<QGridLayout*>(layout())) {

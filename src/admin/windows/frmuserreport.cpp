@@ -244,7 +244,9 @@ frmUserReportSP::frmUserReportSP(QWidget* parent) : Form(parent)
     lay->addLayout(row);
     OptionAll->setChecked(true);
     onSignal(OptionAll, &QRadioButton::clicked, this, guardedCall(this, &frmUserReportSP::OptionAll_Click));
-    onSignal(CboFormName4, &QComboBox::activated, this, guardedCall(this, &frmUserReportSP::CboFormName4_Click));
+    // A module picked from the list fills the field list; one typed in and
+    // committed leaves the list as it was.
+    formkit::onPick(CboFormName4, guardedCall(this, &frmUserReportSP::CboFormName4_Click));
     onClick(cmdpreview, this, &frmUserReportSP::cmdpreview_Click);
     onClick(cmdExit, this, &frmUserReportSP::cmdExit_Click);
 }

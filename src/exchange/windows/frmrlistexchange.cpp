@@ -20,10 +20,9 @@ frmrlistExchange::frmrlistExchange() : Form(nullptr)
 {
     setObjectName(QStringLiteral("frmrlistExchange"));
     setWindowTitle(QStringLiteral("List of Occupied Room"));
-    // A working window with its title bar, beside the exchange slip it
-    // fills: it stays open after a double click, and the slip's rates and
-    // amounts stay in sight beside it.
-    setPlacement(Placement::BesideOpener);
+    // A working window with its title bar at the top of the work area,
+    // centred across it, whichever form opened it.
+    setPlacement(Placement::TopCentre);
     List1 = formkit::make<QListWidget>(this, "List1");
     cmdClose = formkit::make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* lay = new QVBoxLayout(this);

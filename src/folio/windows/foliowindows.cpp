@@ -25,7 +25,7 @@ namespace hotel {
 
 namespace {
 
-// The older corrections open for those who may modify the ledgers only.
+// The older rebill opens for those who may modify the ledgers only.
 template <class T>
 void openForLedgerCorrectors()
 {
@@ -71,11 +71,13 @@ void registerFolioWindows()
     windows::registerWindow(QStringLiteral("frmVoid"), [](const QVariant&) { showForm<frmVoid>(); });
     // The night-audit hub's "Rebill Front Office ".
     windows::registerWindow(QStringLiteral("frmFrontRebill"), [](const QVariant&) { showForm<frmFrontRebill>(); });
-    // The ledger-modify window's back-date payment update and guest ledger modify.
+    // The ledger-modify window's back-date payment update and guest ledger
+    // modify; the latter asks no right of its own: its access word locks the
+    // search.
     windows::registerWindow(QStringLiteral("frmFrontRebillBack"),
                             [](const QVariant&) { openForLedgerCorrectors<frmFrontRebillBack>(); });
     windows::registerWindow(QStringLiteral("frmServiceUpdateNew"),
-                            [](const QVariant&) { openForLedgerCorrectors<frmServiceUpdateNew>(); });
+                            [](const QVariant&) { showForm<frmServiceUpdateNew>(); });
     // The Front Office menu's "Service Transfer".
     windows::registerWindow(QStringLiteral("frmServiceUpdate"), [](const QVariant&) { showForm<frmServiceUpdate>(); });
     // The service entry form's and the night-audit hub's "Service Modify".

@@ -316,7 +316,7 @@ LineCorrection frmServiceUpdateGuest::edits() const
     c.credit = txtCredit->text();
     c.trbillno = txtBillNo->text();
     c.meal = txtDnln->currentText();
-    c.backDateRight = G().BackDateRight != 0;
+    c.backDateRight = !m_pastDaysNeedRight || G().BackDateRight != 0;
     c.auditRoomChange = m_auditRoomChange;
     c.openOnly = m_openOnly;
     return c;

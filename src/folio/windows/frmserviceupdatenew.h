@@ -1,8 +1,8 @@
 #pragma once
 // The older "Service Update Form": the service modify window (its line
 // correction, log and audit rows) searching one registration's lines of a date
-// range, open or checked out, behind the ledger editor's access word, which
-// also guards Update, Delete and Rest. Edit. Its amount boxes work out the
+// range, open or checked out, of any day, behind the ledger editor's access
+// word over the search alone. Its amount boxes work out the
 // service charge and VAT from the amount, and split a typed gross back by the
 // front-office rates. The update's audit names the searched registration.
 
