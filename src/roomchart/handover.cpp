@@ -36,7 +36,7 @@ ReservationHandOver readReservationHandOver(Database& db, const QString& regProo
     h.email = r.address;
     h.persons = r.persons;
     h.nights = r.nights;
-    h.departure = r.departureText;
+    h.departure = r.departure.isValid() ? ShortDate(r.departure) : QString();
     h.localCompany = company;
     h.company = db.exists(QStringLiteral("SELECT 1 FROM MKTVendors WHERE FullName = ?"), {company})
         ? company : QStringLiteral("N/A");

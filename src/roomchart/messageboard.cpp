@@ -23,8 +23,11 @@ QVector<BoardMessage> readBoard(Database& db)
     QVector<BoardMessage> board;
     if (rs.isEmpty())
         return board;
-    for (int d = 0; d < 3; ++d)
-        board.push_back({rs.text(d * 4), rs.text(d * 4 + 1), rs.date(d * 4 + 2), rs.text(d * 4 + 3)});
+    for (Department d : {Department::FrontOffice, Department::HouseKeeping, Department::FoodAndBeverage}) {
+        const QString p = prefix(d);
+        board.push_back({rs.text(p + QStringLiteral("Remarks")), rs.text(p + QStringLiteral("ID")),
+                         rs.date(p + QStringLiteral("Date")), rs.text(p + QStringLiteral("Time"))});
+    }
     return board;
 }
 

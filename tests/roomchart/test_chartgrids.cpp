@@ -367,6 +367,8 @@ TEST_F(ArrivalTakeOver, YesFillsTheRegistrationFormAndClosesTheChart)
     EXPECT_EQ(reg.cboRefrenceBy->currentText(), "WEB");
     EXPECT_EQ(reg.strRegReference, "WEB");
     EXPECT_EQ(reg.dtpCheckOutDate->date(), QDate(2024, 4, 2));
+    EXPECT_EQ(reg.txt1[24]->text(), "04/02/2024");  // the booking's departure as a short date, as the form writes one
+    EXPECT_EQ(reg.txt1[12]->text(), "03/30/2024");
     EXPECT_EQ(reg.txtadreg->text(), "00000001");
     EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000001-01");
     EXPECT_EQ(G().ProfileId, 0);
