@@ -169,7 +169,7 @@ report::ReportRequest hkReport(Database& db, const QString& control, const QDate
         report::setRestPayModes(db, reason.isEmpty() ? report::serviceRevenuePayModes() : QStringList{reason});
         r.templateName = QStringLiteral("rptHKDateWiseSlae.rpt");
         r.formula(QStringLiteral("forTitle"), period).formula(QStringLiteral("forRestName"), reason);
-        if (reason.isEmpty() && !isAll(item)) {
+        if (reason.isEmpty() && item != QLatin1String("ALL")) {
             r.selection = QStringLiteral(
                 "SELECT * FROM vwItemWiseSalesDetailsHK WHERE fldWorkstation = ? AND Name = ? ORDER BY sDate");
             r.params = {db.workstation(), item};

@@ -6,6 +6,7 @@
 #include "banquets/windows/frmadvpayhall.h"
 #include "desktop/forms.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -14,6 +15,8 @@ using namespace hotel;
 TEST_F(BanquetTest, TheAdvanceAmountIsRefusedPastThePoisaNamingItsBox)
 {
     frmadvpayhall& adv = form<frmadvpayhall>();
+    // The business date in the workstation's short date form.
+    EXPECT_EQ(adv.Label6->text(), "01/05/2026");
     for (const char* typed : {"12.345", "5000.001"}) {
         SCOPED_TRACE(typed);
         adv.txtAmount->setText(typed);

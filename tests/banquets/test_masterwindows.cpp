@@ -180,12 +180,15 @@ TEST_F(MasterWindowTest, AHallIsSavedWithItsItemAndASetMenuNamedAfterItIsSaved)
     EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemname = 'GRAND HALL(Menu 01)'"), Money::fromTaka(1000));
 }
 
-// The price box opens empty and is emptied after each Save and Refresh, so
+// The price box opens at 0 and is emptied after each Save and Refresh, so
 // a set menu saved with no price typed is refused and nothing is written; the
 // same menu with its price is saved.
 TEST_F(MasterWindowTest, ASetMenuWhosePriceWasNotTypedIsRefused)
 {
     frmNewFunManu& m = hotel::test::openForm<frmNewFunManu>();
+    // The form opens with the price 0; a reset empties the box.
+    EXPECT_EQ(m.txtTotalPrice->text(), "0");
+    m.cmdRefresh_Click();
     EXPECT_EQ(m.txtTotalPrice->text(), "");
     auto enterMenu = [&] {
         m.cboHallName->setEditText("GRAND HALL");

@@ -11,6 +11,7 @@
 #include "banquets/windows/frmfunlist.h"
 #include "banquets/windows/frmfunmaster.h"
 #include "banquets/windows/frmfunreport.h"
+#include "banquets/windows/frmfunsearch.h"
 #include "banquets/windows/frmfunshift.h"
 #include "desktop/entry.h"
 #include "desktop/forms.h"
@@ -313,6 +314,53 @@ TEST_F(BanquetWindowTest, EditLoadsARegisteredFunctionByItsTypedNumberOrRefusesT
     EXPECT_EQ(reg.txtperson->text(), "50");
     EXPECT_EQ(reg.txthostname->text(), "MR. RAHMAN");
     EXPECT_EQ(reg.cmdEdit->text(), "Update");
+}
+
+// Add To Booking copies the reservation whose number the Booking No. box
+// holds, the one shown or one typed over it, into a new reservation under the
+// next number; a text that names no booking is refused naming the box.
+TEST_F(BanquetWindowTest, AddToBookingCopiesTheNumberTheBoxHoldsIntoANewReservation)
+{
+    const qint64 first = book(marriage());
+    Reservation other = marriage();
+    other.bookedBy = QStringLiteral("ABDUL");
+    const qint64 second = book(other);
+    database().exec("UPDATE tblfunmaster SET ar = 1");
+    struct Case {
+        const char* typed;  // over the number shown; empty: as shown
+        const char* host;   // on the new reservation; empty: refused
+        const char* refusal;
+    } const cases[] = {
+        {"", "MR. RAHMAN", ""},
+        {"2", "ABDUL", ""},
+        {"2abc", "", "Booking No."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmFunSearch& s = hotel::test::openForm<frmFunSearch>();
+        s.Combo1->setCurrentText("Booking No.");
+        s.Combo1_Click();
+        s.Text22->setText(QString::number(first));
+        s.Text22_Enter();
+        ASSERT_EQ(s.List2->count(), 1);
+        s.List2->setCurrentRow(0);
+        s.prcShowBooking();
+        ASSERT_EQ(s.txtRcard->text(), QString::number(first));
+        if (*c.typed)
+            s.txtRcard->setText(QString::fromLatin1(c.typed));
+        prompts.clear();
+        s.AddToReservation_Click();
+        if (!*c.host) {
+            EXPECT_TRUE(prompts.lastText().contains(QString::fromLatin1(c.refusal))) << qPrintable(prompts.lastText());
+            EXPECT_EQ(forms::findInstance(typeid(frmfunction)), nullptr);
+        } else {
+            auto* sheet = static_cast<frmfunction*>(forms::findInstance(typeid(frmfunction)));
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(sheet->txt[0]->text(), QString::number(second + 1));
+            EXPECT_EQ(sheet->txt[6]->text(), QString::fromLatin1(c.host));
+        }
+        forms::unloadAll();
+    }
 }
 
 TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
@@ -700,7 +748,7 @@ TEST_F(BanquetWindowTest, EnterInTheDaysBoxIgnoresATextThatIsNoNumber)
         {"12abc", {}, "txtnoofday", ""},
         {"", {}, "txtnoofday", ""},
         {"-1", {"No of day should be positive"}, "txtnoofday", ""},
-        {"3", {}, "txtfunctiontype", "13-Jan-2026"},
+        {"3", {}, "txtfunctiontype", "01/13/2026"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

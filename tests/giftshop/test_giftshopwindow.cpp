@@ -344,10 +344,18 @@ TEST_F(GiftShopForm, ADoubleClickPrintsTheIndividualItemReportAndNoOther)
     f->option_DblClick("OptItemWise");
     EXPECT_EQ(report::lastRequest().templateName, "rptDtoDGFItemWiseSales.rpt");
     EXPECT_TRUE(f->options.value("OptItemWiseDetails")->isChecked());
+    // Nothing was sold when the window loaded: its item list stays empty,
+    // and an empty list names no item, so a sale made since is not listed.
+    ASSERT_EQ(f->cboItemName->count(), 0);
+    line("W1", "GS001", 1);
+    const Processed p = GiftShopTest::process("W1");
+    ASSERT_EQ(giftshop::settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+              pos::SettlementResult::Settled);
     f->option_DblClick("OptionIndividualItem");
     EXPECT_TRUE(f->options.value("OptionIndividualItem")->isChecked());
-    const QString selection = report::lastRequest().selection;
-    EXPECT_TRUE(selection.contains("vwItemWiseSalesDetailsGF")) << qPrintable(selection);
+    const report::ReportRequest r = report::lastRequest();
+    EXPECT_TRUE(r.selection.contains("vwItemWiseSalesDetailsGF")) << qPrintable(r.selection);
+    EXPECT_EQ(database().query(r.selection, r.params).rowCount(), 0);
 }
 
 TEST_F(GiftShopForm, WithoutItsRateRowTheFormSaysSoAndBillsAtNoCharge)

@@ -260,6 +260,8 @@ TEST_F(HKReports, TheIndividualItemReportAndTheOrderLineReport)
         {"OptItemWiseHU", "Shirt", "House Use", {"House Use"}, {"Water"}},
         {"OptItemWiseVoid", "ALL", "Void", {"Void"}, {"Shirt"}},
         {"OptItemWiseAll", "Nothing Sold", "", {"Cash", "Credit", "Credit Card", "Room Transfer"}, {}},
+        // The list left empty (nothing sold when the window loaded) names no item.
+        {"OptItemWiseAll", "", "", {"Cash", "Credit", "Credit Card", "Room Transfer"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.set) + " " + c.item);

@@ -106,7 +106,7 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
 void BanquetAdvanceDialog::Form_Load()
 {
     const QDate today = G().BusinessDate;
-    Label6->setText(win::dayText(today));
+    Label6->setText(ShortDate(today));
     dtpChequeDate->setDate(today);
 }
 

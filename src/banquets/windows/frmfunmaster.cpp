@@ -209,7 +209,7 @@ void frmfunmaster::Form_Load()
 {
     EnableDisableText(false);
     prcRegistrationList();
-    lblDate->setText(win::dayText(G().BusinessDate));
+    lblDate->setText(ShortDate(G().BusinessDate));
     cmdSave->setEnabled(false);
     m_editMode = false;
 }
@@ -245,10 +245,10 @@ void frmfunmaster::cmdNew_Click()
     clrtext(QString());
     EnableDisableText(true);
     txtfunctionno->setText(QString::number(proposedFunctionNo(db())));
-    txtfunctiondate->setText(win::dayText(G().BusinessDate));
-    lblDate->setText(win::dayText(G().BusinessDate));
+    txtfunctiondate->setText(ShortDate(G().BusinessDate));
+    lblDate->setText(ShortDate(G().BusinessDate));
     txtbookingno->setText(QStringLiteral("0"));
-    txtbookingdate->setText(win::dayText(G().BusinessDate));
+    txtbookingdate->setText(ShortDate(G().BusinessDate));
     cboHallName->setCurrentIndex(-1);
     disabletxt(false);
     m_editMode = false;
@@ -421,16 +421,16 @@ void frmfunmaster::display(qint64 functionNo)
     const std::optional<RecordSet> rs = openRegistration(db(), functionNo);
     if (!rs)
         return;
-    lblDate->setText(win::dayText(variantDate(rs->value("date"))));
+    lblDate->setText(ShortDate(variantDate(rs->value("date"))));
     txtfunctionno->setText(rs->text("functionno"));
-    txtfunctiondate->setText(win::dayText(variantDate(rs->value("functiondate"))));
+    txtfunctiondate->setText(ShortDate(variantDate(rs->value("functiondate"))));
     txtnoofday->setText(rs->text("functionday"));
-    txtenddate->setText(win::dayText(variantDate(rs->value("functionenddate"))));
+    txtenddate->setText(ShortDate(variantDate(rs->value("functionenddate"))));
     txtfunctiontype->setText(rs->text("functiontype"));
     txtfunctionshift->setText(rs->text("functionshift"));
     txtshiftcount->setText(rs->text("shiftcount"));
     txtbookingno->setText(rs->text("bookingno"));
-    txtbookingdate->setText(win::dayText(variantDate(rs->value("bookingdate"))));
+    txtbookingdate->setText(ShortDate(variantDate(rs->value("bookingdate"))));
     txtperson->setText(rs->text("person"));
     txthostname->setText(rs->text("host"));
     txtcomcode->setText(rs->text("comcode"));
@@ -512,21 +512,21 @@ void frmfunmaster::Adddate()
     // No end date from a text that is no count of days; Enter and the save refuse it.
     const std::optional<Money> days = entry::typedPeek(txtnoofday);
     if (d.isValid() && days)
-        txtenddate->setText(win::dayText(d.addDays(whole(*days))));
+        txtenddate->setText(ShortDate(d.addDays(whole(*days))));
 }
 
 void frmfunmaster::takeBooking(const RecordSet& b, qint64 functionNo)
 {
-    lblDate->setText(win::dayText(G().BusinessDate));
+    lblDate->setText(ShortDate(G().BusinessDate));
     txtfunctionno->setText(QString::number(functionNo));
-    txtfunctiondate->setText(win::dayText(variantDate(b.value("fundate"))));
+    txtfunctiondate->setText(ShortDate(variantDate(b.value("fundate"))));
     txtnoofday->setText(b.text("days"));
-    txtenddate->setText(win::dayText(variantDate(b.value("enddate"))));
+    txtenddate->setText(ShortDate(variantDate(b.value("enddate"))));
     txtfunctiontype->setText(b.text("funtype"));
     txtfunctionshift->setText(b.text("shift"));
     txtshiftcount->setText(b.text("shiftcount"));
     txtbookingno->setText(b.text("bookingno"));
-    txtbookingdate->setText(win::dayText(variantDate(b.value("bookingdate"))));
+    txtbookingdate->setText(ShortDate(variantDate(b.value("bookingdate"))));
     txtperson->setText(b.text("minperson"));
     txthostname->setText(b.text("bookby"));
     txtcomcode->setText(b.text("comcode"));

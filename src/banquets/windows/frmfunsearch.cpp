@@ -63,6 +63,8 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
         g->addWidget(new QLabel(QString::fromLatin1(b.caption), this), row, 2);
         g->addWidget(*b.box, row++, 3);
     }
+    // The clerk may type another booking over the one shown; Add To Booking copies it.
+    entry::rowBox(txtRcard, QStringLiteral("Booking No."), 32767, entry::WhenEmpty::Zero);
     AddToReservation = make<QPushButton>(this, "AddToReservation", QStringLiteral("Add To Booking"));
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     g->addWidget(AddToReservation, row, 2);
@@ -165,12 +167,16 @@ void frmFunSearch::AddToReservation_Click()
         ui::msgBox(QStringLiteral("Please select a record ...!!!"), ui::Icon::Information, QStringLiteral("Warming"));
         return;
     }
+    // The number the box holds, the pick's or one typed over it, read whole
+    // (the booking numbers' 16-bit range); an emptied box names no booking.
+    const std::optional<qint64> booking = entry::typedWhole(txtRcard);
+    if (!booking)
+        return;
     if (!windows::open(QStringLiteral("frmfunction")))
         return;
     frmfunction& f = form<frmfunction>();
     f.cmdNew_Click();
-    // The number the search's pick wrote, not typed.
-    f.intBookingNo = entry::wholeOr0(txtRcard);
+    f.intBookingNo = *booking;
     f.prcDysplay();
     f.bookingno();
     // A copy is a new reservation: it is written by Save, under a new number.

@@ -96,6 +96,8 @@ void frmNewFunManu::Form_Load()
             box->addItem(rs.text(0));
     }
     prcClearSetMenu();
+    // The form opens with the price 0; each reset after it empties the box.
+    txtTotalPrice->setText(QStringLiteral("0"));
 }
 
 void frmNewFunManu::lock(bool locked)

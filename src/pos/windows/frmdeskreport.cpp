@@ -151,9 +151,10 @@ void DeskReportWindow::cmdShow_Click()
             control = it.key();
     const QString typed = cboItemName->currentText();
     const QString item = m_f.itemNamesTyped ? typed.trimmed() : typed;
+    // The list's text as it stands: an empty list (nothing sold when the
+    // window loaded) names no item, so it selects none, never every item.
     const pos::DeskReportInput in{txtFdate->date(), txtLdate->date(), payModeSet(),
-                                      cboItemType ? cboItemType->currentText() : QString(),
-                                      item.isEmpty() ? QStringLiteral("ALL") : item};
+                                      cboItemType ? cboItemType->currentText() : QString(), item};
     BusyPointer busy;
     report::ReportLaunch(m_f.report(db(), control, in));
 }
