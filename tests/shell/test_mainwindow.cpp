@@ -537,6 +537,41 @@ TEST_F(MainWindow, EveryMenuAndItemCarriesOnlyTheAccessLettersOfItsDesign)
     EXPECT_TRUE(accessLetter(m.action("mnuRegistration")->text()).isNull());
 }
 
+// A menu or item without a letter is reached as the design leaves it: a
+// menu opened by its letter, the arrow keys to the next menu (its first
+// item highlighted as it opens) and down its items, Enter on the one wanted.
+TEST_F(MainWindow, AMenuWithoutALetterIsReachedByTheArrowKeysAndEnter)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::setActiveWindow(&m);
+    QApplication::processEvents();
+    auto openMenu = [&]() -> QMenu* {
+        for (QAction* a : m.menuBar()->actions())
+            if (a->menu() && a->menu()->isVisible())
+                return a->menu();
+        return nullptr;
+    };
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m, Qt::Key_F, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_NE(openMenu(), nullptr);
+    EXPECT_EQ(openMenu()->title(), "&Front Office");
+    QTest::keyClick(openMenu(), Qt::Key_Right);
+    QApplication::processEvents();
+    QMenu* sales = openMenu();
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->title(), "Sales && Marketing");
+    ASSERT_NE(sales->activeAction(), nullptr);
+    EXPECT_EQ(sales->activeAction()->text(), "Company Marketing");
+    QTest::keyClick(sales, Qt::Key_Down);
+    EXPECT_EQ(sales->activeAction()->text(), "Refrence By");
+    QTest::keyClick(sales, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_NE(m.mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(m.mdiArea()->activeSubWindow()->widget()->objectName(), "frmRefrenceEntry");
+}
+
 // A save's quiet note in the status line takes no room from the windows:
 // the line is there from the start, so the reservation form, opened to fit
 // the area, keeps every button whole and uncovered once its save is noted.
