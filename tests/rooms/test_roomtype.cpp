@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 using ui::Answer;
@@ -175,17 +176,26 @@ TEST_F(RoomType, ModifyListsTheTypesAndAChosenTypeIsShown)
     EXPECT_FALSE(f.cmedit->isEnabled());
     EXPECT_FALSE(f.cmdSave->isEnabled());
     EXPECT_TRUE(f.cmdUpdate->isEnabled());
-    f.Combo1->setCurrentIndex(0);
-    f.Combo1_Click();
+    // No type is chosen until the clerk picks one: Update then would write
+    // the empty boxes over a type that was only shown.
+    EXPECT_EQ(f.Combo1->currentText(), "");
+    EXPECT_EQ(f.Combo1->currentIndex(), -1);
+    // Scrolling through the list loads each type it reaches.
+    QTest::keyClick(f.Combo1, Qt::Key_Down);
+    EXPECT_EQ(f.Combo1->currentText(), "DELUXE");
     EXPECT_EQ(f.Text1->text(), "100.5");
     EXPECT_EQ(f.Text2->text(), "DLX");
     EXPECT_EQ(f.Text3->text(), "120");
-    // New starts a type afresh: nothing of the one shown is kept.
+    QTest::keyClick(f.Combo1, Qt::Key_Down);
+    EXPECT_EQ(f.Text2->text(), "STE");
+    // New empties the name, its list and the single rate; the short name
+    // and the double rate stay as shown.
     f.cmdNew_Click();
     EXPECT_EQ(f.Combo1->currentText(), "");
+    EXPECT_EQ(f.Combo1->count(), 0);
     EXPECT_EQ(f.Text1->text(), "");
-    EXPECT_EQ(f.Text2->text(), "");
-    EXPECT_EQ(f.Text3->text(), "");
+    EXPECT_EQ(f.Text2->text(), "STE");
+    EXPECT_EQ(f.Text3->text(), "250");
 }
 
 TEST_F(RoomType, UpdateOfATypedNameOfNoTypeWritesNothing)

@@ -427,55 +427,149 @@ static QChar accessLetter(const QString& caption)
     return {};
 }
 
-// Every menu of the menu bar, and every item of each menu and submenu, has
-// an access letter that none of its siblings has: among all the items the
-// table holds, and among those the Administrator sees. A letter is shared
-// only by an item whose caption offers no letter its siblings leave free
-// (the Reports menu holds more items than its captions have letters). So a
-// letter typed opens the one item it names, and no item is passed over.
-TEST_F(MainWindow, EveryMenuAndItemHasAnAccessLetterItsSiblingsDoNotShare)
+// Every menu, item and submenu item by its caption as the design writes it,
+// access letter and all: a letter only where the design marks one.
+struct DesignCaption {
+    const char* name;
+    const char* caption;
+};
+const DesignCaption kDesignCaptions[] = {
+        {"mnuGeneral", "&General"}, {"mnuFrontdesk", "&Front Office"}, {"mnuGiftShop", "&Gift Shop"},
+        {"mnuSalesAndMarketing", "Sales && Marketing"}, {"mnuHouseKeeping", "&House Keeping"},
+        {"mnuResSF", "&Restaurant"}, {"mnuBarOption", "&Bakery"}, {"mnuRoomService", "Fine dine"},
+        {"mnuDorvoHan", "&Tolvex Bar"}, {"mnuSPA", "&SPA Service"}, {"mnuPeloraBar", "Bar"}, {"mnuhall", "Banquet"},
+        {"mnuAccounts", "&City Ledger"}, {"mnuAdminsetup", "Admin&Setup"}, {"mnuFReports", "Reports "},
+        {"mnuChangePW", "Change Password"}, {"mnuUser_Management", "User Management"}, {"mnuExit", "Exit"},
+        {"mnuReservation", "Reservation"}, {"mnuRegistration", "Registration"},
+        {"mnuItemGroupUpdate", "Group Guest Update"}, {"mnuRoomstatus", "Room Status View"},
+        {"mnuService_Entry", "Service Entry"}, {"mnuRoom_Controll", "Reservation Control"},
+        {"mnuPaymode", "Service Transfer"}, {"mnuCompanyEntry", "Company Entry"},
+        {"mnuReferenceEntry", "Business Source List"}, {"mnuForeignExchange", "Foreign Exchange"},
+        {"mnuReservationControl", "Room Control Chart"}, {"mnuGuestProfile", "Guest Profile"},
+        {"mnuCompany_Entry", "Company Marketing"}, {"mnuRefreceBy", "Refrence By"},
+        {"mnuMarketingActivities", "Sales Activities"}, {"mnuRoom_Status", "Room Status Entry"},
+        {"mnustat", "Room Status Report"}, {"mnuHKOrderEntry", "H.Keeping Order Entry"},
+        {"mnuHKMenuEntry", "H.Keeping Menu Entry"}, {"mnuHKReport", "H.Keeping Reports"}, {"mnuSOE", "Order Entry"},
+        {"mnuCMenu", "Menu Entry"}, {"mnuSBR", "Buffet Menu"}, {"mnuSR", "Reports"},
+        {"mnuOrderEntryDorvo", "Order Entry"}, {"mnuMenuEntryDorvo", "Menu Entry"}, {"mnuReportsDorvo", "Reports"},
+        {"mnuInventory", "Inventory"}, {"mnuSPAOrder", "SPA Order"}, {"mnuSPAMenu", "SPA Menu"},
+        {"mnuSPAReport", "SPA Report"}, {"mnuhallres", "Function Order"}, {"mnuFunctionReports", "Function Reports"},
+        {"mnufunregs", "Function Registration"}, {"mnufunserventry", "Function Service Entry"},
+        {"mnufunbill", "Function Bill Print"}, {"mnufunbillrec", "Function Bill Receive"},
+        {"mnuDuplicateBillPrint", "Duplicate Bill Print"}, {"mnufunitemwise", "Item Wise Function Report"},
+        {"mnufuncash", "Function Cash"}, {"mnuFunctionAdvanceReport", "Function Advance Report"},
+        {"mnuCredit_Entry", "Debit/Credit Entry"}, {"mnuItemComEntry", "Company Entry"},
+        {"mnuDeleteCityLedger", "Modify City/Guest Ledger"}, {"mnuAccount_Report", "City Ledger Report"},
+        {"mnuABWOR", "Advance Reservation"}, {"mnuEntryDateWisw", "Posting Date Wise"},
+        {"mnuBookingCancel", "Reservation Cancel"}, {"mnuABWR", "Expected Arrival"},
+        {"mnuPickupList", "Pickup List (Reservation)"}, {"mnuDropListRes", "Drop List (Reservation)"},
+        {"mnuNoShowReport", "No Show Report"}, {"mnuGuestdep", "Expected Departure List"},
+        {"mnuCheckinlist", "Check In List"}, {"mnuCheckoutlist", "Check Out List"}, {"mnuDropList", "Drop List"},
+        {"mnuDGL", "Daily Guest List"}, {"mnuBirthDayReports", "Birth Day Reports"},
+        {"mnuGustledger", "Guest Ledger"}, {"mnuSingleItemReport", "Single Item Report"},
+        {"mnuRoomRevenue", "Room Revenue"}, {"mnuFrontofficecash", "Front Office Collection"},
+        {"mnuSbReport", "Police Report"}, {"mnuLocalPoliceReport", "Local Police Report"},
+        {"mnuotherdgl", "Previous Daily Guest Lists"}, {"mnuForeignExchangeReport", "Foreign Exchange Report"},
+        {"mnuAuditReport", "User Report"}, {"mnuUserReportDetails", "User Report Details"},
+        {"mnuGFOrderEntry", "Order Entry"}, {"mnuMenuEntry", "Menu Entry"}, {"mnuGFReports", "Reports"},
+        {"mnuBOE", "Order Entry"}, {"mnuBBP", "Menu Entry"}, {"mnuBME", "Buffet Menu"}, {"mnuBR", "Reports"},
+        {"mnuRRoderEntry", "Order Entry"}, {"mnuRMenuEntry", "Menu Entry"}, {"mnuRReports", "Reports"},
+        {"mnuBarOrder", "Order Entry"}, {"mnuBarMenu", "Menu Entry"}, {"mnuBarReport", "Report"},
+        {"mnuLogoff", "Log Off"}, {"mnuSalesReservation", "Sales Reservation"},
+        {"mnuSalesBanquetLeads", "Sales Banquet Leads"}, {"mnuOffersLeads", "Sales Offer Leads"},
+        {"mnuGuestEntertainment", "Sales Guest Entertainment"}, {"mnuOtherActivities", "Sales Other Activities"},
+        {"mnuCommentsObservations", "Comments or Observations"}, {"mnuMarketingReport", "All Sales Report"},
+        {"mnuBuffetMenuDorvo", "Buffet Menu"}, {"mnuHallMenuType", "Hall, Menu, Type Entry"},
+        {"mnuChequeCCCollection", "Cheque/C.C Collection"}, {"mnuCityTransaction", "City Transaction"},
+        {"mnuWaiterEntry2", "Waiter Entry"}, {"mnuPromotionSetup", "Promotion Setup"},
+        {"mnuForeignCurrency", "Foreign Currency"}, {"mnuAdminReport", "&Admin Report"},
+        {"mnuRevenueReport", "Revenue Report"}, {"mnuFNBRevenue", "FNB Revenue"},
+        {"mnuAdminPassword", "Admin Password"}, {"mnuDailyCheckinWise", "Daily Checkin Wise"},
+        {"mnuDGLWR", "Daily Guest List Without Rate"}, {"mnuItemwiserevenue", "Item Wise Revenue (FO)"},
+        {"mnuRoomwiserev", "Room Wise Revenue"}, {"mnuDailyCollection", "Daily Collection"},
+        {"mnuCashentryreport", "Daily Sales Statement"}, {"mnuMisReport", "MIS Report"},
+        {"mnurecap", "Recapitulation Report"}, {"mnuMonthlySalesReport", "Guest Ledger Control"},
+        {"mnuOpeningStock", "Opening Stock"}, {"mnuMaterialReceive", "Material Receive"},
+        {"mnuRecipeEntry", "Recipe Entry"}, {"mnuInventoryReport", "Inventory Report"},
+        {"mnuAdvanceFunction", "Function Reservation List"}, {"mnuExpecteToday", "Expected Today"},
+        {"mnuBookingWiseFunction", "Reservation Wise Function"},
+        {"mnuBookingCaocelReport", "Reservation Cancel Report"}, {"mnuNightAuditReport", "Admin"},
+        {"mnuGroupGuestList", "Group Guest List"},
+        {"resedtl", "Function Service Entry"}, {"resemenu", "Menu Entry"}, {"SetManuEnrty", "Set Menu Entry"},
+        {"comentry", "Company Entry"}, {"funrep", "Function Order Reports"}, {"funmenurep", "Function Menu Report"},
+        {"repfuncomlist", "Company List"}, {"mnuDailyGuestListFerrow", "Daily Guest List (Annex)"},
+        // not of the design: the hotel's header lines, set at the first start
+        {"mnuHotelHeader", "Hotel Name and Address"},
+};
+
+// Every menu of the menu bar, and every item of each menu and submenu, walked
+// as the bar holds them, carries its design's caption exactly: the letters
+// the design gives and no other (an item without one is reached by the arrow
+// keys and Enter), and no item the caption table does not know.
+TEST_F(MainWindow, EveryMenuAndItemCarriesOnlyTheAccessLettersOfItsDesign)
 {
     frmMDIHotel& m = loadWith({}, "Administrator");
+    QHash<QString, QString> design;
+    for (const DesignCaption& r : kDesignCaptions)
+        design.insert(QString::fromLatin1(r.name), QString::fromUtf8(r.caption));
     QStringList faults;
-    int menus = 0;
-    auto check = [&](const QString& where, const QList<QAction*>& all, bool shownOnly) {
-        QList<QAction*> siblings;
-        for (QAction* a : all)
-            if (!a->isSeparator() && (!shownOnly || a->isVisible()))
-                siblings << a;
-        QHash<QChar, int> uses;
-        for (QAction* a : siblings)
-            ++uses[accessLetter(a->text())];
-        for (QAction* a : siblings) {
-            const QChar letter = accessLetter(a->text());
-            if (letter.isNull()) {
-                faults << QStringLiteral("%1: \"%2\" has no access letter").arg(where, a->text());
+    int walked = 0;
+    std::function<void(QWidget*)> walk = [&](QWidget* w) {
+        for (QAction* a : w->actions()) {
+            if (a->isSeparator())
                 continue;
-            }
-            if (uses.value(letter) < 2)
-                continue;
-            QString plain = a->text();
-            plain.remove(QLatin1Char('&'));
-            for (QChar c : plain)
-                if (c.isLetterOrNumber() && !uses.contains(c.toUpper()))
-                    faults << QStringLiteral("%1: \"%2\" shares %3 with a sibling while %4 is free")
-                                  .arg(where, a->text(), QString(letter), QString(c.toUpper()));
+            ++walked;
+            const auto it = design.constFind(a->objectName());
+            if (it == design.constEnd())
+                faults << QStringLiteral("\"%1\" (%2) is no item of the design").arg(a->text(), a->objectName());
+            else if (a->text() != *it)
+                faults << QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(a->objectName(), a->text(), *it);
+            if (a->menu())
+                walk(a->menu());
         }
     };
-    std::function<void(const QString&, QWidget*)> walk = [&](const QString& where, QWidget* w) {
-        ++menus;
-        for (bool shownOnly : {false, true})
-            check(where + (shownOnly ? QStringLiteral(" (as shown)") : QString()), w->actions(), shownOnly);
-        for (QAction* a : w->actions())
-            if (a->menu())
-                walk(where + QStringLiteral(" > ") + a->text(), a->menu());
-    };
-    walk(QStringLiteral("the menu bar"), m.menuBar());
-    EXPECT_GT(menus, 15);
+    walk(m.menuBar());
+    EXPECT_EQ(walked, static_cast<int>(std::size(kDesignCaptions)));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    // The letters the walk met: Alt+G opened General, and Gift Shop's M nothing.
-    EXPECT_EQ(accessLetter(m.action("mnuGiftShop")->text()), QLatin1Char('I'));
-    EXPECT_EQ(accessLetter(m.action("mnuMenuEntry")->text()), QLatin1Char('M'));
+    // The letters a clerk meets: Alt+S is Admin&Setup's, Sales && Marketing has none.
+    EXPECT_EQ(accessLetter(m.action("mnuAdminsetup")->text()), QLatin1Char('S'));
+    EXPECT_TRUE(accessLetter(m.action("mnuSalesAndMarketing")->text()).isNull());
+    EXPECT_TRUE(accessLetter(m.action("mnuRegistration")->text()).isNull());
+}
+
+// A menu or item without a letter is reached as the design leaves it: a
+// menu opened by its letter, the arrow keys to the next menu (its first
+// item highlighted as it opens) and down its items, Enter on the one wanted.
+TEST_F(MainWindow, AMenuWithoutALetterIsReachedByTheArrowKeysAndEnter)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::setActiveWindow(&m);
+    QApplication::processEvents();
+    auto openMenu = [&]() -> QMenu* {
+        for (QAction* a : m.menuBar()->actions())
+            if (a->menu() && a->menu()->isVisible())
+                return a->menu();
+        return nullptr;
+    };
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m, Qt::Key_F, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_NE(openMenu(), nullptr);
+    EXPECT_EQ(openMenu()->title(), "&Front Office");
+    QTest::keyClick(openMenu(), Qt::Key_Right);
+    QApplication::processEvents();
+    QMenu* sales = openMenu();
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->title(), "Sales && Marketing");
+    ASSERT_NE(sales->activeAction(), nullptr);
+    EXPECT_EQ(sales->activeAction()->text(), "Company Marketing");
+    QTest::keyClick(sales, Qt::Key_Down);
+    EXPECT_EQ(sales->activeAction()->text(), "Refrence By");
+    QTest::keyClick(sales, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_NE(m.mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(m.mdiArea()->activeSubWindow()->widget()->objectName(), "frmRefrenceEntry");
 }
 
 // A save's quiet note in the status line takes no room from the windows:
@@ -591,11 +685,20 @@ TEST_F(MainWindow, TheWindowInFrontTakesItsOwnLettersAndTheMenusTheRest)
     QApplication::setActiveWindow(&m);
     QApplication::processEvents();
     ASSERT_TRUE(m.roomChartLoaded());
+    // The menus that carry a letter; a hidden menu's letter that a shown one
+    // also carries (Gift Shop's G, the SPA menu's S) opens the shown one.
     QList<QAction*> shown;
     QList<QAction*> hidden;
+    QSet<QChar> shownLetters;
     for (QAction* a : m.menuBar()->actions())
-        (a->isVisible() ? shown : hidden) << a;
-    ASSERT_GT(shown.size(), 8);
+        if (a->isVisible() && !accessLetter(a->text()).isNull()) {
+            shown << a;
+            shownLetters << accessLetter(a->text());
+        }
+    for (QAction* a : m.menuBar()->actions())
+        if (!a->isVisible() && !accessLetter(a->text()).isNull() && !shownLetters.contains(accessLetter(a->text())))
+            hidden << a;
+    ASSERT_EQ(shown.size(), 7);
     ASSERT_FALSE(hidden.isEmpty());
     QStringList faults;
     int controlsPressed = 0;
@@ -828,95 +931,17 @@ TEST_F(MainWindow, SaveByItsLetterAtOpeningStockEntrySavesAsTheMouseDoes)
     }
 }
 
-// A menu's or item's caption as read, its access letter set aside ("&&" is
-// one ampersand shown).
-static QString plainCaption(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
-
-// Every menu, item and toolbar button by its caption as the staff read it.
-// The menus' access letters are held by the test above (two siblings never
-// share one), so a menu's caption is compared without its letter.
+// Every menu, item and toolbar button by its caption, access letters and
+// all: each item of the design is there, as the design writes it.
 TEST_F(MainWindow, TheMenusItemsAndToolbarCaptions)
 {
     frmMDIHotel& m = loadWith({}, "Administrator");
-    struct Row {
-        const char* name;
-        const char* caption;
-    };
-    const Row table[] = {
-        {"mnuGeneral", "&General"}, {"mnuFrontdesk", "&Front Office"}, {"mnuGiftShop", "&Gift Shop"},
-        {"mnuSalesAndMarketing", "Sales && Marketing"}, {"mnuHouseKeeping", "&House Keeping"},
-        {"mnuResSF", "&Restaurant"}, {"mnuBarOption", "&Bakery"}, {"mnuRoomService", "Fine dine"},
-        {"mnuDorvoHan", "&Tolvex Bar"}, {"mnuSPA", "&SPA Service"}, {"mnuPeloraBar", "Bar"}, {"mnuhall", "Banquet"},
-        {"mnuAccounts", "&City Ledger"}, {"mnuAdminsetup", "Admin&Setup"}, {"mnuFReports", "Reports "},
-        {"mnuChangePW", "Change Password"}, {"mnuUser_Management", "User Management"}, {"mnuExit", "Exit"},
-        {"mnuReservation", "Reservation"}, {"mnuRegistration", "Registration"},
-        {"mnuItemGroupUpdate", "Group Guest Update"}, {"mnuRoomstatus", "Room Status View"},
-        {"mnuService_Entry", "Service Entry"}, {"mnuRoom_Controll", "Reservation Control"},
-        {"mnuPaymode", "Service Transfer"}, {"mnuCompanyEntry", "Company Entry"},
-        {"mnuReferenceEntry", "Business Source List"}, {"mnuForeignExchange", "Foreign Exchange"},
-        {"mnuReservationControl", "Room Control Chart"}, {"mnuGuestProfile", "Guest Profile"},
-        {"mnuCompany_Entry", "Company Marketing"}, {"mnuRefreceBy", "Refrence By"},
-        {"mnuMarketingActivities", "Sales Activities"}, {"mnuRoom_Status", "Room Status Entry"},
-        {"mnustat", "Room Status Report"}, {"mnuHKOrderEntry", "H.Keeping Order Entry"},
-        {"mnuHKMenuEntry", "H.Keeping Menu Entry"}, {"mnuHKReport", "H.Keeping Reports"}, {"mnuSOE", "Order Entry"},
-        {"mnuCMenu", "Menu Entry"}, {"mnuSBR", "Buffet Menu"}, {"mnuSR", "Reports"},
-        {"mnuOrderEntryDorvo", "Order Entry"}, {"mnuMenuEntryDorvo", "Menu Entry"}, {"mnuReportsDorvo", "Reports"},
-        {"mnuInventory", "Inventory"}, {"mnuSPAOrder", "SPA Order"}, {"mnuSPAMenu", "SPA Menu"},
-        {"mnuSPAReport", "SPA Report"}, {"mnuhallres", "Function Order"}, {"mnuFunctionReports", "Function Reports"},
-        {"mnufunregs", "Function Registration"}, {"mnufunserventry", "Function Service Entry"},
-        {"mnufunbill", "Function Bill Print"}, {"mnufunbillrec", "Function Bill Receive"},
-        {"mnuDuplicateBillPrint", "Duplicate Bill Print"}, {"mnufunitemwise", "Item Wise Function Report"},
-        {"mnufuncash", "Function Cash"}, {"mnuFunctionAdvanceReport", "Function Advance Report"},
-        {"mnuCredit_Entry", "Debit/Credit Entry"}, {"mnuItemComEntry", "Company Entry"},
-        {"mnuDeleteCityLedger", "Modify City/Guest Ledger"}, {"mnuAccount_Report", "City Ledger Report"},
-        {"mnuABWOR", "Advance Reservation"}, {"mnuEntryDateWisw", "Posting Date Wise"},
-        {"mnuBookingCancel", "Reservation Cancel"}, {"mnuABWR", "Expected Arrival"},
-        {"mnuPickupList", "Pickup List (Reservation)"}, {"mnuDropListRes", "Drop List (Reservation)"},
-        {"mnuNoShowReport", "No Show Report"}, {"mnuGuestdep", "Expected Departure List"},
-        {"mnuCheckinlist", "Check In List"}, {"mnuCheckoutlist", "Check Out List"}, {"mnuDropList", "Drop List"},
-        {"mnuDGL", "Daily Guest List"}, {"mnuBirthDayReports", "Birth Day Reports"},
-        {"mnuGustledger", "Guest Ledger"}, {"mnuSingleItemReport", "Single Item Report"},
-        {"mnuRoomRevenue", "Room Revenue"}, {"mnuFrontofficecash", "Front Office Collection"},
-        {"mnuSbReport", "Police Report"}, {"mnuLocalPoliceReport", "Local Police Report"},
-        {"mnuotherdgl", "Previous Daily Guest Lists"}, {"mnuForeignExchangeReport", "Foreign Exchange Report"},
-        {"mnuAuditReport", "User Report"}, {"mnuUserReportDetails", "User Report Details"},
-        {"mnuGFOrderEntry", "Order Entry"}, {"mnuMenuEntry", "Menu Entry"}, {"mnuGFReports", "Reports"},
-        {"mnuBOE", "Order Entry"}, {"mnuBBP", "Menu Entry"}, {"mnuBME", "Buffet Menu"}, {"mnuBR", "Reports"},
-        {"mnuRRoderEntry", "Order Entry"}, {"mnuRMenuEntry", "Menu Entry"}, {"mnuRReports", "Reports"},
-        {"mnuBarOrder", "Order Entry"}, {"mnuBarMenu", "Menu Entry"}, {"mnuBarReport", "Report"},
-        {"mnuLogoff", "Log Off"}, {"mnuSalesReservation", "Sales Reservation"},
-        {"mnuSalesBanquetLeads", "Sales Banquet Leads"}, {"mnuOffersLeads", "Sales Offer Leads"},
-        {"mnuGuestEntertainment", "Sales Guest Entertainment"}, {"mnuOtherActivities", "Sales Other Activities"},
-        {"mnuCommentsObservations", "Comments or Observations"}, {"mnuMarketingReport", "All Sales Report"},
-        {"mnuBuffetMenuDorvo", "Buffet Menu"}, {"mnuHallMenuType", "Hall, Menu, Type Entry"},
-        {"mnuChequeCCCollection", "Cheque/C.C Collection"}, {"mnuCityTransaction", "City Transaction"},
-        {"mnuWaiterEntry2", "Waiter Entry"}, {"mnuPromotionSetup", "Promotion Setup"},
-        {"mnuForeignCurrency", "Foreign Currency"}, {"mnuAdminReport", "&Admin Report"},
-        {"mnuRevenueReport", "Revenue Report"}, {"mnuFNBRevenue", "FNB Revenue"},
-        {"mnuAdminPassword", "Admin Password"}, {"mnuDailyCheckinWise", "Daily Checkin Wise"},
-        {"mnuDGLWR", "Daily Guest List Without Rate"}, {"mnuItemwiserevenue", "Item Wise Revenue (FO)"},
-        {"mnuRoomwiserev", "Room Wise Revenue"}, {"mnuDailyCollection", "Daily Collection"},
-        {"mnuCashentryreport", "Daily Sales Statement"}, {"mnuMisReport", "MIS Report"},
-        {"mnurecap", "Recapitulation Report"}, {"mnuMonthlySalesReport", "Guest Ledger Control"},
-        {"mnuOpeningStock", "Opening Stock"}, {"mnuMaterialReceive", "Material Receive"},
-        {"mnuRecipeEntry", "Recipe Entry"}, {"mnuInventoryReport", "Inventory Report"},
-        {"mnuAdvanceFunction", "Function Reservation List"}, {"mnuExpecteToday", "Expected Today"},
-        {"mnuBookingWiseFunction", "Reservation Wise Function"},
-        {"mnuBookingCaocelReport", "Reservation Cancel Report"}, {"mnuNightAuditReport", "Admin"},
-        {"mnuGroupGuestList", "Group Guest List"},
-    };
     QStringList wrong;
-    for (const Row& r : table) {
+    for (const DesignCaption& r : kDesignCaptions) {
         const QAction* a = m.action(QString::fromLatin1(r.name));
         if (!a)
             wrong << QStringLiteral("%1 is missing").arg(QString::fromLatin1(r.name));
-        else if (plainCaption(a->text()) != plainCaption(QString::fromUtf8(r.caption)))
+        else if (a->text() != QString::fromUtf8(r.caption))
             wrong << QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(QString::fromLatin1(r.name), a->text(),
                                                                      QString::fromUtf8(r.caption));
     }

@@ -138,6 +138,10 @@ void frmroomtype::fillTypeList()
     RecordSet rs = db().query(QStringLiteral("SELECT Roomno_type FROM type ORDER BY Roomno_type"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         Combo1->addItem(rs.text("Roomno_type"));
+    // No type chosen until the clerk picks one: a name shown but never
+    // loaded would have Update write the boxes' values over that type.
+    Combo1->setCurrentIndex(-1);
+    Combo1->clearEditText();
 }
 
 void frmroomtype::Form_Load()
@@ -237,12 +241,10 @@ void frmroomtype::Combo1_Click()
 
 void frmroomtype::cmdNew_Click()
 {
-    // A new type starts empty: no short name or double rate of the last one shown.
+    // The short name and the double rate stay as shown, to be kept or typed over.
     Combo1->clear();
     Combo1->clearEditText();
     Text1->clear();
-    Text2->clear();
-    Text3->clear();
     Combo1->setFocus();
     cmdSave->setEnabled(true);
     cmedit->setEnabled(true);
