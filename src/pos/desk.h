@@ -399,8 +399,9 @@ struct RebillPart {
     QVector<QPair<QString, QString>> folioCodeByWaiter;  // a room posting's code by the bill's waiterno ("MINI BAR",
                                                          //   "SM001"); another waiter: no code; empty: the codes above
     bool folioDiscount = true;            // the folio line's st carries the header's discount amount
-    bool folioLineNamesDesk = true;       // the room posting's line carries the desk's paid_out and the clerk's shift
-                                          //   (false: neither; the bill's earlier line is found with or without it)
+    bool folioLineNamesDesk = true;       // the room posting's line carries the desk's paid_out
+                                          //   (false: neither it nor a shift; the bill's earlier line is found with or without it)
+    bool folioLineShift = true;           // ... and with it the clerk's shift (false: fldShiftId left to its default)
     // The window's words for a save it refused.
     QString staleBillText = QStringLiteral("Your bill no is wrong, select another bill...!!!");  // no settled row any more
     QString closedFolioText = QStringLiteral("The bill's folio line is on a closed folio: it cannot be billed again.");
