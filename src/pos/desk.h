@@ -306,6 +306,7 @@ struct Reports {
     // The report form's order-type list (txtWaiterNo), its fixed items, and whether the form shows it.
     QStringList waiterChoices{"ALL", "RESTAURANT", "ROOM SERVICE", "OUTSIDE CATERING", "BUFFET SALES"};
     bool waiterListShown = true;
+    bool kitchenListTyped = false;  // the kitchen box (cboKType) also takes typed text (false: a choice from its list)
     // Controls of the form that start nothing and that no report reads, where the desk's form has them.
     bool mapBreakfastBox = false;   // the check box "MAP BREAKFAST" (ChkMAPBREAKFAST), hidden
     bool businessDateBox = false;   // txtDate, hidden: the business date as text, filled at each load
