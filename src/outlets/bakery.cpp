@@ -187,6 +187,7 @@ Outlet describeBakery()
     // Its order-type list is kept on the form, not shown; no report reads it.
     required(o.reports).waiterChoices = {"ALL", "Ombrine"};
     required(o.reports).waiterListShown = false;
+    required(o.reports).kitchenListTyped = true;
     // Its report options: the main restaurant's rows on the bakery's views,
     // each on the bakery's own template, under the bakery's report names; its
     // executive meals from the hotel-wide views, and its control chart over

@@ -270,6 +270,7 @@ Outlet describeBar()
     // Its order-type list is kept on the form, not shown; no report reads it.
     required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
     required(o.reports).waiterListShown = false;
+    required(o.reports).kitchenListTyped = true;
     // Its report options: the main restaurant's rows on the bar's views, with
     // the bar's own templates and report names, its control chart over every
     // bill but the conference charge, and the hidden one-day statement.

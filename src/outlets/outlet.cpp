@@ -481,6 +481,9 @@ Outlet describeMainRestaurant()
     // rebill charges one card a fixed rate under its caller).
     required(o.rebill).routingCaller = QStringLiteral("RestaurantRebill");
     required(o.rebill).bankParticularAccounts = {"HA0131", "HA0019", "HA0122", "HA0123", "HA0124"};
+    // A rebill to a room writes its folio line with the outlet's number but
+    // no shift, every outlet alike.
+    required(o.rebill).folioLineShift = false;
     required(o.bookings).reportOutlet = 1;
     required(o.bookings).reportView = QStringLiteral("vwRestaurantCollection");
     required(o.bookings).reportTemplate = QStringLiteral("rptRestCollectionAdv.rpt");

@@ -306,6 +306,7 @@ struct Reports {
     // The report form's order-type list (txtWaiterNo), its fixed items, and whether the form shows it.
     QStringList waiterChoices{"ALL", "RESTAURANT", "ROOM SERVICE", "OUTSIDE CATERING", "BUFFET SALES"};
     bool waiterListShown = true;
+    bool kitchenListTyped = false;  // the kitchen box (cboKType) also takes typed text (false: a choice from its list)
     // Controls of the form that start nothing and that no report reads, where the desk's form has them.
     bool mapBreakfastBox = false;   // the check box "MAP BREAKFAST" (ChkMAPBREAKFAST), hidden
     bool businessDateBox = false;   // txtDate, hidden: the business date as text, filled at each load
@@ -399,8 +400,9 @@ struct RebillPart {
     QVector<QPair<QString, QString>> folioCodeByWaiter;  // a room posting's code by the bill's waiterno ("MINI BAR",
                                                          //   "SM001"); another waiter: no code; empty: the codes above
     bool folioDiscount = true;            // the folio line's st carries the header's discount amount
-    bool folioLineNamesDesk = true;       // the room posting's line carries the desk's paid_out and the clerk's shift
-                                          //   (false: neither; the bill's earlier line is found with or without it)
+    bool folioLineNamesDesk = true;       // the room posting's line carries the desk's paid_out
+                                          //   (false: neither it nor a shift; the bill's earlier line is found with or without it)
+    bool folioLineShift = true;           // ... and with it the clerk's shift (false: fldShiftId left to its default)
     // The window's words for a save it refused.
     QString staleBillText = QStringLiteral("Your bill no is wrong, select another bill...!!!");  // no settled row any more
     QString closedFolioText = QStringLiteral("The bill's folio line is on a closed folio: it cannot be billed again.");

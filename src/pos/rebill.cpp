@@ -421,7 +421,7 @@ void postToRoom(Rebilling& x)
     if (x.part.folioDiscount)
         c.foodPart = x.header.discount;
     c.paidOut = x.part.folioLineNamesDesk ? x.d.postings.paidOut : 0;
-    c.clerkShift = x.part.folioLineNamesDesk;
+    c.clerkShift = x.part.folioLineNamesDesk && x.part.folioLineShift;
     folio::postLine(x.db, roomChargeLine(x.stay, c, x.clerk));
     x.r.postedRoom = x.route.room;
 }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <map>
 #include <typeindex>
 
 using namespace hotel;
@@ -418,4 +419,44 @@ TEST_F(Rebilling, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsR
         forms::unloadAll();
         QApplication::processEvents();
     }
+}
+
+// Every outlet whose rebill takes a bill to a room writes the folio line
+// under its own outlet number and with no shift (the column keeps its
+// default), as its own rebill's columns give it. A new outlet whose rebill
+// offers "Room Transfer" fails until its row is written here.
+TEST_F(Rebilling, EachOutletsRoomRebillNamesItsOutletAndNoShift)
+{
+    const std::map<QString, int> paidOut = {{"restaurant", 1}, {"bakery", 2}, {"finedining", 4}, {"poolbar", 5}};
+    int seen = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.rebill || !o.rebill->payModes.contains(QStringLiteral("Room Transfer")))
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto expected = paidOut.find(o.id.key);
+        ASSERT_NE(expected, paidOut.end());
+        ++seen;
+        const QDate day(2024, 3, 30);
+        seed(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, totalprice, amount, paymode, paid, "
+                            "scode, time, userid, kotmain) VALUES('5', 0, '0', ?, 88, 500, 575, 'Cash', '1', 'SLA01', "
+                            "'RESTAURANT(LUNCH)', 'CASHIER', '31')")
+                 .arg(o.bills.settledTable),
+             {day});
+        seed(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
+                            "VALUES(?, '5', 88, 0, 500, 500, 25, 50, 575)")
+                 .arg(o.bills.headerTable),
+             {day});
+        Rebill r = rebill("Room Transfer", "101", "575");
+        r.bill = 88;
+        r.billDate = day;
+        r.orderType = "RESTAURANT(LUNCH)";
+        ASSERT_EQ(rebillBill(database(), o, r, clerk()).kind, RebillResult::Rebilled);
+        const RecordSet l = database().query("SELECT paid_out, fldShiftId, ammount FROM s1 WHERE sel = 88 AND roomno = 101");
+        ASSERT_EQ(l.rowCount(), 1);
+        EXPECT_EQ(variantNumber(l.value("paid_out")), expected->second);
+        EXPECT_TRUE(l.value("fldShiftId").isNull());
+        EXPECT_EQ(l.money("ammount"), Money::fromTaka(500));
+        seed("DELETE FROM s1 WHERE sel = 88");
+    }
+    EXPECT_EQ(seen, int(paidOut.size()));
 }

@@ -6,12 +6,14 @@
 
 #include "outlets/restreport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <map>
 #include <typeindex>
 
 using namespace hotel;
@@ -242,4 +244,33 @@ TEST_F(RestReports, TheFormShowsItsCaptions)
         EXPECT_TRUE(l->isHidden()) << name;
     }
     EXPECT_EQ(w.findChild<QLabel*>("lblVirtualKeyboard")->text(), "Virtual Keyboard ");
+}
+
+// Each outlet's kitchen box as its own form gives it: the bakery's and the
+// bar's also take a typed kitchen, the others are a choice from the list
+// (no report reads it). A new outlet fails until its row is written here.
+TEST_F(RestReports, EachOutletsKitchenBoxTakesTypingWhereItsFormDoes)
+{
+    const std::map<QString, bool> typed = {
+        {"restaurant", false}, {"bakery", true}, {"bar", true}, {"finedining", false}, {"poolbar", false},
+    };
+    int seen = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.reports)
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto expected = typed.find(o.id.key);
+        ASSERT_NE(expected, typed.end());
+        ++seen;
+        ASSERT_TRUE(windows::open(o.reports->window));
+        QComboBox* kitchen = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == o.reports->window)
+                kitchen = x->findChild<QComboBox*>(QStringLiteral("cboKType"));
+        ASSERT_NE(kitchen, nullptr);
+        EXPECT_EQ(kitchen->isEditable(), expected->second);
+        EXPECT_EQ(kitchen->currentText(), "ALL");
+        forms::unloadAll();
+    }
+    EXPECT_EQ(seen, int(typed.size()));
 }

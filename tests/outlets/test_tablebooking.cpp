@@ -8,6 +8,7 @@
 
 #include "outlets/tablebooking.h"
 #include "support/failing.h"
+#include "support/listclicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <array>
 #include <map>
 #include <thread>
@@ -701,4 +703,66 @@ TEST_F(TableBookings, EachOutletsPickerShowsItsCaptionAndItsCloseButton)
         forms::unloadAll();
     }
     EXPECT_EQ(seen, int(expected.size()));
+}
+
+// Advance Refund as each outlet's own form ends it, with a booking picked
+// and with none: the main restaurant's, the bar's, the bakery's and fine
+// dining's forms start afresh (the number, the list and the buttons back to
+// their opening state); the pool bar's keeps the booking in hand, so that
+// Booking Cancel can follow at once. A new outlet with bookings fails until
+// its row is written here.
+TEST_F(TableBookings, EachOutletsAdvanceRefundStartsAfreshOrKeepsTheBookingInHand)
+{
+    const std::map<QString, bool> startsAfresh = {
+        {"restaurant", true}, {"bar", true}, {"bakery", true}, {"finedining", true}, {"poolbar", false},
+    };
+    int seen = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto afresh = startsAfresh.find(o.id.key);
+        ASSERT_NE(afresh, startsAfresh.end());
+        ++seen;
+        const QStringList& modes = required(o.bookings).payModes;
+        const BookingResult saved =
+            saveBooking(database(), o, booking(modes.isEmpty() ? QString() : modes.first()), clerk());
+        ASSERT_EQ(saved.kind, BookingResult::Saved);
+        const QString number = bookingNumberText(saved.id);
+
+        ASSERT_TRUE(windows::open(o.bookings->window));
+        TableBookingWindow* w = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == o.bookings->window)
+                w = dynamic_cast<TableBookingWindow*>(x);
+        ASSERT_NE(w, nullptr);
+
+        // No booking picked: the warning, then the form as its Part ends it.
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        ASSERT_TRUE(w->cmdAdvanceRefund->isEnabled());
+        QTest::mouseClick(w->cmdAdvanceRefund, Qt::LeftButton);
+        EXPECT_EQ(prompts.lastText(), "Select one reservation to refund ...!!!");
+        EXPECT_EQ(w->lstBooking->isEnabled(), !afresh->second);
+        EXPECT_EQ(w->cmdAdvanceRefund->isEnabled(), !afresh->second);
+
+        // A booking picked and refunded.
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        QListWidgetItem* row = test::listedRow(w->lstBooking, number + "  30-Mar-2024  T-4");
+        ASSERT_NE(row, nullptr);
+        test::clickRow(w->lstBooking, row);
+        ASSERT_EQ(w->lblRestAdvPayId->text(), number);
+        QTest::mouseClick(w->cmdAdvanceRefund, Qt::LeftButton);
+        EXPECT_EQ(prompts.lastText(), "One reservation amount is refund ...!!!");
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE fldAdvanceId = ? AND fldRefund = 'Y' "
+                                       "AND fldRefundBy = 'CASHIER'")
+                            .arg(o.bookings->advanceTable),
+                        {saved.id}),
+                  1);
+        EXPECT_EQ(w->lblRestAdvPayId->text(), afresh->second ? QString() : number);
+        EXPECT_EQ(w->lstBooking->isEnabled(), !afresh->second);
+        EXPECT_EQ(w->cmdBookingCancel->isEnabled(), !afresh->second);
+        EXPECT_EQ(w->cmdNew->isEnabled(), true);
+        forms::unloadAll();
+    }
+    EXPECT_EQ(seen, int(startsAfresh.size()));
 }

@@ -101,6 +101,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     for (QComboBox* c : {cboTime, txtWaiterNo, cboFoodBeverage, cboKType, cboItemName})
         g->addWidget(c, row++, 0, 1, 2);
     txtWaiterNo->setVisible(required(outlet.reports).waiterListShown);
+    cboKType->setEditable(required(outlet.reports).kitchenListTyped);
     const pos::Reports& form = required(outlet.reports);
     if (form.mapBreakfastBox) {
         ChkMAPBREAKFAST = new QCheckBox(QStringLiteral("MAP BREAKFAST"), this);
