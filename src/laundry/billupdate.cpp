@@ -30,6 +30,8 @@ pos::RebillPart billUpdatePart()
     p.waiterColumn = QStringLiteral("Service");
     p.excludedRooms = {2000};
     p.kotMainIsBill = true;
+    // The rewritten row leaves CancelReason unset, whatever the mode.
+    p.reasonWritten = false;
     p.cardAccountSet.clear();
     p.routingCaller = QStringLiteral("LaundryRebill");  // inert: no card is rebilled here
     pos::windowOfBillUpdate(p);

@@ -378,6 +378,8 @@ struct RebillPart {
     bool routedCardPairOnly = false;  // a routed card writes its scheme and bank rows alone (no commission, no own
                                       //   row), named by the charge-to (bankParticularAccounts: the bank) and postingSuffix
     bool kotMainIsBill = false;     // the settled row's kotmain is the bill number, not the old row's
+    bool reasonWritten = true;      // the settled row's CancelReason and fldString carry the reason, where the
+                                    //   table has them (false: left unset)
     bool accountRefIsRoom = false;  // a company row's and an unrouted card's own row's REF is the bill's room
                                     //   number, not its KOT list (the routed card pair keeps the bill number)
     // The charge-to lists: CityAccountSettings sets, one per window.

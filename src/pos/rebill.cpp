@@ -391,7 +391,7 @@ void writeRebilledRows(Rebilling& x)
         w.city.push_back(company);
     }
     for (const char* column : {"CancelReason", "fldString"})
-        if (declares(x.d.bills.settledTable, QString::fromLatin1(column)))
+        if (part.reasonWritten && declares(x.d.bills.settledTable, QString::fromLatin1(column)))
             w.bill.set(column, w.reason);
     insertRow(x.db, x.d.bills.settledTable, w.bill);
     accounts::post(x.db, w.city);

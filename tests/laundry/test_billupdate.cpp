@@ -73,8 +73,9 @@ TEST_F(BillUpdating, TodaysLaundryBillMovesFromOneRoomToAnotherWithItsFolioLine)
     EXPECT_EQ(line.number("roomno"), 102);
     EXPECT_EQ(line.text("scode"), "SL002");
     EXPECT_EQ(line.money("ammount"), database().scalarMoney("SELECT totalcost FROM tblDiscountHK"));
-    const RecordSet bh = database().query("SELECT tableno, Roomno, chargeto, scode, kotmain FROM billHK");
+    const RecordSet bh = database().query("SELECT tableno, Roomno, chargeto, scode, kotmain, CancelReason FROM billHK");
     ASSERT_EQ(bh.rowCount(), 1);
+    EXPECT_TRUE(bh.isNull("CancelReason"));  // the rewritten row names no reason
     EXPECT_EQ(bh.text("tableno"), "0");
     EXPECT_EQ(bh.text("chargeto"), "102");
     EXPECT_EQ(bh.text("scode"), "RT001");
@@ -110,8 +111,9 @@ TEST_F(BillUpdating, AComplimentaryUpdateTakesTheRoomPostingOffAndKeepsTheBillsC
     const qint64 b = toRoom();
     ASSERT_EQ(updateBill(database(), update(b, "Complimentary"), clerk()).kind, BillUpdateResult::Updated);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
-    const RecordSet bh = database().query("SELECT chargeto, scode, tableno FROM billHK");
+    const RecordSet bh = database().query("SELECT chargeto, scode, tableno, CancelReason FROM billHK");
     EXPECT_EQ(bh.text("chargeto"), "0");
+    EXPECT_TRUE(bh.isNull("CancelReason"));
     // The new pay mode changes the pay mode only: the code is the old row's.
     EXPECT_EQ(bh.text("scode"), "RT001");
     EXPECT_EQ(database().query("SELECT paymode FROM billHK").text(0), "Complimentary");
