@@ -117,29 +117,23 @@ TEST_F(RRCategorization, TheRateBandIsInclusive)
     const Case cases[] = {{"100", "100", {"101"}},
                           {"0", "100", {"103", "102", "101"}},
                           {"1", "0", {}},
-                          {" 99.5", "99.5 ", {"103"}},
-                          // A text that begins with no number is 0: from such a
-                          // text to 100 the rates 0 to 100, up to one only rates of 0.
-                          {"abc", "100", {"103", "102", "101"}},
-                          {"", "100", {"103", "102", "101"}},
-                          {"1", "N/A", {}},
-                          {"0", "inf", {"102"}}};
+                          {" 99.5", "99.5 ", {"103"}}};
     for (const Case& c : cases) {
         preview(QDate(2026, 3, 1), QDate(2026, 3, 3), c.low, c.high);
         EXPECT_EQ(printedRooms(rooms), c.rooms) << c.low.toStdString() << " " << c.high.toStdString();
     }
 }
 
-// A rate that begins with a number is read whole: one that is no rate is
-// refused naming its box, and nothing is printed (it once printed a band
-// from its leading digits).
+// The rates are read whole: a text that is no rate is refused naming its
+// box, and nothing is printed (it once printed a band from its leading digits,
+// or from 0).
 TEST_F(RRCategorization, ARateThatIsNoNumberIsRefusedNamingItsBox)
 {
     stay("202603010001", 101, 100, QDate(2026, 3, 1), QDate(2026, 3, 5));
     preview(QDate(2026, 3, 1), QDate(2026, 3, 3), "100", "100");
     ASSERT_EQ(printedRooms(rooms), QStringList{"101"});
     const QString printed = report::lastDocument().text();
-    for (const char* typed : {"12abc", "1e18", "-5", "1,5,0", "99.5 $", ".5.5"}) {
+    for (const char* typed : {"12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "", "99.5 $"}) {
         for (bool first : {true, false}) {
             SCOPED_TRACE(std::string(typed) + (first ? " (from)" : " (to)"));
             prompts.clear();

@@ -75,29 +75,13 @@ void frmRRCategorization::Form_Load()
     }
 }
 
-namespace {
-
-// A band's rate: a text that begins with no number (empty, "abc") is 0, as
-// the band reads it; one that begins with a number is read whole by the
-// box's kind, so "12abc" is refused naming its box, not read as 12.
-std::optional<Money> bandRate(QLineEdit* box)
-{
-    const QString t = box->text().trimmed();
-    const bool beginsWithNumber =
-        !t.isEmpty() && (t[0].isDigit() || t[0] == QLatin1Char('.') || t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+'));
-    if (!beginsWithNumber)
-        return Money();
-    return entry::typedValue(box);
-}
-
-}  // namespace
-
 void frmRRCategorization::cmdpreview_Click()
 {
-    const std::optional<Money> low = bandRate(txtRate1);
+    // The two rates read by their kind: "12abc" is refused naming its box, not read as 12.
+    const std::optional<Money> low = entry::typedValue(txtRate1);
     if (!low)
         return;
-    const std::optional<Money> high = bandRate(txtRate2);
+    const std::optional<Money> high = entry::typedValue(txtRate2);
     if (!high)
         return;
     BusyPointer busy;
