@@ -35,6 +35,8 @@ void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, c
         return;
     combo->clear();
     addRows(combo, rs);
+    // The list is filled, nothing chosen: the box shows an entry only when the clerk picks one.
+    combo->setCurrentIndex(-1);
 }
 
 static QRect cellRectInParent(QWidget* control, QAbstractItemView* grid)

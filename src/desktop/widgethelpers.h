@@ -24,7 +24,7 @@ void fillList(Database& db, QComboBox* combo, const QString& sql, const Params& 
 // Fills a combo box with the first column of "select <column> from <table>
 // <condition>". Column, table and condition come from code; values in the
 // condition are '?' placeholders bound from params. With no row, the combo keeps
-// what it had. NULLs are left out.
+// what it had. NULLs are left out. A filled list has no entry chosen.
 void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, const QString& table,
                         const QString& condition = {}, const Params& params = {});
 

@@ -81,6 +81,25 @@ TEST_F(ComboCode, FillComboFromTableKeepsItemsWhenNothingFound)
     EXPECT_EQ(cbo.itemText(0), "y2");
 }
 
+// A box filled from a table shows nothing until the clerk picks: a Preview or
+// Save that reads it never takes the first entry for a choice.
+TEST_F(ComboCode, FillComboFromTableChoosesNoEntry)
+{
+    for (bool editable : {false, true}) {
+        SCOPED_TRACE(editable ? "editable" : "drop-down list");
+        QComboBox box;
+        box.setEditable(editable);
+        box.addItem("old");
+        if (editable)
+            box.setEditText("typed before");
+        FillComboFromTable(database(), &box, "name", "tcodes", "order by code");
+        ASSERT_GT(box.count(), 1);
+        EXPECT_NE(box.itemText(0), "old");
+        EXPECT_EQ(box.currentIndex(), -1);
+        EXPECT_EQ(box.currentText(), "");
+    }
+}
+
 TEST_F(ComboCode, FillListAddsAfterWhatTheListHoldsAndLeavesOutNulls)
 {
     cbo.addItem("N/A");

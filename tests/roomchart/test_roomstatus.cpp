@@ -222,6 +222,9 @@ TEST_F(StatusReport, AClerkPreviewsTheReports)
     frmroomstatusReport& f = form<frmroomstatusReport>();
     EXPECT_EQ(f.cboRoomType->count(), 2);
     EXPECT_LT(f.cboRoomFirst->findText("2000"), 0);
+    // The filled lists choose nothing until the clerk picks.
+    for (QComboBox* box : {f.cboRoomFirst, f.cboRoomSecond, f.cboRoomType})
+        EXPECT_EQ(box->currentText(), "") << box->objectName().toStdString();
     f.cmdpreview_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
     const QString all = report::lastDocument().text();

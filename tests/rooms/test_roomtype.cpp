@@ -161,6 +161,29 @@ TEST_F(RoomType, ANameWithAnApostropheIsFoundAgain)
     EXPECT_EQ(rates(301).number(0), 160);
 }
 
+// A name typed with blanks at its ends is stored without them: the look-up
+// trims it, so a name stored with its blanks would be saved again beside itself
+// and never found by Update.
+TEST_F(RoomType, ANameWithBlanksAtItsEndsIsStoredTrimmedAndFoundAgain)
+{
+    setDollarRate(80);
+    addRoom(401, "SUITE");
+    typeNew(" SUITE ", "ST", "150", "180").cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "One record is saved ...!!!");
+    for (const char* again : {"SUITE", " SUITE", "SUITE  "}) {
+        SCOPED_TRACE(again);
+        prompts.clear();
+        typeNew(again, "ST", "1", "1").cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Record Already Exits"});
+    }
+    RecordSet t = database().query("SELECT * FROM type");
+    ASSERT_EQ(t.rowCount(), 1);
+    EXPECT_EQ(t.text(0), "SUITE");
+    prompts.clear();
+    typeUpdate("SUITE", "160", "190");
+    EXPECT_EQ(rates(401).number(0), 160);
+}
+
 TEST_F(RoomType, ModifyListsTheTypesAndAChosenTypeIsShown)
 {
     frmroomtype& f = form<frmroomtype>();
