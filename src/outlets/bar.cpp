@@ -132,6 +132,12 @@ Outlet describeBar()
     o.billTab.serviceToVatButton = false;
     o.billTab.roomLookupAsTyped = false;
     o.billTab.discountAmountEnterMovesOn = true;
+    // Charge To is a drop-down list: an account is picked, never typed.
+    o.billTab.chargeToTyped = false;
+    // Every recall empties the advance labels: an advance is chosen after it.
+    o.billTab.recallKeepsAdvance = false;
+    // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
+    o.billTab.staffHalfTakesBackPayMode = false;
     o.breakfastTotalBlank = false;
 
     // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists

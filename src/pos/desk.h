@@ -225,6 +225,8 @@ struct Bills {
     // What its "Complementary" choice hands back: the word the bill prints
     // and the one that takes the service charge and VAT off.
     QString complimentaryAnswer = QStringLiteral("Complementary");
+    QString previewComplimentaryWord;  // the preview's own word for that answer where it differs (it prints
+                                       //   it and takes the charges off by it); empty: the answer itself
     QString tipsLabel;              // the bill tab's tips label: "Restaurant Tips (BDT)"
     // The label of the bill tab's txtTotalPrice, which shows the food lines'
     // gross (the base a typed discount amount is a share of), not the bill's.
