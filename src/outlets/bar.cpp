@@ -188,8 +188,7 @@ Outlet describeBar()
     o.bills.settledTitleOther = QStringLiteral("Bar Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
     o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
-    o.bills.plainTotals = true;             // and its net and discount as the plain figures,
-    o.bills.totalPricePlain = true;         // its food total too
+    o.bills.totalPricePlain = true;         // its food total as the plain figure
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
     // The third of the six outlet percentages, for food and beverage alike.

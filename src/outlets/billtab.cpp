@@ -395,9 +395,9 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     const bool chargesInPoisa = in.print && o.bills.printedChargesInPoisa;
     r.formula("forRestaurentName", out.title)
         .formula("forGuestName", in.guestName)
-        .formula("forTotal", o.bills.plainTotals ? s.BillNet.toString() : formatBillAmount(o, s.BillNet))
-        .formula("forDiscount",
-                 o.bills.plainTotals ? s.BillDiscount.toString() : formatBillAmount(o, s.BillDiscount))
+        // The net and the discount as the plain figures ("1302", "1237.5").
+        .formula("forTotal", s.BillNet.toString())
+        .formula("forDiscount", s.BillDiscount.toString())
         .formula("forServiceCharge", s.SerPercent.toString())
         .formula("forVat", s.VatPercent.toString())
         .formula("forKotMain", out.kotList)

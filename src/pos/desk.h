@@ -258,8 +258,6 @@ struct Bills {
                                     //   plain decimal form ("1234"), not with two decimals ("1234.00")
     bool printedChargesInPoisa = false;  // the bill print shows the service charge with two decimals and the
                                          //   VAT with two decimals, grouped, whatever the desk's rounding
-    bool plainTotals = false;  // the net and the discount the preview and print pass as plain number
-                               //   text ("960", "1237.5"), not to two decimals
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
                                     //   (the desk's groups are not the two pricedTypes)
     bool chargeToAsTyped = false;   // the settled row keeps the charge-to as the cashier typed it (its
