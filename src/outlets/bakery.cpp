@@ -101,7 +101,6 @@ Outlet describeBakery()
     o.bills.decimals = 0;
     o.bills.wholeSubTotal = true;            // the header's net plus service charge, to the whole Taka too
     o.bills.receivedInParts = false;
-    o.bills.chargeToAsTyped = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food {pct} %");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
