@@ -160,11 +160,14 @@ Outlet describeBar()
     required(o.catalogue).listsOwnOnly = true;
 
     // ---- kitchen tickets: the bar's own lines on the bar ticket, the
-    // kitchen's lines on the kitchen's ticket; each marks what it showed
+    // kitchen's lines on the kitchen's ticket; each marks what it showed.
+    // The bar ticket prints at every press, with no line to send too; the
+    // kitchen's only when it has lines.
     required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_3.rpt")};
     required(o.kitchen).sentFlug = 9;
     required(o.kitchen).ticketGroups = {
-        {QStringLiteral("Restaurant"), true, QStringLiteral("rptRest_KOT_3.rpt"), QStringLiteral("Tolvex Bar (Bar Item)")},
+        {QStringLiteral("Restaurant"), true, QStringLiteral("rptRest_KOT_3.rpt"), QStringLiteral("Tolvex Bar (Bar Item)"),
+         true},
         {QStringLiteral("Restaurant"), false, QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("Tolvex Bar")}};
     required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_K_KOT_Fire.rpt");
     // The hidden fire panel: the "Orrisa" kitchen's lines on the coffee

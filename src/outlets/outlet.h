@@ -49,6 +49,7 @@ struct TicketGroup {
     bool otherKitchens = false;     // true: every line whose kitchen is not `kitchen`
     QString templ;                  // "rptRest_KOT_3.rpt"
     QString outletName;             // forOutletName: "Tolvex Bar (Bar Item)"
+    bool printsEmpty = false;       // printed also with no line to send (false: only with lines)
 };
 
 // The fire panel's split of a bill's unsent lines in two kitchens by the
