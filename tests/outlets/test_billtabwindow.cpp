@@ -638,16 +638,16 @@ TEST_P(BillTab, ACardSettlementWithNoAccountIsRefusedInTheOutletsWords)
     EXPECT_EQ(QApplication::focusWidget(), w.cbocharge);
 }
 
-// Charge To takes typed text where the outlet's Parts give a combo box; the
-// bar's is a drop-down list: keys pick among its entries and type nothing,
-// and the entry picked is what the bill is charged to.
+// Charge To takes typed text where the outlet's form gives a combo box; the
+// bar's and the pool bar's are drop-down lists: keys pick among its entries
+// and type nothing, and the entry picked is what the bill is charged to.
 TEST_P(BillTab, ChargeToTakesTypedTextOnlyWhereTheOutletsBoxIsNoDropDownList)
 {
     struct Row {
         const char* outlet;
         bool typed;
     };
-    const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", true}, {"poolbar", true}};
+    const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", true}, {"poolbar", false}};
     const auto row = std::find_if(std::begin(rows), std::end(rows),
                                   [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
     ASSERT_NE(row, std::end(rows));
@@ -876,6 +876,8 @@ TEST_P(BillTab, EachAccountPayModeOffersItsOwnAccountsAndRoomTransferWithNoRoomK
 // nothing to a folio. "110" typed whole is posted there.
 TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPosted)
 {
+    if (!outlet().billTab.chargeToTyped)
+        GTEST_SKIP() << "the desk's Charge To is a drop-down list: nothing is typed";
     inHouse(110);
     inHouse(111);
     enum class Way { Tab, Enter, ClickReceive, WholeRoom };
@@ -1141,6 +1143,8 @@ TEST_P(BillTab, LettersTypedIntoTheTableAfterThePrintAreRefusedAndTheBillKeepsIt
 // a room not in house ("20") or nothing (the room refused and emptied).
 TEST_P(BillTab, TheChargeToGuestLabelFollowsTheRoomTyped)
 {
+    if (!outlet().billTab.chargeToTyped)
+        GTEST_SKIP() << "the desk's Charge To is a drop-down list: nothing is typed";
     hotel::test::addRoom(database(), {.no = 106});
     hotel::test::addStay(database(), {.room = 106, .last = "KHAN", .first = "ARIF"});
     order("5", "1000");

@@ -137,7 +137,7 @@ TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
 
     w.cboPay->setEditText("Credit Card");
     w.cboPay_KeyPress();
-    w.cbocharge->setEditText("EBL VISA");
+    w.cbocharge->setCurrentText("EBL VISA");  // picked from the list
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     printed.clear();
