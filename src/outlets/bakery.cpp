@@ -101,7 +101,6 @@ Outlet describeBakery()
     o.bills.decimals = 0;
     o.bills.wholeSubTotal = true;            // the header's net plus service charge, to the whole Taka too
     o.bills.receivedInParts = false;
-    o.bills.chargeToAsTyped = true;
     o.foodSummaryText = QStringLiteral("Summary of total ...");
     o.bills.foodDiscountLabel = QStringLiteral("Discount Food {pct} %");
     o.bills.foodNetLabel = QStringLiteral("Total after discount ...");
@@ -115,6 +114,8 @@ Outlet describeBakery()
     o.billTab.amountLeaveAsks = true;
     o.billTab.amountQuestions = pos::EnterAnswers::No;
     o.billTab.discountAmountEnterMovesOn = true;
+    // Every recall empties the advance labels: an advance is chosen after it.
+    o.billTab.recallKeepsAdvance = false;
     o.breakfastTotalBlank = false;
     // The item list's seventh and twelfth headings as the bakery's tab names them (over the PAX and the order type).
     o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",
@@ -134,6 +135,9 @@ Outlet describeBakery()
             r.commissionCity = QStringLiteral("Ombrine");
         if (r.ledger == pos::Ledger::Parts)
             r.partsAmountBlank = false;  // the detail's amounts plain: "Company:  :0"
+        // Its other account modes (M-Banking, Bank Cheque) store the remark too.
+        if (r.ledgerType == QLatin1String("Others"))
+            r.reason = true;
     }
 
     // ---- table bookings

@@ -132,6 +132,12 @@ Outlet describeBar()
     o.billTab.serviceToVatButton = false;
     o.billTab.roomLookupAsTyped = false;
     o.billTab.discountAmountEnterMovesOn = true;
+    // Charge To is a drop-down list: an account is picked, never typed.
+    o.billTab.chargeToTyped = false;
+    // Every recall empties the advance labels: an advance is chosen after it.
+    o.billTab.recallKeepsAdvance = false;
+    // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
+    o.billTab.staffHalfTakesBackPayMode = false;
     o.breakfastTotalBlank = false;
 
     // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists
@@ -154,11 +160,14 @@ Outlet describeBar()
     required(o.catalogue).listsOwnOnly = true;
 
     // ---- kitchen tickets: the bar's own lines on the bar ticket, the
-    // kitchen's lines on the kitchen's ticket; each marks what it showed
+    // kitchen's lines on the kitchen's ticket; each marks what it showed.
+    // The bar ticket prints at every press, with no line to send too; the
+    // kitchen's only when it has lines.
     required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_3.rpt")};
     required(o.kitchen).sentFlug = 9;
     required(o.kitchen).ticketGroups = {
-        {QStringLiteral("Restaurant"), true, QStringLiteral("rptRest_KOT_3.rpt"), QStringLiteral("Tolvex Bar (Bar Item)")},
+        {QStringLiteral("Restaurant"), true, QStringLiteral("rptRest_KOT_3.rpt"), QStringLiteral("Tolvex Bar (Bar Item)"),
+         true},
         {QStringLiteral("Restaurant"), false, QStringLiteral("rptRest_KOT_1.rpt"), QStringLiteral("Tolvex Bar")}};
     required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_K_KOT_Fire.rpt");
     // The hidden fire panel: the "Orrisa" kitchen's lines on the coffee
@@ -182,8 +191,7 @@ Outlet describeBar()
     o.bills.settledTitleOther = QStringLiteral("Bar Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
     o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
-    o.bills.plainTotals = true;             // and its net and discount as the plain figures,
-    o.bills.totalPricePlain = true;         // its food total too
+    o.bills.totalPricePlain = true;         // its food total as the plain figure
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
     // The third of the six outlet percentages, for food and beverage alike.

@@ -261,8 +261,14 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         out.kind = RecordedBill::BadPercent;
         return out;
     }
+    // The preview names the complimentary choice in its own word where the
+    // desk's preview has one; the print, the dialog's answer.
+    const QString& complimentary = !in.print && !o.bills.previewComplimentaryWord.isEmpty()
+                                       ? o.bills.previewComplimentaryWord
+                                       : o.bills.complimentaryAnswer;
+    const QString payMode = in.specialMode == o.bills.complimentaryAnswer ? complimentary : in.specialMode;
     BillState percentages = in.percentages;
-    if (in.specialMode == o.bills.complimentaryAnswer || in.specialMode == QLatin1String("House Use"))
+    if (payMode == complimentary || payMode == QLatin1String("House Use"))
         percentages.dropServiceAndVat();
     const int dinerRoom = in.roomTransfer ? 0 : in.dinerRoom;
     out.title = billTitle(o, in.head.orderType);
@@ -389,9 +395,9 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     const bool chargesInPoisa = in.print && o.bills.printedChargesInPoisa;
     r.formula("forRestaurentName", out.title)
         .formula("forGuestName", in.guestName)
-        .formula("forTotal", o.bills.plainTotals ? s.BillNet.toString() : formatBillAmount(o, s.BillNet))
-        .formula("forDiscount",
-                 o.bills.plainTotals ? s.BillDiscount.toString() : formatBillAmount(o, s.BillDiscount))
+        // The net and the discount as the plain figures ("1302", "1237.5").
+        .formula("forTotal", s.BillNet.toString())
+        .formula("forDiscount", s.BillDiscount.toString())
         .formula("forServiceCharge", s.SerPercent.toString())
         .formula("forVat", s.VatPercent.toString())
         .formula("forKotMain", out.kotList)
@@ -401,7 +407,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         .formula("forGovtTax", chargesInPoisa ? FormatMoneyGrouped(s.BillVatAmt) : printedVat)
         .formula("forChallanNo", in.challan)
         .formula("forPromotion", in.advance.toString())
-        .formula("forPayMode", in.specialMode)
+        .formula("forPayMode", payMode)
         .formula("forRoomNo", dinerRoom > 0 ? QString::number(dinerRoom) : QString())
         .formula("forCompany", in.company)
         .formula("forGrandTotal", formatBillAmount(o, s.BillGrandTotal));

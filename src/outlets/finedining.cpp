@@ -137,6 +137,12 @@ Outlet describeFineDining()
     o.billTab.amountLeaveAsks = true;
     o.billTab.amountQuestions = pos::EnterAnswers::Yes;
     o.billTab.discountAmountEnterMovesOn = true;
+    // A card settlement with no account, or one the ledger lacks, asks for a card.
+    o.billTab.cardRefusalNamesCard = true;
+    // Every recall empties the advance labels: an advance is chosen after it.
+    o.billTab.recallKeepsAdvance = false;
+    // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
+    o.billTab.staffHalfTakesBackPayMode = false;
     o.breakfastTotalBlank = false;
 
     // ---- what it posts

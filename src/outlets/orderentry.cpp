@@ -653,10 +653,10 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
                 if (same != g.otherKitchens)
                     ids << qRound64(variantNumber(rs.at(i, idCol)));
             }
-            if (ids.isEmpty())
+            if (ids.isEmpty() && !g.printsEmpty)
                 continue;
             Params p;
-            const QString list = inList(ids, p);
+            const QString list = ids.isEmpty() ? QStringLiteral("NULL") : inList(ids, p);
             report::ReportRequest r;
             r.templateName = g.templ;
             ticketFormulas(r, bill, waiter, tableText, clerk);

@@ -383,6 +383,8 @@ Outlet describeMainRestaurant()
     required(o.tables).waiterByName = true;
 
     o.bills.headerTable = QStringLiteral("tbldiscount");
+    // The settled row keeps the charge-to as typed; the ledger takes it trimmed.
+    o.bills.chargeToAsTyped = true;
     o.bills.discountTable = QStringLiteral("AllResDiscount");
     o.bills.linesTable = QStringLiteral("SalesSub");
     o.bills.settledTable = QStringLiteral("bill1");

@@ -49,6 +49,7 @@ struct TicketGroup {
     bool otherKitchens = false;     // true: every line whose kitchen is not `kitchen`
     QString templ;                  // "rptRest_KOT_3.rpt"
     QString outletName;             // forOutletName: "Tolvex Bar (Bar Item)"
+    bool printsEmpty = false;       // printed also with no line to send (false: only with lines)
 };
 
 // The fire panel's split of a bill's unsent lines in two kitchens by the
@@ -194,6 +195,17 @@ struct Outlet : pos::Desk {
         // amountQuestionsAnswerNo(), which refuses a tab that asks and names none.
         pos::EnterAnswers amountQuestions = pos::EnterAnswers::Unnamed;
         bool discountAmountEnterMovesOn = false;  // Enter in the discount amount moves on as Tab does
+        bool cardRefusalNamesCard = false;  // "Credit Card" with an empty or unknown account is refused with
+                                            //   "Please select a credit card...!!!" ("Warning"), not the
+                                            //   company message
+        bool staffHalfTakesBackPayMode = true;  // the "50" that "Staff Sales" puts into the food box takes back
+                                                //   the pay mode, as an edit of the box does (else the mode stays:
+                                                //   the desk's food box has no change handling)
+        bool recallKeepsAdvance = true;  // a recalled bill with a header shows the advance its header holds
+                                         //   (else every recall empties the advance labels: the advance is
+                                         //   chosen again from the advance list)
+        bool chargeToTyped = true;       // Charge To takes typed text (else a drop-down list: an entry is
+                                         //   only picked, and a refused one leaves nothing selected)
     };
     BillTab billTab;
     bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative

@@ -97,6 +97,7 @@ Outlet describePoolBar()
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeS");
     o.bills.payModeCaption = QStringLiteral("Message _|_ Qird");
     o.bills.complimentaryAnswer = QStringLiteral("Complimentary");
+    o.bills.previewComplimentaryWord = QStringLiteral("Complementary");  // the preview's word is the option's caption
     o.bills.membershipColumn = QStringLiteral("Dis5");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
@@ -119,6 +120,12 @@ Outlet describePoolBar()
     o.billTab.dontAddToProcess = false;
     o.billTab.serviceToVatButton = false;
     o.billTab.roomLookupAsTyped = false;
+    // Charge To is a drop-down list: an account or a room is picked, never typed.
+    o.billTab.chargeToTyped = false;
+    // Every recall empties the advance labels: an advance is chosen after it.
+    o.billTab.recallKeepsAdvance = false;
+    // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
+    o.billTab.staffHalfTakesBackPayMode = false;
     o.breakfastTotalBlank = false;
     // The item list's seventh and twelfth headings as the pool bar's tab names them (over the PAX and the order type).
     o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",

@@ -225,6 +225,8 @@ struct Bills {
     // What its "Complementary" choice hands back: the word the bill prints
     // and the one that takes the service charge and VAT off.
     QString complimentaryAnswer = QStringLiteral("Complementary");
+    QString previewComplimentaryWord;  // the preview's own word for that answer where it differs (it prints
+                                       //   it and takes the charges off by it); empty: the answer itself
     QString tipsLabel;              // the bill tab's tips label: "Restaurant Tips (BDT)"
     // The label of the bill tab's txtTotalPrice, which shows the food lines'
     // gross (the base a typed discount amount is a share of), not the bill's.
@@ -256,8 +258,6 @@ struct Bills {
                                     //   plain decimal form ("1234"), not with two decimals ("1234.00")
     bool printedChargesInPoisa = false;  // the bill print shows the service charge with two decimals and the
                                          //   VAT with two decimals, grouped, whatever the desk's rounding
-    bool plainTotals = false;  // the net and the discount the preview and print pass as plain number
-                               //   text ("960", "1237.5"), not to two decimals
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
                                     //   (the desk's groups are not the two pricedTypes)
     bool chargeToAsTyped = false;   // the settled row keeps the charge-to as the cashier typed it (its

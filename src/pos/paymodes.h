@@ -141,15 +141,6 @@ std::vector<Params> unroutedCardRows(const Desk& d);
 // a bill received in parts by its other parts alone.
 const QStringList& freePayWords();
 
-// What every desk's greyed settlement controls wait for, as the desks say
-// it (their tool tips, and the status line when a pay mode is picked with
-// the mouse, which takes nothing until Enter).
-inline const QString kPayModeWaits =
-    QStringLiteral("Pay Mode opens once the bill is previewed or printed (Bill Preview or Bill Print).");
-inline const QString kBillReceiveWaits =
-    QStringLiteral("Bill Receive opens once the pay mode is taken: press Enter in Pay Mode, then in Charge To "
-                   "when it shows.");
-
 // A charge-to text read as a room number (a positive whole number).
 bool isRoomNumber(const QString& chargeTo, int* room = nullptr);
 // The text with each {name} replaced by its value, in one pass.

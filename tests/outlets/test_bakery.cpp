@@ -434,6 +434,8 @@ TEST_F(Bakery, LedgerRowsTakeTheRestaurantsTextsWithTheBakerysWords)
         EXPECT_EQ(city.text("PERTICULAR"), c.particular);
         EXPECT_EQ(city.text("LedgerType"), c.ledgerType);
         EXPECT_EQ(city.text("Outlet"), "BAKERY");
+        // Every one of them, M-Banking too, keeps the remark.
+        EXPECT_EQ(database().scalar("SELECT CancelReason FROM billB WHERE kotno = ?", {bill}).toString(), "Regular guest");
     }
 }
 

@@ -120,8 +120,13 @@ TEST_F(BarTest, ATableOfTwoDrinksAndADishGoesOutOnTheBarTicketAndTheKitchensTick
     EXPECT_FALSE(kitchenTicket.contains("Mojito"));
     markSent(database(), bar(), bill, k.lineIds);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 9"), 3);
-    // Nothing unsent: no ticket at all. A new drink goes on the bar's ticket alone.
-    EXPECT_TRUE(kitchenTickets(database(), bar(), bill, "RAHIM", "4", clerk()).tickets.isEmpty());
+    // Nothing unsent: the bar ticket prints again with no line, the kitchen's
+    // not at all, and nothing is marked. A new drink goes on the bar's ticket alone.
+    const KitchenTickets none = kitchenTickets(database(), bar(), bill, "RAHIM", "4", clerk());
+    ASSERT_EQ(none.tickets.size(), 1);
+    EXPECT_EQ(none.tickets[0].templateName, "rptRest_KOT_3.rpt");
+    EXPECT_FALSE(report::render(none.tickets[0]).text().contains("Whisky Sour"));
+    EXPECT_TRUE(none.lineIds.isEmpty());
     addItem("K0004", "Lager", 200, "Hard Drink", "BEVERAGE", "BAR", "BAR");
     ASSERT_EQ(saveBar(barLine("4", "K0004", "2", "200", bill)).kind, OrderLineResult::Saved);
     const KitchenTickets again = kitchenTickets(database(), bar(), bill, "RAHIM", "4", clerk());

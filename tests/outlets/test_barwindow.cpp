@@ -167,7 +167,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(w.cboPay->findText("Room Transfer"), -1);
     w.cboPay->setEditText("Credit Card");
     w.cboPay_KeyPress();
-    w.cbocharge->setEditText("CITY VISA");
+    w.cbocharge->setCurrentText("CITY VISA");  // picked from the list
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();

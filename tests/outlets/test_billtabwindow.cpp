@@ -100,12 +100,24 @@ protected:
         w.cmdBillPrint_Click();
     }
 
+    // The charge-to put in as the outlet's box takes it: typed, or picked
+    // from a drop-down list. False where the list has no such entry.
+    static bool putChargeTo(OrderWindow& w, const QString& text)
+    {
+        if (w.cbocharge->isEditable()) {
+            w.cbocharge->setEditText(text);
+            return true;
+        }
+        w.cbocharge->setCurrentIndex(w.cbocharge->findText(text));
+        return w.cbocharge->currentIndex() >= 0;
+    }
+
     void payBy(OrderWindow& w, const QString& mode, const QString& chargeTo = {})
     {
         w.cboPay->setEditText(mode);
         w.cboPay_KeyPress();
         if (!chargeTo.isEmpty()) {
-            w.cbocharge->setEditText(chargeTo);
+            EXPECT_TRUE(putChargeTo(w, chargeTo)) << chargeTo.toStdString();
             w.cbocharge_LostFocus();
         }
         w.cmdSave_Click();
@@ -552,6 +564,8 @@ TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
 // refused on leaving, leaving "&Bill Receive" as it stood.
 TEST_P(BillTab, ATypedCardAccountWaitsForTheSaveWhereATypedCompanyIsRefusedAtOnce)
 {
+    if (!outlet().billTab.chargeToTyped)
+        GTEST_SKIP() << "the desk's Charge To is a drop-down list: nothing is typed";
     const qint64 bill = order("5", "1000");
     OrderWindow& w = window();
     recallAndPrint(w, "5", "0", "0");
@@ -575,10 +589,165 @@ TEST_P(BillTab, ATypedCardAccountWaitsForTheSaveWhereATypedCompanyIsRefusedAtOnc
             continue;
         }
         w.cmdSave_Click();
-        EXPECT_EQ(prompts.texts(), QStringList{"This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."});
+        // Fine dining asks for a card; the others name the company.
+        EXPECT_EQ(prompts.texts(), QStringList{GetParam() == QLatin1String("finedining")
+                                                   ? "Please select a credit card...!!!"
+                                                   : "This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."});
         EXPECT_EQ(settledRows(bill), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
     }
+}
+
+// A card settlement with no card account: fine dining asks for a card
+// ("Please select a credit card...!!!", "Warning"), the other outlets name
+// the company; nothing is settled and the focus is back in Charge To.
+TEST_P(BillTab, ACardSettlementWithNoAccountIsRefusedInTheOutletsWords)
+{
+    struct Row {
+        const char* outlet;
+        const char* text;
+        const char* title;
+    };
+    const char* company = "This Company Name Is Not Exsist.\nPlease Put the Right Company Name..";
+    const Row rows[] = {{"restaurant", company, "COMPANY NAME"},
+                        {"bakery", company, "COMPANY NAME"},
+                        {"bar", company, "COMPANY NAME"},
+                        {"finedining", "Please select a credit card...!!!", "Warning"},
+                        {"poolbar", company, "COMPANY NAME"}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    w.cboPay->setEditText("Credit Card");
+    w.cboPay_KeyPress();
+    ASSERT_FALSE(w.cbocharge->isHidden());
+    w.cbocharge->setCurrentIndex(-1);
+    if (w.cbocharge->isEditable())
+        w.cbocharge->setEditText(QString());
+    w.cmdSave->setEnabled(true);
+    prompts.clear();
+    w.cmdSave_Click();
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.texts(), QStringList{row->text});
+    EXPECT_EQ(prompts.shown()[0].title, row->title);
+    EXPECT_EQ(settledRows(bill), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.cbocharge);
+}
+
+// Charge To takes typed text where the outlet's form gives a combo box; the
+// bar's and the pool bar's are drop-down lists: keys pick among its entries
+// and type nothing, and the entry picked is what the bill is charged to.
+TEST_P(BillTab, ChargeToTakesTypedTextOnlyWhereTheOutletsBoxIsNoDropDownList)
+{
+    struct Row {
+        const char* outlet;
+        bool typed;
+    };
+    const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", true}, {"poolbar", false}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
+    w.cboPay->setEditText("M-Banking");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cbocharge->hasFocus());
+    const QString first = w.cbocharge->currentText();
+    ASSERT_FALSE(first.isEmpty());
+    QTest::keyClicks(w.cbocharge, "ZZ");
+    QApplication::processEvents();
+    if (row->typed) {
+        EXPECT_TRUE(w.cbocharge->currentText().endsWith("ZZ")) << w.cbocharge->currentText().toStdString();
+        return;
+    }
+    EXPECT_GE(w.cbocharge->findText(w.cbocharge->currentText()), 0) << w.cbocharge->currentText().toStdString();
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText(first));
+    prompts.clear();
+    QTest::keyClick(w.cbocharge, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdSave);
+    QTest::keyClick(w.cmdSave, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(database().scalar(QStringLiteral("SELECT chargeto FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
+                                {bill}).toString(),
+              first);
+}
+
+// A printed bill's header keeps the advance chosen for it. Recalled, the
+// main restaurant shows that advance again; the other outlets empty the
+// advance labels at every recall, the advance chosen again from the list.
+TEST_P(BillTab, ARecallShowsTheHeadersAdvanceOnlyWhereTheOutletsRecallRestoresIt)
+{
+    struct Row {
+        const char* outlet;
+        bool restored;
+    };
+    const Row rows[] = {{"restaurant", true}, {"bakery", false}, {"bar", false}, {"finedining", false}, {"poolbar", false}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndProcess(w, "5");
+    w.lblAdvId->setText("7");
+    w.lblAdvance->setText("300");
+    w.cmdBillPrintDont_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND fldAdvanceId = 7")
+                        .arg(outlet().bills.headerTable),
+                    {bill}),
+              1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    EXPECT_EQ(w.lblAdvId->text(), row->restored ? QStringLiteral("7") : QString());
+    EXPECT_EQ(w.lblAdvance->text().isEmpty(), !row->restored) << w.lblAdvance->text().toStdString();
+}
+
+// "Staff Sales" chosen in the pay-mode list puts the staff's half price
+// into the food box. Where the outlet's food box takes back the pay mode
+// on a change (the main restaurant, the bakery), the mode is taken back
+// until the bill is priced again; the others keep it. Charge To and the
+// reason are shown either way.
+TEST_P(BillTab, StaffSalesInThePayModeListKeepsTheModeWhereTheOutletsFoodBoxHasNoChangeHandling)
+{
+    struct Row {
+        const char* outlet;
+        bool kept;
+    };
+    const Row rows[] = {{"restaurant", false}, {"bakery", false}, {"bar", true}, {"finedining", true}, {"poolbar", true}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    if (w.cboPay->findText("Staff Sales") < 0)
+        GTEST_SKIP() << "the desk offers no Staff Sales";
+    w.cboPay->setEditText("Staff Sales");
+    w.cboPay_KeyPress();
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtFoodDis->text(), "50");
+    EXPECT_EQ(w.cboPay->currentText(), row->kept ? QStringLiteral("Staff Sales") : QString());
+    EXPECT_EQ(w.cboPay->isEnabled(), row->kept);
+    EXPECT_FALSE(w.cbocharge->isHidden());
+    EXPECT_FALSE(w.txtRestCancel->isHidden());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
 }
 
 // Leaving Charge To with an entry it takes readies "&Bill Receive" only for a
@@ -603,7 +772,7 @@ TEST_P(BillTab, LeavingTheChargeToReadiesBillReceiveForACardAloneAndEnterForEver
         w.cboPay->setEditText(c.mode);
         w.cboPay_KeyPress();
         w.cmdSave->setEnabled(false);
-        w.cbocharge->setEditText(c.chargeTo);
+        ASSERT_TRUE(putChargeTo(w, c.chargeTo));
         w.cbocharge_LostFocus();
         EXPECT_EQ(w.cmdSave->isEnabled(), c.readiedByLeaving);
         w.cbocharge_KeyPress();
@@ -707,6 +876,8 @@ TEST_P(BillTab, EachAccountPayModeOffersItsOwnAccountsAndRoomTransferWithNoRoomK
 // nothing to a folio. "110" typed whole is posted there.
 TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPosted)
 {
+    if (!outlet().billTab.chargeToTyped)
+        GTEST_SKIP() << "the desk's Charge To is a drop-down list: nothing is typed";
     inHouse(110);
     inHouse(111);
     enum class Way { Tab, Enter, ClickReceive, WholeRoom };
@@ -815,6 +986,8 @@ TEST_P(BillTab, TheFirstDigitsOfARoomTypedAsTheChargeToAreRefusedAndNothingIsPos
 // box then holds and nothing of the bill is written.
 TEST_P(BillTab, EnterInTheChargeToReadiesBillReceiveAndARefusedTextIsSettledNever)
 {
+    if (!outlet().billTab.chargeToTyped)
+        GTEST_SKIP() << "the desk's Charge To is a drop-down list: nothing is typed";
     const QString roomRefused = QStringLiteral("This Room no. is not Exsist or Checked Out.");
     const QString accountRefused =
         QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..");
@@ -836,7 +1009,7 @@ TEST_P(BillTab, EnterInTheChargeToReadiesBillReceiveAndARefusedTextIsSettledNeve
         {"a known account left by Tab", "M-Banking", "BKASH", Key::Tab, {}, "BKASH", false, {}},
         {"a known account confirmed with Enter", "M-Banking", "BKASH", Key::Enter, {}, "BKASH", true, {}},
         {"an unknown card left by Tab", "Credit Card", "NO SUCH CARD", Key::Tab, {}, "NO SUCH CARD", true,
-         accountRefused},
+         GetParam() == QLatin1String("finedining") ? QStringLiteral("Please select a credit card...!!!") : accountRefused},
         {"a number confirmed with Enter", "M-Banking", "305", Key::Enter, chargesRooms ? roomRefused : accountRefused,
          "", true, accountRefused},
     };
@@ -970,6 +1143,8 @@ TEST_P(BillTab, LettersTypedIntoTheTableAfterThePrintAreRefusedAndTheBillKeepsIt
 // a room not in house ("20") or nothing (the room refused and emptied).
 TEST_P(BillTab, TheChargeToGuestLabelFollowsTheRoomTyped)
 {
+    if (!outlet().billTab.chargeToTyped)
+        GTEST_SKIP() << "the desk's Charge To is a drop-down list: nothing is typed";
     hotel::test::addRoom(database(), {.no = 106});
     hotel::test::addStay(database(), {.room = 106, .last = "KHAN", .first = "ARIF"});
     order("5", "1000");

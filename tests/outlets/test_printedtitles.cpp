@@ -54,9 +54,9 @@ struct OutletRow {
     const char* companyLine = "Room:    ACME LTD";
     const char* challan = "Challan #";
     // The net and the discount that bill of 500 without a discount passes
-    // (forTotal, forDiscount).
-    const char* net = "500.00";
-    const char* discount = "0.00";
+    // (forTotal, forDiscount): the plain figures, at every desk.
+    const char* net = "500";
+    const char* discount = "0";
 };
 
 const OutletRow kOutlets[] = {
@@ -73,10 +73,8 @@ const OutletRow kOutlets[] = {
      "Room:     ACME LTD",
      "Challan # "},
     // A buffet's folio line is "BUFFET"; its bill is headed as every bakery bill.
-    // It and the other desks of whole Taka pass the plain figures.
     {"bakery", "Bakery Bill", {{"Bakery(LUNCH)", "Bakery Bill", "Bakery Bill"}, {"BUFFET MENU(LUNCH)", "Bakery Bill", "Bakery Bill"}},
      "Pay mode: Cash", "Guest: RAFIQ HOSSAIN", "Room:    ACME LTD", "Challan #", "500", "0"},
-    // The bar passes the plain figures.
     {"bar", "Bar Bill", {{"BAR(LUNCH)", "Bar Bill", "Bar Bill"}, {"BUFFET MENU(LUNCH)", "Bar Bill", "Bar Bill"}},
      "Pay mode: Cash", "Guest: RAFIQ HOSSAIN", "Room:    ACME LTD", "Challan #", "500", "0"},
     {"finedining", "Velmor Bill",

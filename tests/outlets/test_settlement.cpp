@@ -333,8 +333,8 @@ TEST_F(Settling, TheSpecialModesWriteTheirColumnsAndLedgerRows)
     };
     const Case cases[] = {
         {"Complimentary", 0, 1000, "Complimentary", "_Restaurant Complimentary Sales", true},
-        {"Staff Sales", 1000, 0, "ACME LTD", "_Restaurant Staff Sales", false},
-        {"House Use", 0, 0, "House Use By: ACME LTD", "_Restaurant House Use", true},
+        {"Staff Sales", 1000, 0, " ACME LTD", "_Restaurant Staff Sales", false},
+        {"House Use", 0, 0, "House Use By:  ACME LTD", "_Restaurant House Use", true},
         {"Entertainment", 0, 1000, "Entertainment", "_Restaurant Entertainment", true},
         {"Void", 0, 0, "Void", "", true},
     };
@@ -345,15 +345,16 @@ TEST_F(Settling, TheSpecialModesWriteTheirColumnsAndLedgerRows)
         database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, '', 'BAKERY')", {bill});
         Settlement s = previewed(parseTableRef("5"));
         s.payMode = c.mode;
-        s.chargeTo = "ACME LTD";
+        s.chargeTo = " ACME LTD";  // as typed: the settled row keeps it, the ledger trims it
         s.remark = "owner's guest";
         ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
-        const RecordSet b = database().query("SELECT fldCredit, fldComp, fldString, CancelReason FROM bill1 WHERE kotno = ?", {bill});
+        const RecordSet b = database().query("SELECT fldCredit, fldComp, fldString, CancelReason, chargeto FROM bill1 WHERE kotno = ?", {bill});
+        EXPECT_EQ(b.text(4), QString(c.suffix).isEmpty() ? "0" : " ACME LTD");
         EXPECT_EQ(b.money(0), Money::fromTaka(c.credit));
         EXPECT_EQ(b.money(1), Money::fromTaka(c.comp));
         EXPECT_EQ(b.text(2), c.fldString);
         EXPECT_EQ(b.text(3), "owner's guest");
-        const RecordSet city = database().query("SELECT AC_NO, DR, PERTICULAR, LedgerType FROM city WHERE BILL_NO = ?",
+        const RecordSet city = database().query("SELECT AC_NO, DR, PERTICULAR, LedgerType, AC_NAME FROM city WHERE BILL_NO = ?",
                                                 {QString::number(bill)});
         if (QString(c.suffix).isEmpty()) {
             EXPECT_TRUE(city.isEmpty());
@@ -363,6 +364,7 @@ TEST_F(Settling, TheSpecialModesWriteTheirColumnsAndLedgerRows)
             EXPECT_EQ(city.money(1), Money::fromTaka(1000));
             EXPECT_EQ(city.text(2), QString("RESTAURANT(LUNCH)") + c.suffix);
             EXPECT_EQ(city.text(3), c.mode);
+            EXPECT_EQ(city.text(4), "ACME LTD");
         }
         EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo WHERE kotno = ? AND Cancelar = ? AND Outlet = 'RESTAURANT'",
                         {bill, QString(c.mode)}),

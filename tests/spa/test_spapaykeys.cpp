@@ -7,7 +7,6 @@
 
 #include "spafixture.h"
 
-#include "desktop/statusnote.h"
 #include "pos/paymodes.h"
 #include "spa/windows/frmspaorder.h"
 #include "support/windowtest.h"
@@ -126,12 +125,10 @@ TEST_F(SpaPayKeys, AModePickedFromTheListAndConfirmedWithEnterReadiesBillReceive
         hotel::test::settle();
         EXPECT_EQ(f.cboPay->currentText(), "Cash");
         EXPECT_FALSE(f.cmdSave->isEnabled());  // a pick waits for Enter
-        EXPECT_EQ(ui::lastStatusNote(), pos::kBillReceiveWaits);  // and the status line says so
         ASSERT_TRUE(f.cboPay->hasFocus());
         QTest::keyClick(f.cboPay, Qt::Key_Return);
         hotel::test::settle();
         EXPECT_TRUE(f.cmdSave->isEnabled());
-        EXPECT_TRUE(ui::lastStatusNote().isEmpty()) << ui::lastStatusNote().toStdString();  // no longer waiting
         EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
         forms::unloadAll();

@@ -15,7 +15,6 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
-#include "desktop/statusnote.h"
 #include "pos/orderdesk.h"
 #include "pos/windows/deskboxes.h"
 #include "pos/paymodes.h"
@@ -32,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -138,6 +138,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
     cboPay->addItems(pos::listedPayModes(m_outlet));
     cboPay->setCurrentIndex(-1);
     cbocharge = combo("cbocharge");
+    cbocharge->setEditable(m_outlet.billTab.chargeToTyped);
     Label3 = label("Label3", QStringLiteral("Charge To "));
     cboRoomNo = combo("cboRoomNo");
     cboCompany = combo("cboCompany");
@@ -312,16 +313,7 @@ void OrderWindow::wireBillTab()
             return;
         m_payModeSetUp.clear();
         cmdSave->setEnabled(false);
-        ui::statusNote(pos::kBillReceiveWaits);
     });
-    cboPay->setToolTip(pos::kPayModeWaits);
-    cmdSave->setToolTip(pos::kBillReceiveWaits);
-    // Once Bill Receive opens, the wait the status line told is over.
-    formkit::EventHook::install(cmdSave, QEvent::EnabledChange, [this](QEvent*) {
-        if (cmdSave->isEnabled())
-            ui::withdrawStatusNote(pos::kBillReceiveWaits);
-        return false;
-    }, {});
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
@@ -489,8 +481,9 @@ void OrderWindow::txtPrTableNo_KeyPress()
         txtDisamount->setText(FormatMoney(b.discountAmount));
         txtTotalPrice->setText(FormatMoney(b.headerGross));
         txtDiscount->setText(b.discountRate.toString());
-        lblAdvId->setText(b.advanceId > 0 ? QString::number(b.advanceId) : QString());
-        lblAdvance->setText(b.advanceId > 0 ? b.advance.toString() : QString());
+        const bool keep = m_outlet.billTab.recallKeepsAdvance && b.advanceId > 0;
+        lblAdvId->setText(keep ? QString::number(b.advanceId) : QString());
+        lblAdvance->setText(keep ? b.advance.toString() : QString());
     } else {
         for (QLineEdit* x : {txtDiscount, txtDisamount, txtBalance, txtAmount, txtnet, txtTotalPrice})
             x->setText(QStringLiteral("0"));
@@ -862,9 +855,14 @@ void OrderWindow::prcPayModeSetup()
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
                mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment")) {
-        showCharge(true);
-        if (mode == QLatin1String("Staff Sales"))
+        // The half price goes in first: where it takes back the pay mode, the
+        // set-up below still shows and fills the charge-to and the reason.
+        if (mode == QLatin1String("Staff Sales")) {
+            const QScopedValueRollback<bool> keep(m_loading,
+                                                  m_loading || !m_outlet.billTab.staffHalfTakesBackPayMode);
             txtFoodDis->setText(QStringLiteral("50"));
+        }
+        showCharge(true);
         for (QPushButton* b : {cmdSave, cmdBillPrint, cmdBillPrintDont})
             b->setEnabled(false);
         fill(names(cboComCredit), true);
@@ -1010,7 +1008,10 @@ void OrderWindow::cbocharge_LostFocus()
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
     }
-    cbocharge->setEditText(QString());
+    if (cbocharge->isEditable())
+        cbocharge->setEditText(QString());
+    else
+        cbocharge->setCurrentIndex(-1);
     lblgName->clear();
     cbocharge->setFocus();
 }
@@ -1128,6 +1129,8 @@ void OrderWindow::cmdSave_Click()
         return say("Please write the discount details...!!", kMessage, txtRestCancel);
     case SettlementResult::NoChargeTo:
     case SettlementResult::UnknownAccount:
+        if (m_outlet.billTab.cardRefusalNamesCard && s.payMode == QLatin1String("Credit Card"))
+            return say("Please select a credit card...!!!", kWarning, cbocharge);
         return say("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..", "COMPANY NAME", cbocharge);
     case SettlementResult::RoomNotInHouse: return say("This Room no. is not Exsist or Checked Out.", "EMPTY", cbocharge);
     case SettlementResult::NoRoom: return say(pos::noRoomChosenText(), kWarning, cbocharge);

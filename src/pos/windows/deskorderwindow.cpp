@@ -8,7 +8,6 @@
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/textfit.h"
-#include "desktop/statusnote.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 #include "pos/billguard.h"
@@ -149,19 +148,6 @@ void DeskOrderWindow::wireHandlers()
     onClick(cmdRef, this, &DeskOrderWindow::cmdRef_Click);
     onClick(cmdClose, this, &DeskOrderWindow::cmdClose_Click);
     onEnter(cboPay, [this] { cboPay_KeyPress(); });
-    // Picked with the mouse, the mode waits for Enter: the status line says so.
-    onSignal(cboPay, &QComboBox::activated, this, [this] {
-        if (!cmdSave->isEnabled())
-            ui::statusNote(pos::kBillReceiveWaits);
-    });
-    // And once Bill Receive opens, the wait is over.
-    formkit::EventHook::install(cmdSave, QEvent::EnabledChange, [this](QEvent*) {
-        if (cmdSave->isEnabled())
-            ui::withdrawStatusNote(pos::kBillReceiveWaits);
-        return false;
-    }, {});
-    cboPay->setToolTip(pos::kPayModeWaits);
-    cmdSave->setToolTip(pos::kBillReceiveWaits);
     onEnter(cbocharge, [this] { cbocharge_KeyPress(); });
     if (form.ordersCancel)
         onClick(cmdCanceltable, this, &DeskOrderWindow::cmdCanceltable_Click, QStringLiteral("The bill could not be cancelled"));
