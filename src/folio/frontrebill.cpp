@@ -78,7 +78,7 @@ RebillStyle olderRebillStyle()
     s.companyWithheldSet = accounts::settingSets::rebillBackWithheld();
     s.otherRoomOnly = true;
     s.roomReadWhole = true;
-    s.backDateNeedsRight = true;
+    s.anyDay = true;
     s.schemeCardNames = true;
     s.olderAudit = true;
     return s;
@@ -100,9 +100,9 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             return;
         }
         const QDate date = line.date("date");
-        // A line of an earlier day only at the older form, with the
-        // back-date right; the day's rebill lists the business date's lines.
-        if (date < today.date() && !(style.backDateNeedsRight && in.backDateRight)) {
+        // A line of an earlier day only at the older form; the day's rebill
+        // lists the business date's lines.
+        if (date < today.date() && !style.anyDay) {
             out.kind = RebillResult::BackDate;
             return;
         }

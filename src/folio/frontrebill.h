@@ -38,7 +38,6 @@ struct Rebill {
     qint64 itemid = 0;
     QString payMode;   // "Cash", "Card", "Com", "RT", "FC", "M-Banking"
     QString chargeTo;  // account name, or the receiving room for "RT"
-    bool backDateRight = false;  // the user may rebill a line dated before the business date
 };
 
 // How a rebill window books: the newer one's by default. The older back-date
@@ -52,9 +51,9 @@ struct RebillStyle {
     QString cardSet, companyWithheldSet;
     bool otherRoomOnly = false;   // "RT" to another room than the line's own
     bool roomReadWhole = false;   // the typed room whole, not its first four characters
-    // A line of a day before the business date is rebilled with the user's
-    // back-date right (the older form); false: the business date's lines only.
-    bool backDateNeedsRight = false;
+    // A line of any day is rebilled, whatever the user's rights (the older
+    // form); false: the business date's lines only.
+    bool anyDay = false;
     // The card rows name the scheme's card (its delivered name) as card and in
     // the commission text, the chosen account's row carries the account's name
     // as its particular, and every row is a "Charge".

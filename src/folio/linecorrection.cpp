@@ -79,16 +79,6 @@ std::optional<Amounts> amountsOf(const LineCorrection& c, QString* bad, bool wit
     return a;
 }
 
-// A line of a day before the business date, or one the correction dates
-// before it, needs the back-date right: the date the save held, not the day
-// the workstation shows.
-bool backDated(const HeldBusinessDate& today, const LineCorrection& c, const Stored& s)
-{
-    if (c.backDateRight)
-        return false;
-    return s.date < today.date() || (c.date.isValid() && c.date < today.date());
-}
-
 QString auditWhat(const LineCorrection& c, bool leadingBlank)
 {
     return QStringLiteral("%1Service Date=%2, Amount=%3, Service=%4, VAT=%5")
@@ -102,8 +92,7 @@ void writeEditLog(Database& db, const QString& columns, const Params& values)
     db.insertNumbered(QStringLiteral("S1Edit"), QStringLiteral("slno"), columns.split(QStringLiteral(", ")), values);
 }
 
-// A shared preamble: lock and read the line, check the date right and the
-// amounts. Returns the stored line and the amounts, or the refusal.
+// A shared preamble: lock and read the line, check the amounts. Returns the stored line and the amounts, or the refusal.
 struct Checked {
     CorrectionResult refusal;
     std::optional<Stored> stored;
@@ -111,7 +100,7 @@ struct Checked {
     Amounts amounts;
 };
 
-Checked check(Database& db, const HeldBusinessDate& today, const LineCorrection& c, bool amounts, bool withCredit)
+Checked check(Database& db, const LineCorrection& c, bool amounts, bool withCredit)
 {
     Checked k;
     // The service modify's line must still be open: the rooms held (the
@@ -138,11 +127,6 @@ Checked check(Database& db, const HeldBusinessDate& today, const LineCorrection&
     if (c.openOnly && moves && k.stored->room != QString::number(c.room)
         && registrationOfRoom(db, c.room) != c.rcard.trimmed()) {
         k.refusal.kind = CorrectionResult::RoomLeft;
-        k.stored.reset();
-        return k;
-    }
-    if (backDated(today, c, *k.stored)) {
-        k.refusal.kind = CorrectionResult::BackDate;
         k.stored.reset();
         return k;
     }
@@ -304,15 +288,15 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
     db.retrying([&] {
         Transaction t(db);
         const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
-        Checked k = check(db, today, c, true, true);
+        Checked k = check(db, c, true, true);
         if (!k.stored) {
             r = k.refusal;
             return;
         }
         const Stored& s = *k.stored;
-        // With the date right the line may be dated a day before the
-        // business date: the line alone is written on it, the log and the
-        // audit row on the business date.
+        // The line may be dated a day before the business date, or be of one:
+        // the line alone is written on it, the log and the audit row on the
+        // business date.
         const PastDayWrite lineDate = c.openOnly
                                           ? PastDayWrite(db, today, PastDayKey<PastDayRight::ServiceModify>(), c.date)
                                           : PastDayWrite(db, today, PastDayKey<PastDayRight::OlderServiceUpdate>(), c.date);
@@ -348,8 +332,9 @@ CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineC
     CorrectionResult r;
     db.retrying([&] {
         Transaction t(db);
-        const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
-        Checked k = check(db, today, c, false, false);
+        // The day is held as every save holds it: a close waits for the delete.
+        businessDateForSave(db, clerk.businessDate);
+        Checked k = check(db, c, false, false);
         if (!k.stored) {
             r = k.refusal;
             return;
@@ -382,7 +367,7 @@ CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const Lin
     db.retrying([&] {
         Transaction t(db);
         const HeldBusinessDate today = businessDateForSave(db, clerk.businessDate);
-        Checked k = check(db, today, c, true, false);
+        Checked k = check(db, c, true, false);
         if (!k.stored) {
             r = k.refusal;
             return;

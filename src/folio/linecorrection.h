@@ -70,7 +70,6 @@ struct LineCorrection {
     QString amount, service, tax, credit;  // as typed
     QString trbillno;
     QString meal;             // the meal re-coding: "BREAKFAST", "LUNCH", "DINNER" or "SNACKS"
-    bool backDateRight = false;  // the user may work on lines dated before the business date
     // The update's audit names the room change ("Room Was-..New Room-..");
     // off, it names the searched folio as the delete does ("Room No-..").
     bool auditRoomChange = true;
@@ -86,7 +85,6 @@ struct CorrectionResult {
         NoLine,
         NotANumber,
         NotPoisa,
-        BackDate,
         NoMeal,
         NotOpen,   // the line was closed (checked out) since it was listed: linesNotOpenMessage
         RoomLeft,  // the room the line moves to holds the chosen stay no more: roomLeftMessage

@@ -81,9 +81,10 @@ struct OrderForm {
         const char* name;
     };
     QVector<Typed> percentBoxes, amountBoxes;
-    // Whether the service charge and VAT boxes take a percentage typed with
-    // its sign after it ("12.5 %" is 12.5), as the desk's form reads them.
-    bool ratesTakeSign = false;
+    // Whether the percentage boxes (the service charge, the VAT and
+    // percentBoxes) take a percentage typed with its sign after it ("12.5 %"
+    // and "12.5%" are 12.5), as the desk's form reads them.
+    bool percentsTakeSign = false;
     // ---- captions and texts
     QStringList pendingCaptions;    // msgBillPending's columns: "Room", "Amount"
     int pendingRows = 99;           // its least row count

@@ -106,8 +106,9 @@ pos::OrderForm describeSpaOrderForm()
     f.settlementFocus = {"cmdOk", "txtCash", "cboComCredit", "cboCreditCard"};
     // The four discount percentages, and the Taka of the tips and of each
     // part of a multi payment.
-    // Its Ser. and VAT read the number the box begins with: "12.5 %" is 12.5.
-    f.ratesTakeSign = true;
+    // Its Ser., VAT and discount percentages read the number the box begins
+    // with: "12.5 %" and "12.5%" are 12.5.
+    f.percentsTakeSign = true;
     f.percentBoxes = {{"txtFoodDis", "Dis % Food"}, {"txtBeverageDis", "Dis % Bevg"}, {"txtRoomDis", "Dis % SPA"},
                       {"txtOtherDis", "Dis % Massage"}};
     f.amountBoxes = {{"txtTips", "Tips"}, {"txtCash", "Cash"}, {"txtCompany", "Company Credit"}, {"txtCard", "Credit Card"}};

@@ -193,18 +193,3 @@ TEST_F(LedgerEdit, TheOlderEditorKeepsTheReferenceAsTextAndChangesARowOfAnyDay)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE ItemId = ?", {today}), 1);
 }
-
-TEST_F(LedgerEdit, TheOlderRebillIsForAnAdministratorOrTheModifyCode)
-{
-    struct Case {
-        const char *status, *rights;
-        bool may;
-    } cases[] = {{"Administrator", "", true}, {"User", "123", true}, {"User", "124", false}, {"User", "", false}};
-    for (const Case& c : cases) {
-        database().exec("DELETE FROM tbluser WHERE user_id = 'ANNA'");
-        database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', ?, ?)",
-                        {QString::fromLatin1(c.status), QString::fromLatin1(c.rights)});
-        EXPECT_EQ(mayCorrectLedger(database(), "ANNA"), c.may) << c.status << " " << c.rights;
-    }
-    EXPECT_FALSE(mayCorrectLedger(database(), "NOBODY"));
-}

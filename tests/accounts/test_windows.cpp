@@ -28,6 +28,7 @@
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "folio/moneyreceipt.h"
+#include "folio/windows/frmfrontrebillback.h"
 #include "outlets/windows/outletwindows.h"
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
@@ -894,9 +895,12 @@ TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndLeavesTheOutletsBa
     }
     EXPECT_FALSE(forms::findInstance(typeid(frmRestRebill)));
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
-    // The back-date rebill is installed and opens for the ledger's correctors only.
+    // The back-date rebill is installed and opens for a user of no
+    // city-ledger code: it asks no right of its own.
+    database().exec("UPDATE tbluser SET status = 'User', menu_Account = '' WHERE user_id = ?", {G().UserId});
     l.cmdFrontBack_Click();
-    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to modify the guest ledger...!!!");
+    EXPECT_TRUE(forms::findInstance(typeid(frmFrontRebillBack)));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     l.cmdLaundry_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QWidget* editor = forms::findInstance(typeid(frmDeleteAccLedger2));

@@ -91,20 +91,17 @@ TEST_F(LineCorrectionTest, RefusalsWriteNothing)
         const char* what;
         qint64 item;
         const char* amount;
-        bool right;
         CorrectionResult::Kind kind;
     } cases[] = {
-        {"an amount that is no number", id, "12OO", false, CorrectionResult::NotANumber},
-        {"an amount past the poisa", id, "1200.555", false, CorrectionResult::NotPoisa},
-        {"a negative amount past the poisa", id, "-0.001", false, CorrectionResult::NotPoisa},
-        {"a line gone meanwhile", 999999, "1200", false, CorrectionResult::NoLine},
-        {"a back-dated line without the right", old, "1200", false, CorrectionResult::BackDate},
+        {"an amount that is no number", id, "12OO", CorrectionResult::NotANumber},
+        {"an amount past the poisa", id, "1200.555", CorrectionResult::NotPoisa},
+        {"a negative amount past the poisa", id, "-0.001", CorrectionResult::NotPoisa},
+        {"a line gone meanwhile", 999999, "1200", CorrectionResult::NoLine},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         LineCorrection c = edit(k.item);
         c.amount = QString::fromLatin1(k.amount);
-        c.backDateRight = k.right;
         EXPECT_EQ(updateLine(database(), clerk(), c).kind, k.kind);
         if (k.kind != CorrectionResult::NotANumber && k.kind != CorrectionResult::NotPoisa) {
             EXPECT_EQ(deleteLine(database(), clerk(), c).kind, k.kind);
@@ -114,10 +111,13 @@ TEST_F(LineCorrectionTest, RefusalsWriteNothing)
     EXPECT_EQ(row("s1", "itemid = ?", {id}).money("ammount"), M("1000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {old}), 1);
 
+    // A line of an earlier day is corrected, then deleted, with no right asked.
     LineCorrection c = edit(old);
-    c.backDateRight = true;
     c.date = QDate(2026, 12, 16);
     EXPECT_EQ(updateLine(database(), clerk(), c).kind, CorrectionResult::Saved);
+    EXPECT_EQ(row("s1", "itemid = ?", {old}).date("date"), QDate(2026, 12, 16));
+    EXPECT_EQ(deleteLine(database(), clerk(), c).kind, CorrectionResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE itemid = ?", {old}), 0);
 }
 
 TEST_F(LineCorrectionTest, DeleteLogsTheLineAndTakesItsCityRows)

@@ -1,6 +1,6 @@
 // The older back-date rebill window over the front-office rebill: a picked
-// day's lines, a typed account or room checked, the back-date right, and who
-// may open it.
+// day's lines, a typed account or room checked, and a line of any day
+// rebilled by any user who opens it.
 
 #include "foliofixture.h"
 #include "folio/windows/frmfrontrebillback.h"
@@ -35,7 +35,6 @@ protected:
 
 TEST_F(RebillBackWindowTest, ThePickedDaysLinesAreListedAndATypedAccountOrRoomChecked)
 {
-    G().BackDateRight = 1;
     frmFrontRebillBack& w = form<frmFrontRebillBack>();
     EXPECT_EQ(w.cboPay->count(), 5);
     ASSERT_EQ(w.DataGrid1->rowCount(), 1);
@@ -77,25 +76,40 @@ TEST_F(RebillBackWindowTest, ThePickedDaysLinesAreListedAndATypedAccountOrRoomCh
     EXPECT_EQ(w.txtId->text(), "");
 }
 
-TEST_F(RebillBackWindowTest, WithoutTheBackDateRightAnEarlierLineIsRefusedAndOnlyCorrectorsOpenIt)
+// A user of no back-date right and no city-ledger code opens it and moves
+// a week-old payment to another room's folio: the line keeps its day, the
+// receiving room's charge is posted on that day (the closed-day guard lets
+// the rebill's own folio lines pass), the audit row on the business date.
+TEST_F(RebillBackWindowTest, AnyUserRebillsALineOfAnEarlierDayOnItsOwnDay)
 {
     G().BackDateRight = 0;
-    frmFrontRebillBack& w = form<frmFrontRebillBack>();
-    w.dtpkdate->setDate(QDate(2026, 12, 10));
-    w.cmdShow_Click();
-    w.DataGrid1_Click(0);
-    w.cboPay->setCurrentText(QStringLiteral("Cash"));
-    w.cboPay_LostFocus();
-    w.cmdSave_Click();
-    EXPECT_EQ(prompts.lastTitle(), "Warning");
-    EXPECT_EQ(row("s1", "itemid = ?", {m_old}).text("Sname"), "Line");
-    w.Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
+    database().exec("UPDATE tbluser SET status = 'User', menu_Account = '' WHERE user_id = 'CLERK'");
+    addGuestRoom(306);
     windows::open(QStringLiteral("frmFrontRebillBack"));
-    EXPECT_EQ(forms::findInstance(typeid(frmFrontRebillBack)), nullptr);
-    EXPECT_EQ(prompts.lastText(), "Sorry, you have no permission to modify the guest ledger...!!!");
-    database().exec("UPDATE tbluser SET status = 'Administrator' WHERE user_id = 'CLERK'");
-    windows::open(QStringLiteral("frmFrontRebillBack"));
-    EXPECT_NE(forms::findInstance(typeid(frmFrontRebillBack)), nullptr);
+    auto* w = static_cast<frmFrontRebillBack*>(forms::findInstance(typeid(frmFrontRebillBack)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    w->dtpkdate->setDate(QDate(2026, 12, 10));
+    w->cmdShow_Click();
+    ASSERT_EQ(w->DataGrid1->rowCount(), 1);
+    w->DataGrid1_Click(0);
+    w->txtCredit_KeyPress();
+    w->cboPay->setCurrentText(QStringLiteral("RT"));
+    w->cboPay_LostFocus();
+    w->cbocharge->setEditText(QStringLiteral("306"));
+    w->cbocharge_LostFocus();
+    w->cmdSave_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const RecordSet line = row("s1", "itemid = ?", {m_old});
+    EXPECT_EQ(line.text("Sname"), "Transfer to 306");
+    EXPECT_EQ(line.text("scode"), "SPT05");
+    EXPECT_EQ(line.date("date"), QDate(2026, 12, 10));
+    const RecordSet in = row("s1", "roomno = 306 AND scode = 'n'");
+    ASSERT_FALSE(in.isEmpty());
+    EXPECT_EQ(in.date("date"), QDate(2026, 12, 10));
+    EXPECT_EQ(in.money("ammount"), M("500"));
+    EXPECT_EQ(in.text("Sname"), "Transfer from 305");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Front Office Rebill' AND fldDate = ?",
+                    {QDate(2026, 12, 17)}),
+              1);
 }

@@ -1,7 +1,7 @@
 // The older back-date rebill as the front-office rebill booking its own way:
 // five pay modes, its own card and company lists, the card rows at fixed
 // rates under the scheme's card name, another in-house room for "RT" typed
-// whole, the back-date right, and its audit texts.
+// whole, a line of any day, and its audit texts.
 
 #include "foliofixture.h"
 #include "folio/frontrebill.h"
@@ -28,10 +28,9 @@ protected:
         addAccount("HA0120", "DHAKA MASTER", 2.5);
         addAccount("HA0200", "ACME LTD", 0.0, "Company Credit");
     }
-    RebillResult rebill(const char* mode, const char* to = "", qint64 line = 0, bool backDateRight = false)
+    RebillResult rebill(const char* mode, const char* to = "", qint64 line = 0)
     {
-        return saveRebill(database(), clerk(),
-                          {line ? line : m_line, QString::fromLatin1(mode), QString::fromLatin1(to), backDateRight},
+        return saveRebill(database(), clerk(), {line ? line : m_line, QString::fromLatin1(mode), QString::fromLatin1(to)},
                           olderRebillStyle());
     }
     QStringList cityRows()
@@ -140,13 +139,11 @@ TEST_F(RebillBackTest, RTSavedTwiceKeepsOneCounterLineOnTheOtherRoom)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'n'"), 0);
 }
 
-TEST_F(RebillBackTest, AnEarlierDaysLineNeedsTheBackDateRightAndTheAuditCarriesTheBareTexts)
+TEST_F(RebillBackTest, AnEarlierDaysLineIsRebilledWithNoRightAndTheAuditCarriesTheBareTexts)
 {
     const qint64 old = cashPaymentOfTheTenth(305);
     ASSERT_EQ(rebillLines(database(), QDate(2026, 12, 10)).size(), 1);
-    EXPECT_EQ(rebill("Com", "ACME LTD", old).kind, RebillResult::BackDate);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
-    ASSERT_EQ(rebill("Com", "ACME LTD", old, true).kind, RebillResult::Saved);
+    ASSERT_EQ(rebill("Com", "ACME LTD", old).kind, RebillResult::Saved);
     EXPECT_EQ(row("city", "S1Id = ?", {old}).date("DATE"), QDate(2026, 12, 10));
     RecordSet a = row("tblAudit", "fldDetails = 'Front Office Rebill'");
     ASSERT_EQ(a.rowCount(), 1);

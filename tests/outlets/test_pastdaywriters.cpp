@@ -242,7 +242,7 @@ protected:
         return s;
     }
 
-    folio::LineCorrection correction(qint64 item, const QDate& to, bool openOnly, bool right = true) const
+    folio::LineCorrection correction(qint64 item, const QDate& to, bool openOnly) const
     {
         folio::LineCorrection c;
         c.itemid = item;
@@ -257,7 +257,6 @@ protected:
         c.credit = QStringLiteral("0");
         c.trbillno = QStringLiteral("N");
         c.meal = QStringLiteral("DINNER");
-        c.backDateRight = right;
         c.openOnly = openOnly;
         return c;
     }
@@ -343,7 +342,7 @@ TEST_F(PastDayWriters, EveryPermitsWriterHoldsTheDateRefusesAStaleWorkstationAnd
          [&] { EXPECT_EQ(database().query("SELECT date FROM s1 WHERE itemid = ?", {m_lines[2]}).date(0), kClosed); }},
         {"the older front-office rebill to a room", "folio/frontrebill.cpp", PastDayRight::FrontOfficeRebill,
          [&](Database& db, const ClerkContext& c) {
-             return folio::saveRebill(db, c, {m_payment, QStringLiteral("RT"), QStringLiteral("102"), true},
+             return folio::saveRebill(db, c, {m_payment, QStringLiteral("RT"), QStringLiteral("102")},
                                       folio::olderRebillStyle())
                         .kind
                  == folio::RebillResult::Saved;
@@ -459,38 +458,22 @@ TEST_F(PastDayWriters, EveryPermitsWriterHoldsTheDateRefusesAStaleWorkstationAnd
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDate <> ?", {kToday}), 0);
 }
 
-// The back-date right is held to the business date the save read: without
-// it, a line of today is not moved into the closed day, nor a line of the
-// closed day changed; with it both are. A desk that rebills only the
+// The service modify takes a line of the closed day whatever the user's
+// rights and corrects it in place, on its day. The front-office rebill of
+// the day refuses a payment of an earlier day; a desk that rebills only the
 // business date's bills refuses a bill of an earlier day with the closed
 // day's words, and so does the "Back Date" rebill without the right.
 TEST_F(PastDayWriters, TheBackDateRightIsHeldToTheDateTheSaveRead)
 {
     using folio::CorrectionResult;
-    const auto money = [&](qint64 item) {
-        return database().query("SELECT ammount FROM s1 WHERE itemid = ?", {item}).money(0);
-    };
     const qint64 ofTheClosedDay = m_closedLine;
-    EXPECT_EQ(folio::updateLine(database(), on(kToday), correction(m_lines[0], kClosed, true, false)).kind,
-              CorrectionResult::BackDate);
-    folio::LineCorrection same = correction(ofTheClosedDay, kClosed, true, false);
-    EXPECT_EQ(folio::updateLine(database(), on(kToday), same).kind, CorrectionResult::BackDate);
-    EXPECT_EQ(folio::recodeAsMeal(database(), on(kToday), same).kind, CorrectionResult::BackDate);
-    EXPECT_EQ(folio::deleteLine(database(), on(kToday), same).kind, CorrectionResult::BackDate);
-    EXPECT_EQ(database().query("SELECT date FROM s1 WHERE itemid = ?", {m_lines[0]}).date(0), kToday);
-    EXPECT_EQ(money(ofTheClosedDay), Money::fromTaka(1000));
-    // With the right the closed day's line is corrected in place, on its day.
-    same.backDateRight = true;
+    const folio::LineCorrection same = correction(ofTheClosedDay, kClosed, true);
     EXPECT_EQ(folio::updateLine(database(), on(kToday), same).kind, CorrectionResult::Saved);
-    EXPECT_EQ(money(ofTheClosedDay), Money::fromTaka(1200));
+    const RecordSet corrected = database().query("SELECT date, ammount FROM s1 WHERE itemid = ?", {ofTheClosedDay});
+    EXPECT_EQ(corrected.date("date"), kClosed);
+    EXPECT_EQ(corrected.money("ammount"), Money::fromTaka(1200));
 
-    // The front-office rebill of the day lists the business date's lines;
-    // the older one takes an earlier line with the right only.
-    EXPECT_EQ(folio::saveRebill(database(), on(kToday), {m_payment, QStringLiteral("Cash"), QString(), true}).kind,
-              folio::RebillResult::BackDate);
-    EXPECT_EQ(folio::saveRebill(database(), on(kToday), {m_payment, QStringLiteral("Cash"), QString(), false},
-                                folio::olderRebillStyle())
-                  .kind,
+    EXPECT_EQ(folio::saveRebill(database(), on(kToday), {m_payment, QStringLiteral("Cash"), QString()}).kind,
               folio::RebillResult::BackDate);
 
     pos::Rebill r;

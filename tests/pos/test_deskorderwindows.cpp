@@ -4,6 +4,7 @@
 // it: the colour of a box with the focus as it is drawn, the pending list, the quantity's
 // caption, what a pick from the menu list puts into the quantity.
 
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "giftshop/giftshop.h"
 #include "laundry/laundrydesk.h"
@@ -46,6 +47,7 @@ struct DeskRow {
     QString quantity;               // the quantity box's caption
     int listCodeWidth;              // the menu list's entries end with the item code in this many characters
     bool pickTakesOne;              // a pick from the menu list puts "1" into the quantity
+    bool percentSign;               // its percentage boxes read "12.5%" and "12.5 %" as 12.5
 };
 
 const std::vector<DeskRow>& desks()
@@ -65,6 +67,7 @@ const std::vector<DeskRow>& desks()
          99,
          "Quantity",
          5,
+         false,
          false},
         // "light blue (red 192, green 192, blue 255)" for the order boxes and
         // the room boxes of both tabs; "^ Room|  Amount  |^C/In Time", rows 1
@@ -81,6 +84,9 @@ const std::vector<DeskRow>& desks()
          21,
          "Quantity/ Hours",
          3,
+         true,
+         // "A percent box whose text is 12.5% stores 12.5"; its service
+         // box takes "12.5 %".
          true},
         // "light blue, RGB (192, 192, 255)" for the twelve boxes; "Room" and
         // "Amount", rows 1 to 99.
@@ -97,6 +103,7 @@ const std::vector<DeskRow>& desks()
          99,
          "Quantity",
          5,
+         false,
          false},
     };
     return rows;
@@ -209,6 +216,44 @@ TEST_F(DeskOrderWindows, EachDesksPendingListQuantityAndPickAreItsOwn)
         EXPECT_EQ(headings, row.pending);
         EXPECT_EQ(w->msgBillPending->rowCount(), row.pendingRows);
         EXPECT_EQ(captionOf(w->txtOredrQty), row.quantity);
+        forms::unloadAll();
+        settle();
+    }
+}
+
+// A percentage typed with its sign after it, in every percentage box of the
+// bill page (the service charge, the VAT and the discounts): the desk whose
+// form reads the number a percentage begins with takes it, the others refuse
+// it naming the box.
+TEST_F(DeskOrderWindows, EachDesksPercentageBoxesTakeTheSignAsItsFormReadsThem)
+{
+    for (const DeskRow& row : desks()) {
+        SCOPED_TRACE(row.name);
+        DeskOrderWindow* w = opened(row.desk());
+        ASSERT_NE(w, nullptr);
+        // A desk without service charge and VAT boxes (the gift shop) has its discounts alone.
+        QList<QLineEdit*> boxes;
+        for (QLineEdit* rate : {w->txtService, w->txtVAT})
+            if (rate)
+                boxes << rate;
+        for (const pos::OrderForm::Typed& t : row.form().percentBoxes)
+            boxes << w->findChild<QLineEdit*>(QString::fromLatin1(t.control));
+        for (QLineEdit* box : boxes) {
+            ASSERT_NE(box, nullptr);
+            SCOPED_TRACE(box->objectName().toStdString());
+            for (const char* typed : {"12.5%", "12.5 %"}) {
+                SCOPED_TRACE(typed);
+                const auto kind = entry::typedBox(box);
+                ASSERT_TRUE(kind);
+                const std::optional<Money> read = entry::typedRead(*kind, QString::fromLatin1(typed));
+                if (row.percentSign) {
+                    ASSERT_TRUE(read);
+                    EXPECT_EQ(*read, *Money::parse("12.5"));
+                } else {
+                    EXPECT_FALSE(read);
+                }
+            }
+        }
         forms::unloadAll();
         settle();
     }

@@ -69,16 +69,6 @@ QString accountNoOf(Database& db, const QString& name)
                                  {name.trimmed()}));
 }
 
-bool mayCorrectLedger(Database& db, const QString& userId)
-{
-    const RecordSet rs =
-        db.query(QStringLiteral("SELECT status, menu_Account FROM tbluser WHERE user_id = ?"), {userId.trimmed()});
-    if (rs.isEmpty())
-        return false;
-    return variantText(rs.value(0)) == QLatin1String("Administrator")
-        || variantText(rs.value(1)).contains(QLatin1Char('3'));
-}
-
 std::optional<Money> amountOrZero(const QString& text)
 {
     if (text.trimmed().isEmpty())

@@ -45,11 +45,6 @@ struct LedgerEditResult {
 LedgerEditResult changeLedgerRow(Database& db, const LedgerRowEdit& e);
 LedgerEditResult deleteLedgerRow(Database& db, const LedgerRowEdit& e);
 
-// Who may rebill a payment with the older front-office rebill: an
-// Administrator or a user whose city-ledger column holds the code "3" (the
-// modify window's).
-bool mayCorrectLedger(Database& db, const QString& userId);
-
 // An amount box of the editors: empty is 0; otherwise as parseAmount.
 std::optional<Money> amountOrZero(const QString& text);
 

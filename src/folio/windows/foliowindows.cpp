@@ -13,7 +13,6 @@
 #include "frmserviceupdateguest.h"
 #include "frmserviceupdatenew.h"
 #include "frmvoid.h"
-#include "accounts/desk/ledgeredit.h"
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -22,22 +21,6 @@
 #include <QVariantMap>
 
 namespace hotel {
-
-namespace {
-
-// The older rebill opens for those who may modify the ledgers only.
-template <class T>
-void openForLedgerCorrectors()
-{
-    if (!accounts::mayCorrectLedger(db(), variantText(G().UserId))) {
-        ui::msgBox(QStringLiteral("Sorry, you have no permission to modify the guest ledger...!!!"),
-                   ui::Icon::Information, QStringLiteral("Warning"));
-        return;
-    }
-    showForm<T>();
-}
-
-}  // namespace
 
 void registerFolioWindows()
 {
@@ -72,10 +55,10 @@ void registerFolioWindows()
     // The night-audit hub's "Rebill Front Office ".
     windows::registerWindow(QStringLiteral("frmFrontRebill"), [](const QVariant&) { showForm<frmFrontRebill>(); });
     // The ledger-modify window's back-date payment update and guest ledger
-    // modify; the latter asks no right of its own: its access word locks the
+    // modify ask no right of their own; the latter's access word locks its
     // search.
     windows::registerWindow(QStringLiteral("frmFrontRebillBack"),
-                            [](const QVariant&) { openForLedgerCorrectors<frmFrontRebillBack>(); });
+                            [](const QVariant&) { showForm<frmFrontRebillBack>(); });
     windows::registerWindow(QStringLiteral("frmServiceUpdateNew"),
                             [](const QVariant&) { showForm<frmServiceUpdateNew>(); });
     // The Front Office menu's "Service Transfer".

@@ -210,8 +210,7 @@ void frmFrontRebill::cmdSave_Click()
     const bool needsCharge = !cbocharge->isHidden();
     const folio::RebillResult r = folio::saveRebill(db(), clerkContext(),
                                                     {lineId(txtId), cboPay->currentText(),
-                                                     needsCharge ? cbocharge->currentText() : QString(),
-                                                     G().BackDateRight != 0},
+                                                     needsCharge ? cbocharge->currentText() : QString()},
                                                     m_style);
     switch (r.kind) {
     case folio::RebillResult::Saved:
@@ -238,8 +237,7 @@ void frmFrontRebill::cmdSave_Click()
                    ui::Icon::Information, QStringLiteral("EMPTY"));
         return;
     case folio::RebillResult::BackDate:
-        ui::msgBox(QStringLiteral("This payment is dated before the business date and you have no back-date right; "
-                                  "nothing was changed."),
+        ui::msgBox(QStringLiteral("This payment is dated before the business date; nothing was changed."),
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }

@@ -316,7 +316,6 @@ LineCorrection frmServiceUpdateGuest::edits() const
     c.credit = txtCredit->text();
     c.trbillno = txtBillNo->text();
     c.meal = txtDnln->currentText();
-    c.backDateRight = !m_pastDaysNeedRight || G().BackDateRight != 0;
     c.auditRoomChange = m_auditRoomChange;
     c.openOnly = m_openOnly;
     return c;
@@ -343,10 +342,6 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
     case CorrectionResult::NotPoisa:
         ui::msgBox(entry::poisaRefusal(QStringLiteral("Amount")), ui::Icon::Information, QStringLiteral("Message"));
         entry::focusField(txtAmount);
-        break;
-    case CorrectionResult::BackDate:
-        ui::msgBox(QStringLiteral("You are not permited to void back date service ...!!!"), ui::Icon::Information,
-                   QStringLiteral("Message"));
         break;
     case CorrectionResult::NotOpen:
         ui::msgBox(linesNotOpenMessage({LabelInvoice->text().toLongLong()}), ui::Icon::Information,

@@ -57,7 +57,6 @@ protected:
     void showLines(const QVector<folio::PostedLine>& lines);
     bool m_auditRoomChange = true;  // the update's audit names the room change
     bool m_openOnly = true;         // only lines still open are corrected
-    bool m_pastDaysNeedRight = true;  // a line of an earlier day needs the back-date right
 
 private:
     int m_lineRoom = 0;  // the room chosen for the line (0: none yet)

@@ -23,10 +23,8 @@ frmServiceUpdateNew::frmServiceUpdateNew()
 {
     setObjectName(QStringLiteral("frmServiceUpdateNew"));
     m_auditRoomChange = false;
-    // It corrects the registration's lines whether open or checked out, of
-    // any day, whatever the user's back-date right.
+    // It corrects the registration's lines whether open or checked out.
     m_openOnly = false;
-    m_pastDaysNeedRight = false;
     // One registration is searched: no room or registration choice.
     for (QWidget* w : std::initializer_list<QWidget*>{OptRM, OptReg, txtRegistration})
         w->hide();

@@ -252,8 +252,13 @@ void DeskOrderWindow::arrange()
         entry::enterMovesTo(named(this, QString::fromLatin1(m.from)), named(this, QString::fromLatin1(m.to)));
     for (const QString& b : form.enterActsAsTab)
         entry::enterActsAsTab(named(this, b));
-    for (const pos::OrderForm::Typed& t : form.percentBoxes)
-        entry::percentBox(named<QLineEdit>(this, QString::fromLatin1(t.control)), QString::fromLatin1(t.name));
+    for (const pos::OrderForm::Typed& t : form.percentBoxes) {
+        QLineEdit* e = named<QLineEdit>(this, QString::fromLatin1(t.control));
+        if (form.percentsTakeSign)
+            entry::percentBoxWithSign(e, QString::fromLatin1(t.name));
+        else
+            entry::percentBox(e, QString::fromLatin1(t.name));
+    }
     for (const pos::OrderForm::Typed& t : form.amountBoxes)
         entry::moneyBox(named<QLineEdit>(this, QString::fromLatin1(t.control)), QString::fromLatin1(t.name),
                         AmountFloor::ZeroOrMore);
@@ -287,7 +292,7 @@ void DeskOrderWindow::makeServiceVat(const QString& serviceCaption, const QStrin
     txtService = box(billPage, "txtService");
     txtVAT = box(billPage, "txtVAT");
     for (auto [rateBox, name] : {std::pair{txtService, "Service"}, std::pair{txtVAT, "VAT"}}) {
-        if (form.ratesTakeSign)
+        if (form.percentsTakeSign)
             entry::percentBoxWithSign(rateBox, QString::fromLatin1(name));
         else
             entry::percentBox(rateBox, QString::fromLatin1(name));
