@@ -133,7 +133,7 @@ Money RateFrame::taxProduct() const
 void RateFrame::dollarRule(Money usdRackOfStay)
 {
     if (usdRackOfStay != num(m_usd)) {
-        taka = numText(num(m_usd).times(dollarRate).roundToPoisa());
+        taka = numText(num(m_usd).times(dollarRate, 2, kRoundRule));
     } else {
         pct = QStringLiteral("0.00");
         amount = QStringLiteral("0.00");
