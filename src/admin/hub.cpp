@@ -174,12 +174,15 @@ ReportOption option(const char* control, const char* caption, const char* report
 }
 
 // A report of the date-range launcher: preset dates, its report number, and
-// at level 2 the launcher takes its range from its pickers.
+// at level 2 the launcher takes its range from its pickers. ("Void Report"
+// opens the launcher too, but its report reads the pickers themselves: it
+// neither presets them at level 2 nor touches the caller.)
 ReportOption launcher(const char* control, const char* caption, const char* reportName, qint16 report)
 {
     ReportOption o = option(control, caption, reportName, "frmparameter",
                             {QStringLiteral("date1"), QStringLiteral("date2")}, true);
     o.paramReportNo = report;
+    o.callerByLevel = true;
     return o;
 }
 
@@ -310,7 +313,7 @@ Launch launchOption(const ReportOption& o, const QString& levelTag, const QDate&
             l.how.insert(how::enabled, enabled);
         for (auto it = o.extrasAtLevel.cbegin(); it != o.extrasAtLevel.cend(); ++it)
             l.how.insert(it.key(), it.value());
-        if (o.window == kDateRangeLauncher)
+        if (o.callerByLevel)
             l.paramCaller = qint16(level == 2 ? 50 : 0);
         if (o.frontCashByLevel)
             l.frontCashMode = qint16(level);

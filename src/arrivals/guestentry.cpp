@@ -80,9 +80,9 @@ RoomRateFill fillRoomRate(const QString& rateText, Money drate, Money dollarRate
         const Money u = drate - r;
         f.discountPct = drate.isZero() ? QStringLiteral("0")
                                        : numText((u * 100).dividedBy(drate, 2, kRoundRule));
-        f.discountTaka = numText(u.times(dollarRate).roundToPoisa());
+        f.discountTaka = numText(u.times(dollarRate, 2, kRoundRule));
     }
-    f.taka = numText(r.times(dollarRate).roundToPoisa());
+    f.taka = numText(r.times(dollarRate, 2, kRoundRule));
     return f;
 }
 

@@ -408,6 +408,16 @@ Money Money::times(Money factor, Rounding mode) const
     return Money(checked(divideRounded(Wide(m_units) * factor.m_units, kUnit, mode)));
 }
 
+Money Money::times(Money factor, int decimals, Rounding mode) const
+{
+    if (decimals < -12 || decimals > kDecimals)
+        throw std::invalid_argument("Money: decimals out of range");
+    // this x factor in steps of 10^-decimals Taka: the exact product of the
+    // millionths over 10^6 x step.
+    const Wide step = powerOfTen(kDecimals - decimals);
+    return Money(checked(divideRounded(Wide(m_units) * factor.m_units, Wide(kUnit) * step, mode) * step));
+}
+
 Money Money::times(qint64 numerator, qint64 denominator, Rounding mode) const
 {
     if (denominator == 0)

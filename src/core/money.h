@@ -160,6 +160,12 @@ public:
     // This amount times a quantity or rate held as an exact decimal (2.5
     // nights, 117.25 Taka per US$, a rate of 0.15), exact to the millionth.
     Money times(Money factor, Rounding mode = Rounding::HalfEven) const;
+    // The same product rounded once, straight from its exact value, to
+    // `decimals` places (-12 to 6): a rate in Taka or a share shown to the
+    // poisa, where rounding first to the millionth and then again could land
+    // on a half the exact figure was short of (0.000001 x 14999.999 is
+    // 0.014999999, 0.01 to the poisa, never 0.02).
+    Money times(Money factor, int decimals, Rounding mode) const;
     // This amount times numerator / denominator, computed exactly in 128 bits
     // and rounded once: times(115, 100) adds 15 %, times(1, 3) is a third.
     Money times(qint64 numerator, qint64 denominator, Rounding mode = Rounding::HalfEven) const;

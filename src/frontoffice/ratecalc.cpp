@@ -118,12 +118,14 @@ static QString percentOfRack(Money amount, Money rack)
     return numText((amount * 100).dividedBy(rack, 2, kRoundRule));
 }
 
-// (100 + S + (100 + S) x V / 100) / 100: the service charge is a percentage of
-// the net amount, the VAT a percentage of the net amount with it.
-Money RateFrame::taxFactor() const
+// (100 + S) x (100 + V), which is 10000 times the factor (100 + S + (100 + S)
+// x V / 100) / 100: the service charge is a percentage of the net amount, the
+// VAT a percentage of the net amount with it. Held as the product so that the
+// factor is never rounded: 12.5 % and 15.25 % give 1.2965625, a place more
+// than an amount holds.
+Money RateFrame::taxProduct() const
 {
-    const Money withService = Money::fromTaka(100) + servicePct;
-    return (withService + percent(withService, vatPct)).dividedBy(100, Rounding::HalfEven);
+    return (Money::fromTaka(100) + servicePct).times(Money::fromTaka(100) + vatPct);
 }
 
 // ---- the rules, each on a copy that is kept only when it stayed in range
@@ -131,7 +133,7 @@ Money RateFrame::taxFactor() const
 void RateFrame::dollarRule(Money usdRackOfStay)
 {
     if (usdRackOfStay != num(m_usd)) {
-        taka = numText(num(m_usd).times(dollarRate).roundToPoisa());
+        taka = numText(num(m_usd).times(dollarRate, 2, kRoundRule));
     } else {
         pct = QStringLiteral("0.00");
         amount = QStringLiteral("0.00");
@@ -177,8 +179,16 @@ void RateFrame::takaRule()
 
 void RateFrame::segregationRule()
 {
-    const Money f = rules.segregationFactor ? *rules.segregationFactor : taxFactor();
-    auto net = [f](Money gross) { return f.isZero() ? Money() : gross.dividedBy(f, 2, kRoundRule); };
+    // The net rent is the typed amount over the factor, rounded once to the
+    // poisa: over the stay's taxes that is gross / ((100 + S) x (100 + V))
+    // to the millionth, times 10000.
+    const std::optional<Money> fixed = rules.segregationFactor;
+    const Money product = fixed ? Money() : taxProduct();
+    auto net = [fixed, product](Money gross) {
+        if (fixed)
+            return fixed->isZero() ? Money() : gross.dividedBy(*fixed, 2, kRoundRule);
+        return product.isZero() ? Money() : gross.dividedBy(product, Money::kDecimals, kRoundRule) * 10000;
+    };
     if (num(taka) == rack) {
         pct = QStringLiteral("0.00");
         amount = QStringLiteral("0.00");

@@ -89,8 +89,9 @@ public:
     // The "Seg." button's recomputation: the typed Taka amount includes
     // service charge and VAT; it is replaced by the amount without them.
     void rentSegregation();
-    // (1 + S/100) x (1 + V/100) as the form computes it, to the millionth.
-    Money taxFactor() const;
+    // (100 + S) x (100 + V): 10000 times the segregation's factor
+    // (1 + S/100) x (1 + V/100), exact to the millionth.
+    Money taxProduct() const;
 
     // The caption of the first box whose text is no number of its
     // frameBoxRange(caption) ("Dollar ($)", "Taka", "Discount"), read whole: "4,500"

@@ -28,14 +28,12 @@ QString notCharged(const QString& roomExpr, bool voidedCounts)
 
 // The rent's rounding in SQL, the same on both databases and to the poisa
 // as rentCharges() rounds it (SQLite has no exact decimal, so the amounts are
-// whole millionths of a Taka in 64-bit integers): core/moneysql.h.
-using moneysql::halfEvenSql;
+// whole millionths of a Taka in 64-bit integers).
 
 // Two steps of a WITH list, over the step `from` (its rows as x), that add
 // the column `name`: the share `pct` % of `amount` (both whole millionths,
-// expressions over x's columns), as Money::times() takes it to the
-// millionth, half to the even, and then to the poisa, half to the even
-// again. The product of two millionths passes 64 bits from a rent of about
+// expressions over x's columns), rounded once from its exact value to the
+// poisa, half to the even, as rentCharges() takes it. The product of two millionths passes 64 bits from a rent of about
 // 60,000 Taka at 15 %, so the amount is taken in two limbs: its whole
 // hundreds of Taka (10^8 millionths) times the rate, which is the share's
 // whole millionths from them and no larger than the share, and what is
@@ -55,15 +53,16 @@ QString shareStepsSql(const QString& from, const QString& amount, const QString&
                                          "ELSE -1 END AS %3_sign, %4 + %5 / 100000000 AS %3_q, "
                                          "%5 % 100000000 AS %3_r FROM %6 x)")
                               .arg(amount, pct, name, hi, lo, from);
-    // To the millionth (q, with r the part below it, both not negative), then
-    // to the poisa, with the sign.
-    const QString millionths = QStringLiteral("(y.%1_q + CASE WHEN y.%1_r * 2 > 100000000 OR (y.%1_r * 2 = 100000000 "
-                                              "AND y.%1_q % 2 = 1) THEN 1 ELSE 0 END)")
-                                   .arg(name);
+    // Straight to the poisa, with the sign: q's whole poisa, and one more
+    // past the half poisa (what lies below q's millionths, r, counting), or
+    // at the half to the even poisa; never first to the millionth, which
+    // would make 100.0149999 a half and give 100.02.
+    const QString poisa = QStringLiteral("(y.%1_q / 10000 + CASE WHEN y.%1_q % 10000 * 2 > 10000 OR (y.%1_q % 10000 * 2 = "
+                                         "10000 AND (y.%1_r > 0 OR y.%1_q / 10000 % 2 = 1)) THEN 1 ELSE 0 END)")
+                              .arg(name);
     return step1
         + QStringLiteral(", %1 AS %3(SELECT y.*, y.%1_sign * 10000 * %2 AS %1 FROM %1_1 y)")
-              .arg(name, halfEvenSql(millionths, 10000),
-                   materialized ? QStringLiteral("MATERIALIZED ") : QString());
+              .arg(name, poisa, materialized ? QStringLiteral("MATERIALIZED ") : QString());
 }
 
 // A money column's value from whole millionths: the whole Taka and the
@@ -195,8 +194,11 @@ RentCharges rentCharges(Money rent, Money servicePct, Money vatPct)
 {
     constexpr qint64 kPercent = 100LL * 1000000LL;  // a percentage in millionths
     RentCharges c;
-    c.service = rent.times(servicePct.millionths(), kPercent).roundToPoisa();
-    c.vat = (rent + c.service).times(vatPct.millionths(), kPercent).roundToPoisa();
+    // Each share rounded once, from its exact value to the poisa: taken in
+    // poisa (a further 10^4 in the divisor), then back to millionths.
+    constexpr qint64 kPoisa = Money::kUnitsPerTaka / 100;
+    c.service = rent.times(servicePct.millionths(), kPercent * kPoisa, kRoundRule) * kPoisa;
+    c.vat = (rent + c.service).times(vatPct.millionths(), kPercent * kPoisa, kRoundRule) * kPoisa;
     return c;
 }
 

@@ -56,7 +56,7 @@ RentBoxes adultsClicked(Money percentage, Money rack)
     return {plain(rack), QStringLiteral("0"), QStringLiteral("0")};
 }
 
-QString segregated(Money rent) { return FormatMoney(rent.times(1000, 1265).roundToPoisa()); }
+QString segregated(Money rent) { return FormatMoney(rent.dividedBy(*Money::parse(QStringLiteral("1.265")), 2, kPatternRule)); }
 
 QString plusMarks(Money service, Money vat)
 {
@@ -67,7 +67,7 @@ QString plusMarks(Money service, Money vat)
     return QStringLiteral(" +");
 }
 
-Money takaOf(Money rentUsd, Money dollarRate) { return rentUsd.times(dollarRate).roundToPoisa(); }
+Money takaOf(Money rentUsd, Money dollarRate) { return rentUsd.times(dollarRate, 2, kRoundRule); }
 
 QString letterRateText(Money rentUsd, Money dollarRate, Money service, Money vat)
 {

@@ -297,8 +297,9 @@ TEST_F(Hub, AReportOptionPreparesItsWindowByLevel)
     const std::vector<Case> cases = {
         {"OptDailyCollection", 1, "frmparameter", bothBd, {{"date1", false}, {"date2", false}}, 17, -1, -1, -1},
         {"OptDailyCollection", 2, "frmparameter", bothBd, {{"date1", true}, {"date2", true}}, 17, 50, -1, -1},
-        // Not preset: level 2 frees the pickers and leaves their dates.
-        {"OptGovtVAT", 2, "frmparameter", {}, {{"date1", true}, {"date2", true}}, 22, 50, -1, -1},
+        // Not preset: level 2 frees the pickers and leaves their dates; the
+        // void report reads its pickers, so the caller is left as it was.
+        {"OptGovtVAT", 2, "frmparameter", {}, {{"date1", true}, {"date2", true}}, 22, -1, -1, -1},
         {"OptGovtVAT", 1, "frmparameter", bothBd, {{"date1", false}, {"date2", false}}, 22, -1, -1, -1},
         {"OptNightAudit", 2, "frmMonthlyDailySales", {},
          {{"DTPdate", true}, {"dtpFdate", true}, {"dtpLdate", true}}, -1, -1, -1, -1},
@@ -353,14 +354,21 @@ TEST_F(Hub, LevelTwoThenLevelOneSetsTheCallerAgainAndMovesTheCashMode)
 {
     reportRight("BOSS", "Daily Collection", 2);
     reportRight("BOSS", "Void Report", 1);
+    reportRight("BOSS", "Room And FNB", 1);
     reportRight("BOSS", "Front Office Cash", 1);
     frmNightAudit& f = hub();
     f.Option_Click("OptDailyCollection");
+    // "Void Report" at level 1 puts both pickers back on the business date
+    // and leaves the caller as the last report left it.
     f.Option_Click("OptGovtVAT");
-    // Each opener of the launcher sets the caller: level 1 takes the business date.
-    EXPECT_EQ(G().ParamCaller, 0);
+    EXPECT_EQ(G().ParamCaller, 50);
     EXPECT_EQ(G().ParamReportNo.toInt(), 22);
+    EXPECT_EQ(handed(lastOpened(), "dates").value("date1"), QDate(2024, 3, 15));
     EXPECT_EQ(handed(lastOpened(), "dates").value("date2"), QDate(2024, 3, 15));
+    // Each opener of a launcher report sets the caller: level 1 takes the business date.
+    f.Option_Click("OptRoomAndFNB");
+    EXPECT_EQ(G().ParamCaller, 0);
+    EXPECT_EQ(G().ParamReportNo.toInt(), 23);
     f.Option_Click("OptFrontOfficeCash");
     EXPECT_EQ(G().FrontCashMode, 1);
     database().exec("UPDATE tbUserPermission SET Permission = 2 WHERE ReportName = 'Front Office Cash'");

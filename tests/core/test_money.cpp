@@ -157,6 +157,41 @@ TEST(Money, AQuotientToFewerPlacesIsRoundedOnceFromItsExactValue)
     EXPECT_THROW(Money::max().dividedBy(M("0.5"), 2, Rounding::HalfEven), std::overflow_error);
 }
 
+TEST(Money, AProductToFewerPlacesIsRoundedOnceFromItsExactValue)
+{
+    struct Case {
+        const char* what;
+        const char* amount;
+        const char* factor;
+        int decimals;
+        Rounding mode;
+        const char* expected;
+    };
+    using R = Rounding;
+    const Case cases[] = {
+        // 0.014999999: short of the half, though its millionths (0.015000) are on it.
+        {"just short of a half, even", "0.000001", "14999.999", 2, R::HalfEven, "0.01"},
+        // 0.004999999 likewise.
+        {"just short of a half, away", "0.000001", "4999.999", 2, R::HalfAwayFromZero, "0"},
+        // 0.0050000005: past the half, though its millionths (0.005000) are on it.
+        {"just past a half, even", "0.000001", "5000.0005", 2, R::HalfEven, "0.01"},
+        {"an exact half, even down", "0.5", "0.25", 2, R::HalfEven, "0.12"},
+        {"an exact half, even up", "1.5", "0.25", 2, R::HalfEven, "0.38"},
+        {"an exact half, away", "0.5", "0.25", 2, R::HalfAwayFromZero, "0.13"},
+        {"a negative half, even", "-0.5", "0.25", 2, R::HalfEven, "-0.12"},
+        {"a negative half, away", "0.5", "-0.25", 2, R::HalfAwayFromZero, "-0.13"},
+        {"to the Taka", "62.5", "1", 0, R::HalfEven, "62"},
+        {"US$ at the dollar rate", "50", "84.5", 2, R::HalfEven, "4225"},
+        {"to the millionth, as before", "1.5", "0.000003", 6, R::HalfEven, "0.000004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(M(c.amount).times(M(c.factor), c.decimals, c.mode).toString(), c.expected);
+    }
+    EXPECT_THROW(M("1").times(M("1"), 7, Rounding::HalfEven), std::invalid_argument);
+    EXPECT_THROW(Money::max().times(M("2"), 2, Rounding::HalfEven), std::overflow_error);
+}
+
 // ---- rounding
 
 TEST(Money, RoundingFollowsTheNamedRule)

@@ -49,6 +49,11 @@ const RateCase kCases[] = {
      "1235.00", "15.43", "17.71", "265.60", "1235", "266", "17.71", "15.44"},
     {"OkOnRackRent_NoDiscount", 5000, 80, 10, 15, "5000", nullptr, nullptr, Op::Ok,
      "5000.00", nullptr, "0.00", "0.00", "5000", "0", "0.00", "62.5"},
+    // 1296.5688 / 1.2965625 is 1000.00486, short of the half poisa: 1000.00.
+    // Over the factor rounded to the millionth (1.296562) it was 1000.01. The
+    // US$ 12.50 rewrites the Taka box to 1000 before the discount is taken.
+    {"SegOverAFactorFinerThanAnAmount_RoundsOnce", 1500, 80, 12.5, 15.25, "1296.5688", nullptr, nullptr, Op::Seg,
+     "1000.00", "12.50", "33.33", "500.00", "1000", "500", "33.33", "12.5"},
     {"SegWithoutTaxes_KeepsAmount", 5000, 80, 0, 0, "4000", nullptr, nullptr, Op::Seg,
      "4000.00", "50.00", "20", "1000.00", "4000", "1000", "20", "50"},
     {"DiscountZero_ClearsBothDiscounts", 5000, 80, 10, 15, "4375", "0", "54.69", Op::EnterDiscount,
@@ -242,7 +247,11 @@ TEST(RateFrame, TaxFactorOfTenAndFifteenPercent)
     RateFrame f;
     f.servicePct = m(10);
     f.vatPct = m(15);
-    EXPECT_EQ(f.taxFactor(), m(1.265));
+    EXPECT_EQ(f.taxProduct(), m(12650));
+    // A factor one place finer than an amount holds stays whole.
+    f.servicePct = m(12.5);
+    f.vatPct = m(15.25);
+    EXPECT_EQ(f.taxProduct(), m(12965.625));
 }
 
 TEST(TakeOverRent, TheReservationsRateAtTheDollarRateAndTheDiscountAgainstTheTypesRack)

@@ -293,6 +293,8 @@ TEST_F(DayClose, RentsUpToTheLargestOfferRateArePostedToThePoisaAsTheRuleRoundsT
         {101, "999999999999.99", "100", "100"},   {102, "6200000000.5", "15", "15"},
         {103, "922337203.69", "100", "100"},      {104, "123456789012.35", "99.999999", "12.345"},
         {105, "100000000000.05", "10", "0"},      {106, "999999999999.99", "0.000001", "99.999999"},
+        {107, "1000.149999", "10", "15"},        {108, "1000.05", "10", "0"},
+        {109, "1000.15", "10", "0"},
     };
     for (const Case& c : cases) {
         hotel::test::StayRow s;
@@ -323,6 +325,16 @@ TEST_F(DayClose, RentsUpToTheLargestOfferRateArePostedToThePoisaAsTheRuleRoundsT
     EXPECT_EQ(big.vat, *Money::parse("1069500000.09"));
     EXPECT_EQ(rentCharges(*Money::parse("100000000000.05"), Money::fromTaka(10), Money()).service,
               *Money::parse("10000000000"));
+    // Each share rounded once: 10 % of 1000.149999 is 100.0149999, short of
+    // the half poisa (to the millionth first it was 100.015, then 100.02);
+    // 15 % of 1100.159999 is 165.02399985.
+    const RentCharges once = rentCharges(*Money::parse("1000.149999"), Money::fromTaka(10), Money::fromTaka(15));
+    EXPECT_EQ(once.service, *Money::parse("100.01"));
+    EXPECT_EQ(once.vat, *Money::parse("165.02"));
+    // A share exactly at the half poisa goes to the even poisa: 10 % of 1000.05
+    // is 100.005, of 1000.15 it is 100.015.
+    EXPECT_EQ(rentCharges(*Money::parse("1000.05"), Money::fromTaka(10), Money()).service, *Money::parse("100"));
+    EXPECT_EQ(rentCharges(*Money::parse("1000.15"), Money::fromTaka(10), Money()).service, *Money::parse("100.02"));
 }
 
 TEST_F(DayClose, TheAdministratorsCloseLogsItselfAndTakesFewerSnapshots)

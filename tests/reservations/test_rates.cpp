@@ -103,6 +103,8 @@ TEST(BookingRates, SegregationDividesAgainAtEachPress)
     EXPECT_EQ(segregated(amount("1000")), "790.51");
     EXPECT_EQ(segregated(amount("2530")), "2000.00");
     EXPECT_EQ(segregated(amount("0")), "0.00");
+    // The money format's half goes away from zero: 0.158125 / 1.265 is 0.125.
+    EXPECT_EQ(segregated(amount("0.158125")), "0.13");
     EXPECT_EQ(segregated(*Money::parse(segregated(amount("1265")))), "790.51");
 }
 
