@@ -329,3 +329,33 @@ TEST_F(PaymentDialog, OpensWithinTheWorkAreaBelowTheToolbar)
     EXPECT_GE(p.pos().x(), corner.x());
     forms::setMdiArea(nullptr);
 }
+
+// A pay mode reached by the arrow keys moves the focus on to its list as a
+// click does; Cash leaves it on the option.
+TEST_F(PaymentDialog, APayModeReachedByTheArrowKeysMovesOnToItsList)
+{
+    frmpament& p = open();
+    p.show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    struct Case {
+        QRadioButton* from;
+        Qt::Key key;
+        const char* payWord;
+        QWidget* focus;
+    } cases[] = {
+        {p.Option3, Qt::Key_Down, "Card", p.Combo1},      {p.OptCard, Qt::Key_Down, "Com", p.Combo1},
+        {p.Option1, Qt::Key_Down, "RT", p.Combo1},        {p.OptRoom, Qt::Key_Down, "FC", p.Combo2},
+        {p.OptFC, Qt::Key_Down, "Cheque", p.Combo3},      {p.OptBankCheque, Qt::Key_Down, "M-Banking", p.Combo3},
+        {p.OptCard, Qt::Key_Up, "Cash", p.Option3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payWord);
+        QTest::mouseClick(c.from, Qt::LeftButton);
+        c.from->setFocus();
+        QTest::keyClick(c.from, c.key);
+        QApplication::processEvents();
+        EXPECT_EQ(postingValues().PayWord, c.payWord);
+        EXPECT_EQ(p.focusWidget(), c.focus);
+    }
+}

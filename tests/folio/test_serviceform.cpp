@@ -6,6 +6,7 @@
 #include "folio/windows/frmserviceupdateguest.h"
 #include "shell/windows/frmmdihotel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -510,4 +511,22 @@ TEST_F(ServiceForm, OpensFromTheMainWindowAndShowsTheDateOnItsToolbar)
     service().TimerDate_Timer();
     EXPECT_EQ(main.buttonCaption(40), "18-Dec-2026");
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// A charge reached by the arrow keys sends the focus on as a click does:
+// Down from "Transport" chooses "Misc" and the cursor stands in the bill
+// number, not on the option.
+TEST_F(ServiceForm, AChargeReachedByTheArrowKeysMovesOnToItsBox)
+{
+    test::openForm<frmservice>();
+    frmservice& f = lookUp(101);
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QRadioButton* transport = f.option(QStringLiteral("Option1"));
+    transport->click();
+    transport->setFocus();
+    QTest::keyClick(transport, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(postingValues().PostServiceCode, "SM002");
+    EXPECT_EQ(f.focusWidget(), f.txtbill);
 }
