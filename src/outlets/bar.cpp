@@ -134,6 +134,8 @@ Outlet describeBar()
     o.billTab.discountAmountEnterMovesOn = true;
     // Charge To is a drop-down list: an account is picked, never typed.
     o.billTab.chargeToTyped = false;
+    // Pay Mode is a drop-down list too: a mode is picked from it, never typed.
+    o.billTab.payModeTyped = false;
     // Every recall empties the advance labels: an advance is chosen after it.
     o.billTab.recallKeepsAdvance = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.

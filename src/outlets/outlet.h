@@ -206,6 +206,8 @@ struct Outlet : pos::Desk {
                                          //   chosen again from the advance list)
         bool chargeToTyped = true;       // Charge To takes typed text (else a drop-down list: an entry is
                                          //   only picked, and a refused one leaves nothing selected)
+        bool payModeTyped = true;        // Pay Mode takes typed text (else a drop-down list: only a listed
+                                         //   mode is ever picked)
     };
     BillTab billTab;
     bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative

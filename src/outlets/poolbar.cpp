@@ -122,6 +122,8 @@ Outlet describePoolBar()
     o.billTab.roomLookupAsTyped = false;
     // Charge To is a drop-down list: an account or a room is picked, never typed.
     o.billTab.chargeToTyped = false;
+    // Pay Mode is a drop-down list too: a mode is picked from it, never typed.
+    o.billTab.payModeTyped = false;
     // Every recall empties the advance labels: an advance is chosen after it.
     o.billTab.recallKeepsAdvance = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.

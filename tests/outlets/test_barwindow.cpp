@@ -165,7 +165,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
 
     EXPECT_EQ(w.cboPay->count(), 7);
     EXPECT_EQ(w.cboPay->findText("Room Transfer"), -1);
-    w.cboPay->setEditText("Credit Card");
+    w.cboPay->setCurrentText("Credit Card");
     w.cboPay_KeyPress();
     w.cbocharge->setCurrentText("CITY VISA");  // picked from the list
     w.cbocharge_LostFocus();
@@ -187,12 +187,12 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
 }
 
-// The pay mode as the clerk types it once table 4's bill (a Whisky Sour,
-// 350) is printed: "roo", which no mode begins with, then Down and Enter
-// keep "roo" (Down stepped to the list's first mode, "Cash", unseen), and
-// Bill Receive stays shut, so nothing is settled; "ca", Down and Enter take
-// "Cash", listed, and the receipt books the bill as cash.
-TEST_F(BarWindowTest, DownWhereThePayModeTypedListsNothingKeepsItAndSettlesNothing)
+// The pay mode as the clerk keys it once table 4's bill (a Whisky Sour,
+// 350) is printed. The list takes no typed text: "r", which no bar mode
+// begins with, picks nothing, and Enter on no mode leaves Bill Receive shut,
+// so nothing is settled; Down picks the list's first mode, "Cash", Enter
+// sets it up, and the receipt books the bill as cash.
+TEST_F(BarWindowTest, KeysInThePayModeListPickOnlyItsModesAndSettleNothingUntilOneIsPicked)
 {
     OrderWindow& w = orderWindow();
     w.cmdNewtable_Click();
@@ -216,40 +216,32 @@ TEST_F(BarWindowTest, DownWhereThePayModeTypedListsNothingKeepsItAndSettlesNothi
     w.cmdBillPrint_Click();
     ASSERT_TRUE(w.cboPay->isEnabled());
     ASSERT_EQ(w.cboPay->itemText(0), "Cash");
+    ASSERT_FALSE(w.cboPay->isEditable());
     test::settle();
     prompts.clear();
-    const auto typeIntoPayMode = [&w](const char* text) {
-        w.cboPay->setFocus(Qt::TabFocusReason);
-        test::settle();
-        w.cboPay->lineEdit()->clear();
-        for (const char* ch = text; *ch; ++ch) {
-            test::keyAsTyped(w.cboPay, *ch);
-            test::settle();
-        }
-    };
     const auto press = [&w](Qt::Key key) {
         test::keyAsTyped(w.cboPay, key);
         test::settle();
     };
     const QString settled = QStringLiteral("SELECT COUNT(*) FROM billK WHERE tableno = '4' AND fldCash <> 0");
 
-    typeIntoPayMode("roo");
+    w.cboPay->setFocus(Qt::TabFocusReason);
+    test::settle();
     ASSERT_TRUE(w.cboPay->hasFocus());
-    const int index = w.cboPay->currentIndex();
-    press(Qt::Key_Down);
-    EXPECT_EQ(w.cboPay->currentText(), "roo");
-    EXPECT_EQ(w.cboPay->currentIndex(), index);
+    ASSERT_EQ(w.cboPay->currentIndex(), -1);
+    test::keyAsTyped(w.cboPay, 'r');
+    test::settle();
+    EXPECT_EQ(w.cboPay->currentIndex(), -1);
+    EXPECT_EQ(w.cboPay->currentText(), "");
     press(Qt::Key_Return);
-    EXPECT_EQ(w.cboPay->currentText(), "roo");
-    EXPECT_EQ(w.cboPay->currentIndex(), index);
     EXPECT_FALSE(w.cmdSave->isEnabled());
     QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
     test::settle();
     EXPECT_EQ(count(settled), 0);
 
-    typeIntoPayMode("ca");
+    w.cboPay->setFocus(Qt::TabFocusReason);
+    test::settle();
     press(Qt::Key_Down);
-    press(Qt::Key_Return);
     EXPECT_EQ(w.cboPay->currentText(), "Cash");
     press(Qt::Key_Return);  // the pick confirmed sets the mode up
     ASSERT_TRUE(w.cmdSave->isEnabled());

@@ -114,7 +114,7 @@ protected:
 
     void payBy(OrderWindow& w, const QString& mode, const QString& chargeTo = {})
     {
-        w.cboPay->setEditText(mode);
+        w.cboPay->setCurrentText(mode);
         w.cboPay_KeyPress();
         if (!chargeTo.isEmpty()) {
             EXPECT_TRUE(putChargeTo(w, chargeTo)) << chargeTo.toStdString();
@@ -575,7 +575,7 @@ TEST_P(BillTab, ATypedCardAccountWaitsForTheSaveWhereATypedCompanyIsRefusedAtOnc
     } cases[] = {{"Credit Card", true}, {"Credit", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        w.cboPay->setEditText(c.mode);
+        w.cboPay->setCurrentText(c.mode);
         w.cboPay_KeyPress();
         prompts.clear();
         // A refusal leaves "&Bill Receive" as it stood: not ready here.
@@ -621,7 +621,7 @@ TEST_P(BillTab, ACardSettlementWithNoAccountIsRefusedInTheOutletsWords)
     OrderWindow& w = window();
     inFront(w);
     recallAndPrint(w, "5", "0", "0");
-    w.cboPay->setEditText("Credit Card");
+    w.cboPay->setCurrentText("Credit Card");
     w.cboPay_KeyPress();
     ASSERT_FALSE(w.cbocharge->isHidden());
     w.cbocharge->setCurrentIndex(-1);
@@ -657,7 +657,7 @@ TEST_P(BillTab, ChargeToTakesTypedTextOnlyWhereTheOutletsBoxIsNoDropDownList)
     recallAndPrint(w, "5", "0", "0");
     QApplication::processEvents();
     ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
-    w.cboPay->setEditText("M-Banking");
+    w.cboPay->setCurrentText("M-Banking");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_TRUE(w.cbocharge->hasFocus());
@@ -681,6 +681,48 @@ TEST_P(BillTab, ChargeToTakesTypedTextOnlyWhereTheOutletsBoxIsNoDropDownList)
     EXPECT_EQ(database().scalar(QStringLiteral("SELECT chargeto FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
                                 {bill}).toString(),
               first);
+}
+
+// Pay Mode takes typed text where the outlet's form gives a combo box; the
+// bar's and the pool bar's are drop-down lists: a letter no mode begins with
+// types nothing and picks nothing, Down picks the first mode, and the mode
+// picked is what the bill is settled by.
+TEST_P(BillTab, PayModeTakesTypedTextOnlyWhereTheOutletsListIsNoDropDownList)
+{
+    struct Row {
+        const char* outlet;
+        bool typed;
+    };
+    const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", true}, {"poolbar", false}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
+    EXPECT_EQ(w.cboPay->isEditable(), row->typed);
+    QTest::keyClicks(QApplication::focusWidget(), "Z");
+    QApplication::processEvents();
+    if (row->typed) {
+        EXPECT_EQ(w.cboPay->currentText(), "Z");
+        return;
+    }
+    EXPECT_EQ(w.cboPay->currentIndex(), -1);
+    EXPECT_EQ(w.cboPay->currentText(), "");
+    QTest::keyClick(w.cboPay, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(w.cboPay->currentText(), "Cash");
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdSave);
+    QTest::keyClick(w.cmdSave, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(database().scalar(QStringLiteral("SELECT paymode FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable),
+                                {bill}).toString(),
+              "Cash");
 }
 
 // A printed bill's header keeps the advance chosen for it. Recalled, the
@@ -739,7 +781,7 @@ TEST_P(BillTab, StaffSalesInThePayModeListKeepsTheModeWhereTheOutletsFoodBoxHasN
     recallAndPrint(w, "5", "0", "0");
     if (w.cboPay->findText("Staff Sales") < 0)
         GTEST_SKIP() << "the desk offers no Staff Sales";
-    w.cboPay->setEditText("Staff Sales");
+    w.cboPay->setCurrentText("Staff Sales");
     w.cboPay_KeyPress();
     QApplication::processEvents();
     EXPECT_EQ(w.txtFoodDis->text(), "50");
@@ -769,7 +811,7 @@ TEST_P(BillTab, LeavingTheChargeToReadiesBillReceiveForACardAloneAndEnterForEver
         SCOPED_TRACE(c.mode);
         if (w.cboPay->findText(c.mode) < 0)
             continue;
-        w.cboPay->setEditText(c.mode);
+        w.cboPay->setCurrentText(c.mode);
         w.cboPay_KeyPress();
         w.cmdSave->setEnabled(false);
         ASSERT_TRUE(putChargeTo(w, c.chargeTo));
@@ -800,7 +842,7 @@ TEST_P(BillTab, TheMobileBankingAndBankChequeChargeToListsAreTheirOwnAccounts)
     } cases[] = {{"M-Banking", {"BKASH", "MB MASTER"}, 0}, {"Bank Cheque", {"CHEQUE AC"}, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        w.cboPay->setEditText(c.mode);
+        w.cboPay->setCurrentText(c.mode);
         w.cboPay_KeyPress();
         QStringList offered;
         for (int i = 0; i < w.cbocharge->count(); ++i)
@@ -830,7 +872,7 @@ TEST_P(BillTab, EachAccountPayModeOffersItsOwnAccountsAndRoomTransferWithNoRoomK
         return l;
     };
     auto choose = [&w](const char* mode) {
-        w.cboPay->setEditText(QString::fromLatin1(mode));
+        w.cboPay->setCurrentText(QString::fromLatin1(mode));
         w.cboPay_KeyPress();
     };
     const struct {
@@ -1154,7 +1196,7 @@ TEST_P(BillTab, TheChargeToGuestLabelFollowsTheRoomTyped)
     inFront(w);
     recallAndPrint(w, "5", "0", "0");
     QApplication::processEvents();
-    w.cboPay->setEditText("Room Transfer");
+    w.cboPay->setCurrentText("Room Transfer");
     w.cboPay_KeyPress();
     QApplication::processEvents();
     ASSERT_EQ(w.cbocharge->currentText(), "106");

@@ -69,7 +69,7 @@ protected:
             return int(QDialog::Accepted);
         });
         w->cmdBillPrint_Click();
-        w->cboPay->setEditText("Cash");
+        w->cboPay->setCurrentText("Cash");
         w->cboPay_KeyPress();
         w->cmdSave_Click();
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(o.bills.settledTable)), 1) << o.id.key.toStdString();

@@ -434,7 +434,8 @@ TEST_F(FineDining, APrintedBillKeepsItsLinesAndTheRestaurantItsQuantities)
 }
 
 // The settled row's amount columns as fine dining's settlement fills them:
-// a void bill's amount is its void, a bank cheque's or M-Banking's its credit.
+// a void bill's amount is its void, a bank cheque's or M-Banking's its credit,
+// a staff sale's its credit, and a house-use bill's in none of the five.
 TEST_F(FineDining, TheSettledRowsAmountColumnsAreFineDiningsOwn)
 {
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY BANK CHEQUE', 'BANK')");
@@ -450,6 +451,9 @@ TEST_F(FineDining, TheSettledRowsAmountColumnsAreFineDiningsOwn)
         {"M-Banking", "CITY BANK CHEQUE", "fldCredit", "CITY BANK CHEQUE"},
         {"Complimentary", "ACME LTD", "fldComp", "Complimentary"},
         {"Credit", "ACME LTD", "fldCredit", "ACME LTD"},
+        {"Cash", "", "fldCash", "Cash"},
+        {"Staff Sales", "ACME LTD", "fldCredit", "ACME LTD"},
+        {"House Use", "ACME LTD", "", "House Use By: ACME LTD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

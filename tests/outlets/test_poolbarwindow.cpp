@@ -135,7 +135,7 @@ TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
     EXPECT_EQ(report::lastRequest().templateName, "rptRestsurent_Pesk_S.rpt");
     EXPECT_EQ(w.txtAmount->text(), "1250");
 
-    w.cboPay->setEditText("Credit Card");
+    w.cboPay->setCurrentText("Credit Card");
     w.cboPay_KeyPress();
     w.cbocharge->setCurrentText("EBL VISA");  // picked from the list
     w.cbocharge_LostFocus();

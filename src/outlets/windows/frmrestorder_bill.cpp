@@ -135,6 +135,7 @@ void OrderWindow::buildBillTab(QWidget* tab)
     txtService = edit("txtService");
     txtVAT = edit("txtVAT");
     cboPay = combo("cboPay");
+    cboPay->setEditable(m_outlet.billTab.payModeTyped);
     cboPay->addItems(pos::listedPayModes(m_outlet));
     cboPay->setCurrentIndex(-1);
     cbocharge = combo("cbocharge");
