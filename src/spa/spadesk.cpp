@@ -149,7 +149,8 @@ pos::OrderForm describeSpaOrderForm()
     // Enter in the Amount moves on as Tab does: the list is still disabled
     // then, and leaving the box opens it and gives it the focus.
     f.enterActsAsTab = {"txtAmount"};
-    f.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount"), QStringLiteral("C/In Time")};
+    // The heading's texts keep their blanks ("^" only centres a column).
+    f.pendingCaptions = {QStringLiteral(" Room"), QStringLiteral("  Amount  "), QStringLiteral("C/In Time")};
     f.pendingRows = 21;
     f.gridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
                       "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",

@@ -447,6 +447,7 @@ TEST_F(SpaWindow, TheFormCarriesItsCaptions)
                                      {"DataGrid1", "Unit Price"},
                                      {"DataGrid1", "Staff ID"},
                                      {"DataGrid1", "PAX"},
-                                     {"msgBillPending", "Room"},
+                                     {"msgBillPending", " Room"},
+                                     {"msgBillPending", "  Amount  "},
                                      {"msgBillPending", "C/In Time"}});
 }
