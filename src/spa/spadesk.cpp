@@ -123,7 +123,7 @@ pos::OrderForm describeSpaOrderForm()
                     {"PAX", "txtPrPAX"},                   {"Bill No.", "txtPrBillno"},
                     {"Order No.", "txtPrKotNo"},           {"Guest Name ", "txtGuestName"},
                     {"Dis % Food", "txtFoodDis"},          {"Dis % Bevg", "txtBeverageDis"},
-                    {"Dis % SPA", "txtRoomDis"},           {"Dis % Massage", "txtOtherDis"},
+                    {"Dis % SPA", "txtRoomDis"},           {"Dis % Mass...", "txtOtherDis"},
                     {"Tips (BDT)", "txtTips"},             {"Ser.", "txtService"},
                     {"VAT", "txtVAT"},                     {"Total Price ", "txtTotalPrice"},
                     {"Net. Amount ", "txtnet"},            {"Amount ", "txtAmount"},
