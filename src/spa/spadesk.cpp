@@ -124,7 +124,7 @@ pos::OrderForm describeSpaOrderForm()
                     {"PAX", "txtPrPAX"},                   {"Bill No.", "txtPrBillno"},
                     {"Order No.", "txtPrKotNo"},           {"Guest Name ", "txtGuestName"},
                     {"Dis % Food", "txtFoodDis"},          {"Dis % Bevg", "txtBeverageDis"},
-                    {"Dis % SPA", "txtRoomDis"},           {"Dis % Massage", "txtOtherDis"},
+                    {"Dis % SPA", "txtRoomDis"},           {"Dis % Mass...", "txtOtherDis"},
                     {"Tips (BDT)", "txtTips"},             {"Ser.", "txtService"},
                     {"VAT", "txtVAT"},                     {"Total Price ", "txtTotalPrice"},
                     {"Net. Amount ", "txtnet"},            {"Amount ", "txtAmount"},
@@ -150,7 +150,8 @@ pos::OrderForm describeSpaOrderForm()
     // Enter in the Amount moves on as Tab does: the list is still disabled
     // then, and leaving the box opens it and gives it the focus.
     f.enterActsAsTab = {"txtAmount"};
-    f.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount"), QStringLiteral("C/In Time")};
+    // The heading's texts keep their blanks ("^" only centres a column).
+    f.pendingCaptions = {QStringLiteral(" Room"), QStringLiteral("  Amount  "), QStringLiteral("C/In Time")};
     f.pendingRows = 21;
     f.gridCaptions = {"Table",      "Bill No",     "Order No", "Code", "Item Name", "Qty.",
                       "Unit Price", "Total Price", "Staff ID", "PAX",  "closer",    "date",

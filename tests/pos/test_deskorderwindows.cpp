@@ -80,7 +80,7 @@ const std::vector<DeskRow>& desks()
           "txtOrderTotalPrice", "txtOrderBillNo", "txtOrderKotNo", "txtPrTableNo"},
          // "the staff-id box returns to it only when its id was found".
          {"txtWaiterNo"},
-         {"Room", "Amount", "C/In Time"},
+         {" Room", "  Amount  ", "C/In Time"},
          21,
          "Quantity/ Hours",
          3,

@@ -370,9 +370,9 @@ TEST_F(SpaWindow, AnEditOfAPrintedLineSaysAtOnceThatTheBillIsProcessedAgain)
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 }
 
-// The bill tab's four discount boxes are captioned whole (the massage one
-// was cut to "Dis % Mass..."), as their refusals name them.
-TEST_F(SpaWindow, TheDiscountBoxesAreCaptionedWhole)
+// The bill tab's four discount boxes carry their captions, the massage one
+// "Dis % Mass...", each label wide enough to show its text uncut.
+TEST_F(SpaWindow, TheDiscountBoxesShowTheirCaptionsUncut)
 {
     frmSPAOrder& f = opened();
     f.Pesk->setCurrentIndex(1);
@@ -385,7 +385,7 @@ TEST_F(SpaWindow, TheDiscountBoxesAreCaptionedWhole)
             }
         }
     captions.sort();
-    EXPECT_EQ(captions, QStringList({"Dis % Bevg", "Dis % Food", "Dis % Massage", "Dis % SPA"}));
+    EXPECT_EQ(captions, QStringList({"Dis % Bevg", "Dis % Food", "Dis % Mass...", "Dis % SPA"}));
 }
 
 // The form's captions: its title and tabs, the two tabs' fields, buttons and
@@ -419,6 +419,7 @@ TEST_F(SpaWindow, TheFormCarriesItsCaptions)
                                      {"txtFoodDis", "Dis % Food"},
                                      {"txtBeverageDis", "Dis % Bevg"},
                                      {"txtRoomDis", "Dis % SPA"},
+                                     {"txtOtherDis", "Dis % Mass..."},
                                      {"txtTips", "Tips (BDT)"},
                                      {"txtTotalPrice", "Total Price "},
                                      {"txtnet", "Net. Amount "},
@@ -447,6 +448,7 @@ TEST_F(SpaWindow, TheFormCarriesItsCaptions)
                                      {"DataGrid1", "Unit Price"},
                                      {"DataGrid1", "Staff ID"},
                                      {"DataGrid1", "PAX"},
-                                     {"msgBillPending", "Room"},
+                                     {"msgBillPending", " Room"},
+                                     {"msgBillPending", "  Amount  "},
                                      {"msgBillPending", "C/In Time"}});
 }
