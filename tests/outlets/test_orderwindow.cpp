@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -921,4 +922,38 @@ TEST_F(OrderWindowTest, CourseEditSetsTheCourseOfTheTickedLinesOnly)
     EXPECT_EQ(courses.size(), 3);
     EXPECT_TRUE(courses.contains("Birthday cake: 2nd Course")) << courses.join(" | ").toStdString();
     EXPECT_TRUE(courses.contains("Fruit platter: ")) << courses.join(" | ").toStdString();
+}
+
+// A course typed into the course box (not picked from its list) on the way to
+// Course Edit keeps the ticks: the course is written on the ticked line, where
+// leaving the box once ran the filter, emptied the list and reported success
+// with nothing written.
+TEST_F(OrderWindowTest, ACourseTypedOnTheWayToCourseEditKeepsTheTickedLines)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    w.lstVwService->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(w.cboCourse1->isEditable());
+    w.cboCourse1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    w.cboCourse1->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboCourse1->lineEdit(), "2nd Course");
+    w.cmdCourseUpdate->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lstVwService->topLevelItem(0)->checkState(0), Qt::Checked);
+    QTest::keyClick(w.cmdCourseUpdate, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.lastText(), "Course is updated successfully ...");
+    EXPECT_EQ(variantText(database().scalar("SELECT Course FROM sales WHERE itemcode = 'F0001'")), "2nd Course");
 }

@@ -141,7 +141,7 @@ const Typed kTyped[] = {
     {"1e3", "none", "percent"},
     {"108.7.1", "none", "percent"},
     {"12.345", "poisa", "percent"},  // a percentage has two places
-    {"10%", "none", "percent"},
+    {"10%", "none", "giftshop"},  // the SPA's percentages read a sign after the figure, the gift shop's do not
 };
 
 }  // namespace
@@ -177,7 +177,8 @@ TEST_P(TypedBoxes, TheAmountReceivedIsReadWholeOrRefusedNamingItsBox)
 }
 
 // The bill's discount percentage at Ok: a number from 0 to 100 read whole;
-// "12abc" is no 12 %, "10%" no 10 %.
+// "12abc" is no 12 %; "10%" is 10 % at the SPA only, whose form reads a sign
+// after the figure.
 TEST_P(TypedBoxes, TheDiscountPercentageIsReadWholeOrRefusedNamingItsBox)
 {
     for (const Typed& t : kTyped) {
@@ -189,7 +190,9 @@ TEST_P(TypedBoxes, TheDiscountPercentageIsReadWholeOrRefusedNamingItsBox)
         discountBox(w)->setText(QString::fromLatin1(t.text));
         prompts.clear();
         w.cmdOk_Click();
-        if (QLatin1String(t.percentRefusal).isEmpty()) {
+        const bool refused = QLatin1String(t.percentRefusal) == QLatin1String("giftshop") ? !spa()
+                                                                                          : !QLatin1String(t.percentRefusal).isEmpty();
+        if (!refused) {
             EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
         } else {
             EXPECT_EQ(prompts.texts(), QStringList{discountName() + kTypedPercent});

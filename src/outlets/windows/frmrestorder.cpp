@@ -310,7 +310,10 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     onSignal(ListMenuRestaurant, &QListWidget::itemDoubleClicked, this, guard(&OrderWindow::ListMenuRestaurant_DblClick));
     formkit::onEnter(ListMenuRestaurant, guard(&OrderWindow::ListMenuRestaurant_DblClick), formkit::asField);
     onSignal(lstVwService, &QTreeWidget::itemClicked, this, guard(&OrderWindow::lstVwService_Click));
-    onSignal(cboCourse1, &QComboBox::activated, this, guard(&OrderWindow::cboCourse1_Click));
+    // The course filter refills the order list, dropping its ticks: it runs
+    // for a course picked from the list, never for one typed on the way to
+    // Course Edit, which would then find no line ticked.
+    formkit::onPick(cboCourse1, guard(&OrderWindow::cboCourse1_Click));
     onClick(cmdNewtable, this, &OrderWindow::cmdNewtable_Click);
     onClick(cmdSavetable, this, &OrderWindow::cmdSavetable_Click);
     onClick(cmdCourseFire, this, &OrderWindow::cmdCourseFire_Click);
