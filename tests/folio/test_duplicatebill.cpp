@@ -10,6 +10,7 @@
 #include "reportengine/reportlayout.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTableWidget>
@@ -310,5 +311,44 @@ TEST_F(DuplicateBillTest, AnUnselectedGuestLeavesItsPlaceOnTheBillEmpty)
             EXPECT_EQ(formula("forGname2"), c.g2);
             EXPECT_EQ(formula("forGname3"), "");
         }
+    }
+}
+
+// A fresh window's company box: "N/A" first, then every name of the company
+// master as stored, "N/A" selected; a master with no row leaves the box
+// empty, and a look-up by card number still shows the stay's company.
+TEST_F(DuplicateBillTest, TheCompanyBoxListsNAThenEveryCompanyOfTheMaster)
+{
+    settle(101, "100");
+    database().exec("UPDATE Master SET nameco = 'ACME' WHERE roomno = 101");
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+    struct Case {
+        const char* names;  // the company master's FullName column, by '|'
+        QStringList listed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"N/A", {"N/A", "N/A"}, "N/A"},
+        {"ZEBRA|ACME", {"N/A", "ACME", "ZEBRA"}, "N/A"},
+        {"", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names);
+        database().exec("DELETE FROM MKTVendors");
+        int id = 50000;
+        for (const QString& n : QString::fromLatin1(c.names).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            database().exec("INSERT INTO MKTVendors(VID, IDName, FullName, Post1) VALUES(?, ?, ?, '1')",
+                            {id++, n, n});
+        frmfuplicate& w = frmfuplicate::handOver(QString(), false);
+        QStringList listed;
+        for (int i = 0; i < w.cboCompany->count(); ++i)
+            listed << w.cboCompany->itemText(i);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(w.cboCompany->currentText(), c.shown);
+        w.Text1->setText(rcardOf(101));
+        w.cmdBillMake_Click();
+        EXPECT_EQ(w.cboCompany->currentText(), "ACME");
+        w.cmdClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -112,15 +112,12 @@ void frmfuplicate::Form_Load()
     ExchangeRate = hotel::dollarRate(db());
     cboCompany->clear();
     const RecordSet names = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
-    // The company "N/A" of private guests heads the list; the list is
-    // filled only once the hotel has a company of its own.
-    QStringList own;
-    for (const QVariantList& row : names.rows())
-        if (variantText(row.value(0)).compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
-            own << variantText(row.value(0));
-    if (!own.isEmpty()) {
+    // "N/A", the company of private guests, heads the list, then every name
+    // of the company master as stored; a master with no row leaves it empty.
+    if (names.rowCount() > 0) {
         cboCompany->addItem(QStringLiteral("N/A"));
-        cboCompany->addItems(own);
+        for (const QVariantList& row : names.rows())
+            cboCompany->addItem(variantText(row.value(0)));
         cboCompany->setCurrentIndex(0);
     }
     setBillButtons(false, true);
