@@ -591,6 +591,29 @@ void callWithFirst(F& f, Tuple& args)
         static_assert(N > 0, "the handler takes none of the signal's arguments");
 }
 
+// An arrow key on an option checks the next option (its handler runs)
+// before it moves the focus onto it, so where the handler sent the focus on,
+// Qt took it back. The handler's own focus is set again once the key is done,
+// as after a click. Only when the key came from another option of the same
+// group: a click, or a check set by code, leaves the focus as it was.
+inline QWidget* optionKeyFocusFrom(const QObject* sender)
+{
+    auto* option = qobject_cast<const QAbstractButton*>(sender);
+    auto* from = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!option || !from || from == option || !option->autoExclusive() || !from->autoExclusive())
+        return nullptr;
+    const bool sameGroup = option->group() ? option->group() == from->group()
+                                           : !from->group() && from->parentWidget() == option->parentWidget();
+    return sameGroup ? from : nullptr;
+}
+
+inline void keepOptionHandlerFocus(QWidget* from)
+{
+    QWidget* to = QApplication::focusWidget();
+    if (from && to && to != from)
+        QTimer::singleShot(0, to, [to] { to->setFocus(Qt::OtherFocusReason); });
+}
+
 template <class F, class Arguments>
 struct GuardedSlot;
 
@@ -604,16 +627,19 @@ struct GuardedSlot<F, QtPrivate::List<A...>> {
     // editable box's activated on its focus out), which would run a handler
     // on a window whose own part is gone.
     const QObject* context = nullptr;
+    const QObject* sender = nullptr;
     void operator()(A... a) const
     {
         if (context && forms::closing(context))
             return;
+        QWidget* optionKeyFrom = optionKeyFocusFrom(sender);
         ui::guarded(
             [&] {
                 auto args = std::forward_as_tuple(a...);
                 callWithFirst<sizeof...(A)>(f, args);
             },
             action);
+        keepOptionHandlerFocus(optionKeyFrom);
     }
 };
 
@@ -639,7 +665,8 @@ QMetaObject::Connection onSignal(S* sender, Signal signal, C* context, H handler
     using Slot = formkit::detail::GuardedSlot<decltype(formkit::detail::boundTo(context, std::move(handler))),
                                               typename QtPrivate::FunctionPointer<Signal>::Arguments>;
     return QObject::connect(sender, signal, context,
-                            Slot{formkit::detail::boundTo(context, std::move(handler)), action, context}, type);
+                            Slot{formkit::detail::boundTo(context, std::move(handler)), action, context, sender},
+                            type);
 }
 
 template <class S, class Signal, class C, class H>

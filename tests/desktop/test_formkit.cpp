@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <stdexcept>
@@ -383,4 +384,71 @@ TEST_F(FormKit, ATabOutOfARefusedBoxShowsItsRefusalOnceAndLeavesTheFocusThere)
         }
         prompts.onEveryMessage(nullptr);
     }
+}
+
+// An option whose handler sends the focus on keeps doing so when it is
+// reached by the arrow keys, as when it is clicked: Qt checks the next
+// option (the handler runs) before it moves the focus onto it. An option
+// whose handler leaves the focus alone keeps it, and a check set by code
+// moves no focus.
+TEST_F(FormKit, AnOptionReachedByTheArrowKeysSendsTheFocusOnAsAClickDoes)
+{
+    QWidget w;
+    auto* first = new QRadioButton(QStringLiteral("First"), &w);
+    auto* second = new QRadioButton(QStringLiteral("Second"), &w);
+    auto* third = new QRadioButton(QStringLiteral("Third"), &w);
+    auto* box = formkit::line(&w, "txtAmount");
+    auto* other = formkit::line(&w, "txtName");
+    first->move(0, 0);
+    second->move(0, 30);
+    third->move(0, 60);
+    box->move(0, 90);
+    other->move(0, 120);
+    onSignal(first, &QAbstractButton::clicked, &w, [box] { box->setFocus(); });
+    onSignal(second, &QAbstractButton::toggled, &w, [box](bool on) {
+        if (on)
+            box->setFocus();
+    });
+    int thirdRuns = 0;
+    onSignal(third, &QAbstractButton::clicked, &w, [&thirdRuns] { ++thirdRuns; });
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    struct Case {
+        const char* what;
+        QRadioButton* from;
+        Qt::Key key;
+        QRadioButton* checked;
+        QWidget* focus;
+    } cases[] = {
+        {"Down onto a toggled handler", first, Qt::Key_Down, second, box},
+        {"Up onto a toggled handler", third, Qt::Key_Up, second, box},
+        {"Up onto a clicked handler", second, Qt::Key_Up, first, box},
+        {"Down onto a handler that moves no focus", second, Qt::Key_Down, third, third},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.from->setChecked(true);
+        c.from->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(c.from, c.key);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.checked->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+    }
+    EXPECT_EQ(thirdRuns, 1);
+
+    // A click: the handler's focus stands.
+    QTest::mouseClick(first, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    // A check set by code while the focus is elsewhere: the window's own
+    // focus stands once the events have run.
+    other->setFocus();
+    second->setChecked(true);
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other);
 }

@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace hotel {
 
@@ -147,25 +146,13 @@ frmpament::frmpament()
     auto on = [this](QAbstractButton* b, void (frmpament::*h)()) {
         onSignal(b, &QAbstractButton::clicked, this, [this, h] { ui::guarded([&] { (this->*h)(); }); });
     };
-    // An arrow key checks the next pay mode before it moves the focus onto
-    // it: where the pay mode sent the focus on to its list, it goes there
-    // once the key is done, as after a click.
-    auto onMode = [this](QAbstractButton* b, void (frmpament::*h)()) {
-        onSignal(b, &QAbstractButton::clicked, this, [this, h] {
-            QWidget* before = focusWidget();
-            ui::guarded([&] { (this->*h)(); });
-            QWidget* to = focusWidget();
-            if (to && to != before)
-                QTimer::singleShot(0, to, [to] { to->setFocus(Qt::OtherFocusReason); });
-        });
-    };
-    onMode(Option3, &frmpament::Option3_Click);
-    onMode(OptCard, &frmpament::OptCard_Click);
-    onMode(Option1, &frmpament::Option1_Click);
-    onMode(OptRoom, &frmpament::OptRoom_Click);
-    onMode(OptFC, &frmpament::OptFC_Click);
-    onMode(OptBankCheque, &frmpament::OptBankCheque_Click);
-    onMode(Option2, &frmpament::Option2_Click);
+    on(Option3, &frmpament::Option3_Click);
+    on(OptCard, &frmpament::OptCard_Click);
+    on(Option1, &frmpament::Option1_Click);
+    on(OptRoom, &frmpament::OptRoom_Click);
+    on(OptFC, &frmpament::OptFC_Click);
+    on(OptBankCheque, &frmpament::OptBankCheque_Click);
+    on(Option2, &frmpament::Option2_Click);
     on(Check1, &frmpament::Check1_Click);
     on(Check2, &frmpament::Check2_Click);
     on(Check3, &frmpament::Check3_Click);

@@ -336,16 +336,7 @@ void frmservice::wire()
     onSignal(lblMoneyReceipt, &QLabel::linkActivated, this, guardedCall(this, &frmservice::lblMoneyReceipt_Click));
     for (auto it = m_options.begin(); it != m_options.end(); ++it) {
         const QString name = it.key();
-        // An arrow key checks the next charge before it moves the focus onto
-        // it: where the charge sent the focus on (to the narration or the
-        // bill number), it goes there once the key is done, as after a click.
-        onSignal(it.value(), &QRadioButton::clicked, this, [this, name] {
-            QWidget* before = focusWidget();
-            ui::guarded([&] { chargeOption_Click(name); });
-            QWidget* to = focusWidget();
-            if (to && to != before)
-                QTimer::singleShot(0, to, [to] { to->setFocus(Qt::OtherFocusReason); });
-        });
+        onSignal(it.value(), &QRadioButton::clicked, this, [this, name] { ui::guarded([&] { chargeOption_Click(name); }); });
     }
     onSignal(Option25, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option25_Click));
     onSignal(Option21, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option21_Click));
