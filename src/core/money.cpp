@@ -459,6 +459,21 @@ Money percent(Money base, Money pct, Rounding mode)
 
 Money percent(Money base, qint64 wholePct, Rounding mode) { return base.times(wholePct, 100, mode); }
 
+Money percent(Money base, Money pct, int decimals, Rounding mode)
+{
+    if (decimals < -12 || decimals > Money::kDecimals)
+        throw std::invalid_argument("Money: decimals out of range");
+    // base x pct / 100 in steps of 10^-decimals Taka: one exact product, one rounding.
+    const Wide step = powerOfTen(Money::kDecimals - decimals);
+    return Money::fromMillionths(checked(
+        divideRounded(Wide(base.millionths()) * pct.millionths(), Wide(100) * kUnit * step, mode) * step));
+}
+
+Money percent(Money base, qint64 wholePct, int decimals, Rounding mode)
+{
+    return percent(base, Money::fromMillionths(checked(Wide(wholePct) * kUnit)), decimals, mode);
+}
+
 // ---- rounding
 
 Money Money::round(int decimals, Rounding mode) const { return Money(checked(roundedUnits(m_units, decimals, mode))); }

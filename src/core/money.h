@@ -210,6 +210,11 @@ private:
 // computed exactly in 128 bits and rounded once to the millionth.
 Money percent(Money base, Money pct, Rounding mode = Rounding::HalfEven);
 Money percent(Money base, qint64 wholePct, Rounding mode = Rounding::HalfEven);
+// The same share rounded once, straight from its exact value, to `decimals`
+// places (-12 to 6): 10 % of 1000.149999 is 100.0149999, 100.01 to the poisa,
+// where its millionths (100.015000) would give 100.02.
+Money percent(Money base, Money pct, int decimals, Rounding mode);
+Money percent(Money base, qint64 wholePct, int decimals, Rounding mode);
 
 // What a box takes: a number from `min` to `max` with at most `decimals`
 // places (0 to 6). There is no default for the places: a box of poisa takes

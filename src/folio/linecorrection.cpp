@@ -252,8 +252,8 @@ LineAmounts amountsOfNet(Money amount, int servicePct, int vatPct)
 {
     LineAmounts a;
     a.amount = amount;
-    a.service = percent(amount, servicePct).roundToPoisa();
-    a.tax = percent(a.service + amount, vatPct).roundToPoisa();
+    a.service = percent(amount, servicePct, 2, kRoundRule);
+    a.tax = percent(a.service + amount, vatPct, 2, kRoundRule);
     return a;
 }
 

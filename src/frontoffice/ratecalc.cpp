@@ -301,7 +301,7 @@ void RateFrame::seg(StayRent& stay, bool rackBoxFilled)
 
 Money bookedRentUsd(Money rate) { return rate.roundToPoisa(); }
 
-Money bookedRentTaka(Money rate, Money perDollar) { return rate.times(perDollar).roundToPoisa(); }
+Money bookedRentTaka(Money rate, Money perDollar) { return rate.times(perDollar, 2, kRoundRule); }
 
 TakeOverRent takeOverRent(Money rate, const QString& roomText, const std::optional<Money>& dollarRate,
                           const std::optional<RateFrame::RoomRack>& rack)
@@ -310,7 +310,7 @@ TakeOverRent takeOverRent(Money rate, const QString& roomText, const std::option
     if (dollarRate) {
         r.newDollar = numText(bookedRentUsd(rate));
         r.taka = numText(bookedRentTaka(rate, *dollarRate));
-        r.discTaka = numText(LeadingMoney(roomText).times(*dollarRate).roundToPoisa());  // the stored reservation's text
+        r.discTaka = numText(LeadingMoney(roomText).times(*dollarRate, 2, kRoundRule));  // the stored reservation's text
     }
     if (rack) {
         const Money withService = rate + percent(rate, kTakeOverServicePct);

@@ -292,8 +292,8 @@ DiscountTaken takeDiscount(Database& db, qint64 bill, Money foodPct, Money bever
     s.FoodGross = sums.money("laundry_gross");
     s.BeverageGross = sums.money("other_gross");
     // Both groups take the "All" percentage, to the poisa.
-    s.FoodDiscount = percent(s.FoodGross, foodPct).roundToPoisa();
-    s.BeverageDiscount = percent(s.BeverageGross, foodPct).roundToPoisa();
+    s.FoodDiscount = percent(s.FoodGross, foodPct, 2, kRoundRule);
+    s.BeverageDiscount = percent(s.BeverageGross, foodPct, 2, kRoundRule);
     s.BillGross = s.FoodGross + s.BeverageGross;
     s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
     s.BillNet = s.BillGross - s.BillDiscount;
@@ -394,7 +394,7 @@ void computeTotals(Pricing& p, bool express)
 {
     pos::BillState& s = p.state;
     s.BillNet = s.BillGross - s.BillDiscount;
-    p.ExpressAmount = express ? percent(s.BillNet, 50).roundToPoisa() : Money();
+    p.ExpressAmount = express ? percent(s.BillNet, 50, 2, kRoundRule) : Money();
     s.BillNet += p.ExpressAmount;
     s.serVat(p.foodPct + p.beveragePct, 2);
 }

@@ -436,33 +436,39 @@ SalesSummary salesSummary(Database& db, const QDate& from, const QDate& to)
     };
     const QString revenue = QStringLiteral("payment NOT IN (%1)").arg(QLatin1String(kNonRevenue));
     const QString nonRevenue = QStringLiteral("payment IN (%1)").arg(QLatin1String(kNonRevenue));
-    const QStringList sums = {
-        when(revenue, gross + QStringLiteral(" + ") + tips),
-        when(revenue, QStringLiteral("COALESCE(ammount, 0)")),
-        QStringLiteral("COALESCE(SUM(service), 0)"),
-        QStringLiteral("COALESCE(SUM(tax), 0)"),
-        QStringLiteral("COALESCE(SUM(Tips), 0)"),
-        when(nonRevenue, gross + QStringLiteral(" + ") + tips),
-        when(QStringLiteral("payment = 'Cash'"), gross),
-        when(QStringLiteral("payment = 'Credit Card'"), gross),
-        when(QStringLiteral("payment = 'Credit'"), gross),
-        when(QStringLiteral("payment = 'Room Transfer'"), gross),
+    // Each figure is read back by its column's name.
+    const std::pair<const char*, QString> sums[] = {
+        {"total_sale", when(revenue, gross + QStringLiteral(" + ") + tips)},
+        {"net_sale", when(revenue, QStringLiteral("COALESCE(ammount, 0)"))},
+        {"service_sum", QStringLiteral("COALESCE(SUM(service), 0)")},
+        {"vat_sum", QStringLiteral("COALESCE(SUM(tax), 0)")},
+        {"tips_sum", QStringLiteral("COALESCE(SUM(Tips), 0)")},
+        {"com_hu_vo", when(nonRevenue, gross + QStringLiteral(" + ") + tips)},
+        {"cash_sum", when(QStringLiteral("payment = 'Cash'"), gross)},
+        {"card_sum", when(QStringLiteral("payment = 'Credit Card'"), gross)},
+        {"company_sum", when(QStringLiteral("payment = 'Credit'"), gross)},
+        {"ledger_sum", when(QStringLiteral("payment = 'Room Transfer'"), gross)},
     };
+    QStringList columns;
+    for (const auto& [name, expr] : sums)
+        columns << expr + QStringLiteral(" AS ") + QLatin1String(name);
     const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE date >= ? AND date <= ?")
-                                      .arg(sums.join(QStringLiteral(", ")), restaurantViews().postingView),
+                                      .arg(columns.join(QStringLiteral(", ")), restaurantViews().postingView),
                                   {from, to});
-    auto fig = [&](int i) { return FormatWholeGrouped(Money::fromSql(rs.at(0, i))) + QStringLiteral(".00"); };
+    auto fig = [&](const char* name) {
+        return FormatWholeGrouped(rs.money(QLatin1String(name))) + QStringLiteral(".00");
+    };
     SalesSummary s;
-    s.totalSale = fig(0);
-    s.netSale = fig(1);
-    s.service = fig(2);
-    s.vat = fig(3);
-    s.tips = fig(4);
-    s.comHuVo = fig(5);
-    s.cash = fig(6);
-    s.creditCard = fig(7);
-    s.company = fig(8);
-    s.guestLedger = fig(9);
+    s.totalSale = fig("total_sale");
+    s.netSale = fig("net_sale");
+    s.service = fig("service_sum");
+    s.vat = fig("vat_sum");
+    s.tips = fig("tips_sum");
+    s.comHuVo = fig("com_hu_vo");
+    s.cash = fig("cash_sum");
+    s.creditCard = fig("card_sum");
+    s.company = fig("company_sum");
+    s.guestLedger = fig("ledger_sum");
     return s;
 }
 

@@ -64,7 +64,7 @@ QStringList entries(const RecordSet& rs)
 
 }  // namespace
 
-Money buffetLineTotal(Money quantity, Money unitPrice) { return unitPrice.times(quantity).roundToPoisa(); }
+Money buffetLineTotal(Money quantity, Money unitPrice) { return unitPrice.times(quantity, 2, kRoundRule); }
 
 BuffetTotals buffetTotals(const QVector<BuffetLine>& lines, Money discountPercent)
 {
@@ -73,7 +73,7 @@ BuffetTotals buffetTotals(const QVector<BuffetLine>& lines, Money discountPercen
         t.unitPrice += l.unitPrice;
         t.menuPrice += l.total;
     }
-    t.discount = percent(t.unitPrice, discountPercent).roundToPoisa();
+    t.discount = percent(t.unitPrice, discountPercent, 2, kRoundRule);
     return t;
 }
 

@@ -21,8 +21,8 @@ bool lineInBounds(const LineBounds& b, const LineFigures& l)
         && l.quantity.round(b.quantityDecimals, Rounding::Down) == l.quantity && amountOk(l.rate) && amountOk(l.total);
 }
 
-Money lineTotal(Money quantity, Money rate) { return rate.times(quantity).roundHalfUpToPoisa(); }
-Money lineTotalToEven(Money quantity, Money rate) { return rate.times(quantity).roundToPoisa(); }
+Money lineTotal(Money quantity, Money rate) { return rate.times(quantity, 2, kPatternRule); }
+Money lineTotalToEven(Money quantity, Money rate) { return rate.times(quantity, 2, kRoundRule); }
 
 namespace {
 QVector<Desk>& desks()

@@ -227,8 +227,8 @@ BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, 
     BillState s;
     s.applyLines(in.food, in.beverage, d.food, d.beverage);
     if (t.discountsToPoisa) {
-        s.FoodDiscount = percent(in.food, d.food).roundToPoisa();
-        s.BeverageDiscount = percent(in.beverage, d.beverage).roundToPoisa();
+        s.FoodDiscount = percent(in.food, d.food, 2, kRoundRule);
+        s.BeverageDiscount = percent(in.beverage, d.beverage, 2, kRoundRule);
         s.BillDiscount = s.FoodDiscount + s.BeverageDiscount;
         s.BillNet = s.BillGross - s.BillDiscount;
     }

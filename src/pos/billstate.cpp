@@ -18,8 +18,8 @@ void BillState::applyLines(Money foodGross, Money beverageGross, Money foodPct, 
 void BillState::serVat(Money discountPercentSum, int decimals)
 {
     const Rounding mode = decimals == 0 ? Rounding::HalfAwayFromZero : Rounding::HalfEven;
-    BillServiceAmt = percent(BillNet, SerPercent).round(decimals, mode);
-    BillVatAmt = percent(BillNet + BillServiceAmt, VatPercent).round(decimals, mode);
+    BillServiceAmt = percent(BillNet, SerPercent, decimals, mode);
+    BillVatAmt = percent(BillNet + BillServiceAmt, VatPercent, decimals, mode);
     BillSubTotal = BillNet + BillServiceAmt;
     BillGrandTotal = BillSubTotal + BillVatAmt;
     // A discount on a zero gross has no rate to show; it never divides by it.

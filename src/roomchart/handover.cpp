@@ -66,7 +66,7 @@ ReservationHandOver readReservationHandOver(Database& db, const QString& regProo
     const Money perDollar = dollarRate(db, &hasSettings);
     if (hasSettings) {
         h.offeredRate = plain(rate.roundToPoisa());
-        h.takaRent = plain(rate.times(perDollar).roundToPoisa());
+        h.takaRent = plain(rate.times(perDollar, 2, kRoundRule));
     }
     RecordSet rack = db.query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_Type = ? ORDER BY Room_No"),
                               {h.roomType});

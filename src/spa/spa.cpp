@@ -442,7 +442,7 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
             summary.set("itemname", QString::fromLatin1(grp.summary)).set("totalprice", p.amount[g]);
             rows << summary;
             ++sin;
-            p.discount[g] = percent(p.amount[g], pct[g]).roundToPoisa();
+            p.discount[g] = percent(p.amount[g], pct[g], 2, kRoundRule);
             if (p.discount[g].isZero())
                 continue;
             Row d = generated(grp.marker, sin);

@@ -192,6 +192,40 @@ TEST(Money, AProductToFewerPlacesIsRoundedOnceFromItsExactValue)
     EXPECT_THROW(Money::max().times(M("2"), 2, Rounding::HalfEven), std::overflow_error);
 }
 
+TEST(Money, AShareToFewerPlacesIsRoundedOnceFromItsExactValue)
+{
+    struct Case {
+        const char* what;
+        const char* base;
+        const char* pct;
+        int decimals;
+        Rounding mode;
+        const char* expected;
+    };
+    using R = Rounding;
+    const Case cases[] = {
+        // 100.0149999: short of the half; its millionths (100.015000) are on it.
+        {"10 % just short of a half, even", "1000.149999", "10", 2, R::HalfEven, "100.01"},
+        // 0.1249995 (12.5 % of 0.999996): short of the half away from zero too.
+        {"12.5 % just short of a half, away", "0.999996", "12.5", 2, R::HalfAwayFromZero, "0.12"},
+        // 50 % of 0.010001 is 0.0050005: past the half, up to 0.01.
+        {"50 % just past a half, even", "0.010001", "50", 2, R::HalfEven, "0.01"},
+        {"an exact half, even down", "0.25", "10", 2, R::HalfEven, "0.02"},  // 0.025
+        {"an exact half, away", "0.25", "10", 2, R::HalfAwayFromZero, "0.03"},
+        {"a negative half, even", "-0.35", "10", 2, R::HalfEven, "-0.04"},  // -0.035
+        {"to the Taka", "125", "50", 0, R::HalfEven, "62"},                  // 62.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(percent(M(c.base), M(c.pct), c.decimals, c.mode).toString(), c.expected);
+        const Money whole = M(c.pct);
+        if (whole.round(0, R::Down) == whole) {
+            EXPECT_EQ(percent(M(c.base), whole.millionths() / 1000000, c.decimals, c.mode).toString(), c.expected);
+        }
+    }
+    EXPECT_THROW(percent(M("1"), 10, 7, Rounding::HalfEven), std::invalid_argument);
+}
+
 // ---- rounding
 
 TEST(Money, RoundingFollowsTheNamedRule)

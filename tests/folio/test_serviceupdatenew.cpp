@@ -132,6 +132,11 @@ TEST_F(ServiceUpdateNewTest, TheAmountBoxesWorkOutServiceAndVatAndSplitAGrossBac
     const LineAmounts net = amountsOfNet(M("200"), 10, 15);
     EXPECT_EQ(net.service, M("20"));
     EXPECT_EQ(net.tax, M("33"));
+    // 10 % of 1000.149999 is 100.0149999: short of the half; 15 % of
+    // 1100.159999 is 165.02399985.
+    const LineAmounts fine = amountsOfNet(M("1000.149999"), 10, 15);
+    EXPECT_EQ(fine.service, M("100.01"));
+    EXPECT_EQ(fine.tax, M("165.02"));
 
     // The window reads srt2 (10 and 15 here) when it opens.
     frmServiceUpdateNew& w = form<frmServiceUpdateNew>();

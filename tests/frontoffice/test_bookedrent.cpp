@@ -35,6 +35,8 @@ TEST(BookedRentRule, TheTakaIsTheStoredRentTimesTheDollarRateToThePoisa)
         {"40.125", "80", "40.12", "3210"},
         {"62.5", "117.2575", "62.5", "7328.59"},  // 7328.59375: the Taka to the poisa
         {"0", "80", "0", "0"},
+        // 1499999.9 + 0.014999999: short of the half, though its millionths are on it.
+        {"100.000001", "14999.999", "100", "1499999.91"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rate);

@@ -70,6 +70,8 @@ TEST(BuffetTotals, UnitPricesAndLineTotalsAddUpAndTheDiscountIsOnTheUnitPrices)
         EXPECT_EQ(t.discount, Money::fromPoisa(c.discountPoisa)) << c.pctPoisa;
     }
     EXPECT_EQ(buffetLineTotal(*Money::parse("1.5"), *Money::parse("33.33")), *Money::parse("50.00"));
+    // 0.014999999: short of the half, though its millionths are on it.
+    EXPECT_EQ(buffetLineTotal(*Money::parse("14999.999"), *Money::parse("0.000001")), *Money::parse("0.01"));
     EXPECT_EQ(buffetTotals({}, Money::fromTaka(10)).menuPrice, Money());
 }
 

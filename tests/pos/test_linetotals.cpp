@@ -26,6 +26,7 @@ TEST(CounterDeskLineTotals, AreRoundedHalfToEvenAtEveryCounterDesk)
         {"1.5", "333.33", "500.00"},  // 499.995
         {"2", "12.31", "24.62"},      // exact
         {"0.5", "0.05", "0.02"},      // 0.025
+        {"14999.999", "0.000001", "0.01"},  // 0.014999999: short of the half
     };
     for (const auto& [desk, total] : desks)
         for (const Case& c : cases)
@@ -33,4 +34,6 @@ TEST(CounterDeskLineTotals, AreRoundedHalfToEvenAtEveryCounterDesk)
                 << desk << ": " << c.quantity << " x " << c.rate;
     // The restaurants' line total, which these desks no longer share.
     EXPECT_EQ(pos::lineTotal(*Money::parse("1.5"), *Money::parse("12.31")), *Money::parse("18.47"));
+    // 0.004999999 is short of the half away from zero too.
+    EXPECT_EQ(pos::lineTotal(*Money::parse("4999.999"), *Money::parse("0.000001")), Money());
 }
