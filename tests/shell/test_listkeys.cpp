@@ -590,6 +590,10 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     test::keyAsTyped(c, Qt::Key_Delete, Qt::ControlModifier);
                     break;
                 case LeaveBy::Drop:
+                    // Only on a box the clerk sees: a box hidden meanwhile
+                    // (an account list of a pay mode left) takes no drop.
+                    if (!lineOf(c)->isVisible())
+                        break;
                     test::dropText(lineOf(c), QString::fromLatin1(kDropped));
                     break;
                 case LeaveBy::ProgramWrites:

@@ -1367,6 +1367,7 @@ const std::vector<KnownException> kKnownLetterExceptions = {
     {"frmfundtldtl/Function No", "the function detail reads its figures at the save"},
     {"frmfundtldtl/Unit Price", "the function detail reads its figures at the save"},
     {"frmfundtldtl/Person / order", "the function detail reads its figures at the save"},
+    {"frmfunsearch/Booking No.", "the search reads the booking it copies at Add To Booking"},
     {"frmgroupcheckout/Group Room", "the group check-out reads its rooms at the save"},
     {"frmgroupcheckout/Room No", "the group check-out reads its rooms at the save"},
     {"frmhotel2/Confirmation No.", "the reservation reads its figures at the save"},
