@@ -63,15 +63,19 @@ Wide powerOfTen(int n)
     return p;
 }
 
-// The units rounded to `decimals` places, unchecked, so that a text of the
-// largest amounts can still be made.
-Wide roundedUnits(qint64 units, int decimals, Rounding mode)
+// n / d in millionths, rounded once to `decimals` places (-12 to 6) straight
+// from its exact value, unchecked: n / (d x step), in steps of 10^-decimals.
+Wide quotientInSteps(Wide n, Wide d, int decimals, Rounding mode)
 {
     if (decimals < -12 || decimals > Money::kDecimals)
         throw std::invalid_argument("Money: decimals out of range");
     const Wide step = powerOfTen(Money::kDecimals - decimals);
-    return divideRounded(units, step, mode) * step;
+    return divideRounded(n, d * step, mode) * step;
 }
+
+// The units rounded to `decimals` places, unchecked, so that a text of the
+// largest amounts can still be made.
+Wide roundedUnits(qint64 units, int decimals, Rounding mode) { return quotientInSteps(units, 1, decimals, mode); }
 
 // ---- reading decimal texts
 
@@ -410,12 +414,8 @@ Money Money::times(Money factor, Rounding mode) const
 
 Money Money::times(Money factor, int decimals, Rounding mode) const
 {
-    if (decimals < -12 || decimals > kDecimals)
-        throw std::invalid_argument("Money: decimals out of range");
-    // this x factor in steps of 10^-decimals Taka: the exact product of the
-    // millionths over 10^6 x step.
-    const Wide step = powerOfTen(kDecimals - decimals);
-    return Money(checked(divideRounded(Wide(m_units) * factor.m_units, Wide(kUnit) * step, mode) * step));
+    // The exact product of the millionths over 10^6.
+    return Money(checked(quotientInSteps(Wide(m_units) * factor.m_units, kUnit, decimals, mode)));
 }
 
 Money Money::times(qint64 numerator, qint64 denominator, Rounding mode) const
@@ -445,9 +445,8 @@ Money Money::dividedBy(Money divisor, int decimals, Rounding mode) const
         throw std::invalid_argument("Money: decimals out of range");
     if (divisor.isZero())
         throw std::domain_error("Money: division by zero");
-    // this / divisor in steps of 10^-decimals Taka: this x 10^6 / (divisor x step).
-    const Wide step = powerOfTen(kDecimals - decimals);
-    return Money(checked(divideRounded(Wide(m_units) * kUnit, Wide(divisor.m_units) * step, mode) * step));
+    // this / divisor: this x 10^6 / divisor.
+    return Money(checked(quotientInSteps(Wide(m_units) * kUnit, divisor.m_units, decimals, mode)));
 }
 
 Money percent(Money base, Money pct, Rounding mode)
@@ -461,12 +460,9 @@ Money percent(Money base, qint64 wholePct, Rounding mode) { return base.times(wh
 
 Money percent(Money base, Money pct, int decimals, Rounding mode)
 {
-    if (decimals < -12 || decimals > Money::kDecimals)
-        throw std::invalid_argument("Money: decimals out of range");
-    // base x pct / 100 in steps of 10^-decimals Taka: one exact product, one rounding.
-    const Wide step = powerOfTen(Money::kDecimals - decimals);
-    return Money::fromMillionths(checked(
-        divideRounded(Wide(base.millionths()) * pct.millionths(), Wide(100) * kUnit * step, mode) * step));
+    // base x pct / 100: one exact product, one rounding.
+    return Money::fromMillionths(
+        checked(quotientInSteps(Wide(base.millionths()) * pct.millionths(), Wide(100) * kUnit, decimals, mode)));
 }
 
 Money percent(Money base, qint64 wholePct, int decimals, Rounding mode)
