@@ -45,11 +45,14 @@ bool isNumber(const QString& s) { return typed(s).has_value(); }
 // no number.
 Money moneyOf(const QString& s) { return typed(s).value_or(Money()); }
 
-// A booking's rent per night (and its rack rate) as every save and update
-// stores it: the number typed, to the millionth an amount holds (a negative
-// is refused before anything is written); a check-in rounds it where it
-// shows it.
+// A booking's rent per night (and its rack rate) as the first save and an
+// added room store it: the number typed, to the millionth an amount holds (a
+// negative is refused before anything is written); a check-in rounds it
+// where it shows it.
 Money storedRent(const QString& s) { return moneyOf(s); }
+// The update writes both to the cent, an exact half to the even cent
+// (0.125 becomes 0.12).
+Money updatedRent(const QString& s) { return moneyOf(s).round(2, Rounding::HalfEven); }
 
 int billTo(const QString& billing) { return billing.trimmed().toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
 
@@ -411,8 +414,10 @@ BookingResult updateRoom(Database& db, const ClerkContext& shownClerk, const QSt
         }
         db.exec(QStringLiteral("UPDATE reseSub SET ar = ar WHERE RegProof = ?"), {proof});
         RecordSet stored = db.query(select, {number, proof});
-        if (stored.isEmpty() || stored.integer("ar") != 0
-            || stored.text("fldCondition").trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0) {
+        // A room checked in is the stay's now: its nights are the stay's card's,
+        // and writing them again under the room key would count the room
+        // twice on the chart. A cancelled room is booked again, as "Y".
+        if (stored.isEmpty() || stored.integer("ar") != 0) {
             r = refused(BookingResult::NotValid);
             return;
         }
@@ -431,12 +436,12 @@ BookingResult updateRoom(Database& db, const ClerkContext& shownClerk, const QSt
                     "CatalogId = ?, Child = ?, Infant = ?, ArrivalTime = ?, DepartureTime = ?, RakeRate = ?, "
                     "PayMethod = ?, Inclusions = ?, fldStatus = ? WHERE Regno = ? AND RegProof = ?"),
                 Params({b.lastName, b.firstName, b.arrivalFlight, b.nights, b.departure, b.discountPct, b.passport,
-                 b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), storedRent(b.rate).toSql(),
+                 b.caller, b.company, b.email, b.phone, b.remarks.trimmed(), updatedRent(b.rate).toSql(),
                  room, b.arrival, b.nationality, b.discountAmount, b.adults, billTo(b.billing), b.title,
                  b.departureFlight, b.pickup, b.roomType, b.drop, QString::number(wholeOf(b.rooms)), b.smoking,
                  moneyOf(b.service).toSql(), moneyOf(b.vat).toSql(), b.chargeCode, b.businessSource.trimmed(),
                  b.catalogId.trimmed(), wholeOf(b.children), wholeOf(b.infants),
-                 timeText(b.arrivalTime), timeText(b.departureTime), storedRent(b.rackRate).toString(),
+                 timeText(b.arrivalTime), timeText(b.departureTime), updatedRent(b.rackRate).toString(),
                  b.payMethod.trimmed(), b.inclusions.trimmed(), b.grade.trimmed(), number, proof}));
         writeRoomNights(db, proof, b.roomType, b.arrival, b.departure);
         auditBooking(db, clerk, QStringLiteral("Update a Bookong"), regno.trimmed());

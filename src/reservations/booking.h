@@ -121,7 +121,9 @@ BookingResult saveBooking(Database& db, const ClerkContext& clerk, const Booking
 // highest stored room counter.
 BookingResult addRoom(Database& db, const ClerkContext& clerk, const QString& regnoText, const Booking& b);
 // "&Update": rewrites the shown room, its nights and its chart marks (the
-// marks of the nights stored before the change are blanked first).
+// marks of the nights stored before the change are blanked first); a
+// cancelled room is active again. NotValid for a room checked in or not
+// stored.
 BookingResult updateRoom(Database& db, const ClerkContext& clerk, const QString& regnoText, const QString& key,
                          const Booking& b);
 // "Upgrade": marks the room upgraded; NotValid when no such room is stored.

@@ -97,15 +97,20 @@ TEST_F(Change, ABookingNeverClashesWithItself)
     EXPECT_EQ(f.txtRoomNo->text(), "101");
 }
 
-TEST_F(Change, RoomsCheckedInOrCancelledCannotBeUpdated)
+// A room checked in is refused (its nights are the stay's); a cancelled room
+// updated is active again with its nights and marks booked again, unless
+// another booking has taken the room for them meanwhile.
+TEST_F(Change, ACheckedInRoomIsRefusedAndACancelledOneIsBookedAgain)
 {
     addRoom(101);
+    addRoom(102);
     saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3));
-    Booking two = booking(0, QDate(2024, 4, 2), 3);
-    reservations::addRoom(database(), clerk(), "00000001", two);
+    reservations::addRoom(database(), clerk(), "00000001", booking(102, QDate(2024, 4, 2), 3));
     database().exec("UPDATE reseSub SET ar = 1 WHERE RegProof = '00000001-01'");
-    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE RegProof = '00000001-02'");
-    for (const char* key : {"00000001-01", "00000001-02", "00000001-07"}) {
+    ASSERT_EQ(cancelBooking(database(), clerk(), "00000001", "00000001-02", false, "Plans changed").kind,
+              BookingResult::Saved);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-02'"), 0);
+    for (const char* key : {"00000001-01", "00000001-07"}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(updateRoom(database(), clerk(), "00000001", key, booking(101, QDate(2024, 4, 5), 1)).kind,
                   BookingResult::NotValid);
@@ -114,12 +119,29 @@ TEST_F(Change, RoomsCheckedInOrCancelledCannotBeUpdated)
     prompts.answer(ui::Answer::Yes);
     f.cmdUpdate_Click();
     EXPECT_EQ(prompts.lastText(), "This reservation is not valid...!!!");
-    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-02'"), "N");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Bookong'"), 0);
     // No to the question: nothing changes, the focus goes to Close.
     prompts.answer(ui::Answer::No);
     f.cmdUpdate_Click();
     EXPECT_EQ(f.focusTarget(), f.cmdExit);
+
+    // The cancelled room, shown from the room list and updated.
+    show("00000001-02");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want to Update..?", "Record has been updated successfully"}));
+    EXPECT_EQ(text("SELECT fldCondition || CancelReason FROM reseSub WHERE RegProof = '00000001-02'"), "YPlans changed");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-02'"), 3);
+    EXPECT_EQ(cells(102, 4, 2, 5), "R1,R1,R1,-");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Bookong'"), 1);
+
+    // Cancelled again, its room booked by another booking: the update is refused.
+    ASSERT_EQ(cancelBooking(database(), clerk(), "00000001", "00000001-02", false, "").kind, BookingResult::Saved);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(102, QDate(2024, 4, 3), 1)).kind, BookingResult::Saved);
+    EXPECT_EQ(updateRoom(database(), clerk(), "00000001", "00000001-02", booking(102, QDate(2024, 4, 2), 3)).kind,
+              BookingResult::Clash);
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-02'"), "N");
 }
 
 TEST_F(Change, UpgradeMarksOnlyAStoredRoom)

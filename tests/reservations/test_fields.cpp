@@ -418,3 +418,134 @@ TEST_F(Fields, EveryBoxTheBookingReadsAsANumberIsATypedBox)
     entry::setUntypedReadHook(nullptr);
     EXPECT_EQ(heard, QStringList({"txtPhone poisaAccepted", "txtPhone amountAccepted", "txtPhone wholeOr0"}));
 }
+
+namespace {
+
+// Puts the clerk's focus into a box of the shown form, as a click does.
+void enterBox(QWidget* box)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    hotel::test::settle();
+}
+
+}  // namespace
+
+// Enter walks the boxes in the form's own order, each box doing its rule as
+// it is left; the rent's boxes go rent, percentage, adults, children,
+// infants, discount, business source.
+TEST_F(Fields, EnterMovesThroughTheBoxesInTheFormsOrder)
+{
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    f.cmdNew->click();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.cboRType->setCurrentText("DELUXE");  // left with a room type: no question
+    hotel::test::settle();
+    struct Case {
+        QWidget* box;
+        const char* typed;
+        QWidget* next;
+        QLineEdit* shows;  // the box left, with what its rule left in it
+        const char* left;
+    } cases[] = {
+        {f.cboTitle, "", f.txtLName, nullptr, ""},
+        {f.txtLName, "smith", f.txtFName, f.txtLName, "SMITH"},
+        {f.txtFName, "", f.cboBilling, f.txtFName, "N/A"},
+        {f.txtPassport, "p1", f.DTPicker1, f.txtPassport, "P1"},
+        {f.DTPicker1, "", f.dtpArrivalTime, nullptr, ""},
+        {f.dtpArrivalTime, "", f.txtNo_Night, nullptr, ""},
+        {f.txtNo_Night, "", f.cboPickup, f.txtNo_Night, "1"},
+        {f.txtFlt, "bg 084", f.txtDep_date, f.txtFlt, "BG 084"},
+        {f.txtDep_date, "", f.dtpDepartureTime, nullptr, ""},
+        {f.dtpDepartureTime, "", f.cboDrop, nullptr, ""},
+        {f.txtfltETD, "", f.cboNational, f.txtfltETD, "N/A"},
+        {f.txtAddress, "a@b.test", f.txtPhone, f.txtAddress, "a@b.test"},
+        {f.txtPhone, "", f.cboRType, f.txtPhone, "N/A"},
+        {f.txtNoOfRoom, "", f.txtRate, f.txtNoOfRoom, "1"},
+        {f.txtAdult, "", f.txtChild, f.txtAdult, "1"},
+        {f.txtChild, "", f.txtInfant, f.txtChild, "0"},
+        {f.txtInfant, "", f.txtDiscountTk, f.txtInfant, "0"},
+        {f.txtInclusion, "", f.txtRemarks, f.txtInclusion, "N/A"},
+        // A new booking: Enter in the remarks leads to its Save.
+        {f.txtRemarks, "late", f.cmdSave, f.txtRemarks, "late"},
+    };
+    // The boxes empty before the clerk comes into them.
+    for (const Case& c : cases)
+        if (auto* e = qobject_cast<QLineEdit*>(c.box))
+            e->clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        enterBox(c.box);
+        ASSERT_EQ(QApplication::focusWidget() == c.box || c.box->isAncestorOf(QApplication::focusWidget()), true);
+        QWidget* keys = QApplication::focusWidget();
+        if (*c.typed)
+            QTest::keyClicks(keys, QString::fromLatin1(c.typed));
+        QTest::keyClick(keys, Qt::Key_Return);
+        hotel::test::settle();
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_TRUE(now == c.next || c.next->isAncestorOf(now)) << (now ? now->objectName().toStdString() : "none");
+        if (c.shows) {
+            EXPECT_EQ(c.shows->text(), QString::fromLatin1(c.left));
+        }
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// The rent from the room type's single or double rate, by the adults, less
+// the percentage: when the percentage box is left (by Enter) and when the
+// adults box is clicked. Rates 5000 single, 6000 double.
+TEST_F(Fields, TheRentFollowsTheAdultsAndThePercentageWhenLeftOrClicked)
+{
+    database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('EXECUTIVE', 5000, 'EXE', 6000)");
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    f.cmdNew->click();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    enum How { LeavePercentage, ClickAdults };
+    struct Case {
+        const char* what;
+        const char *type, *adults, *percentage, *rent;
+        How how;
+        const char *rentAfter, *percentageAfter, *discountAfter;
+    } cases[] = {
+        {"two adults, 10 %", "EXECUTIVE", "2", "10", "1", LeavePercentage, "5400", "10", "600"},
+        {"one adult, 10 %", "EXECUTIVE", "1", "10", "1", LeavePercentage, "4500", "10", "500"},
+        {"no adults take the single rate", "EXECUTIVE", "0", "10", "1", LeavePercentage, "4500", "10", "500"},
+        {"adults empty take the single rate", "EXECUTIVE", "", "10", "1", LeavePercentage, "4500", "10", "500"},
+        {"0 %: the rack rate", "EXECUTIVE", "2", "0", "4500.456", LeavePercentage, "6000", "0", "0"},
+        {"no percentage: the rent to the cent", "EXECUTIVE", "2", "", "4500.456", LeavePercentage, "4500.46", "0", "0"},
+        {"no percentage, a half cent to the even cent", "EXECUTIVE", "1", "", "4500.125", LeavePercentage, "4500.12", "0", "0"},
+        {"no room type: nothing", "", "2", "10", "77", LeavePercentage, "77", "10", "7"},
+        {"clicked, two adults, 10 %", "EXECUTIVE", "2", "10", "1", ClickAdults, "5400", "10", "600"},
+        {"clicked, 0 %: the rack rate", "EXECUTIVE", "2", "0", "1", ClickAdults, "6000", "0", "0"},
+        {"clicked, no percentage: the rack rate", "EXECUTIVE", "1", "", "1", ClickAdults, "5000", "0", "0"},
+        {"clicked, no adults: nothing", "EXECUTIVE", "0", "10", "77", ClickAdults, "77", "10", "7"},
+        {"clicked, adults empty: nothing", "EXECUTIVE", "", "10", "77", ClickAdults, "77", "10", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterBox(f.txtRemarks);  // away from the boxes the case sets
+        {
+            const QSignalBlocker block(f.cboRType);
+            f.cboRType->setCurrentIndex(f.cboRType->findText(QString::fromLatin1(c.type)));
+            if (!*c.type)
+                f.cboRType->setEditText(QString());
+        }
+        f.txtAdult->setText(QString::fromLatin1(c.adults));
+        f.txtEtd->setText(QString::fromLatin1(c.percentage));
+        f.txtRate->setText(QString::fromLatin1(c.rent));
+        f.txtDiscountTk->setText(QStringLiteral("7"));
+        if (c.how == LeavePercentage) {
+            enterBox(f.txtEtd);
+            QTest::keyClick(f.txtEtd, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(f.txtAdult, Qt::LeftButton);
+        }
+        hotel::test::settle();
+        EXPECT_EQ(f.txtRate->text(), QString::fromLatin1(c.rentAfter));
+        EXPECT_EQ(f.txtEtd->text(), QString::fromLatin1(c.percentageAfter));
+        EXPECT_EQ(f.txtDiscountTk->text(), QString::fromLatin1(c.discountAfter));
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}

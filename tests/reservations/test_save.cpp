@@ -271,9 +271,19 @@ TEST_F(Save, ARentPastTheCentIsStoredAsTyped)
     const BookingResult r = saveBooking(database(), clerk(), b);
     ASSERT_EQ(r.kind, BookingResult::Saved);
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT rate FROM reseSub")), *Money::parse("85.125"));
-    b.rate = "49.995";
-    ASSERT_EQ(updateRoom(database(), clerk(), r.regnoText, r.keys[0], b).kind, BookingResult::Saved);
-    EXPECT_EQ(Money::fromSql(database().scalar("SELECT rate FROM reseSub")), *Money::parse("49.995"));
+    // The update writes the rent and the rack rate to the cent, an exact
+    // half to the even cent.
+    const struct {
+        const char *typed, *rate;
+    } updates[] = {{"49.995", "50"}, {"85.125", "85.12"}, {"85.135", "85.14"}, {"4500.456", "4500.46"}, {"90", "90"}};
+    for (const auto& u : updates) {
+        SCOPED_TRACE(u.typed);
+        b.rate = u.typed;
+        b.rackRate = u.typed;
+        ASSERT_EQ(updateRoom(database(), clerk(), r.regnoText, r.keys[0], b).kind, BookingResult::Saved);
+        EXPECT_EQ(Money::fromSql(database().scalar("SELECT rate FROM reseSub")), *Money::parse(u.rate));
+        EXPECT_EQ(text("SELECT RakeRate FROM reseSub"), u.rate);
+    }
 }
 
 TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
