@@ -76,12 +76,10 @@ TEST_F(Fields, NightsAndDepartureFollowEachOther)
     f.txtNo_Night_LostFocus();
     EXPECT_EQ(prompts.texts(), QStringList{"Please Put Numeric Value.\nNights must be a number from 0 to 999, without decimals ...!!!"});
     EXPECT_EQ(prompts.lastTitle(), "NUMBER");
-    // Left as typed, marked, for the clerk to correct.
-    EXPECT_EQ(f.txtNo_Night->text(), "abc");
+    // Emptied and marked; entered again it shows "1".
+    EXPECT_EQ(f.txtNo_Night->text(), "");
     EXPECT_TRUE(entry::isMarkedRefused(f.txtNo_Night));
-    f.txtNo_Night_GotFocus();
-    EXPECT_EQ(f.txtNo_Night->text(), "abc");
-    f.txtNo_Night->clear();
+    EXPECT_EQ(f.txtDep_date->date(), QDate(2016, 2, 2));
     f.txtNo_Night_GotFocus();
     EXPECT_EQ(f.txtNo_Night->text(), "1");
 }
@@ -546,6 +544,32 @@ TEST_F(Fields, TheRentFollowsTheAdultsAndThePercentageWhenLeftOrClicked)
         EXPECT_EQ(f.txtRate->text(), QString::fromLatin1(c.rentAfter));
         EXPECT_EQ(f.txtEtd->text(), QString::fromLatin1(c.percentageAfter));
         EXPECT_EQ(f.txtDiscountTk->text(), QString::fromLatin1(c.discountAfter));
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// "Segregation" takes the tax out of the rent: the rent divided by 1.265,
+// to the cent, each press dividing again; an empty rent is 0.
+TEST_F(Fields, SegregationDividesTheRentAtEachPress)
+{
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    f.cmdNew->click();
+    const struct {
+        const char* rent;
+        QStringList presses;
+    } cases[] = {
+        {"1265", {"1000.00", "790.51"}},
+        {"1000", {"790.51"}},
+        {"2530", {"2000.00"}},
+        {"", {"0.00", "0.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rent);
+        f.txtRate->setText(QString::fromLatin1(c.rent));
+        for (const QString& shown : c.presses) {
+            f.cmdSegregation->click();
+            EXPECT_EQ(f.txtRate->text(), shown);
+        }
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }

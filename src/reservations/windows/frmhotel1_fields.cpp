@@ -628,11 +628,13 @@ void frmhotel1::txtNo_Night_GotFocus()
 
 void frmhotel1::txtNo_Night_LostFocus()
 {
-    // Refused naming the box, the text left for the clerk to correct.
+    // Refused naming the box; a text that is no number is emptied, and the
+    // box entered again shows "1".
     const std::optional<Money> nights = txtNo_Night->text().isEmpty() ? std::nullopt : entry::typedPeek(txtNo_Night);
     if (!nights) {
         ui::msgBox(QStringLiteral("Please Put Numeric Value.\n") + numberRefusal(QStringLiteral("Nights"), entry::typedBox(txtNo_Night)->range),
                    ui::Icon::Information, QStringLiteral("NUMBER"));
+        txtNo_Night->clear();
         whiten(txtNo_Night);
         entry::focusField(txtNo_Night);
         return;

@@ -285,6 +285,11 @@ void frmhotel1::cmdUpgrade_Click()
 
 void frmhotel1::cmdSegregation_Click()
 {
+    // An empty rent is a rent of 0.
+    if (txtRate->text().trimmed().isEmpty()) {
+        txtRate->setText(segregated(Money()));
+        return;
+    }
     if (const std::optional<Money> rent = entry::typedValue(txtRate))
         txtRate->setText(segregated(*rent));
 }
