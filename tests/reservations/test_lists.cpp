@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::reservations;
@@ -251,4 +252,73 @@ TEST_F(Lists, TheListsSendOneQueryWhateverTheirLength)
             textSearchLines(database(), "Last Name", "GU");
             roomDetails(database(), 101, QDate(2024, 4, 1));
         });
+}
+
+// The booking lists as the clerk works them by keys: a text search by Enter
+// that finds nothing asks and falls back to every pending room (Yes empties
+// the text and goes back to the parameter, No goes to Close); Enter on the
+// second room of a booking of three shows that room on the form; Enter in
+// an empty list closes the window and shows no booking.
+TEST_F(Lists, TheBookingListsAnswerTheClerksKeys)
+{
+    for (int counter = 1; counter <= 3; ++counter)
+        addBooking(12, counter, 100 + counter, QDate(2024, 4, 2), QStringLiteral("ROOM%1").arg(counter));
+    addBooking(13, 1, 201, QDate(2024, 4, 3), "OTHER");
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    bool walked = false;
+    prompts.onDialog([&](QDialog& d) {
+        auto& list = dynamic_cast<frmadvancelist&>(d);
+        QApplication::setActiveWindow(&list);
+        hotel::test::settle();
+        EXPECT_EQ(list.List1->count(), 4);
+        // The text box entered with no parameter sends the focus to the parameter.
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(list.txtArea, &in);
+        EXPECT_EQ(list.focusTarget(), list.cboParameter);
+        list.cboParameter->setCurrentIndex(list.cboParameter->findText("Last Name"));
+        list.cboParameter_Click();
+        const struct {
+            ui::Answer answer;
+            QWidget* focus;
+        } notFound[] = {{ui::Answer::Yes, list.cboParameter}, {ui::Answer::No, list.cmdClose}};
+        for (const auto& c : notFound) {
+            list.txtArea->setText("ZZ");
+            prompts.clear();
+            prompts.answer(c.answer);
+            QTest::keyClick(list.txtArea, Qt::Key_Return);
+            EXPECT_EQ(prompts.texts(), QStringList{"Sorry Record Not Foud, Continue ?."});
+            EXPECT_EQ(list.txtArea->text(), c.answer == ui::Answer::Yes ? "" : "ZZ");
+            EXPECT_EQ(list.focusTarget(), c.focus);
+            EXPECT_EQ(list.List1->count(), 4);
+        }
+        list.txtArea->setText("room");
+        QTest::keyClick(list.txtArea, Qt::Key_Return);
+        EXPECT_EQ(list.List1->count(), 3);
+        list.List1->setCurrentRow(1);
+        QTest::keyClick(list.List1, Qt::Key_Return);
+        walked = true;
+        return list.result();
+    });
+    f.cmdEdit_Click();
+    ASSERT_TRUE(walked);
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000012-02");
+    EXPECT_EQ(f.txtLName->text(), "ROOM2");
+    EXPECT_EQ(f.txtRoomNo->text(), "102");
+    ASSERT_EQ(f.ListRese->count(), 3);
+    EXPECT_EQ(f.ListRese->currentItem()->text(), "00000012-02");
+
+    // No pending room: Enter in the empty list hands an empty number over.
+    database().exec("UPDATE reseSub SET fldCondition = 'N'");
+    f.txtLName->setText("KEPT");
+    prompts.clear();
+    prompts.onDialog([&](QDialog& d) {
+        auto& list = dynamic_cast<frmadvancelist&>(d);
+        EXPECT_EQ(list.List1->count(), 0);
+        QTest::keyClick(list.List1, Qt::Key_Return);
+        return list.result();
+    });
+    f.cmdEdit_Click();
+    EXPECT_EQ(prompts.texts().value(0), "Sorry No Record");  // then the window itself
+    EXPECT_EQ(f.txtregno->text(), "");
+    EXPECT_EQ(f.txtLName->text(), "KEPT");  // no booking shown
 }

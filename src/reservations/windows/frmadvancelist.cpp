@@ -223,6 +223,12 @@ void frmadvancelist::List1_DblClick()
     accept();
     m_booking.Display_rec();
     m_booking.prcCullectId();
+    // The room list selects the booking's first room, whose pick shows it:
+    // the room picked here is shown again, not another room of the booking.
+    const QString key = line.left(11).trimmed();
+    const QList<QListWidgetItem*> picked = m_booking.ListRese->findItems(key, Qt::MatchExactly);
+    if (!picked.isEmpty() && m_booking.ListRese->currentItem() != picked.first())
+        m_booking.ListRese->setCurrentItem(picked.first());
 }
 
 void frmadvancelist::cmdClose_Click() { reject(); }
