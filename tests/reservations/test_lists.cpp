@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 using namespace hotel;
@@ -321,4 +322,56 @@ TEST_F(Lists, TheBookingListsAnswerTheClerksKeys)
     EXPECT_EQ(prompts.texts().value(0), "Sorry No Record");  // then the window itself
     EXPECT_EQ(f.txtregno->text(), "");
     EXPECT_EQ(f.txtLName->text(), "KEPT");  // no booking shown
+}
+
+// The booking search by a room key: the booking's every room, or one room;
+// browsed past its ends; the Delete question closes the window and keeps
+// the booking.
+TEST_F(Lists, TheBookingSearchBrowsesABookingsRoomsPastTheirEnds)
+{
+    for (int counter = 1; counter <= 3; ++counter)
+        addBooking(12, counter, 100 + counter, QDate(2024, 4, 2), QStringLiteral("ROOM%1").arg(counter));
+    addBooking(120, 1, 201, QDate(2024, 4, 3), "OTHER");
+    frmadsearch& s = hotel::test::openForm<frmadsearch>();
+    s.Combo1->setCurrentText("RegProof");
+    const struct {
+        const char* value;
+        int rows;
+    } searches[] = {{"00000012", 3}, {"00000012-02", 1}, {"0000012", 1}};
+    for (const auto& c : searches) {
+        SCOPED_TRACE(c.value);
+        s.Text1->setText(QString::fromLatin1(c.value));
+        s.cmasearch->click();
+        EXPECT_EQ(s.results().rowCount(), c.rows);
+    }
+    s.Text1->setText("00000012");
+    s.cmasearch->click();
+    QStringList seen{s.txtConfirmation->text()};
+    while (s.cmdnext->isEnabled()) {
+        s.cmdnext->click();
+        seen << s.txtConfirmation->text();
+    }
+    // Past the last row: Next is off, the boxes keep the last row.
+    EXPECT_EQ(seen, (QStringList{"00000012-01", "00000012-02", "00000012-03", "00000012-03"}));
+    s.cmdPrevious->click();
+    EXPECT_EQ(s.txtConfirmation->text(), "00000012-03");
+    EXPECT_TRUE(s.cmdnext->isEnabled());
+    s.cmdPrevious->click();
+    s.cmdPrevious->click();
+    s.cmdPrevious->click();
+    EXPECT_EQ(s.txtConfirmation->text(), "00000012-01");
+    EXPECT_FALSE(s.cmdPrevious->isEnabled());
+    EXPECT_EQ(s.Text2->text(), "ROOM1");
+    // New, then Delete: Yes closes the window; the booking stays.
+    s.cmdadd->click();
+    EXPECT_TRUE(s.Cmddelete->isEnabled());
+    EXPECT_FALSE(s.cmdadd->isEnabled());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QPointer<frmadsearch> window(&s);
+    s.Cmddelete->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are You Sure You Want to Delete..?"});
+    hotel::test::settle();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Regno = 12 AND fldCondition = 'Y'"), 3);
 }

@@ -840,3 +840,65 @@ TEST_F(Save, TheArrivalDateTakesATypedDay)
         EXPECT_EQ(f.DTPicker1->text(), "12-Mar-2024");
     }
 }
+
+// "&Add More" readies the form for one more room of the booking on screen;
+// the add's "Save" refuses an empty field with nothing written and the form
+// still adding; a room left at 0 is stored without a chart mark; No to the
+// question prints the single-room letter of the room added.
+TEST_F(Save, AddMoreReadiesTheFormAndItsSaveStoresTheBookingsNextRoom)
+{
+    addRoom(101);
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+    prompts.answer(ui::Answer::Yes);
+    f.cmdSave->click();
+    ASSERT_EQ(frmhotel1::tag(f.txtregno), "00000001-01");
+    ASSERT_FALSE(f.cmdMore->isHidden());
+    f.cmdMore->click();
+    const struct {
+        QPushButton* button;
+        bool enabled, shown;
+    } buttons[] = {
+        {f.cmdNew, false, true},     {f.cmdSave2, true, true},  {f.cmdEdit, false, true},
+        {f.cmdUpdate, false, false}, {f.Cmddelete, false, true}, {f.cmdSearch, false, true},
+        {f.cmdMore, false, true},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->objectName().toStdString());
+        EXPECT_EQ(b.button->isEnabled(), b.enabled);
+        EXPECT_EQ(!b.button->isHidden(), b.shown);
+    }
+    EXPECT_EQ(f.txtRoomNo->text(), "0");
+    EXPECT_EQ(f.txtLName->text(), "SMITH");  // the room stored last stays on the form
+    EXPECT_TRUE(f.txtLName->isEnabled());
+    EXPECT_EQ(f.focusTarget(), f.txtLName);
+
+    for (QLineEdit* empty : {f.txtFName, f.txtRemarks, f.txtAdult}) {
+        SCOPED_TRACE(empty->objectName().toStdString());
+        const QString kept = empty->text();
+        empty->clear();
+        prompts.clear();
+        f.cmdSave2->click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Data is not Full.\nPlease Fill the Empty Field..."});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 1);
+        EXPECT_FALSE(f.cmdSave2->isHidden());
+        EXPECT_TRUE(f.txtLName->isEnabled());
+        empty->setText(kept);
+    }
+
+    f.txtFName->setText("JANE");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.cmdSave2->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Would you like to make multi reservation ...???"});
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000001-02");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000001-02' AND roomno = 0 AND fldSign = 2"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-02'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldRoom = 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Add a Bookong'"), 2);
+    EXPECT_TRUE(f.cmdSave2->isHidden());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.txtLName->isEnabled());
+    EXPECT_EQ(f.ListRese->count(), 2);
+    EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation.rpt");
+    EXPECT_EQ(formula("forConfNo"), "00000001-02");
+}
