@@ -4,6 +4,7 @@
 
 #include "core/helpers.h"
 #include "reservations/chartmarks.h"
+#include "reservations/windows/frmadvancelist.h"
 #include "reservations/windows/frmrlistres.h"
 
 #include <QGroupBox>
@@ -320,4 +321,87 @@ TEST_F(Change, TheRoomTestCountsBookingsAndStaysOverTheNights)
     form<frmrlistRes>().cmdClose_Click();
     EXPECT_EQ(f.txtRoomNo->text(), "0");
     EXPECT_TRUE(f.txtNoOfRoom->isEnabled());
+}
+
+// The form's doors around a cancellation: the refusals of Refund Advance and
+// its Ok, the frames' "X", Refresh's idle state, and Edit closed without a
+// pick, which readies the form for an update all the same.
+TEST_F(Change, RefreshEditAndTheFramesButtons)
+{
+    saveBooking(database(), clerk(), booking(0, QDate(2024, 4, 2), 3));
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    f.cmdcancle->click();
+    prompts.clear();
+    f.cmdRefund->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Please, select a reservation ...!!!"});
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+
+    show("00000001-01");
+    addAdvance(12, "00000001-01", 5000);
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.cmdRefund->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to refund ..?"});
+    EXPECT_EQ(f.focusTarget(), f.cmdcancle);
+    EXPECT_TRUE(f.FrameRefundAdvance->isHidden());
+    prompts.answer(ui::Answer::Yes);
+    f.cmdRefund->click();
+    EXPECT_FALSE(f.FrameRefundAdvance->isHidden());
+    f.lblRefId->clear();
+    prompts.clear();
+    f.cmdOK2->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Please, select an advance ...!!!"});
+    f.lstAdvance_Click();
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.cmdOK2->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to refund the advance payment ...???"});
+    EXPECT_EQ(text("SELECT refund FROM r1 WHERE itemid = 12"), "0");
+    f.cmdCancel2->click();
+    EXPECT_TRUE(f.FrameRefundAdvance->isHidden());
+    database().exec("UPDATE r1 SET refund = 1");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.Cmddelete->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are You Sure to cancel reservation..?"});
+    EXPECT_EQ(f.focusTarget(), f.cmdcancle);
+    EXPECT_TRUE(f.FrameReseCancel->isHidden());
+    prompts.answer(ui::Answer::Yes);
+    f.Cmddelete->click();
+    EXPECT_FALSE(f.FrameReseCancel->isHidden());
+    f.cmdCancel->click();
+    EXPECT_TRUE(f.FrameReseCancel->isHidden());
+    EXPECT_EQ(text("SELECT fldCondition FROM reseSub WHERE RegProof = '00000001-01'"), "Y");
+
+    f.cmdcancle->click();
+    const struct {
+        QPushButton* button;
+        bool enabled, shown;
+    } idle[] = {
+        {f.cmdNew, true, true},    {f.cmdSave, false, true},   {f.cmdEdit, true, true},
+        {f.cmdUpdate, false, false}, {f.Cmddelete, false, true}, {f.cmdSearch, true, true},
+        {f.cmdMore, false, true},  {f.CmdAdvPayment, false, true},
+    };
+    for (const auto& b : idle) {
+        SCOPED_TRACE(b.button->objectName().toStdString());
+        EXPECT_EQ(b.button->isEnabled(), b.enabled);
+        EXPECT_EQ(!b.button->isHidden(), b.shown);
+    }
+    EXPECT_TRUE(f.cmdSave2->isHidden());
+    EXPECT_EQ(f.txtregno->text(), "");
+    EXPECT_FALSE(f.txtLName->isEnabled());
+    EXPECT_EQ(frmhotel1::tag(f.Label6), "03/30/2024");
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
+
+    // Edit, the lists closed without a pick.
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmadvancelist&>(d).cmdClose_Click();
+        return int(QDialog::Rejected);
+    });
+    f.cmdEdit->click();
+    EXPECT_TRUE(f.txtLName->isEnabled());
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    EXPECT_FALSE(f.cmdUpdate->isHidden());
+    EXPECT_FALSE(f.cmdSave2->isEnabled());
+    EXPECT_TRUE(f.CmdAdvPayment->isEnabled());
 }
