@@ -71,6 +71,16 @@ TEST_F(Change, AShortenedStayKeepsExactlyItsNewNights)
     f.cmdUpdate_Click();
     EXPECT_EQ(cells(101, 4, 13, 14), ",");
     EXPECT_EQ(cells(102, 4, 13, 15), "R1,R1,-");
+
+    // The room box emptied: room 0, no mark, the nights still booked.
+    f.ENADSA(true);
+    f.txtRoomNo->clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_EQ(count("SELECT roomno FROM reseSub WHERE RegProof = '00000001-01'"), 0);
+    EXPECT_EQ(cells(102, 4, 13, 15), ",,-");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 2);
 }
 
 // A booking edited onto its own room and nights does not clash with itself;
