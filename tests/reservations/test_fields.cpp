@@ -486,6 +486,14 @@ TEST_F(Fields, EnterMovesThroughTheBoxesInTheFormsOrder)
             EXPECT_EQ(c.shows->text(), QString::fromLatin1(c.left));
         }
     }
+    // The passport box left by a click into the company list also ends on
+    // the arrival date.
+    enterBox(f.txtPassport);
+    QTest::mouseClick(f.txtCompany, Qt::LeftButton);
+    hotel::test::settle();
+    QWidget* now = f.focusWidget();  // the window's, whether or not the list's closing left it active
+    EXPECT_TRUE(now == f.DTPicker1 || f.DTPicker1->isAncestorOf(now)) << (now ? now->metaObject()->className() : "none");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 

@@ -19,7 +19,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QAbstractItemView>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace hotel {
 
@@ -595,8 +597,21 @@ void frmhotel1::text_LostFocus(QLineEdit* e)
     } else if (e == txtLName || e == txtFName || e == txtFlt || e == txtfltETD || e == txtPhone || e == txtPassport) {
         e->setText(t.toUpper());
     }
-    if (e == txtPassport)
+    if (e == txtPassport) {
         focusTo(DTPicker1);
+        // Left by a click into a list, whose list then drops down: the
+        // arrival date all the same, the list closed.
+        QTimer::singleShot(0, this, [this] {
+            bool closed = false;
+            for (QComboBox* c : findChildren<QComboBox*>())
+                if (c->view() && c->view()->isVisible()) {
+                    c->hidePopup();
+                    closed = true;
+                }
+            if (closed)
+                focusTo(DTPicker1);
+        });
+    }
 }
 
 void frmhotel1::txtCaller_LostFocus()
