@@ -581,3 +581,47 @@ TEST_F(Fields, SegregationDividesTheRentAtEachPress)
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
+
+// The company pick: the company's service charge and VAT (a NULL one 0),
+// its catalog id, and its contacts under "N/A" in name order with "N/A"
+// shown, which brings the company's first contact row; a company without
+// contacts leaves the list empty and the cell number as typed. Leaving the
+// contact box empty appends one more "N/A" each time and picks the first.
+TEST_F(Fields, TheCompanyPickBringsItsTermsAndContacts)
+{
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    const int acme = addCompany();
+    database().exec("UPDATE MKTVendors SET Service = 10, VAT = 15 WHERE VID = ?", {acme});
+    database().exec("INSERT INTO MKTVendors(FullName, IDName, Service, VAT, CatalogId) VALUES('LONE LTD', 'LONE LTD', NULL, 7, NULL)");
+    frmhotel1& f = form<frmhotel1>();
+    f.cmdNew_Click();
+    f.txtPhone->setText("0170TYPED");
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("ACME LTD"));
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtVAT->text(), "15");
+    EXPECT_EQ(f.CompanyCatalogId, "CAT-9");
+    QStringList contacts;
+    for (int i = 0; i < f.txtCaller->count(); ++i)
+        contacts << f.txtCaller->itemText(i);
+    EXPECT_EQ(contacts, (QStringList{"N/A", "ALPHA", "BETA"}));
+    EXPECT_EQ(f.txtCaller->currentText(), "N/A");
+    EXPECT_EQ(f.txtPhone->text(), "01700000002");  // BETA, the company's first contact row
+    EXPECT_EQ(f.txtAddress->text(), "beta@acme.test");
+
+    f.txtPhone->setText("0170TYPED");
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("LONE LTD"));
+    EXPECT_EQ(f.txtService->text(), "0");
+    EXPECT_EQ(f.txtVAT->text(), "7");
+    EXPECT_EQ(f.CompanyCatalogId, "N/A");
+    EXPECT_EQ(f.txtCaller->count(), 0);
+    EXPECT_EQ(f.txtPhone->text(), "0170TYPED");
+
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        f.txtCaller->setEditText(QString());
+        f.txtCaller_LostFocus();
+        EXPECT_EQ(f.txtCaller->count(), n);
+        EXPECT_EQ(f.txtCaller->currentIndex(), 0);
+        EXPECT_EQ(f.txtCaller->currentText(), "N/A");
+    }
+}
