@@ -5,6 +5,7 @@
 
 #include "core/helpers.h"
 #include "desktop/entry.h"
+#include "reservations/windows/frmrlistres.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -623,5 +624,34 @@ TEST_F(Fields, TheCompanyPickBringsItsTermsAndContacts)
         EXPECT_EQ(f.txtCaller->count(), n);
         EXPECT_EQ(f.txtCaller->currentIndex(), 0);
         EXPECT_EQ(f.txtCaller->currentText(), "N/A");
+    }
+}
+
+// Enter in the room box goes to the discount percentage while it holds a
+// percentage above 0, else on in the tab order; leaving the box opens the
+// vacant-room list each time.
+TEST_F(Fields, EnterInTheRoomBoxGoesByThePercentage)
+{
+    addRoom(101);
+    const struct {
+        const char* percentage;
+        bool toPercentage;
+    } cases[] = {{"10", true}, {"0", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percentage);
+        forms::unloadAll();
+        frmhotel1& f = hotel::test::openForm<frmhotel1>();
+        f.cmdNew->click();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        f.cboRType->setCurrentText("DELUXE");
+        f.txtEtd->setText(QString::fromLatin1(c.percentage));
+        hotel::test::settle();
+        enterBox(f.txtRoomNo);
+        QTest::keyClick(f.txtRoomNo, Qt::Key_Return);
+        hotel::test::settle();
+        EXPECT_EQ(f.focusTarget(), c.toPercentage ? static_cast<QWidget*>(f.txtEtd) : f.txtNoOfRoom);
+        EXPECT_TRUE(forms::findInstance(typeid(frmrlistRes)) != nullptr);
+        EXPECT_FALSE(f.txtRoomNo->isReadOnly());
     }
 }
