@@ -655,3 +655,36 @@ TEST_F(Fields, EnterInTheRoomBoxGoesByThePercentage)
         EXPECT_FALSE(f.txtRoomNo->isReadOnly());
     }
 }
+
+// The confirmation number typed into the header and Enter: padded to eight
+// digits (a longer one left as typed), the booking's first room shown, Edit
+// hidden and Update shown; a text that is no number is left as typed and
+// finds no booking.
+TEST_F(Fields, TheConfirmationNumberTypedShowsTheBooking)
+{
+    addRoom(101);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 2)).kind, BookingResult::Saved);
+    const struct {
+        const char *typed, *shown, *key, *lastName;
+    } cases[] = {
+        {"1", "00000001", "00000001-01", "SMITH"},
+        {"000000001", "000000001", "00000001-01", "SMITH"},  // the room list shows its first room
+        {"1a", "1a", "1a-01", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::unloadAll();
+        frmhotel1& f = hotel::test::openForm<frmhotel1>();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        enterBox(f.txtReservation);
+        QTest::keyClicks(f.txtReservation, QString::fromLatin1(c.typed));
+        QTest::keyClick(f.txtReservation, Qt::Key_Return);
+        hotel::test::settle();
+        EXPECT_EQ(f.txtReservation->text(), c.shown);
+        EXPECT_EQ(frmhotel1::tag(f.txtregno), c.key);
+        EXPECT_EQ(f.txtLName->text(), c.lastName);
+        EXPECT_TRUE(f.cmdEdit->isHidden());
+        EXPECT_FALSE(f.cmdUpdate->isHidden());
+    }
+}
