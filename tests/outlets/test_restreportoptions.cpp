@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -487,4 +488,62 @@ TEST_F(RestReportOptions, TheFormsOptionsStartTheirReportsAndStartClean)
     w.txtLdate_GotFocus();
     EXPECT_EQ(w.txtWaiterNo->currentText(), "ALL");
     EXPECT_TRUE(w.cboKType->isEnabled());
+}
+
+// The sixteen date-range options on the form, with the mouse: a click only
+// selects an option, a double click prints its report through the form's
+// control for it (the individual item report through its own), each with
+// its tooltip; the revenue report's option is never shown. From and to on
+// one day: each report selects that day's bills.
+TEST_F(RestReportOptions, EachDateRangeOptionPrintsOnADoubleClickOnly)
+{
+    auto& w = hotel::test::openForm<frmRestReport>();
+    w.txtFdate->setDate(d2);
+    w.txtLdate->setDate(d2);
+    const struct {
+        const char* option;
+        const char* templ;
+        const char* tip;
+        const char* titled = "forTitle";  // the formula that carries the range
+    } cases[] = {
+        {"Option1", "rptDtoDRestSales.rpt", "Double Click To Open"},
+        {"Option3", "rptDtoDRestSalesCharge.rpt", "Double Click To Open"},
+        {"Option4", "rptDtoDRestSalesCharge.rpt", "Double Click To Open"},
+        {"Option6", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option9", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option2", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option5", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option10", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option7", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option11", "rptRestDateWiseSlae.rpt", "Double Click to Open Report"},
+        {"Option13", "rptDailyExeMealsSum.rpt", "Double Click to Open Report"},
+        {"Option14", "rptDailyExeMealsSt.rpt", "Double Click to Open Report"},
+        {"Option15", "rptRestCollection.rpt", "Double Click to Open Report", "fordate"},
+        {"Option16", "rptRestControl.rpt", "Double Click to Open Report", "forDate"},
+        {"Option17", "rptRestControl.rpt", "Double Click To Open", "forDate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        QRadioButton* b = w.reportOptions.value(QString::fromLatin1(c.option));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisibleTo(&w));
+        EXPECT_EQ(b->toolTip(), c.tip);
+        w.Option_DblClick("OptionMenuReport");  // a report of another template before
+        const QString before = report::lastRequest().templateName;
+        const QPoint onIt(8, b->height() / 2);  // on its circle, where its caption starts
+        QTest::mouseClick(b, Qt::LeftButton, {}, onIt);
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_EQ(report::lastRequest().templateName, before);
+        QTest::mouseDClick(b, Qt::LeftButton, {}, onIt);
+        EXPECT_EQ(report::lastRequest().templateName, c.templ);
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(c.titled)),
+                  QString::fromLatin1(c.titled) == QLatin1String("fordate") ? "REPORT FROM 02-MAR-2024  TO  02-MAR-2024"
+                                                                            : "From 02-Mar-2024 To 02-Mar-2024");
+        report::closePreviews();
+    }
+    QRadioButton* revenue = w.reportOptions.value("Option12");
+    ASSERT_NE(revenue, nullptr);
+    EXPECT_FALSE(revenue->isVisibleTo(&w));
+    EXPECT_EQ(revenue->toolTip(), "Double Click To Open");
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
