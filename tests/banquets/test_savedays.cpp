@@ -9,6 +9,7 @@
 #include "banquets/windows/frmadvpayhall.h"
 #include "banquets/windows/frmfunbillprint.h"
 #include "banquets/windows/frmfunbillreceive.h"
+#include "banquets/windows/frmfundel.h"
 #include "banquets/windows/frmfundetail.h"
 #include "banquets/windows/frmfunction.h"
 #include "banquets/windows/frmfunlist.h"
@@ -218,6 +219,61 @@ TEST_F(BanquetSaveDays, EverySaveFromAWindowOpenedBeforeTheDayMovedOnStoresTheNe
          },
          [] { form<frmFunBillReceive>().cmdSave_Click(); },
          [&] { return datesOf("SELECT date FROM tblfunreceive WHERE functionno = ?", {function}); }, dayClosed},
+        {"a booking's advances refunded",
+         [&] {
+             booking = book(marriage());
+             ASSERT_EQ(saveBanquetAdvance(database(), reservationAdvance(),
+                                          advance(booking, "700", BanquetPayMode::Cash), ctx)
+                           .kind,
+                       BanquetAdvanceResult::Saved);
+             frmfunction& f = test::openForm<frmfunction>();
+             for (int r = 0; r < f.ListViewBookingNo->count(); ++r)
+                 if (f.ListViewBookingNo->item(r)->text().trimmed() == QString::number(booking))
+                     f.ListViewBookingNo->setCurrentRow(r);
+             f.ListViewBookingNo_Click();
+         },
+         [&] {
+             prompts.answer(ui::Answer::Yes);
+             form<frmfunction>().cmdRefund_Click();
+         },
+         [&] { return datesOf("SELECT refDate FROM tblfunadvance WHERE bookingno = ?", {booking}); }},
+        {"a function bill rebilled",
+         [&] {
+             function = 72;
+             addFunction(function, {{"FOOD", "DINNER", 2000}});
+             const FunctionBillResult b = printBill(function);
+             ASSERT_EQ(b.kind, FunctionBillResult::Printed);
+             ASSERT_EQ(settle(function, b.figures.grandTotal.toString(), "CASH").kind, SettlementResult::Saved);
+             frmFunReBill& f = test::openForm<frmFunReBill>();
+             for (int r = 0; r < f.DG1->rowCount(); ++r)
+                 if (f.DG1->item(r, 0)->text() == QString::number(function))
+                     f.DG1_Click(r);
+             f.Text1_Enter();
+             f.cboPayMode->setCurrentText("CREDIT");
+             f.cboPayMode_Click();
+             f.cboPayMode_Enter();
+             f.cboChargeTo->setCurrentText("ACME TRADING");
+             f.cboChargeTo_Enter();
+         },
+         [] { form<frmFunReBill>().cmdSave_Click(); },
+         [&] {
+             return datesOf("SELECT date FROM tblfunreceive WHERE functionno = ? AND date > ?", {function, opened});
+         },
+         dayClosed},
+        {"a function's settlement deleted (what its closed day received, removed)",
+         [&] {
+             function = 73;
+             addFunction(function, {{"FOOD", "DINNER", 2000}});
+             const FunctionBillResult b = printBill(function);
+             ASSERT_EQ(b.kind, FunctionBillResult::Printed);
+             ASSERT_EQ(settle(function, b.figures.grandTotal.toString(), "CASH").kind, SettlementResult::Saved);
+             test::openForm<frmFunDel>().Text1->setText(QString::number(function));
+         },
+         [&] {
+             prompts.answer(ui::Answer::Yes);
+             form<frmFunDel>().Command1_Click();
+         },
+         [&] { return datesOf("SELECT fldRemovedOn FROM tblfunreceiveremoved WHERE functionno = ?", {function}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
