@@ -236,6 +236,7 @@ TEST_F(TableBookings, TheLedgerRowsOfEachPayMode)
         {"Credit Card", "BANK ASIA MASTER", "1000",
          {{"HA0118", "BANK ASIA MASTER", "CHARGE", "1000", "0", "Birthday party", "", false}}},
         {"M-Banking", "BKASH", "700", {{"HA0116", "BKASH", "CHARGE", "700", "0", "Birthday party", "", false}}},
+        {"Bank Cheque", "ACME LTD", "300", {{"HA0200", "ACME LTD", "CHARGE", "300", "0", "Birthday party", "", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.payMode) + " " + c.chargeTo);
