@@ -86,8 +86,10 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
                               Money amount, const ClerkContext& ctx)
 {
     Transaction t(db);
-    // The receipt and the ledger rows are dated the business date under the
-    // day close's lock, taken before the booking.
+    // Every row the advance writes (its own, the room's folio line, the
+    // receipt, the ledger rows) is dated the business date under the day
+    // close's lock, taken before the booking: never the day the dialog
+    // showed when it opened.
     const HeldBusinessDate day = businessDateForSave(db, ctx.businessDate);
     if (!holdOwner(db, o, number))
         return refuse(BanquetAdvanceResult::NoBooking);
@@ -130,7 +132,7 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
                                                                 : a.accountName;
     const int carried = a.mode == BanquetPayMode::Room ? 1 : 0;
     r.advanceId = insertNumberedRow(db, QStringLiteral("tblfunadvance"), QStringLiteral("advid"),
-                                    Row{{QStringLiteral("date"), a.date},
+                                    Row{{QStringLiteral("date"), day.dateFor(db)},
                                         {QStringLiteral("bookingno"), number},
                                         {QStringLiteral("amount"), amount.toSql()},
                                         {QStringLiteral("paytype"), QString::fromLatin1(v.payType)},
@@ -149,7 +151,7 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
 
     if (a.mode == BanquetPayMode::Room) {
         const QString no = QString::number(number);
-        r.folioLine = folio::postLine(db, Row{{QStringLiteral("date"), a.date},
+        r.folioLine = folio::postLine(db, Row{{QStringLiteral("date"), day.dateFor(db)},
                                              {QStringLiteral("billno"), paying.rcard},
                                              {QStringLiteral("roomno"), room},
                                              {QStringLiteral("name"), paying.name},
@@ -186,7 +188,7 @@ BanquetAdvanceResult saveOnce(Database& db, const AdvanceOrigin& o, const Banque
             // The cheque's number is kept on its receipt.
             m.payMode = QStringLiteral("Cheque");
             m.bankName = a.bankName;
-            m.chequeDate = a.chequeDate.isValid() ? a.chequeDate : a.date;
+            m.chequeDate = a.chequeDate.isValid() ? a.chequeDate : day.dateFor(db);
             m.onAccountOf = a.chequeNo;
         }
         const std::optional<QString> no = folio::insertNumberedReceipt(db, banquetReceiptPrefix(), day, m);

@@ -50,7 +50,6 @@ struct BanquetAdvance {
     QString bankName;          // Combo4
     QString chequeNo;          // txtChequeNo
     QDate chequeDate;          // dtpChequeDate
-    QDate date;                // Label6: the business date when the dialog opened
     QString host, company;     // the opener's host and company, taken when the dialog opened
 };
 

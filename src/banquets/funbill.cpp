@@ -5,6 +5,7 @@
 #include "pos/settlementsteps.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/numconversion.h"
 
@@ -288,13 +289,16 @@ FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, c
     db.retrying([&] {
         out = FunctionBillResult();
         Transaction t(db);
+        // The bill is dated the business date under the day close's lock,
+        // taken first.
+        const ClerkContext held = clerkForSave(db, ctx);
         // The function's open items read again under its hold: an item
         // billed or settled meanwhile is not billed from what the list showed.
         db.exec(QStringLiteral("UPDATE tblfun_mst_mst SET close = close WHERE functionno = ?"), {p.functionNo});
         // The advances taken on the registration reach its rows now, as its
         // Update would carry them: a bill printed before the Update would
         // otherwise leave them off and the guest would pay them twice.
-        out.advancesCarried = carryRegistrationAdvances(db, p.functionNo, std::nullopt, ctx);
+        out.advancesCarried = carryRegistrationAdvances(db, p.functionNo, std::nullopt, held);
         const RecordSet totals = db.query(
             QStringLiteral("SELECT COUNT(*) AS items, COALESCE(SUM(totalamount), 0) AS total FROM tblfun_dtl_dtl "
                            "WHERE functionno = ? AND close = 0 AND paid = 0"),
@@ -320,7 +324,7 @@ FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, c
             return;
         }
 
-        const Params values{ctx.businessDate, f.afterDiscount.toSql(), p.discountRate.toSql(), f.discount.toSql(),
+        const Params values{held.businessDate, f.afterDiscount.toSql(), p.discountRate.toSql(), f.discount.toSql(),
                             f.afterDiscount.toSql(), p.serviceRate.toSql(), f.service.toSql(), p.vatRate.toSql(),
                             f.vat.toSql(), f.grandTotal.toSql(), timeOfDay(), ctx.userId};
         Params upd = values;

@@ -1,6 +1,7 @@
 #include "items.h"
 
 #include "core/audit.h"
+#include "core/businessdate.h"
 #include "core/helpers.h"
 #include "core/rows.h"
 #include "funbill.h"
@@ -161,11 +162,14 @@ ItemResult saveItem(Database& db, const ItemBook& book, const ItemEntry& e, cons
     db.retrying([&] {
         out = ItemResult();
         Transaction t(db);
-        if (!holdOwner(db, book, e.owner, ctx.businessDate)) {
+        // The item is dated the business date under the day close's lock,
+        // taken before the booking or function.
+        const HeldBusinessDate day = businessDateForSave(db, ctx.businessDate);
+        if (!holdOwner(db, book, e.owner, day)) {
             out.kind = ItemResult::NoOwner;
             return;
         }
-        const RecordSet owner = db.query(ownerSelect(book), {e.owner, ctx.businessDate});
+        const RecordSet owner = db.query(ownerSelect(book), {e.owner, day.date()});
         const RecordSet same = db.query(QStringLiteral("SELECT person FROM %1 WHERE %2 = ? AND itemcode = ? ORDER BY %3")
                                             .arg(book.table, book.ownerColumn, book.idColumn),
                                         {e.owner, item->code});
@@ -195,7 +199,7 @@ ItemResult saveItem(Database& db, const ItemBook& book, const ItemEntry& e, cons
                 {QStringLiteral("close"), 0},
                 {QStringLiteral("refbillno"), 0},
                 {QStringLiteral("userid"), ctx.userId},
-                {QStringLiteral("date"), ctx.businessDate},
+                {QStringLiteral("date"), day.dateFor(db)},
                 {QStringLiteral("time"), timeOfDay()},
                 {QStringLiteral("dtime"), e.slot},
                 {QStringLiteral("servicetime"), e.serviceTime},

@@ -61,7 +61,9 @@ struct ItemEntry {
     QString unitPrice, persons;  // Text1(1), Text1(2)
     QString hallCode;            // the window's hall code
     QString hallText;            // cboHallName's text
-    QDate entryDate;             // Label1(13): the business date taken at New
+    // Label1(13): the business date taken at New. Only the closed-date
+    // guard reads it; a new item is dated the business date its save holds.
+    QDate entryDate;
 };
 
 struct ItemResult {

@@ -99,8 +99,17 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
     db.retrying([&] {
         out = RegistrationResult();
         Transaction t(db);
-        // The registration's day under the day close's lock, taken first.
-        businessDateForSave(db, ctx.businessDate);
+        // The registration's day under the day close's lock, taken first:
+        // the registration and its carried items are dated that day, and so
+        // are the function and booking dates the window leaves to it, never
+        // the day the window showed when it opened.
+        const HeldBusinessDate day = businessDateForSave(db, ctx.businessDate);
+        Registration held = r;
+        held.date = day.dateFor(db);
+        if (!held.functionDate.isValid())
+            held.functionDate = held.date;
+        if (!held.bookingDate.isValid())
+            held.bookingDate = held.date;
         if (r.bookingNo != 0) {
             // The booking's lock first: a second workstation registering the
             // same booking waits here and then finds it registered.
@@ -114,12 +123,12 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
         }
         // The function's number is drawn in its row's own insert.
         Row row{{QStringLiteral("bookingno"), r.bookingNo},
-                {QStringLiteral("bookingdate"), r.bookingDate.isValid() ? r.bookingDate : ctx.businessDate},
+                {QStringLiteral("bookingdate"), held.bookingDate},
                 {QStringLiteral("userid"), ctx.userId},
                 {QStringLiteral("time"), r.time.isEmpty() ? timeOfDay() : r.time},
                 {QStringLiteral("close"), 0},
                 {QStringLiteral("paid"), 0}};
-        row.merge(changedColumns(r, n));
+        row.merge(changedColumns(held, n));
         out.functionNo = insertNumberedRow(db, QStringLiteral("tblfun_mst_mst"), QStringLiteral("functionno"), row);
         if (afterRegistrationRowHook())
             afterRegistrationRowHook()();
@@ -148,7 +157,7 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
                             "COALESCE(menutime, ''), close, refbillno, ?, ?, COALESCE(time, ''), "
                             "COALESCE(dtime, ''), COALESCE(servicetime, ''), 0, bookingno, totalamount, "
                             "COALESCE(BanCon, ''), 0 FROM tblfundetail WHERE bookingno = ? AND close = 0"),
-                        {first, out.functionNo, ctx.userId, r.date, r.bookingNo});
+                        {first, out.functionNo, ctx.userId, held.date, r.bookingNo});
                     db.exec(QStringLiteral("UPDATE tblfundetail SET close = 1 WHERE bookingno = ?"), {r.bookingNo});
                 }
                 if (payments > 0) {

@@ -24,14 +24,20 @@ namespace hotel::banquets {
 
 // The registration window's values (the control in the comment).
 struct Registration {
-    QDate date;                 // lblDate: the registration date
-    QDate functionDate;         // txtfunctiondate
+    // lblDate: the registration date. A new registration is dated the
+    // business date its save holds; an Update writes back the date the
+    // window took from the row.
+    QDate date;
+    // txtfunctiondate and txtbookingdate: a reservation's, as its pick
+    // brought them; empty without a reservation, where the window shows the
+    // registration's day in both and the save takes the day it holds.
+    QDate functionDate;
     QString days;               // txtnoofday
     QString functionType;       // txtfunctiontype
     QString shift;              // txtfunctionshift
     QString shiftCount;         // txtshiftcount
     qint64 bookingNo = 0;       // txtbookingno: 0 for a function without reservation
-    QDate bookingDate;          // txtbookingdate
+    QDate bookingDate;          // txtbookingdate, as above
     QString persons;            // txtperson
     QString host;               // txthostname
     QString companyCode;        // txtcomcode

@@ -26,7 +26,10 @@ inline QString function() { return QStringLiteral("FUNCTION"); }
 
 // The sheet's values, by column (the control in the comment).
 struct Reservation {
-    QDate bookingDate;        // bookdate
+    // bookdate, where the sheet shows a stored booking's date (a copy through
+    // the search keeps it); empty for a new booking, which is dated the
+    // business date its save holds.
+    QDate bookingDate;
     QDate functionDate;       // fundate
     QString functionTime;     // txt(1)
     QString shift;            // cboshift

@@ -45,7 +45,7 @@ QStringList bookingChargeToNames(Database& db, const QString& payMode);
 
 struct Booking {
     QDate bookingDate;       // dtpBookingDate
-    QDate today;             // dtpToday: the ledger rows' date
+    QDate today;             // dtpToday: the ledger rows' date when the clerk changed it; else the save's
     QString table;           // txtTableNo
     QString time;            // txtTime
     QString guestName;       // txtGuestName

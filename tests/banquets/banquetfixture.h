@@ -134,7 +134,6 @@ protected:
         a.amountText = amount;
         a.mode = mode;
         a.accountName = account;
-        a.date = ctx.businessDate;
         a.host = QStringLiteral("MR. RAHMAN");
         a.company = QStringLiteral("N/A");
         return a;

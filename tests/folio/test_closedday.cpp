@@ -9,6 +9,8 @@
 #include "accounts/desk/advance.h"
 #include "accounts/desk/cashierentry.h"
 #include "banquets/advances.h"
+#include "banquets/funbill.h"
+#include "banquets/items.h"
 #include "banquets/registration.h"
 #include "banquets/reservation.h"
 #include "reservations/booking.h"
@@ -71,6 +73,42 @@ protected:
     {
         database().exec("INSERT INTO tblfunmaster(bookingno, bookingdate, fundate) VALUES(?,?,?)",
                         {no, day.addDays(-3), day.addDays(10)});
+    }
+    void addDinnerToTheMenu()
+    {
+        if (count("SELECT COUNT(*) FROM tblfunmenu WHERE itemcode = 'FN00002'") == 0)
+            database().exec("INSERT INTO tblfunmenu(itemcode, itemname, rate, itemtype, exCode) "
+                            "VALUES('FN00002', 'DINNER BUFFET', 1200, 'FOOD', 'FN00002')");
+    }
+    // A function registered three days ago for ten days on, with the
+    // dinner on the menu (and, `billed`, that dinner for 100).
+    void addFunction(qint64 no, bool billed)
+    {
+        database().exec("INSERT INTO tblfun_mst_mst(date, functionno, functiondate, person, shiftcount, close, paid, "
+                        "BanCon) VALUES(?, ?, ?, 100, 0, 0, 0, 'BAN')",
+                        {day.addDays(-3), no, day.addDays(10)});
+        addDinnerToTheMenu();
+        if (billed)
+            database().exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, itemcode, itemname, unitprice, "
+                            "person, shiftcount, totalamount, credit, dtime, date, close, paid, BanCon) "
+                            "VALUES(?, ?, 'FOOD', 'FN00002', 'DINNER BUFFET', 1200, 100, 0, 120000, 0, 'DINNER', ?, "
+                            "0, 0, 'BAN')",
+                            {no * 10, no, day.addDays(-3)});
+    }
+    static banquets::ItemEntry dinner(qint64 owner, const ClerkContext& c)
+    {
+        banquets::ItemEntry e;
+        e.owner = owner;
+        e.slot = QStringLiteral("DINNER");
+        e.serviceTime = QStringLiteral("19:00");
+        e.itemType = QStringLiteral("FOOD");
+        e.itemName = QStringLiteral("DINNER BUFFET");
+        e.unitPrice = QStringLiteral("1200");
+        e.persons = QStringLiteral("100");
+        e.hallCode = QStringLiteral("BAN");
+        e.hallText = QStringLiteral("BANQUET HALL");
+        e.entryDate = c.businessDate;
+        return e;
     }
 };
 
@@ -215,7 +253,6 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
              banquets::BanquetAdvance a;
              a.numberText = QStringLiteral("77");
              a.amountText = QStringLiteral("600");
-             a.date = c.businessDate;
              banquets::saveBanquetAdvance(db, banquets::reservationAdvance(), a, c);
          },
          "SELECT COUNT(*) FROM tblMoneyReceipt WHERE fldReceiptNo LIKE 'B%' AND date = ?"},
@@ -284,6 +321,25 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
              banquets::registerFunction(db, test::functionRegistration(c.businessDate, QDate(2027, 1, 10), 1), c);
          },
          "SELECT COUNT(*) FROM tblfun_mst_mst WHERE date = ?"},
+        // The banquet's items, of a booking and of a registered function,
+        // and the function's bill, each dated by its save.
+        {"an item of a function booking", [&] {
+             addFunctionBooking(601);
+             addDinnerToTheMenu();
+         },
+         [&](Database& db, const ClerkContext& c) { banquets::saveItem(db, banquets::reservationItems(), dinner(601, c), c); },
+         "SELECT COUNT(*) FROM tblfundetail WHERE bookingno = 601 AND date = ?"},
+        {"an item of a registered function", [&] { addFunction(602, false); },
+         [&](Database& db, const ClerkContext& c) { banquets::saveItem(db, banquets::registrationItems(), dinner(602, c), c); },
+         "SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 602 AND date = ?"},
+        {"a function's bill", [&] { addFunction(603, true); },
+         [&](Database& db, const ClerkContext& c) {
+             banquets::FunctionBillPrint p;
+             p.functionNo = 603;
+             p.date = c.businessDate;
+             banquets::printFunctionBill(db, p, c);
+         },
+         "SELECT COUNT(*) FROM tblfunbill WHERE functionno = 603 AND date = ?"},
         // The store's opening of an item and a receipt of it, each dated by
         // its save.
         {"an item's opening stock", [] {},

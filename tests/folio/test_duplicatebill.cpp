@@ -352,3 +352,79 @@ TEST_F(DuplicateBillTest, TheCompanyBoxListsNAThenEveryCompanyOfTheMaster)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// The group summary through the window, after the group left: a refund of
+// 500 shows and leaves the balance; an adjustment of 250.5 with its VAT of
+// 20 lowers it by 270.5, the sum it shows; a VAT of
+// 512.6 shows as 513; a payment of -100 is left out of the list but counted,
+// a voided one counts nowhere; the persons of both stays are summed; the
+// number box edited after the look-up changes nothing. A departed stay
+// outside a group prints zeros, one person and no rooms.
+TEST_F(DuplicateBillTest, TheGroupSummaryOfADepartedGroupFromTheWindow)
+{
+    test::StayRow s;
+    s.group = 55;
+    addGuestRoom(301, s);
+    addGuestRoom(302, s);
+    settle(301, "1000");
+    settle(302, "500");
+    ASSERT_EQ(checkOutGroup(database(), clerk(), 55).kind, GroupCheckOutResult::CheckedOut);
+    const QDate day(2026, 12, 17);
+    seed("UPDATE Master SET person = 2 WHERE roomno = 301");
+    seed("UPDATE Master SET person = 3 WHERE roomno = 302");
+    seed("UPDATE s1 SET tax = 512.6 WHERE roomno = 301 AND scode = 'SR002'");
+    const struct {
+        int id;
+        const char* scode;
+        const char* ammount;
+        const char* credit;
+        const char* tax;
+        const char* payment;
+        const char* bfast;
+    } lines[] = {
+        {9001, "SR003", "500", "0", "0", "", "N"},
+        {9002, "DM002", "0", "250.5", "20", "", "N"},
+        {9003, "SP004", "0", "-100", "0", "Cash", "N"},
+        {9004, "SP004", "0", "999", "0", "Cash", "Y"},
+    };
+    for (const auto& l : lines)
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, service, "
+             "tax, Bfast) VALUES(?, ?, ?, 302, 'Line', ?, ?, ?, ?, 1, 0, ?, ?)",
+             {l.id, day, rcardOf(302), QString::fromLatin1(l.ammount), QString::fromLatin1(l.credit),
+              QString::fromLatin1(l.scode), QString::fromLatin1(l.payment), QString::fromLatin1(l.tax),
+              QString::fromLatin1(l.bfast)});
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(301), true);
+    w.cmdBillMake_Click();
+    w.Text1->setText(rcardOf(302));
+    w.cmdGroupSummary_Click();
+    // 1,500 of charges and 512.6 of VAT, less 1,400 paid and 270.5 adjusted.
+    const std::pair<const char*, const char*> shown[] = {
+        {"forTotAmount", "1,500"},
+        {"forService", "0"},
+        {"forVAT", "513"},
+        {"forVatTotal", "2,013"},
+        {"forCredit", "1,400"},
+        {"forAdjDis", "270.5"},
+        {"forRefund", "500"},
+        {"forGrandTotal", "342"},
+        {"forTitle", "Three Hundred Forty Two Taka Only."},
+        {"forInvoiceNo", "5"},
+        {"forSubRoom", "Group Rooms: 301, 302"},
+        {"forBillNo", "17-Dec-2026: 1000(Cash), 17-Dec-2026: 500(Cash)"},
+        {"forRoomNo", "301"},
+    };
+    for (const auto& [name, value] : shown)
+        EXPECT_EQ(formula(name), value) << name;
+    EXPECT_EQ(formula("forRegistrationNo"), rcardOf(301));
+
+    // A departed stay of no group.
+    settle(101, "700");
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+    frmfuplicate& alone = frmfuplicate::handOver(rcardOf(101), true);
+    alone.cmdBillMake_Click();
+    alone.cmdGroupSummary_Click();
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"forTotAmount", "0"}, {"forGrandTotal", "0"}, {"forInvoiceNo", "1"}, {"forSubRoom", ""},
+             {"forBillNo", ""}, {"forTitle", "Zero/Minus figure..."}})
+        EXPECT_EQ(formula(name), value) << name;
+}

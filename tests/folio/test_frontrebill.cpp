@@ -6,10 +6,13 @@
 #include "folio/windows/frmfrontrebill.h"
 #include "support/captions.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -240,4 +243,84 @@ TEST_F(FrontRebillTest, TheWindowCarriesItsCaptions)
     EXPECT_EQ(words, (QStringList{"Cash", "Card", "Com", "RT", "FC", "M-Banking"}));
     EXPECT_FALSE(w.cboPay->isEnabled());
     EXPECT_FALSE(w.cmdSave->isEnabled());
+}
+
+// The window as the clerk walks it with the keys: the line clicked, Enter
+// in the amount, a pay word chosen and Enter. Leaving the pay-mode box empty
+// says so and goes to Refresh (Save already enabled by the Enter); "Card"
+// offers the card accounts by name with the first chosen; "Cash" after it
+// hides the box and keeps its entry; "RT" offers every in-house room but
+// 2000, the line's own room too, in room order; an account whose name holds
+// an apostrophe passes the check as the box is left.
+TEST_F(FrontRebillTest, TheKeysWalkTheLineThePayWordAndItsChargeTo)
+{
+    addGuestRoom(2000);
+    addGuestRoom(110);
+    addAccount("HA0120", "BRAC CARD", 0.0);
+    addAccount("HA0300", "O'NEIL TRADERS", QVariant(), "Company Credit");
+    frmFrontRebill& w = hotel::test::openForm<frmFrontRebill>();
+    QWidget* top = w.window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    EXPECT_FALSE(w.cboPay->isEnabled());
+    EXPECT_TRUE(w.cbocharge->isHidden());
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(w.lblPayStyle->text(), "Cash");
+    EXPECT_EQ(w.focusWidget(), w.txtCredit);
+    QTest::keyClick(w.txtCredit, Qt::Key_Return);
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    EXPECT_EQ(w.focusWidget(), w.cboPay);
+
+    // Enter with no pay word: Save is enabled first, then the box is left.
+    prompts.clear();
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    EXPECT_EQ(::shownMessagesOf(prompts), QStringList{"PAY: Pay Type Is Empty"});
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_EQ(w.focusWidget(), w.cmdRef);
+
+    const struct {
+        const char* word;
+        QStringList offered;  // empty: the box hidden
+        const char* kept;     // the entry the box holds then
+    } cases[] = {
+        {"Card", {"AMEX CARD", "BRAC CARD"}, "AMEX CARD"},
+        {"Cash", {}, "AMEX CARD"},
+        {"RT", {"110", "204", "305"}, "110"},
+        {"FC", {}, "110"},
+        {"Com", {"ACME LTD", "O'NEIL TRADERS"}, "ACME LTD"},
+        {"M-Banking", {"BKASH"}, "BKASH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        prompts.clear();
+        w.cboPay->setFocus();
+        w.cboPay->setCurrentIndex(w.cboPay->findText(QString::fromLatin1(c.word)));
+        QTest::keyClick(w.cboPay, Qt::Key_Return);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(w.cbocharge->currentText(), c.kept);
+        if (c.offered.isEmpty()) {
+            EXPECT_TRUE(w.cbocharge->isHidden());
+            EXPECT_TRUE(w.Label3->isHidden());
+            EXPECT_EQ(w.focusWidget(), w.cmdSave);
+            continue;
+        }
+        QStringList items;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            items << w.cbocharge->itemText(i);
+        EXPECT_EQ(items, c.offered);
+        EXPECT_FALSE(w.cbocharge->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.cbocharge);
+    }
+    // The apostrophe's account passes the check as the box is left by Enter.
+    w.cbocharge->setCurrentIndex(-1);
+    w.cboPay->setFocus();
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Com"));
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText("O'NEIL TRADERS"));
+    prompts.clear();
+    QTest::keyClick(w.cbocharge, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(w.focusWidget(), w.cmdSave);
+    EXPECT_EQ(w.cbocharge->currentText(), "O'NEIL TRADERS");
 }

@@ -124,7 +124,6 @@ TEST_F(DaySeries, EverySeriesEndsAtTheDaysLastSerialAndRefusesTheNext)
              banquets::BanquetAdvance a;
              a.numberText = "77";
              a.amountText = "600";
-             a.date = day;
              const banquets::BanquetAdvanceResult r =
                  banquets::saveBanquetAdvance(database(), banquets::reservationAdvance(), a, clerk());
              if (r.kind == banquets::BanquetAdvanceResult::ReceiptsUsedUp)

@@ -12,7 +12,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -487,4 +489,136 @@ TEST_F(RestReportOptions, TheFormsOptionsStartTheirReportsAndStartClean)
     w.txtLdate_GotFocus();
     EXPECT_EQ(w.txtWaiterNo->currentText(), "ALL");
     EXPECT_TRUE(w.cboKType->isEnabled());
+}
+
+// The sixteen date-range options on the form, with the mouse: a click only
+// selects an option, a double click prints its report through the form's
+// control for it (the individual item report through its own), each with
+// its tooltip; the revenue report's option is never shown. From and to on
+// one day: each report selects that day's bills.
+TEST_F(RestReportOptions, EachDateRangeOptionPrintsOnADoubleClickOnly)
+{
+    auto& w = hotel::test::openForm<frmRestReport>();
+    w.txtFdate->setDate(d2);
+    w.txtLdate->setDate(d2);
+    const struct {
+        const char* option;
+        const char* templ;
+        const char* tip;
+        const char* titled = "forTitle";  // the formula that carries the range
+    } cases[] = {
+        {"Option1", "rptDtoDRestSales.rpt", "Double Click To Open"},
+        {"Option3", "rptDtoDRestSalesCharge.rpt", "Double Click To Open"},
+        {"Option4", "rptDtoDRestSalesCharge.rpt", "Double Click To Open"},
+        {"Option6", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option9", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option2", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option5", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option10", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option7", "rptDtoDRestSalesCharge.rpt", "Double Click to Open Report"},
+        {"Option11", "rptRestDateWiseSlae.rpt", "Double Click to Open Report"},
+        {"Option13", "rptDailyExeMealsSum.rpt", "Double Click to Open Report"},
+        {"Option14", "rptDailyExeMealsSt.rpt", "Double Click to Open Report"},
+        {"Option15", "rptRestCollection.rpt", "Double Click to Open Report", "fordate"},
+        {"Option16", "rptRestControl.rpt", "Double Click to Open Report", "forDate"},
+        {"Option17", "rptRestControl.rpt", "Double Click To Open", "forDate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        QRadioButton* b = w.reportOptions.value(QString::fromLatin1(c.option));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisibleTo(&w));
+        EXPECT_EQ(b->toolTip(), c.tip);
+        w.Option_DblClick("OptionMenuReport");  // a report of another template before
+        const QString before = report::lastRequest().templateName;
+        const QPoint onIt(8, b->height() / 2);  // on its circle, where its caption starts
+        QTest::mouseClick(b, Qt::LeftButton, {}, onIt);
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_EQ(report::lastRequest().templateName, before);
+        QTest::mouseDClick(b, Qt::LeftButton, {}, onIt);
+        EXPECT_EQ(report::lastRequest().templateName, c.templ);
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(c.titled)),
+                  QString::fromLatin1(c.titled) == QLatin1String("fordate") ? "REPORT FROM 02-MAR-2024  TO  02-MAR-2024"
+                                                                            : "From 02-Mar-2024 To 02-Mar-2024");
+        report::closePreviews();
+    }
+    QRadioButton* revenue = w.reportOptions.value("Option12");
+    ASSERT_NE(revenue, nullptr);
+    EXPECT_FALSE(revenue->isVisibleTo(&w));
+    EXPECT_EQ(revenue->toolTip(), "Double Click To Open");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The item-wise and summary options on the form with the mouse and keys:
+// each prints on a double click with its tooltip; the pay-mode buttons
+// clicked set the item box (All "ALL"; Compl, HU, Void empty; Reve. leaves
+// it) and carry their tooltips; Enter in the duplicate-bill box moves to
+// Show and prints nothing; the order type goes back to "ALL" as the to-date
+// picker takes the focus.
+TEST_F(RestReportOptions, TheItemWiseAndSummaryOptionsWithTheMouseAndKeys)
+{
+    auto& w = hotel::test::openForm<frmRestReport>();
+    QWidget* top = w.window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    w.txtFdate->setDate(d1);
+    w.txtLdate->setDate(d3);
+    const struct {
+        const char* option;
+        const char* templ;
+        const char* tip;
+    } options[] = {
+        {"Option8", "rptRestItemWiseSlaeNew.rpt", "Double Click to Open Report"},
+        {"OptItemWiseInventory", "rptDtoDRestItemWiseSales.rpt", "Double Click To Open"},
+        {"OptionMenuReport", "rptRestMenu.rpt", ""},
+        {"OptionRestAll", "rptRestControl.rpt", ""},
+        {"OptionRestControl", "rptRestControl.rpt", "Double Click To Open"},
+    };
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.option);
+        QRadioButton* b = w.reportOptions.value(QString::fromLatin1(o.option));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisibleTo(&w));
+        EXPECT_EQ(b->toolTip(), o.tip);
+        QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        EXPECT_EQ(report::lastRequest().templateName, o.templ);
+        report::closePreviews();
+    }
+    for (const char* hidden : {"OptionResRevenue", "OptionRestSales"}) {
+        ASSERT_NE(w.reportOptions.value(hidden), nullptr) << hidden;
+        EXPECT_FALSE(w.reportOptions.value(hidden)->isVisibleTo(&w)) << hidden;
+    }
+
+    const struct {
+        QRadioButton* button;
+        const char* tip;
+        const char* itemBox;  // after the click, from "Lemon Juice"
+    } buttons[] = {
+        {w.OptItemWiseRev, "VOID", "Lemon Juice"},
+        {w.OptItemWiseVoid, "VOID", ""},
+        {w.OptItemWiseHU, "HOUSE USE", ""},
+        {w.OptItemWiseCompl, "COMPLEMENTARY", ""},
+        {w.OptItemWiseAll, "", "ALL"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->objectName().toStdString());
+        EXPECT_EQ(b.button->toolTip(), b.tip);
+        w.OptItemWiseRev->setChecked(true);
+        w.cboItemName->setEditText("Lemon Juice");
+        QTest::mouseClick(b.button, Qt::LeftButton, {}, QPoint(8, b.button->height() / 2));
+        EXPECT_TRUE(b.button->isChecked());
+        EXPECT_EQ(w.cboItemName->currentText(), b.itemBox);
+    }
+
+    const QString before = report::lastRequest().templateName;
+    w.txtDuplicate->setFocus();
+    QTest::keyClicks(w.txtDuplicate, "1");
+    QTest::keyClick(w.txtDuplicate, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.cmdShow));
+    EXPECT_EQ(report::lastRequest().templateName, before);
+
+    w.txtWaiterNo->setCurrentText("ROOM SERVICE");
+    w.txtLdate->setFocus();
+    EXPECT_EQ(w.txtWaiterNo->currentText(), "ALL");
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -236,6 +236,7 @@ TEST_F(TableBookings, TheLedgerRowsOfEachPayMode)
         {"Credit Card", "BANK ASIA MASTER", "1000",
          {{"HA0118", "BANK ASIA MASTER", "CHARGE", "1000", "0", "Birthday party", "", false}}},
         {"M-Banking", "BKASH", "700", {{"HA0116", "BKASH", "CHARGE", "700", "0", "Birthday party", "", false}}},
+        {"Bank Cheque", "ACME LTD", "300", {{"HA0200", "ACME LTD", "CHARGE", "300", "0", "Birthday party", "", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.payMode) + " " + c.chargeTo);
@@ -765,4 +766,54 @@ TEST_F(TableBookings, EachOutletsAdvanceRefundStartsAfreshOrKeepsTheBookingInHan
         forms::unloadAll();
     }
     EXPECT_EQ(seen, int(startsAfresh.size()));
+}
+
+// A booking form opened on one day and saved after another workstation
+// closed it, once this one has moved on: the advance's ledger rows are dated
+// the new business date, not the day the form's "Today" showed when it was
+// cleared; a day the clerk chose there is kept. At every desk whose bookings
+// post to the ledger.
+TEST_F(TableBookings, TheLedgerRowsOfAFormOpenedBeforeTheDayMovedOnAreDatedTheNewDayOrTheOneChosen)
+{
+    const QDate opened(2024, 3, 30);
+    const QDate next = opened.addDays(1);
+    int seen = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.bookings || !required(o.bookings).payModes.contains("Credit"))
+            continue;
+        ++seen;
+        for (const bool chosen : {false, true}) {
+            SCOPED_TRACE(o.id.key.toStdString() + (chosen ? " a day chosen" : " the day left"));
+            setBusinessDate(opened);
+            database().exec("DELETE FROM city");
+            ASSERT_TRUE(windows::open(o.bookings->window));
+            TableBookingWindow* w = nullptr;
+            for (QWidget* x : QApplication::allWidgets())
+                if (x->objectName() == o.bookings->window)
+                    w = dynamic_cast<TableBookingWindow*>(x);
+            ASSERT_NE(w, nullptr);
+            w->cmdNew_Click();
+            w->txtTableNo->setText("T-4");
+            w->txtTime->setText("7 PM");
+            w->txtGuestName->setText("Guest");
+            w->txtCompany->setEditText("ACME LTD");
+            w->txtRemarks->setText("Party");
+            w->cboPay->setCurrentText("Credit");
+            w->cboPay_LostFocus();
+            w->cbocharge->setCurrentText("ACME LTD");
+            w->txtAdvancePayment->setText("500");
+            const QDate later = next.addDays(5);
+            if (chosen)
+                w->dtpToday->setDate(later);
+            setBusinessDate(next);  // closed on another workstation; this one has moved on
+            prompts.clear();
+            w->cmdSave_Click();
+            EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
+            const RecordSet rs = database().query("SELECT DATE FROM city WHERE AC_NAME = 'ACME LTD'");
+            ASSERT_EQ(rs.rowCount(), 1);
+            EXPECT_EQ(variantDate(rs.value(0)), chosen ? later : next);
+            forms::unloadAll();
+        }
+    }
+    EXPECT_GT(seen, 0);
 }

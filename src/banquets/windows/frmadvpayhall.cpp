@@ -105,7 +105,7 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
 
 void BanquetAdvanceDialog::Form_Load()
 {
-    const QDate today = G().BusinessDate;
+    const QDate today = win::storedBusinessDate();
     Label6->setText(ShortDate(today));
     dtpChequeDate->setDate(today);
 }
@@ -222,7 +222,6 @@ void BanquetAdvanceDialog::cmdSave_Click()
     a.bankName = Combo4->currentText();
     a.chequeNo = txtChequeNo->text();
     a.chequeDate = dtpChequeDate->date();
-    a.date = win::dayOf(Label6->text());
     a.host = m_host;
     a.company = m_company;
     const BanquetAdvanceResult r = saveBanquetAdvance(db(), m_origin, a, clerkContext());

@@ -273,6 +273,7 @@ void frmfunction::cmdNew_Click()
     bookdate->setDate(today);
     fundate->setDate(today);
     txt[16]->setText(win::dayText(today));
+    m_shownBookingDate = QDate();
     cboshift->setEditText(QStringLiteral("MORNING,LUNCH,DINNER,EVENING"));
     cboevent->setEditText(QStringLiteral("PARTY"));
     for (int i : {2, 3, 4})
@@ -294,7 +295,7 @@ namespace {
 Reservation sheetValues(const frmfunction& f)
 {
     Reservation r;
-    r.bookingDate = f.bookdate->date();
+    r.bookingDate = f.shownBookingDate();
     r.functionDate = f.fundate->date();
     r.functionTime = f.txt[1]->text();
     r.shift = f.cboshift->currentText();
@@ -378,7 +379,8 @@ void frmfunction::setdata()
 void frmfunction::fill(const RecordSet& rs)
 {
     txt[0]->setText(rs.text("bookingno"));
-    bookdate->setDate(variantDate(rs.value("bookingdate")));
+    m_shownBookingDate = variantDate(rs.value("bookingdate"));
+    bookdate->setDate(m_shownBookingDate);
     fundate->setDate(variantDate(rs.value("fundate")));
     txt[1]->setText(rs.text("funtime"));
     cboshift->setEditText(rs.text("shift"));

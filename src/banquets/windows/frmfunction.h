@@ -48,6 +48,10 @@ public:
     qint64 intBookingNo = 0;
     QString hallCodeShown() const { return m_hallCode; }
     bool editMode() const { return m_editMode; }
+    // The booking date a booking shown on the sheet brought with it (a
+    // reservation copied through the search keeps its source's); none after
+    // New, whose booking is dated the business date its save holds.
+    QDate shownBookingDate() const { return m_shownBookingDate; }
 
     void cmdNew_Click();
     void cmdSave_Click();
@@ -78,6 +82,7 @@ private:
     void reload();
     QString m_hallCode;
     bool m_editMode = false;
+    QDate m_shownBookingDate;
 };
 
 }  // namespace hotel

@@ -180,7 +180,7 @@ void FunctionItemsWindow::cmdNew_Click()
 {
     clrtxt();
     loctxt(false);
-    Label1_13->setText(ShortDate(G().BusinessDate));
+    Label1_13->setText(ShortDate(win::storedBusinessDate()));
     Label1_12->setText(timeOfDay());
     Text1[0]->setFocus();
     cmdSave->setEnabled(true);

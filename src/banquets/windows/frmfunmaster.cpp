@@ -209,7 +209,8 @@ void frmfunmaster::Form_Load()
 {
     EnableDisableText(false);
     prcRegistrationList();
-    lblDate->setText(ShortDate(G().BusinessDate));
+    m_registrationDate = win::storedBusinessDate();
+    lblDate->setText(ShortDate(m_registrationDate));
     cmdSave->setEnabled(false);
     m_editMode = false;
 }
@@ -245,8 +246,8 @@ void frmfunmaster::cmdNew_Click()
     clrtext(QString());
     EnableDisableText(true);
     txtfunctionno->setText(QString::number(proposedFunctionNo(db())));
-    txtfunctiondate->setText(ShortDate(G().BusinessDate));
-    lblDate->setText(ShortDate(G().BusinessDate));
+    txtfunctiondate->setText(ShortDate(m_registrationDate));
+    lblDate->setText(ShortDate(m_registrationDate));
     txtbookingno->setText(QStringLiteral("0"));
     txtbookingdate->setText(ShortDate(G().BusinessDate));
     cboHallName->setCurrentIndex(-1);
@@ -346,7 +347,14 @@ void frmfunmaster::cmdSave_Click()
     const std::optional<qint64> persons = typedPersons();
     if (!persons)
         return;
-    const RegistrationResult r = registerFunction(db(), values(*this, *days, *persons), clerkContext());
+    Registration typed = values(*this, *days, *persons);
+    // Without a reservation the function and booking dates show the
+    // registration's day, which the save takes from its own hold.
+    if (typed.bookingNo == 0) {
+        typed.functionDate = QDate();
+        typed.bookingDate = QDate();
+    }
+    const RegistrationResult r = registerFunction(db(), typed, clerkContext());
     if (refused(r))
         return;
     txtfunctionno->setText(QString::number(r.functionNo));
@@ -517,7 +525,8 @@ void frmfunmaster::Adddate()
 
 void frmfunmaster::takeBooking(const RecordSet& b, qint64 functionNo)
 {
-    lblDate->setText(ShortDate(G().BusinessDate));
+    m_registrationDate = win::storedBusinessDate();
+    lblDate->setText(ShortDate(m_registrationDate));
     txtfunctionno->setText(QString::number(functionNo));
     txtfunctiondate->setText(ShortDate(variantDate(b.value("fundate"))));
     txtnoofday->setText(b.text("days"));

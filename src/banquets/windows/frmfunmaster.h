@@ -9,6 +9,7 @@
 #include "core/db.h"
 #include "desktop/forms.h"
 
+#include <QDate>
 #include <optional>
 
 class QComboBox;
@@ -75,6 +76,7 @@ private:
     std::optional<bool> companyLookup();
     QString m_hallCode;
     bool m_editMode = false;
+    QDate m_registrationDate;  // softdate: the stored business date, read at load and at a booking's pick
 };
 
 }  // namespace hotel

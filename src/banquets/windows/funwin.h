@@ -69,6 +69,11 @@ inline void numberOnly(QWidget* w, bool digitsOnly = false)
     });
 }
 
+// The business date as the day close left it (tblDate), which the
+// windows show: a workstation whose own date is behind still shows the day
+// it will be refused for, and a save dates its rows by its own hold anyway.
+inline QDate storedBusinessDate() { return variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
+
 inline QString dayText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 inline QDate dayOf(const QString& s)
 {

@@ -157,7 +157,8 @@ void TableBookingWindow::prcEnableEntry(bool on)
 
 void TableBookingWindow::prcClearEntry()
 {
-    dtpToday->setDate(G().BusinessDate);
+    m_todaySet = G().BusinessDate;
+    dtpToday->setDate(m_todaySet);
     dtpBookingDate->setDate(G().BusinessDate);
     for (QLineEdit* e : {txtTableNo, txtTime, txtGuestName, txtAdvancePayment, txtRemarks})
         e->clear();
@@ -188,7 +189,10 @@ Booking TableBookingWindow::gather() const
 {
     Booking b;
     b.bookingDate = dtpBookingDate->date();
-    b.today = dtpToday->date();
+    // The ledger date the clerk chose; left as the fields were cleared to,
+    // the save's own business date, not the day the window showed then.
+    if (dtpToday->date() != m_todaySet)
+        b.today = dtpToday->date();
     b.table = txtTableNo->text();
     b.time = txtTime->text();
     b.guestName = txtGuestName->text();

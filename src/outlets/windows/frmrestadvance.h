@@ -10,6 +10,8 @@
 #include "outlets/tablebooking.h"
 #include "desktop/forms.h"
 
+#include <QDate>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -64,6 +66,7 @@ private:
     outlets::Booking gather() const;
 
     const outlets::Outlet& m_outlet;
+    QDate m_todaySet;  // the business date the fields were cleared to: dtpToday's own
 };
 
 }  // namespace hotel
