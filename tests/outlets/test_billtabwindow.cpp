@@ -20,7 +20,9 @@
 #include <QTest>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QCompleter>
 #include <QLineEdit>
@@ -533,6 +535,46 @@ TEST_P(BillTab, TheWindowShowsTheOutletsTools)
     }
     EXPECT_EQ(!w.cboRoomNo->isHidden(), e.room);
     EXPECT_EQ(!w.cmdOpenCode->isHidden(), e.openCode);
+}
+
+// Keys never go into a box the cashier cannot see: a pay mode picked after
+// Multi Payment hides the multi payment's boxes with the keyboard in its
+// company list, and the keyboard goes where the mode's set-up goes ("Cash":
+// "&Bill Receive"); a box of the hidden frame given the focus by the window
+// hands it to the pay mode.
+TEST_P(BillTab, AHiddenMultiPaymentBoxNeverKeepsTheKeyboard)
+{
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    QApplication::processEvents();
+    const auto inPayMode = [&w](const QWidget* f) { return f == w.cboPay || (f && w.cboPay->isAncestorOf(f)); };
+    w.cboPay->setCurrentText("Multi Payment");
+    w.cboPay_KeyPress();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.fremMultiPayment->isHidden());
+    QTest::mouseClick(w.CheckCompany, Qt::LeftButton, {}, QPoint(4, w.CheckCompany->height() / 2));
+    w.cboComCredit->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboComCredit->hasFocus());
+    const QString company = w.cboComCredit->currentText();
+
+    w.cboPay->setCurrentText("Cash");
+    w.cboPay_KeyPress();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.fremMultiPayment->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdSave);
+
+    w.cboComCredit->setFocus();
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
+    EXPECT_TRUE(inPayMode(f)) << f->objectName().toStdString();
+    QTest::keyClicks(f, "QQ");
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboComCredit->currentText(), company);
 }
 
 // A pay mode typed and confirmed with Enter, with the keys a cashier
