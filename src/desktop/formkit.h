@@ -482,41 +482,6 @@ inline void onKey(QWidget* w, std::function<bool(QKeyEvent*)> f, EventRules rule
         rules);
 }
 
-// No box of `frame` holds the keyboard unseen: when the frame is hidden
-// while one of its boxes has the focus, or a box of it is given the focus
-// while it is hidden, the focus goes to `next()` (the box the work goes on
-// in), which the hiding handler may then move on as its flow goes. Keys
-// typed would else go into a box the clerk cannot see.
-inline void focusLeavesHidden(QWidget* frame, std::function<QWidget*()> next)
-{
-    const auto moveOn = [next] {
-        QWidget* to = next();
-        if (to && to->isVisible() && to->isEnabled())
-            to->setFocus(Qt::OtherFocusReason);
-    };
-    EventHook::install(
-        frame, QEvent::Hide,
-        [frame, moveOn](QEvent*) {
-            const QWidget* f = frame->window()->focusWidget();
-            if (f && (f == frame || frame->isAncestorOf(f)))
-                moveOn();
-            return false;
-        },
-        {});
-    QList<QWidget*> boxes = frame->findChildren<QWidget*>();
-    boxes << frame;
-    for (QWidget* w : boxes)
-        if (w->focusPolicy() != Qt::NoFocus)
-            EventHook::install(
-                w, QEvent::FocusIn,
-                [w, moveOn](QEvent*) {
-                    if (!w->isVisible())
-                        moveOn();
-                    return false;
-                },
-                {});
-}
-
 // Return on the main keys or Enter on the number pad.
 inline bool isEnter(const QKeyEvent* k) { return entry::isEnterKey(k->key()); }
 

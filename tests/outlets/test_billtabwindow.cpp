@@ -537,6 +537,64 @@ TEST_P(BillTab, TheWindowShowsTheOutletsTools)
     EXPECT_EQ(!w.cmdOpenCode->isHidden(), e.openCode);
 }
 
+// The pay-mode dialog before the print, choices by hand on a bill of 1000 at
+// 10 % service and 15 % VAT: OK at once prints a guest bill (service 100,
+// VAT 165); Staff Sales then House Use prints a house-use bill (no service,
+// no VAT) with the staff's 50 % food discount stored; Staff Sales then Close
+// prints nothing and leaves the 50 % in the food box, "&Process" ready.
+TEST_P(BillTab, ThePayModeDialogsChoicesReachTheBillAsPicked)
+{
+    struct Case {
+        const char* name;
+        const char* table;
+        std::vector<const char*> clicks;
+        bool ok;
+        bool printed;
+        qint64 service;
+        qint64 vat;
+        const char* food;
+    };
+    const Case cases[] = {
+        {"OK at once", "5", {}, true, true, 100, 165, "0"},
+        {"Staff Sales then House Use", "6", {"Option5", "Option2"}, true, true, 0, 0, "50"},
+        {"Staff Sales then Close", "7", {"Option5"}, false, false, 0, 0, "50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 bill = order(c.table, "1000");
+        OrderWindow& w = window();
+        recallAndProcess(w, c.table);
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText("10");
+        w.cmdService_Click();
+        w.txtVAT->setText("15");
+        w.cmdVAT_Click();
+        prompts.onDialog([&c](QDialog& d) {
+            auto& p = dynamic_cast<frmRestpPaymode&>(d);
+            for (const char* name : c.clicks)
+                p.findChild<QRadioButton*>(QString::fromLatin1(name))->click();
+            (c.ok ? p.cmdOk : p.cmdClose)->click();
+            return d.result();
+        });
+        w.cmdBillPrint_Click();
+        const QString header = outlet().bills.headerTable;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(header), {bill}), c.printed ? 1 : 0);
+        if (c.printed) {
+            EXPECT_EQ(money(QStringLiteral("SELECT service FROM %1 WHERE kotno = ?").arg(header), {bill}),
+                      Money::fromTaka(c.service));
+            EXPECT_EQ(money(QStringLiteral("SELECT tax FROM %1 WHERE kotno = ?").arg(header), {bill}),
+                      Money::fromTaka(c.vat));
+            EXPECT_EQ(money(QStringLiteral("SELECT Food FROM %1 WHERE kotno = ?").arg(outlet().bills.discountTable),
+                            {bill}),
+                      Money::fromTaka(QString::fromLatin1(c.food).toLongLong()));
+        } else {
+            EXPECT_EQ(w.txtFoodDis->text(), c.food);
+            EXPECT_TRUE(w.cmdOk->isEnabled());
+        }
+        w.cmdRef_Click();
+    }
+}
+
 // Keys never go into a box the cashier cannot see: a pay mode picked after
 // Multi Payment hides the multi payment's boxes with the keyboard in its
 // company list, and the keyboard goes where the mode's set-up goes ("Cash":
