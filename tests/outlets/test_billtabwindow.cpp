@@ -1583,6 +1583,43 @@ TEST_P(OrderTab, AnItemEditStoresTheRemarkAndLeavesItInItsBox)
     EXPECT_TRUE(w.txtOredrQty->text().isEmpty());
 }
 
+// The table box with the keys a waiter types: "&New" on no lines at all
+// proposes KOT 1; "r12" opens room 12 shown as "R12"; "R" alone is emptied
+// without a message; a table whose only line is cancelled opens as new; a
+// table with an open line of an earlier business date is busy.
+TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
+{
+    OrderWindow& w = window();
+    inFront(w);
+    w.cmdNewtable_Click();
+    EXPECT_EQ(w.txtOrderKotNo->text(), "1");
+    inHouse(12);
+    const QString lines = outlet().orders.linesTable;
+    order("8", "100");
+    database().exec(QStringLiteral("UPDATE %1 SET cancel = 'Y', Flug = 3 WHERE tableno = '8'").arg(lines));
+    order("9", "100");
+    database().exec(QStringLiteral("UPDATE %1 SET date = ? WHERE tableno = '9'").arg(lines),
+                    {clerk().businessDate.addDays(-3)});
+    const struct {
+        const char* typed;
+        const char* shown;
+        int listed;
+    } cases[] = {{"r12", "R12", 0}, {"R", "", 0}, {"8", "8", 0}, {"9", "9", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back to the table box
+        w.cmdNewtable_Click();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.txtTableNo->hasFocus());
+        QTest::keyClicks(w.txtTableNo, QString::fromLatin1(c.typed));
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w.txtTableNo->text(), c.shown);
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), c.listed);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, OrderTab,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),
