@@ -50,6 +50,10 @@ Outlet describeBakery()
     o.defaultServiceCode = QStringLiteral("SBA01");
     o.openItems = false;
     o.pendingRoomLabel = QStringLiteral("R{room}");  // the pending grid names a room order "R305"
+    // A picked line's outlet back to its mark in the item lists: the kitchen
+    // outlet, the restaurant and the pool-side and coffee-lounge outlets, by
+    // the marks the one item-list view writes for them.
+    o.lineOutletCodes = {{"Orrisa", "_ZEL"}, {"Restaurant", "_RST"}, {"Tamsel", "_QOM"}, {"Zemira", "_JIX"}};
     // The course boxes and buttons and "&Membership" stay hidden.
     o.courseTools = false;
     o.membershipTool = false;

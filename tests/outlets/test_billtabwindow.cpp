@@ -20,7 +20,9 @@
 #include <QTest>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QCompleter>
 #include <QLineEdit>
@@ -533,6 +535,104 @@ TEST_P(BillTab, TheWindowShowsTheOutletsTools)
     }
     EXPECT_EQ(!w.cboRoomNo->isHidden(), e.room);
     EXPECT_EQ(!w.cmdOpenCode->isHidden(), e.openCode);
+}
+
+// The pay-mode dialog before the print, choices by hand on a bill of 1000 at
+// 10 % service and 15 % VAT: OK at once prints a guest bill (service 100,
+// VAT 165); Staff Sales then House Use prints a house-use bill (no service,
+// no VAT) with the staff's 50 % food discount stored; Staff Sales then Close
+// prints nothing and leaves the 50 % in the food box, "&Process" ready.
+TEST_P(BillTab, ThePayModeDialogsChoicesReachTheBillAsPicked)
+{
+    struct Case {
+        const char* name;
+        const char* table;
+        std::vector<const char*> clicks;
+        bool ok;
+        bool printed;
+        qint64 service;
+        qint64 vat;
+        const char* food;
+    };
+    const Case cases[] = {
+        {"OK at once", "5", {}, true, true, 100, 165, "0"},
+        {"Staff Sales then House Use", "6", {"Option5", "Option2"}, true, true, 0, 0, "50"},
+        {"Staff Sales then Close", "7", {"Option5"}, false, false, 0, 0, "50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 bill = order(c.table, "1000");
+        OrderWindow& w = window();
+        recallAndProcess(w, c.table);
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText("10");
+        w.cmdService_Click();
+        w.txtVAT->setText("15");
+        w.cmdVAT_Click();
+        prompts.onDialog([&c](QDialog& d) {
+            auto& p = dynamic_cast<frmRestpPaymode&>(d);
+            for (const char* name : c.clicks)
+                p.findChild<QRadioButton*>(QString::fromLatin1(name))->click();
+            (c.ok ? p.cmdOk : p.cmdClose)->click();
+            return d.result();
+        });
+        w.cmdBillPrint_Click();
+        const QString header = outlet().bills.headerTable;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(header), {bill}), c.printed ? 1 : 0);
+        if (c.printed) {
+            EXPECT_EQ(money(QStringLiteral("SELECT service FROM %1 WHERE kotno = ?").arg(header), {bill}),
+                      Money::fromTaka(c.service));
+            EXPECT_EQ(money(QStringLiteral("SELECT tax FROM %1 WHERE kotno = ?").arg(header), {bill}),
+                      Money::fromTaka(c.vat));
+            EXPECT_EQ(money(QStringLiteral("SELECT Food FROM %1 WHERE kotno = ?").arg(outlet().bills.discountTable),
+                            {bill}),
+                      Money::fromTaka(QString::fromLatin1(c.food).toLongLong()));
+        } else {
+            EXPECT_EQ(w.txtFoodDis->text(), c.food);
+            EXPECT_TRUE(w.cmdOk->isEnabled());
+        }
+        w.cmdRef_Click();
+    }
+}
+
+// Keys never go into a box the cashier cannot see: a pay mode picked after
+// Multi Payment hides the multi payment's boxes with the keyboard in its
+// company list, and the keyboard goes where the mode's set-up goes ("Cash":
+// "&Bill Receive"); a box of the hidden frame given the focus by the window
+// hands it to the pay mode.
+TEST_P(BillTab, AHiddenMultiPaymentBoxNeverKeepsTheKeyboard)
+{
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    QApplication::processEvents();
+    const auto inPayMode = [&w](const QWidget* f) { return f == w.cboPay || (f && w.cboPay->isAncestorOf(f)); };
+    w.cboPay->setCurrentText("Multi Payment");
+    w.cboPay_KeyPress();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.fremMultiPayment->isHidden());
+    QTest::mouseClick(w.CheckCompany, Qt::LeftButton, {}, QPoint(4, w.CheckCompany->height() / 2));
+    w.cboComCredit->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboComCredit->hasFocus());
+    const QString company = w.cboComCredit->currentText();
+
+    w.cboPay->setCurrentText("Cash");
+    w.cboPay_KeyPress();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.fremMultiPayment->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdSave);
+
+    w.cboComCredit->setFocus();
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
+    EXPECT_TRUE(inPayMode(f)) << f->objectName().toStdString();
+    QTest::keyClicks(f, "QQ");
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboComCredit->currentText(), company);
 }
 
 // A pay mode typed and confirmed with Enter, with the keys a cashier
@@ -1481,6 +1581,43 @@ TEST_P(OrderTab, AnItemEditStoresTheRemarkAndLeavesItInItsBox)
     EXPECT_EQ(w.cboRemarks->currentText(), "Less spicy");
     EXPECT_TRUE(w.txtItemCode->text().isEmpty());
     EXPECT_TRUE(w.txtOredrQty->text().isEmpty());
+}
+
+// The table box with the keys a waiter types: "&New" on no lines at all
+// proposes KOT 1; "r12" opens room 12 shown as "R12"; "R" alone is emptied
+// without a message; a table whose only line is cancelled opens as new; a
+// table with an open line of an earlier business date is busy.
+TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
+{
+    OrderWindow& w = window();
+    inFront(w);
+    w.cmdNewtable_Click();
+    EXPECT_EQ(w.txtOrderKotNo->text(), "1");
+    inHouse(12);
+    const QString lines = outlet().orders.linesTable;
+    order("8", "100");
+    database().exec(QStringLiteral("UPDATE %1 SET cancel = 'Y', Flug = 3 WHERE tableno = '8'").arg(lines));
+    order("9", "100");
+    database().exec(QStringLiteral("UPDATE %1 SET date = ? WHERE tableno = '9'").arg(lines),
+                    {clerk().businessDate.addDays(-3)});
+    const struct {
+        const char* typed;
+        const char* shown;
+        int listed;
+    } cases[] = {{"r12", "R12", 0}, {"R", "", 0}, {"8", "8", 0}, {"9", "9", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back to the table box
+        w.cmdNewtable_Click();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.txtTableNo->hasFocus());
+        QTest::keyClicks(w.txtTableNo, QString::fromLatin1(c.typed));
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w.txtTableNo->text(), c.shown);
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), c.listed);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, OrderTab,

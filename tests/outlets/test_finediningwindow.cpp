@@ -398,6 +398,9 @@ TEST_F(FineDiningWindow, APickedLineStandsForItsMenuLineByItsOutletsMark)
 {
     addItem("K0001", "Cold Coffee", 200, "Soft Drink", "BEVERAGE", "Fribo Bar", "Bar");
     addItem("V0001", "Lobster", 1500, "Continental", "FOOD", "Velmor", "Fine Dine");
+    addItem("O0001", "Masala Tea", 60, "Tea", "BEVERAGE", "Orrisa", "Coffee Shop");
+    addItem("T0001", "Pool Fries", 150, "Snacks", "FOOD", "Tamsel", "Bar");
+    addItem("Z0001", "Latte", 180, "Coffee", "BEVERAGE", "Zemira", "Coffee Shop");
     struct Case {
         const char* outlet;
         const char* code;
@@ -408,6 +411,11 @@ TEST_F(FineDiningWindow, APickedLineStandsForItsMenuLineByItsOutletsMark)
         {"finedining", "K0001", "Cold Coffee   _QOV   K0001"},
         {"finedining", "V0001", "Lobster      V0001"},
         {"poolbar", "K0001", "Cold Coffee   _WUT   K0001"},
+        {"bakery", "F0001", "Chicken Curry   _RST   F0001"},
+        {"bakery", "O0001", "Masala Tea   _ZEL   O0001"},
+        {"bakery", "T0001", "Pool Fries   _QOM   T0001"},
+        {"bakery", "Z0001", "Latte   _JIX   Z0001"},
+        {"bakery", "K0001", "Cold Coffee      K0001"},
         {"restaurant", "F0001", "Chicken Curry   _RST   F0001"},
         {"restaurant", "K0001", "Cold Coffee      K0001"},
     };

@@ -427,7 +427,9 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
             settle();
             // The box left before may move the focus as it is left (a pay
             // mode's set-up): entered again once that is done.
-            for (int tries = 0; tries < 3 && c && !c->hasFocus(); ++tries) {
+            // A box the window has hidden meanwhile is not entered: the clerk
+            // cannot reach it.
+            for (int tries = 0; tries < 3 && c && c->isVisible() && !c->hasFocus(); ++tries) {
                 c->setFocus(Qt::TabFocusReason);
                 settle();
             }
@@ -662,6 +664,11 @@ TEST_F(ListKeys, EveryEditableListWithCompletionEndsHoldingWhatWasTyped)
                     continue;
                 }
                 settle();
+                // Whatever the leave hid, the keys go on into a box the clerk
+                // sees.
+                if (c)
+                    if (const QWidget* f = c->window()->focusWidget(); f && !f->isVisibleTo(c->window()))
+                        wrong << probe + QStringLiteral(": the focus stays on %1, hidden").arg(f->objectName());
                 // Every message the leave brought is the window's refusal of
                 // the typed text.
                 QStringList messages;

@@ -50,6 +50,41 @@ namespace {
 
 bool waiterListed(const Outlet& o) { return !o.tables || required(o.tables).waiterListed; }
 
+// No box of `frame` holds the keyboard unseen: when the frame is hidden
+// while one of its boxes has the focus, or a box of it is given the focus
+// while it is hidden, the focus goes to `next()` (the box the work goes on
+// in), which the hiding handler may then move on as its flow goes. Keys
+// typed would else go into a box the clerk cannot see.
+void focusLeavesHidden(QWidget* frame, std::function<QWidget*()> next)
+{
+    const auto moveOn = [next] {
+        QWidget* to = next();
+        if (to && to->isVisible() && to->isEnabled())
+            to->setFocus(Qt::OtherFocusReason);
+    };
+    formkit::EventHook::install(
+        frame, QEvent::Hide,
+        [frame, moveOn](QEvent*) {
+            const QWidget* f = frame->window()->focusWidget();
+            if (f && (f == frame || frame->isAncestorOf(f)))
+                moveOn();
+            return false;
+        },
+        {});
+    QList<QWidget*> boxes = frame->findChildren<QWidget*>();
+    boxes << frame;
+    for (QWidget* w : boxes)
+        if (w->focusPolicy() != Qt::NoFocus)
+            formkit::EventHook::install(
+                w, QEvent::FocusIn,
+                [w, moveOn](QEvent*) {
+                    if (!w->isVisible())
+                        moveOn();
+                    return false;
+                },
+                {});
+}
+
 }  // namespace
 
 OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
@@ -90,6 +125,20 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdMembershipID->setVisible(m_outlet.membershipTool);
     cboRoomNo->setVisible(m_outlet.roomBox);
     cmdBillSeperator->setVisible(m_outlet.tables && !required(m_outlet.tables).orderSplitWindow.isEmpty());
+    // A frame hidden with the keyboard in it (a pay mode picked after Multi
+    // Payment, the open item or the fire panel closed) hands it on: on the
+    // bill tab to the pay mode, on the order tab to the table box.
+    const auto billNext = [this]() -> QWidget* { 
+        return cboPay->isEnabled() ? static_cast<QWidget*>(cboPay) : txtPrTableNo;
+    };
+    const auto orderNext = [this]() -> QWidget* { 
+        return txtTableNo->isEnabled() ? static_cast<QWidget*>(txtTableNo) : cmdNewtable;
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{fremMultiPayment, FrameMemberId, cbocharge, txtRestCancel})
+        focusLeavesHidden(w, billNext);
+    for (QWidget* w : std::initializer_list<QWidget*>{FrameOpenCode, FrameFire})
+        if (w)
+            focusLeavesHidden(w, orderNext);
 }
 
 void OrderWindow::buildOrderTab(QWidget* tab)
