@@ -122,11 +122,8 @@ QString pastGuestLine(const QString& newRegNo, const QString& firstName, const Q
         + QString::number(room) + QLatin1Char(' ') + dateText(arrival);
 }
 
-Money grossRent(Money taka)
-{
-    const Money g = taka + percent(taka, 15);
-    return (g + percent(g, 15)).roundToTaka();
-}
+// taka + 15 %, and that + 15 %: taka x 1.3225, rounded once to the Taka.
+Money grossRent(Money taka) { return taka.times(13225, 10000, 0, kRoundRule); }
 
 std::optional<PastGuestDetail> readPastGuest(Database& db, const QString& newRegNo)
 {

@@ -142,7 +142,7 @@ Money repricedTotal(std::optional<Money> priced, Money pricedGross, Money gross)
 {
     if (!priced || pricedGross <= Money())
         return gross;
-    return priced->times(gross.millionths(), pricedGross.millionths()).roundToPoisa();
+    return priced->times(gross.millionths(), pricedGross.millionths(), 2, kRoundRule);
 }
 
 QString receivedSelect(const Desk& d, const QString& billExpr)
@@ -175,7 +175,7 @@ FolioAmounts folioAmounts(FolioAmounts f, const Owed& owed, Money advance)
     if (owed.received > Money()) {
         const Money due = owed.due();
         auto share = [&](Money v) {
-            return owed.priced.isZero() ? Money() : v.times(due.millionths(), owed.priced.millionths()).roundToPoisa();
+            return owed.priced.isZero() ? Money() : v.times(due.millionths(), owed.priced.millionths(), 2, kRoundRule);
         };
         f.service = share(f.service);
         f.vat = share(f.vat);
@@ -804,7 +804,7 @@ bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
     c.vat = f.vat;
     c.code = d.postings.folioCodeFromBill && !x.r.serviceCode.isEmpty() ? x.r.serviceCode : d.postings.folioCode;
     c.bill = int(s.bill);
-    c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
+    c.foodPart = percent(s.state.BillGross, s.foodPct, 0, kRoundRule);
     c.paidOut = d.postings.paidOut;
     c.express = f.express;
     if (d.postings.folioOrderNo)

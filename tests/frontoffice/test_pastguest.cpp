@@ -57,9 +57,19 @@ protected:
 
 TEST(GrossRent, TwiceFifteenPercentToTheWholeTakaHalvesToEven)
 {
-    const std::pair<qint64, qint64> cases[] = {{1000, 1322}, {1200, 1587}, {0, 0}, {5000, 6612}, {2000, 2645}};
+    // taka x 1.15 x 1.15 = taka x 1.3225, rounded once.
+    const std::pair<const char*, qint64> cases[] = {
+        {"1000", 1322},  // 1322.5
+        {"1200", 1587},  // 1587
+        {"0", 0},
+        {"5000", 6612},  // 6612.5
+        {"2000", 2645},  // 2645
+        // 1325.4999999975: short of the half, though g and the gross taken to
+        // the millionth on the way (1325.500000) are on it.
+        {"1002.268431", 1325},
+    };
     for (const auto& [taka, gross] : cases)
-        EXPECT_EQ(grossRent(Money::fromTaka(taka)), Money::fromTaka(gross)) << taka;
+        EXPECT_EQ(grossRent(*Money::parse(QString::fromLatin1(taka))), Money::fromTaka(gross)) << taka;
 }
 
 TEST_F(PastGuest, EachFieldFindsTheGuestsBeginningWithTheKeywordOrOnTheDate)

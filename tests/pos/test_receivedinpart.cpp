@@ -738,6 +738,9 @@ TEST(RepricedTotal, IsTheTotalInTheShareOfTheNewGross)
         {tk(1208), tk(1000), Money(), Money()},
         {std::nullopt, Money(), tk(460), tk(460)},
         {tk(0), Money(), tk(460), tk(460)},
+        // 1208 x 281.45 / 999.99 is 339.99499995: short of the half, though
+        // its millionths (339.995000) are on it.
+        {tk(1208), *Money::parse("999.99"), *Money::parse("281.45"), *Money::parse("339.99")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.gross.toString()));
