@@ -176,11 +176,12 @@ TEST_F(Hub, TheAdminSectionShowsTheEntriesTheOptionsGrant)
         bool daylongShown;    // the entry beyond the edge that the design shows
     };
     const std::vector<Case> cases = {
-        // "Rebill Banquet " takes its own right.
+        // "Rebill Banquet " shows to whoever opens the section, with no row
+        // of options too; its stored option shows nothing more.
         {"no row", {}, {}, false},
         {"currency only", {{"CurrencyEntry", 1}, {"WaiterEntry", 0}}, {"lblCurrencyEntryandUpdateforRoomRent"}, true},
         {"day close only", {{"DayClose", 1}}, {}, true},
-        {"banquet rebill only", {{"BanquetRebill", 1}}, {"lblRestRebill_S"}, true},
+        {"banquet rebill only", {{"BanquetRebill", 1}}, {}, true},
         {"bakery rebill only", {{"RestRebill1", 1}}, {"lblRestRebill_B"}, true},
         {"every option", {}, inPage, true},
     };
