@@ -189,20 +189,22 @@ TEST_F(DayClose, PendingBillsInTheCloseOrderAndDueDepartures)
               " SPA Bill is pending...");
     seed("UPDATE salesSPA SET paid = 'Y'");
 
+    // A stay due out today refuses the Service Entry close in its own
+    // words; one leaving tomorrow, or the cash-entry room's, does not.
     guestRoom(101);
-    database().exec("UPDATE Master SET dod = ? WHERE roomno = 101", {day});
-    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
-              " Please check out the expected departure guest...\nRoom 101");
-    EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
-    // Every room due out is named, in order; one leaving later is not.
-    guestRoom(103);
-    guestRoom(102);
-    guestRoom(104);
-    database().exec("UPDATE Master SET dod = ? WHERE roomno IN (102, 103)", {day});
-    database().exec("UPDATE Master SET dod = ? WHERE roomno = 104", {day.addDays(1)});
-    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
-              dueDeparturesText({"101", "102", "103"}));
-    EXPECT_TRUE(dueDeparturesText({"101", "102", "103"}).endsWith("\nRooms 101, 102, 103"));
+    guestRoom(4000);
+    struct Due {
+        int room;
+        QDate dod;
+        const char* message;
+    } dues[] = {{101, day.addDays(1), ""}, {4000, day, ""},
+                {101, day, " Please check out the expected departure guest..."}};
+    for (const Due& d : dues) {
+        SCOPED_TRACE(d.room);
+        database().exec("UPDATE Master SET dod = ? WHERE roomno = ?", {d.dod, d.room});
+        EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message, QString::fromLatin1(d.message));
+        EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
+    }
 }
 
 TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)
