@@ -176,11 +176,12 @@ TEST_F(Hub, TheAdminSectionShowsTheEntriesTheOptionsGrant)
         bool daylongShown;    // the entry beyond the edge that the design shows
     };
     const std::vector<Case> cases = {
-        // "Rebill Banquet " takes its own right.
+        // "Rebill Banquet " has no option of its own: whoever opens the
+        // section sees it, also with no row.
         {"no row", {}, {}, false},
         {"currency only", {{"CurrencyEntry", 1}, {"WaiterEntry", 0}}, {"lblCurrencyEntryandUpdateforRoomRent"}, true},
         {"day close only", {{"DayClose", 1}}, {}, true},
-        {"banquet rebill only", {{"BanquetRebill", 1}}, {"lblRestRebill_S"}, true},
+        {"banquet rebill option only", {{"BanquetRebill", 0}}, {}, true},
         {"bakery rebill only", {{"RestRebill1", 1}}, {"lblRestRebill_B"}, true},
         {"every option", {}, inPage, true},
     };

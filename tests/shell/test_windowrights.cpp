@@ -264,7 +264,8 @@ TEST_F(WindowRights, TheAdministratorsWindowsNeedTheirOwnOptions)
     frmMDIHotel& rebill = loadWith({{"menu_Admin", "1"}});
     EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFrontRebill")).isEmpty());
     EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmfrontoffice")).isEmpty());
-    EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFunReBill")).startsWith(kRefusal));
+    // The banquet rebill takes no option of its own: the Admin module opens it.
+    EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFunReBill")).isEmpty());
 }
 
 TEST_F(WindowRights, TheDuplicateBillsReBillNeedsTheBanquetRebillOption)
