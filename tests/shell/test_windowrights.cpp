@@ -268,7 +268,7 @@ TEST_F(WindowRights, TheAdministratorsWindowsNeedTheirOwnOptions)
     EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFunReBill")).isEmpty());
 }
 
-TEST_F(WindowRights, TheDuplicateBillsReBillNeedsTheBanquetRebillOption)
+TEST_F(WindowRights, TheDuplicateBillsReBillOpensWhereTheAdministratorsWindowOpensTheBanquetRebill)
 {
     loadWith({{"menu_Ban", "8"}});  // the duplicate bill, nothing of the administrator's window
     prompts.clear();
@@ -277,7 +277,6 @@ TEST_F(WindowRights, TheDuplicateBillsReBillNeedsTheBanquetRebillOption)
     EXPECT_EQ(forms::findInstance(typeid(frmFunReBill)), nullptr);
 
     module(QStringLiteral("Admin"));
-    adminOption(QStringLiteral("BanquetRebill"));
     loadWith({{"menu_Ban", "8"}, {"menu_Admin", "1"}});
     prompts.clear();
     form<frmFunBillPrintDup>().cmdReBill->click();
