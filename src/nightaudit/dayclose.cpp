@@ -349,11 +349,6 @@ QString dayCloseQuestion(const QDate& day)
         + QStringLiteral(" ...???");
 }
 
-QString dayNotClosedText(const QDate& day)
-{
-    return QStringLiteral("The day ") + day.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" was not closed.");
-}
-
 DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,
                         Money dollarRate, const QDate& today)
 {

@@ -175,8 +175,7 @@ TEST_F(Windows, RentPostedThenTheDayClosedAndTheToolbarShowsTheNextDate)
 }
 
 // In the order the day close has always kept: the backup and the guest
-// ledger after a No too; the main window's status line then says that the
-// day was not closed, as the form closes as after a close.
+// ledger after a No too, and the form closes as after a close.
 TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
 {
     frmMDIHotel& m = form<frmMDIHotel>();
@@ -186,13 +185,95 @@ TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
     prompts.answer(ui::Answer::No);
     f.cmdclose1_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to close the day for  17-Dec-2026 ...???"});
-    EXPECT_EQ(m.statusBar()->currentMessage(), "The day 17-Dec-2026 was not closed.");
     EXPECT_EQ(storedDate(), day);
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forFromDate"), "17-Dec-2026");
     if (canBackUp()) {
         EXPECT_EQ(backupFiles(), QStringList{"2026_12_16_" + admin::databaseName(database()) + ".bak"});
+    }
+}
+
+// The main window as the clerk sees it through each close: as it was at the
+// question, minimised with the hourglass from the Yes on (the success
+// message shown on its own, over no minimised window), and maximised with
+// the plain pointer once the close is over, also after a No or a day that
+// another workstation closed while the question waited.
+TEST_F(Windows, TheMainWindowIsMinimisedFromTheYesAndMaximisedWhenTheCloseIsOver)
+{
+    enum class Runner { ServiceEntry, NightAudit };
+    enum class Last { Completed, Question, ClosedElsewhere };
+    struct Seen {
+        QString text;
+        bool minimised;
+        bool hourglass;
+        bool overAMinimisedWindow;
+    };
+    // Each case closes the day the one before left open.
+    struct Case {
+        const char* what;
+        Runner runner;
+        ui::Answer answer;
+        Last last;
+    };
+    const Case cases[] = {
+        {"service entry, Yes", Runner::ServiceEntry, ui::Answer::Yes, Last::Completed},
+        {"service entry, No", Runner::ServiceEntry, ui::Answer::No, Last::Question},
+        {"service entry, closed elsewhere", Runner::ServiceEntry, ui::Answer::Yes, Last::ClosedElsewhere},
+        {"administrator, Yes", Runner::NightAudit, ui::Answer::Yes, Last::Completed},
+        {"administrator, No", Runner::NightAudit, ui::Answer::No, Last::Question},
+    };
+    frmMDIHotel& m = form<frmMDIHotel>();
+    m.endProgram = [] {};
+    m.show();
+    guestRoom(101);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDate open = storedDate();
+        const QString shown = open.toString("dd-MMM-yyyy");
+        const QString question = "Are you sure to close the day for  " + shown + " ...???";
+        const QString last = c.last == Last::Completed ? QString("Dayclose completed successfully...")
+                             : c.last == Last::Question
+                                 ? question
+                                 : "The day " + shown + " is closed; the business date is "
+                                       + open.addDays(1).toString("dd-MMM-yyyy") + ".";
+        m.showNormal();
+        ASSERT_FALSE(m.isMaximized());
+        QVector<Seen> seen;
+        prompts.clear();
+        prompts.answer(c.answer);
+        prompts.onEveryMessage([&](const ui::ScriptedPrompter::Shown& s) {
+            QWidget* over = ui::promptParent();
+            seen.push_back({s.text, m.isMinimized(), QApplication::overrideCursor() != nullptr,
+                            over && over->window()->isMinimized()});
+            if (s.text == question && c.last == Last::ClosedElsewhere) {
+                auto a = connectAgain();
+                ASSERT_FALSE(
+                    nightaudit::closeDay(*a, clerkContext(), open, nightaudit::CloseRunner::ServiceEntry, Money())
+                        .refusal);
+            }
+        });
+        if (c.runner == Runner::ServiceEntry)
+            closeTab("harpoons").cmdclose1_Click();
+        else
+            form<frmNightAudit>().cmdDayClose_Click();
+        prompts.onEveryMessage(nullptr);
+
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.front().text, question);
+        EXPECT_FALSE(seen.front().minimised);
+        EXPECT_FALSE(seen.front().hourglass);
+        EXPECT_EQ(seen.back().text, last);
+        if (c.last == Last::Completed) {
+            EXPECT_TRUE(seen.back().minimised);
+            EXPECT_TRUE(seen.back().hourglass);
+        }
+        for (const Seen& s : seen)
+            EXPECT_FALSE(s.overAMinimisedWindow) << s.text.toStdString();
+        EXPECT_TRUE(m.isMaximized());
+        EXPECT_FALSE(m.isMinimized());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(storedDate(), c.last == Last::Question ? open : open.addDays(1));
     }
 }
 
