@@ -5,6 +5,7 @@
 #include "nafixture.h"
 
 #include "admin/adminsettings.h"
+#include "admin/users.h"
 #include "admin/windows/frmnightaudit.h"
 #include "desktop/reportlaunch.h"
 #include "folio/windows/frmservice.h"
@@ -529,6 +530,24 @@ TEST_F(ShiftClose, AWrongPasswordOrAShiftClosedMeanwhileChangesNothingAndAuditsN
     enter(f.txtFront, "secret");
     EXPECT_EQ(f.txtFront->text(), "secret");
     EXPECT_EQ(shiftOf(1), 2);
+}
+
+// A password the clerk changed to one with blanks around it is his password
+// typed with them or without them.
+TEST_F(ShiftClose, APasswordChangedWithBlanksAroundItClosesTheShiftTypedEitherWay)
+{
+    ASSERT_EQ(admin::changePassword(database(), "CLERK", "CLERK", "secret", " night ", " night ").kind,
+              admin::PasswordChangeResult::Changed);
+    int shift = shiftOf(1);
+    for (const char* typed : {"night", " night", " night  "}) {
+        SCOPED_TRACE(typed);
+        nightaudit::ShiftCloseData d;
+        d.departmentId = 1;
+        d.shownShift = shift;
+        d.typed = typed;
+        EXPECT_EQ(nightaudit::closeShift(database(), clerkContext(), d).kind, nightaudit::ShiftCloseResult::Closed);
+        shift = shiftOf(1);
+    }
 }
 
 TEST_F(AdminWindow, APrintingEntryAndTheProfileStatisticsPrintWhatTheInputsHold)
