@@ -138,8 +138,8 @@ QVector<Entry> buildEntries()
         admin("lblRestRebill_K", "Rebill (Tolvex Bar)", "frmRestRebillK", "RestRebill2"),
         admin("lblHKRebill", "Rebill Housekeeping ", "frmHKBillUpdate", "HKRebill"),
         admin("lblFrontRebill", "Rebill Front Office ", "frmFrontRebill", "FrontRebill"),
-        // Whoever opens the section sees it: the stored "BanquetRebill"
-        // option is read by nothing.
+        // No option of its own: the rights editor stores "BanquetRebill",
+        // which nothing reads.
         admin("lblRestRebill_S", "Rebill Banquet ", "frmFunReBill", ""),
         admin("lblReverseCheckOption", "Reverse Check Option", "", "ReverseCheck"),
         admin("lblServiceModify", "Service Modify", "frmServiceUpdateGuest", "ServiceModify"),
