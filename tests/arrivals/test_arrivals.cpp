@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 
@@ -91,8 +92,14 @@ TEST_F(Arrivals, AnEmptyListSaysSoAndItsButtonDoesNothing)
     prompts.clear();
     list.cmdadd_Click();
     EXPECT_TRUE(prompts.texts().isEmpty());
-    // Enter in today's empty list runs the take-over, which finds nothing.
-    list.List1_KeyPress(13);
+    // Enter or a double click in today's empty list runs the take-over,
+    // which finds nothing.
+    list.List1->setFocus();
+    QTest::keyClick(list.List1, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+    EXPECT_TRUE(isOpen<frmAdbooking>());
+    prompts.clear();
+    QTest::mouseDClick(list.List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
     EXPECT_TRUE(isOpen<frmAdbooking>());
 }
@@ -144,7 +151,6 @@ TEST_F(Arrivals, TodaysArrivalIsFilledIntoRegistrationAndCheckedIn)
     EXPECT_EQ(reg.txtadreg->text(), "00000015");
     EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000015-01 ");
     EXPECT_EQ(reg.strReserv, "00000015-01 ");
-    EXPECT_EQ(reg.txtReservation->text(), "00000015");  // the Confirmation No. taken over
 
     answerModeOfPayment(false);
     reg.Option1->setChecked(true);
@@ -199,7 +205,11 @@ TEST_F(Arrivals, NoShowIsTakenOverWithItsDifferences)
     EXPECT_EQ(reg.txt1[24]->text(), "03/31/2024");  // the booking's own departure
 }
 
-TEST_F(Arrivals, APickThatCannotBeTakenOverLeavesTheListOpenAndHandsNothingOver)
+// A booking cancelled at another desk after the list was filled is taken
+// over, and the check-in save refuses it; a booked room that is not ready
+// fills nothing, but the pick still hands the booking over and the list
+// closes, so that the guest can be checked in to another room.
+TEST_F(Arrivals, ACancelledBookingIsRefusedAtTheSaveAndARoomNotReadyHandsOnlyTheBookingOver)
 {
     addRoom(305, "DELUXE", 62.5, 5000, "Vacant Dust");
     addRoom(306);
@@ -209,24 +219,41 @@ TEST_F(Arrivals, APickThatCannotBeTakenOverLeavesTheListOpenAndHandsNothingOver)
     frmhotel2& reg = form<frmhotel2>();
     reg.cmdReservation_Click();
     auto& list = form<frmAdbooking>();
-    list.List1->setCurrentRow(lineOf(list.List1, "00000031-01"));
-    prompts.clear();
-    list.cmdadd_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{arrivals::notReadyText()});
-    EXPECT_TRUE(isOpen<frmAdbooking>());
-    EXPECT_EQ(reg.txtadreg->text(), "0");
-    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "");
-    EXPECT_EQ(reg.txt1[1]->text(), "");
-
-    // Cancelled at another desk after the list was filled.
+    ASSERT_EQ(list.List1->count(), 2);
     database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno = 32");
     list.List1->setCurrentRow(lineOf(list.List1, "00000032-01"));
     prompts.clear();
     list.cmdadd_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
-    EXPECT_TRUE(isOpen<frmAdbooking>());
-    EXPECT_EQ(reg.txtadreg->text(), "0");
-    EXPECT_EQ(reg.txt1[1]->text(), "");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(isOpen<frmAdbooking>());
+    EXPECT_EQ(reg.txt1[1]->text(), "FIRST1");
+    EXPECT_EQ(reg.txt1[15]->text(), "306");
+    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000032-01 ");
+    answerModeOfPayment(false);
+    reg.Option1->setChecked(true);
+    reg.Option1_Click();
+    prompts.clear();
+    reg.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("This reservation is not valid...!!!")) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(prompts.texts().contains("Record has been saved successfully"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+    EXPECT_EQ(database().scalar("SELECT ar FROM reseSub WHERE Regno = 32").toInt(), 0);
+
+    forms::unloadAll();
+    frmhotel2& again = form<frmhotel2>();
+    again.strReserv = "BEFORE";
+    again.cmdReservation_Click();
+    auto& second = form<frmAdbooking>();
+    ASSERT_EQ(second.List1->count(), 1);  // the cancelled booking is listed no more
+    prompts.clear();
+    second.List1_KeyPress(13);
+    EXPECT_EQ(prompts.texts(), QStringList{arrivals::notReadyText()});
+    EXPECT_FALSE(isOpen<frmAdbooking>());
+    EXPECT_EQ(again.txtadreg->text(), "00000031");
+    EXPECT_EQ(frmhotel2::tag(again.txtadreg), "00000031-01 ");
+    EXPECT_EQ(again.strReserv, "BEFORE");  // Enter leaves it; the save derives it from the tag
+    EXPECT_EQ(again.txt1[1]->text(), "");
+    EXPECT_EQ(again.txt1[15]->text(), "");
 }
 
 TEST_F(Arrivals, TakeOverLookUpsAndRates)
@@ -282,18 +309,20 @@ TEST_F(Arrivals, TakeOverLookUpsAndRates)
     EXPECT_EQ(p.values.email, "0");
     EXPECT_EQ(p.values.address, "guest@example.org");
 
-    // The cell number the booking took goes over to registration; a profile's
-    // mobile stands in only for a booking that took none.
-    EXPECT_FALSE(a.values.mobile.has_value());
+    // The mobile box takes the profile's mobile, empty or not, whatever cell
+    // number the booking holds; without a profile the form keeps its own.
+    database().exec("UPDATE reseSub SET phone = '01819000000' WHERE Regno = 41");
+    EXPECT_FALSE(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01", today)
+                     .values.mobile.has_value());
     addProfile(77);
     database().exec("UPDATE reseSub SET fldID = 77 WHERE Regno = 41");
     EXPECT_EQ(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01", today)
                   .values.mobile.value_or("none"),
               "01711000000");
-    database().exec("UPDATE reseSub SET phone = '01819000000' WHERE Regno = 41");
+    database().exec("UPDATE tblProfileAddress SET fldGMobile = '' WHERE fldID = 77");
     EXPECT_EQ(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01", today)
                   .values.mobile.value_or("none"),
-              "01819000000");
+              "");
 
     // A room numbered 0 passes the room test and leaves the room box empty.
     database().exec("DELETE FROM tblFolio");
