@@ -172,14 +172,17 @@ TEST_F(GuestDirectory, TheSearchListShowsAndUpdatesEntriesByTheirOwnId)
     // The list keeps its old text until the next search.
     EXPECT_EQ(f.List2->item(1)->text(), "0171-RANA-NID-2-ACME");
 
-    // An entry deleted meanwhile is reported, not updated as if it were there.
+    // An entry deleted meanwhile ends Update at once: no message, nothing
+    // written, Update still shown.
     f.List2->setCurrentRow(0);
     f.List2_Click();
     database().exec("DELETE FROM tblGuestInfo WHERE GName = 'RAHIM'");
     f.cmdEdit_Click();
+    prompts.clear();
     f.cmdUpdate_Click();
-    EXPECT_EQ(prompts.lastText(), "This guest information is no longer in the directory, nothing was saved ...!!!");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
     EXPECT_FALSE(f.cmdUpdate->isHidden());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestInfo"), 2);
 
     f.cmdAllGuest_Click();
     EXPECT_TRUE(report::lastDocument().text().contains("KARIM"));

@@ -176,7 +176,7 @@ TEST_F(PastGuest, AGuestIsAddedToTheRegistrationTheFormPrepared)
     EXPECT_EQ(reg.intProfileId, 0);
 }
 
-TEST_F(PastGuest, TheBookingGetsOneNightFromTheBusinessDateAndItsRentInDollars)
+TEST_F(PastGuest, TheBookingGetsOneNightFromTheWorkstationsDateAndItsRentInDollars)
 {
     QVariantMap m = reservationFromPastGuest(database(), "000000000001", Money::fromTaka(80), G().BusinessDate);
     EXPECT_EQ(m.value("txtregno"), "00000001");
@@ -217,6 +217,10 @@ TEST_F(PastGuest, TheBookingGetsOneNightFromTheBusinessDateAndItsRentInDollars)
     EXPECT_FALSE(handed.toMap().isEmpty());
     EXPECT_EQ(&form<frmregsearch>(), &f);
     EXPECT_EQ(f.txtregno->text(), "00000042");
+    // The window's booking arrives on the workstation's date, whatever the
+    // business date, and leaves the day after.
+    EXPECT_EQ(handed.toMap().value("DTPicker1").toDate(), QDate::currentDate());
+    EXPECT_EQ(handed.toMap().value("txtDep_date").toDate(), QDate::currentDate().addDays(1));
 }
 
 TEST_F(PastGuest, AGuestBecomesANewProfile)

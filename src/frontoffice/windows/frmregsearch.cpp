@@ -250,7 +250,7 @@ void frmregsearch::AddToReservation_Click()
 {
     if (!guestChosen())
         return;
-    const QVariantMap how = reservationFromPastGuest(db(), TXTREG->text(), m_dollarRate, G().BusinessDate);
+    const QVariantMap how = reservationFromPastGuest(db(), TXTREG->text(), m_dollarRate, QDate::currentDate());
     txtregno->setText(how.value(QStringLiteral("txtregno")).toString());
     // The booking form may not be installed yet: then its message shows and
     // the search stays open with the guest.
