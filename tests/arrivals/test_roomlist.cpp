@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 using namespace hotel;
 using namespace hotel::arrivals;
@@ -81,6 +82,12 @@ TEST_F(RoomList, ListsTheRoomsGuestsAndTheOtherOccupiedRoomsButTheHouseAccount)
     ASSERT_EQ(l.List1->count(), 2);
     const QString line = l.List1->item(0)->text();
     EXPECT_TRUE(line.startsWith(line.left(12) + "  305  ")) << line.toStdString();
+    // The guest number leads the line, out of sight: the list shows it from the room on.
+    auto* shown = qobject_cast<QStyledItemDelegate*>(l.List1->itemDelegate());
+    ASSERT_NE(shown, nullptr);
+    const QString seen = shown->displayText(line, QLocale::c());
+    EXPECT_TRUE(seen.startsWith("305  ")) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(line.left(12))) << seen.toStdString();
     EXPECT_TRUE(line.contains(" - ")) << line.toStdString();
     ASSERT_EQ(l.List3->count(), 1);
     EXPECT_TRUE(l.List3->item(0)->text().contains("ALI"));
