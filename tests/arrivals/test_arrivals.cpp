@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "frontoffice/regformfixture.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -341,6 +342,55 @@ TEST_F(Arrivals, OnlyTheAddButtonOfTodaysListSetsTheKeptKey)
     form<frmAdbooking>().List1_KeyPress(13);
     EXPECT_EQ(reg.strReserv, "BEFORE");
     EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000051-01 ");
+}
+
+// Each list as the desk works it: the registration form's button, Down to the
+// second line and Enter, and a double click on a line, which only today's
+// list takes.
+TEST_F(Arrivals, EachListByKeysAndClicks)
+{
+    addRoom(305);
+    addRoom(306);
+    struct Case {
+        const char* name;
+        QDate arrival;
+        bool noShow;
+        bool doubleClickTakes;
+    } cases[] = {{"today's", today, false, true}, {"no-shows", today.addDays(-1), true, false}};
+    qint64 regno = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addReservation(++regno, 1, 305, c.arrival, today.addDays(2));
+        addReservation(regno, 2, 306, c.arrival, today.addDays(2));
+        const QString second = QStringLiteral("%1-02 ").arg(regno, 8, 10, QLatin1Char('0'));
+        for (bool byEnter : {true, false}) {
+            SCOPED_TRACE(byEnter ? "Down and Enter" : "double click");
+            forms::unloadAll();
+            frmhotel2& reg = form<frmhotel2>();
+            reg.strReserv = "BEFORE";
+            QTest::mouseClick(c.noShow ? reg.cmdNoShow : reg.cmdReservation, Qt::LeftButton);
+            AdvanceBookingList* list = c.noShow ? static_cast<AdvanceBookingList*>(&form<frmAdbookingNoShow>())
+                                                : static_cast<AdvanceBookingList*>(&form<frmAdbooking>());
+            ASSERT_EQ(list->List1->count(), 2);
+            QApplication::setActiveWindow(list->window());
+            list->List1->setFocus();
+            QTest::keyClick(list->List1, Qt::Key_Down);
+            if (byEnter) {
+                QTest::keyClick(list->List1, Qt::Key_Return);
+            } else {
+                // A click, then the second click of the double click.
+                const QRect line = list->List1->visualItemRect(list->List1->item(1));
+                QTest::mouseClick(list->List1->viewport(), Qt::LeftButton, {}, line.center());
+                QTest::mouseDClick(list->List1->viewport(), Qt::LeftButton, {}, line.center());
+            }
+            const bool taken = byEnter || c.doubleClickTakes;
+            EXPECT_EQ(list->isVisible(), !taken);
+            EXPECT_EQ(frmhotel2::tag(reg.txtadreg), taken ? second : QString());
+            EXPECT_EQ(reg.txt1[15]->text(), taken ? "306" : "");
+            // Enter hands the kept key over only from the no-show list.
+            EXPECT_EQ(reg.strReserv, taken && c.noShow ? second : QStringLiteral("BEFORE"));
+        }
+    }
 }
 
 TEST_F(Arrivals, TheListIsOneQueryHoweverManyBookingsArrive)
