@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QStyledItemDelegate>
 
 using namespace hotel;
@@ -123,6 +125,65 @@ TEST_F(RoomList, AMovedGuestJoinsThePickedStayAndLeavesAClosedHistoryRow)
     // The list reloads and the sharing-guest form shows the room's remaining guest.
     EXPECT_EQ(l.List1->count(), 1);
     EXPECT_EQ(form<frmhotel3>().lstGuestPesk->count(), 1);
+}
+
+// A move into the second of two other rooms, picked by a click: the history
+// row has the stay's counters closed (columns 18, 20, 29, 35 and 38 of the
+// guest row) and its old room and card, the moved row the picked stay's room
+// type, rates and card; no stay or room changes; and the list, read afresh,
+// picks its first room again.
+TEST_F(RoomList, AMoveIntoAPickedRoomClosesTheHistoryRowAndTheListPicksItsFirstRoomAgain)
+{
+    frmRoomList& l = twoRoomsOpen();
+    addRoom(307);
+    test::StaySpec third;
+    third.room = 307;
+    third.roomType = "SUITE";
+    third.rate = 90;
+    third.taka = 7200;
+    third.first = "RITA";
+    const QString rcard307 = test::addStay(database(), third);
+    l.Form_Load();  // the list read again with room 307 in house
+    ASSERT_EQ(l.List2->count(), 2);
+    QTest::mouseClick(l.List2->viewport(), Qt::LeftButton, {}, l.List2->visualItemRect(l.List2->item(1)).center());
+    ASSERT_EQ(l.lblRoom2->text(), "307");
+    ASSERT_EQ(l.List3->count(), 1);
+
+    const QString karim = guestNo("KARIM");
+    database().exec("UPDATE MasterSub SET stay = 30, roomc = 1, close = 1, Checko = 55.5, payment = 2 "
+                    "WHERE NewRegNo = ?",
+                    {karim});
+    const QString masters = database().scalar("SELECT COUNT(*) FROM Master").toString();
+    RecordSet roomsBefore = database().query("SELECT Room_No, status, gust FROM rlist ORDER BY Room_No");
+    choose(l, "KARIM");
+    QTest::mouseClick(l.cmdMakeCupple, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"The room guest is changed successfully ...!!!"});
+
+    RecordSet history = database().query("SELECT stay, roomc, close, Checko, payment, gust, roomno, rcard "
+                                         "FROM MasterSub WHERE fname = 'KARIM' AND NewRegNo <> ?",
+                                         {karim});
+    ASSERT_EQ(history.rowCount(), 1);
+    for (const char* zero : {"stay", "roomc", "close", "Checko", "payment", "gust"})
+        EXPECT_EQ(history.number(QString::fromLatin1(zero)), 0) << zero;
+    EXPECT_EQ(history.number("roomno"), 305);
+    RecordSet moved = database().query("SELECT roomno, room, rate, taka, rcard, gust, stay, payment FROM MasterSub "
+                                       "WHERE NewRegNo = ?",
+                                       {karim});
+    EXPECT_EQ(moved.number("roomno"), 307);
+    EXPECT_EQ(moved.text("room"), "SUITE");
+    EXPECT_EQ(moved.money("rate"), Money::fromTaka(90));
+    EXPECT_EQ(moved.money("taka"), Money::fromTaka(7200));
+    EXPECT_EQ(moved.text("rcard"), rcard307);
+    EXPECT_EQ(moved.number("gust"), 1);
+    EXPECT_EQ(moved.number("stay"), 30);  // the moved row keeps every other column
+    EXPECT_EQ(moved.number("payment"), 2);
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM Master").toString(), masters);
+    RecordSet roomsAfter = database().query("SELECT Room_No, status, gust FROM rlist ORDER BY Room_No");
+    EXPECT_EQ(roomsAfter.rows(), roomsBefore.rows());
+
+    EXPECT_EQ(l.List2->currentRow(), 0);
+    EXPECT_EQ(l.lblRoom2->text(), "306");
+    EXPECT_EQ(l.List1->count(), 1);
 }
 
 TEST_F(RoomList, AGuestOutLeavesTheStayInHouseAndIsLogged)
