@@ -393,6 +393,30 @@ TEST_F(Arrivals, EachListByKeysAndClicks)
     }
 }
 
+// While the list stays open it is not read again: "&Reservation" pressed
+// again clears the registration form and brings the same list forward; after
+// a Cancel the next press reads the arrivals afresh.
+TEST_F(Arrivals, AnOpenListIsNotReadAgainUntilItCloses)
+{
+    addRoom(305);
+    addReservation(81, 1, 305, today, today.addDays(1));
+    frmhotel2& reg = form<frmhotel2>();
+    reg.cmdReservation_Click();
+    frmAdbooking* list = &form<frmAdbooking>();
+    ASSERT_EQ(list->List1->count(), 1);
+    addReservation(82, 1, 0, today, today.addDays(1));
+    reg.txt1[0]->setText("TYPED");
+    reg.cmdReservation_Click();
+    EXPECT_EQ(reg.txt1[0]->text(), "");
+    EXPECT_EQ(&form<frmAdbooking>(), list);
+    EXPECT_EQ(list->List1->count(), 1);
+    QTest::mouseClick(list->cmdcancle, Qt::LeftButton);
+    EXPECT_FALSE(isOpen<frmAdbooking>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the event loop does before the next click
+    reg.cmdReservation_Click();
+    EXPECT_EQ(form<frmAdbooking>().List1->count(), 2);
+}
+
 TEST_F(Arrivals, TheListIsOneQueryHoweverManyBookingsArrive)
 {
     int made = 0;
