@@ -278,6 +278,10 @@ TEST_F(Arrivals, TakeOverLookUpsAndRates)
     EXPECT_EQ(a.values.offerTaka.value_or(""), "2666.8");
     EXPECT_EQ(a.values.discountTaka, "2333.2");
     EXPECT_FALSE(a.values.focusRoom);
+    // Never upgraded, no service charge or VAT given: each shows 0.
+    EXPECT_EQ(a.values.upgrade, "0");
+    EXPECT_EQ(a.values.service, "0");
+    EXPECT_EQ(a.values.vat, "0");
 
     // No room of the type: the booked rate stays and the form's rack Taka counts.
     const TakeOver b = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000042-01", today, "");
