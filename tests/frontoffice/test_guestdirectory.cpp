@@ -205,6 +205,46 @@ TEST_F(GuestDirectory, TheFormByKeysAndClicks)
     EXPECT_FALSE(g.cmdUpdate->isEnabled());
     EXPECT_EQ(database().query("SELECT MaillingAddr, CompanyName FROM tblGuestInfo").rows().first(),
               (QVariantList{"House 5 Road 2", "NILL"}));
+
+    // Update makes none of Save's tests: a company stored longer than the box
+    // takes (the search's Update stores one) is written back as it stands.
+    database().exec("UPDATE tblGuestInfo SET CompanyName = ?", {QString(19, 'C')});
+    forms::unloadAll();
+    frmGuestInfo& h = directory();
+    QTest::mouseClick(h.cmdFind, Qt::LeftButton);
+    frmSearchGuest& t = form<frmSearchGuest>();
+    t.txtSearchGuest->setText("01711000000");
+    QTest::mouseClick(t.cmdOk, Qt::LeftButton);
+    prompts.clear();
+    QTest::mouseClick(h.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Record Updated"});
+    EXPECT_EQ(database().scalar("SELECT CompanyName FROM tblGuestInfo").toString(), QString(19, 'C'));
+}
+
+// A company of 19 characters typed and Save reached straight from its box,
+// by a click or its access key: leaving the box refuses the length and the
+// Save does not run.
+TEST_F(GuestDirectory, SaveFromATooLongCompanyStoresNothing)
+{
+    frmGuestInfo& f = directory();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    fill(f, "01711000000");
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Alt+S" : "a click");
+        f.cbocomname->setFocus();
+        f.cbocomname->lineEdit()->clear();
+        QTest::keyClicks(f.cbocomname, QString(19, 'B'));
+        prompts.clear();
+        if (byKey)
+            QTest::keyClick(f.cbocomname, Qt::Key_S, Qt::AltModifier);
+        else
+            QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(prompts.texts().contains("Company Name is too long.\nName not more than 18 Characters..."))
+            << prompts.texts().join('|').toStdString();
+        EXPECT_FALSE(prompts.texts().contains("Guest information saved successfully"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestInfo"), 0);
+    }
 }
 
 // Entries of any contact-number length are listed, shown and updated, each
