@@ -7,6 +7,7 @@
 #include "arrivals/windows/frmroomlist.h"
 #include "support/builders.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -227,8 +228,12 @@ TEST_F(RoomList, WithNoOtherOccupiedRoomBothActionsAskForARoom)
     f.cmdchange_Click();
     frmRoomList& l = form<frmRoomList>();
     EXPECT_EQ(l.List2->count(), 0);
-    l.cmdGuestOut_Click();
-    l.cmdMakeCupple_Click();
+    QApplication::setActiveWindow(l.window());
+    for (QPushButton* b : {l.cmdGuestOut, l.cmdMakeCupple}) {
+        b->setFocus();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(l.List2->hasFocus()) << b->text().toStdString();  // the list to pick a room from
+    }
     EXPECT_EQ(prompts.texts(), (QStringList{"Select the sub room #...!!!", "Select the sub room #...!!!"}));
 }
 
