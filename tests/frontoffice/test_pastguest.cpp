@@ -143,9 +143,16 @@ TEST_F(PastGuest, TheWindowSearchesShowsAGuestAndAsksWhenNothingIsFound)
 TEST_F(PastGuest, TheSearchByKeysAndClicks)
 {
     database().exec("INSERT INTO MKTVendors(FullName) VALUES('ACME LTD')");
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC TOURS')");
     windows::open("frmregsearch");
     frmregsearch& f = form<frmregsearch>();
     QApplication::setActiveWindow(f.window());
+    // "N/A", then every company of the master by name, the master's own
+    // "N/A" among them.
+    QStringList picker;
+    for (int i = 0; i < f.Combo2->count(); ++i)
+        picker << f.Combo2->itemText(i);
+    EXPECT_EQ(picker, (QStringList{"N/A", "ABC TOURS", "ACME LTD", "N/A"}));
     QTest::mouseClick(f.Text22, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(f.Combo1->hasFocus());  // no field chosen yet
