@@ -25,6 +25,10 @@ TEST_F(ReservedRoomTest, KeysBoundsAndRefusals)
     database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno = 10");
     addReservation(11, 1, 103, QDate(2024, 3, 30), QDate(2024, 4, 1));
     database().exec("UPDATE reseSub SET ar = 1 WHERE Regno = 11");
+    // A room marked "Vacant Dust" while a guest is in it is no vacant room
+    // that is not ready: the take-over passes it.
+    addRoom(104, QStringLiteral("DELUXE"), 62.5, 5000, QStringLiteral("Vacant Dust"), 1);
+    addReservation(12, 1, 104, QDate(2024, 3, 30), QDate(2024, 4, 1));
 
     struct Case {
         const char* name;
@@ -50,6 +54,7 @@ TEST_F(ReservedRoomTest, KeysBoundsAndRefusals)
         {"arrived, any condition asked", ReservedRoomKey::RoomKey, "00000011-01", std::nullopt, ReservedRoom::NotFound,
          0, ReservedRoomCondition::AnyCondition},
         {"unknown", ReservedRoomKey::RoomKey, "00000099-01", std::nullopt, ReservedRoom::NotFound, 0},
+        {"dusty but occupied room", ReservedRoomKey::RoomKey, "00000012-01", std::nullopt, ReservedRoom::Found, 104},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
