@@ -194,7 +194,7 @@ QString nextReservationNumber(Database& db)
 }
 
 QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Money dollarRate,
-                                     const QDate& businessDate)
+                                     const QDate& today)
 {
     RecordSet rs = guestRow(db, newRegNo);
     if (rs.isEmpty())
@@ -213,9 +213,9 @@ QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Mone
         {QStringLiteral("txtFName"), s("fname")},
         {QStringLiteral("txtFlt"), s("DropTime")},
         {QStringLiteral("cboPickup"), s("PickupDrop")},
-        // One night from the business date.
+        // One night from the workstation's date: the departure the day after.
         {QStringLiteral("txtNo_Night"), QStringLiteral("1")},
-        {QStringLiteral("txtDep_date"), businessDate.addDays(1)},
+        {QStringLiteral("txtDep_date"), today.addDays(1)},
         {QStringLiteral("txtEtd"), variantText(rs.value(QStringLiteral("discount")))},
         {QStringLiteral("txtPassport"), s("Passport_No")},
         {QStringLiteral("txtCaller"), s("local")},
@@ -226,7 +226,7 @@ QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Mone
         // The booking's rent is in US dollars; the stay's is in Taka.
         {QStringLiteral("txtRate"), inDollars(rs.value(QStringLiteral("Total")), dollarRate)},
         {QStringLiteral("txtRoomNo"), QStringLiteral("0")},
-        {QStringLiteral("DTPicker1"), businessDate},
+        {QStringLiteral("DTPicker1"), today},
         {QStringLiteral("cboNational"), s("nat")},
         {QStringLiteral("txtDiscountTk"), inDollars(rs.value(QStringLiteral("dis")), dollarRate)},
         {QStringLiteral("cboRType"), s("room")},
