@@ -629,7 +629,7 @@ struct CityRows {
         rows.push_back(own);
     }
 
-    void charge(const Account& a, const QString& name, Money amount, const QVariant& ref, const QString& particular,
+    void charge(const Account& a, const QString& name, Money amount, const QVariant& ref, const QVariant& particular,
                 const QVariant& ledgerType)
     {
         accounts::CityEntry e = base;
@@ -681,7 +681,10 @@ bool accountRows(Run& x, CityRows& city)
         const QVariant ref = mode.ref == Ref::KotNo  ? QVariant(s.kotNo)
                              : mode.ref == Ref::Room ? QVariant(x.held.room)
                                                      : QVariant(x.held.kotList);
-        city.charge(*a, chargeTo, x.taken, ref, x.text(mode.particular), mode.ledgerType);
+        if (mode.chargeTexts)
+            city.charge(*a, chargeTo, x.taken, ref, x.text(mode.particular), mode.ledgerType);
+        else
+            city.charge(*a, chargeTo, x.taken, ref, QVariant(), QVariant());
     }
     city.tips(*a);
     return true;
