@@ -600,7 +600,7 @@ void frmhotel1::text_LostFocus(QLineEdit* e)
         focusTo(DTPicker1);
         // Left by a click into a list, whose list then drops down: the
         // arrival date all the same, the list closed.
-        QTimer::singleShot(0, this, [this] {
+        runLater(this, [this] {
             bool closed = false;
             for (QComboBox* c : findChildren<QComboBox*>())
                 if (c->view() && c->view()->isVisible()) {
