@@ -559,11 +559,21 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
                  s.BillGross.toSql(), s.BillServiceAmt.toSql(), s.BillVatAmt.toSql(), s.BillSubTotal.toSql(),
                  p.total.toSql(), in.servicePct.toString(), in.vatPct.toString(), h.waiter, h.orderType, h.room,
                  clerk.userId, p.orderNoList});
-        // The lines printed, each with its share of the food discount to the
-        // poisa, in one statement.
-        db.exec(QStringLiteral("UPDATE salesGF SET printuser = ?, billprint = 'Y', discount = ?, "
-                               "disAmt = ROUND(totalprice * CAST(? AS NUMERIC) / 100, 2) WHERE kotno = ?"),
-                {clerk.userId, foodPct.toSql(), foodPct.toSql(), h.bill});
+        // The lines printed, each with its share of the food discount as
+        // FormatMoney shows it, worked from the exact line total (the
+        // database's own arithmetic on SQLite is binary): one read of the
+        // lines and one statement, however many lines the bill has.
+        const RecordSet lines = db.query(QStringLiteral("SELECT LineId, totalprice FROM salesGF WHERE kotno = ?"), {h.bill});
+        QString amounts;
+        Params params{clerk.userId, foodPct.toSql()};
+        for (int r = 0; r < lines.rowCount(); ++r) {
+            amounts += QStringLiteral(" WHEN ? THEN ?");
+            params << lines.at(r, "LineId") << percent(lines.moneyAt(r, "totalprice"), foodPct, 2, kPatternRule).toSql();
+        }
+        params << h.bill;
+        db.exec(QStringLiteral("UPDATE salesGF SET printuser = ?, billprint = 'Y', discount = ?, disAmt = %1 WHERE kotno = ?")
+                    .arg(amounts.isEmpty() ? QStringLiteral("disAmt") : QStringLiteral("CASE LineId%1 ELSE disAmt END").arg(amounts)),
+                params);
         writeAudit(db, clerk, QStringLiteral("Gift Shop Bill Process"),
                    QStringLiteral("Room: ") + h.table + QStringLiteral(", Order No.: ") + h.kotNo +
                        QStringLiteral(", Waiter ID: ") + QString::number(h.pax) + QStringLiteral(", Dis.: ") +

@@ -12,6 +12,7 @@
 #include "giftshop/duplicatebill.h"
 #include "giftshop/reports.h"
 #include "pos/orderdesk.h"
+#include "support/readers.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,35 @@ TEST_F(GiftShopSale, AWalkInSaleIsProcessedToAWholeTakaTotalAndReceivedInCashWit
     const Processed p2 = process("W2");
     EXPECT_EQ(settleBill(database(), settlement(p2, "Cash", p2.pricing.total.toDouble()), clerk()).receiptNo,
               "S202403300002");
+}
+
+// Each line's discount is its total x the food % / 100 as FormatMoney shows
+// it, a half poisa away from zero, worked from the exact figures: 100.50 x
+// 5 % is 5.025 and 1.45 x 10 % is 0.145, neither of which a binary double
+// holds; 1005 x 5 % is 50.25, not the 50 of a division of whole numbers.
+TEST_F(GiftShopSale, EachLinesDiscountIsItsShareRoundedHalfAwayToThePoisa)
+{
+    struct Case {
+        const char *table, *code;
+        double price, qty, pct;
+        const char* discount;
+    } const cases[] = {
+        {"W1", "GS101", 100.5, 1, 5, "5.03"},
+        {"W2", "GS102", 1.45, 1, 10, "0.15"},
+        {"W3", "GS103", 0.35, 3, 50, "0.53"},  // a line of 1.05
+        {"W4", "GS104", 49.99, 1, 12.5, "6.25"},  // 6.24875
+        // A whole total at a whole percentage is no whole-number division.
+        {"W5", "GS105", 1005, 1, 5, "50.25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        addItem(c.code, QStringLiteral("Item ") + c.code, c.price);
+        const LineResult l = line(c.table, c.code, c.qty);
+        ASSERT_EQ(l.kind, LineResult::Added);
+        process(c.table, c.pct);
+        EXPECT_EQ(database().scalarMoney("SELECT disAmt FROM salesGF WHERE kotno = ?", {l.bill}),
+                  hotel::test::amount(c.discount));
+    }
 }
 
 TEST_F(GiftShopSale, ARoomsSaleBillsAtTheStaysRatesAndIsPostedOnceToItsFolio)
