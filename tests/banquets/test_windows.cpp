@@ -70,6 +70,8 @@ TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTh
     for (int i : {6, 7, 8, 10, 11, 12, 13})
         sheet.txt[i]->setText("N/A");
     sheet.txt[6]->setText("MR. RAHMAN");
+    sheet.cbocomname->setCurrentIndex(sheet.cbocomname->findText("N/A"));
+    sheet.cbocomname_Click();
     sheet.txt[17]->clear();
     sheet.txt_Enter(17);
     EXPECT_EQ(sheet.txt[17]->text(), "12:00");

@@ -1,9 +1,10 @@
 // Every registered window, opened as a menu opens it, offers the lists it
-// fills through the shared list filler (from the country, occupation,
-// company, business-source, room-type and contact tables) with no entry
-// chosen: the box shows nothing until the clerk picks or types, so a save
-// that reads a box left untouched never takes the list's first entry
-// (its "N/A") for a choice.
+// fills from the country, occupation, company, business-source, room-type
+// and contact tables (through the shared list filler or its own loop) with
+// no entry chosen: the box shows nothing until the clerk picks or types, so
+// a save that reads a box left untouched never takes the list's first entry
+// (its "N/A") for a choice. The few lists whose load chooses an entry are
+// the table's exceptions.
 
 #include "desktop/forms.h"
 #include "desktop/reportpreview.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QSet>
 
@@ -54,12 +56,26 @@ bool offersAMark(const QComboBox* c)
     return false;
 }
 
+// The lists filled from those tables whose load chooses an entry: the
+// night-audit hub's guest-list and business-source lists show "All", the
+// duplicate bill's and the service entry's company lists show "N/A".
+const QHash<QString, QString>& chosenAtLoad()
+{
+    static const QHash<QString, QString> h = {
+        {"frmnightaudit.cboCountryGstList", "All"}, {"frmnightaudit.cboCompanyGstList", "All"},
+        {"frmnightaudit.cboMISReferance", "All"},   {"frmfuplicate.cboCompany", "N/A"},
+        {"frmservice.cboCompany", "N/A"},
+    };
+    return h;
+}
+
 }  // namespace
 
 TEST_F(ListFill, EveryWindowOffersTheListsItFillsWithNoEntryChosen)
 {
     QStringList wrong;
     QSet<QString> windowsWithLists;
+    QSet<QString> chosenSeen;
     int lists = 0;
     for (const QString& name : windows::registeredNames()) {
         SCOPED_TRACE(name.toStdString());
@@ -77,11 +93,20 @@ TEST_F(ListFill, EveryWindowOffersTheListsItFillsWithNoEntryChosen)
                 opened << w;
         for (QWidget* form : opened)
             for (QComboBox* c : form->findChildren<QComboBox*>()) {
-                if (!c->property(kFilledListMark).toBool())
+                const bool filler = c->property(kFilledListMark).toBool();
+                if (filler) {
+                    EXPECT_TRUE(offersAMark(c)) << c->objectName().toStdString();
+                    ++lists;
+                    windowsWithLists << name;
+                } else if (!offersAMark(c)) {
                     continue;
-                EXPECT_TRUE(offersAMark(c)) << c->objectName().toStdString();
-                ++lists;
-                windowsWithLists << name;
+                }
+                const QString key = name + QLatin1Char('.') + c->objectName();
+                if (chosenAtLoad().contains(key)) {
+                    chosenSeen << key;
+                    EXPECT_EQ(c->currentText(), chosenAtLoad().value(key)) << key.toStdString();
+                    continue;
+                }
                 if (c->currentIndex() != -1 || !c->currentText().isEmpty())
                     wrong << QStringLiteral("%1.%2 shows \"%3\" (entry %4)")
                                  .arg(name, c->objectName(), c->currentText())
@@ -102,4 +127,6 @@ TEST_F(ListFill, EveryWindowOffersTheListsItFillsWithNoEntryChosen)
     for (const char* w : {"frmhotel1", "frmhotel2", "frmhotel3", "frmdaylongmain"})
         EXPECT_TRUE(windowsWithLists.contains(QString::fromLatin1(w))) << w;
     EXPECT_GE(lists, 15);
+    for (auto it = chosenAtLoad().cbegin(); it != chosenAtLoad().cend(); ++it)
+        EXPECT_TRUE(chosenSeen.contains(it.key())) << it.key().toStdString();
 }

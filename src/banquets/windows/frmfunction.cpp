@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -218,9 +219,7 @@ void frmfunction::Form_Load()
     prcBookingList();
     cbocomname->clear();
     cbocomname->addItem(QStringLiteral("N/A"));
-    RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
-    for (; !rs.eof(); rs.moveNext())
-        cbocomname->addItem(rs.text(0));
+    fillList(db(), cbocomname, QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
     m_hallCode.clear();
     cmdSave->setEnabled(false);
     cmdNew->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "banquets/search.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -86,9 +87,7 @@ void frmFunSearch::Form_Load()
 {
     Combo2->clear();
     Combo2->addItem(QStringLiteral("N/A"));
-    RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
-    for (; !rs.eof(); rs.moveNext())
-        Combo2->addItem(rs.text(0));
+    fillList(db(), Combo2, QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
 }
 
 void frmFunSearch::Combo1_Click()

@@ -40,6 +40,7 @@ frmfuplicate::frmfuplicate()
     Text1 = new QLineEdit(this);
     Text2 = new QLineEdit(this);
     cboCompany = new QComboBox(this);
+    cboCompany->setObjectName(QStringLiteral("cboCompany"));
     cboCompany->setEditable(true);
     lstGuestPesk = new QListWidget(this);
     lstGuestPesk->setSelectionMode(QAbstractItemView::MultiSelection);

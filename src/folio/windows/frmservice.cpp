@@ -198,6 +198,7 @@ void frmservice::buildUi()
     b1->addWidget(Command2, 0, 2);
     b1->addWidget(Command1, 0, 3);
     cboCompany = new QComboBox(bills);
+    cboCompany->setObjectName(QStringLiteral("cboCompany"));
     b1->addWidget(cboCompany, 1, 0, 1, 4);
     auto* special = new QGroupBox(QStringLiteral("Group Bill / Special Bill"), bills);
     auto* sp = new QGridLayout(special);

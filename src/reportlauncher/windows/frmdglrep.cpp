@@ -33,6 +33,9 @@ void fillList(QComboBox* box, const QString& sql)
     box->addItem(QStringLiteral("NILL"));
     for (const QVariantList& row : rs.rows())
         box->addItem(variantText(row.value(0)));
+    // Offered, not chosen: the box shows no "NILL" until the clerk picks it.
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void frmhotel1::buildUi()
     // The past-booking picker.
     auto* pick = new QHBoxLayout;
     cboCompanyNew = combo(this, true);
+    cboCompanyNew->setObjectName(QStringLiteral("cboCompanyNew"));
     cboGuest = combo(this, false);
     pick->addWidget(new QLabel(QStringLiteral("Company Name"), this));
     pick->addWidget(cboCompanyNew, 1);

@@ -105,6 +105,9 @@ void frmhotel1::Form_Load()
         if (txtCompany->findText(QStringLiteral("N/A"), Qt::MatchFixedString) < 0)
             txtCompany->insertItem(0, QStringLiteral("N/A"));
         txtCompany->setCurrentIndex(-1);
+        // The search list is offered, not chosen: its first company would
+        // otherwise show as picked.
+        emptyCombo(cboCompanyNew);
     }
     // The rate right is read as the registration form reads it: pp 1 lets the
     // clerk type rent and discounts, 0 locks them.
