@@ -42,8 +42,9 @@ QStringList administratorRights()
 FirstStartResult createInstallation(Database& db, const FirstStartData& d)
 {
     // The hash is worked out before the lock is taken: it costs a good part
-    // of a second by design.
-    const QString hash = hashPassword(d.password);
+    // of a second by design. Stored without the blanks around it, as every
+    // user's password is, so the login and the password change take it alike.
+    const QString hash = hashPassword(d.password.trimmed());
     const QString name = d.userName.trimmed().isEmpty() ? d.userId : d.userName.trimmed();
     FirstStartResult result = FirstStartResult::Created;
     db.retrying([&] {

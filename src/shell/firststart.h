@@ -25,7 +25,7 @@ QStringList administratorRights();
 struct FirstStartData {
     QString userId;        // txtUserID, trimmed
     QString userName;      // txtUserName; the id when left empty
-    QString password;      // txtPwd as the login checks it (passwordText)
+    QString password;      // txtPwd; stored without the blanks around it
     QDate businessDate;    // dtpBusinessDate
     report::HotelHeader header;  // txtHotelName .. txtWeb
 };

@@ -16,6 +16,7 @@
 #include "pos/rebillreads.h"
 #include "core/password.h"
 #include "shell/login.h"
+#include "shell/windows/frmfirststart.h"
 #include "shell/sitecatalogue.h"
 #include "core/sitesettings.h"
 
@@ -493,13 +494,14 @@ TEST_F(Users, APasswordChangeNeedsTheLoggedInUsersIdAndPassword)
     EXPECT_EQ(column("CASHIER1", "user_id"), "CASHIER1");
 }
 
-// A password set with blanks around it, in the user editor or through the
-// password change, is stored without them either way, so that each reader
+// A password set with blanks around it, in the user editor, through the
+// password change or at the first start, is stored without them each way, so
+// that each reader
 // takes it alike: the login as typed but for blanks after it, the password
 // change's old password without the blanks around it.
 TEST_F(Users, APasswordSetWithBlanksAroundItIsTheSamePasswordWhicheverWayItWasSet)
 {
-    enum class SetBy { Editor, Change };
+    enum class SetBy { Editor, Change, FirstStart };
     struct Typed {
         const char* text;
         bool login;
@@ -512,7 +514,9 @@ TEST_F(Users, APasswordSetWithBlanksAroundItIsTheSamePasswordWhicheverWayItWasSe
         {"  n3w  ", false, true},
         {"N3W", false, false},
     };
-    const std::pair<SetBy, const char*> ways[] = {{SetBy::Editor, "EDITED"}, {SetBy::Change, "CHANGED"}};
+    // The first start last: it needs a database without users.
+    const std::pair<SetBy, const char*> ways[] = {
+        {SetBy::Editor, "EDITED"}, {SetBy::Change, "CHANGED"}, {SetBy::FirstStart, "FIRST"}};
     for (const auto& [way, id] : ways) {
         SCOPED_TRACE(id);
         if (way == SetBy::Editor) {
@@ -523,6 +527,19 @@ TEST_F(Users, APasswordSetWithBlanksAroundItIsTheSamePasswordWhicheverWayItWasSe
             prompts.answer(ui::Answer::Yes);
             f.cmdOk_Click();
             ASSERT_EQ(prompts.texts(), QStringList({"Are you sure you want to create a new User", "Created successfully"}));
+        } else if (way == SetBy::FirstStart) {
+            const QDate day = G().BusinessDate;
+            database().exec("DELETE FROM tblUser");
+            database().exec("DELETE FROM tblDate");
+            frmFirstStart f;
+            QTest::keyClicks(f.txtUserID, id);
+            QTest::keyClicks(f.txtPwd, "  n3w  ");
+            QTest::keyClicks(f.txtConfirm, "  n3w  ");
+            QTest::keyClicks(f.header.txtHotelName, "Hotel Meghna View");
+            f.dtpBusinessDate->setDate(day);
+            prompts.clear();
+            ASSERT_TRUE(f.cmdOk_Click());
+            ASSERT_EQ(prompts.texts(), QStringList{frmFirstStart::nextStepsText()});
         } else {
             addUser(id, "old", "User");
             login(id);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -459,4 +460,54 @@ TEST_F(Rebilling, EachOutletsRoomRebillNamesItsOutletAndNoShift)
         seed("DELETE FROM s1 WHERE sel = 88");
     }
     EXPECT_EQ(seen, int(paidOut.size()));
+}
+
+// A cashier rebills a bill to a card account by the keys alone; the window
+// then stands as it opened, on the business date's bills.
+TEST_F(Rebilling, ABillRebilledToACardByTheKeysLeavesTheWindowAsItOpened)
+{
+    G().BackDateRight = 1;
+    G().PasswordGrant = 2;
+    ASSERT_TRUE(windows::open(QStringLiteral("frmRestRebill")));
+    auto& w = form<frmRestRebill>();
+    QApplication::setActiveWindow(&w);
+    w.DTPdate->setDate(kBillDate);
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w.DataGrid1_Click(0);
+    w.txtAmount->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(w.txtAmount, "1234");
+    QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    w.cboPay->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    w.cboPay->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboPay, "Credit Card");
+    QTest::keyClick(w.cboPay, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cbocharge->hasFocus());
+    QTest::keyClick(w.cbocharge, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.cbocharge, "EBL MASTER");
+    QTest::keyClick(w.cbocharge, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton, {}, w.cmdSave->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    // 2.5 % of 1234 is 30.85.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE SourceKind = 'REBILL'"), 4);
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT CR FROM city WHERE SourceKind = 'REBILL' AND CR_Type = 'ADJUSTMENT'")),
+              *Money::parse("30.85"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE kotno = 57 AND fldCard = 1234 AND paymode = 'Credit Card'"), 1);
+    auto& again = form<frmRestRebill>();
+    EXPECT_FALSE(again.cmdSave->isEnabled());
+    EXPECT_TRUE(again.DataGrid1->isEnabled());
+    EXPECT_TRUE(again.txtnet->text().isEmpty());
+    EXPECT_TRUE(again.txtAmount->text().isEmpty());
+    EXPECT_FALSE(again.cbocharge->isVisibleTo(&again));
+    EXPECT_FALSE(again.Label3->isVisibleTo(&again));
+    EXPECT_EQ(again.DTPdate->date(), G().BusinessDate);
 }

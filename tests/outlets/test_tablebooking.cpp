@@ -817,3 +817,33 @@ TEST_F(TableBookings, TheLedgerRowsOfAFormOpenedBeforeTheDayMovedOnAreDatedTheNe
     }
     EXPECT_GT(seen, 0);
 }
+
+// A cashier types a booking key by key, Enter moving him on, and saves it.
+TEST_F(TableBookings, EnterLeadsTheCashierThroughABookingToTheSave)
+{
+    auto& w = form<frmRestAdvance>();
+    QApplication::setActiveWindow(&w);
+    w.cmdNew_Click();
+    w.dtpBookingDate->setFocus();
+    const std::pair<QWidget*, const char*> steps[] = {
+        {w.dtpBookingDate, ""}, {w.txtTableNo, "T-9"}, {w.txtTime, "8 PM"}, {w.txtGuestName, "Mr. Rahim"},
+        {w.txtCompany, "ACME LTD"}, {w.txtAdvancePayment, "500"}, {w.cboPay, ""}, {w.OptTentative, ""},
+        {w.txtRemarks, "Window"}};
+    const QWidget* next[] = {w.txtTableNo, w.txtTime, w.txtGuestName, w.txtCompany, w.txtAdvancePayment,
+                             w.cboPay, w.OptTentative, w.txtRemarks, w.cmdSave};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].first->objectName().toStdString());
+        ASSERT_EQ(QApplication::focusWidget(), steps[i].first);
+        QTest::keyClicks(QApplication::focusWidget(), steps[i].second);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next[i]);
+    }
+    QTest::keyClick(w.cmdSave, Qt::Key_Space);
+    EXPECT_EQ(prompts.lastText(), "One reservation is saved ...!!!");
+    for (const auto& [column, value] :
+         std::vector<std::pair<QString, QString>>{{"fldTableNo", "T-9"}, {"fldTime", "8 PM"}, {"fldGuestName", "Mr. Rahim"},
+                                                  {"fldCompany", "ACME LTD"}, {"fldRemarks", "Window"},
+                                                  {"fldPayMode", "Cash"}, {"fldStatus", "Tentative"}})
+        EXPECT_EQ(database().scalar("SELECT " + column + " FROM tblRestaurantAdvance").toString(), value) << column.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}

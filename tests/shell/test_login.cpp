@@ -180,17 +180,19 @@ TEST_F(Login, BlanksInPasswordsFollowOneRuleWhenSetAndWhenChecked)
     }
 }
 
-TEST_F(Login, APasswordSetAtFirstStartWithALeadingBlankLogsInAsTyped)
+// The first administrator's password is kept without the blanks around it,
+// as every user's is; the login takes a blank before it as part of it.
+TEST_F(Login, APasswordSetAtFirstStartWithBlanksAroundItLogsInWithoutThem)
 {
     database().exec("DELETE FROM tblDate");
     frmFirstStart f;
     f.txtUserID->setText("boss");
     f.header.txtHotelName->setText("Hotel Meghna View");
     f.txtPwd->setText(" open sesame ");
-    f.txtConfirm->setText(" open sesame");  // the same password: the blank at the end does not count
+    f.txtConfirm->setText("open sesame");  // the same password: the blanks around it do not count
     ASSERT_TRUE(f.cmdOk_Click());
-    EXPECT_FALSE(logIn("boss", "open sesame"));
-    EXPECT_TRUE(logIn("boss", " open sesame"));
+    EXPECT_TRUE(logIn("boss", "open sesame"));
+    EXPECT_FALSE(logIn("boss", " open sesame"));
 }
 
 TEST_F(Login, ADatabaseFailureDuringTheLoginIsShownAndTheWindowStays)

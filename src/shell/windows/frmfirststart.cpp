@@ -6,7 +6,6 @@
 #include "shell/firststart.h"
 #include "core/globals.h"
 #include "core/helpers.h"
-#include "core/password.h"
 #include "core/sitesettings.h"
 #include "desktop/entry.h"
 #include "desktop/ui.h"
@@ -112,8 +111,9 @@ QString frmFirstStart::dateNote(const QDate& businessDate, const QDate& today)
 bool frmFirstStart::cmdOk_Click()
 {
     const QString id = txtUserID->text().trimmed();
-    // As the login will check it: as typed, blanks at the end ignored.
-    const QString pw = passwordText(txtPwd->text());
+    // A user's password is kept without the blanks around it, as the user
+    // editor keeps it, so that blanks alone are no password.
+    const QString pw = txtPwd->text().trimmed();
     if (id.isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter the administrator's user id ...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
@@ -125,7 +125,7 @@ bool frmFirstStart::cmdOk_Click()
         txtPwd->setFocus();
         return false;
     }
-    if (passwordText(txtConfirm->text()) != pw) {
+    if (txtConfirm->text().trimmed() != pw) {
         ui::msgBox(QStringLiteral("The two passwords differ, please type them again ...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));
         txtPwd->clear();
