@@ -504,7 +504,9 @@ TEST_F(CheckIn, ReservationTakenOverByItsNumberMovesItsAdvancesToTheFolio)
     f.txtReservation->setText("15");
     f.txtReservation_KeyPress();
     EXPECT_EQ(f.txtReservation->text(), "00000015");
-    EXPECT_EQ(f.cboGuestInfo->text(), "");  // the booking's phone is not the guest's mobile
+    // Not the booking's phone: the box New emptied, given "0" by the leave
+    // rule of the passport box the focus passes on its way to Option1.
+    EXPECT_EQ(f.cboGuestInfo->text(), "0");
     EXPECT_EQ(f.txtadreg->text(), "15");
     EXPECT_EQ(frmhotel2::tag(f.txtadreg), "00000015-01");
     EXPECT_EQ(f.Combo2->currentText(), "RESERVATION");
