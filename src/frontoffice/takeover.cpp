@@ -12,7 +12,7 @@ ReservedRoom readReservedRoom(Database& db, ReservedRoomKey by, const QString& k
     static const Columns kRoom(
         QStringLiteral("reseSub"),
         {"First_name", "Last_name", "PassportNo", "Nationality", "address", "person", "Arrival_Date", "No_Ngihts",
-         "Departure_Date", "Compay_Name", "remark", "roomno", "RoomType", "rate", "RegnoSecond", "room", "phone",
+         "Departure_Date", "Compay_Name", "remark", "roomno", "RoomType", "rate", "RegnoSecond", "room",
          "GuestTitle", "Upgrade", "Service", "VAT", "fltETD", "dropoff", "VendorId", "fldID", "Child", "fldStatus"});
     QString where = QStringLiteral("FROM reseSub WHERE ar = 0 AND ");
     if (condition == ReservedRoomCondition::ActiveOnly)
@@ -47,7 +47,6 @@ ReservedRoom readReservedRoom(Database& db, ReservedRoomKey by, const QString& k
     r.roomType = rs.text("RoomType");
     r.discountPct = rs.text("RegnoSecond");
     r.roomKind = rs.text("room");
-    r.phone = rs.text("phone");
     r.title = rs.text("GuestTitle");
     r.dropTime = rs.text("fltETD");
     r.drop = rs.text("dropoff");
@@ -90,7 +89,6 @@ ReservationTakeOver takeOver(Database& db, const ClerkContext& clerk, ReservedRo
     t.nights = r.nights;
     t.company = r.company;
     t.remark = r.remark;
-    t.mobile = r.phone.trimmed();
     t.roomText = r.roomText;
     t.roomType = r.roomType;
     t.rateText = variantText(r.rate);

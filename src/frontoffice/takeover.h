@@ -31,7 +31,7 @@ struct ReservedRoom {
     bool roomChosen = false;  // roomno is not empty (NULL)
     QString roomText;         // roomno as the row holds it
     QString firstName, lastName, passport, nationality, address, persons, nights, company, remark, roomType,
-        discountPct, roomKind, phone, title, dropTime, drop, vendor, children, grade;
+        discountPct, roomKind, title, dropTime, drop, vendor, children, grade;
     QDate arrival, departure;
     QString departureText;    // Departure_Date as the row holds it
     QVariant rate, upgrade, service, vat;
@@ -60,7 +60,6 @@ struct ReservationTakeOver {
     // The reservation room's values, as texts the form shows.
     QString firstName, lastName, passport, nationality, address, persons, nights, company, remark, roomText,
         roomType, rateText, discountPct;
-    QString mobile;        // the booking's cell number; empty when none was taken
     QDate arrival, departure;
     int room = 0;          // the booked room; 0: none chosen yet
     TakeOverRent rent;     // the rent grid's values (ratecalc.h)

@@ -498,11 +498,15 @@ TEST_F(CheckIn, ReservationTakenOverByItsNumberMovesItsAdvancesToTheFolio)
     addAdvance(4, "00000016-01", 900, "Cash", "CA001");  // another booking
     database().exec("INSERT INTO tblRoomControlTARN VALUES('DELUXE', ?, 1, '00000015-01')", {QDate(2024, 3, 30)});
     database().exec("INSERT INTO tblRoomControlTARN VALUES('DELUXE', ?, 1, '00000015-01')", {QDate(2024, 3, 31)});
+    database().exec("UPDATE reseSub SET phone = '01711222333' WHERE RegProof = '00000015-01'");
 
     frmhotel2& f = form<frmhotel2>();
     f.txtReservation->setText("15");
     f.txtReservation_KeyPress();
     EXPECT_EQ(f.txtReservation->text(), "00000015");
+    // Not the booking's phone: the box New emptied, given "0" by the leave
+    // rule of the passport box the focus passes on its way to Option1.
+    EXPECT_EQ(f.cboGuestInfo->text(), "0");
     EXPECT_EQ(f.txtadreg->text(), "15");
     EXPECT_EQ(frmhotel2::tag(f.txtadreg), "00000015-01");
     EXPECT_EQ(f.Combo2->currentText(), "RESERVATION");

@@ -2033,8 +2033,6 @@ void frmhotel2::prcReservationTakeOver()
     txt1[9]->setText(t.company);
     pickOrTypeComboText(cboCompany, t.company);
     txt1[28]->setText(t.remark);
-    if (!t.mobile.isEmpty())
-        cboGuestInfo->setText(t.mobile);
     txt1[15]->setText(t.roomText);
     txt1[20]->setText(t.roomType);
     txt1[19]->setText(t.rateText);
