@@ -348,7 +348,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
             pctCase += QStringLiteral(" WHEN ? THEN ?");
             pctP << x.id << pct.toString();
             amtCase += QStringLiteral(" WHEN ? THEN ?");
-            amtP << x.id << FormatMoney(percent(x.total, pct));
+            amtP << x.id << FormatMoney(percent(x.total, pct, 2, kPatternRule));
         }
         // Where every line takes the food percent first, a line neither food
         // nor beverage keeps it (its amount stays as it was).

@@ -600,6 +600,25 @@ TEST_P(EveryOutlet, APrintedBillGivesEachLineOfOneItemItsOwnDiscountAmount)
     EXPECT_EQ(rs.moneyAt(1, "disAmt"), Money::fromTaka(20));
 }
 
+// A line of 100.50 at a food discount of 10.004975 %: the share is
+// 10.054999875, which shows and is stored as 10.05; rounded first to the
+// millionth (10.055000) it would become 10.06.
+TEST_P(EveryOutlet, APrintedLinesDiscountAmountIsItsShareRoundedOnce)
+{
+    const qint64 bill = saveIt("5", "F0001", "1", "100.5").bill;
+    LoadedBill b = loadBill(database(), outlet(), parseTableRef("5"), clerk());
+    ASSERT_EQ(b.kind, LoadedBill::Loaded);
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.discounts.food = *Money::parse("10.004975");
+    rec.print = true;
+    ASSERT_EQ(recordBill(database(), outlet(), rec, clerk()).kind, RecordedBill::Done);
+    const RecordSet rs = database().query(QStringLiteral("SELECT disAmt FROM %1 WHERE kotno = ?").arg(lines()), {bill});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.moneyAt(0, "disAmt"), *Money::parse("10.05"));
+}
+
 TEST_P(EveryOutlet, NewBillsAreNumberedApartAndARoomOrderKeepsTheRoom)
 {
     const qint64 first = saveIt("5", "F0001", "1", "600").bill;
