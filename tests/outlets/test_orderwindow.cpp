@@ -288,6 +288,69 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 301"), 0);
 }
 
+// A table's bill charged to a room with a food discount and a tip: the
+// room's bill row, the folio's sale line at the discounted food with the
+// bill's service and VAT and the discount in taka, then the tip's own line.
+TEST_F(OrderWindowTest, ATablesBillChargedToARoomPostsItsSaleAndItsTipAsTwoFolioLines)
+{
+    inHouse(205);
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("10");
+    w.txtRestCancel->setText("regular guest");
+    w.txtTips->setText("25.50");
+    if (w.cboRoomNo->currentText().isEmpty())
+        prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("205");
+    w.cbocharge_KeyPress();
+    w.cbocharge_LostFocus();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 205").size(), 1);
+    const RecordSet row = database().query("SELECT tableno, Roomno, chargeto, fldString, paid FROM bill1 WHERE kotno = ?",
+                                           {bill});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text("tableno"), "0");
+    EXPECT_EQ(variantNumber(row.value("Roomno")), 205);
+    EXPECT_EQ(row.text("chargeto"), "205");
+    EXPECT_EQ(row.text("fldString"), "Credit to Room 205");
+    const RecordSet header = database().query("SELECT totalcost, Service, tax FROM tbldiscount WHERE kotno = ?", {bill});
+    ASSERT_EQ(header.rowCount(), 1);
+    EXPECT_EQ(header.money("totalcost"), Money::fromTaka(540));  // 600 less 10 %
+    RecordSet lines = database().query(
+        "SELECT itemid, Sname, ammount, credit, service, tax, st, trbillno, sel FROM s1 WHERE roomno = 205 ORDER BY itemid");
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.text("Sname"), "Restaurant Bill");
+    EXPECT_EQ(lines.money("ammount"), Money::fromTaka(540));
+    EXPECT_EQ(lines.money("credit"), Money());
+    EXPECT_EQ(lines.money("service"), header.money("Service"));
+    EXPECT_EQ(lines.money("tax"), header.money("tax"));
+    EXPECT_EQ(lines.text("st").trimmed(), "60");
+    EXPECT_EQ(lines.text("trbillno").trimmed(), QString::number(bill));
+    EXPECT_EQ(lines.text("sel").trimmed(), QString::number(bill));
+    const auto first = variantNumber(lines.value("itemid"));
+    lines.moveNext();
+    EXPECT_EQ(variantNumber(lines.value("itemid")), first + 1);
+    EXPECT_EQ(lines.text("Sname"), "TIPS");
+    EXPECT_EQ(lines.money("ammount"), Money::fromPoisa(2550));
+    EXPECT_EQ(lines.money("service"), Money());
+    EXPECT_EQ(lines.money("tax"), Money());
+}
+
 // A room's bill: Room Transfer starts at its own room (the list stays in
 // room order) and Enter and Bill Receive post it there; a table's bill starts
 // at the first in-house room as before.
