@@ -109,8 +109,9 @@ std::optional<CardRouting> cardRouting(Database& db, const QString& cardType, co
     return r;
 }
 
-// The commission as FormatMoney shows it, read back: a half poisa away from zero.
-Money commission(Money amount, Money pct) { return percent(amount, pct).roundHalfUpToPoisa(); }
+// The commission as FormatMoney shows it, read back: rounded once, a half
+// poisa away from zero.
+Money commission(Money amount, Money pct) { return percent(amount, pct, 2, kPatternRule); }
 
 QString commissionParticular(const QString& cardAccountName, Money pct)
 {

@@ -38,7 +38,7 @@ inline QString rebill() { return QStringLiteral("REBILL"); }
 // database default (empty), as the writers that do not name a column do.
 struct CityEntry {
     QString acNo, acName;
-    QString perticular;
+    QVariant perticular;     // text, or none: a row that names no particulars
     QVariant ref;            // text or number
     QString billNo;
     QString by;              // "CHARGE" or "PAYMENT"

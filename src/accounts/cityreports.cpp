@@ -95,7 +95,10 @@ report::ReportRequest dailyTransactionReport(Database& db, const QDate& from, co
 {
     report::ReportRequest r = request(
         QStringLiteral("rptDailyTransection.rpt"),
-        QStringLiteral("SELECT * FROM city WHERE LedgerType <> ? AND DATE BETWEEN ? AND ? AND %1 ORDER BY ItemId")
+        // A row that names no ledger type (a desk's company row) is no
+        // complimentary row: it stays in.
+        QStringLiteral("SELECT * FROM city WHERE COALESCE(LedgerType, '') <> ? AND DATE BETWEEN ? AND ? AND %1 "
+                       "ORDER BY ItemId")
             .arg(excludedCondition()),
         {QStringLiteral("Complimentary"), from, to, settingSets::transactionReportExcluded()});
     r.formula(QStringLiteral("forDate"), rangeTitle(from, to))

@@ -138,8 +138,9 @@ QVector<Entry> buildEntries()
         admin("lblRestRebill_K", "Rebill (Tolvex Bar)", "frmRestRebillK", "RestRebill2"),
         admin("lblHKRebill", "Rebill Housekeeping ", "frmHKBillUpdate", "HKRebill"),
         admin("lblFrontRebill", "Rebill Front Office ", "frmFrontRebill", "FrontRebill"),
-        // Rebilling a function changes its bill: it takes its own right.
-        admin("lblRestRebill_S", "Rebill Banquet ", "frmFunReBill", "BanquetRebill"),
+        // No option of its own: the rights editor stores "BanquetRebill",
+        // which nothing reads.
+        admin("lblRestRebill_S", "Rebill Banquet ", "frmFunReBill", ""),
         admin("lblReverseCheckOption", "Reverse Check Option", "", "ReverseCheck"),
         admin("lblServiceModify", "Service Modify", "frmServiceUpdateGuest", "ServiceModify"),
         // The access words, passwords, folders and shown menu items of the

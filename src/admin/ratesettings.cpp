@@ -172,11 +172,11 @@ int refreshMarketingOffers(Database& db)
         QStringList pairs;
         Params p;
         for (int i = from; i < qMin<int>(rows.size(), from + kPerStatement); ++i) {
-            // rate x DisPct / 100 in one exact product, then to the cent as
-            // FormatMoney shows it.
+            // rate x DisPct / 100 rounded once to the cent, as FormatMoney
+            // shows it.
             const Money rate = Money::fromSql(rows[i][2]);
             const Money pct = Money::fromSql(rows[i][1]);
-            const Money amount = rate.times(pct.millionths(), 100 * Money::kUnitsPerTaka).roundHalfUpToPoisa();
+            const Money amount = percent(rate, pct, 2, kPatternRule);
             pairs << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS NUMERIC))");
             p << rows[i][0] << amount.toSql();
         }

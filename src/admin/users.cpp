@@ -210,20 +210,25 @@ UserDeleteResult deleteUser(Database& db, const QString& actingUser, const QStri
 
 namespace {
 
-// The stored hash of the id when it is the logged-in user's and the old
-// password matches it; empty otherwise. One hash check at most.
 bool sameUser(const QString& loggedInUser, const QString& typedId)
 {
     return typedId.trimmed().toUpper() == loggedInUser.trimmed().toUpper();
 }
 
+// The stored hash of the id when it is the logged-in user's and the old
+// password matches it; empty otherwise. The old password is taken without
+// the blanks around it, as it is stored; as typed too when it begins with
+// a blank, for a password stored with its leading blank.
 QString verifiedHash(Database& db, const QString& loggedInUser, const QString& typedId, const QString& oldPassword)
 {
     if (!sameUser(loggedInUser, typedId))
         return {};
     const QString stored =
         variantText(db.scalar(QStringLiteral("SELECT password FROM tblUser WHERE user_id = ?"), {typedId.trimmed()}));
-    if (stored.isEmpty() || !verifyPassword(oldPassword, stored))
+    if (stored.isEmpty())
+        return {};
+    const QString bare = oldPassword.trimmed();
+    if (!verifyPassword(bare, stored) && (passwordText(oldPassword) == bare || !verifyPassword(oldPassword, stored)))
         return {};
     return stored;
 }
@@ -232,8 +237,8 @@ PasswordChangeResult::Kind newPasswordFault(const QString& newPassword, const QS
 {
     if (newPassword != confirmation)
         return PasswordChangeResult::ConfirmMismatch;
-    const QString p = passwordText(newPassword);
-    if (p.trimmed().isEmpty())
+    const QString p = newPassword.trimmed();
+    if (p.isEmpty())
         return PasswordChangeResult::EmptyPassword;
     if (p.size() > kPasswordMaxLength)
         return PasswordChangeResult::TooLong;
@@ -273,7 +278,9 @@ PasswordChangeResult changePassword(Database& db, const QString& loggedInUser, c
     r.kind = newPasswordFault(newPassword, confirmation);
     if (r.kind != PasswordChangeResult::Changed)
         return r;
-    const QString hash = hashPassword(newPassword);
+    // Stored as the user editor stores it, without blanks around it, so that
+    // a password set either way is the same password wherever it is typed.
+    const QString hash = hashPassword(newPassword.trimmed());
     db.retrying([&] {
         Transaction t(db);
         // Only when the password is still the one just checked.

@@ -96,11 +96,12 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
 {
     TakeOver out;
     const QString proof = key.trimmed();
-    // A booking cancelled since the list was filled is refused with the
-    // arrived ones: taking it over would check a cancelled booking in.
     if (proof.isEmpty())
         return out;
-    const frontoffice::ReservedRoom r = frontoffice::readReservedRoom(db, frontoffice::ReservedRoomKey::RoomKey, proof);
+    // A booking cancelled since the list was filled is still taken over; the
+    // check-in save refuses it, as it refuses one checked in meanwhile.
+    const frontoffice::ReservedRoom r = frontoffice::readReservedRoom(
+        db, frontoffice::ReservedRoomKey::RoomKey, proof, std::nullopt, frontoffice::ReservedRoomCondition::AnyCondition);
     if (r.kind == frontoffice::ReservedRoom::NotFound)
         return out;
     if (r.kind == frontoffice::ReservedRoom::RoomNotReady) {
@@ -140,10 +141,6 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
                     ? v.companyText
                     : QStringLiteral("N/A");
     v.remarks = r.remark;
-    // The cell number the booking took; a profile's own mobile stands in
-    // only where the booking has none.
-    if (const QString phone = r.phone.trimmed(); !phone.isEmpty())
-        v.mobile = phone;
     v.room = r.roomChosen ? QString::number(room) : QString();
     v.roomType = r.roomType;
     v.rackUsd = numberText(r.rate);
@@ -229,8 +226,7 @@ TakeOver takeOverReservation(Database& db, const ArrivalList& list, const QStrin
         RecordSet a = db.query(kAddress.select("FROM tblProfileAddress WHERE fldID = ?"), {profile});
         if (!a.isEmpty()) {
             v.address = a.text("fldGAddress");
-            if (!v.mobile && !a.text("fldGMobile").trimmed().isEmpty())
-                v.mobile = a.text("fldGMobile");
+            v.mobile = a.text("fldGMobile");
             v.email = a.text("fldGEmail");
         }
     }

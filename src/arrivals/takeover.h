@@ -70,7 +70,7 @@ struct TakeOverValues {
     QString occupation = QStringLiteral("N/A");    // Combo4
     QString sex = QStringLiteral("M");             // cboMF
     std::optional<QDate> birth;             // dtpBirthDate from the profile (else 01/01/1900 as every other date picker)
-    std::optional<QString> mobile;          // cboGuestInfo: the booking's cell number, else the profile's
+    std::optional<QString> mobile;          // cboGuestInfo: the profile's; else the form keeps its own
     QDate checkIn, checkOut;                // dtpCheckInDate, dtpCheckOutDate
     QString arrivalText;                    // txt1(12)
     ArrivalList::Source sourceMode = ArrivalList::Source::LookUp;
@@ -91,8 +91,9 @@ struct TakeOverValues {
 };
 
 struct TakeOver {
-    // NotValid: no open booking under the key (arrived, cancelled, or none).
-    // NotReady: its room is vacant but not fit for a guest.
+    // NotValid: no booking under the key waits for arrival (arrived, or none).
+    // NotReady: its room is vacant but not fit for a guest; nothing is filled,
+    // and the list still hands the booking's key and number over.
     enum Kind { Filled, NotValid, NotReady };
     Kind kind = NotValid;
     TakeOverValues values;

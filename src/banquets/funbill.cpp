@@ -122,8 +122,13 @@ void writeShares(Database& db, const std::vector<std::pair<qint64, ItemShare>>& 
 
 // FormatRate's four places, read back: a half away from zero.
 Money fourDecimals(Money v) { return v.round(4, kPatternRule); }
+namespace {
+// A share as FormatRate shows it, rounded once from its exact value.
+Money fourDecimalShare(Money base, Money pct) { return percent(base, pct, 4, kPatternRule); }
+}  // namespace
 
-Money discountOf(Money total, Money rate) { return percent(total, rate).roundToTaka(); }
+// Round(total x rate / 100, 0): once, a half to the even Taka.
+Money discountOf(Money total, Money rate) { return percent(total, rate, 0, kRoundRule); }
 
 BillFigures billFigures(const BillChoice& c)
 {
@@ -131,8 +136,8 @@ BillFigures billFigures(const BillChoice& c)
     f.total = c.total;
     f.discount = c.discount;
     f.afterDiscount = fourDecimals(c.total - c.discount);
-    f.service = fourDecimals(percent(f.afterDiscount, c.serviceRate));
-    f.vat = fourDecimals(percent(f.afterDiscount + f.service, c.vatRate));
+    f.service = fourDecimalShare(f.afterDiscount, c.serviceRate);
+    f.vat = fourDecimalShare(f.afterDiscount + f.service, c.vatRate);
     f.advances = c.advances;
     f.net = fourDecimals(f.service + f.afterDiscount + f.vat - c.advances);
     f.grandTotal = f.net.roundToTaka();
@@ -142,10 +147,10 @@ BillFigures billFigures(const BillChoice& c)
 ItemShare itemShare(Money t, Money r, Money s, Money v)
 {
     ItemShare i;
-    i.discount = fourDecimals(percent(t, r));
+    i.discount = fourDecimalShare(t, r);
     i.amount = fourDecimals(t - i.discount);
-    i.service = fourDecimals(percent(i.amount, s));
-    i.vat = fourDecimals(percent(i.amount + i.service, v));
+    i.service = fourDecimalShare(i.amount, s);
+    i.vat = fourDecimalShare(i.amount + i.service, v);
     return i;
 }
 

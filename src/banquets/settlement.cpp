@@ -410,7 +410,7 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
         if (roomCredit) {
             const Money whole = bill.after + bill.service + bill.vat;
             auto share = [&](Money part) {
-                return whole.isZero() ? Money() : part.times(amount->millionths(), whole.millionths()).roundToPoisa();
+                return whole.isZero() ? Money() : part.times(amount->millionths(), whole.millionths(), 2, kRoundRule);
             };
             Money a = share(bill.after), sv = share(bill.service), tx = share(bill.vat);
             if (*amount == bill.net && (bill.after + bill.service + bill.vat).roundToTaka() == bill.net) {

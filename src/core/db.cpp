@@ -33,6 +33,8 @@ using dbdetail::isWriteStatement;
 using dbdetail::kNativeBindFrom;
 using dbdetail::namedFailure;
 using dbdetail::noteOpenedFile;
+using dbdetail::ColumnRead;
+using dbdetail::datedValue;
 using dbdetail::numericValue;
 using dbdetail::permitNames;
 using dbdetail::pgWithValues;
@@ -46,6 +48,30 @@ using dbdetail::unwritable;
 static thread_local int g_openTransactions = 0;
 
 int openTransactionCount() { return g_openTransactions; }
+
+// How each column of an executed query is read (dbdetail::ColumnRead).
+// PostgreSQL types its dates itself; SQLite keeps them as text, and only the
+// type the column was declared with tells a date from a text that looks like
+// one, so a computed column reads as SQLite gives it.
+static QVector<ColumnRead> columnReads(const QSqlQuery& q, Backend backend)
+{
+    const QSqlRecord rec = q.record();
+    QVector<ColumnRead> reads(rec.count(), ColumnRead::AsIs);
+    for (int i = 0; i < rec.count(); ++i) {
+        if (backend == Backend::PostgreSQL) {
+            if (rec.field(i).metaType().id() == QMetaType::Double)
+                reads[i] = ColumnRead::Numeric;
+            continue;
+        }
+        const QString declared = dbdetail::sqliteDeclaredType(q, i).trimmed();
+        if (declared.compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0)
+            reads[i] = ColumnRead::Date;
+        else if (declared.compare(QLatin1String("DATETIME"), Qt::CaseInsensitive) == 0
+                 || declared.compare(QLatin1String("TIMESTAMP"), Qt::CaseInsensitive) == 0)
+            reads[i] = ColumnRead::DateTime;
+    }
+    return reads;
+}
 
 // ---------------------------------------------------------------- Database
 
@@ -422,13 +448,15 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
             throw driverError(db, err, sql);
         }
         QStringList cols;
-        QVector<int> numeric;  // PostgreSQL's NUMERIC columns, which come as text
+        QVector<int> numeric, dated;  // the columns not read as they come
         const QSqlRecord rec = q->record();
-        const bool textNumbers = m_settings.backend == Backend::PostgreSQL;
+        const QVector<ColumnRead> reads = columnReads(*q, m_settings.backend);
         for (int i = 0; i < rec.count(); ++i) {
             cols << rec.fieldName(i);
-            if (textNumbers && rec.field(i).metaType().id() == QMetaType::Double)
+            if (reads[i] == ColumnRead::Numeric)
                 numeric << i;
+            else if (reads[i] != ColumnRead::AsIs)
+                dated << i;
         }
         RecordSet result;
         QVector<QVariantList>& rows = result.m_rows;
@@ -447,6 +475,8 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
                 if (exact)
                     result.m_exact.insert(qint64(rows.size()) * cols.size() + c, text);
             }
+            for (int c : dated)
+                row[c] = datedValue(row[c], reads[c]);
             if (m_eachRow && &sql == m_eachRowOf)
                 (*m_eachRow)(cols, row);
             rows << std::move(row);
@@ -604,13 +634,11 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
             throw e;
         }
         QStringList cols;
-        QVector<bool> numeric;
         const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i) {
+        for (int i = 0; i < rec.count(); ++i)
             cols << rec.fieldName(i);
-            numeric << (m_settings.backend == Backend::PostgreSQL && rec.field(i).metaType().id() == QMetaType::Double);
-        }
-        const RowView view(q, cols, numeric);
+        const QVector<ColumnRead> reads = columnReads(q, m_settings.backend);
+        const RowView view(q, cols, reads);
         if (columns)
             columns(cols);
         bool more = true;

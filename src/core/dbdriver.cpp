@@ -7,6 +7,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -88,6 +90,18 @@ sqlite3* sqliteHandle(const QSqlDatabase& db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QString sqliteDeclaredType(const QSqlQuery& q, int column)
+{
+    const QSqlResult* r = q.result();
+    const QVariant handle = r ? r->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return QString();
+    sqlite3_stmt* stmt = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    if (!stmt || column < 0 || column >= sqlite3_column_count(stmt))
+        return QString();
+    return QString::fromUtf8(sqlite3_column_decltype(stmt, column));
 }
 
 // The first 32 bits of the MD5 of a text's UTF-8 bytes, as PostgreSQL's

@@ -11,6 +11,7 @@
 class QSqlDatabase;
 class QSqlDriver;
 class QSqlError;
+class QSqlQuery;
 struct sqlite3;
 
 namespace hotel::dbdetail {
@@ -22,6 +23,10 @@ DbError driverError(const QSqlDatabase& db, const QSqlError& e, const QString& s
 bool forgetsPrepared(const QSqlError& e);
 // The connection's own SQLite handle; null on any other driver.
 sqlite3* sqliteHandle(const QSqlDatabase& db);
+// The type a column of an executed SQLite query was declared with ("DATE"),
+// as SQLite knows it for a column taken straight from a table or view; empty
+// for a computed column and on any other driver.
+QString sqliteDeclaredType(const QSqlQuery& q, int column);
 // The functions the program's SQL calls that SQLite does not have
 // (Dialect::printSql's hotel_md5_32), registered on the connection.
 void registerSqliteFunctions(sqlite3* handle);

@@ -425,6 +425,13 @@ Money Money::times(qint64 numerator, qint64 denominator, Rounding mode) const
     return Money(checked(divideRounded(Wide(m_units) * numerator, denominator, mode)));
 }
 
+Money Money::times(qint64 numerator, qint64 denominator, int decimals, Rounding mode) const
+{
+    if (denominator == 0)
+        throw std::domain_error("Money: division by zero");
+    return Money(checked(quotientInSteps(Wide(m_units) * numerator, denominator, decimals, mode)));
+}
+
 Money Money::dividedBy(qint64 count, Rounding mode) const
 {
     if (count == 0)

@@ -169,6 +169,10 @@ public:
     // This amount times numerator / denominator, computed exactly in 128 bits
     // and rounded once: times(115, 100) adds 15 %, times(1, 3) is a third.
     Money times(qint64 numerator, qint64 denominator, Rounding mode = Rounding::HalfEven) const;
+    // The same share rounded once, straight from its exact value, to
+    // `decimals` places (-12 to 6): a part of a bill's service charge in its
+    // share of the bill, shown to the poisa.
+    Money times(qint64 numerator, qint64 denominator, int decimals, Rounding mode) const;
     // This amount shared in `count` parts: the rounding is always named,
     // because a division rarely comes out even.
     Money dividedBy(qint64 count, Rounding mode) const;

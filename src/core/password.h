@@ -6,10 +6,11 @@
 
 namespace hotel {
 
-// One rule for blanks, the same wherever a password is set and wherever it is
-// checked: a password is taken exactly as typed, except that blanks at its end
-// are ignored (the user database the program grew up with compared texts that
-// way). A leading blank is part of the password.
+// One rule for blanks, the same wherever a password is hashed and wherever it
+// is checked: a password is taken exactly as typed, except that blanks at its
+// end are ignored (the user database the program grew up with compared texts
+// that way). A leading blank is part of the password. A user's password is
+// set without the blanks around it (the user editor, the password change).
 QString passwordText(const QString& typed);
 
 // The stored form of a password (passwordText() of it, hashed).

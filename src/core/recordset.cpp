@@ -2,10 +2,13 @@
 
 #include "core/dberror.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 
 namespace hotel {
 
+using dbdetail::ColumnRead;
+using dbdetail::datedValue;
 using dbdetail::numericValue;
 
 QString variantText(const QVariant& v)
@@ -19,6 +22,13 @@ QString variantText(const QVariant& v)
     }
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("MM/dd/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        const QString day = dt.date().toString(QStringLiteral("MM/dd/yyyy"));
+        if (dt.time() == QTime(0, 0))
+            return day;
+        return day + QLatin1Char(' ') + QLocale::c().toString(dt.time(), QStringLiteral("h:mm:ss AP"));
+    }
     default:
         return v.toString();
     }
@@ -159,6 +169,18 @@ QVariant dbdetail::numericValue(const QString& text, bool& exact)
     return d;
 }
 
+QVariant dbdetail::datedValue(const QVariant& v, ColumnRead how)
+{
+    if (v.typeId() != QMetaType::QString)
+        return v;
+    if (how == ColumnRead::Date) {
+        const QDate d = variantDate(v);
+        return d.isValid() ? QVariant(d) : v;
+    }
+    const QDateTime dt = variantDateTime(v);
+    return dt.isValid() ? QVariant(dt) : v;
+}
+
 // ---------------------------------------------------------------- reading row by row
 
 int RowView::columnIndex(const QString& name) const
@@ -174,9 +196,12 @@ QVariant RowView::value(int column) const
     if (column < 0 || column >= columnCount())
         return QVariant();
     QVariant v = m_query->value(column);
-    if (m_numeric->value(column) && v.typeId() == QMetaType::QString) {
+    const ColumnRead how = m_reads->value(column);
+    if (how == ColumnRead::Numeric && v.typeId() == QMetaType::QString) {
         bool exact = false;
         v = numericValue(v.toString(), exact);
+    } else if (how == ColumnRead::Date || how == ColumnRead::DateTime) {
+        v = datedValue(v, how);
     }
     return v;
 }

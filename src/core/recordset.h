@@ -19,6 +19,16 @@ namespace hotel {
 
 class Database;
 
+namespace dbdetail {
+
+// How the reader takes a column's values from the driver: as they come; as
+// PostgreSQL's NUMERIC, which comes as text; or as the ISO text SQLite keeps
+// in a column declared DATE or DATETIME, which PostgreSQL hands over as a
+// date or a date and time. So a stored date reads the same on both.
+enum class ColumnRead : unsigned char { AsIs, Numeric, Date, DateTime };
+
+}  // namespace dbdetail
+
 // One row set, read whole into memory: fields by position (from 0) and by name
 // (letter case ignored), begin/end tests, moves and a row count.
 //
@@ -104,17 +114,20 @@ public:
 
 private:
     friend class Database;
-    // numeric: per column, true for PostgreSQL's NUMERIC, which comes as text.
-    RowView(const QSqlQuery& q, const QStringList& columns, const QVector<bool>& numeric)
-        : m_query(&q), m_columns(&columns), m_numeric(&numeric)
+    // reads: per column, how its values are taken from the driver.
+    RowView(const QSqlQuery& q, const QStringList& columns, const QVector<dbdetail::ColumnRead>& reads)
+        : m_query(&q), m_columns(&columns), m_reads(&reads)
     {
     }
     const QSqlQuery* m_query;
     const QStringList* m_columns;
-    const QVector<bool>* m_numeric;
+    const QVector<dbdetail::ColumnRead>* m_reads;
 };
 
 // Value conversions shared by the record set and callers that hold a QVariant.
+// A date shows as the short date, "03/30/2024"; a date and time as the short
+// date and the time of day, "03/30/2024 2:05:09 PM", or as the date alone
+// at midnight, as the default conversion writes a date value.
 QString variantText(const QVariant& v);
 double variantNumber(const QVariant& v);
 QDate variantDate(const QVariant& v);
@@ -127,6 +140,10 @@ namespace dbdetail {
 // text must be kept beside it because the double does not give the same
 // amount back.
 QVariant numericValue(const QString& text, bool& exact);
+// The value of a column read `Date` or `DateTime`: SQLite's ISO text as the
+// date (or date and time) it holds; anything else (NULL, a text that is no
+// date) as it is.
+QVariant datedValue(const QVariant& v, ColumnRead how);
 
 }  // namespace dbdetail
 

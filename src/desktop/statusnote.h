@@ -1,8 +1,7 @@
 #pragma once
 // A quiet word in the main window's status line: what a save that shows no
-// message of its own did ("Saved: the dollar rate 110"), and what did not
-// happen where nothing else says so ("The day was not closed."). It asks
-// nothing and waits for nothing, so a window may note a save as it ends.
+// message of its own did ("Saved: the dollar rate 110"). It asks nothing and
+// waits for nothing, so a window may note a save as it ends.
 
 #include <QString>
 

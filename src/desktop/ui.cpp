@@ -220,12 +220,16 @@ void keepPromptsInFront()
 
 QWidget* promptParent()
 {
-    if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible())
+    // Never a minimised window (the main window while a day closes): a
+    // window manager hides a box with the window it belongs to, and the
+    // program would wait on a box nobody sees. Then the box stands alone.
+    const auto onScreen = [](QWidget* w) { return w && w->isVisible() && !w->window()->isMinimized(); };
+    if (QWidget* m = QApplication::activeModalWidget(); onScreen(m))
         return m;
-    if (QWidget* a = QApplication::activeWindow())
+    if (QWidget* a = QApplication::activeWindow(); onScreen(a))
         return a;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+        if (qobject_cast<QMainWindow*>(w) && onScreen(w))
             return w;
     return nullptr;
 }

@@ -162,7 +162,8 @@ void keepPromptsInFront();
 
 // The window a box is shown over: the modal box already up, else the active
 // window, else the main window; so that a window manager keeps the box over
-// it even when nothing is active (just after a dialog has closed).
+// it even when nothing is active (just after a dialog has closed). None of
+// them while minimised: then nullptr, and the box stands on its own.
 QWidget* promptParent();
 
 // The modal box or dialog the program waits on, when it is not `w` itself

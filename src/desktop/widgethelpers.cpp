@@ -22,6 +22,14 @@ static void addRows(QComboBox* combo, const RecordSet& rs)
 void fillList(Database& db, QComboBox* combo, const QString& sql, const Params& params)
 {
     addRows(combo, db.query(sql, params));
+    // The list is offered, not chosen: the first entry added to an empty box
+    // would otherwise show as if picked, and a save that reads the box would
+    // store it.
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->setEditText(QString());
+    // The boxes this filler fills can be told on any window (kFilledListMark).
+    combo->setProperty(kFilledListMark, true);
 }
 
 void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, const QString& table,

@@ -18,8 +18,12 @@ class QAbstractItemView;
 namespace hotel {
 
 // Adds the first column of every row of `sql` (values bound from params) to
-// the list, after what it holds; NULLs are left out.
+// the list, after what it holds; NULLs are left out. The list then has no
+// entry chosen and shows no text: the box holds only what the clerk picks
+// or types.
 void fillList(Database& db, QComboBox* combo, const QString& sql, const Params& params = {});
+// The property fillList sets true on each box it fills.
+inline constexpr const char* kFilledListMark = "hotelFilledList";
 
 // Fills a combo box with the first column of "select <column> from <table>
 // <condition>". Column, table and condition come from code; values in the

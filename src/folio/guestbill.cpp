@@ -2,6 +2,7 @@
 
 #include "billwords.h"
 #include "foliobalance.h"
+#include "servicecharge.h"
 #include "core/db.h"
 #include "core/helpers.h"
 #include "core/numconversion.h"
@@ -225,8 +226,8 @@ report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, cons
     r.formula(QStringLiteral("forGname3"), names.value(2));
     if (!stay.isEmpty()) {
         const Money rent = Money::fromSql(stay.value("taka"));
-        const Money service = rent.times(Money::fromSql(stay.value("service"))).dividedBy(100, Rounding::HalfEven);
-        const Money vat = (rent + service).times(Money::fromSql(stay.value("tax"))).dividedBy(100, Rounding::HalfEven);
+        const Money withTaxes = withServiceAndVat(rent, Money::fromSql(stay.value("service")),
+                                                  Money::fromSql(stay.value("tax")), 2, kPatternRule);
         r.formula(QStringLiteral("forOrganization"), stay.text("nameco"));
         r.formula(QStringLiteral("forNationality"), stay.text("nat").trimmed());
         r.formula(QStringLiteral("forPassportNo"), stay.text("Passport_No"));
@@ -236,7 +237,7 @@ report::ReportRequest guestBillReport(Database& db, const BillLineSet& set, cons
         r.formula(QStringLiteral("forRakRate"),
                   Money::fromSql(stay.value("rate")).roundToTaka().toString(0) + QStringLiteral(" ++"));
         r.formula(QStringLiteral("forDisPercent"), stay.text("discount").trimmed() + QStringLiteral(" %"));
-        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(rent + service + vat));
+        r.formula(QStringLiteral("forAfterDisRate"), FormatMoney(withTaxes));
         r.formula(QStringLiteral("forNumberOfPerson"), stay.text("person").trimmed());
         r.formula(QStringLiteral("forRoomType"), stay.text("room").trimmed());
         r.formula(QStringLiteral("forTravelAgency"), stay.text("TravelAgency").trimmed());

@@ -140,8 +140,9 @@ PaymentConfirmation confirmPayment(const PaymentDialogState& s)
     return c;
 }
 
-// The commission as FormatMoney shows it, read back: a half poisa away from zero.
-Money bankCommission(Money amount, Money pct) { return percent(amount, pct).roundHalfUpToPoisa(); }
+// The commission as FormatMoney shows it, read back: rounded once, a half
+// poisa away from zero.
+Money bankCommission(Money amount, Money pct) { return percent(amount, pct, 2, kPatternRule); }
 
 QString commissionText(const QString& cardAccountName, Money pct)
 {

@@ -19,6 +19,14 @@ Money vatOn(Money amount, Money service, Money vatPct) { return percent(amount +
 
 Money displayTotal(Money amount, Money service, Money vat) { return (amount + service + vat).roundToPoisa(); }
 
+Money withServiceAndVat(Money amount, Money servicePct, Money vatPct, int decimals, Rounding mode)
+{
+    // (100 + S) x (100 + V) / 100 percent of the amount: one share, one rounding.
+    const Money hundred = Money::fromTaka(100);
+    const Money both = (hundred + servicePct).times(hundred + vatPct).dividedBy(100, Rounding::HalfEven);
+    return percent(amount, both, decimals, mode);
+}
+
 Money segregate(Money inclusive)
 {
     return inclusive.dividedBy(Money::fromMillionths(1'265'000), 2, kRoundRule);

@@ -33,6 +33,12 @@ Money vatOn(Money amount, Money service, Money vatPct);
 // The total label: amount, service charge and VAT, rounded half-even to the poisa.
 Money displayTotal(Money amount, Money service, Money vat);
 
+// An amount with its service charge and VAT where a bill or a panel shows
+// that one figure (a night's rent with its taxes): amount x (100 + S) x
+// (100 + V) / 10000, rounded once to `decimals` places, with no rounding in
+// between; exact for rates of two places.
+Money withServiceAndVat(Money amount, Money servicePct, Money vatPct, int decimals, Rounding mode);
+
 // "Amount Segregation": amount / 1.265, rounded to the poisa (1265 -> 1000,
 // 500 -> 395.26).
 Money segregate(Money inclusive);

@@ -2,6 +2,7 @@
 
 #include "billwords.h"
 #include "groupbills.h"
+#include "servicecharge.h"
 #include "splitfolio.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
@@ -56,12 +57,9 @@ BillStay readBillStay(Database& db, const QString& where, const QVariant& key)
     return s;
 }
 
-// The night's rent with its service charge and VAT, none of them rounded.
-Money rentWithTaxes(const BillStay& s)
-{
-    const Money service = percent(s.taka, s.servicePct);
-    return s.taka + service + percent(s.taka + service, s.vatPct);
-}
+// The night's rent with its service charge and VAT, rounded once where the
+// bill shows it.
+Money rentWithTaxes(const BillStay& s) { return withServiceAndVat(s.taka, s.servicePct, s.vatPct, 2, kPatternRule); }
 
 // What every split-folio bill heads with.
 void heading(Database& db, report::ReportRequest& r, const BillStay& s, int room, Money dollarRate,

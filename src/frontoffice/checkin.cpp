@@ -323,7 +323,7 @@ CheckInResult saveGroupCheckIn(Database& db, const ClerkContext& clerk, const Ch
             Row row = stayRow(d, day, QString(), groupType, group);
             row.set(QStringLiteral("roomno"), e.room).set(QStringLiteral("room"), room.type).set(QStringLiteral("rate"), room.drate);
             if (walkIn) {
-                const Money dis = rack ? percent(rackTaka, d.discountPct).roundToTaka() : Money();
+                const Money dis = rack ? percent(rackTaka, d.discountPct, 0, kRoundRule) : Money();
                 const Money net = rack ? (rackTaka - dis).roundToTaka() : Money();
                 row.set(QStringLiteral("dis"), dis)
                     .set(QStringLiteral("discount"), rack ? d.discountPct : Money())

@@ -122,11 +122,8 @@ QString pastGuestLine(const QString& newRegNo, const QString& firstName, const Q
         + QString::number(room) + QLatin1Char(' ') + dateText(arrival);
 }
 
-Money grossRent(Money taka)
-{
-    const Money g = taka + percent(taka, 15);
-    return (g + percent(g, 15)).roundToTaka();
-}
+// taka + 15 %, and that + 15 %: taka x 1.3225, rounded once to the Taka.
+Money grossRent(Money taka) { return taka.times(13225, 10000, 0, kRoundRule); }
 
 std::optional<PastGuestDetail> readPastGuest(Database& db, const QString& newRegNo)
 {
@@ -197,7 +194,7 @@ QString nextReservationNumber(Database& db)
 }
 
 QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Money dollarRate,
-                                     const QDate& businessDate)
+                                     const QDate& today)
 {
     RecordSet rs = guestRow(db, newRegNo);
     if (rs.isEmpty())
@@ -216,9 +213,9 @@ QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Mone
         {QStringLiteral("txtFName"), s("fname")},
         {QStringLiteral("txtFlt"), s("DropTime")},
         {QStringLiteral("cboPickup"), s("PickupDrop")},
-        // One night from the business date.
+        // One night from the workstation's date: the departure the day after.
         {QStringLiteral("txtNo_Night"), QStringLiteral("1")},
-        {QStringLiteral("txtDep_date"), businessDate.addDays(1)},
+        {QStringLiteral("txtDep_date"), today.addDays(1)},
         {QStringLiteral("txtEtd"), variantText(rs.value(QStringLiteral("discount")))},
         {QStringLiteral("txtPassport"), s("Passport_No")},
         {QStringLiteral("txtCaller"), s("local")},
@@ -229,7 +226,7 @@ QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Mone
         // The booking's rent is in US dollars; the stay's is in Taka.
         {QStringLiteral("txtRate"), inDollars(rs.value(QStringLiteral("Total")), dollarRate)},
         {QStringLiteral("txtRoomNo"), QStringLiteral("0")},
-        {QStringLiteral("DTPicker1"), businessDate},
+        {QStringLiteral("DTPicker1"), today},
         {QStringLiteral("cboNational"), s("nat")},
         {QStringLiteral("txtDiscountTk"), inDollars(rs.value(QStringLiteral("dis")), dollarRate)},
         {QStringLiteral("cboRType"), s("room")},

@@ -61,11 +61,11 @@ std::optional<PastGuestDetail> readPastGuest(Database& db, const QString& newReg
 // opener prepared, its entry controls enabled, the focus on the nights.
 QVariantMap registrationFromPastGuest(Database& db, const QString& newRegNo);
 
-// "Add To Reservation": a booking for one night from the business date, the
-// guest's rent and discount in US dollars at `dollarRate` (2 decimals; left
-// empty when the rate is 0), the next reservation number with its first room.
-QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Money dollarRate,
-                                     const QDate& businessDate);
+// "Add To Reservation": a booking for one night from `today` (the
+// workstation's date), the guest's rent and discount in US dollars at
+// `dollarRate` (2 decimals; left empty when the rate is 0), the next
+// reservation number with its first room.
+QVariantMap reservationFromPastGuest(Database& db, const QString& newRegNo, Money dollarRate, const QDate& today);
 // The reservation number a new booking would take: the largest plus one, 8
 // digits ("00000001" on an empty reseSub).
 QString nextReservationNumber(Database& db);

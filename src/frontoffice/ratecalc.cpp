@@ -1,6 +1,7 @@
 #include "ratecalc.h"
 
 #include "core/helpers.h"
+#include "folio/servicecharge.h"
 
 #include <stdexcept>
 
@@ -313,11 +314,11 @@ TakeOverRent takeOverRent(Money rate, const QString& roomText, const std::option
         r.discTaka = numText(LeadingMoney(roomText).times(*dollarRate, 2, kRoundRule));  // the stored reservation's text
     }
     if (rack) {
-        const Money withService = rate + percent(rate, kTakeOverServicePct);
-        const Money inclusive = withService + percent(withService, kTakeOverVatPct);
+        const Money inclusive = folio::withServiceAndVat(rate, Money::fromTaka(kTakeOverServicePct),
+                                                         Money::fromTaka(kTakeOverVatPct), 0, kRoundRule);
         r.usdRack = numText(rack->drate);
         r.rackTaka = numText(rack->rentTaka);
-        r.discTaka = numText(rack->rentTaka - inclusive.roundToTaka());
+        r.discTaka = numText(rack->rentTaka - inclusive);
     }
     return r;
 }

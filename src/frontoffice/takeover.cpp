@@ -7,14 +7,16 @@
 namespace hotel::frontoffice {
 
 ReservedRoom readReservedRoom(Database& db, ReservedRoomKey by, const QString& key,
-                              const std::optional<QDate>& arrivingFrom)
+                              const std::optional<QDate>& arrivingFrom, ReservedRoomCondition condition)
 {
     static const Columns kRoom(
         QStringLiteral("reseSub"),
         {"First_name", "Last_name", "PassportNo", "Nationality", "address", "person", "Arrival_Date", "No_Ngihts",
          "Departure_Date", "Compay_Name", "remark", "roomno", "RoomType", "rate", "RegnoSecond", "room", "phone",
          "GuestTitle", "Upgrade", "Service", "VAT", "fltETD", "dropoff", "VendorId", "fldID", "Child", "fldStatus"});
-    QString where = QStringLiteral("FROM reseSub WHERE ar = 0 AND fldCondition = 'Y' AND ");
+    QString where = QStringLiteral("FROM reseSub WHERE ar = 0 AND ");
+    if (condition == ReservedRoomCondition::ActiveOnly)
+        where += QStringLiteral("fldCondition = 'Y' AND ");
     where += by == ReservedRoomKey::RoomKey ? QStringLiteral("RegProof = ?") : QStringLiteral("Regno = ?");
     Params params{key};
     if (arrivingFrom) {

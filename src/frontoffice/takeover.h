@@ -15,8 +15,8 @@
 
 namespace hotel::frontoffice {
 
-// One reservation room waiting for arrival (not arrived, not cancelled), read
-// for a take-over into check-in: the registration form's, the arrival list's
+// One reservation room waiting for arrival (not arrived and, unless asked
+// otherwise, not cancelled), read for a take-over into check-in: the registration form's, the arrival list's
 // and the room chart's. The row is read once and by name; each take-over
 // turns the values into its own form's texts, so the values that the three
 // show differently (the rate, the departure, the upgrade and percentages)
@@ -41,10 +41,14 @@ struct ReservedRoom {
 
 // How the room is looked up: by its room key (RegProof) or by its
 // reservation number (Regno, the first room by room key). `arrivingFrom`,
-// when given, leaves out rooms due before that day.
+// when given, leaves out rooms due before that day. The arrival lists take a
+// room cancelled since they were filled too (AnyCondition): their lists hold
+// active rooms only, and the check-in save refuses a cancelled one.
 enum class ReservedRoomKey { RoomKey, ReservationNo };
+enum class ReservedRoomCondition { ActiveOnly, AnyCondition };
 ReservedRoom readReservedRoom(Database& db, ReservedRoomKey by, const QString& key,
-                              const std::optional<QDate>& arrivingFrom = std::nullopt);
+                              const std::optional<QDate>& arrivingFrom = std::nullopt,
+                              ReservedRoomCondition condition = ReservedRoomCondition::ActiveOnly);
 
 struct ReservationTakeOver {
     // NotValid: no reservation room of that key waits for arrival on or after

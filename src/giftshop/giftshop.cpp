@@ -27,12 +27,13 @@ namespace hotel::giftshop {
 namespace {
 
 // Cash writes a money receipt; the three that bring no money write "0" as
-// the charge-to.
+// the charge-to; the company row names no particulars and no ledger type.
 QVector<pos::PayModeRule> giftShopPayModes()
 {
     pos::CounterPayModes c;
     c.cash = true;
     c.givenAwayChargeToZero = true;
+    c.creditTexts = false;
     return pos::counterPayModes(c);
 }
 

@@ -568,11 +568,12 @@ void registerPendingChecks()
                                       return roomHasPendingBill(db, room, day);
                                   }};
     check.pendingQuery = roomPendingQuery;
-    // The day close asks the same registry for the whole day.
+    // The day close asks the same registry for the whole day: every line of
+    // the day, whoever wrote it.
     check.pendingOnDayQuery = [](const QDate& day) {
         return std::pair<QString, Params>{QStringLiteral("SELECT 1 FROM salesHK WHERE date = ? AND paid = 'N' "
-                                                         "AND closer = 'N' AND cancel = 'N' AND staffno = ?"),
-                                          {day, kStaffNo}};
+                                                         "AND closer = 'N' AND cancel = 'N'"),
+                                          {day}};
     };
     folio::registerPendingBillCheck(laundryDesk().id.key, std::move(check));
 }

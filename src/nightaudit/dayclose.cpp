@@ -1,8 +1,6 @@
 #include "dayclose.h"
 #include "statements/daysums.h"
 
-#include <set>
-
 #include "core/progress.h"
 
 #include "roomrent.h"
@@ -338,38 +336,17 @@ DayCloseRefusal checkDayClose(Database& db, const QDate& day, CloseRunner who)
     }
     if (const qsizetype pending = firstPending(db, asks); pending >= 0)
         return refusal(DayCloseRefusal::PendingBill, messages[pending]);
-    if (who == CloseRunner::ServiceEntry) {
-        // The refusal names the rooms still to check out, after its own words.
-        // The day's departures are few: put in order here, not by the database.
-        std::set<qint64> numbers;
-        RecordSet due = db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND roomno < ? AND dod = ?"),
-                                 {kCashEntryRoom, day});
-        for (due.moveFirst(); !due.eof(); due.moveNext())
-            numbers.insert(due.integer(QStringLiteral("roomno")));
-        QStringList rooms;
-        for (qint64 n : numbers)
-            rooms << QString::number(n);
-        if (!rooms.isEmpty())
-            return refusal(DayCloseRefusal::DueDepartures, dueDeparturesText(rooms));
-    }
+    if (who == CloseRunner::ServiceEntry
+        && db.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno < ? AND dod = ?"),
+                     {kCashEntryRoom, day}))
+        return refusal(DayCloseRefusal::DueDepartures, QStringLiteral(" Please check out the expected departure guest..."));
     return {};
-}
-
-QString dueDeparturesText(const QStringList& rooms)
-{
-    return QStringLiteral(" Please check out the expected departure guest...\n")
-        + (rooms.size() == 1 ? QStringLiteral("Room ") : QStringLiteral("Rooms ")) + rooms.join(QStringLiteral(", "));
 }
 
 QString dayCloseQuestion(const QDate& day)
 {
     return QStringLiteral("Are you sure to close the day for  ") + day.toString(QStringLiteral("dd-MMM-yyyy"))
         + QStringLiteral(" ...???");
-}
-
-QString dayNotClosedText(const QDate& day)
-{
-    return QStringLiteral("The day ") + day.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" was not closed.");
 }
 
 DayCloseResult closeDay(Database& db, const ClerkContext& clerk, const QDate& shownDay, CloseRunner who,

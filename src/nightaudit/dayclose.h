@@ -82,12 +82,6 @@ void setOutletDayTest(const QString& outlet, OutletDayTest test);
 
 // "Are you sure to close the day for  01-Mar-2024 ...???"
 QString dayCloseQuestion(const QDate& day);
-// The Service Entry close's refusal while guests are due out: its own words,
-// then the rooms ("Room 101", "Rooms 101, 102").
-QString dueDeparturesText(const QStringList& rooms);
-// What the main window's status line says after the question was answered
-// No: "The day 01-Mar-2024 was not closed."
-QString dayNotClosedText(const QDate& day);
 
 // Folds the city ledger's balance deltas logged since the last fold into the
 // per-account balances (tblCityBalance), inside the caller's transaction. The

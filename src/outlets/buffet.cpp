@@ -47,7 +47,7 @@ void recomputeStored(Database& db, const QString& id)
                             {id});
     const Money unit = Money::fromSql(rs.value(0));
     const Money menu = Money::fromSql(rs.value(1));
-    const Money discount = percent(unit, Money::fromSql(rs.value(2))).roundToPoisa();
+    const Money discount = percent(unit, Money::fromSql(rs.value(2)), 2, kPatternRule);
     db.exec(QStringLiteral("UPDATE tblBuffetMain SET fldTotalCost = ?, fldMenuPrice = ?, fldDiscount = ? "
                            "WHERE fldBufId = ?"),
             {unit.toSql(), menu.toSql(), discount.toSql(), id});
@@ -64,7 +64,9 @@ QStringList entries(const RecordSet& rs)
 
 }  // namespace
 
-Money buffetLineTotal(Money quantity, Money unitPrice) { return unitPrice.times(quantity, 2, kRoundRule); }
+// The two-decimal texts of the buffet form are FormatMoney's: a product or a
+// share rounded once, a half away from zero.
+Money buffetLineTotal(Money quantity, Money unitPrice) { return unitPrice.times(quantity, 2, kPatternRule); }
 
 BuffetTotals buffetTotals(const QVector<BuffetLine>& lines, Money discountPercent)
 {
@@ -73,7 +75,7 @@ BuffetTotals buffetTotals(const QVector<BuffetLine>& lines, Money discountPercen
         t.unitPrice += l.unitPrice;
         t.menuPrice += l.total;
     }
-    t.discount = percent(t.unitPrice, discountPercent, 2, kRoundRule);
+    t.discount = percent(t.unitPrice, discountPercent, 2, kPatternRule);
     return t;
 }
 

@@ -2,7 +2,7 @@
 
 namespace hotel::pos {
 
-Money lineDiscount(Money gross, Money pct) { return percent(gross, pct).roundHalfUpToTaka(); }
+Money lineDiscount(Money gross, Money pct) { return percent(gross, pct, 0, kPatternRule); }
 
 void BillState::applyLines(Money foodGross, Money beverageGross, Money foodPct, Money beveragePct)
 {

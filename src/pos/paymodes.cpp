@@ -51,6 +51,7 @@ QVector<PayModeRule> counterPayModes(const CounterPayModes& c)
     credit.reason = false;
     credit.ledgerType = c.creditLedgerType;
     credit.particular = c.creditParticular;
+    credit.chargeTexts = c.creditTexts;
     credit.ref = Ref::Room;
     modes << credit;
 

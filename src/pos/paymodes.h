@@ -82,6 +82,8 @@ struct PayModeRule {
     // ---- the ledger rows
     QString ledgerType;             // LedgerType of the charge and tips rows
     QString particular;             // PERTICULAR of the charge row
+    bool chargeTexts = true;        // the charge row names PERTICULAR and LedgerType; false: it names
+                                    //   neither, both keep their defaults (NULL)
     Ref ref = Ref::KotList;
     bool tips = false;              // the tips go to the same account in a row of their own
     bool takesAdvance = false;      // the mode takes money: a linked table-booking advance counts as
@@ -112,6 +114,7 @@ struct CounterPayModes {
     bool cash = false;                   // "Cash" follows "Room Transfer": a money receipt, "0" as the charge-to
     QString creditLedgerType;            // the "Credit" ledger row's LedgerType
     QString creditParticular;            // its PERTICULAR
+    bool creditTexts = true;             // false: the row names neither text (both NULL)
     bool givenAwayChargeToZero = false;  // the given-away modes write "0" as the charge-to
     bool otherModesAsCredit = false;     // a mode the table does not name debits the company as "Credit"
 };

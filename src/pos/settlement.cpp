@@ -142,7 +142,7 @@ Money repricedTotal(std::optional<Money> priced, Money pricedGross, Money gross)
 {
     if (!priced || pricedGross <= Money())
         return gross;
-    return priced->times(gross.millionths(), pricedGross.millionths()).roundToPoisa();
+    return priced->times(gross.millionths(), pricedGross.millionths(), 2, kRoundRule);
 }
 
 QString receivedSelect(const Desk& d, const QString& billExpr)
@@ -175,7 +175,7 @@ FolioAmounts folioAmounts(FolioAmounts f, const Owed& owed, Money advance)
     if (owed.received > Money()) {
         const Money due = owed.due();
         auto share = [&](Money v) {
-            return owed.priced.isZero() ? Money() : v.times(due.millionths(), owed.priced.millionths()).roundToPoisa();
+            return owed.priced.isZero() ? Money() : v.times(due.millionths(), owed.priced.millionths(), 2, kRoundRule);
         };
         f.service = share(f.service);
         f.vat = share(f.vat);
@@ -629,7 +629,7 @@ struct CityRows {
         rows.push_back(own);
     }
 
-    void charge(const Account& a, const QString& name, Money amount, const QVariant& ref, const QString& particular,
+    void charge(const Account& a, const QString& name, Money amount, const QVariant& ref, const QVariant& particular,
                 const QVariant& ledgerType)
     {
         accounts::CityEntry e = base;
@@ -681,7 +681,10 @@ bool accountRows(Run& x, CityRows& city)
         const QVariant ref = mode.ref == Ref::KotNo  ? QVariant(s.kotNo)
                              : mode.ref == Ref::Room ? QVariant(x.held.room)
                                                      : QVariant(x.held.kotList);
-        city.charge(*a, chargeTo, x.taken, ref, x.text(mode.particular), mode.ledgerType);
+        if (mode.chargeTexts)
+            city.charge(*a, chargeTo, x.taken, ref, x.text(mode.particular), mode.ledgerType);
+        else
+            city.charge(*a, chargeTo, x.taken, ref, QVariant(), QVariant());
     }
     city.tips(*a);
     return true;
@@ -804,7 +807,7 @@ bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
     c.vat = f.vat;
     c.code = d.postings.folioCodeFromBill && !x.r.serviceCode.isEmpty() ? x.r.serviceCode : d.postings.folioCode;
     c.bill = int(s.bill);
-    c.foodPart = percent(s.state.BillGross, s.foodPct).roundToTaka();
+    c.foodPart = percent(s.state.BillGross, s.foodPct, 0, kRoundRule);
     c.paidOut = d.postings.paidOut;
     c.express = f.express;
     if (d.postings.folioOrderNo)

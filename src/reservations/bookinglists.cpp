@@ -159,7 +159,10 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
     const std::optional<Money> typedFlight = e.departureFlight.trimmed().isEmpty()
                                                  ? std::optional<Money>(Money())
                                                  : Money::parseTyped(e.departureFlight, flightRange);
-    if (!isTypedNumber(e.rate) || !(e.room.trimmed().isEmpty() || isTypedNumber(e.room)) || !arrival.isValid()
+    // A booking stored without a rate shows an empty box: left empty, the
+    // rate stays as stored, so the clerk's other changes save.
+    const bool rateLeftEmpty = e.rate.trimmed().isEmpty();
+    if ((!rateLeftEmpty && !isTypedNumber(e.rate)) || !(e.room.trimmed().isEmpty() || isTypedNumber(e.room)) || !arrival.isValid()
         || !departure.isValid() || !typedNights || !typedFlight) {
         r.kind = BookingResult::NotNumeric;
         if (!typedNights)
@@ -176,7 +179,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
         r = BookingResult();
         Transaction t(db);
         static const Columns kBooking(QStringLiteral("reseSub"),
-                                      {"roomno", "Arrival_Date", "No_Ngihts", "ar", "fldCondition", "Regno"});
+                                      {"roomno", "Arrival_Date", "No_Ngihts", "ar", "fldCondition", "Regno", "rate"});
         const QString select = kBooking.select("FROM reseSub WHERE RegProof = ?");
         RecordSet before = db.query(select, {proof});
         if (before.isEmpty()) {
@@ -194,6 +197,11 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
             r.kind = BookingResult::NotValid;
             return;
         }
+        // A stored rate emptied is no number: refused as one.
+        if (rateLeftEmpty && !stored.value(QStringLiteral("rate")).isNull()) {
+            r.kind = BookingResult::NotNumeric;
+            return;
+        }
         if (roomClashes(db, room, e.roomType, arrival, departure, proof)) {
             r.kind = BookingResult::Clash;
             r.room = room;
@@ -204,7 +212,7 @@ BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)
                                "Departure_Date = ?, PassportNo = ?, address = ?, person = ?, Arrival_Date = ?, "
                                "roomno = ? WHERE RegProof = ?"),
                 {e.lastName, e.firstName, e.company, e.nights, e.arrivalFlight, flight, e.caller, e.phone, e.remarks,
-                 e.roomType, typedNumber(e.rate).value_or(Money()).toSql(), departure, e.passport, e.address,
+                 e.roomType, rateLeftEmpty ? QVariant() : typedNumber(e.rate)->toSql(), departure, e.passport, e.address,
                  e.adults, arrival, room, proof});
         const qint64 regno = stored.integer("Regno");
         writeRoomNights(db, proof, e.roomType, arrival, departure);

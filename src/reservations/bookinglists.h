@@ -44,7 +44,8 @@ struct QuickEdit {
 };
 // Rewrites the room's row from the boxes and books its nights and chart
 // marks again for the dates and room written. NotValid for a room checked in
-// or cancelled, NotNumeric for a rate, room or date that is not one.
+// or cancelled, NotNumeric for a rate, room or date that is not one. An empty
+// rate box keeps a booking stored without a rate so; one with a rate refuses it.
 BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e);
 
 // ---- the vacant-room pickers (frmrlistRes, frmrlistResSub)

@@ -7,6 +7,13 @@ namespace hotel::reservations {
 namespace {
 
 QString plain(Money v) { return v.roundToPoisa().toString(); }
+// The rent and the discount of a percentage of the rack rate, each rounded
+// once from its exact value to the poisa, a half to the even digit.
+RentBoxes rentOfPercentage(Money rack, Money pct, const QString& percentageText)
+{
+    return {percent(rack, Money::fromTaka(100) - pct, 2, kRoundRule).toString(), percentageText,
+            percent(rack, pct, 2, kRoundRule).toString()};
+}
 // Through the money format and back: to the poisa, a half away from zero.
 QString shownPlain(Money v) { return v.roundHalfUpToPoisa().toString(); }
 
@@ -43,16 +50,13 @@ RentBoxes percentageLeft(const QString& percentageText, Money rent, Money rack)
 {
     if (percentageText.isEmpty())
         return {plain(rent), QStringLiteral("0"), QStringLiteral("0")};
-    const Money discount = percent(rack, boxValue(percentageText));
-    return {plain(rack - discount), percentageText, plain(discount)};
+    return rentOfPercentage(rack, boxValue(percentageText), percentageText);
 }
 
 RentBoxes adultsClicked(Money percentage, Money rack)
 {
-    if (percentage > Money()) {
-        const Money discount = percent(rack, percentage);
-        return {plain(rack - discount), percentage.toString(), plain(discount)};
-    }
+    if (percentage > Money())
+        return rentOfPercentage(rack, percentage, percentage.toString());
     return {plain(rack), QStringLiteral("0"), QStringLiteral("0")};
 }
 

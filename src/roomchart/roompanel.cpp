@@ -3,6 +3,7 @@
 #include "core/helpers.h"
 #include "core/money.h"
 #include "core/rows.h"
+#include "folio/servicecharge.h"
 
 #include <QLocale>
 #include <QTime>
@@ -79,9 +80,9 @@ StayPanel readStayPanel(Database& db, int room, Money dollarRate, const QString&
     const Money taka = Money::fromSql(stay.value(QStringLiteral("taka")));
     const Money service = Money::fromSql(stay.value(QStringLiteral("service")));
     const Money tax = Money::fromSql(stay.value(QStringLiteral("tax")));
-    const Money net = taka + percent(taka, service);
-    const Money charge = net + percent(net, tax);
-    p.payInfo = QStringLiteral("TK.: ") + FormatWhole(rate.times(dollarRate))
+    // net = taka + S %, charge = net + T %, rounded once where FormatWhole shows it.
+    const Money charge = folio::withServiceAndVat(taka, service, tax, 0, kPatternRule);
+    p.payInfo = QStringLiteral("TK.: ") + FormatWhole(rate.times(dollarRate, 0, kPatternRule))
         + QStringLiteral(" ++\nTK.: ") + FormatWhole(charge) + QLatin1Char('\n') + payment;
     p.remarks = stay.text(QStringLiteral("remarks")).trimmed();
     p.reference = trimLeft(companies) + QLatin1Char('\n') + trimLeft(nations);

@@ -17,8 +17,9 @@ namespace {
 const Money kLargestAmount = Money::fromTaka(999'999'999'999);
 
 QString two(Money m) { return m.round(2, Rounding::HalfEven).toString(); }
-QString whole(Money m) { return m.roundToTaka().toString(); }
 Money tk(Money rate, Money dollar) { return rate.times(dollar); }
+// Round(rate x dollar rate, 0), once from the exact product.
+QString wholeTaka(Money rate, Money dollar) { return rate.times(dollar, 0, kRoundRule).toString(); }
 // a x 100 / b, rounded once to the poisa, a half to even.
 Money percentOf(Money a, Money b) { return a.times(100, 1).dividedBy(b, 2, Rounding::HalfEven); }
 
@@ -29,7 +30,7 @@ Money boxNumber(const QString& text)
     return Money::parseTyped(text, NumberRange::from(-kLargestAmount, kLargestAmount, Money::kDecimals)).value_or(Money());
 }
 
-QString rackInTaka(Money rack, Money dollar) { return whole(tk(rack, dollar)); }
+QString rackInTaka(Money rack, Money dollar) { return wholeTaka(rack, dollar); }
 
 void fromPercent(OfferBoxes& b, std::optional<Money> rack, Money rackShown, Money dollar)
 {
@@ -41,10 +42,12 @@ void fromPercent(OfferBoxes& b, std::optional<Money> rack, Money rackShown, Mone
     }
     if (!rack)
         return;
-    const Money amount = percent(*rack, boxNumber(b.percent));
-    b.newRate = two(*rack - amount);
-    b.amount = two(amount);
-    b.taka = whole(tk(boxNumber(b.newRate), dollar));
+    // amount = rack x percent / 100 and new rate = rack - amount, each rounded
+    // once from its exact value.
+    const Money pct = boxNumber(b.percent);
+    b.newRate = percent(*rack, Money::fromTaka(100) - pct, 2, kRoundRule).toString();
+    b.amount = percent(*rack, pct, 2, kRoundRule).toString();
+    b.taka = wholeTaka(boxNumber(b.newRate), dollar);
 }
 
 bool fromAmount(OfferBoxes& b, Money rackShown, Money dollar)
@@ -59,7 +62,7 @@ bool fromAmount(OfferBoxes& b, Money rackShown, Money dollar)
     }
     b.percent = two(percentOf(amount, rackShown));
     b.newRate = two(rackShown - amount);
-    b.taka = whole(tk(boxNumber(b.newRate), dollar));
+    b.taka = wholeTaka(boxNumber(b.newRate), dollar);
     return false;
 }
 
@@ -82,7 +85,7 @@ void fromNewRate(OfferBoxes& b, std::optional<Money> rack, Money dollar)
     const Money discount = *rack - rate;
     b.percent = two(percentOf(discount, *rack));
     b.amount = two(discount);
-    b.taka = whole(tk(rate, dollar));
+    b.taka = wholeTaka(rate, dollar);
 }
 
 void fromTaka(OfferBoxes& b, std::optional<Money> rack, Money dollar)
@@ -115,7 +118,7 @@ void forEdit(OfferBoxes& b, Money rack, Money dollar)
 {
     const Money rate = rack - boxNumber(b.amount);
     b.newRate = rate.toString();
-    b.taka = whole(tk(rate, dollar));
+    b.taka = wholeTaka(rate, dollar);
 }
 
 std::optional<Money> rackRate(Database& db, const QString& roomType)

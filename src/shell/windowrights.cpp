@@ -125,7 +125,9 @@ QVector<WindowRight> fixedRows()
         hubOnly("frmBackupDatabase"),
         hubOnly("frmDeleteAllData"),
         hubOnly("frmFrontRebill"),
-        hubOnly("frmFunReBill"),
+        // The duplicate bill's "&Rebill Posting" shows it on the duplicate
+        // bill's right; the hub's entry takes the hub's.
+        row("frmFunReBill", {from("frmFunBillPrintDup")}),
         hubOnly("frmSiteSettings"),
         hubOnly("frmMarketingReport"),
         hubOnly("frmfrontoffice"),

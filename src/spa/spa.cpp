@@ -776,10 +776,11 @@ void registerPendingChecks()
                       // The day close asks the SPA in its own order, with its own text.
                       QString(), QString());
     check.pendingQuery = roomQuery;
+    // The day close asks every line of the day, whoever wrote it.
     check.pendingOnDayQuery = [](const QDate& day) {
         return std::pair<QString, Params>{QStringLiteral("SELECT 1 FROM salesSPA WHERE date = ? AND paid = 'N' "
-                                                         "AND closer = 'N' AND cancel = 'N' AND staffno = ?"),
-                                          {day, kStaffNo}};
+                                                         "AND closer = 'N' AND cancel = 'N'"),
+                                          {day}};
     };
     folio::registerPendingBillCheck(d.id.key, std::move(check));
 }

@@ -44,6 +44,8 @@ QVector<pos::PayModeRule> spaPayModes()
     credit.column = pos::AmountColumn::Credit;
     credit.detail = QStringLiteral("{chargeTo}");
     credit.ref = pos::Ref::Room;
+    // The company row names no particulars and no ledger type.
+    credit.chargeTexts = false;
 
     pos::PayModeRule card = base("Credit Card");
     card.ledger = pos::Ledger::Card;

@@ -59,17 +59,30 @@ TEST_F(CityReports, TheTransactionReportsLeaveTheirAccountsOutAndSumCashInAnyCas
     row("HA0131", 500, 0, d2, "", "Credit Card", "AMEX CREDIT CARD (CBL)");
     row("HA0300", 40, 0, d2, "", "Complimentary");
     row("HA0300", 40, 0, d1.addDays(-1));
+    // A company row that names no ledger type, as the SPA's and the gift
+    // shop's company credit write it: stored NULL, and no complimentary row.
+    CityEntry unnamed;
+    unnamed.acNo = QStringLiteral("HA0300");
+    unnamed.acName = QStringLiteral("ACME TRADING");
+    unnamed.billNo = QStringLiteral("B2");
+    unnamed.by = QStringLiteral("CHARGE");
+    unnamed.dr = Money::fromTaka(60);
+    unnamed.date = d2;
+    unnamed.sourceKind = source::bill();
+    post(database(), {unnamed});
+    ASSERT_TRUE(database().scalar("SELECT LedgerType FROM city WHERE BILL_NO = 'B2'").isNull());
 
     const report::ReportRequest t = dailyTransactionReport(database(), d1, d2);
     EXPECT_EQ(formula(t, "forCash"), "150.25");
     EXPECT_EQ(formula(t, "forCheque"), "70.00");
     EXPECT_EQ(formula(t, "forDate"), "Date from 01-Dec-2026 To 17-Dec-2026");
-    // The schemes and card types are out, and the complimentary rows.
-    EXPECT_EQ(rowsOf(t), 3);
+    // The schemes and card types are out, and the complimentary rows; the
+    // row without a ledger type is in.
+    EXPECT_EQ(rowsOf(t), 4);
 
     // The city transaction report leaves out the schemes and the three banks
     // only: the card type's row stays.
-    EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::All, d1, d2)), 5);
+    EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::All, d1, d2)), 6);
     EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::CreditCard, d1, d2)), 1);
     EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::Complimentary, d1, d2)), 1);
     EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::BankCheque, d1, d2)), 0);

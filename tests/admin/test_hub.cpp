@@ -8,6 +8,9 @@
 #include "support/windowtest.h"
 #include "accounts/windows/frmfrontoffice.h"
 #include "reportlauncher/windows/frmparameter.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/report.h"
+#include "support/reference.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -176,11 +179,12 @@ TEST_F(Hub, TheAdminSectionShowsTheEntriesTheOptionsGrant)
         bool daylongShown;    // the entry beyond the edge that the design shows
     };
     const std::vector<Case> cases = {
-        // "Rebill Banquet " takes its own right.
+        // "Rebill Banquet " shows to whoever opens the section, with no row
+        // of options too; its stored option shows nothing more.
         {"no row", {}, {}, false},
         {"currency only", {{"CurrencyEntry", 1}, {"WaiterEntry", 0}}, {"lblCurrencyEntryandUpdateforRoomRent"}, true},
         {"day close only", {{"DayClose", 1}}, {}, true},
-        {"banquet rebill only", {{"BanquetRebill", 1}}, {"lblRestRebill_S"}, true},
+        {"banquet rebill only", {{"BanquetRebill", 1}}, {}, true},
         {"bakery rebill only", {{"RestRebill1", 1}}, {"lblRestRebill_B"}, true},
         {"every option", {}, inPage, true},
     };
@@ -781,4 +785,58 @@ TEST_F(HubLaunchers, ThePickersOfTheOpenedWindowFollowTheLevelOfEachReport)
     EXPECT_FALSE(fo.DT1->isEnabled());
     EXPECT_FALSE(fo.DT2->isEnabled());
     EXPECT_EQ(G().FrontCashMode, 1);
+}
+
+// Every Front Office entry of the date-range launcher sets the caller to 50,
+// whatever the report option before it left, and hands its report number:
+// the launcher then prints the range its free pickers show, the item-wise
+// revenue too, the one report of these whose range the caller decides (at
+// 0 it is the business date's alone).
+TEST_F(HubLaunchers, EveryFrontOfficeEntryOfTheLauncherPrintsTheRangeItsPickersShow)
+{
+    login("BOSS");
+    report::setReportsFolder(test::sourceReportsFolder());
+    report::useReportDatabase(&database());
+    const QDate bd(2024, 3, 15);
+    const QDate from = bd.addDays(-6);
+    frmNightAudit& f = shownHub();
+    QStringList walked;
+    for (const hub::Entry& e : hub::entries()) {
+        if (e.section != hub::Section::FrontOffice || e.window != hub::kDateRangeLauncher)
+            continue;
+        SCOPED_TRACE(e.control.toStdString());
+        walked << e.control;
+        ASSERT_TRUE(e.paramReportNo);
+        G().ParamCaller = 0;  // as a level-1 report option leaves it
+        G().ParamReportNo = 0;
+        f.Entry_Click(e.control);
+        test::settle();
+        EXPECT_EQ(G().ParamCaller, 50);
+        EXPECT_EQ(G().ParamReportNo.toInt(), *e.paramReportNo);
+        frmparameter& p = form<frmparameter>();
+        ASSERT_TRUE(p.isVisible());
+        ASSERT_TRUE(p.date1->isEnabled());
+        p.date1->setDate(from);
+        if (p.date2->isEnabled())
+            p.date2->setDate(bd);
+        p.cmdpreview->click();
+        test::settle();
+        const report::ReportRequest& r = report::lastRequest();
+        ASSERT_FALSE(r.templateName.isEmpty());
+        // The first day of the range reaches the report: as a value its
+        // selection is bound to, or in the formula or window title that
+        // names its range.
+        const QString fromShown = QLocale::c().toString(from, QStringLiteral("dd-MMM-yyyy"));
+        bool fromTaken = r.windowTitle.contains(fromShown);
+        for (const QVariant& v : r.params)
+            fromTaken = fromTaken || (v.typeId() == QMetaType::QDate && v.toDate() == from);
+        for (const report::Formula& formula : r.formulas)
+            fromTaken = fromTaken || formula.value.contains(fromShown);
+        EXPECT_TRUE(fromTaken) << r.templateName.toStdString() << ": " << r.selection.toStdString();
+        report::closePreviews();
+    }
+    // The eight "Date Wise" lists and "c." to "e.".
+    EXPECT_EQ(walked.size(), 11) << walked.join(", ").toStdString();
+    report::useReportDatabase(nullptr);
+    report::setReportsFolder(QString());
 }

@@ -206,7 +206,8 @@ TEST_F(NewHotel, ASecondUserSeesTheAdminSectionOnceTheRightsEditorGrantsIt)
     EXPECT_TRUE(refreshedHub.withinView(refreshedHub.OptAdmin));
     refreshedHub.OptAdmin_Click();
     EXPECT_FALSE(refreshedHub.FrameAdmin->isHidden());
-    // The section without any option of his own: not even the banquet rebill.
-    EXPECT_FALSE(refreshedHub.withinView(refreshedHub.entry("lblRestRebill_S")));
+    // The section without any option of his own: only the banquet rebill,
+    // which needs none.
+    EXPECT_TRUE(refreshedHub.withinView(refreshedHub.entry("lblRestRebill_S")));
     EXPECT_FALSE(refreshedHub.withinView(refreshedHub.entry("lblRoomEntryEditandUpdate")));
 }

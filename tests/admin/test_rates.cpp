@@ -265,6 +265,9 @@ TEST_F(Rates, TheOfferRefreshRecomputesEveryAmountFromItsRoomType)
         {"deluxe ", 12.5, 15.00},     // the type's name as typed: blanks and letter case do not matter
         {"SUITE", 10, 10.03},         // 10.025 as FormatMoney shows it: a half away from zero
         {"SUITE", 30, 30.08},         // 30.075
+        // 120 x 12.520833 % is 15.0249996, short of the half: 15.02, where its
+        // millionths (15.025000) would show 15.03.
+        {"DELUXE", 12.520833, 15.02},
         {"GONE", 10, 0.00},           // no such room type
         {"DELUXE", QVariant(), 0.00}, // no percentage
     };

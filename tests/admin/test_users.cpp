@@ -493,6 +493,52 @@ TEST_F(Users, APasswordChangeNeedsTheLoggedInUsersIdAndPassword)
     EXPECT_EQ(column("CASHIER1", "user_id"), "CASHIER1");
 }
 
+// A password set with blanks around it, in the user editor or through the
+// password change, is stored without them either way, so that each reader
+// takes it alike: the login as typed but for blanks after it, the password
+// change's old password without the blanks around it.
+TEST_F(Users, APasswordSetWithBlanksAroundItIsTheSamePasswordWhicheverWayItWasSet)
+{
+    enum class SetBy { Editor, Change };
+    struct Typed {
+        const char* text;
+        bool login;
+        bool asOldPassword;
+    };
+    const Typed typed[] = {
+        {"n3w", true, true},
+        {"n3w  ", true, true},
+        {"  n3w", false, true},
+        {"  n3w  ", false, true},
+        {"N3W", false, false},
+    };
+    const std::pair<SetBy, const char*> ways[] = {{SetBy::Editor, "EDITED"}, {SetBy::Change, "CHANGED"}};
+    for (const auto& [way, id] : ways) {
+        SCOPED_TRACE(id);
+        if (way == SetBy::Editor) {
+            frmUserPesk& f = typeNewUser(id, "  n3w  ");
+            tick(f, "CheckFrontDesk");
+            f.box("ChkRegistration")->setChecked(true);
+            prompts.clear();
+            prompts.answer(ui::Answer::Yes);
+            f.cmdOk_Click();
+            ASSERT_EQ(prompts.texts(), QStringList({"Are you sure you want to create a new User", "Created successfully"}));
+        } else {
+            addUser(id, "old", "User");
+            login(id);
+            ASSERT_EQ(changePassword(database(), id, id, "old", "  n3w  ", "  n3w  ").kind,
+                      PasswordChangeResult::Changed);
+        }
+        login(id);
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(t.text);
+            EXPECT_EQ(hotel::login::checkPassword(database(), id, t.text).has_value(), t.login);
+            EXPECT_EQ(checkPasswordChange(database(), id, id, t.text, "next", "next").kind == PasswordChangeResult::Changed,
+                      t.asOldPassword);
+        }
+    }
+}
+
 TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
 {
     setPromptPassword(database(), 1, "night-123");

@@ -6,8 +6,10 @@
 #include "core/globals.h"
 #include "frontoffice/regformfixture.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 
@@ -91,8 +93,14 @@ TEST_F(Arrivals, AnEmptyListSaysSoAndItsButtonDoesNothing)
     prompts.clear();
     list.cmdadd_Click();
     EXPECT_TRUE(prompts.texts().isEmpty());
-    // Enter in today's empty list runs the take-over, which finds nothing.
-    list.List1_KeyPress(13);
+    // Enter or a double click in today's empty list runs the take-over,
+    // which finds nothing.
+    list.List1->setFocus();
+    QTest::keyClick(list.List1, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+    EXPECT_TRUE(isOpen<frmAdbooking>());
+    prompts.clear();
+    QTest::mouseDClick(list.List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
     EXPECT_TRUE(isOpen<frmAdbooking>());
 }
@@ -144,7 +152,6 @@ TEST_F(Arrivals, TodaysArrivalIsFilledIntoRegistrationAndCheckedIn)
     EXPECT_EQ(reg.txtadreg->text(), "00000015");
     EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000015-01 ");
     EXPECT_EQ(reg.strReserv, "00000015-01 ");
-    EXPECT_EQ(reg.txtReservation->text(), "00000015");  // the Confirmation No. taken over
 
     answerModeOfPayment(false);
     reg.Option1->setChecked(true);
@@ -199,7 +206,11 @@ TEST_F(Arrivals, NoShowIsTakenOverWithItsDifferences)
     EXPECT_EQ(reg.txt1[24]->text(), "03/31/2024");  // the booking's own departure
 }
 
-TEST_F(Arrivals, APickThatCannotBeTakenOverLeavesTheListOpenAndHandsNothingOver)
+// A booking cancelled at another desk after the list was filled is taken
+// over, and the check-in save refuses it; a booked room that is not ready
+// fills nothing, but the pick still hands the booking over and the list
+// closes, so that the guest can be checked in to another room.
+TEST_F(Arrivals, ACancelledBookingIsRefusedAtTheSaveAndARoomNotReadyHandsOnlyTheBookingOver)
 {
     addRoom(305, "DELUXE", 62.5, 5000, "Vacant Dust");
     addRoom(306);
@@ -209,24 +220,41 @@ TEST_F(Arrivals, APickThatCannotBeTakenOverLeavesTheListOpenAndHandsNothingOver)
     frmhotel2& reg = form<frmhotel2>();
     reg.cmdReservation_Click();
     auto& list = form<frmAdbooking>();
-    list.List1->setCurrentRow(lineOf(list.List1, "00000031-01"));
-    prompts.clear();
-    list.cmdadd_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{arrivals::notReadyText()});
-    EXPECT_TRUE(isOpen<frmAdbooking>());
-    EXPECT_EQ(reg.txtadreg->text(), "0");
-    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "");
-    EXPECT_EQ(reg.txt1[1]->text(), "");
-
-    // Cancelled at another desk after the list was filled.
+    ASSERT_EQ(list.List1->count(), 2);
     database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno = 32");
     list.List1->setCurrentRow(lineOf(list.List1, "00000032-01"));
     prompts.clear();
     list.cmdadd_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
-    EXPECT_TRUE(isOpen<frmAdbooking>());
-    EXPECT_EQ(reg.txtadreg->text(), "0");
-    EXPECT_EQ(reg.txt1[1]->text(), "");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(isOpen<frmAdbooking>());
+    EXPECT_EQ(reg.txt1[1]->text(), "FIRST1");
+    EXPECT_EQ(reg.txt1[15]->text(), "306");
+    EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000032-01 ");
+    answerModeOfPayment(false);
+    reg.Option1->setChecked(true);
+    reg.Option1_Click();
+    prompts.clear();
+    reg.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("This reservation is not valid...!!!")) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(prompts.texts().contains("Record has been saved successfully"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+    EXPECT_EQ(database().scalar("SELECT ar FROM reseSub WHERE Regno = 32").toInt(), 0);
+
+    forms::unloadAll();
+    frmhotel2& again = form<frmhotel2>();
+    again.strReserv = "BEFORE";
+    again.cmdReservation_Click();
+    auto& second = form<frmAdbooking>();
+    ASSERT_EQ(second.List1->count(), 1);  // the cancelled booking is listed no more
+    prompts.clear();
+    second.List1_KeyPress(13);
+    EXPECT_EQ(prompts.texts(), QStringList{arrivals::notReadyText()});
+    EXPECT_FALSE(isOpen<frmAdbooking>());
+    EXPECT_EQ(again.txtadreg->text(), "00000031");
+    EXPECT_EQ(frmhotel2::tag(again.txtadreg), "00000031-01 ");
+    EXPECT_EQ(again.strReserv, "BEFORE");  // Enter leaves it; the save derives it from the tag
+    EXPECT_EQ(again.txt1[1]->text(), "");
+    EXPECT_EQ(again.txt1[15]->text(), "");
 }
 
 TEST_F(Arrivals, TakeOverLookUpsAndRates)
@@ -250,6 +278,10 @@ TEST_F(Arrivals, TakeOverLookUpsAndRates)
     EXPECT_EQ(a.values.offerTaka.value_or(""), "2666.8");
     EXPECT_EQ(a.values.discountTaka, "2333.2");
     EXPECT_FALSE(a.values.focusRoom);
+    // Never upgraded, no service charge or VAT given: each shows 0.
+    EXPECT_EQ(a.values.upgrade, "0");
+    EXPECT_EQ(a.values.service, "0");
+    EXPECT_EQ(a.values.vat, "0");
 
     // No room of the type: the booked rate stays and the form's rack Taka counts.
     const TakeOver b = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000042-01", today, "");
@@ -282,18 +314,20 @@ TEST_F(Arrivals, TakeOverLookUpsAndRates)
     EXPECT_EQ(p.values.email, "0");
     EXPECT_EQ(p.values.address, "guest@example.org");
 
-    // The cell number the booking took goes over to registration; a profile's
-    // mobile stands in only for a booking that took none.
-    EXPECT_FALSE(a.values.mobile.has_value());
+    // The mobile box takes the profile's mobile, empty or not, whatever cell
+    // number the booking holds; without a profile the form keeps its own.
+    database().exec("UPDATE reseSub SET phone = '01819000000' WHERE Regno = 41");
+    EXPECT_FALSE(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01", today)
+                     .values.mobile.has_value());
     addProfile(77);
     database().exec("UPDATE reseSub SET fldID = 77 WHERE Regno = 41");
     EXPECT_EQ(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01", today)
                   .values.mobile.value_or("none"),
               "01711000000");
-    database().exec("UPDATE reseSub SET phone = '01819000000' WHERE Regno = 41");
+    database().exec("UPDATE tblProfileAddress SET fldGMobile = '' WHERE fldID = 77");
     EXPECT_EQ(arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000041-01", today)
                   .values.mobile.value_or("none"),
-              "01819000000");
+              "");
 
     // A room numbered 0 passes the room test and leaves the room box empty.
     database().exec("DELETE FROM tblFolio");
@@ -312,6 +346,79 @@ TEST_F(Arrivals, OnlyTheAddButtonOfTodaysListSetsTheKeptKey)
     form<frmAdbooking>().List1_KeyPress(13);
     EXPECT_EQ(reg.strReserv, "BEFORE");
     EXPECT_EQ(frmhotel2::tag(reg.txtadreg), "00000051-01 ");
+}
+
+// Each list as the desk works it: the registration form's button, Down to the
+// second line and Enter, and a double click on a line, which only today's
+// list takes.
+TEST_F(Arrivals, EachListByKeysAndClicks)
+{
+    addRoom(305);
+    addRoom(306);
+    struct Case {
+        const char* name;
+        QDate arrival;
+        bool noShow;
+        bool doubleClickTakes;
+    } cases[] = {{"today's", today, false, true}, {"no-shows", today.addDays(-1), true, false}};
+    qint64 regno = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addReservation(++regno, 1, 305, c.arrival, today.addDays(2));
+        addReservation(regno, 2, 306, c.arrival, today.addDays(2));
+        const QString second = QStringLiteral("%1-02 ").arg(regno, 8, 10, QLatin1Char('0'));
+        for (bool byEnter : {true, false}) {
+            SCOPED_TRACE(byEnter ? "Down and Enter" : "double click");
+            forms::unloadAll();
+            frmhotel2& reg = form<frmhotel2>();
+            reg.strReserv = "BEFORE";
+            QTest::mouseClick(c.noShow ? reg.cmdNoShow : reg.cmdReservation, Qt::LeftButton);
+            AdvanceBookingList* list = c.noShow ? static_cast<AdvanceBookingList*>(&form<frmAdbookingNoShow>())
+                                                : static_cast<AdvanceBookingList*>(&form<frmAdbooking>());
+            ASSERT_EQ(list->List1->count(), 2);
+            QApplication::setActiveWindow(list->window());
+            list->List1->setFocus();
+            QTest::keyClick(list->List1, Qt::Key_Down);
+            if (byEnter) {
+                QTest::keyClick(list->List1, Qt::Key_Return);
+            } else {
+                // A click, then the second click of the double click.
+                const QRect line = list->List1->visualItemRect(list->List1->item(1));
+                QTest::mouseClick(list->List1->viewport(), Qt::LeftButton, {}, line.center());
+                QTest::mouseDClick(list->List1->viewport(), Qt::LeftButton, {}, line.center());
+            }
+            const bool taken = byEnter || c.doubleClickTakes;
+            EXPECT_EQ(list->isVisible(), !taken);
+            EXPECT_EQ(frmhotel2::tag(reg.txtadreg), taken ? second : QString());
+            EXPECT_EQ(reg.txt1[15]->text(), taken ? "306" : "");
+            // Enter hands the kept key over only from the no-show list.
+            EXPECT_EQ(reg.strReserv, taken && c.noShow ? second : QStringLiteral("BEFORE"));
+        }
+    }
+}
+
+// While the list stays open it is not read again: "&Reservation" pressed
+// again clears the registration form and brings the same list forward; after
+// a Cancel the next press reads the arrivals afresh.
+TEST_F(Arrivals, AnOpenListIsNotReadAgainUntilItCloses)
+{
+    addRoom(305);
+    addReservation(81, 1, 305, today, today.addDays(1));
+    frmhotel2& reg = form<frmhotel2>();
+    reg.cmdReservation_Click();
+    frmAdbooking* list = &form<frmAdbooking>();
+    ASSERT_EQ(list->List1->count(), 1);
+    addReservation(82, 1, 0, today, today.addDays(1));
+    reg.txt1[0]->setText("TYPED");
+    reg.cmdReservation_Click();
+    EXPECT_EQ(reg.txt1[0]->text(), "");
+    EXPECT_EQ(&form<frmAdbooking>(), list);
+    EXPECT_EQ(list->List1->count(), 1);
+    QTest::mouseClick(list->cmdcancle, Qt::LeftButton);
+    EXPECT_FALSE(isOpen<frmAdbooking>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the event loop does before the next click
+    reg.cmdReservation_Click();
+    EXPECT_EQ(form<frmAdbooking>().List1->count(), 2);
 }
 
 TEST_F(Arrivals, TheListIsOneQueryHoweverManyBookingsArrive)

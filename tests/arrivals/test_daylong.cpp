@@ -10,6 +10,8 @@
 #include "frontoffice/fofixture.h"
 #include "support/captions.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -167,6 +169,56 @@ TEST_F(Daylong, TheIndividualReportCopiesTheBookingIntoThisWorkstationsRows)
     f.OptDateWise->setChecked(true);
     f.OptDateWise_Click();
     EXPECT_TRUE(f.txtDaylongNo->text().isEmpty());
+}
+
+// The form as a clerk works it with clicks and keys: the options, the
+// number box, the dates and Preview.
+TEST_F(Daylong, TheReportsFormByClicksAndKeys)
+{
+    for (int i = 1; i <= 7; ++i)
+        saveDaylong(database(), clerk(), booking(QDate(2024, 3, 30), QStringLiteral("GUEST%1").arg(i)));
+    frmDaylongReport& f = hotel::test::openForm<frmDaylongReport>();
+    QApplication::setActiveWindow(f.window());
+    auto click = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    auto printed = [] { return report::lastDocument().text(); };
+
+    click(f.optIndividual);
+    EXPECT_TRUE(f.txtDaylongNo->hasFocus());
+    struct Case {
+        const char* typed;
+        const char* shows;  // "" for an empty report
+    } cases[] = {{" 7", "GUEST7"}, {"7a", "GUEST7"}, {"abc", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.txtDaylongNo->clear();
+        QTest::keyClicks(f.txtDaylongNo, QString::fromLatin1(c.typed));
+        click(f.cmdpreview);
+        EXPECT_EQ(report::lastRequest().templateName, "rptDaylong.rpt");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), *c.shows ? 1 : 0);
+        for (int i = 1; i <= 7; ++i)
+            EXPECT_EQ(printed().contains(QStringLiteral("GUEST%1").arg(i)), c.shows == QStringLiteral("GUEST%1").arg(i));
+    }
+
+    // The date-wise option empties the number; back on the individual one
+    // the box stays empty with the cursor in it.
+    click(f.OptDateWise);
+    EXPECT_TRUE(f.txtDaylongNo->text().isEmpty());
+    click(f.optIndividual);
+    EXPECT_TRUE(f.txtDaylongNo->text().isEmpty());
+    EXPECT_TRUE(f.txtDaylongNo->hasFocus());
+
+    // A number typed after choosing the date-wise option is ignored.
+    click(f.OptDateWise);
+    QTest::keyClicks(f.txtDaylongNo, QStringLiteral("3"));
+    click(f.cmdpreview);
+    EXPECT_EQ(report::lastRequest().templateName, "rptDaylongDateWise.rpt");
+    EXPECT_TRUE(printed().contains("GUEST1") && printed().contains("GUEST7"));
+
+    // A first date after the last: an empty report titled as chosen.
+    f.date1->setDate(QDate(2024, 3, 31));
+    click(f.cmdpreview);
+    EXPECT_EQ(formula("forTitle"), "From 31-Mar-2024 To 30-Mar-2024");
+    EXPECT_FALSE(printed().contains("GUEST"));
 }
 
 TEST_F(Daylong, TheSheetsCaptions)

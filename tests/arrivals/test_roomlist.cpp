@@ -7,8 +7,12 @@
 #include "arrivals/windows/frmroomlist.h"
 #include "support/builders.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QStyledItemDelegate>
 
 using namespace hotel;
 using namespace hotel::arrivals;
@@ -81,6 +85,12 @@ TEST_F(RoomList, ListsTheRoomsGuestsAndTheOtherOccupiedRoomsButTheHouseAccount)
     ASSERT_EQ(l.List1->count(), 2);
     const QString line = l.List1->item(0)->text();
     EXPECT_TRUE(line.startsWith(line.left(12) + "  305  ")) << line.toStdString();
+    // The guest number leads the line, out of sight: the list shows it from the room on.
+    auto* shown = qobject_cast<QStyledItemDelegate*>(l.List1->itemDelegate());
+    ASSERT_NE(shown, nullptr);
+    const QString seen = shown->displayText(line, QLocale::c());
+    EXPECT_TRUE(seen.startsWith("305  ")) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(line.left(12))) << seen.toStdString();
     EXPECT_TRUE(line.contains(" - ")) << line.toStdString();
     ASSERT_EQ(l.List3->count(), 1);
     EXPECT_TRUE(l.List3->item(0)->text().contains("ALI"));
@@ -116,6 +126,65 @@ TEST_F(RoomList, AMovedGuestJoinsThePickedStayAndLeavesAClosedHistoryRow)
     // The list reloads and the sharing-guest form shows the room's remaining guest.
     EXPECT_EQ(l.List1->count(), 1);
     EXPECT_EQ(form<frmhotel3>().lstGuestPesk->count(), 1);
+}
+
+// A move into the second of two other rooms, picked by a click: the history
+// row has the stay's counters closed (columns 18, 20, 29, 35 and 38 of the
+// guest row) and its old room and card, the moved row the picked stay's room
+// type, rates and card; no stay or room changes; and the list, read afresh,
+// picks its first room again.
+TEST_F(RoomList, AMoveIntoAPickedRoomClosesTheHistoryRowAndTheListPicksItsFirstRoomAgain)
+{
+    frmRoomList& l = twoRoomsOpen();
+    addRoom(307);
+    test::StaySpec third;
+    third.room = 307;
+    third.roomType = "SUITE";
+    third.rate = 90;
+    third.taka = 7200;
+    third.first = "RITA";
+    const QString rcard307 = test::addStay(database(), third);
+    l.Form_Load();  // the list read again with room 307 in house
+    ASSERT_EQ(l.List2->count(), 2);
+    QTest::mouseClick(l.List2->viewport(), Qt::LeftButton, {}, l.List2->visualItemRect(l.List2->item(1)).center());
+    ASSERT_EQ(l.lblRoom2->text(), "307");
+    ASSERT_EQ(l.List3->count(), 1);
+
+    const QString karim = guestNo("KARIM");
+    database().exec("UPDATE MasterSub SET stay = 30, roomc = 1, close = 1, Checko = 55.5, payment = 2 "
+                    "WHERE NewRegNo = ?",
+                    {karim});
+    const QString masters = database().scalar("SELECT COUNT(*) FROM Master").toString();
+    RecordSet roomsBefore = database().query("SELECT Room_No, status, gust FROM rlist ORDER BY Room_No");
+    choose(l, "KARIM");
+    QTest::mouseClick(l.cmdMakeCupple, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"The room guest is changed successfully ...!!!"});
+
+    RecordSet history = database().query("SELECT stay, roomc, close, Checko, payment, gust, roomno, rcard "
+                                         "FROM MasterSub WHERE fname = 'KARIM' AND NewRegNo <> ?",
+                                         {karim});
+    ASSERT_EQ(history.rowCount(), 1);
+    for (const char* zero : {"stay", "roomc", "close", "Checko", "payment", "gust"})
+        EXPECT_EQ(history.number(QString::fromLatin1(zero)), 0) << zero;
+    EXPECT_EQ(history.number("roomno"), 305);
+    RecordSet moved = database().query("SELECT roomno, room, rate, taka, rcard, gust, stay, payment FROM MasterSub "
+                                       "WHERE NewRegNo = ?",
+                                       {karim});
+    EXPECT_EQ(moved.number("roomno"), 307);
+    EXPECT_EQ(moved.text("room"), "SUITE");
+    EXPECT_EQ(moved.money("rate"), Money::fromTaka(90));
+    EXPECT_EQ(moved.money("taka"), Money::fromTaka(7200));
+    EXPECT_EQ(moved.text("rcard"), rcard307);
+    EXPECT_EQ(moved.number("gust"), 1);
+    EXPECT_EQ(moved.number("stay"), 30);  // the moved row keeps every other column
+    EXPECT_EQ(moved.number("payment"), 2);
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM Master").toString(), masters);
+    RecordSet roomsAfter = database().query("SELECT Room_No, status, gust FROM rlist ORDER BY Room_No");
+    EXPECT_EQ(roomsAfter.rows(), roomsBefore.rows());
+
+    EXPECT_EQ(l.List2->currentRow(), 0);
+    EXPECT_EQ(l.lblRoom2->text(), "306");
+    EXPECT_EQ(l.List1->count(), 1);
 }
 
 TEST_F(RoomList, AGuestOutLeavesTheStayInHouseAndIsLogged)
@@ -159,8 +228,12 @@ TEST_F(RoomList, WithNoOtherOccupiedRoomBothActionsAskForARoom)
     f.cmdchange_Click();
     frmRoomList& l = form<frmRoomList>();
     EXPECT_EQ(l.List2->count(), 0);
-    l.cmdGuestOut_Click();
-    l.cmdMakeCupple_Click();
+    QApplication::setActiveWindow(l.window());
+    for (QPushButton* b : {l.cmdGuestOut, l.cmdMakeCupple}) {
+        b->setFocus();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(l.List2->hasFocus()) << b->text().toStdString();  // the list to pick a room from
+    }
     EXPECT_EQ(prompts.texts(), (QStringList{"Select the sub room #...!!!", "Select the sub room #...!!!"}));
 }
 

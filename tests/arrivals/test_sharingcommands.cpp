@@ -235,6 +235,62 @@ TEST_F(SharingCommands, TheReservationTakeOverFillsTheFormOrRefusesAClosedBookin
     EXPECT_TRUE(f.txtadreg->text().isEmpty());
 }
 
+// Which bookings the sharing-guest form's take-over finds (active, not
+// arrived, due on or after the business date) and its rents: the booked
+// US$ rate at 80 Taka, the type's rack rates, and the Taka rack rent less the
+// rate with the form's own 10 % and 15 % rounded to the whole number (a rate
+// of 100 gives 126.5, which rounds to 126); without a room of the type the
+// discount is the booking's discount amount at the dollar rate.
+TEST_F(SharingCommands, TheReservationTakeOverTakesOnlyBookingsStillDueWithTheirRents)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    struct Case {
+        const char* name;
+        QDate arrival;
+        int ar;
+        double rate;
+        const char* type;
+        bool found;
+        const char* rackUsd, *rackTaka, *offerUsd, *offerTaka, *discountTaka;
+    };
+    const QDate today(2024, 3, 30);
+    const Case cases[] = {
+        {"a no-show", today.addDays(-1), 0, 50, "DELUXE", false, "", "", "", "", ""},
+        {"checked in", today, 1, 50, "DELUXE", false, "", "", "", "", ""},
+        {"due later, rack of its type", today.addDays(2), 0, 100, "DELUXE", true, "62.5", "5000", "100", "8000", "4874"},
+        {"due today, no room of its type", today, 0, 40, "NO SUCH TYPE", true, "40", "KEPT", "40", "3200", "200"},
+    };
+    qint64 regno = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ReservationSpec r;
+        r.regno = ++regno;
+        r.arrival = c.arrival;
+        r.departure = c.arrival.addDays(3);
+        r.rate = c.rate;
+        r.type = c.type;
+        test::addReservation(database(), r);
+        database().exec("UPDATE reseSub SET ar = ?, room = '2.5' WHERE Regno = ?", {c.ar, regno});
+        f.txtBtaka->setText("KEPT");
+        prompts.clear();
+        const QString number = QStringLiteral("%1").arg(regno, 8, 10, QLatin1Char('0'));
+        EXPECT_EQ(f.prcTakeOverReservation(number), c.found);
+        if (!c.found) {
+            EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
+            continue;
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(f.txt1[19]->text(), c.rackUsd);
+        EXPECT_EQ(f.txtBtaka->text(), c.rackTaka);
+        EXPECT_EQ(f.txtNewDollerRate->text(), c.offerUsd);
+        EXPECT_EQ(f.txt1[22]->text(), c.offerTaka);
+        EXPECT_EQ(f.txt1[23]->text(), c.discountTaka);
+        EXPECT_EQ(f.dtpCheckInDate->date(), c.arrival);
+        EXPECT_EQ(f.dtpCheckOutDate->date(), c.arrival.addDays(3));
+        EXPECT_EQ(f.txt1[12]->text(), "03/30/2024");  // the business date, whatever the arrival
+    }
+}
+
 TEST_F(SharingCommands, ACheckOutBeforeTheCheckInGivesNoNegativeNights)
 {
     frmhotel3& f = openOnStayOfTwo();

@@ -154,6 +154,21 @@ TEST_F(BillWindowTest, TheServiceAndVatPreviewsShowAHalfTakaRoundedAwayFromZero)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
+// The preview is rounded once, from the exact share: 7.25 % of 1,013.7931 is
+// 73.49999975, short of the half, though its millionths (73.500000) are on it.
+TEST_F(BillWindowTest, TheServicePreviewIsRoundedOnceFromTheExactShare)
+{
+    addFunction(32, {{"FOOD", "DINNER", 1013.7931}});
+    frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+    const int row = rowOf(print.grdFun, 32);
+    ASSERT_GE(row, 0);
+    print.grdFun_Click(row);
+    print.txtService->setText("7.25");
+    print.cmdService_Click();
+    EXPECT_EQ(print.txtAfterSCharge->text(), "73");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 // The settlement delete's function number names a row: a text that is not
 // its digits alone is refused naming the box and left as typed, rather than
 // read by the digits a key filter let through ("12abc" as function 12).

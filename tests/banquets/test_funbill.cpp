@@ -29,6 +29,12 @@ TEST(FunctionBillFigures, FourDecimalStepsAndAWholeNet)
         // each four-place step as FormatRate shows it, a half away from zero:
         // 5 % of 500.025 is 25.00125; the whole net's half goes to even
         {"500.025", "0", "5", "0", "0.5263", "0", "500.025", "25.0013", "0", "524.5", "524"},
+        // 7.25 % of 1000.0131 is 72.50094975, short of the four-place half,
+        // though its millionths (72.500950) are on it
+        {"1000.0131", "0", "7.25", "0", "0", "0", "1000.0131", "72.5009", "0", "1072.514", "1073"},
+        // 7.25 % of 1013.7931 is 73.49999975, short of the half Taka, though
+        // its millionths (73.500000) are on it
+        {"1013.7931", "7.25", "0", "0", "0", "73", "940.7931", "0", "0", "940.7931", "941"},
     };
     for (const Case& c : cases) {
         BillChoice ch{amount(c.total), amount(c.rate), discountOf(amount(c.total), amount(c.rate)), amount(c.service), amount(c.vat),
@@ -48,6 +54,8 @@ TEST(FunctionBillFigures, FourDecimalStepsAndAWholeNet)
     EXPECT_EQ(s.amount, amount("308.3302"));
     EXPECT_EQ(s.service, amount("30.833"));
     EXPECT_EQ(s.vat, amount("50.8745"));
+    // 72.50094975 is short of the four-place half (above).
+    EXPECT_EQ(itemShare(amount("1000.0131"), Money(), amount("7.25"), Money()).service, amount("72.5009"));
 }
 
 TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)

@@ -211,6 +211,19 @@ TEST_F(SettlementTest, RoomCreditTakesTheWholeBalanceInTheBillsProportions)
     EXPECT_EQ(variantText(database().scalar("SELECT chargeto FROM tblfunreceive WHERE functionno = 21 AND scode = 'SF006'")),
               "Payment Transfer to Room: 101");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+
+    // Each part's share rounded once to the poisa: 800 x 8849 / 10120.01 is
+    // 699.5250004..., past the half, though its millionths (699.525000) are
+    // on it; 8000's is 6995.2500046..., 1320.01's 1154.2249948...
+    addFunction(22, {{"CONFERENCE HALL", "HALL RENT", 8000}}, {}, QStringLiteral("CON"));
+    addBill(22, 8000, 800, 1320.01, 10120);
+    ASSERT_EQ(settle(22, "1271", "CASH", {}, true).kind, SettlementResult::Saved);
+    ASSERT_EQ(settle(22, "8849", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
+    const RecordSet shares = database().query("SELECT ammount, service, tax FROM s1 WHERE paid_out = 22");
+    ASSERT_EQ(shares.rowCount(), 1);
+    EXPECT_EQ(shares.money(0), amount("6995.25"));
+    EXPECT_EQ(shares.money(1), amount("699.53"));
+    EXPECT_EQ(shares.money(2), amount("1154.22"));
 }
 
 TEST_F(SettlementTest, RebillReplacesTheEarlierSettlement)

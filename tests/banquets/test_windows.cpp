@@ -645,6 +645,66 @@ TEST_F(BanquetWindowTest, AnEditedRegistrationKeepsItsHallThroughTheEnterChain)
     EXPECT_EQ(row.text("BanCon"), "CON");
 }
 
+// A registration made on 10 January and edited on 12 January keeps its
+// registration date: the window shows the stored date, and Update writes that
+// back. A reservation picked from today's list during the edit puts the next
+// function number and today's date in the window, so the Update that follows
+// finds no open registration of that number and changes nothing: the stored
+// registration keeps its date and fields, and the booking stays unregistered.
+TEST_F(BanquetWindowTest, AnUpdateOnALaterDayKeepsTheRegistrationDate)
+{
+    struct Case {
+        const char* name;
+        bool pickDuringEdit;
+        const char* message;
+        const char* host;
+    };
+    const Case cases[] = {
+        {"updated as shown", false, "Records Updated successfully", "MR. KARIM"},
+        {"a reservation picked during the edit", true, "This registration is no longer open.", "MR. RAHMAN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        day(QDate(2026, 1, 5));
+        Reservation later = marriage();
+        later.functionDate = QDate(2026, 1, 12);
+        later.bookedBy = QStringLiteral("MR. LATER");
+        const qint64 booking = book(later);
+        day(QDate(2026, 1, 10));
+        Registration stored = registrationOf(0);
+        stored.functionDate = QDate(2026, 1, 15);
+        const RegistrationResult saved = registerFunction(database(), stored, ctx);
+        ASSERT_EQ(saved.kind, RegistrationResult::Saved);
+
+        day(QDate(2026, 1, 12));
+        frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+        QApplication::setActiveWindow(reg.window());
+        pickRegistration(reg, QString::number(saved.functionNo));
+        ASSERT_EQ(reg.cmdEdit->text(), "Update");
+        EXPECT_EQ(reg.lblDate->text(), "01/10/2026");
+        reg.txthostname->setText("MR. KARIM");
+        if (c.pickDuringEdit) {
+            QTest::mouseClick(reg.cmdReservation, Qt::LeftButton);
+            frmfunlist& list = form<frmfunlist>();
+            ASSERT_EQ(list.lstfun->count(), 1);
+            QTest::mouseClick(list.cmdOk, Qt::LeftButton);
+            ASSERT_EQ(reg.txtbookingno->text(), QString::number(booking));
+            EXPECT_EQ(reg.lblDate->text(), "01/12/2026");
+        }
+        QTest::mouseClick(reg.cmdEdit, Qt::LeftButton);
+        EXPECT_EQ(prompts.lastText(), QString::fromLatin1(c.message));
+        const RecordSet row =
+            database().query("SELECT date, host FROM tblfun_mst_mst WHERE functionno = ?", {saved.functionNo});
+        EXPECT_EQ(variantDate(row.value("date")), QDate(2026, 1, 10));
+        EXPECT_EQ(row.text("host"), QString::fromLatin1(c.host));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst"), 1);
+        EXPECT_EQ(count("SELECT ar FROM tblfunmaster WHERE bookingno = ?", {booking}), 0);
+        forms::unloadAll();
+        database().exec("DELETE FROM tblfun_mst_mst");
+        database().exec("DELETE FROM tblfunmaster");
+    }
+}
+
 // The company look-up on Enter in the company box of a loaded registration:
 // an empty box does nothing and keeps the focus; a company the master does
 // not hold empties the company code alone and moves to the address; a known

@@ -192,6 +192,36 @@ TEST(Money, AProductToFewerPlacesIsRoundedOnceFromItsExactValue)
     EXPECT_THROW(Money::max().times(M("2"), 2, Rounding::HalfEven), std::overflow_error);
 }
 
+TEST(Money, APartInItsShareToFewerPlacesIsRoundedOnceFromItsExactValue)
+{
+    struct Case {
+        const char* what;
+        const char* amount;
+        qint64 numerator;
+        qint64 denominator;
+        int decimals;
+        Rounding mode;
+        const char* expected;
+    };
+    using R = Rounding;
+    const Case cases[] = {
+        // 0.01 x 1999999 / 4000000 is 0.0049999975: short of the half, though
+        // its millionths (0.005000) are on it.
+        {"just short of a half, away", "0.01", 1999999, 4000000, 2, R::HalfAwayFromZero, "0"},
+        // 0.0050000025: past the half, though its millionths are on it.
+        {"just past a half, even", "0.01", 2000001, 4000000, 2, R::HalfEven, "0.01"},
+        {"an exact half, even", "100", 1, 8, 0, R::HalfEven, "12"},  // 12.5
+        {"an exact half, away", "100", 1, 8, 0, R::HalfAwayFromZero, "13"},
+        {"a negative half, away", "-100", 1, 8, 0, R::HalfAwayFromZero, "-13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(M(c.amount).times(c.numerator, c.denominator, c.decimals, c.mode).toString(), c.expected);
+    }
+    EXPECT_THROW(M("1").times(1, 0, 2, Rounding::HalfEven), std::domain_error);
+    EXPECT_THROW(M("1").times(1, 2, 7, Rounding::HalfEven), std::invalid_argument);
+}
+
 TEST(Money, AShareToFewerPlacesIsRoundedOnceFromItsExactValue)
 {
     struct Case {

@@ -82,7 +82,9 @@ TEST_F(ComboCode, FillComboFromTableKeepsItemsWhenNothingFound)
 }
 
 // A box filled from a table shows nothing until the clerk picks: a Preview or
-// Save that reads it never takes the first entry for a choice.
+// Save that reads it never takes the first entry for a choice. Both fillers:
+// the one that replaces the list and the one that adds after a fixed first
+// entry ("N/A"), whose adding to an empty box would show it as picked.
 TEST_F(ComboCode, FillComboFromTableChoosesNoEntry)
 {
     for (bool editable : {false, true}) {
@@ -97,6 +99,19 @@ TEST_F(ComboCode, FillComboFromTableChoosesNoEntry)
         EXPECT_NE(box.itemText(0), "old");
         EXPECT_EQ(box.currentIndex(), -1);
         EXPECT_EQ(box.currentText(), "");
+
+        QComboBox added;
+        added.setEditable(editable);
+        added.addItem("N/A");
+        fillList(database(), &added, "SELECT name FROM tcodes ORDER BY code");
+        ASSERT_EQ(added.count(), 3);
+        EXPECT_EQ(added.currentIndex(), -1);
+        EXPECT_EQ(added.currentText(), "");
+        QComboBox empty;
+        empty.setEditable(editable);
+        fillList(database(), &empty, "SELECT name FROM tcodes ORDER BY code");
+        EXPECT_EQ(empty.currentIndex(), -1);
+        EXPECT_EQ(empty.currentText(), "");
     }
 }
 

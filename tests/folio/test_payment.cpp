@@ -1,5 +1,6 @@
 // The payment dialog's confirmation and a payment's city rows, on plain values.
 
+#include "accounts/cityposting.h"
 #include "folio/payment.h"
 
 #include <gtest/gtest.h>
@@ -157,13 +158,29 @@ TEST(CardNumber, IsMaskedToItsLastFourDigits)
     EXPECT_EQ(maskedCardNumber({"", "", "", ""}), "---");
 }
 
-TEST(BankCommission, IsRoundedToThePoisaAndNamedWithItsRate)
+TEST(BankCommission, IsRoundedOnceToThePoisaAsFormatMoneyShowsItAndNamedWithItsRate)
 {
-    EXPECT_EQ(bankCommission(M("10000"), M("2.5")).toString(2), "250.00");
-    EXPECT_EQ(bankCommission(M("333.33"), M("3.5")).toString(2), "11.67");
-    EXPECT_EQ(bankCommission(M("10000"), Money()).toString(2), "0.00");
-    // 13.725 as FormatMoney shows it and reads back: a half away from zero.
-    EXPECT_EQ(bankCommission(M("549"), M("2.5")), M("13.73"));
+    struct Case {
+        const char* amount;
+        const char* pct;
+        const char* commission;
+    };
+    const Case cases[] = {
+        {"10000", "2.5", "250.00"},
+        {"333.33", "3.5", "11.67"},  // 11.66655
+        {"10000", "0", "0.00"},
+        {"549", "2.5", "13.73"},   // 13.725: a half away from zero
+        {"1265", "2.5", "31.63"},  // 31.625
+        // 25.004999975: short of the half, though its millionths (25.005000)
+        // are on it.
+        {"1000.199999", "2.5", "25.00"},
+    };
+    // The folio's card payment and the desks' and the ledger's card rows.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " at " + c.pct + " %");
+        EXPECT_EQ(bankCommission(M(c.amount), M(c.pct)), M(c.commission));
+        EXPECT_EQ(accounts::commission(M(c.amount), M(c.pct)), M(c.commission));
+    }
     EXPECT_EQ(commissionText("VISA (BRAC)", M("2.5")), "VISA (BRAC) (Bank Commission 2.50%)");
 }
 

@@ -229,6 +229,34 @@ TEST_F(PaymentDialog, ForeignCurrencyHandsTheTakaTotalToTheAmount)
     EXPECT_EQ(G().MrPayMode, "Foreign Currency");
 }
 
+// The Taka total goes to the service form's amount, a box of poisa: the
+// product is rounded once to the poisa, a half to the even digit.
+TEST_F(PaymentDialog, TheForeignTotalIsTheProductRoundedOnceToThePoisa)
+{
+    database().exec("INSERT INTO Currency(CurName, CurRate) VALUES('USD', 80)");
+    struct Case {
+        const char* change;
+        const char* rate;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"100", "80", "8000"},
+        {"12.5", "117.25", "1465.62"},  // 1465.625: a half, to the even digit
+        // 8000.8050005: past the half, though its millionths (8000.805000) are
+        // on it.
+        {"100.01", "80.00005", "8000.81"},
+    };
+    frmpament& p = open();
+    p.OptFC->setChecked(true);
+    p.OptFC_Click();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + " at " + c.rate);
+        p.txtRate->setText(c.rate);
+        p.txtChange->setText(c.change);
+        EXPECT_EQ(p.txtTotAmt->text(), c.total);
+    }
+}
+
 // A foreign amount or rate that is no amount is refused naming its box, the
 // total shows nothing for it, and nothing is handed to the service form
 // (it was read by its leading digits, "12abc" paying 0).

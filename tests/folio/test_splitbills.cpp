@@ -284,15 +284,22 @@ TEST_F(SplitBillsTest, TheGuestBillsBalanceIsItsWholeTakaFollowedByZeroPoisa)
 TEST_F(SplitBillsTest, TheGuestBillsRentAndNamesFollowTheStayAndTheList)
 {
     struct Rent {
+        const char* taka;
         const char* service;
         const char* vat;
         const char* text;
-    } rents[] = {{"10", "15", "6325.00 ++"}, {"10", "0", "5500.00 +"}, {"0", "0", "5000.00"}};
+    } rents[] = {{"5000", "10", "15", "6325.00 ++"},
+                 {"5000", "10", "0", "5500.00 +"},
+                 {"5000", "0", "0", "5000.00"},
+                 // 4001.743083 x 1.265 is 5062.204999995, short of the half
+                 // poisa, though its service and VAT to the millionth
+                 // (400.174308 and 660.287609) add up to 5062.205.
+                 {"4001.743083", "10", "15", "5062.20 ++"}};
     const qint64 id = line("SR002", 10, 0, 0, 0, 0);
     for (const Rent& r : rents) {
         SCOPED_TRACE(r.text);
-        database().exec("UPDATE Master SET service = ?, tax = ? WHERE roomno = 305",
-                        {QString::fromLatin1(r.service), QString::fromLatin1(r.vat)});
+        database().exec("UPDATE Master SET taka = ?, service = ?, tax = ? WHERE roomno = 305",
+                        {QString::fromLatin1(r.taka), QString::fromLatin1(r.service), QString::fromLatin1(r.vat)});
         EXPECT_EQ(formula(guest({id}), "forAfterDisRate"), QString::fromLatin1(r.text));
     }
     const QString longName(120, QLatin1Char('N'));

@@ -225,6 +225,7 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
     addRoom(102);
     addRoom(103, "STANDARD", 40, 3000);
     addRoom(104, "STANDARD", 0, 0);
+    addRoom(105, "STANDARD", 40, 3005.000001);
     walkIn(102, "OTHER").cmdSave_Click();  // 102 is in house already
     frmhotel2& f = walkIn(101);
     f.txt1[21]->setText("10");
@@ -233,7 +234,8 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
     EXPECT_FALSE(form<frmgrouproomRes>().isVisible());
     frmgrouproom& sheet = form<frmgrouproom>();
     EXPECT_TRUE(sheet.chkTransMaster->isChecked());
-    for (const char* line : {"102    62.5       DELUXE", "103    40       STANDARD", "104    0       STANDARD"}) {
+    for (const char* line : {"102    62.5       DELUXE", "103    40       STANDARD", "104    0       STANDARD",
+                             "105    40       STANDARD"}) {
         sheet.List1->addItem(line);
         sheet.List1->item(sheet.List1->count() - 1)->setSelected(true);
     }
@@ -246,7 +248,7 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
     Database& d = database();
     RecordSet m = d.query("SELECT roomno, gtype, DD, taka, Total, dis, discount, room, rate FROM Master "
                           "WHERE lname = 'SMITH' ORDER BY roomno");
-    ASSERT_EQ(m.rowCount(), 3);
+    ASSERT_EQ(m.rowCount(), 4);
     EXPECT_EQ(m.integer(0), 101);
     EXPECT_EQ(m.text(1), "GROUP ROOM");
     EXPECT_EQ(m.integer(2), 0);
@@ -263,8 +265,14 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
     EXPECT_EQ(m.number(3), 0);
     EXPECT_EQ(m.number(5), 0);
     EXPECT_EQ(m.number(6), 0);
+    // 10 % of 3005.000001 is 300.5000001, past the half: 301, though its
+    // millionths (300.500000) are on it; 2704.000001 left, 2704.
+    m.moveNext();
+    EXPECT_EQ(m.integer(0), 105);
+    EXPECT_EQ(m.number(3), 2704);
+    EXPECT_EQ(m.number(5), 301);
     // The room nights carry the form's room type.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = 'DELUXE'"), 3 * 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE roomtype = 'DELUXE'"), 3 * 5);
 }
 
 // A walk-in group, whose other rooms nothing picks, saves its master room

@@ -9,6 +9,9 @@
 #include "frontoffice/windows/frmguestinfosearch.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <QLineEdit>
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -140,6 +143,110 @@ TEST_F(GuestDirectory, FindLoadsAnEntryByContactNumberAndUpdateRewritesItAsItWas
     EXPECT_EQ(database().scalar("SELECT MaillingAddr FROM tblGuestInfo").toString(), "House 5 Road 2");
 }
 
+// The directory form as a clerk types it: New by a click, Enter along the
+// boxes, the placeholder in lower case with Enter, an apostrophe typed into
+// the company, a company too long left by Tab, Save by a click; then Find by
+// its dialog and Update without New.
+TEST_F(GuestDirectory, TheFormByKeysAndClicks)
+{
+    frmGuestInfo& f = directory();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    ASSERT_TRUE(f.txtgname->hasFocus());
+    auto type = [](QWidget* box, const QString& text) {
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    type(f.txtgname, "RAHIM O'HARA");
+    ASSERT_TRUE(f.txtNationalId->hasFocus());
+    type(f.txtNationalId, "NID-1");
+    type(f.txtDesg, "MANAGER");
+    ASSERT_TRUE(f.cbocomname->hasFocus());
+    QTest::keyClicks(f.cbocomname, "O'");
+    EXPECT_EQ(prompts.lastText(), "You can't use the character ' here.");
+    EXPECT_EQ(f.cbocomname->currentText(), "");
+    QTest::keyClicks(f.cbocomname, QString(19, 'B'));
+    QTest::keyClick(f.cbocomname, Qt::Key_Tab);
+    EXPECT_EQ(prompts.lastText(), "Company Name is too long.\nName not more than 18 Characters...");
+    EXPECT_TRUE(f.cbocomname->hasFocus());
+    f.cbocomname->lineEdit()->clear();
+    type(f.cbocomname, "nill");
+    EXPECT_EQ(f.cbocomname->currentText(), "NILL");
+    ASSERT_TRUE(f.txtGContactNo->hasFocus());
+    type(f.txtGContactNo, "01711000000");
+    type(f.txtAddre1, "House 5");
+    type(f.txtAddre2, "Road 2");
+    type(f.txtEmail, "r@example.org");
+    EXPECT_TRUE(f.cmdSave->hasFocus());
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), "Guest information saved successfully");
+    RecordSet rs = database().query("SELECT NationalID, GName, Desg, CompanyName, ContactNo, MaillingAddr, EmailAddr "
+                                    "FROM tblGuestInfo");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.rows().first(), (QVariantList{"NID-1", "RAHIM O'HARA", "MANAGER", "NILL", "01711000000",
+                                               "House 5 Road 2", "r@example.org"}));
+
+    // Find, its dialog by Enter, then Update of the loaded entry as it stands.
+    forms::unloadAll();
+    frmGuestInfo& g = directory();
+    QTest::mouseClick(g.cmdFind, Qt::LeftButton);
+    frmSearchGuest& s = form<frmSearchGuest>();
+    QApplication::setActiveWindow(s.window());
+    s.txtSearchGuest->setFocus();
+    QTest::keyClicks(s.txtSearchGuest, "01711000000");
+    QTest::keyClick(s.txtSearchGuest, Qt::Key_Return);
+    EXPECT_TRUE(s.cmdOk->hasFocus());
+    QTest::mouseClick(s.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(g.txtgname->text(), "RAHIM O'HARA");
+    EXPECT_FALSE(g.txtgname->isEnabled());
+    EXPECT_FALSE(g.cmdFind->isEnabled());
+    QTest::mouseClick(g.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), "Record Updated");
+    EXPECT_FALSE(g.cmdUpdate->isEnabled());
+    EXPECT_EQ(database().query("SELECT MaillingAddr, CompanyName FROM tblGuestInfo").rows().first(),
+              (QVariantList{"House 5 Road 2", "NILL"}));
+
+    // Update makes none of Save's tests: a company stored longer than the box
+    // takes (the search's Update stores one) is written back as it stands.
+    database().exec("UPDATE tblGuestInfo SET CompanyName = ?", {QString(19, 'C')});
+    forms::unloadAll();
+    frmGuestInfo& h = directory();
+    QTest::mouseClick(h.cmdFind, Qt::LeftButton);
+    frmSearchGuest& t = form<frmSearchGuest>();
+    t.txtSearchGuest->setText("01711000000");
+    QTest::mouseClick(t.cmdOk, Qt::LeftButton);
+    prompts.clear();
+    QTest::mouseClick(h.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Record Updated"});
+    EXPECT_EQ(database().scalar("SELECT CompanyName FROM tblGuestInfo").toString(), QString(19, 'C'));
+}
+
+// A company of 19 characters typed and Save reached straight from its box,
+// by a click or its access key: leaving the box refuses the length and the
+// Save does not run.
+TEST_F(GuestDirectory, SaveFromATooLongCompanyStoresNothing)
+{
+    frmGuestInfo& f = directory();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    fill(f, "01711000000");
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Alt+S" : "a click");
+        f.cbocomname->setFocus();
+        f.cbocomname->lineEdit()->clear();
+        QTest::keyClicks(f.cbocomname, QString(19, 'B'));
+        prompts.clear();
+        if (byKey)
+            QTest::keyClick(f.cbocomname, Qt::Key_S, Qt::AltModifier);
+        else
+            QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(prompts.texts().contains("Company Name is too long.\nName not more than 18 Characters..."))
+            << prompts.texts().join('|').toStdString();
+        EXPECT_FALSE(prompts.texts().contains("Guest information saved successfully"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestInfo"), 0);
+    }
+}
+
 // Entries of any contact-number length are listed, shown and updated, each
 // by its own GuestID even when two share a number.
 TEST_F(GuestDirectory, TheSearchListShowsAndUpdatesEntriesByTheirOwnId)
@@ -172,14 +279,17 @@ TEST_F(GuestDirectory, TheSearchListShowsAndUpdatesEntriesByTheirOwnId)
     // The list keeps its old text until the next search.
     EXPECT_EQ(f.List2->item(1)->text(), "0171-RANA-NID-2-ACME");
 
-    // An entry deleted meanwhile is reported, not updated as if it were there.
+    // An entry deleted meanwhile ends Update at once: no message, nothing
+    // written, Update still shown.
     f.List2->setCurrentRow(0);
     f.List2_Click();
     database().exec("DELETE FROM tblGuestInfo WHERE GName = 'RAHIM'");
     f.cmdEdit_Click();
+    prompts.clear();
     f.cmdUpdate_Click();
-    EXPECT_EQ(prompts.lastText(), "This guest information is no longer in the directory, nothing was saved ...!!!");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
     EXPECT_FALSE(f.cmdUpdate->isHidden());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestInfo"), 2);
 
     f.cmdAllGuest_Click();
     EXPECT_TRUE(report::lastDocument().text().contains("KARIM"));
@@ -188,6 +298,57 @@ TEST_F(GuestDirectory, TheSearchListShowsAndUpdatesEntriesByTheirOwnId)
     f.cmdView1_Click();
     EXPECT_TRUE(report::lastDocument().text().contains("RANA"));
     EXPECT_FALSE(report::lastDocument().text().contains("KARIM"));
+}
+
+// The guest-information search as a clerk works it, by keys and clicks.
+TEST_F(GuestDirectory, TheSearchByKeysAndClicks)
+{
+    addGuestInfo(database(), {0, "NID-1", "RAHIM", "MANAGER", "NILL", "01711000001", "House 5", "r@example.org"});
+    addGuestInfo(database(), {0, "NID-2", "RANA", "CLERK", "ACME", "01711000002", "House 6", "n@example.org"});
+    windows::open("frmGuestInfoSearch");
+    frmGuestInfoSearch& f = form<frmGuestInfoSearch>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.Text22, Qt::LeftButton);
+    EXPECT_TRUE(f.Combo1->hasFocus());  // no field chosen yet
+    QTest::keyClick(f.Combo1, Qt::Key_Home);
+    QTest::keyClick(f.Combo1, Qt::Key_Down);
+    ASSERT_EQ(f.Combo1->currentText(), "Guest Name");
+    QTest::mouseClick(f.Text22, Qt::LeftButton);
+    ASSERT_TRUE(f.Text22->hasFocus());
+    QTest::keyClick(f.Text22, Qt::Key_Return);  // an empty keyword: nothing
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    QTest::keyClicks(f.Text22, "Ra");
+    QTest::keyClick(f.Text22, Qt::Key_Return);
+    ASSERT_EQ(f.List2->count(), 2);
+    EXPECT_EQ(f.List2->item(1)->text(), "01711000002-RANA-NID-2-ACME");
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    QTest::mouseClick(f.List2->viewport(), Qt::LeftButton, {}, f.List2->visualItemRect(f.List2->item(1)).center());
+    EXPECT_EQ(f.txtgname->text(), "RANA");
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(f.cmdView1->isEnabled());
+    EXPECT_FALSE(f.txtgname->isEnabled());
+    QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+    ASSERT_TRUE(f.txtgname->hasFocus());
+    f.txtgname->selectAll();
+    QTest::keyClicks(f.txtgname, "RANA AHMED");
+    QTest::keyClick(f.txtgname, Qt::Key_Return);  // as Tab: to the next box
+    EXPECT_FALSE(f.txtgname->hasFocus());
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestInfo WHERE GName = 'RANA AHMED' AND ContactNo = '01711000002'"), 1);
+    EXPECT_FALSE(f.cmdEdit->isHidden());
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.txtgname->isEnabled());
+
+    // Nothing found, No: the focus goes to Close.
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.Text22, Qt::LeftButton);
+    f.Text22->clear();
+    QTest::keyClicks(f.Text22, "Zz");
+    QTest::keyClick(f.Text22, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
+    EXPECT_EQ(f.List2->count(), 0);
+    EXPECT_TRUE(f.cmdClose->hasFocus());
 }
 
 TEST_F(GuestDirectory, AddToRegHandsTheEntryToTheRegistrationForm)

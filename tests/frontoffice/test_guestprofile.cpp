@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -416,6 +417,40 @@ TEST_F(GuestProfileWindow, HandOversNeedATitleAndANumberAndTakeTheRightMobile)
         EXPECT_EQ(b.value("txtCompany"), c.handedCompany);
         EXPECT_EQ(b.value("cboNational"), c.nationality);
     }
+}
+
+// "Add To Regs" clicked: every registration control the hand-over fills,
+// the focus on the last name and the profile number as before the click.
+TEST_F(GuestProfileWindow, AddToRegsClickedFillsEveryRegistrationControlOfTheHandOver)
+{
+    addCompany("ACME LTD");
+    frmGuestProfile& f = newProfile();
+    f.cboDesignation->setEditText("DIRECTOR");
+    f.cboOccupation->setEditText("BANKER");
+    f.dtpDOB->setDate(QDate(1975, 6, 1));
+    const int number = G().ProfileId;
+    ASSERT_GT(number, 0);
+    QTest::mouseClick(f.cmdAddToReg, Qt::LeftButton);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    frmhotel2& reg = form<frmhotel2>();
+    auto text = [](QWidget* w) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return e->text();
+        return qobject_cast<QComboBox*>(w)->currentText();
+    };
+    const std::pair<QWidget*, const char*> cases[] = {
+        {reg.cboTitle, "Mr."},          {reg.txt1[1], "JOHN"},       {reg.txt1[0], "O'BRIEN"},
+        {reg.txt1[2], "P1234567"},      {reg.txt1[3], "DUBLIN"},     {reg.txtDesignation, "DIRECTOR"},
+        {reg.Combo1, "IRISH"},          {reg.cboMF, "M"},            {reg.Combo4, "BANKER"},
+        {reg.txt1[7], "12 Main St"},    {reg.txt1[11], "DUBLIN"},    {reg.cboGuestInfo, "01711"},
+        {reg.txtregno, "jo@example.org"}, {reg.txt1[28], "Quiet room"}, {reg.cboCompany, "ACME LTD"},
+    };
+    for (const auto& [control, value] : cases)
+        EXPECT_EQ(text(control), QString::fromLatin1(value)) << control->objectName().toStdString();
+    EXPECT_EQ(reg.dtpBirthDate->date(), QDate(1975, 6, 1));
+    EXPECT_EQ(reg.focusTarget(), reg.txt1[0]);
+    EXPECT_EQ(G().ProfileId, number);
+    EXPECT_EQ(reg.intProfileId, number);
 }
 
 TEST_F(GuestProfileWindow, ACompanyPickFillsTheCompanyAddressFromTheCompanyMaster)

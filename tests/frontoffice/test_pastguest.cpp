@@ -8,6 +8,8 @@
 #include "frontoffice/windows/frmregsearch.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <QApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPointer>
@@ -57,9 +59,19 @@ protected:
 
 TEST(GrossRent, TwiceFifteenPercentToTheWholeTakaHalvesToEven)
 {
-    const std::pair<qint64, qint64> cases[] = {{1000, 1322}, {1200, 1587}, {0, 0}, {5000, 6612}, {2000, 2645}};
+    // taka x 1.15 x 1.15 = taka x 1.3225, rounded once.
+    const std::pair<const char*, qint64> cases[] = {
+        {"1000", 1322},  // 1322.5
+        {"1200", 1587},  // 1587
+        {"0", 0},
+        {"5000", 6612},  // 6612.5
+        {"2000", 2645},  // 2645
+        // 1325.4999999975: short of the half, though g and the gross taken to
+        // the millionth on the way (1325.500000) are on it.
+        {"1002.268431", 1325},
+    };
     for (const auto& [taka, gross] : cases)
-        EXPECT_EQ(grossRent(Money::fromTaka(taka)), Money::fromTaka(gross)) << taka;
+        EXPECT_EQ(grossRent(*Money::parse(QString::fromLatin1(taka))), Money::fromTaka(gross)) << taka;
 }
 
 TEST_F(PastGuest, EachFieldFindsTheGuestsBeginningWithTheKeywordOrOnTheDate)
@@ -135,6 +147,79 @@ TEST_F(PastGuest, TheWindowSearchesShowsAGuestAndAsksWhenNothingIsFound)
     EXPECT_EQ(f.TXTREG->text(), "000000000001");
 }
 
+// The search as a clerk works it, by keys and clicks: into the keyword box
+// before a field is chosen, Enter in an empty box, an apostrophe, the two
+// date fields, the company picker's list and its prompt left behind.
+TEST_F(PastGuest, TheSearchByKeysAndClicks)
+{
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ACME LTD')");
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC TOURS')");
+    windows::open("frmregsearch");
+    frmregsearch& f = form<frmregsearch>();
+    QApplication::setActiveWindow(f.window());
+    // "N/A", then every company of the master by name, the master's own
+    // "N/A" among them.
+    QStringList picker;
+    for (int i = 0; i < f.Combo2->count(); ++i)
+        picker << f.Combo2->itemText(i);
+    EXPECT_EQ(picker, (QStringList{"N/A", "ABC TOURS", "ACME LTD", "N/A"}));
+    QTest::mouseClick(f.Text22, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Combo1->hasFocus());  // no field chosen yet
+
+    auto choose = [&](const char* field) {
+        f.Combo1->setFocus();
+        const int at = f.Combo1->findText(QString::fromLatin1(field));
+        ASSERT_GE(at, 0) << field;
+        // The list's own keys: Home, then Down to the field.
+        QTest::keyClick(f.Combo1, Qt::Key_Home);
+        for (int i = f.Combo1->currentIndex(); i < at; ++i)
+            QTest::keyClick(f.Combo1, Qt::Key_Down);
+        ASSERT_EQ(f.Combo1->currentText(), QString::fromLatin1(field));
+    };
+    auto search = [&](const QString& keyword) {
+        QTest::mouseClick(f.Text22, Qt::LeftButton);
+        f.Text22->clear();
+        QTest::keyClicks(f.Text22, keyword);
+        QTest::keyClick(f.Text22, Qt::Key_Return);
+        return numbers([&] {
+            QStringList l;
+            for (int i = 0; i < f.List2->count(); ++i)
+                l << f.List2->item(i)->text();
+            return l;
+        }());
+    };
+
+    choose("Last Name");
+    EXPECT_TRUE(search("").isEmpty());  // Enter in an empty box: nothing, no question
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(search("SMY"), QStringList{"000000000002"});
+    EXPECT_EQ(search("O'N"), QStringList{"000000000003"});
+    choose("Registration No.");
+    EXPECT_EQ(search("20210617").size(), 2);
+    choose("Arrival Date");
+    EXPECT_EQ(search("06/18/2021"), QStringList{"000000000003"});
+    choose("Departure Date");
+    EXPECT_EQ(search("06/19/2021").size(), 2);
+
+    // The picker: a company picked from its list searches at once; its
+    // prompt left behind is searched for and, as a rule, found nowhere.
+    choose("Company Name");
+    EXPECT_FALSE(f.Combo2->isHidden());
+    EXPECT_EQ(f.Combo2->currentText(), "Enter your company name here");
+    f.Combo2->setFocus();
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(f.Combo2, Qt::Key_Tab);
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
+    const int acme = f.Combo2->findText("ACME LTD");
+    ASSERT_GE(acme, 0);
+    f.Combo2->setCurrentIndex(acme);
+    emit f.Combo2->activated(acme);
+    ASSERT_EQ(f.List2->count(), 1);
+    EXPECT_TRUE(f.List2->item(0)->text().startsWith("000000000001  ANNA SMITH 305 06/17/2021"))
+        << f.List2->item(0)->text().toStdString();
+}
+
 // The registration form's "Searc&h" prepares a new registration and opens
 // the search; "Add To Registration" fills it and unlocks it.
 TEST_F(PastGuest, AGuestIsAddedToTheRegistrationTheFormPrepared)
@@ -176,7 +261,7 @@ TEST_F(PastGuest, AGuestIsAddedToTheRegistrationTheFormPrepared)
     EXPECT_EQ(reg.intProfileId, 0);
 }
 
-TEST_F(PastGuest, TheBookingGetsOneNightFromTheBusinessDateAndItsRentInDollars)
+TEST_F(PastGuest, TheBookingGetsOneNightFromTheWorkstationsDateAndItsRentInDollars)
 {
     QVariantMap m = reservationFromPastGuest(database(), "000000000001", Money::fromTaka(80), G().BusinessDate);
     EXPECT_EQ(m.value("txtregno"), "00000001");
@@ -217,6 +302,10 @@ TEST_F(PastGuest, TheBookingGetsOneNightFromTheBusinessDateAndItsRentInDollars)
     EXPECT_FALSE(handed.toMap().isEmpty());
     EXPECT_EQ(&form<frmregsearch>(), &f);
     EXPECT_EQ(f.txtregno->text(), "00000042");
+    // The window's booking arrives on the workstation's date, whatever the
+    // business date, and leaves the day after.
+    EXPECT_EQ(handed.toMap().value("DTPicker1").toDate(), QDate::currentDate());
+    EXPECT_EQ(handed.toMap().value("txtDep_date").toDate(), QDate::currentDate().addDays(1));
 }
 
 TEST_F(PastGuest, AGuestBecomesANewProfile)

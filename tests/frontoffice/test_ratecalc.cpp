@@ -273,6 +273,10 @@ TEST(TakeOverRent, TheReservationsRateAtTheDollarRateAndTheDiscountAgainstTheTyp
         {"NoRateSettings", 50, "5", std::nullopt, Rack{m(60), m(4800)}, nullptr, nullptr, "4737", "60", "4800"},
         // 100 x 1.265 = 126.5, to the even Taka: 126.
         {"InclusiveHalfToEven", 100, "0", 80, Rack{m(120), m(9600)}, "100", "8000", "9474", "120", "9600"},
+        // 103.952569 x 1.265 = 131.499999785, short of the half: 131, though
+        // its service and VAT taken to the millionth on the way give 131.5.
+        {"InclusiveRoundedOnce", 103.952569, "0", 80, Rack{m(120), m(9600)}, "103.95", "8316.21", "9469", "120",
+         "9600"},
         // A rate stored past the cent: the US$ to the cent, the Taka that of
         // the rate as stored (49.995 x 80).
         {"RatePastTheCent", 49.995, "N/A", 80, std::nullopt, "50", "3999.6", "0", nullptr, nullptr},

@@ -671,6 +671,7 @@ TEST_F(Desk, EnterInTheAmountAndTheChargeToLeadsToBillReceive)
 // shows its own rate, not the last line's.
 TEST_F(Desk, APickedItemShowsItsRateAndTotalBeforeTheLineIsAdded)
 {
+    addItem("LG009", "Tie", 100.01, "GENTS", "LAUNDRY");
     frmHLDOrder& f = opened();
     f.cmdNewtable_Click();
     f.txtTableNo->setText("101");
@@ -682,7 +683,10 @@ TEST_F(Desk, APickedItemShowsItsRateAndTotalBeforeTheLineIsAdded)
         const char* rate;
         const char* total;
     };
-    for (const Case& c : {Case{"LG001", "2", "100.00", "200.00"}, Case{"LL001", "3", "200.00", "600.00"}}) {
+    // 2.5 x 100.01 is 250.025: the line's total to the even digit, as the line
+    // is stored, not the half away from zero of the box's money format.
+    for (const Case& c : {Case{"LG001", "2", "100.00", "200.00"}, Case{"LL001", "3", "200.00", "600.00"},
+                          Case{"LG009", "2.5", "100.01", "250.02"}}) {
         SCOPED_TRACE(c.code);
         const auto found = f.ListMenuTarvi->findItems(c.code, Qt::MatchEndsWith);
         ASSERT_EQ(found.size(), 1);
@@ -694,7 +698,7 @@ TEST_F(Desk, APickedItemShowsItsRateAndTotalBeforeTheLineIsAdded)
         EXPECT_EQ(*Money::parse(f.txtOrderTotalPrice->text()), *Money::parse(c.total));
         f.txtOrderKotNo_LostFocus();
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 3);
 }
 
 // New Entry's row of zeros and the room's lines after an item edit or

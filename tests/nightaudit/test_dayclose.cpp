@@ -189,20 +189,50 @@ TEST_F(DayClose, PendingBillsInTheCloseOrderAndDueDepartures)
               " SPA Bill is pending...");
     seed("UPDATE salesSPA SET paid = 'Y'");
 
+    // A pending line of the day refuses the close whatever desk mark it
+    // carries: one written elsewhere (another desk, an older program) is
+    // still a bill of the day nobody settled.
+    setOutletDayTest(QStringLiteral("housekeeping"), nullptr);
+    struct Marked {
+        const char* table;
+        QVariant staffno;
+        const char* message;
+    };
+    const Marked marked[] = {
+        {"salesSPA", 5, " SPA Bill is pending..."},
+        {"salesSPA", 2, " SPA Bill is pending..."},
+        {"salesSPA", QVariant(), " SPA Bill is pending..."},
+        {"salesHK", 2, " Housekeeping Bill is pending..."},
+        {"salesHK", 0, " Housekeeping Bill is pending..."},
+        {"salesHK", QVariant(), " Housekeeping Bill is pending..."},
+    };
+    for (const Marked& mk : marked) {
+        SCOPED_TRACE(std::string(mk.table) + " " + mk.staffno.toString().toStdString());
+        seed(QStringLiteral("INSERT INTO %1(LineId, itemcode, kotno, date, tableno, roomno, paid, closer, cancel, "
+                            "staffno, totalprice) VALUES(?, 'X1', 40, ?, '101', 0, 'N', 'N', 'N', ?, 100)")
+                 .arg(QLatin1String(mk.table)),
+             {++line, day, mk.staffno});
+        EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message, QString::fromLatin1(mk.message));
+        seed(QStringLiteral("UPDATE %1 SET paid = 'Y'").arg(QLatin1String(mk.table)));
+        EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::ServiceEntry));
+    }
+
+    // A stay due out today refuses the Service Entry close in its own
+    // words; one leaving tomorrow, or the cash-entry room's, does not.
     guestRoom(101);
-    database().exec("UPDATE Master SET dod = ? WHERE roomno = 101", {day});
-    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
-              " Please check out the expected departure guest...\nRoom 101");
-    EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
-    // Every room due out is named, in order; one leaving later is not.
-    guestRoom(103);
-    guestRoom(102);
-    guestRoom(104);
-    database().exec("UPDATE Master SET dod = ? WHERE roomno IN (102, 103)", {day});
-    database().exec("UPDATE Master SET dod = ? WHERE roomno = 104", {day.addDays(1)});
-    EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message,
-              dueDeparturesText({"101", "102", "103"}));
-    EXPECT_TRUE(dueDeparturesText({"101", "102", "103"}).endsWith("\nRooms 101, 102, 103"));
+    guestRoom(4000);
+    struct Due {
+        int room;
+        QDate dod;
+        const char* message;
+    } dues[] = {{101, day.addDays(1), ""}, {4000, day, ""},
+                {101, day, " Please check out the expected departure guest..."}};
+    for (const Due& d : dues) {
+        SCOPED_TRACE(d.room);
+        database().exec("UPDATE Master SET dod = ? WHERE roomno = ?", {d.dod, d.room});
+        EXPECT_EQ(checkDayClose(database(), day, CloseRunner::ServiceEntry).message, QString::fromLatin1(d.message));
+        EXPECT_FALSE(checkDayClose(database(), day, CloseRunner::NightAudit));
+    }
 }
 
 TEST_F(DayClose, ACloseChargesRentTakesTheSnapshotsAndMovesTheDateOnce)

@@ -23,6 +23,7 @@ protected:
         line(101, "SR002", "100", "Y");
         hotel::test::endStay(database(), 101);
         database().exec("UPDATE Master SET CheckOutBy = 'CASHIER', dod = ? WHERE rcard = ?", {day, rcardOf(101)});
+        database().exec("UPDATE MasterSub SET CheckOutBy = 'CASHIER', dod = ? WHERE rcard = ?", {day, rcardOf(101)});
         seed("UPDATE s1 SET close = 1 WHERE billno = ?", {rcardOf(101)});
         database().exec("INSERT INTO user2(UserId, reg) VALUES('CASHIER', ?)", {rcardOf(101)});
     }
@@ -54,6 +55,8 @@ TEST_F(Reverse, ReopensTheStayItsGuestsRoomAndFolio)
     ASSERT_EQ(r.kind, ReverseResult::Reversed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND CheckOutBy = 'CLERK' AND dod IS NULL"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE gust = 1 AND dod IS NULL"), 2);
+    // Only the stay's row takes the reversing user; the guests keep the check-out's.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE CheckOutBy = 'CASHIER' AND tod IS NOT NULL"), 2);
     EXPECT_EQ(variantText(database().scalar("SELECT status FROM rlist WHERE Room_No = 101")), "OK");
     EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE Room_No = 101 AND gust = 1"), 1);
     // Every line open again; the voided one stays voided.

@@ -5,6 +5,7 @@
 #include "nafixture.h"
 
 #include "admin/adminsettings.h"
+#include "admin/users.h"
 #include "admin/windows/frmnightaudit.h"
 #include "desktop/reportlaunch.h"
 #include "folio/windows/frmservice.h"
@@ -13,6 +14,7 @@
 #include "nightaudit/windows/frmshiftclose.h"
 #include "shell/windows/frmmdihotel.h"
 #include "core/sitesettings.h"
+#include "frontoffice/frontofficeschema.h"
 #include "support/captions.h"
 
 #include <QStatusBar>
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -173,8 +176,7 @@ TEST_F(Windows, RentPostedThenTheDayClosedAndTheToolbarShowsTheNextDate)
 }
 
 // In the order the day close has always kept: the backup and the guest
-// ledger after a No too; the main window's status line then says that the
-// day was not closed, as the form closes as after a close.
+// ledger after a No too, and the form closes as after a close.
 TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
 {
     frmMDIHotel& m = form<frmMDIHotel>();
@@ -184,7 +186,6 @@ TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
     prompts.answer(ui::Answer::No);
     f.cmdclose1_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to close the day for  17-Dec-2026 ...???"});
-    EXPECT_EQ(m.statusBar()->currentMessage(), "The day 17-Dec-2026 was not closed.");
     EXPECT_EQ(storedDate(), day);
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);
@@ -194,13 +195,96 @@ TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
     }
 }
 
+// The main window as the clerk sees it through each close: as it was at the
+// question, minimised with the hourglass from the Yes on (the success
+// message shown on its own, over no minimised window), and maximised with
+// the plain pointer once the close is over, also after a No or a day that
+// another workstation closed while the question waited.
+TEST_F(Windows, TheMainWindowIsMinimisedFromTheYesAndMaximisedWhenTheCloseIsOver)
+{
+    enum class Runner { ServiceEntry, NightAudit };
+    enum class Last { Completed, Question, ClosedElsewhere };
+    struct Seen {
+        QString text;
+        bool minimised;
+        bool hourglass;
+        bool overAMinimisedWindow;
+    };
+    // Each case closes the day the one before left open.
+    struct Case {
+        const char* what;
+        Runner runner;
+        ui::Answer answer;
+        Last last;
+    };
+    const Case cases[] = {
+        {"service entry, Yes", Runner::ServiceEntry, ui::Answer::Yes, Last::Completed},
+        {"service entry, No", Runner::ServiceEntry, ui::Answer::No, Last::Question},
+        {"service entry, closed elsewhere", Runner::ServiceEntry, ui::Answer::Yes, Last::ClosedElsewhere},
+        {"administrator, Yes", Runner::NightAudit, ui::Answer::Yes, Last::Completed},
+        {"administrator, No", Runner::NightAudit, ui::Answer::No, Last::Question},
+    };
+    frmMDIHotel& m = form<frmMDIHotel>();
+    m.endProgram = [] {};
+    m.show();
+    guestRoom(101);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDate open = storedDate();
+        const QString shown = open.toString("dd-MMM-yyyy");
+        const QString question = "Are you sure to close the day for  " + shown + " ...???";
+        const QString last = c.last == Last::Completed ? QString("Dayclose completed successfully...")
+                             : c.last == Last::Question
+                                 ? question
+                                 : "The day " + shown + " is closed; the business date is "
+                                       + open.addDays(1).toString("dd-MMM-yyyy") + ".";
+        m.showNormal();
+        ASSERT_FALSE(m.isMaximized());
+        QVector<Seen> seen;
+        prompts.clear();
+        prompts.answer(c.answer);
+        prompts.onEveryMessage([&](const ui::ScriptedPrompter::Shown& s) {
+            QWidget* over = ui::promptParent();
+            seen.push_back({s.text, m.isMinimized(), QApplication::overrideCursor() != nullptr,
+                            over && over->window()->isMinimized()});
+            if (s.text == question && c.last == Last::ClosedElsewhere) {
+                auto a = connectAgain();
+                ASSERT_FALSE(
+                    nightaudit::closeDay(*a, clerkContext(), open, nightaudit::CloseRunner::ServiceEntry, Money())
+                        .refusal);
+            }
+        });
+        if (c.runner == Runner::ServiceEntry)
+            closeTab("harpoons").cmdclose1_Click();
+        else
+            form<frmNightAudit>().cmdDayClose_Click();
+        prompts.onEveryMessage(nullptr);
+
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.front().text, question);
+        EXPECT_FALSE(seen.front().minimised);
+        EXPECT_FALSE(seen.front().hourglass);
+        EXPECT_EQ(seen.back().text, last);
+        if (c.last == Last::Completed) {
+            EXPECT_TRUE(seen.back().minimised);
+            EXPECT_TRUE(seen.back().hourglass);
+        }
+        for (const Seen& s : seen)
+            EXPECT_FALSE(s.overAMinimisedWindow) << s.text.toStdString();
+        EXPECT_TRUE(m.isMaximized());
+        EXPECT_FALSE(m.isMinimized());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(storedDate(), c.last == Last::Question ? open : open.addDays(1));
+    }
+}
+
 TEST_F(Windows, TheChecksRefuseBeforeAnythingIsAsked)
 {
     guestRoom(101);
     database().exec("UPDATE Master SET dod = ? WHERE roomno = 101", {day});
     frmservice& f = closeTab("harpoons");
     f.cmdclose1_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{" Please check out the expected departure guest...\nRoom 101"});
+    EXPECT_EQ(prompts.texts(), QStringList{" Please check out the expected departure guest..."});
     EXPECT_EQ(prompts.lastTitle(), "Warning");
     EXPECT_EQ(storedDate(), day);
     EXPECT_TRUE(backupFiles().isEmpty());
@@ -448,6 +532,24 @@ TEST_F(ShiftClose, AWrongPasswordOrAShiftClosedMeanwhileChangesNothingAndAuditsN
     EXPECT_EQ(shiftOf(1), 2);
 }
 
+// A password the clerk changed to one with blanks around it is his password
+// typed with them or without them.
+TEST_F(ShiftClose, APasswordChangedWithBlanksAroundItClosesTheShiftTypedEitherWay)
+{
+    ASSERT_EQ(admin::changePassword(database(), "CLERK", "CLERK", "secret", " night ", " night ").kind,
+              admin::PasswordChangeResult::Changed);
+    int shift = shiftOf(1);
+    for (const char* typed : {"night", " night", " night  "}) {
+        SCOPED_TRACE(typed);
+        nightaudit::ShiftCloseData d;
+        d.departmentId = 1;
+        d.shownShift = shift;
+        d.typed = typed;
+        EXPECT_EQ(nightaudit::closeShift(database(), clerkContext(), d).kind, nightaudit::ShiftCloseResult::Closed);
+        shift = shiftOf(1);
+    }
+}
+
 TEST_F(AdminWindow, APrintingEntryAndTheProfileStatisticsPrintWhatTheInputsHold)
 {
     frmNightAudit& f = form<frmNightAudit>();
@@ -472,4 +574,208 @@ TEST_F(AdminWindow, APrintingEntryAndTheProfileStatisticsPrintWhatTheInputsHold)
     EXPECT_EQ(f.ReportTitle, "For the year of 2023");
     EXPECT_TRUE(prompts.shown().isEmpty());
     report::closePreviews();
+}
+
+// ---------------------------------------------------------------- a close read row by row
+
+namespace {
+
+// One stored row as "column=value" joined by "|", in the order named, each
+// value as its column's kind reads it (d: date, m: amount, else text).
+QString storedRow(const RecordSet& rs, const QStringList& columns)
+{
+    QStringList out;
+    for (const QString& spec : columns) {
+        const QString name = spec.section(QLatin1Char(':'), 0, 0);
+        const QString kind = spec.section(QLatin1Char(':'), 1, 1);
+        QString v;
+        if (rs.isNull(name))
+            v = QStringLiteral("NULL");
+        else if (kind == QLatin1String("d"))
+            v = rs.date(name).toString(Qt::ISODate);
+        else if (kind == QLatin1String("m"))
+            v = rs.money(name).toString(2);
+        else
+            v = rs.text(name);
+        out << name + QLatin1Char('=') + v;
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+QStringList storedRows(Database& db, const QString& sql, const QStringList& columns, const Params& p = {})
+{
+    QStringList out;
+    for (RecordSet rs = db.query(sql, p); !rs.eof(); rs.moveNext())
+        out << storedRow(rs, columns);
+    return out;
+}
+
+// Every column of each row, as text, for a copy compared with its source.
+QStringList everyColumn(Database& db, const QString& sql, const QStringList& columns, const Params& p = {})
+{
+    QStringList out;
+    for (RecordSet rs = db.query(sql, p); !rs.eof(); rs.moveNext()) {
+        QStringList row;
+        for (const QString& c : columns)
+            row << c + QLatin1Char('=') + (rs.isNull(c) ? QStringLiteral("NULL") : rs.text(c));
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+}  // namespace
+
+// A clerk's close of a house with two stays (one complimentary, two
+// guests), rooms of every status, a payment and a voided line, the city
+// ledger and the day's booked nights, typed and clicked on the service
+// entry form; then every row the close kept, read whole, against figures
+// worked by hand: 10 % of 1000.05 is 100.005 (to the even 100.00), 10 % of
+// 1100.15 is 110.015 (to the even 110.02). A second click from a
+// workstation still showing the closed day writes nothing.
+TEST_F(Windows, AClickedCloseKeepsEverySnapshotRowAsTheDayLeftIt)
+{
+    hotel::test::StayRow a;
+    a.rent = "1000.05";
+    a.servicePct = "10";
+    a.vatPct = "10";
+    guestRoom(101, a);
+    hotel::test::StayRow b = a;
+    b.rent = "1000.14";
+    b.guestType = "COMPLIMENTARY";
+    b.fname = "ANNA";
+    b.lname = "O'NEIL";
+    guestRoom(102, b);
+    hotel::test::addGuest(database(), 102, rcardOf(102), "MRS.", "JANE", "DOE", "P2", rcardOf(102) + "2");
+    const std::pair<int, const char*> rooms[] = {
+        {103, "Ok"}, {104, "Vacant Dust"}, {105, "Out Of Order"}, {106, "Out Of Service"}, {107, "House Use"}};
+    for (const auto& [room, status] : rooms) {
+        hotel::test::addRoom(database(), room);
+        seed("UPDATE rlist SET status = ? WHERE Room_No = ?", {QString::fromLatin1(status), room});
+    }
+    seed("UPDATE rlist SET durfrom = ?, durto = ?, rmarks = 'Leak in bath' WHERE Room_No = 105",
+         {day.addDays(-1), day.addDays(3)});
+    line(101, "SP004", "0", "N", 0, "500");
+    line(101, "SR006", "300", "Y");  // voided: in no ledger figure
+    seed("INSERT INTO tblAcc_Report(Opening, TDate, TDate_Balance) VALUES(0, ?, 1000)", {day.addDays(-1)});
+    seed("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES('DELUXE', ?, 1, ?)", {day, rcardOf(101)});
+    seed("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES('SUITE', ?, 1, 'R00000000123')", {day});
+    seed("INSERT INTO tblRoomControlTARN(roomtype, date, roomno, CardNo) VALUES('SUITE', ?, 1, 'R00000000124')",
+         {day.addDays(1)});
+    seed("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('C00001', 'ACME LTD', 'Company')");
+    seed("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('C00002', 'IDLE LTD', 'Company')");
+    seed("INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE) VALUES('C00001', 'ACME LTD', 1500.5, 0, ?)", {day});
+    seed("INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE) VALUES('C00001', 'ACME LTD', 0, 200.25, ?)", {day});
+
+    const QStringList stayCols = hotel::masterColumns();
+    const QStringList guestCols = hotel::masterSubColumns();
+    const QStringList staysBefore =
+        everyColumn(database(), "SELECT * FROM Master WHERE gust = 1 ORDER BY roomno", stayCols);
+    const QStringList guestsBefore =
+        everyColumn(database(), "SELECT * FROM MasterSub ORDER BY roomno, NewRegNo", guestCols);
+
+    frmservice& f = form<frmservice>();
+    f.SSTab1->setCurrentIndex(2);
+    f.Text29->setFocus();
+    QTest::keyClicks(f.Text29, "HarPoons");
+    QTest::keyClick(f.Text29, Qt::Key_Return);
+    ASSERT_TRUE(f.cmdclose1->isEnabled());
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdclose1, Qt::LeftButton);
+    EXPECT_EQ(shownMessagesOf(prompts), (QStringList{"Message: Are you sure to close the day for  17-Dec-2026 ...???",
+                                                     "Message: Dayclose completed successfully..."}));
+    EXPECT_EQ(storedDate(), day.addDays(1));
+
+    const QStringList rent = {"date:d", "billno", "roomno", "Sname", "ammount:m", "credit:m", "service:m", "tax:m",
+                              "scode", "userid", "fldShiftId"};
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM s1 WHERE scode = 'SR001' ORDER BY roomno", rent),
+              (QStringList{
+                  "date=2026-12-17|billno=202612150101|roomno=101|Sname=Room Rent|ammount=1000.05|credit=0.00|"
+                  "service=100.00|tax=110.00|scode=SR001|userid=CLERK|fldShiftId=2",
+                  "date=2026-12-17|billno=202612150102|roomno=102|Sname=Room Rent|ammount=1000.14|credit=0.00|"
+                  "service=100.01|tax=110.02|scode=SR001|userid=CLERK|fldShiftId=2"}));
+
+    const QStringList status = {"sdate:d", "room_no", "room_type", "durfrom:d", "durto:d", "status", "rmarks"};
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblstatus ORDER BY room_no", status),
+              (QStringList{
+                  "sdate=2026-12-17|room_no=102|room_type=DELUXE|durfrom=NULL|durto=NULL|status=COMPLIMENTARY|rmarks=NULL",
+                  "sdate=2026-12-17|room_no=103|room_type=DELUXE|durfrom=NULL|durto=NULL|status=Ok|rmarks=NULL",
+                  "sdate=2026-12-17|room_no=104|room_type=DELUXE|durfrom=NULL|durto=NULL|status=Vacant Dust|rmarks=NULL",
+                  "sdate=2026-12-17|room_no=105|room_type=DELUXE|durfrom=2026-12-16|durto=2026-12-20|"
+                  "status=Out Of Order|rmarks=Leak in bath",
+                  "sdate=2026-12-17|room_no=107|room_type=DELUXE|durfrom=NULL|durto=NULL|status=House Use|rmarks=NULL"}));
+
+    // The copies: the closing day, then each source row as it stood.
+    const auto dated = [](const QStringList& rows) {
+        QStringList out;
+        for (const QString& r : rows)
+            out << QStringLiteral("SDATE=2026-12-17|") + r;
+        return out;
+    };
+    const auto copies = [&](const char* table, const QStringList& cols, const char* order) {
+        QStringList out;
+        for (RecordSet rs = database().query(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                                                 .arg(QLatin1String(table), QLatin1String(order)));
+             !rs.eof(); rs.moveNext()) {
+            QStringList row{QStringLiteral("SDATE=") + rs.date("SDATE").toString(Qt::ISODate)};
+            for (const QString& c : cols)
+                row << c + QLatin1Char('=') + (rs.isNull(c) ? QStringLiteral("NULL") : rs.text(c));
+            out << row.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    EXPECT_EQ(guestsBefore.size(), 3);
+    EXPECT_EQ(copies("PreviousGuest", guestCols, "roomno, NewRegNo"), dated(guestsBefore));
+    EXPECT_EQ(staysBefore.size(), 2);
+    EXPECT_EQ(copies("PreviusMaster", stayCols, "roomno"), dated(staysBefore));
+
+    const QStringList ledger = {"sDate:d", "roomno", "rcard", "fname", "lname", "nameco", "gtype", "doar:d",
+                                "dod:d", "taka:m", "charges:m", "credits:m", "balance:m"};
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblGuestLedger ORDER BY roomno", ledger),
+              (QStringList{"sDate=2026-12-17|roomno=101|rcard=202612150101|fname=JOHN|lname=SMITH|nameco=N/A|"
+                           "gtype=WALK-IN|doar=2026-12-15|dod=NULL|taka=1000.05|charges=1210.05|credits=500.00|"
+                           "balance=710.05",
+                           "sDate=2026-12-17|roomno=102|rcard=202612150102|fname=ANNA|lname=O'NEIL|nameco=N/A|"
+                           "gtype=COMPLIMENTARY|doar=2026-12-15|dod=NULL|taka=1000.14|charges=1210.17|"
+                           "credits=0.00|balance=1210.17"}));
+    const QStringList city = {"sDate:d", "CA_NO", "CA_NAME", "CA_LEDGER", "DR:m", "CR:m", "Total:m"};
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblCityLedger WHERE CA_NO IN ('C00001', 'C00002') ORDER BY CA_NO", city),
+              (QStringList{"sDate=2026-12-17|CA_NO=C00001|CA_NAME=ACME LTD|CA_LEDGER=Company|DR=1500.50|CR=200.25|"
+                           "Total=1300.25",
+                           "sDate=2026-12-17|CA_NO=C00002|CA_NAME=IDLE LTD|CA_LEDGER=Company|DR=0.00|CR=0.00|"
+                           "Total=0.00"}));
+    const QStringList nights = {"roomtype", "date:d", "roomno", "CardNo"};
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblRoomControlTARN_Back ORDER BY CardNo", nights),
+              (QStringList{"roomtype=DELUXE|date=2026-12-17|roomno=1|CardNo=202612150101",
+                           "roomtype=SUITE|date=2026-12-17|roomno=1|CardNo=R00000000123"}));
+    // The day's own closing balance (710.05 + 1210.17) beside yesterday's.
+    const QStringList acc = {"Opening:m", "TDate:d", "fld3:m", "fld4:m", "fld5:m", "fld6:m", "fld7:m", "fld8:m",
+                             "fld9:m", "fld10:m", "fld11:m", "TDate_Balance:m"};
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblAcc_Report WHERE TDate = ?", acc, {day}),
+              QStringList{"Opening=1000.00|TDate=2026-12-17|fld3=0.00|fld4=0.00|fld5=0.00|fld6=0.00|fld7=0.00|"
+                          "fld8=0.00|fld9=0.00|fld10=0.00|fld11=0.00|TDate_Balance=1920.22"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldayclose"), 0);
+    QStringList audits = storedRows(database(), "SELECT * FROM tblAudit ORDER BY fldId",
+                                    {"fldDetails", "fldAction", "fldDate:d", "fldUser", "fldWhat"});
+    ASSERT_EQ(audits.size(), 2);
+    EXPECT_EQ(audits[0], "fldDetails=Service Entry Form|fldAction=Room Rent|fldDate=2026-12-17|fldUser=CLERK|"
+                         "fldWhat=Room Rent : 12/17/2026");
+    audits[1].replace(QRegularExpression("Dayclose : \\d{1,2}:\\d\\d:\\d\\d [AP]M"), "Dayclose : h:mm:ss AP");
+    EXPECT_EQ(audits[1], "fldDetails=Service Entry Form|fldAction=Dayclose : h:mm:ss AP|fldDate=2026-12-17|"
+                         "fldUser=CLERK|fldWhat=Dayclosed : 12/17/2026");
+
+    // A workstation still showing the closed day: refused, nothing more kept.
+    const nightaudit::DayCloseResult stale = nightaudit::closeDay(
+        database(), clerkContext(), day, nightaudit::CloseRunner::ServiceEntry, Money::fromTaka(110));
+    EXPECT_EQ(stale.refusal.message, "The day 17-Dec-2026 is closed; the business date is 18-Dec-2026.");
+    EXPECT_EQ(storedDate(), day.addDays(1));
+    const std::pair<const char*, int> kept[] = {{"PreviousGuest", 3},  {"PreviusMaster", 2},
+                                                {"tblGuestLedger", 2},
+                                                {"tblAcc_Report", 2},  {"tblRoomControlTARN_Back", 2},
+                                                {"tblstatus", 5},      {"tblAudit", 2}};
+    for (const auto& [table, rows] : kept)
+        EXPECT_EQ(variantNumber(database().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))),
+                  rows)
+            << table;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblCityLedger WHERE CA_NO = 'C00001'"), 1);
 }

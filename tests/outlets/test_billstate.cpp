@@ -36,6 +36,10 @@ TEST(BillArithmetic, WorkedBillsGiveTheirTotals)
          "1000.149999", "1000.149999", "100.01", "165.02", "1265.179999", "0"},
         {"a discount on nothing divides by nothing", "0", "0", "10", "10", "10", "15", "0", "0", "0", "0", "0", "0",
          "0", "0"},
+        // 10 % of 1004.999999 is 100.4999999, short of the half Taka, though its
+        // millionths (100.500000) are on it: 100; 100 of 1004.999999 is 9.9502...%.
+        {"a discount on a gross finer than the poisa is rounded once", "1004.999999", "0", "10", "0", "0", "0", "100",
+         "0", "1004.999999", "904.999999", "0", "0", "904.999999", "9.95"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,13 +63,16 @@ TEST(BuffetTotals, UnitPricesAndLineTotalsAddUpAndTheDiscountIsOnTheUnitPrices)
         qint64 pctPoisa;
         qint64 discountPoisa;
     };
-    for (const Case c : {Case{1000, 1500}, Case{0, 0}, Case{333, 500}, Case{10000, 15000}}) {
+    // 0.03 % of 150 is 0.045: a half away from zero, as FormatMoney shows it.
+    for (const Case c : {Case{1000, 1500}, Case{0, 0}, Case{333, 500}, Case{10000, 15000}, Case{3, 5}}) {
         const BuffetTotals t = buffetTotals(lines, Money::fromPoisa(c.pctPoisa));
         EXPECT_EQ(t.unitPrice, Money::fromTaka(150));
         EXPECT_EQ(t.menuPrice, Money::fromTaka(250));
         EXPECT_EQ(t.discount, Money::fromPoisa(c.discountPoisa)) << c.pctPoisa;
     }
     EXPECT_EQ(buffetLineTotal(*Money::parse("1.5"), *Money::parse("33.33")), *Money::parse("50.00"));
+    // 0.025: a half away from zero.
+    EXPECT_EQ(buffetLineTotal(*Money::parse("0.5"), *Money::parse("0.05")), *Money::parse("0.03"));
     // 0.014999999: short of the half, though its millionths are on it.
     EXPECT_EQ(buffetLineTotal(*Money::parse("14999.999"), *Money::parse("0.000001")), *Money::parse("0.01"));
     EXPECT_EQ(buffetTotals({}, Money::fromTaka(10)).menuPrice, Money());
@@ -146,6 +149,13 @@ TEST_F(BuffetMenus, ALineEditOrDeleteRecomputesTheHeaderAndTheCataloguePrice)
     EXPECT_EQ(money("SELECT fldDiscount FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(5));
     EXPECT_EQ(money("SELECT price FROM Menu WHERE repid = ?", {id}), Money::fromTaka(150));
     EXPECT_EQ(deleteBuffetLine(database(), id, "F0001").kind, BuffetResult::Vanished);
+    // 10 % of the 0.45 left is 0.045: stored as the form shows it, a half away
+    // from zero.
+    Buffet small = example();
+    small.lines[1].unitPrice = Money::fromPoisa(45);
+    const QString smallId = saveBuffet(database(), restaurant(), small).id;
+    EXPECT_EQ(deleteBuffetLine(database(), smallId, "F0001").kind, BuffetResult::Done);
+    EXPECT_EQ(money("SELECT fldDiscount FROM tblBuffetMain WHERE fldBufId = ?", {smallId}), Money::fromPoisa(5));
 
     // A failure on the way leaves the line and the sums as they were.
     test::failWhen(database(), "UPDATE", "Menu", "NEW.price = 0");

@@ -130,6 +130,10 @@ TEST(SettlementSteps, ARoomsFolioLineTakesTheRestAndTheAdvanceOffTheNetFirst)
          "79.05", "130.43", "39.53"},
         {"an express surcharge is kept whole with nothing received", "1000", "100", "165", "50", "1265", "0", "0",
          "1000", "100", "165", "50"},
+        // 100 x 1170.83 / 1265.01 is 92.5549995...: short of the half, though
+        // its millionths (92.555000) are on it; 165's share is 152.7157...
+        {"each share is rounded once to the poisa", "1000", "100", "165", "", "1265.01", "94.18", "0", "925.56",
+         "92.55", "152.72", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,6 +61,8 @@ public:
     virtual bool price(Database& db, qint64 bill, Money discountPct) = 0;
     virtual Money total() const = 0;
     virtual SettlementResult receive(Database& db, qint64 bill, Money amount) = 0;
+    // The amount received as a company credit on "ACME LTD".
+    virtual SettlementResult onAccount(Database& db, qint64 bill, Money amount) = 0;
     virtual pos::LineEdit edit(qint64 lineId, Money quantity) const
     {
         pos::LineEdit e;
@@ -151,6 +153,18 @@ public:
         s.state = processed.state;
         return spa::settleBill(db, s, clerk());
     }
+    SettlementResult onAccount(Database& db, qint64, Money amount) override
+    {
+        spa::SettleInput s;
+        s.head = head;
+        s.payMode = "Credit";
+        s.chargeTo = "ACME LTD";
+        s.amount = amount;
+        s.discountAmount = processed.discountAmount;
+        s.kotList = processed.kotList;
+        s.state = processed.state;
+        return spa::settleBill(db, s, clerk());
+    }
     pos::LineEdit edit(qint64 lineId, Money quantity) const override
     {
         // The SPA's edit takes the typed rate and total with the quantity.
@@ -227,12 +241,18 @@ public:
             EXPECT_EQ(giftshop::okBill(db, recalled.head, Money(), Money(), p, clerk()), giftshop::OkResult::Done);
         });
     }
-    SettlementResult receive(Database& db, qint64, Money amount) override
+    SettlementResult receive(Database& db, qint64, Money amount) override { return settle(db, amount, "Cash", {}); }
+    SettlementResult onAccount(Database& db, qint64, Money amount) override
+    {
+        return settle(db, amount, "Credit", "ACME LTD");
+    }
+    SettlementResult settle(Database& db, Money amount, const QString& payMode, const QString& chargeTo)
     {
         giftshop::Settlement s;
         const giftshop::BillHead& h = recalled.head;
         s.bill = h.bill;
-        s.payMode = "Cash";
+        s.payMode = payMode;
+        s.chargeTo = chargeTo;
         s.table = h.table;
         s.roomNo = h.room;
         s.date = h.date;
@@ -343,6 +363,7 @@ public:
         s.pricing = pricing;
         return laundry::settleBill(db, s, clerk());
     }
+    SettlementResult onAccount(Database& db, qint64 bill, Money amount) override { return receive(db, bill, amount); }
     pos::LineEdit edit(qint64 lineId, Money quantity) const override
     {
         pos::LineEdit e = Driver::edit(lineId, quantity);
@@ -597,6 +618,62 @@ const std::vector<std::string> kDesksInParts = {"spa", "giftshop", "laundry"};
 INSTANTIATE_TEST_SUITE_P(Desks, ReceivedInPart, ::testing::ValuesIn(kDesksInParts),
                          [](const auto& info) { return info.param; });
 
+// A bill received as a company credit writes one city row on the company,
+// read whole: each desk names the columns its own settlement names, and a
+// column it leaves out keeps its default, NULL, told apart from the empty
+// text. The SPA's and the gift shop's company rows name neither particulars
+// nor a ledger type; the laundry's name both.
+using CompanyCreditRow = ReceivedInPart;
+
+TEST_P(CompanyCreditRow, NamesTheDesksOwnColumnsAndLeavesTheOthersNull)
+{
+    struct Want {
+        const char* desk;
+        const char* ref;  // the guest room the bill's lines carry: none on these bills
+        QVariant particular, ledgerType;
+    };
+    const Want wants[] = {
+        {"spa", "0", QVariant(), QVariant()},
+        {"giftshop", "0", QVariant(), QVariant()},
+        {"laundry", "0", QStringLiteral("From Laundry Module"), QStringLiteral("Company Credit")},
+    };
+    const Want* want = nullptr;
+    for (const Want& w : wants)
+        if (GetParam() == w.desk)
+            want = &w;
+    ASSERT_NE(want, nullptr);
+    Database& db = database();
+    if (db.scalarMoney("SELECT COUNT(*) FROM ca_list WHERE CA_NO = 'HA0200'") == Money())
+        db.exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0200', 'ACME LTD', 'COMPANY')");
+    const qint64 bill = d->open(db);
+    ASSERT_TRUE(d->price(db, bill, Money()));
+    const SettlementResult r = d->onAccount(db, bill, d->total());
+    ASSERT_EQ(r.kind, SettlementResult::Settled);
+    const RecordSet rs = db.query("SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, DATE, TYPE, PERTICULAR, LedgerType, Card "
+                                  "FROM city WHERE BILL_NO = ?",
+                                  {QString::number(bill)});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("AC_NO"), "HA0200");
+    EXPECT_EQ(rs.text("AC_NAME"), "ACME LTD");
+    EXPECT_EQ(rs.text("REF"), QString::fromLatin1(want->ref));
+    EXPECT_EQ(rs.text("BY"), "CHARGE");
+    EXPECT_EQ(rs.money("DR"), d->total());
+    EXPECT_EQ(rs.date("DATE"), QDate(2024, 3, 30));
+    EXPECT_EQ(rs.text("TYPE"), "FOOD");
+    for (const auto& [column, wanted] : {std::pair{"PERTICULAR", want->particular}, std::pair{"LedgerType", want->ledgerType},
+                                         std::pair{"Card", QVariant()}}) {
+        SCOPED_TRACE(column);
+        const QVariant stored = rs.value(QString::fromLatin1(column));
+        EXPECT_EQ(stored.isNull(), wanted.isNull()) << "stored \"" << stored.toString().toStdString() << '"';
+        if (!wanted.isNull()) {
+            EXPECT_EQ(stored.toString(), wanted.toString());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, CompanyCreditRow, ::testing::ValuesIn(kDesksInParts),
+                         [](const auto& info) { return info.param; });
+
 // Every desk registered at start-up is a column of the guard's tests: an
 // outlet's (tests/outlets/test_billguard.cpp, columns read from the outlets'
 // descriptions) or one of this file's drivers. A desk added without its
@@ -738,6 +815,9 @@ TEST(RepricedTotal, IsTheTotalInTheShareOfTheNewGross)
         {tk(1208), tk(1000), Money(), Money()},
         {std::nullopt, Money(), tk(460), tk(460)},
         {tk(0), Money(), tk(460), tk(460)},
+        // 1208 x 281.45 / 999.99 is 339.99499995: short of the half, though
+        // its millionths (339.995000) are on it.
+        {tk(1208), *Money::parse("999.99"), *Money::parse("281.45"), *Money::parse("339.99")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.gross.toString()));

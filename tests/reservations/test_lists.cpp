@@ -324,6 +324,52 @@ TEST_F(Lists, TheBookingListsAnswerTheClerksKeys)
     EXPECT_EQ(f.txtLName->text(), "KEPT");  // no booking shown
 }
 
+// A booking stored without a rate shows an empty rate box in the search; an
+// Update that leaves it empty saves the clerk's other change and keeps the
+// rate unstored; a rate typed there is stored. A stored rate emptied is
+// refused as no number, and the row keeps its rate and phone.
+TEST_F(Lists, TheBookingSearchShowsAMissingRateEmptyAndKeepsItSo)
+{
+    struct Case {
+        const char* name;
+        bool storedRate;      // 50 stored, else NULL
+        const char* typed;    // the rate box at Update
+        const char* message;
+        const char* phone;    // stored after the Update
+        const char* rate;     // stored after; "" for NULL
+    };
+    const Case cases[] = {
+        {"no rate, left empty", false, "", "Record has been updated successfully", "0199", ""},
+        {"no rate, one typed", false, "90", "Record has been updated successfully", "0199", "90"},
+        {"a rate, emptied", true, "", "Please Put Numeric Value.", "0170", "50"},
+    };
+    addRoom(101);
+    qint64 regno = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++regno;
+        addBooking(regno, 1, 101, QDate(2024, 5, 2 + 5 * int(regno - 61)), "RATELESS");
+        const QString key = roomKey(regnoText(regno), 1);
+        if (!c.storedRate)
+            database().exec("UPDATE reseSub SET rate = NULL WHERE RegProof = ?", {key});
+        frmadsearch& s = hotel::test::openForm<frmadsearch>();
+        s.Combo1->setCurrentText("RegProof");
+        s.Text1->setText(key);
+        s.cmasearch->click();
+        ASSERT_EQ(s.txtConfirmation->text(), key);
+        EXPECT_EQ(s.Text11->text().isEmpty(), !c.storedRate) << s.Text11->text().toStdString();
+        s.Text9->setText("0199");
+        s.Text11->setText(QString::fromLatin1(c.typed));
+        prompts.answer(ui::Answer::Yes);
+        s.cmdUpdate->click();
+        EXPECT_TRUE(prompts.lastText().startsWith(QString::fromLatin1(c.message))) << prompts.lastText().toStdString();
+        EXPECT_EQ(text("SELECT phone FROM reseSub WHERE RegProof = ?", {key}), c.phone);
+        const QVariant rate = database().scalar("SELECT rate FROM reseSub WHERE RegProof = ?", {key});
+        EXPECT_EQ(rate.isNull() ? QString() : Money::fromSql(rate).toString(), QString::fromLatin1(c.rate));
+        forms::unloadAll();
+    }
+}
+
 // The booking search by a room key: the booking's every room, or one room;
 // browsed past its ends; the Delete question closes the window and keeps
 // the booking.

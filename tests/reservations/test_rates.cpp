@@ -81,6 +81,15 @@ TEST(BookingRates, PercentageLeftAndAdultsClickedDeriveTheRent)
     b = percentageLeft("12.345", amount("1"), amount("99.99"));  // rounded to the poisa, half to even
     EXPECT_EQ(b.discount, "12.34");
     EXPECT_EQ(b.rent, "87.65");
+    // 12.504167 % of 120 is 15.0050004, past the half, and the rent
+    // 104.9949996 short of it, though their millionths (15.005 and 104.995)
+    // are on them.
+    b = percentageLeft("12.504167", amount("1"), amount("120"));
+    EXPECT_EQ(b.discount, "15.01");
+    EXPECT_EQ(b.rent, "104.99");
+    b = adultsClicked(amount("12.504167"), amount("120"));
+    EXPECT_EQ(b.discount, "15.01");
+    EXPECT_EQ(b.rent, "104.99");
     b = percentageLeft("abc", amount("1"), amount("5000"));
     EXPECT_EQ(b.rent, "5000");
     EXPECT_EQ(b.discount, "0");

@@ -193,6 +193,10 @@ TEST_F(RoomChart, AClickOnAnOccupiedRoomShowsItsStayAndWhatWasPaid)
     halves.taka = 100;        // 126.5 with its service and VAT
     halves.rate = 10.00625;   // 800.5 Taka
     addStay(halves);
+    addRoom(103);
+    Stay nearHalf = stayIn(103);
+    nearHalf.taka = 104.743083;  // 132.499999995 with its service and VAT
+    addStay(nearHalf);
     addLine({.room = 101, .ammount = 800, .service = 80, .tax = 120});
     addLine({.room = 101, .scode = "SP004", .credit = 600});
     addLine({.room = 101, .scode = "D0001", .credit = 100});
@@ -222,6 +226,10 @@ TEST_F(RoomChart, AClickOnAnOccupiedRoomShowsItsStayAndWhatWasPaid)
     // FormatWhole's halves go away from zero.
     f.RoomLb_Click(label(f, 102));
     EXPECT_EQ(f.txtPayInfoView->toPlainText(), "TK.: 801 ++\nTK.: 127\nGuest Payment");
+    // The charge is rounded once from its exact value: 132.499999995 is short
+    // of the half, though its millionths (132.500000) are on it.
+    f.RoomLb_Click(label(f, 103));
+    EXPECT_EQ(f.txtPayInfoView->toPlainText(), "TK.: 4000 ++\nTK.: 132\nGuest Payment");
 }
 
 // The chart follows the main window's reading of the business date: a

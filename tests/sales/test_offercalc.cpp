@@ -38,6 +38,11 @@ TEST(OfferArithmetic, WhicheverBoxIsTypedTheOthersFollow)
         {"amount that agrees", Left::Amount, amount("100"), "100", "80", {"3", "10", "90", "1"}, {"3", "10", "90", "1"}},
         {"percent to two places", Left::Percent, amount("84.5"), "84.5", "81", {"12.5", "", "", ""},
          {"12.5", "10.56", "73.94", "5989"}},
+        // 12.504167 % of 120 is 15.0050004, past the half, and the new rate
+        // 104.9949996 short of it, though their millionths (15.005 and
+        // 104.995) are on them; 104.99 x 80 is 8399.2.
+        {"percent a hair past a half", Left::Percent, amount("120"), "120", "80", {"12.504167", "", "", ""},
+         {"12.504167", "15.01", "104.99", "8399"}},
         {"Taka of the full rack", Left::Taka, amount("84.5"), "84.5", "80", {"5", "1", "2", "6760"}, {"0", "0", "84.5", "6760"}},
         {"new rate equal to rack", Left::NewRate, amount("100"), "100", "80", {"9", "9", "100", "1"}, {"0", "0", "100", "1"}},
         {"no type row: percent", Left::Percent, std::nullopt, "100", "80", {"10", "", "", "1"}, {"10", "", "", "1"}},
@@ -73,6 +78,8 @@ TEST(OfferArithmetic, TakaRatesRoundHalvesToTheEvenTaka)
     EXPECT_EQ(rackInTaka(amount("84.5"), amount("81")), "6844");  // 6844.5
     EXPECT_EQ(rackInTaka(amount("85.5"), amount("81")), "6926");  // 6925.5
     EXPECT_EQ(rackInTaka(amount("84.5"), amount("0")), "0");
+    // 6747.4999995: short of the half, though its millionths (6747.5) are on it.
+    EXPECT_EQ(rackInTaka(amount("84.5"), amount("79.852071")), "6747");
 }
 
 TEST(OfferArithmetic, AnAgreeingAmountMovesOnWithoutComputing)

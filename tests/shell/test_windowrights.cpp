@@ -244,44 +244,43 @@ TEST_F(WindowRights, TheLaundryOrderAndEveryOutletsAdvanceAndSplitTakeTheOrderRi
 }
 
 // The administrator's window hands its windows over on its own rights: the
-// Admin section and its options, the report levels; the rebills of the front
-// office and the banquet need their option, whoever opens them.
+// Admin section and its options, the report levels; the front office's
+// rebill needs its option, the banquet's the section alone.
 TEST_F(WindowRights, TheAdministratorsWindowsNeedTheirOwnOptions)
 {
     frmMDIHotel& hubOnly = loadWith({{"menu_Admin", "1"}});
     EXPECT_EQ(hubOnly.openingRefusal(QStringLiteral("frmSiteSettings")), kRefusal + "Site Settings ...!!!");
     EXPECT_EQ(hubOnly.openingRefusal(QStringLiteral("frmFrontRebill")), kRefusal + "Rebill Front Office ...!!!");
-    EXPECT_EQ(hubOnly.openingRefusal(QStringLiteral("frmFunReBill")), kRefusal + "Rebill Banquet ...!!!");
+    EXPECT_TRUE(hubOnly.openingRefusal(QStringLiteral("frmFunReBill")).startsWith(kRefusal));
     // The night-audit page's reports follow the level of each.
     EXPECT_TRUE(hubOnly.openingRefusal(QStringLiteral("frmfrontoffice")).startsWith(kRefusal));
 
     module(QStringLiteral("Admin"));
     frmMDIHotel& admin = loadWith({{"menu_Admin", "1"}});
     EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmSiteSettings")).isEmpty());
+    EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmFunReBill")).isEmpty());
     EXPECT_TRUE(admin.openingRefusal(QStringLiteral("frmFrontRebill")).startsWith(kRefusal));
     adminOption(QStringLiteral("FrontRebill"));
     database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('CLERK', 'Front Office Cash', 1)");
     frmMDIHotel& rebill = loadWith({{"menu_Admin", "1"}});
     EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFrontRebill")).isEmpty());
     EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmfrontoffice")).isEmpty());
-    EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFunReBill")).startsWith(kRefusal));
+    EXPECT_TRUE(rebill.openingRefusal(QStringLiteral("frmFunReBill")).isEmpty());
 }
 
-TEST_F(WindowRights, TheDuplicateBillsReBillNeedsTheBanquetRebillOption)
+// The duplicate bill's "&Rebill Posting" shows the banquet rebill to whoever
+// may open the duplicate bill, with nothing of the administrator's window;
+// one who may open neither is refused.
+TEST_F(WindowRights, TheDuplicateBillsReBillOpensOnTheDuplicateBillsRight)
 {
-    loadWith({{"menu_Ban", "8"}});  // the duplicate bill, nothing of the administrator's window
+    loadWith({{"menu_Ban", "8"}});
     prompts.clear();
     form<frmFunBillPrintDup>().cmdReBill->click();
-    EXPECT_EQ(prompts.texts(), QStringList{kRefusal + "Rebill Banquet ...!!!"});
-    EXPECT_EQ(forms::findInstance(typeid(frmFunReBill)), nullptr);
-
-    module(QStringLiteral("Admin"));
-    adminOption(QStringLiteral("BanquetRebill"));
-    loadWith({{"menu_Ban", "8"}, {"menu_Admin", "1"}});
-    prompts.clear();
-    form<frmFunBillPrintDup>().cmdReBill->click();
-    EXPECT_FALSE(prompts.texts().contains(kRefusal + "Rebill Banquet ...!!!")) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
     EXPECT_NE(forms::findInstance(typeid(frmFunReBill)), nullptr);
+
+    frmMDIHotel& other = loadWith({{"menu_Ban", "7"}});
+    EXPECT_TRUE(other.openingRefusal(QStringLiteral("frmFunReBill")).startsWith(kRefusal));
 }
 
 // The money receipt search opens from every report window that has the

@@ -7,7 +7,6 @@
 #include "frmnightaudit.h"
 
 #include "core/context.h"
-#include "desktop/statusnote.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
@@ -131,17 +130,21 @@ void frmNightAudit::cmdDayClose_Click()
         warn(r.message);
         return;
     }
+    // Maximised again when the close is over, whichever way it ends.
+    MainWindowDuringClose mainWindow;
     bool completed = false;
     std::optional<QString> fileCheck;
     if (ui::msgBox(dayCloseQuestion(day), ui::Icon::Critical, QStringLiteral("Message"), ui::Buttons::YesNo,
                    ui::Answer::No)
         == ui::Answer::Yes) {
+        mainWindow.minimise();
         const DayCloseResult r = closeDay(db(), clerkContext(), day, CloseRunner::NightAudit, Money(), today);
         fileCheck = r.fileCheck;
         if (r.refusal) {
             cmdDayClose->setEnabled(false);
             if (r.refusal.businessDate.isValid())
                 moveTo(r.refusal.businessDate);
+            mainWindow.maximise();
             warn(r.refusal.message);
             return;
         }
@@ -154,12 +157,11 @@ void frmNightAudit::cmdDayClose_Click()
     Label1->setText(QStringLiteral("Location = ") + b.folder);
     if (!b.result.ok)
         ui::msgBox(b.failureMessage(), ui::Icon::Warning, QStringLiteral("Backup"));
+    mainWindow.restorePointer();
     if (completed)
         cmdDayClose->setVisible(false);
     cmdDayClose->setEnabled(false);
     showBusinessDateOnMainWindow();
-    if (!completed)
-        ui::statusNote(dayNotClosedText(day));
 }
 
 // ---- the reverse check-in

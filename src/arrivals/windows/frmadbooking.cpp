@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -65,6 +66,13 @@ AdvanceBookingList::AdvanceBookingList(ArrivalList list) : m_list(std::move(list
     onClick(cmdadd, this, &AdvanceBookingList::cmdadd_Click);
     onClick(cmdcancle, this, &AdvanceBookingList::cmdcancle_Click);
     onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &AdvanceBookingList::List1_DblClick));
+    // A double click below the lines (in an empty list too) is the list's
+    // double click as well.
+    formkit::EventHook::install(List1->viewport(), QEvent::MouseButtonDblClick, [this](QEvent* e) {
+        if (!List1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            guardedCall(this, &AdvanceBookingList::List1_DblClick)();
+        return false;
+    }, {});
     formkit::onEnter(List1, [this] { List1_KeyPress(13); });
 }
 
@@ -119,8 +127,6 @@ void AdvanceBookingList::takeOver(Pick how)
     if (how == Pick::Button || m_list.keyOnEveryPick)
         reg.strReserv = strRegProof;
     reg.txtadreg->setText(line.left(8));
-    // The registration shows the booking it took over, as a typed number's take-over does.
-    reg.txtReservation->setText(line.left(8));
     Unload();
 }
 
@@ -133,10 +139,10 @@ bool AdvanceBookingList::prcTakeOverReservation()
         ui::msgBox(notValidText(), ui::Icon::Information, QStringLiteral("Warning"));
         return false;
     case TakeOver::NotReady:
-        // Nothing is handed over: a save of the bare form would otherwise
-        // mark the booking arrived and move its advances.
+        // Nothing is filled; the pick still hands the booking over, so that
+        // the desk can check the guest in to another room.
         ui::msgBox(notReadyText(), ui::Icon::Information, QStringLiteral("Warning"));
-        return false;
+        return true;
     case TakeOver::Filled:
         break;
     }

@@ -24,7 +24,7 @@ public:
     void List1_KeyPress(int key);  // Enter takes the line over
     void cmdcancle_Click();
     // Fills the registration form from the booking of strRegProof; false
-    // when the pick must not be handed over (no open booking, room not ready).
+    // when no booking under it waits for arrival (nothing is handed over).
     bool prcTakeOverReservation();
 
     QListWidget* List1;

@@ -160,12 +160,6 @@ void frmDaylongMain::prcFillDaylongLists()
     cboCountry->clear();
     cboCountry->addItem(QStringLiteral("N/A"));
     fillList(db(), cboCountry, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
-    // The lists are offered, not chosen: a list filled anew shows no entry,
-    // so a booking whose company or country is left untouched stores none.
-    for (QComboBox* c : {cboCompany, cboCountry}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
     cboTypeOfVisit->setEditText(type);
 }
 

@@ -15,8 +15,25 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace hotel {
+
+namespace {
+
+// A line of the current room's guests begins with the guest number and two
+// blanks, which the actions take back from its text; the list shows it from
+// the room number on, the number out of sight.
+class GuestLineFromTheRoom : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return QStyledItemDelegate::displayText(value, locale).mid(14);
+    }
+};
+
+}  // namespace
 
 using namespace arrivals;
 
@@ -39,6 +56,7 @@ frmRoomList::frmRoomList()
     g->addLayout(heading(QStringLiteral("Change To"), nullptr), 0, 1);
     g->addLayout(heading(QStringLiteral("Total guest in "), lblRoom2), 0, 2);
     List1 = new QListWidget(this);
+    List1->setItemDelegate(new GuestLineFromTheRoom(List1));
     List2 = new QListWidget(this);
     List3 = new QListWidget(this);
     g->addWidget(List1, 1, 0);

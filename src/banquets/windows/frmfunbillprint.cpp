@@ -224,8 +224,9 @@ void frmFunBillPrint::cmdService_Click()
             return;
         ServiceRate = *rate;
     }
-    // A preview on the total before the discount, in whole Taka.
-    txtAfterSCharge->setText(FormatWholeShort(percent(TotPrice, ServiceRate)));
+    // A preview on the total before the discount, in whole Taka, rounded
+    // once where the format shows it.
+    txtAfterSCharge->setText(FormatWholeShort(percent(TotPrice, ServiceRate, 0, kPatternRule)));
     cmdService->setEnabled(false);
     txtService->setEnabled(false);
     cmdTax->setEnabled(true);
@@ -241,7 +242,7 @@ void frmFunBillPrint::cmdTax_Click()
         VatRate = *rate;
     }
     // txtAfterSCharge shows the service charge the form worked out.
-    txtAfterTax->setText(FormatWholeShort(percent(TotPrice + entry::boxAmount(txtAfterSCharge), VatRate)));
+    txtAfterTax->setText(FormatWholeShort(percent(TotPrice + entry::boxAmount(txtAfterSCharge), VatRate, 0, kPatternRule)));
     cmdTax->setEnabled(false);
     txtVAT->setEnabled(false);
     cmdpreview->setFocus();

@@ -384,11 +384,12 @@ void frmpament::Combo2_Click()
 
 void frmpament::txtChange_Change()
 {
-    // The Taka total in whole poisa, as the service form's amount takes it;
-    // nothing while either box holds what is no amount.
+    // The Taka total in whole poisa, as the service form's amount takes it,
+    // rounded once from the exact product; nothing while either box holds
+    // what is no amount.
     const std::optional<Money> change = entry::typedPeek(txtChange);
     const std::optional<Money> rate = entry::typedPeek(txtRate);
-    txtTotAmt->setText(change && rate ? plainAmount(change->times(*rate).roundToPoisa()) : QString());
+    txtTotAmt->setText(change && rate ? plainAmount(change->times(*rate, 2, kRoundRule)) : QString());
 }
 
 // ------------------------------------------------------------------ confirmation

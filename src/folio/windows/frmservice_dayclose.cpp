@@ -3,13 +3,13 @@
 // before the night audit's logic opens its transaction and every message is
 // shown after it has ended; whatever the answer, the close then backs the
 // database up, rebuilds the in-house guest names, prints the guest ledger
-// and closes the form.
+// and closes the form. The main window is minimised from the Yes until the
+// close is over and maximised then, after a No too.
 
 #include "frmservice.h"
 
 #include "core/audit.h"
 #include "core/context.h"
-#include "desktop/statusnote.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -102,12 +102,14 @@ void frmservice::cmdclose1_Click()
         return;
     }
     Command13->setEnabled(false);
+    // Maximised again when the close is over, whichever way it ends.
+    MainWindowDuringClose mainWindow;
     // Asked before the close's transaction opens: nothing is locked while
     // the operator reads it.
-    bool closed = false;
     std::optional<QString> fileCheck;
     if (confirmed(dayCloseQuestion(day))) {
         Label12->setVisible(true);
+        mainWindow.minimise();
         // Repainted before the close holds the thread, and gone as soon as
         // the close has ended, whatever follows (the message, the backup,
         // the ledger's preview).
@@ -120,12 +122,12 @@ void frmservice::cmdclose1_Click()
             cmdclose1->setEnabled(false);
             if (r.refusal.businessDate.isValid())
                 readBusinessDate();
+            mainWindow.maximise();
             warn(r.refusal.message);
             return;
         }
         G().BusinessDate = r.newDay;
         Label14->setText(QStringLiteral("Day Closed."));
-        closed = true;
         ui::msgBox(QStringLiteral("Dayclose completed successfully..."), ui::Icon::Information, QStringLiteral("Message"));
         cmdclose1->setEnabled(false);
     }
@@ -137,13 +139,10 @@ void frmservice::cmdclose1_Click()
         ui::msgBox(b.failureMessage(), ui::Icon::Warning, QStringLiteral("Backup"));
     roomchart::rebuildGuestNames(db());
     report::ReportLaunch(LedgerReport, guestLedgerRequest(db(), G().BusinessDate));
+    mainWindow.restorePointer();
     Command13->setEnabled(true);
     cmdclose1->setEnabled(false);
     showBusinessDateOnMainWindow();
-    // After a No the form closes as after a close: the status line says
-    // which it was.
-    if (!closed)
-        ui::statusNote(dayNotClosedText(day));
     cmdClose_Click();
 }
 

@@ -201,11 +201,6 @@ void frmGuestInfo::cmdSave_Click()
         ui::msgBox(missing, ui::Icon::None, QString());
         return;
     }
-    // The company box holds at most 18 characters, however it was left.
-    if (e.company.size() > kCompanyLength) {
-        cbocomname_LostFocus();
-        return;
-    }
     addGuestInfo(db(), e);
     ui::msgBox(QStringLiteral("Guest information saved successfully"), ui::Icon::None, QString());
     SetGuestInfoButtons(false);
@@ -217,10 +212,6 @@ void frmGuestInfo::cmdUpdate_Click()
     if (e.id <= 0) {
         ui::msgBox(QStringLiteral("Please find a guest then update ...!!!"), ui::Icon::Information,
                    QStringLiteral("Message"));
-        return;
-    }
-    if (e.company.size() > kCompanyLength) {
-        cbocomname_LostFocus();
         return;
     }
     if (!updateGuestInfo(db(), e)) {

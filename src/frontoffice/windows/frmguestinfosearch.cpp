@@ -218,11 +218,10 @@ void frmGuestInfoSearch::cmdUpdate_Click()
     e.contact = txtpassno->text();
     e.address = txtAddress->text();
     e.email = txtarrival->text();
-    if (e.id <= 0 || !updateGuestInfo(db(), e)) {
-        ui::msgBox(QStringLiteral("This guest information is no longer in the directory, nothing was saved ...!!!"),
-                   ui::Icon::Information, QStringLiteral("Warning"));
+    // An entry gone meanwhile ends the update with nothing written and no
+    // message; Update stays shown, as it stays for any failure.
+    if (e.id <= 0 || !updateGuestInfo(db(), e))
         return;
-    }
     ui::msgBox(QStringLiteral("Record has been updated successfully"), ui::Icon::None, QStringLiteral("Cofirmation"));
     cmdUpdate->hide();
     cmdEdit->show();

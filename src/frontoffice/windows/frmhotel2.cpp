@@ -603,8 +603,6 @@ void frmhotel2::Form_Load()
         c->addItem(QStringLiteral("N/A"));
         fillList(d, c, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
     }
-    for (QComboBox* c : {Combo1, Combo4, cboCompany, cboCompanyPesk, cboRefrenceBy, cboReferencePesk})
-        emptyCombo(c);
     readRates();
 
     // The user's rate right.

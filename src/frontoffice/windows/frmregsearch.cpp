@@ -123,11 +123,9 @@ void frmregsearch::Form_Load()
         QStringList names;
         // Kept while its rows are read: a loop over the rows of a temporary
         // result would read them after it is gone.
-        const RecordSet companies =
-            db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
+        const RecordSet companies = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
         for (const QVariantList& row : companies.rows())
-            if (!row[0].isNull())
-                names << variantText(row[0]);
+            names << variantText(row[0]);
         return names;
     }());
     Combo2->setCurrentIndex(-1);
@@ -250,7 +248,7 @@ void frmregsearch::AddToReservation_Click()
 {
     if (!guestChosen())
         return;
-    const QVariantMap how = reservationFromPastGuest(db(), TXTREG->text(), m_dollarRate, G().BusinessDate);
+    const QVariantMap how = reservationFromPastGuest(db(), TXTREG->text(), m_dollarRate, QDate::currentDate());
     txtregno->setText(how.value(QStringLiteral("txtregno")).toString());
     // The booking form may not be installed yet: then its message shows and
     // the search stays open with the guest.

@@ -355,9 +355,10 @@ void frmHLDOrder::txtOredrQty_LostFocus()
     const std::optional<Money> qty = typedQuantity(txtOredrQty);
     if (!qty || qty->isZero())
         return;
-    // The rate box is locked: the program wrote the item's rate into it.
+    // The rate box is locked: the program wrote the item's rate into it. The
+    // total is the line's own, as the line is stored.
     const Money rate = entry::boxAmount(txtOrderRate);
-    txtOrderTotalPrice->setText(FormatMoney(rate.times(*qty).roundToPoisa()));
+    txtOrderTotalPrice->setText(FormatMoney(laundry::lineTotal(*qty, rate)));
 }
 
 void frmHLDOrder::cmdNewtable_Click()

@@ -453,7 +453,8 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
 void BuffetMenuWindow::txtDisPercent_KeyDown()
 {
     focusTo(cmdSave->isEnabled() ? static_cast<QWidget*>(cmdSave) : cmdUpdate);
-    txtDiscount->setText(FormatMoney(percent(amountOf(txtTotCost->text()), entry::typedPeek(txtDisPercent).value_or(Money()))));
+    txtDiscount->setText(FormatMoney(
+        percent(amountOf(txtTotCost->text()), entry::typedPeek(txtDisPercent).value_or(Money()), 2, kPatternRule)));
 }
 
 // ------------------------------------------------------------------ stores

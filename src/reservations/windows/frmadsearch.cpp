@@ -133,7 +133,8 @@ void frmadsearch::showRow()
     Text9->setText(t("phone"));
     Text10->setText(t("RoomType"));
     Text5->setText(t("No_Ngihts"));
-    Text11->setText(Money::fromSql(m_rows.value(QStringLiteral("rate"))).toString());
+    const QVariant rate = m_rows.value(QStringLiteral("rate"));
+    Text11->setText(rate.isNull() ? QString() : Money::fromSql(rate).toString());
     Text7->setText(t("flte"));
     Text18->setText(t("roomno"));
     Text15->setText(t("address"));

@@ -124,7 +124,6 @@ void frmhotel1::Form_Load()
         settingsDollar = Money::fromSql(srt.value("rate"));
     }
     fillList(d, cboRefrenceBy, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));
-    cboRefrenceBy->setCurrentIndex(-1);
     cmdNew->setEnabled(true);
     cmdUpdate->setEnabled(false);
     cmdUpdate->hide();
