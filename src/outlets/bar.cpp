@@ -122,6 +122,9 @@ Outlet describeBar()
     o.membershipTool = false;
     o.roomBox = false;
     o.pendingRoomLabel = QStringLiteral("R{room}");
+    // A picked line's outlet back to its mark: the restaurant, the kitchen
+    // outlet, the pool-side and the coffee-lounge outlets.
+    o.lineOutletCodes = {{"Restaurant", "_QAM"}, {"Orrisa", "_TEW"}, {"Tamsel", "_YEL"}, {"Zemira", "_NUP"}};
     // "Don't Add" leaves "&Process" as it was and goes to the service box;
     // "&Ser." goes on to the VAT box. The diner's room is looked up only when picked.
     // A new table starts with one cover, and one without open lines goes

@@ -79,8 +79,11 @@ Outlet describeFineDining()
     o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.mealChooserModeless = true;
     o.pendingRoomLabel = QStringLiteral("R{room}");
-    // A picked line's outlet back to its mark: the outlets the fine-dining lines come from.
-    o.lineOutletCodes = {{"Restaurant", "_RST"}, {"Fribo Bar", "_QOV"}, {"Orrisa", "_WOL"}};
+    // A picked line's outlet back to its mark: the outlets the fine-dining
+    // lines come from, then the pool-side and the coffee-lounge outlets with
+    // the marks the pool bar's table gives them.
+    o.lineOutletCodes = {{"Restaurant", "_RST"}, {"Fribo Bar", "_QOV"}, {"Orrisa", "_WOL"},
+                         {"Tamsel", "_QOM"},     {"Zemira", "_JIX"}};
     required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_4.rpt"), QStringLiteral("rptRest_KOT_44.rpt")};
     required(o.kitchen).sentFlug = 9;  // a ticket shows only what the kitchen has not had yet
     required(o.kitchen).courseTemplate = QStringLiteral("rptRestsurent_Pesk_R_KOT_Fire.rpt");

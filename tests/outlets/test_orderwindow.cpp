@@ -11,6 +11,7 @@
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
 #include "support/cityrows.h"
+#include "support/listclicks.h"
 #include "support/textshown.h"
 
 #include <QApplication>
@@ -285,6 +286,69 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     w.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "Room charge not allow ...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 301"), 0);
+}
+
+// A table's bill charged to a room with a food discount and a tip: the
+// room's bill row, the folio's sale line at the discounted food with the
+// bill's service and VAT and the discount in taka, then the tip's own line.
+TEST_F(OrderWindowTest, ATablesBillChargedToARoomPostsItsSaleAndItsTipAsTwoFolioLines)
+{
+    inHouse(205);
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("10");
+    w.txtRestCancel->setText("regular guest");
+    w.txtTips->setText("25.50");
+    if (w.cboRoomNo->currentText().isEmpty())
+        prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("205");
+    w.cbocharge_KeyPress();
+    w.cbocharge_LostFocus();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts().filter("The bill is posted in room no : 205").size(), 1);
+    const RecordSet row = database().query("SELECT tableno, Roomno, chargeto, fldString, paid FROM bill1 WHERE kotno = ?",
+                                           {bill});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text("tableno"), "0");
+    EXPECT_EQ(variantNumber(row.value("Roomno")), 205);
+    EXPECT_EQ(row.text("chargeto"), "205");
+    EXPECT_EQ(row.text("fldString"), "Credit to Room 205");
+    const RecordSet header = database().query("SELECT totalcost, Service, tax FROM tbldiscount WHERE kotno = ?", {bill});
+    ASSERT_EQ(header.rowCount(), 1);
+    EXPECT_EQ(header.money("totalcost"), Money::fromTaka(540));  // 600 less 10 %
+    RecordSet lines = database().query(
+        "SELECT itemid, Sname, ammount, credit, service, tax, st, trbillno, sel FROM s1 WHERE roomno = 205 ORDER BY itemid");
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.text("Sname"), "Restaurant Bill");
+    EXPECT_EQ(lines.money("ammount"), Money::fromTaka(540));
+    EXPECT_EQ(lines.money("credit"), Money());
+    EXPECT_EQ(lines.money("service"), header.money("Service"));
+    EXPECT_EQ(lines.money("tax"), header.money("tax"));
+    EXPECT_EQ(lines.text("st").trimmed(), "60");
+    EXPECT_EQ(lines.text("trbillno").trimmed(), QString::number(bill));
+    EXPECT_EQ(lines.text("sel").trimmed(), QString::number(bill));
+    const auto first = variantNumber(lines.value("itemid"));
+    lines.moveNext();
+    EXPECT_EQ(variantNumber(lines.value("itemid")), first + 1);
+    EXPECT_EQ(lines.text("Sname"), "TIPS");
+    EXPECT_EQ(lines.money("ammount"), Money::fromPoisa(2550));
+    EXPECT_EQ(lines.money("service"), Money());
+    EXPECT_EQ(lines.money("tax"), Money());
 }
 
 // A room's bill: Room Transfer starts at its own room (the list stays in
@@ -956,4 +1020,102 @@ TEST_F(OrderWindowTest, ACourseTypedOnTheWayToCourseEditKeepsTheTickedLines)
     QApplication::processEvents();
     EXPECT_EQ(prompts.lastText(), "Course is updated successfully ...");
     EXPECT_EQ(variantText(database().scalar("SELECT Course FROM sales WHERE itemcode = 'F0001'")), "2nd Course");
+}
+
+// The waiter corrects a table's lines from the keyboard: "&Item Edit" with
+// no line chosen is not offered; a line clicked, its quantity lowered (the
+// bill unprinted) and Alt+I confirmed stores it edited and hands the table
+// box the keys; the same item typed again adds to its line through the edit;
+// "Item &Cancel", reached by Alt+C, cancels one of two live lines and
+// refuses the last.
+TEST_F(OrderWindowTest, ALinesEditAndCancelAreTakenFromTheKeyboard)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "2");
+    order(w, "F0002", "1");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    const QString bill = w.txtOrderBillNo->text();
+    auto alt = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a mnemonic clicks its button animated
+    };
+    // Alt+C is shared by "Item &Cancel" and "&Change": it moves between
+    // them, and Space presses the one reached.
+    auto cancelKey = [&] {
+        for (int i = 0; i < 2 && !w.cmdItemcancel->hasFocus(); ++i)
+            alt(Qt::Key_C);
+        ASSERT_TRUE(w.cmdItemcancel->hasFocus());
+        QTest::keyClick(w.cmdItemcancel, Qt::Key_Space);
+        QApplication::processEvents();
+    };
+    auto pick = [&](const QString& code) {
+        QTreeWidgetItem* row = hotel::test::listedRow(w.lstVwService, code);
+        ASSERT_NE(row, nullptr) << code.toStdString();
+        hotel::test::clickRow(w.lstVwService, row);
+        QApplication::processEvents();
+    };
+    auto line = [&](const char* code, const char* where) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM sales WHERE kotno = ? AND itemcode = ? AND %1").arg(where),
+                     {bill.toLongLong(), code});
+    };
+
+    // Nothing chosen, the edit is not offered; a line chosen, its quantity
+    // lowered on a bill not printed.
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+    pick("F0001");
+    EXPECT_TRUE(w.txtOredrQty->hasFocus());
+    EXPECT_EQ(w.txtOredrQty->text(), "2");
+    EXPECT_TRUE(w.cmdItemEdit->isEnabled());
+    w.txtOredrQty->selectAll();
+    QTest::keyClicks(w.txtOredrQty, "1");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    alt(Qt::Key_I);
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you want to edit this item...???"});
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().front().defaultButton, ui::Answer::No);
+    EXPECT_EQ(line("F0001", "quentity = 1 AND Flug = 2"), 1);
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+    EXPECT_TRUE(w.txtOredrQty->text().isEmpty());
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+    EXPECT_FALSE(w.cmdItemcancel->isEnabled());
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+
+    // The same item again: its line grows through the edit's question.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    order(w, "F0002", "1");
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you want to edit this item...???"});
+    EXPECT_EQ(line("F0002", "quentity = 2 AND Flug = 2"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = ?", {bill.toLongLong()}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Rest. Item Edit'"), 2);
+
+    // One of two live lines is cancelled; the last one stays.
+    pick("F0001");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    cancelKey();
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you want to Cancel this item...???"});
+    EXPECT_EQ(line("F0001", "cancel = 'Y' AND Flug = 3"), 1);
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    pick("F0002");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    cancelKey();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Do you want to Cancel this item...???", "Single item can not be deleted...!!!"}));
+    EXPECT_EQ(line("F0002", "cancel = 'N'"), 1);
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }

@@ -4,6 +4,12 @@
 #include "outletfixture.h"
 #include "outlets/billsplit.h"
 #include "desktop/statusnote.h"
+#include "outlets/windows/frmrestaurantsplit.h"
+#include "support/fixturerows.h"
+#include "support/listclicks.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <QCoreApplication>
 
@@ -429,4 +435,65 @@ TEST_F(BillSplit, AFailedTransferLeavesTheLinesAndTheWorkingRowsAsTheyWere)
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 120"), 5);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator WHERE tableno = '5.2'"), 2);
     EXPECT_EQ(proposedBillNumber(database(), restaurant()), 134);
+}
+
+// The bakery's split run from the keyboard on a room order: "r305" and Enter
+// load the room's bill, two lines of one item tick together, Alt+I puts them
+// on sub-table 0.1, a click on its grid row and Alt+T give it back on the
+// room's bill, and the bakery's own lines move while no other outlet's do.
+TEST_F(BillSplit, TheBakerysSplitOfARoomOrderIsRunFromItsKeys)
+{
+    auto bakeryLine = [&](const char* table, qint64 bill, const char* item, int room) {
+        const hotel::test::FixtureRows rows(database());
+        database().exec("INSERT INTO salesB(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                        "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, entrytime, KotMain, Flug) "
+                        "VALUES(?, ?, ?, 1, 50, 50, ?, ?, ?, 'W1', 'RESTAURANT', 'N', 'N', 'N', 3, 'N', '10:00', '12', 0)",
+                        {item, bill, QStringLiteral("Item ") + item, QDate(2024, 3, 30), table, room});
+    };
+    bakeryLine("0", 77, "K0001", 305);
+    bakeryLine("0", 77, "K0001", 305);
+    bakeryLine("0", 77, "K0002", 305);
+    addLine(77, "0", "K0001", 1, 50, 305);  // the restaurant's own bill 77 of the same room
+    ASSERT_TRUE(windows::open("frmRestaurantSplitB"));
+    BillSplitWindow* f = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == "frmRestaurantSplitB")
+            f = dynamic_cast<BillSplitWindow*>(x);
+    ASSERT_NE(f, nullptr);
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    QApplication::processEvents();
+    f->txtTableNo->setFocus();
+    QTest::keyClicks(f->txtTableNo, "r305");
+    QTest::keyClick(f->txtTableNo, Qt::Key_Return);
+    EXPECT_EQ(f->txtTableNo->text(), "R305");
+    EXPECT_EQ(f->txtRoom->text(), "77");
+    ASSERT_EQ(f->lstVwService->topLevelItemCount(), 3);
+    ASSERT_TRUE(f->cmdSeperate->isEnabled());
+    hotel::test::tickRows(f->lstVwService, {"305"});  // the first row: K0001
+    auto alt = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a mnemonic clicks its button animated
+    };
+    alt(Qt::Key_I);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperatorB WHERE kotno = 77 AND tableno = '0.1' AND sepFlug = 1"), 2);
+    int row = -1;
+    for (int r = 0; r < f->msgBillPending->rowCount(); ++r)
+        if (f->msgBillPending->item(r, 0) && f->msgBillPending->item(r, 0)->text() == "0.1")
+            row = r;
+    ASSERT_GE(row, 0);
+    QTest::mouseClick(f->msgBillPending->viewport(), Qt::LeftButton, {},
+                      f->msgBillPending->visualItemRect(f->msgBillPending->item(row, 0)).center());
+    EXPECT_EQ(f->lblTableNo->text(), "0.1");
+    ASSERT_TRUE(f->cmdTransferToRest->isEnabled());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    alt(Qt::Key_T);
+    EXPECT_EQ(prompts.texts().first(), "Are you sure to seperate the bill ?");
+    EXPECT_TRUE(prompts.texts().contains("The bill is seperated successfully ...!!!"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = 77 AND tableno = '0.1' AND itemcode = 'K0001'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = 77 AND tableno = '0' AND itemcode = 'K0002'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 77 AND tableno = '0'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Split' AND fldAction LIKE '%77'"), 1);
+    f->close();
 }

@@ -7,11 +7,15 @@
 #include "orderfixture.h"
 
 #include "outlets/outletkeys.h"
+#include "outlets/windows/frmtablechange.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -78,4 +82,64 @@ TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormBringsBackItsOwnOrderWind
         settle(6);
         prompts.clear();
     }
+}
+
+// The bakery's Change Form from the keyboard: a table with an open bill is
+// refused as occupied; "r205" typed, Enter and Space on "&Change" move the
+// bill with its covers to the in-house room, write its item-log row, and
+// "&Change" is used up.
+TEST_F(TableChangeWindows, TheBakerysChangeFormMovesABillToARoomFromItsKeys)
+{
+    inHouse(205);
+    const Outlet& o = test::outletOf("bakery");
+    OrderLine l = line("5", "F0001", "1", "600", 0, o.orderTypes.value(0));
+    const OrderLineResult first = saveOrderLine(database(), o, l, clerk());
+    ASSERT_EQ(first.kind, OrderLineResult::Saved);
+    ASSERT_EQ(saveOrderLine(database(), o, line("6", "F0002", "1", "300", 0, o.orderTypes.value(0)), clerk()).kind,
+              OrderLineResult::Saved);
+    windows::open(o.orders.window);
+    settle(6);
+    auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
+    ASSERT_NE(w, nullptr);
+    w->cmdNewtable_Click();
+    w->txtTableNo->setText("5");
+    w->txtTableNo_KeyPress();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    w->cmdUpdate->click();            // "&Continue"
+    ASSERT_EQ(w->txtOrderBillNo->text(), QString::number(first.bill));
+    w->cmdCanceltable_Click();
+    settle(6);
+    TableChangeWindow* change = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->isVisible() && x->objectName() == required(o.tables).changeWindow)
+            change = dynamic_cast<TableChangeWindow*>(x);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->txtOld->text(), "5");
+    EXPECT_EQ(change->lblKOT->text(), QString::number(first.bill));
+    auto typeNew = [&](const char* table) {
+        change->txtNewTabe->setFocus();
+        change->txtNewTabe->selectAll();
+        QTest::keyClicks(change->txtNewTabe, table);
+        QTest::keyClick(change->txtNewTabe, Qt::Key_Return);
+        settle(2);
+        EXPECT_TRUE(change->cmdSave->hasFocus());
+        QTest::keyClick(change->cmdSave, Qt::Key_Space);
+        settle(2);
+    };
+    change->txtPAXNew->setText("3");
+    prompts.clear();
+    typeNew("6");
+    EXPECT_EQ(prompts.texts(), QStringList{"The table # 6 is occupied, please select another table ...!!!"});
+    EXPECT_TRUE(change->txtNewTabe->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '5'", {first.bill}), 1);
+
+    prompts.clear();
+    typeNew("r205");
+    EXPECT_EQ(change->txtNewTabe->text(), "R205");
+    EXPECT_EQ(prompts.texts(), QStringList{"The table/PAX is changed successfully ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND tableno = '0' AND roomno = 205 AND person = 3",
+                    {first.bill}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport WHERE fldTable = 'Old Tbl:5, New Tbl:R205'"), 1);
+    EXPECT_FALSE(change->cmdSave->isEnabled());
 }
