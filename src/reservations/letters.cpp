@@ -183,9 +183,13 @@ report::ReportRequest detailedConfirmationLetter(Database& db, const LetterForm&
     const Money advance = Money::fromSql(
         db.scalar(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM r1 WHERE billno = ?"), {f.regno.trimmed()}));
     const Money taka = charge.times(f.dollarRate);
-    const Money serviceCharge = percent(taka, f.settingsService);
-    const Money vat = percent(taka + serviceCharge, f.settingsVat);
-    const Money total = taka + serviceCharge + vat;
+    // The service charge, and the VAT on the rent with it, as one share of
+    // the rent, (100 + S) x (100 + V) / 100 percent, rounded once as the
+    // letter shows it: each part rounded first could move a half.
+    const Money hundred = Money::fromTaka(100);
+    const Money withTaxes =
+        (hundred + f.settingsService).times(hundred + f.settingsVat).dividedBy(100, Rounding::HalfEven);
+    const Money total = percent(taka, withTaxes, 2, kPatternRule);
     const bool paid = advance > Money();
 
     report::ReportRequest r;

@@ -144,6 +144,14 @@ TEST_F(Letters, TheMultiRoomLetterListsTheActiveRoomsAndTheDetailedOneBillsThemA
     EXPECT_EQ(value(d, "forAdvancePayment"), "");
     EXPECT_EQ(value(d, "forBalanceDue"), "");
     ASSERT_TRUE(report::run(d));
+
+    // A rent past the cent: 2 x 60 x 2 + 380.65415 x 2 = 1001.3083 Taka at one
+    // Taka per US$; with 10 % service and 15 % VAT it is 1266.6549995, shown
+    // 1266.65 (each part rounded to the millionth first would show 1266.66).
+    database().exec("UPDATE reseSub SET rate = 380.65415 WHERE RoomType = 'SUITE'");
+    LetterForm one = f;
+    one.dollarRate = Money::fromTaka(1);
+    EXPECT_EQ(value(detailedConfirmationLetter(database(), one), "forTotalBill"), "BDT  1266.65");
 }
 
 // The card reads the profile handed to this booking, not whatever profile
