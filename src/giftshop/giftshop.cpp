@@ -196,7 +196,7 @@ void buildBill(Database& db, const BillHead& h, Money foodPct, Money beveragePct
     both.beverage = foodPct;
     QStringList orderNos;
     p.state = pos::rebuildBillLines(db, giftShopDesk(), giftShopLines(), head, both, clerk, p.built,
-                                        &since.built, orderNos);
+                                        &since.built, orderNos, &p.lines);
     // Lines kept are lines this workstation wrote with these very inputs.
     if (!p.built.kept || since.beveragePct != beveragePct)
         db.exec(QStringLiteral("INSERT INTO AllDiscountGF (kotno, Food, Beverage, Tips) VALUES (?, ?, ?, 0) "
@@ -561,14 +561,14 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
                  clerk.userId, p.orderNoList});
         // The lines printed, each with its share of the food discount as
         // FormatMoney shows it, worked from the exact line total (the
-        // database's own arithmetic on SQLite is binary): one read of the
-        // lines and one statement, however many lines the bill has.
-        const RecordSet lines = db.query(QStringLiteral("SELECT LineId, totalprice FROM salesGF WHERE kotno = ?"), {h.bill});
+        // database's own arithmetic on SQLite is binary) of the lines the
+        // rebuild read under the guard: one statement, however many lines
+        // the bill has.
         QString amounts;
         Params params{clerk.userId, foodPct.toSql()};
-        for (int r = 0; r < lines.rowCount(); ++r) {
+        for (const pos::OrderLinesRead::Line& x : p.lines.lines) {
             amounts += QStringLiteral(" WHEN ? THEN ?");
-            params << lines.at(r, "LineId") << percent(lines.moneyAt(r, "totalprice"), foodPct, 2, kPatternRule).toSql();
+            params << x.id << percent(x.total, foodPct, 2, kPatternRule).toSql();
         }
         params << h.bill;
         db.exec(QStringLiteral("UPDATE salesGF SET printuser = ?, billprint = 'Y', discount = ?, disAmt = %1 WHERE kotno = ?")

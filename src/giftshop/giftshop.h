@@ -175,6 +175,7 @@ struct Pricing {
     Money total;            // ttotal: net + service + VAT to the whole Taka
     QString orderNoList;    // the bill's order numbers, ascending, joined by ", "
     pos::BuiltLines built;  // what the printable lines stand on: kept by the next Ok or Process when unchanged
+    pos::OrderLinesRead lines;  // the bill's order lines as the last Ok or Process read them
 };
 enum class OkResult {
     Done,

@@ -266,9 +266,10 @@ BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, 
 
 BillState rebuildBillLines(Database& db, const Desk& o, const BillLineTexts& t, const BillHead& h,
                            const BillDiscounts& d, const ClerkContext& clerk, BuiltLines& built,
-                           const BuiltLines* since, QStringList& orderNos)
+                           const BuiltLines* since, QStringList& orderNos, OrderLinesRead* lines)
 {
-    OrderLinesRead read;
+    OrderLinesRead own;
+    OrderLinesRead& read = lines ? *lines : own;
     const BillState s = rebuildBillLines(db, o, t, h, d, clerk, &read, &built, since);
     // Read in the order numbers' order: each new one is the next.
     orderNos.clear();

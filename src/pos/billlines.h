@@ -122,9 +122,10 @@ BillState rebuildBillLines(Database& db, const Desk& desk, const BillLineTexts& 
 // The same, keeping the printable lines `since` stands for (a rebuild of
 // this workstation's) when nothing they were built from has changed: `built`
 // takes what they stand on now, `orderNos` the bill's distinct order numbers
-// in the database's order, from the same read.
+// in the database's order, from the same read, and `lines` (given) the lines
+// as read.
 BillState rebuildBillLines(Database& db, const Desk& desk, const BillLineTexts& texts, const BillHead& head,
                            const BillDiscounts& d, const ClerkContext& clerk, BuiltLines& built,
-                           const BuiltLines* since, QStringList& orderNos);
+                           const BuiltLines* since, QStringList& orderNos, OrderLinesRead* lines = nullptr);
 
 }  // namespace hotel::pos

@@ -514,7 +514,7 @@ TEST_F(Save, APrivateGuestBooksAtTheHotelsRatesAndACompanyAtItsOwn)
     reg.txtReservation_KeyPress();
     EXPECT_EQ(reg.txtService->text(), "10");
     EXPECT_EQ(reg.txtTax->text(), "15");
-    EXPECT_EQ(reg.cboGuestInfo->text(), "0170");  // the booking's cell number comes along
+    EXPECT_EQ(reg.cboGuestInfo->text(), "0");  // the booking's phone is not taken for the mobile
 
     forms::unloadAll();
     frmhotel1& g = newBooking(102, QDate(2024, 4, 2), 2, "ACME LTD");
