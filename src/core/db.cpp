@@ -53,9 +53,8 @@ int openTransactionCount() { return g_openTransactions; }
 // PostgreSQL types its dates itself; SQLite keeps them as text, and only the
 // type the column was declared with tells a date from a text that looks like
 // one, so a computed column reads as SQLite gives it.
-static QVector<ColumnRead> columnReads(const QSqlQuery& q, Backend backend)
+static QVector<ColumnRead> columnReads(const QSqlQuery& q, const QSqlRecord& rec, Backend backend)
 {
-    const QSqlRecord rec = q.record();
     QVector<ColumnRead> reads(rec.count(), ColumnRead::AsIs);
     for (int i = 0; i < rec.count(); ++i) {
         if (backend == Backend::PostgreSQL) {
@@ -450,7 +449,7 @@ RecordSet Database::execute(const QString& sql, const Params& params, int* rowsA
         QStringList cols;
         QVector<int> numeric, dated;  // the columns not read as they come
         const QSqlRecord rec = q->record();
-        const QVector<ColumnRead> reads = columnReads(*q, m_settings.backend);
+        const QVector<ColumnRead> reads = columnReads(*q, rec, m_settings.backend);
         for (int i = 0; i < rec.count(); ++i) {
             cols << rec.fieldName(i);
             if (reads[i] == ColumnRead::Numeric)
@@ -637,7 +636,7 @@ qint64 Database::forEach(const QString& sql, const Params& params, const std::fu
         const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i)
             cols << rec.fieldName(i);
-        const QVector<ColumnRead> reads = columnReads(q, m_settings.backend);
+        const QVector<ColumnRead> reads = columnReads(q, rec, m_settings.backend);
         const RowView view(q, cols, reads);
         if (columns)
             columns(cols);

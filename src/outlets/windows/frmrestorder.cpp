@@ -128,10 +128,10 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
     // A frame hidden with the keyboard in it (a pay mode picked after Multi
     // Payment, the open item or the fire panel closed) hands it on: on the
     // bill tab to the pay mode, on the order tab to the table box.
-    const auto billNext = [this]() -> QWidget* { 
+    const auto billNext = [this]() -> QWidget* {
         return cboPay->isEnabled() ? static_cast<QWidget*>(cboPay) : txtPrTableNo;
     };
-    const auto orderNext = [this]() -> QWidget* { 
+    const auto orderNext = [this]() -> QWidget* {
         return txtTableNo->isEnabled() ? static_cast<QWidget*>(txtTableNo) : cmdNewtable;
     };
     for (QWidget* w : std::initializer_list<QWidget*>{fremMultiPayment, FrameMemberId, cbocharge, txtRestCancel})
