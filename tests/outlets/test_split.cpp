@@ -494,6 +494,6 @@ TEST_F(BillSplit, TheBakerysSplitOfARoomOrderIsRunFromItsKeys)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = 77 AND tableno = '0.1' AND itemcode = 'K0001'"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = 77 AND tableno = '0' AND itemcode = 'K0002'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 77 AND tableno = '0'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Split' AND fldAction LIKE '%77'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Split' AND fldAction = 'Seperate a (Orrisa) bill# : 77'"), 1);
     f->close();
 }
