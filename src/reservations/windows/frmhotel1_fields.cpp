@@ -3,6 +3,7 @@
 
 #include "frmrlistres.h"
 #include "desktop/entry.h"
+#include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/rows.h"
