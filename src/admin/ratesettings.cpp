@@ -106,7 +106,7 @@ RateSaveResult saveDollarRate(Database& db, const RateTexts& t, const QString& u
                                                  "Rent2 = COALESCE(Drate2, 0) * ?, Rent3 = COALESCE(Drate3, 0) * ?"),
                                   {c.rate.toSql(), c.rate.toSql(), c.rate.toSql()});
         writeAudit(db, clerk, kAuditDetails, QStringLiteral("Change the rate of  $"),
-                   QStringLiteral("$=Tk. ") + t.rate.trimmed());
+                   QStringLiteral("$=Tk. ") + t.rate);
         tr.commit();
     });
     return r;
@@ -129,7 +129,7 @@ RateSaveResult saveFrontOfficeRates(Database& db, const RateTexts& t, const QStr
     }
     writeHistory(db, c, QStringLiteral("Service/VAT"), userId, businessDate);
     writeAudit(db, clerk, kAuditDetails, QStringLiteral("Frontoffice Service & Tax"),
-               QStringLiteral("Service = ") + t.service.trimmed() + QStringLiteral(", Tax = ") + t.tax.trimmed());
+               QStringLiteral("Service = ") + t.service + QStringLiteral(", Tax = ") + t.tax);
     tr.commit();
     return r;
 }
@@ -149,7 +149,7 @@ RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t)
         return r;
     }
     writeAudit(db, clerk, kAuditDetails, QStringLiteral("Restaueant Service & Tax"),
-               QStringLiteral("Service = ") + t.service.trimmed() + QStringLiteral(", Tax = ") + t.tax.trimmed());
+               QStringLiteral("Service = ") + t.service + QStringLiteral(", Tax = ") + t.tax);
     tr.commit();
     return r;
 }

@@ -498,7 +498,8 @@ TEST_F(Hub, TheListsAreFilledAtLoadAndTheReferenceListsAnswerEachOther)
         return l;
     };
     EXPECT_EQ(items(f.cboCountryGstList), QStringList({"All", "N/A", "INDIA", "NEPAL"}));
-    EXPECT_EQ(items(f.cboCompanyGstList), QStringList({"All", "N/A", "ALPHA", "BETA", "ZETA"}));
+    // Every company row, the private guests' "N/A" among them, after the two fixed items.
+    EXPECT_EQ(items(f.cboCompanyGstList), QStringList({"All", "N/A", "ALPHA", "BETA", "N/A", "ZETA"}));
     EXPECT_EQ(items(f.cboMKTReferance), QStringList({"All", "KARIM", "RAHIM"}));
     // No business source: the list stays empty; the restaurant's lists wait for its menu.
     EXPECT_EQ(f.cboMISReferance->count(), 0);

@@ -136,8 +136,9 @@ TEST_F(Rates, TheFrontOfficeUpdateStoresAllThreeAndLeavesTheRents)
     addRoom(101, 85);
     frmtaka& f = window();
     f.Text1->setText("90");
-    f.Text2->setText("10");
-    f.Text3->setText("15");
+    // The audit row quotes each box as typed, blanks and all.
+    f.Text2->setText("10 ");
+    f.Text3->setText(" 15");
     f.cmdSrvTaxUpdate_Click();
     EXPECT_EQ(ui::lastStatusNote(), "Saved: the front office service charge 10 % and VAT 15 %");
     EXPECT_FALSE(f.cmdSrvTaxUpdate->isEnabled());
@@ -150,7 +151,7 @@ TEST_F(Rates, TheFrontOfficeUpdateStoresAllThreeAndLeavesTheRents)
     EXPECT_EQ(h.text(1), "Service/VAT");
     RecordSet a = database().query("SELECT fldAction, fldWhat FROM tblAudit");
     EXPECT_EQ(a.text(0), "Frontoffice Service & Tax");
-    EXPECT_EQ(a.text(1), "Service = 10, Tax = 15");
+    EXPECT_EQ(a.text(1), "Service = 10 , Tax =  15");
 }
 
 TEST_F(Rates, TheRestaurantUpdateWritesNoHistory)

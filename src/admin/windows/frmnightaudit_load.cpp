@@ -56,8 +56,9 @@ void frmNightAudit::LoadHubLists()
 
     cboCompanyGstList->clear();
     cboCompanyGstList->addItems({QStringLiteral("All"), QStringLiteral("N/A")});
-    addRows(cboCompanyGstList, d.query(QStringLiteral("Select FullName,comOwner From MKTVendors WHERE FullName <> 'N/A' "
-                                                      "Order by FullName")));
+    // One item per company row after the two fixed ones, the private guests'
+    // company "N/A" among them.
+    addRows(cboCompanyGstList, d.query(QStringLiteral("Select FullName,comOwner From MKTVendors Order by FullName")));
     cboCompanyGstList->setCurrentIndex(0);
 
     cboMKTReferance->clear();
