@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -499,6 +500,27 @@ TEST_F(Users, APasswordChangeNeedsTheLoggedInUsersIdAndPassword)
 // that each reader
 // takes it alike: the login as typed but for blanks after it, the password
 // change's old password without the blanks around it.
+// The three passwords show a star for every typed character; the id shows as typed.
+TEST_F(Users, ThePasswordChangeShowsAStarForEveryCharacterOfItsPasswords)
+{
+    frmPW& f = form<frmPW>();
+    struct Case {
+        const QLineEdit* box;
+        QLineEdit::EchoMode echo;
+    };
+    const Case cases[] = {{f.txtUserID, QLineEdit::Normal},
+                          {f.txtPassword, QLineEdit::Password},
+                          {f.txtNewPassword, QLineEdit::Password},
+                          {f.txtConfirmpassword, QLineEdit::Password}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        EXPECT_EQ(c.box->echoMode(), c.echo);
+        if (c.echo == QLineEdit::Password) {
+            EXPECT_EQ(c.box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, c.box), int('*'));
+        }
+    }
+}
+
 TEST_F(Users, APasswordSetWithBlanksAroundItIsTheSamePasswordWhicheverWayItWasSet)
 {
     enum class SetBy { Editor, Change, FirstStart };

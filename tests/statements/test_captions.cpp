@@ -12,6 +12,9 @@
 #include "statements/windows/frmsalesreport.h"
 #include "support/captions.h"
 
+#include <QLineEdit>
+#include <QStyle>
+
 using namespace hotel;
 using hotel::test::wrongCaptions;
 
@@ -46,6 +49,10 @@ TEST_F(StatementCaptions, TheRecapMenu)
         {"cmdClose", "&Close"},
     });
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+    // The password shows a star for every typed character.
+    const QLineEdit* pw = form<frmRecapPara>().txtPW;
+    EXPECT_EQ(pw->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(pw->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pw), int('*'));
 }
 
 TEST_F(StatementCaptions, TheRoomAndFnbRevenueForm)
