@@ -8,9 +8,9 @@
 // (admin/rights.h), read once per load: Refresh loads the window anew.
 //
 // Each section carries an "Ok" button and an "All" tick that store one
-// module right of the user named in lblUserId2 (hidden; the user editor names
-// him). The main window hides the twelve when it opens the window; they show
-// again after a Refresh.
+// module right of the user named in lblUserId2 (hidden and empty: the window
+// has no user chooser, so a press asks for a user). The main window hides the
+// twelve when it opens the window; they show again after a Refresh.
 //
 // Entries and options the design places beyond a section's edge (and the
 // Front Office, Restaurant and House Keeping choices beyond the chooser's)
