@@ -15,6 +15,7 @@
 #include "outlets/outletkeys.h"
 #include "pos/paymodes.h"
 #include "pos/settlement.h"
+#include "support/listclicks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -1618,6 +1619,49 @@ TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
         EXPECT_EQ(w.lstVwService->topLevelItemCount(), c.listed);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
     }
+}
+
+// The pending-bill grid as the clerk finds it: room for 99 bills, one row
+// per bill and waiter (a bill two waiters took stands twice), centred, the
+// amount in the window colour on light blue before the print and on pink,
+// at the header's total, after it; a click on a row below the bills starts
+// a new table with the table box empty.
+TEST_P(OrderTab, ThePendingGridHoldsNinetyNineRowsAndAnEmptyOneStartsANewTable)
+{
+    const QString type = outlet().orderTypes.value(0);
+    const qint64 shared = order("4", "600");
+    OrderLine second = line("4", "F0002", "1", "400", shared, type);
+    second.waiter = "KARIM";
+    ASSERT_EQ(saveOrderLine(database(), outlet(), second, clerk()).kind, OrderLineResult::Saved);
+    const qint64 printed = order("6", "250");
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, ttotal, fldPrint) VALUES(?, 300, 1)").arg(outlet().bills.headerTable),
+                    {printed});
+    OrderWindow& w = window();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    QTableWidget* g = w.msgBillPending;
+    EXPECT_EQ(g->rowCount(), 99);
+    QStringList rows = test::filledGridRows(g);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (QStringList{"4 | 400.00", "4 | 600.00", "6 | 300.00"}));
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const bool pink = g->item(r, 0)->text() == "6";
+        EXPECT_EQ(g->item(r, 0)->textAlignment(), int(Qt::AlignCenter));
+        EXPECT_EQ(g->item(r, 1)->textAlignment(), int(Qt::AlignCenter));
+        EXPECT_EQ(g->item(r, 1)->background().color(), pink ? QColor(0xFF, 0x80, 0xFF) : QColor(0xC0, 0xC0, 0xFF));
+        EXPECT_EQ(g->item(r, 1)->foreground().color(), g->palette().color(QPalette::Base));
+    }
+    const QModelIndex empty = g->model()->index(40, 0);
+    g->scrollTo(empty);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(empty).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(w.txtTableNo->text().isEmpty());
+    EXPECT_FALSE(w.txtTableNo->isReadOnly());
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+    EXPECT_EQ(w.txtOrderTime->currentText(), type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, OrderTab,

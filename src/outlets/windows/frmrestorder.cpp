@@ -477,11 +477,17 @@ void OrderWindow::prcBillPending()
 {
     const QVector<PendingBill> bills = pendingBills(db(), m_outlet);
     msgBillPending->clearContents();
-    msgBillPending->setRowCount(bills.size());
+    // Room for 99 bills, the rows below the last bill empty (a click there
+    // starts a new table); a 100th bill and later ones get rows of their own.
+    msgBillPending->setRowCount(qMax(int(bills.size()), kPendingRows));
     for (int i = 0; i < bills.size(); ++i) {
-        msgBillPending->setItem(i, 0, new QTableWidgetItem(bills[i].label));
+        auto* table = new QTableWidgetItem(bills[i].label);
+        table->setTextAlignment(Qt::AlignCenter);
+        msgBillPending->setItem(i, 0, table);
         auto* amount = new QTableWidgetItem(FormatMoney(bills[i].amount));
+        amount->setTextAlignment(Qt::AlignCenter);
         amount->setBackground(bills[i].printed ? QColor(0xFF, 0x80, 0xFF) : QColor(0xC0, 0xC0, 0xFF));
+        amount->setForeground(msgBillPending->palette().color(QPalette::Base));
         msgBillPending->setItem(i, 1, amount);
     }
 }
