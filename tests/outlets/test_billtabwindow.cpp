@@ -393,11 +393,17 @@ TEST_P(BillTab, TheTerminalAndGuestNameBoxesShowTheirTextsWhole)
 // setup, fine dining's and the pool bar's front-office rates), 0 where they
 // are typed on the bill (the restaurant's and the bar's tables), and a room
 // order's stay's percentages; the bill is priced at what the boxes show.
+// The window opens with the desk's rates in the boxes, before any recall.
 TEST_P(BillTab, TheServiceAndVatBoxesShowWhatTheBillCharges)
 {
     database().exec("UPDATE srt2 SET service = 10, tax = 15");
     database().exec("UPDATE tblSetp SET service = 10, tax = 15");
     const bool typedOnTheBill = GetParam() == "restaurant" || GetParam() == "bar";
+    {
+        OrderWindow& opened = window();
+        EXPECT_EQ(opened.txtService->text(), typedOnTheBill ? "0" : "10");
+        EXPECT_EQ(opened.txtVAT->text(), typedOnTheBill ? "0" : "15");
+    }
     struct Case {
         const char* name;
         QString table;

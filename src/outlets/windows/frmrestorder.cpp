@@ -412,8 +412,13 @@ void OrderWindow::Form_Load()
     Pesk->blockSignals(false);
     m_bill = BillState{};
     m_built = outlets::BuiltLines{};
-    txtService->setText(QStringLiteral("0"));
-    txtVAT->setText(QStringLiteral("0"));
+    // The outlet's own rates where it keeps them (its setup's row), else 0
+    // until the bill's rates are typed.
+    const pos::Rates rates = pos::deskRates(db(), m_outlet);
+    m_bill.SerPercent = rates.service;
+    m_bill.VatPercent = rates.vat;
+    txtService->setText(rates.service.toString());
+    txtVAT->setText(rates.vat.toString());
     prcEnableOrderEntry(false);
     for (QLineEdit* b : {txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet})
         b->setEnabled(false);
