@@ -1631,10 +1631,16 @@ TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
 // per bill and waiter (a bill two waiters took stands twice), centred, the
 // amount in the window colour on light blue before the print and on pink,
 // at the header's total, after it; a click on a row below the bills starts
-// a new table with the table box empty.
+// a new table with the table box empty, a click on a bill's row puts its
+// table into the box, a room's as "R" and the room, a table named "5R" as
+// named.
 TEST_P(OrderTab, ThePendingGridHoldsNinetyNineRowsAndAnEmptyOneStartsANewTable)
 {
     const QString type = outlet().orderTypes.value(0);
+    inHouse(205);
+    const QString roomLabel = GetParam() == "restaurant" ? "205R" : "R205";
+    order("R205", "150");
+    order("5R", "100");
     const qint64 shared = order("4", "600");
     OrderLine second = line("4", "F0002", "1", "400", shared, type);
     second.waiter = "KARIM";
@@ -1651,14 +1657,28 @@ TEST_P(OrderTab, ThePendingGridHoldsNinetyNineRowsAndAnEmptyOneStartsANewTable)
     EXPECT_EQ(g->rowCount(), 99);
     QStringList rows = test::filledGridRows(g);
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows, (QStringList{"4 | 400.00", "4 | 600.00", "6 | 300.00"}));
-    for (int r = 0; r < 3; ++r) {
+    QStringList expected{"4 | 400.00", "4 | 600.00", "5R | 100.00", "6 | 300.00", roomLabel + " | 150.00"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rows, expected);
+    for (int r = 0; r < 5; ++r) {
         SCOPED_TRACE(r);
         const bool pink = g->item(r, 0)->text() == "6";
         EXPECT_EQ(g->item(r, 0)->textAlignment(), int(Qt::AlignCenter));
         EXPECT_EQ(g->item(r, 1)->textAlignment(), int(Qt::AlignCenter));
         EXPECT_EQ(g->item(r, 1)->background().color(), pink ? QColor(0xFF, 0x80, 0xFF) : QColor(0xC0, 0xC0, 0xFF));
         EXPECT_EQ(g->item(r, 1)->foreground().color(), g->palette().color(QPalette::Base));
+    }
+    for (const auto& [label, entry] : std::vector<std::pair<QString, QString>>{{roomLabel, "R205"}, {"5R", "5R"}}) {
+        SCOPED_TRACE(label.toStdString());
+        QTableWidgetItem* cell = nullptr;
+        for (int r = 0; r < g->rowCount() && !cell; ++r)
+            if (g->item(r, 0) && g->item(r, 0)->text() == label)
+                cell = g->item(r, 0);
+        ASSERT_NE(cell, nullptr);
+        g->scrollToItem(cell);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(cell).center());
+        QApplication::processEvents();
+        EXPECT_EQ(w.txtTableNo->text(), entry);
     }
     const QModelIndex empty = g->model()->index(40, 0);
     g->scrollTo(empty);

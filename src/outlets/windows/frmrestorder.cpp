@@ -487,6 +487,7 @@ void OrderWindow::prcBillPending()
     msgBillPending->setRowCount(qMax(int(bills.size()), kPendingRows));
     for (int i = 0; i < bills.size(); ++i) {
         auto* table = new QTableWidgetItem(bills[i].label);
+        table->setData(Qt::UserRole, bills[i].entry);
         table->setTextAlignment(Qt::AlignCenter);
         msgBillPending->setItem(i, 0, table);
         auto* amount = new QTableWidgetItem(FormatMoney(bills[i].amount));
@@ -566,10 +567,9 @@ void OrderWindow::msgBillPending_Click(int row)
     QTableWidgetItem* cell = msgBillPending->item(row, 0);
     if (!cell)
         return;
-    QString text = cell->text();
-    if (text.endsWith(QLatin1Char('R')))
-        text = QStringLiteral("R") + text.chopped(1);
-    txtTableNo->setText(text);
+    // A room row's label may read "205R"; the box takes a room as "R205",
+    // and a table whose name ends in "R" as its name.
+    txtTableNo->setText(cell->data(Qt::UserRole).toString());
     txtTableNo->setFocus();
 }
 
