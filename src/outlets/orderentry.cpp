@@ -1007,9 +1007,10 @@ QVector<PendingBill> pendingBills(Database& db, const Outlet& o)
     for (int i = 0; i < rs.rowCount(); ++i) {
         PendingBill p;
         const QString table = variantText(rs.at(i, "tableno")).trimmed();
-        p.label = table == QLatin1String("0")
-            ? QString(o.pendingRoomLabel).replace(QStringLiteral("{room}"), variantText(rs.at(i, "roomno")).trimmed())
-            : table;
+        const QString room = variantText(rs.at(i, "roomno")).trimmed();
+        const bool roomOrder = table == QLatin1String("0");
+        p.label = roomOrder ? QString(o.pendingRoomLabel).replace(QStringLiteral("{room}"), room) : table;
+        p.entry = roomOrder ? QStringLiteral("R") + room : table;
         p.bill = qRound64(variantNumber(rs.at(i, "kotno")));
         p.printed = variantNumber(rs.at(i, "printed")) > 0;
         p.amount = rs.moneyAt(i, p.printed ? "billTotal" : "lineTotal");

@@ -254,6 +254,7 @@ qint64 openBillOfTable(Database& db, const Outlet& o, const QString& table);
 
 struct PendingBill {
     QString label;     // the table, or the room and "R" for a room order
+    QString entry;     // what the table box takes to open it: the table, or "R" and the room
     Money amount;      // the lines' sum, or the printed grand total
     bool printed = false;
     qint64 bill = 0;

@@ -15,6 +15,7 @@
 #include "outlets/outletkeys.h"
 #include "pos/paymodes.h"
 #include "pos/settlement.h"
+#include "support/listclicks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -392,11 +393,17 @@ TEST_P(BillTab, TheTerminalAndGuestNameBoxesShowTheirTextsWhole)
 // setup, fine dining's and the pool bar's front-office rates), 0 where they
 // are typed on the bill (the restaurant's and the bar's tables), and a room
 // order's stay's percentages; the bill is priced at what the boxes show.
+// The window opens with the desk's rates in the boxes, before any recall.
 TEST_P(BillTab, TheServiceAndVatBoxesShowWhatTheBillCharges)
 {
     database().exec("UPDATE srt2 SET service = 10, tax = 15");
     database().exec("UPDATE tblSetp SET service = 10, tax = 15");
     const bool typedOnTheBill = GetParam() == "restaurant" || GetParam() == "bar";
+    {
+        OrderWindow& opened = window();
+        EXPECT_EQ(opened.txtService->text(), typedOnTheBill ? "0" : "10");
+        EXPECT_EQ(opened.txtVAT->text(), typedOnTheBill ? "0" : "15");
+    }
     struct Case {
         const char* name;
         QString table;
@@ -1618,6 +1625,69 @@ TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
         EXPECT_EQ(w.lstVwService->topLevelItemCount(), c.listed);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
     }
+}
+
+// The pending-bill grid as the clerk finds it: room for 99 bills, one row
+// per bill and waiter (a bill two waiters took stands twice), centred, the
+// amount in the window colour on light blue before the print and on pink,
+// at the header's total, after it; a click on a row below the bills starts
+// a new table with the table box empty, a click on a bill's row puts its
+// table into the box, a room's as "R" and the room, a table named "5R" as
+// named.
+TEST_P(OrderTab, ThePendingGridHoldsNinetyNineRowsAndAnEmptyOneStartsANewTable)
+{
+    const QString type = outlet().orderTypes.value(0);
+    inHouse(205);
+    const QString roomLabel = GetParam() == "restaurant" ? "205R" : "R205";
+    order("R205", "150");
+    order("5R", "100");
+    const qint64 shared = order("4", "600");
+    OrderLine second = line("4", "F0002", "1", "400", shared, type);
+    second.waiter = "KARIM";
+    ASSERT_EQ(saveOrderLine(database(), outlet(), second, clerk()).kind, OrderLineResult::Saved);
+    const qint64 printed = order("6", "250");
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, ttotal, fldPrint) VALUES(?, 300, 1)").arg(outlet().bills.headerTable),
+                    {printed});
+    OrderWindow& w = window();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    QTableWidget* g = w.msgBillPending;
+    EXPECT_EQ(g->rowCount(), 99);
+    QStringList rows = test::filledGridRows(g);
+    std::sort(rows.begin(), rows.end());
+    QStringList expected{"4 | 400.00", "4 | 600.00", "5R | 100.00", "6 | 300.00", roomLabel + " | 150.00"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rows, expected);
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        const bool pink = g->item(r, 0)->text() == "6";
+        EXPECT_EQ(g->item(r, 0)->textAlignment(), int(Qt::AlignCenter));
+        EXPECT_EQ(g->item(r, 1)->textAlignment(), int(Qt::AlignCenter));
+        EXPECT_EQ(g->item(r, 1)->background().color(), pink ? QColor(0xFF, 0x80, 0xFF) : QColor(0xC0, 0xC0, 0xFF));
+        EXPECT_EQ(g->item(r, 1)->foreground().color(), g->palette().color(QPalette::Base));
+    }
+    for (const auto& [label, entry] : std::vector<std::pair<QString, QString>>{{roomLabel, "R205"}, {"5R", "5R"}}) {
+        SCOPED_TRACE(label.toStdString());
+        QTableWidgetItem* cell = nullptr;
+        for (int r = 0; r < g->rowCount() && !cell; ++r)
+            if (g->item(r, 0) && g->item(r, 0)->text() == label)
+                cell = g->item(r, 0);
+        ASSERT_NE(cell, nullptr);
+        g->scrollToItem(cell);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(cell).center());
+        QApplication::processEvents();
+        EXPECT_EQ(w.txtTableNo->text(), entry);
+    }
+    const QModelIndex empty = g->model()->index(40, 0);
+    g->scrollTo(empty);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(empty).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(w.txtTableNo->text().isEmpty());
+    EXPECT_FALSE(w.txtTableNo->isReadOnly());
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+    EXPECT_EQ(w.txtOrderTime->currentText(), type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, OrderTab,

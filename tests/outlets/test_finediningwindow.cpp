@@ -6,6 +6,7 @@
 
 #include "orderfixture.h"
 #include "support/captions.h"
+#include "support/listclicks.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -162,7 +163,7 @@ TEST_F(FineDiningWindow, TableFiveIsOrderedTicketedPrintedAndReceivedInCash)
     order(w, "D0001", "1", "100");
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE tableno = '5' AND time = 'FINE DINE(LUNCH)' AND waiterno = '1'"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
-    EXPECT_EQ(w.msgBillPending->rowCount(), 1);
+    EXPECT_EQ(test::filledGridRows(w.msgBillPending), QStringList{"5 | 1000.00"});
 
     w.cmdSavetable_Click();
     EXPECT_EQ(printed, (QStringList{"rptRest_KOT_4.rpt", "rptRest_KOT_44.rpt"}));
@@ -186,7 +187,7 @@ TEST_F(FineDiningWindow, TableFiveIsOrderedTicketedPrintedAndReceivedInCash)
     // The receipt is previewed, then the settled copy printed, marked "Auto Print".
     EXPECT_EQ(printed, QStringList{"rptRestsurent_Pesk_R.rpt"});
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDuplicate"), "Auto Print");
-    EXPECT_EQ(w.msgBillPending->rowCount(), 0);
+    EXPECT_TRUE(test::filledGridRows(w.msgBillPending).isEmpty());
 }
 
 TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)

@@ -122,8 +122,7 @@ TEST_F(OrderWindowTest, TableFiveIsOrderedTicketedPreviewedAndSettledByCard)
     order(w, "B0001", "1", "100");
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5'"), 3);
     EXPECT_EQ(w.lstVwService->topLevelItemCount(), 3);
-    EXPECT_EQ(w.msgBillPending->rowCount(), 1);
-    EXPECT_EQ(w.msgBillPending->item(0, 1)->text(), "1100.00");
+    EXPECT_EQ(test::filledGridRows(w.msgBillPending), QStringList{"5 | 1100.00"});
 
     w.cmdSavetable_Click();
     EXPECT_EQ(printed, (QStringList{"rptRest_KOT_1.rpt", "rptRest_KOT_11.rpt"}));
@@ -159,7 +158,7 @@ TEST_F(OrderWindowTest, TableFiveIsOrderedTicketedPreviewedAndSettledByCard)
     // The receipt is previewed, the settled copy printed, both after the commit.
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1265"), 1);
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk.rpt"}));
-    EXPECT_EQ(w.msgBillPending->rowCount(), 0);
+    EXPECT_TRUE(test::filledGridRows(w.msgBillPending).isEmpty());
 }
 
 // A bill settled at another workstation while this window still shows it:

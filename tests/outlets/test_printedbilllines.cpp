@@ -86,12 +86,12 @@ struct CancelRecordRow {
 
 // A line's cancel, recorded: every outlet's audit row names the cancelled
 // line in its own words (never the texts an earlier operation left); the
-// bar's form records it by the audit row alone, the others also write its
-// item-log row with the line as it stood.
+// bar's and fine dining's forms record it by the audit row alone, the others
+// also write its item-log row with the line as it stood.
 TEST_F(PrintedBillLines, EachOutletRecordsALinesCancelAsItsOwnFormDoes)
 {
     const CancelRecordRow rows[] = {
-        {"restaurant", 1}, {"bakery", 1}, {"bar", 0}, {"finedining", 1}, {"poolbar", 1},
+        {"restaurant", 1}, {"bakery", 1}, {"bar", 0}, {"finedining", 0}, {"poolbar", 1},
     };
     for (const CancelRecordRow& row : rows) {
         SCOPED_TRACE(row.outlet);

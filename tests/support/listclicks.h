@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -63,6 +64,25 @@ inline void tickRows(QListWidget* list, const QStringList& texts)
         clickRow(list, item);
         QTest::keyClick(list, Qt::Key_Space);
     }
+}
+
+// The rows of a grid that hold something, each its cells joined by " | "
+// (a grid may keep empty rows below its last entry).
+inline QStringList filledGridRows(const QTableWidget* grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        bool filled = false;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* item = grid->item(r, c);
+            cells << (item ? item->text() : QString());
+            filled = filled || (item && !item->text().isEmpty());
+        }
+        if (filled)
+            out << cells.join(QLatin1String(" | "));
+    }
+    return out;
 }
 
 inline QStringList tickedTexts(const QTreeWidget* list, int column = 0)

@@ -412,8 +412,13 @@ void OrderWindow::Form_Load()
     Pesk->blockSignals(false);
     m_bill = BillState{};
     m_built = outlets::BuiltLines{};
-    txtService->setText(QStringLiteral("0"));
-    txtVAT->setText(QStringLiteral("0"));
+    // The outlet's own rates where it keeps them (its setup's row), else 0
+    // until the bill's rates are typed.
+    const pos::Rates rates = pos::deskRates(db(), m_outlet);
+    m_bill.SerPercent = rates.service;
+    m_bill.VatPercent = rates.vat;
+    txtService->setText(rates.service.toString());
+    txtVAT->setText(rates.vat.toString());
     prcEnableOrderEntry(false);
     for (QLineEdit* b : {txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet})
         b->setEnabled(false);
@@ -477,11 +482,18 @@ void OrderWindow::prcBillPending()
 {
     const QVector<PendingBill> bills = pendingBills(db(), m_outlet);
     msgBillPending->clearContents();
-    msgBillPending->setRowCount(bills.size());
+    // Room for 99 bills, the rows below the last bill empty (a click there
+    // starts a new table); a 100th bill and later ones get rows of their own.
+    msgBillPending->setRowCount(qMax(int(bills.size()), kPendingRows));
     for (int i = 0; i < bills.size(); ++i) {
-        msgBillPending->setItem(i, 0, new QTableWidgetItem(bills[i].label));
+        auto* table = new QTableWidgetItem(bills[i].label);
+        table->setData(Qt::UserRole, bills[i].entry);
+        table->setTextAlignment(Qt::AlignCenter);
+        msgBillPending->setItem(i, 0, table);
         auto* amount = new QTableWidgetItem(FormatMoney(bills[i].amount));
+        amount->setTextAlignment(Qt::AlignCenter);
         amount->setBackground(bills[i].printed ? QColor(0xFF, 0x80, 0xFF) : QColor(0xC0, 0xC0, 0xFF));
+        amount->setForeground(msgBillPending->palette().color(QPalette::Base));
         msgBillPending->setItem(i, 1, amount);
     }
 }
@@ -555,10 +567,9 @@ void OrderWindow::msgBillPending_Click(int row)
     QTableWidgetItem* cell = msgBillPending->item(row, 0);
     if (!cell)
         return;
-    QString text = cell->text();
-    if (text.endsWith(QLatin1Char('R')))
-        text = QStringLiteral("R") + text.chopped(1);
-    txtTableNo->setText(text);
+    // A room row's label may read "205R"; the box takes a room as "R205",
+    // and a table whose name ends in "R" as its name.
+    txtTableNo->setText(cell->data(Qt::UserRole).toString());
     txtTableNo->setFocus();
 }
 

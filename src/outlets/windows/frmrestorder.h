@@ -47,7 +47,8 @@ public:
     const outlets::Outlet& outlet() const { return m_outlet; }
 
     QTabWidget* Pesk;
-    QTableWidget* msgBillPending;   // "Table #", "Amount": as many rows as open bills
+    QTableWidget* msgBillPending;   // "Table #", "Amount": 99 rows, more when more bills are open
+    static constexpr int kPendingRows = 99;
 
     // ---- the order tab
     QLineEdit* txtTableNo;          // "Table/Room": a table, or "R" and a room
