@@ -494,3 +494,99 @@ TEST_P(PreviewByKeys, AComplimentaryPreviewKeepsTheChargesOffAndAPreviewAfterThe
 
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys, ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// Fine dining's own boxes of the bill tab: the discount amount, and the
+// diner's room that the preview names.
+class FineDiningBillByKeys : public PreviewByKeys {};
+
+// A discount amount of 150 on a food total of 1000, Enter: the food box
+// 15.00 and Process next, nothing stored until Process. A second Process at
+// food 0 rewrites the row (bill, 0, 5, 50, 0). On a bill of juice alone (food
+// total 0) the amount leaves the food box as it was.
+TEST_P(FineDiningBillByKeys, ADiscountAmountBecomesTheFoodPercentAndProcessRewritesTheRow)
+{
+    const qint64 bill = orderTable();
+    OrderWindow& w = window();
+    recallAndProcess(w);
+    ASSERT_EQ(w.txtTotalPrice->text(), "1000");
+    w.txtPeskDis->setEnabled(true);  // the cashier is given the box
+    retype(w.txtPeskDis, "150");
+    QTest::keyClick(w.txtPeskDis, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtFoodDis->text(), "15.00");
+    EXPECT_EQ(focusIn(w), "cmdOk");
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+    EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, 10, 5, 50, 0").arg(bill)});
+    retype(w.txtFoodDis, "0");
+    QTest::keyClick(w.txtFoodDis, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(focusIn(w), "cmdOk");
+    QTest::keyClick(w.cmdOk, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, 0, 5, 50, 0").arg(bill)});
+
+    forms::unloadAll();
+    QApplication::processEvents();
+    qint64 juiceBill = 0;
+    {
+        OrderLine l = line("6", "B0001", "2", "150", 0, outlet().orderTypes.value(0));
+        const OrderLineResult r = saveOrderLine(database(), outlet(), l, clerk());
+        ASSERT_EQ(r.kind, OrderLineResult::Saved);
+        juiceBill = r.bill;
+    }
+    OrderWindow& v = window();
+    recallAndProcess(v, "6");
+    ASSERT_EQ(v.txtTotalPrice->text(), "0");
+    v.txtPeskDis->setEnabled(true);
+    retype(v.txtPeskDis, "150");
+    QTest::keyClick(v.txtPeskDis, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(v.txtFoodDis->text(), "10");
+    EXPECT_EQ(focusIn(v), "cmdOk");
+    EXPECT_EQ(discountRow(juiceBill), QStringList{QStringLiteral("%1, 10, 5, 50, 0").arg(juiceBill)});
+}
+
+// Yes to "Do you like to select a room ? " sends the cashier to the room
+// list; room 205 picked with the arrow key and Enter: the dialog asks of
+// that room, and the preview stores it as the diner's room (NewRoom), on
+// the lines and on the bill (forRoomNo). A second Process, with the room
+// shown, asks nothing and goes to the guest name.
+TEST_P(FineDiningBillByKeys, APickedRoomIsAskedOfStoredAndPrintedByThePreview)
+{
+    inHouse(205);
+    const qint64 bill = orderTable();
+    OrderWindow& w = window();
+    prompts.answer(ui::Answer::Yes);
+    recallAndProcess(w);
+    ASSERT_EQ(messages(), QStringList{"Do you like to select a room ? "});
+    EXPECT_EQ(focusIn(w), "cboRoomNo");
+    w.cboRoomNo->hidePopup();
+    QApplication::processEvents();
+    w.cboRoomNo->setFocus(Qt::TabFocusReason);
+    const int at = w.cboRoomNo->findText("205");
+    ASSERT_GE(at, 0);
+    while (w.cboRoomNo->currentIndex() < at)
+        QTest::keyClick(w.cboRoomNo, Qt::Key_Down);
+    ASSERT_EQ(w.cboRoomNo->currentText(), "205");
+    QTest::keyClick(w.cboRoomNo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(focusIn(w), "cmdpreview");
+
+    prompts.clear();
+    const QString question = preview(w, w.cmdpreview, {}, true);
+    EXPECT_EQ(question, "Do you like to print the bill 205 ?");
+    EXPECT_TRUE(headerRow(bill).contains("NewRoom=205")) << headerRow(bill).join(" ").toStdString();
+    EXPECT_TRUE(headerRow(bill).contains("roomno=0")) << "the order's own room: none for a table";
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRoomNo"), "205");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND roomno = 205"), {bill}), 3);
+
+    w.txtFoodDis->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.txtFoodDis, Qt::Key_Return);
+    QTest::keyClick(w.cmdOk, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(focusIn(w), "txtGuestName");
+}
+
+INSTANTIATE_TEST_SUITE_P(FineDining, FineDiningBillByKeys, ::testing::Values(QStringLiteral("finedining")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
