@@ -492,6 +492,35 @@ TEST_P(PreviewByKeys, AComplimentaryPreviewKeepsTheChargesOffAndAPreviewAfterThe
     EXPECT_EQ(test::auditRowsOf(database(), "Rest. Bill Preview").size(), 3);
 }
 
+// The beverage percent retyped after Process (5 to 8) and the bill
+// previewed at once: the bill, its header, its discount row and its lines
+// all take the 8 %, so that what the lines record is what the header sums.
+// Juice 300 at 8 %: 24 off; net 900 + 276 = 1176. At 10 % and 10 %, fine
+// dining: service 117.6, 118; VAT 10 % of 1294 = 129.4, 129; payable 1423.
+// The bar: service 117.60; VAT 10 % of 1293.60 = 129.36; payable 1422.96.
+TEST_P(PreviewByKeys, ABeveragePercentRetypedAfterProcessPricesTheHeaderAndTheLinesAlike)
+{
+    const bool fd = GetParam() == QLatin1String("finedining");
+    const qint64 bill = orderTable();
+    OrderWindow& w = window();
+    recallAndProcess(w);
+    takeRates(w, "10", "10");
+    retype(w.txtBeverageDis, "8");
+    QTest::keyClick(w.txtBeverageDis, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cmdpreview->isEnabled());
+    preview(w, w.cmdpreview, {}, true);
+    const QStringList header = headerRow(bill);
+    for (const QString& x : {QStringLiteral("totalcost=1176"), QStringLiteral("damount=124"),
+                             fd ? QStringLiteral("service=118") : QStringLiteral("service=117.6"),
+                             fd ? QStringLiteral("tax=129") : QStringLiteral("tax=129.36"),
+                             fd ? QStringLiteral("ttotal=1423") : QStringLiteral("ttotal=1422.96")})
+        EXPECT_TRUE(header.contains(x)) << x.toStdString() << " in " << header.join(" ").toStdString();
+    EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, 10, 8, 50, 0").arg(bill)});
+    EXPECT_EQ(lineRows(bill), (QStringList{"B0001, 8, 24, CASHIER, 0, N", "F0001, 10, 60, CASHIER, 0, N",
+                                           "F0002, 10, 40, CASHIER, 0, N"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys, ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
