@@ -589,8 +589,6 @@ TEST_P(FineDiningBillByKeys, APickedRoomIsAskedOfStoredAndPrintedByThePreview)
     recallAndProcess(w);
     ASSERT_EQ(messages(), QStringList{"Do you like to select a room ? "});
     EXPECT_EQ(focusIn(w), "cboRoomNo");
-    w.cboRoomNo->hidePopup();
-    QApplication::processEvents();
     w.cboRoomNo->setFocus(Qt::TabFocusReason);
     const int at = w.cboRoomNo->findText("205");
     ASSERT_GE(at, 0);
