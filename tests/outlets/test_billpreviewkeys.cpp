@@ -521,6 +521,31 @@ TEST_P(PreviewByKeys, ABeveragePercentRetypedAfterProcessPricesTheHeaderAndTheLi
                                            "F0002, 10, 40, CASHIER, 0, N"}));
 }
 
+// The KOT list of a bill on tickets 9 and 12 with a line of ticket 3
+// cancelled: every ticket of the bill's lines, the cancelled one's too, in
+// ascending order of their text, in the header and on the bill.
+TEST_P(PreviewByKeys, TheKotListNamesEveryTicketOfTheBillCancelledLinesIncluded)
+{
+    qint64 bill = 0;
+    for (const auto& [code, kot] : std::vector<std::pair<QString, QString>>{
+             {"F0001", "9"}, {"F0002", "12"}, {"B0001", "3"}}) {
+        OrderLine l = line("5", code, "1", "100", bill, outlet().orderTypes.value(0));
+        l.kotNo = kot;
+        const OrderLineResult r = saveOrderLine(database(), outlet(), l, clerk());
+        ASSERT_EQ(r.kind, OrderLineResult::Saved) << code.toStdString();
+        bill = r.bill;
+    }
+    database().exec(QStringLiteral("UPDATE %1 SET cancel = 'Y', Flug = 3 WHERE kotno = ? AND itemcode = 'B0001'")
+                        .arg(outlet().orders.linesTable),
+                    {bill});
+    OrderWindow& w = window();
+    recallAndProcess(w);
+    preview(w, w.cmdpreview, {}, true);
+    EXPECT_TRUE(headerRow(bill).contains("kotmain=12,3,9")) << headerRow(bill).join(" ").toStdString();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forKotMain"), "12,3,9");
+    EXPECT_TRUE(headerRow(bill).contains("gtotal=200")) << "the cancelled line is not billed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys, ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
