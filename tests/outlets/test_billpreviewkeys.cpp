@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace hotel;
 using namespace hotel::outlets;
@@ -641,4 +642,36 @@ TEST_P(FineDiningBillByKeys, APickedRoomIsAskedOfStoredAndPrintedByThePreview)
 }
 
 INSTANTIATE_TEST_SUITE_P(FineDining, FineDiningBillByKeys, ::testing::Values(QStringLiteral("finedining")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// The order tab's "&Refresh" loads the window again, as the bill tab's
+// does: the window stays open, back at its start, the order tab in front
+// and the bill tab's figures gone; every desk alike.
+class RefreshByClick : public PreviewByKeys {};
+
+TEST_P(RefreshByClick, EitherRefreshLoadsTheWindowAgainAndNeitherClosesIt)
+{
+    orderTable();
+    for (const char* button : {"cmdRef2", "cmdRef"}) {
+        SCOPED_TRACE(button);
+        OrderWindow& w = window();
+        recallAndProcess(w);
+        ASSERT_FALSE(w.txtnet->text().isEmpty());
+        auto* b = w.findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr);
+        w.Pesk->setCurrentIndex(QString::fromLatin1(button) == QLatin1String("cmdRef2") ? 0 : 1);
+        QApplication::processEvents();
+        clickOn(b);
+        QApplication::processEvents();
+        ASSERT_EQ(forms::findInstance(orderWindowType(outlet())), &w) << "the window is still open";
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Pesk->currentIndex(), 0);
+        EXPECT_TRUE(w.txtnet->text().isEmpty());
+        EXPECT_FALSE(w.cmdpreview->isEnabled());
+        EXPECT_EQ(w.msgBillPending->rowCount(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, RefreshByClick,
+                         ::testing::ValuesIn(hotel::test::outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
