@@ -547,6 +547,50 @@ TEST_P(PreviewByKeys, TheKotListNamesEveryTicketOfTheBillCancelledLinesIncluded)
     EXPECT_TRUE(headerRow(bill).contains("gtotal=200")) << "the cancelled line is not billed";
 }
 
+// The discount boxes as typed, previewed: food 12.5 % stores 12.5, 125 off
+// the food (75 and 50 on its lines), 15 off the juice, 140 of 1300 a rate of
+// 10.769…, 10.77. Both boxes emptied or 0: no discount, the rate 0 and the
+// discount amount box "0".
+TEST_P(PreviewByKeys, TheDiscountBoxesAreStoredAndPricedAsTyped)
+{
+    struct Case {
+        const char* table;
+        const char* food, *beverage;
+        const char* row;  // Food, Beverage of the discount row
+        const char* drate, *damount, *disamountShown, *totalcost;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"5", "12.5", "5", "12.5, 5", "10.77", "140", "140", "1160",
+         {"B0001, 5, 15, CASHIER, 0, N", "F0001, 12.5, 75, CASHIER, 0, N", "F0002, 12.5, 50, CASHIER, 0, N"}},
+        {"6", "", "0", "0, 0", "0", "0", "0", "1300",
+         {"B0001, 0, 0, CASHIER, 0, N", "F0001, 0, 0, CASHIER, 0, N", "F0002, 0, 0, CASHIER, 0, N"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.food);
+        const qint64 bill = orderTable(QString::fromLatin1(c.table));
+        forms::unloadAll();
+        QApplication::processEvents();
+        OrderWindow& w = window();
+        recallAndProcess(w, QString::fromLatin1(c.table));
+        retype(w.txtFoodDis, QString::fromLatin1(c.food));
+        retype(w.txtBeverageDis, QString::fromLatin1(c.beverage));
+        QTest::keyClick(w.txtBeverageDis, Qt::Key_Return);
+        QTest::keyClick(w.cmdOk, Qt::Key_Space);
+        QApplication::processEvents();
+        prompts.clear();
+        preview(w, w.cmdpreview, {}, true);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, %2, 50, 0").arg(bill).arg(c.row)});
+        const QStringList header = headerRow(bill);
+        for (const QString& x : {QStringLiteral("drate=%1").arg(c.drate), QStringLiteral("damount=%1").arg(c.damount),
+                                 QStringLiteral("totalcost=%1").arg(c.totalcost)})
+            EXPECT_TRUE(header.contains(x)) << x.toStdString() << " in " << header.join(" ").toStdString();
+        EXPECT_EQ(w.txtDisamount->text(), c.disamountShown);
+        EXPECT_EQ(lineRows(bill), c.lines);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys, ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
