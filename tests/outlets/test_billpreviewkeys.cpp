@@ -591,6 +591,23 @@ TEST_P(PreviewByKeys, TheDiscountBoxesAreStoredAndPricedAsTyped)
     }
 }
 
+// Process on a bill tab with no bill: "Enter the table No...!!!" (title
+// "Warning"), nothing written.
+TEST_P(PreviewByKeys, ProcessWithNoBillSaysSoAndWritesNothing)
+{
+    orderTable();
+    OrderWindow& w = window();
+    ASSERT_TRUE(w.txtPrBillno->text().isEmpty());
+    ASSERT_TRUE(w.cmdOk->isEnabled());
+    prompts.clear();
+    clickOn(w.cmdOk);
+    ASSERT_EQ(messages(), QStringList{"Enter the table No...!!!"});
+    EXPECT_EQ(prompts.shown().last().title, "Warning");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(outlet().bills.discountTable)), 0);
+    EXPECT_FALSE(w.cmdpreview->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys, ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
