@@ -702,6 +702,41 @@ TEST_P(FineDiningBillByKeys, APickedRoomIsAskedOfStoredAndPrintedByThePreview)
     EXPECT_EQ(focusIn(w), "txtGuestName");
 }
 
+// A preview with the pay mode already at "Room Transfer" names no diner's
+// room: NewRoom 0 and forRoomNo empty, though room 205 stays picked; the
+// lines keep the room the first preview gave them.
+TEST_P(FineDiningBillByKeys, APreviewUnderRoomTransferNamesNoDinersRoom)
+{
+    inHouse(205);
+    const qint64 bill = orderTable();
+    OrderWindow& w = window();
+    recallAndProcess(w);
+    w.cboRoomNo->setFocus(Qt::TabFocusReason);
+    const int at = w.cboRoomNo->findText("205");
+    ASSERT_GE(at, 0);
+    while (w.cboRoomNo->currentIndex() < at)
+        QTest::keyClick(w.cboRoomNo, Qt::Key_Down);
+    QTest::keyClick(w.cboRoomNo, Qt::Key_Return);
+    preview(w, w.cmdpreview, {}, true);
+    preview(w, w.cmdBillPrint, {}, true);
+    ASSERT_TRUE(headerRow(bill).contains("NewRoom=205"));
+    ASSERT_EQ(focusIn(w), "cboPay");
+    QTest::keyClicks(w.cboPay, "Room Transfer");
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w.cboPay->currentText(), "Room Transfer");
+
+    w.txtFoodDis->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.txtFoodDis, Qt::Key_Return);
+    QTest::keyClick(w.cmdOk, Qt::Key_Space);
+    QApplication::processEvents();
+    prompts.clear();
+    EXPECT_EQ(preview(w, w.cmdpreview, {}, true), "Do you like to print the bill 205 ?");
+    EXPECT_TRUE(headerRow(bill).contains("NewRoom=0")) << headerRow(bill).join(" ").toStdString();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRoomNo"), "");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND roomno = 205"), {bill}), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(FineDining, FineDiningBillByKeys, ::testing::Values(QStringLiteral("finedining")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
