@@ -1,10 +1,11 @@
-// The bill preview of the two desks whose bill tab closes the service
-// charge and VAT in the pay-mode dialog's choice, as a cashier drives it
-// with the keyboard and the mouse: the bill recalled with Enter, its
-// discounts typed and Processed, the rates taken with "Don't Add", "&Ser."
-// and "&VAT", and "&Bill Preview" answered in the dialog. Each desk a row;
-// the figures worked by hand for each, the header row, the discount row, the
-// order lines and the audit row read whole.
+// The bill preview of fine dining and the bar as a cashier drives it with
+// the keyboard and the mouse: the bill recalled with Enter, its discounts
+// typed and Processed, the rates taken with "Don't Add", "&Ser." and
+// "&VAT", and "&Bill Preview" answered in the pay-mode dialog. Each desk a
+// row; the figures worked by hand for each, the header row, the discount
+// row, the order lines and the audit row read whole. Fine dining's own
+// discount amount and diner's room; and the two "&Refresh" buttons of every
+// desk's order window.
 
 #include "orderfixture.h"
 
