@@ -120,6 +120,7 @@ Outlet describeFineDining()
     o.bills.amountLabel = QStringLiteral("Payable ");
     o.bills.trimmedPreviewFormulas = true;  // a challan of no drawn number reads "Challan #"
     o.bills.otherLinesTakeFoodPercent = true;
+    o.bills.totalPricePlain = true;  // the food total as the plain figure, and so in the preview's audit text
     o.bills.membershipColumn = QStringLiteral("Dis4");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;

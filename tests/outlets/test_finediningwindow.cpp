@@ -504,7 +504,7 @@ TEST_F(FineDiningWindow, ABillRecalledBeforeItsPrintShowsWhatItsBillProcedurePri
     w.txtPrTableNo->setText("5");
     w.txtPrTableNo_KeyPress();
     ASSERT_EQ(w.bill().FoodGross, Money::fromTaka(700));
-    EXPECT_EQ(w.txtTotalPrice->text(), "700.00");
+    EXPECT_EQ(w.txtTotalPrice->text(), "700");
     EXPECT_EQ(w.txtnet->text(), w.bill().BillGrandTotal.toString());
     EXPECT_EQ(w.txtAmount->text(), w.bill().BillGrandTotal.toString());
     EXPECT_GE(w.bill().BillGrandTotal, Money::fromTaka(700));

@@ -325,11 +325,11 @@ TEST_F(PoolBarWindow, TheSiteSettingShowsTheOutletMenusAndTheirOrderEntryOpensTh
     }
 }
 
-// A bill of drinks only: "&Process" asks for a room and Yes opens the list of
-// rooms in house; the bill tab's total box is labelled for what it holds,
+// A bill of drinks only: "&Process" asks for a room and Yes sends the
+// cashier to the list of rooms in house; the bill tab's total box is labelled for what it holds,
 // the food lines' gross (0 here, the base of a typed discount amount), beside
 // the net of the whole bill.
-TEST_F(PoolBarWindow, YesToSelectingARoomOpensItsListAndTheFoodTotalSaysWhatItIs)
+TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheFoodTotalSaysWhatItIs)
 {
     inHouse(205);
     OrderLine l = line("P4", "Q0001", "2", "625", 0, poolBar().orderTypes.value(0));
@@ -344,9 +344,8 @@ TEST_F(PoolBarWindow, YesToSelectingARoomOpensItsListAndTheFoodTotalSaysWhatItIs
     prompts.answer(ui::Answer::Yes);
     w.cmdOk_Click();
     EXPECT_EQ(prompts.lastText(), "Do you like to select a room ? ");
-    EXPECT_TRUE(w.cboRoomNo->view()->isVisible()) << "Yes shows the rooms to pick from";
+    EXPECT_EQ(w.focusWidget(), w.cboRoomNo) << "Yes sends the cashier to the rooms to pick from";
     EXPECT_GE(w.cboRoomNo->findText("205"), 0);
-    w.cboRoomNo->hidePopup();
 
     QLabel* label = nullptr;
     for (QLabel* c : w.findChildren<QLabel*>())

@@ -373,7 +373,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     onClick(cmdCanceltable, this, &OrderWindow::cmdCanceltable_Click);
     onClick(cmdOpenCode, this, &OrderWindow::cmdOpenCode_Click);
     onClick(cmdOK2, this, &OrderWindow::cmdOK2_Click);
-    onClick(cmdRef2, this, &OrderWindow::cmdExit_Click);
+    onClick(cmdRef2, this, &OrderWindow::cmdRef_Click);  // the window loads again, as from the bill tab
     onClick(cmdExit, this, &OrderWindow::cmdExit_Click);
 }
 

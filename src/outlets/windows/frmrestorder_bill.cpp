@@ -565,10 +565,6 @@ void OrderWindow::cmdOk_Click()
         const bool yes = ui::msgBox(QStringLiteral("Do you like to select a room ? "), ui::Icon::Question, kMessage,
                                     ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
         (yes ? static_cast<QWidget*>(cboRoomNo) : txtGuestName)->setFocus();
-        // Yes opens the list of rooms in house at once: the focus alone
-        // showed the clerk nothing to pick from.
-        if (yes)
-            cboRoomNo->showPopup();
     } else {
         txtGuestName->setFocus();
     }

@@ -52,6 +52,8 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     layout->addWidget(cmdClose);
     onSignal(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     onSignal(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    // Its place on the screen: 3500 twips from the left, 2500 from the top.
+    move(3500 / 15, 2500 / 15);
 }
 
 }  // namespace hotel
