@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,7 +106,8 @@ namespace {
 
 // A folio line of the report date written with exact amounts.
 void ledgerWindowLine(Database& db, const char* scode, const char* column, const char* amount, const QDate& date,
-                      const char* payment = "N", const char* service = "0", const char* tax = "0")
+                      const char* payment = "N", const char* service = "0", const char* tax = "0",
+                      const QVariant& text = QStringLiteral("Charge"))
 {
     const test::FixtureRows rows(db);
     const qint64 id = qint64(variantNumber(db.scalar("SELECT COALESCE(MAX(itemid), 0) + 1 FROM s1")));
@@ -113,7 +115,7 @@ void ledgerWindowLine(Database& db, const char* scode, const char* column, const
     insertRow(db, "s1",
               Row{{"itemid", id}, {"date", date}, {"billno", "R1"}, {"roomno", 101}, {"scode", scode},
                   {column, exact(amount)}, {"service", exact(service)}, {"tax", exact(tax)}, {"Bfast", "N"},
-                  {"gtype", "FIT"}, {"payment", payment}, {"close", 0}});
+                  {"gtype", "FIT"}, {"payment", payment}, {"Sname", text}, {"close", 0}});
 }
 
 }  // namespace
@@ -221,4 +223,71 @@ TEST_F(GuestLedgerWindow, TheSheetOfAFirstOfTheMonthAskedForByKeysAtHalves)
     EXPECT_TRUE(f.ProgressBar1->isHidden());
     EXPECT_TRUE(f.Label3->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The miscellaneous head leaves out a line whose text names tips in any
+// case and one with no text at all; the total adjustment is the allowances
+// negated, a half of the poisa printed away from zero. Then the room-wise
+// bill chosen by the arrow key and previewed by its letter leaves the
+// sheet's rows as they were, with no control figure; Close by its letter.
+TEST_F(GuestLedgerWindow, TheLastHeadsAtHalvesThenTheRoomWiseBillByKeys)
+{
+    Database& db = database();
+    ledgerWindowLine(db, "SM002", "ammount", "5.005", day, "N", "0", "0", QStringLiteral("Newspaper"));
+    ledgerWindowLine(db, "SM002", "ammount", "3", day, "N", "0", "0", QVariant());
+    ledgerWindowLine(db, "SM002", "ammount", "4", day, "N", "0", "0", QStringLiteral("Bar Tips"));
+    ledgerWindowLine(db, "DR001", "credit", "10.005", day, "N", "1.0005", "0.125");
+    ledgerWindowLine(db, "DP002", "credit", "2", day);  // the long-distance calls' allowance
+    ledgerWindowLine(db, "DDL01", "credit", "7", day);  // outside the set
+
+    ASSERT_TRUE(windows::open("frmSalesReport"));
+    frmSalesReport& f = form<frmSalesReport>();
+    QApplication::setActiveWindow(f.window());
+    f.DTPdate->setFocus();
+    test::settle();
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    letter(Qt::Key_P);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestLedgrControlSheet.rpt");
+    auto head = [&](int flug) {
+        RecordSet r = db.query("SELECT * FROM tblGuestLedgerControl WHERE fldWorkstation = ? AND Flug = ?",
+                               {db.workstation(), flug});
+        QStringList out{r.text("Head")};
+        for (const char* c : {"TodayAmt", "MtdAmt", "TodaySer", "TodayVat", "MtdSer", "MtdVat"})
+            out << (r.value(c).isNull() ? QStringLiteral("NULL") : Money::fromSql(r.value(c)).toString());
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(head(21), "Miscellaneous 5.005 5.005 0 0 0 0");
+    EXPECT_EQ(head(22), "Total Adjustment -12.005 -12.005 -1.0005 -0.125 -1.0005 -0.125");
+    QStringList lines;
+    for (const QString& l : report::lastDocument().text().split(QLatin1Char('\n')))
+        lines << l.simplified();
+    EXPECT_TRUE(lines.contains("Miscellaneous 5.01 0.00 0.00 5.01 0.00 0.00"));
+    EXPECT_TRUE(lines.contains("Total Adjustment -12.01 -1.00 -0.13 -12.01 -1.00 -0.13"));
+    EXPECT_TRUE(lines.contains("Total -7.00 -1.00 -0.13 -7.00 -1.00 -0.13"));
+
+    // The room-wise bill: the sheet's rows stay as the last run left them.
+    const QString before = head(22) + head(21);
+    QApplication::setActiveWindow(f.window());  // back from the preview
+    f.OptionGLC->setFocus();
+    QTest::keyClick(f.OptionGLC, Qt::Key_Down);
+    test::settle();
+    ASSERT_TRUE(f.OptionGRW->isChecked());
+    letter(Qt::Key_P);
+    EXPECT_EQ(report::lastRequest().templateName, "rptRoomWiseGuestBill.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "Report Date : 15-Mar-2024");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forOpeningToday"), "");
+    EXPECT_EQ(head(22) + head(21), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestLedgerControl"), 22);
+    EXPECT_TRUE(f.Label3->isHidden());
+    EXPECT_EQ(prompts.texts(), QStringList());
+
+    QPointer<QWidget> w = &f;
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    letter(Qt::Key_C);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
