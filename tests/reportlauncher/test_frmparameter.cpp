@@ -112,3 +112,84 @@ TEST_F(Parameter, TheRoomRevenueShowsItsFirstPageWithTheWholeReportsCount)
     EXPECT_TRUE(p->pageText(n - 1).contains(QString("Page %1 of %1").arg(n)));
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The reservation lists as a clerk asks for them: the window opened as its
+// entry opens it, the first day set by keys (the month down one, the day
+// typed), the last day likewise where its entry leaves it enabled, Preview
+// by its letter. The page lists the bookings of each list and only those,
+// under the title of both pickers, the no-show list ending before the
+// business date whatever its disabled second picker shows.
+TEST_F(Parameter, TheReservationListsByKeysPrintTheirBookingsUnderThePickersTitle)
+{
+    const struct {
+        int regno;
+        QDate arrival;
+        int arrived;
+        const char* condition;
+        const char* pickup;
+    } bookings[] = {
+        {1, QDate(2024, 2, 27), 0, "Y", "YES"}, {2, QDate(2024, 2, 29), 0, "Y", "NO"},
+        {3, QDate(2024, 3, 1), 0, "Y", "NO"},   {4, QDate(2024, 2, 28), 1, "Y", "NO"},
+        {5, QDate(2024, 2, 28), 0, "N", "NO"},  {6, QDate(2024, 2, 26), 0, "Y", "NO"},
+    };
+    for (const auto& b : bookings) {
+        test::ReservationSpec r;
+        r.regno = b.regno;
+        r.arrival = b.arrival;
+        r.departure = b.arrival.addDays(2);
+        test::addReservation(database(), r);
+        seed("UPDATE reseSub SET ar = ?, fldCondition = ?, Pickup = ? WHERE Regno = ?",
+             {b.arrived, b.condition, b.pickup, b.regno});
+    }
+    const struct {
+        int selector;
+        bool date2;
+        const char* title;
+        QList<int> listed;
+    } cases[] = {
+        {1, true, "From 27-Feb-2024 To 29-Feb-2024", {1, 2}},
+        {4, false, "From 27-Feb-2024 To 01-Mar-2024", {1, 2}},
+        {6, true, "From 27-Feb-2024 To 29-Feb-2024", {1}},
+        {10, true, "From 27-Feb-2024 To 29-Feb-2024", {1, 2, 4}},
+        {14, true, "From 27-Feb-2024 To 29-Feb-2024", {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selector);
+        forms::unloadAll();
+        G().ParamReportNo = c.selector;
+        ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", c.date2}}));
+        frmparameter& f = form<frmparameter>();
+        QApplication::setActiveWindow(f.window());
+        auto setByKeys = [&](QDateEdit* d, const char* dayTyped) {
+            d->setFocus();
+            test::settle();
+            d->setSelectedSection(QDateTimeEdit::MonthSection);
+            QTest::keyClick(d, Qt::Key_Down);
+            d->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+            test::settle();
+        };
+        setByKeys(f.date1, "27");
+        ASSERT_EQ(f.date1->date(), QDate(2024, 2, 27));
+        EXPECT_EQ(f.date2->isEnabled(), c.date2);
+        if (c.date2) {
+            setByKeys(f.date2, "29");
+            ASSERT_EQ(f.date2->date(), QDate(2024, 2, 29));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), QString::fromLatin1(c.title));
+        const QString page = report::lastDocument().text();
+        QStringList lines;
+        for (const QString& l : page.split(QLatin1Char('\n')))
+            lines << l.simplified();
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.title)));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Rooms: %1").arg(c.listed.size())));
+        for (const auto& b : bookings) {
+            const QString proof = QStringLiteral("%1-01").arg(b.regno, 8, 10, QLatin1Char('0'));
+            EXPECT_EQ(page.contains(proof), c.listed.contains(b.regno)) << proof.toStdString();
+        }
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
