@@ -11,6 +11,7 @@
 #include "support/staybuilder.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -189,6 +190,90 @@ TEST_F(Parameter, TheReservationListsByKeysPrintTheirBookingsUnderThePickersTitl
         for (const auto& b : bookings) {
             const QString proof = QStringLiteral("%1-01").arg(b.regno, 8, 10, QLatin1Char('0'));
             EXPECT_EQ(page.contains(proof), c.listed.contains(b.regno)) << proof.toStdString();
+        }
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The stay lists as a clerk asks for them, the pickers set by keys and
+// Preview by its letter: each page lists the registration cards of its
+// stays and only those, the check-in and check-out lists with their rooms
+// and guests (pseudo rooms listed, not counted) and the dollar rate.
+TEST_F(Parameter, TheStayListsByKeysPrintTheirStaysAndTotals)
+{
+    database().exec("UPDATE srt2 SET rate = 84.5");
+    const struct {
+        int room;
+        QDate arrival, departure;
+        int inHouse, persons;
+        const char* drop;
+    } stays[] = {
+        {101, QDate(2024, 2, 27), QDate(2024, 3, 3), 1, 2, "NO"},
+        {102, QDate(2024, 2, 29), QDate(2024, 3, 1), 1, 3, "YES"},
+        {103, QDate(2024, 2, 20), QDate(2024, 2, 28), 0, 1, "YES"},
+        {104, QDate(2024, 2, 20), QDate(2024, 2, 28), 1, 4, "NO"},
+        {2000, QDate(2024, 2, 27), QDate(2024, 3, 3), 1, 1, "NO"},
+    };
+    for (const auto& s : stays) {
+        test::StayRow row;
+        row.rcard = QStringLiteral("R%1").arg(s.room);
+        row.arrival = s.arrival;
+        test::addStay(database(), s.room, row);
+        database().exec("UPDATE Master SET doar = ?, dod = ?, gust = ?, person = ?, PickupDrop = ? WHERE roomno = ?",
+                        {s.arrival, s.departure, s.inHouse, s.persons, s.drop, s.room});
+        database().exec("UPDATE MasterSub SET date = ?, doar = ?, dod = ?, gust = ? WHERE roomno = ?",
+                        {s.arrival, s.arrival, s.departure, s.inHouse, s.room});
+    }
+    const QString title = QStringLiteral("From 27-Feb-2024 To 29-Feb-2024");
+    const struct {
+        int selector;
+        QList<int> listed;
+        const char* totals;
+        bool rate;
+        bool cards;  // the template prints the registration card
+    } cases[] = {
+        {2, {101, 102, 2000}, "Total rooms: 2 Total PAX: 5", true, true},
+        {3, {103}, "Total rooms: 1 Total PAX: 1", true, true},
+        {5, {104}, "Rooms: 1", false, true},
+        {9, {103}, "Rooms: 1", false, true},
+        {12, {101, 102, 2000}, "Rows: 3", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selector);
+        forms::unloadAll();
+        G().ParamReportNo = c.selector;
+        ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+        frmparameter& f = form<frmparameter>();
+        QApplication::setActiveWindow(f.window());
+        for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
+            d->setFocus();
+            test::settle();
+            d->setSelectedSection(QDateTimeEdit::MonthSection);
+            QTest::keyClick(d, Qt::Key_Down);
+            d->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+            test::settle();
+        }
+        ASSERT_EQ(f.date1->date(), QDate(2024, 2, 27));
+        ASSERT_EQ(f.date2->date(), QDate(2024, 2, 29));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        const QString page = report::lastDocument().text();
+        QStringList lines;
+        for (const QString& l : page.split(QLatin1Char('\n')))
+            lines << l.simplified();
+        EXPECT_TRUE(lines.contains(c.rate ? title + QStringLiteral(" Dollar rate: 84.5") : title));
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.totals)));
+        RecordSet listed = database().query(report::lastRequest().selection, report::lastRequest().params);
+        QList<int> rooms;
+        for (listed.moveFirst(); !listed.eof(); listed.moveNext())
+            rooms << listed.integer("roomno");
+        std::sort(rooms.begin(), rooms.end());
+        EXPECT_EQ(rooms, c.listed);
+        for (const auto& s : stays) {
+            const QString card = QStringLiteral("R%1").arg(s.room);
+            EXPECT_TRUE(!c.cards || page.contains(card) == c.listed.contains(s.room)) << card.toStdString();
         }
     }
     EXPECT_TRUE(prompts.shown().isEmpty());
