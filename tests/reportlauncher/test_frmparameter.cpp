@@ -4,10 +4,13 @@
 
 #include "rdfixture.h"
 
+#include "core/money.h"
+#include "core/rows.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
 #include "reportlauncher/launcher.h"
 #include "reportlauncher/windows/frmparameter.h"
+#include "support/fixturerows.h"
 #include "support/staybuilder.h"
 
 #include <QApplication>
@@ -277,4 +280,86 @@ TEST_F(Parameter, TheStayListsByKeysPrintTheirStaysAndTotals)
         }
     }
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+namespace {
+
+// A folio line of the test's own, every figure exact.
+void parameterFolioLine(Database& db, qint64 id, const char* scode, const QDate& date, const char* amount,
+                        const char* credit, const char* service, const char* tax)
+{
+    const test::FixtureRows rows(db);
+    auto exact = [](const char* v) { return Money::parse(QString::fromLatin1(v))->toSql(); };
+    insertRow(db, "s1",
+              Row{{"itemid", id}, {"date", date}, {"billno", "R1"}, {"roomno", 101}, {"scode", scode},
+                  {"Sname", QStringLiteral("L-") + QString::fromLatin1(scode)}, {"ammount", exact(amount)},
+                  {"credit", exact(credit)}, {"service", exact(service)}, {"tax", exact(tax)}, {"Bfast", "N"},
+                  {"userid", "CLERK"}, {"time", "10:15:00 AM"}, {"paid_out", 0}, {"sel", 0}, {"close", 0}});
+}
+
+}  // namespace
+
+// The item-wise revenue from the main menu, with no night-audit opening
+// since the start: the pickers set by keys to another range, Preview by its
+// letter, and the report covers the business date alone. A charge and an
+// allowance at halves of the poisa: the adjustment's row read whole, exact
+// and negated, and the page's figures and totals rounded away from zero.
+TEST_F(Parameter, TheItemWiseRevenueByKeysCoversTheBusinessDateAtHalves)
+{
+    Database& db = database();
+    parameterFolioLine(db, 1, "SR001", day, "1000.125", "0", "100.0125", "150.005");
+    parameterFolioLine(db, 2, "DR001", day, "0", "100.005", "10.0025", "16.505");
+    parameterFolioLine(db, 3, "SR001", QDate(2024, 2, 28), "77", "0", "0", "0");  // in the pickers' range
+    G().ParamReportNo = 7;
+    G().ParamCaller = 0;
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    frmparameter& f = form<frmparameter>();
+    QApplication::setActiveWindow(f.window());
+    for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(d, Qt::Key_Down);
+        d->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+        test::settle();
+    }
+    ASSERT_EQ(f.date1->date(), QDate(2024, 2, 27));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(f.cmdpreview->isEnabled());
+    EXPECT_EQ(report::lastRequest().templateName, "itemwisereport.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Report Date From: 01-Mar-2024 To 01-Mar-2024");
+
+    RecordSet rows = db.query("SELECT * FROM itemwisereport WHERE fldWorkstation = ? ORDER BY BillNo",
+                              {db.workstation()});
+    ASSERT_EQ(rows.rowCount(), 2);
+    rows.moveFirst();
+    rows.moveNext();
+    QStringList cells;
+    for (const QString& c : rows.columns()) {
+        const QVariant v = rows.value(c);
+        QString shown = v.isNull() ? QStringLiteral("NULL") : variantText(v);
+        if (!v.isNull() && QStringList{"amount", "credit", "SCharge", "tax", "total"}.contains(c, Qt::CaseInsensitive))
+            shown = Money::fromSql(v).toString();
+        cells << c.toLower() + QLatin1Char('=') + shown;
+    }
+    EXPECT_EQ(cells, (QStringList{"date=03/01/2024", "roomno=101", "sname=L-DR001", "amount=-100.005", "credit=0",
+                                  "scharge=-10.0025", "tax=-16.505", "total=-126.5125", "postedby=CLERK",
+                                  "time=10:15:00 AM", "scode=DR001", "billno=2", "rst=0", "sl=2",
+                                  "fldworkstation=" + db.workstation()}));
+
+    QStringList lines;
+    for (const QString& l : report::lastDocument().text().split(QLatin1Char('\n')))
+        lines << l.simplified();
+    const QStringList wanted = {
+        "01-Mar-2024 101 1 L-SR001 1,000.13 100.01 150.01 1,250.14 0.00 CLERK 10:15:00 AM",
+        "01-Mar-2024 101 2 L-DR001 -100.01 -10.00 -16.51 -126.51 0.00 CLERK 10:15:00 AM",
+        "Grand total 900.12 90.01 133.50 1,123.63 0.00",
+    };
+    for (const QString& w : wanted)
+        EXPECT_TRUE(lines.contains(w)) << w.toStdString() << "\n" << lines.join('\n').toStdString();
+    EXPECT_FALSE(report::lastDocument().text().contains("77.00"));
 }
