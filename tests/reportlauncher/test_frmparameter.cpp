@@ -363,3 +363,53 @@ TEST_F(Parameter, TheItemWiseRevenueByKeysCoversTheBusinessDateAtHalves)
         EXPECT_TRUE(lines.contains(w)) << w.toStdString() << "\n" << lines.join('\n').toStdString();
     EXPECT_FALSE(report::lastDocument().text().contains("77.00"));
 }
+
+// The room revenue from the main menu takes the pickers whoever opened the
+// window: set by keys, Preview by its letter. The allowances' sums go to
+// the page as the plain numbers they are, a half of the poisa and below
+// unrounded; a voided allowance and one of the house account count in none.
+TEST_F(Parameter, TheRoomRevenueByKeysTakesThePickersAndPassesTheAllowancesUnrounded)
+{
+    Database& db = database();
+    parameterFolioLine(db, 1, "DR001", QDate(2024, 2, 27), "0", "100.005", "10.0025", "16.505");
+    parameterFolioLine(db, 2, "DN001", QDate(2024, 2, 29), "0", "0.0005", "0", "0");
+    parameterFolioLine(db, 3, "DM003", QDate(2024, 2, 26), "0", "9", "0", "0");  // before the range
+    parameterFolioLine(db, 4, "DR001", QDate(2024, 2, 28), "0", "50", "0", "0");
+    parameterFolioLine(db, 5, "DR001", QDate(2024, 2, 28), "0", "60", "0", "0");
+    {
+        const test::FixtureRows rows(db);
+        db.exec("UPDATE s1 SET Bfast = 'Y' WHERE itemid = 4");
+        db.exec("UPDATE s1 SET roomno = 2000 WHERE itemid = 5");
+    }
+    G().ParamReportNo = 16;
+    G().ParamCaller = 0;
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    frmparameter& f = form<frmparameter>();
+    QApplication::setActiveWindow(f.window());
+    for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(d, Qt::Key_Down);
+        d->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+        test::settle();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptRoomRevenue.rpt");
+    const std::pair<const char*, const char*> formulas[] = {
+        {"fordate", "Report from 27-Feb-2024  To  29-Feb-2024"}, {"forHalfDay", "0"},
+        {"forAdjNet", "100.0055"}, {"forAdjSer", "10.0025"}, {"forAdjVat", "16.505"}, {"forAdjTot", "126.513"},
+    };
+    for (const auto& [name, value] : formulas)
+        EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(name)), QString::fromLatin1(value)) << name;
+    QStringList lines;
+    for (const QString& l : report::lastDocument().text().split(QLatin1Char('\n')))
+        lines << l.simplified();
+    EXPECT_TRUE(lines.contains("Adjustments: 100.0055 S.Charge: 10.0025 VAT: 16.505 Total: 126.513"))
+        << lines.join('\n').toStdString();
+}
