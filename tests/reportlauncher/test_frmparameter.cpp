@@ -413,3 +413,63 @@ TEST_F(Parameter, TheRoomRevenueByKeysTakesThePickersAndPassesTheAllowancesUnrou
     EXPECT_TRUE(lines.contains("Adjustments: 100.0055 S.Charge: 10.0025 VAT: 16.505 Total: 126.513"))
         << lines.join('\n').toStdString();
 }
+
+// The two collection reports by keys: each refund source rounded to the
+// whole Taka, a half away from zero, before the sum (100.5 and 50.5 make
+// 101 + 51); the commission as the database sums it in the first report and
+// two-decimal, a half away from zero, in the full one; the title upper-cased.
+TEST_F(Parameter, TheCollectionReportsByKeysRoundEachRefundSourceAndShowTheCommission)
+{
+    Database& db = database();
+    parameterFolioLine(db, 1, "SR003", QDate(2024, 2, 27), "100.5", "0", "0", "0");
+    {
+        const test::FixtureRows rows(db);
+        db.exec("INSERT INTO r1(itemid, date, billno, amount, refund, refDate) VALUES(1, ?, '00000001', ?, 1, ?)",
+                {QDate(2024, 1, 5), Money::parse("50.5")->toSql(), QDate(2024, 2, 29)});
+        db.exec("INSERT INTO city(AC_NO, AC_NAME, DR, CR, CR_Type, TYPE, PERSON, Card, DATE) "
+                "VALUES('C0001', 'ACME', 0, ?, 'Adjustment', 'FOOD', '', '', ?)",
+                {Money::parse("37.505")->toSql(), QDate(2024, 2, 28)});
+        db.exec("INSERT INTO city(AC_NO, AC_NAME, DR, CR, CR_Type, TYPE, PERSON, Card, DATE) "
+                "VALUES('HA0001', 'VISA', 0, 99, 'Adjustment', 'FOOD', '', '', ?)",
+                {QDate(2024, 2, 28)});  // a card scheme's own account
+    }
+    const struct {
+        int selector;
+        const char* refund;
+        const char* commission;
+        const char* line;
+    } cases[] = {
+        {17, "152", "37.505", "Refund: 152 Bank commission: 37.505"},
+        {20, "152.00", "37.51", "Refund: 152.00 Bank commission: 37.51 Tax deductions: 0.00 Other adjustments: 0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selector);
+        forms::unloadAll();
+        G().ParamReportNo = c.selector;
+        ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+        frmparameter& f = form<frmparameter>();
+        QApplication::setActiveWindow(f.window());
+        for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
+            d->setFocus();
+            test::settle();
+            d->setSelectedSection(QDateTimeEdit::MonthSection);
+            QTest::keyClick(d, Qt::Key_Down);
+            d->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+            test::settle();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        const report::ReportRequest& r = report::lastRequest();
+        EXPECT_EQ(report::formulaValue(r.formulas, "fordate"), "REPORT FROM 27-FEB-2024  TO  29-FEB-2024");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forRefund"), QString::fromLatin1(c.refund));
+        EXPECT_EQ(report::formulaValue(r.formulas, "forComis"), QString::fromLatin1(c.commission));
+        QStringList lines;
+        for (const QString& l : report::lastDocument().text().split(QLatin1Char('\n')))
+            lines << l.simplified();
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.line))) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains("REPORT FROM 27-FEB-2024 TO 29-FEB-2024"));
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
