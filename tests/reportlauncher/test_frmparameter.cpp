@@ -473,3 +473,64 @@ TEST_F(Parameter, TheCollectionReportsByKeysRoundEachRefundSourceAndShowTheCommi
     }
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The all-outlet summary by keys: one settled restaurant bill whose every
+// figure sits on a half of the poisa, stored exact in its row and printed
+// rounded away from zero; the outlets without sales print zeros.
+TEST_F(Parameter, TheAllOutletSummaryByKeysStoresExactAndPrintsHalvesAwayFromZero)
+{
+    Database& db = database();
+    auto exact = [](const char* v) { return Money::parse(QString::fromLatin1(v))->toSql(); };
+    const QDate d(2024, 2, 28);
+    for (const auto& [type, amount] : {std::pair<const char*, const char*>{"FOOD", "1000.005"}, {"BEVERAGE", "200.125"}})
+        db.exec("INSERT INTO sales(kotno, date, totalprice, foodtype, cancel, closer, paymode) "
+                "VALUES(1, ?, ?, ?, 'N', 'Y', 'Cash')",
+                {d, exact(amount), type});
+    db.exec("INSERT INTO bill1(kotno, date, paymode, totalprice, disamount) VALUES(1, ?, 'Cash', ?, ?)",
+            {d, exact("1200.005"), exact("0.125")});
+    db.exec("INSERT INTO tbldiscount(kotno, service, tax) VALUES(1, ?, ?)", {exact("120.005"), exact("180.005")});
+    db.exec("INSERT INTO AllResDiscount(kotno, Tips) VALUES(1, ?)", {exact("0.125")});
+
+    G().ParamReportNo = 23;
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    frmparameter& f = form<frmparameter>();
+    QApplication::setActiveWindow(f.window());
+    for (const auto& [date, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
+        date->setFocus();
+        test::settle();
+        date->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(date, Qt::Key_Down);
+        date->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(date, QString::fromLatin1(dayTyped));
+        test::settle();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"),
+              "FOR THE PERIOD FROM 27-FEB-2024 TO 29-FEB-2024");
+
+    RecordSet row = db.query("SELECT * FROM tblFNBAlloutlet WHERE fldWorkstation = ? AND fldId = 1", {db.workstation()});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text("fldOutlet"), "VELK SIZZLER");
+    EXPECT_EQ(variantText(row.value("fldCover")), "1");
+    const std::pair<const char*, const char*> cells[] = {
+        {"fldFood", "1000.005"}, {"fldBev", "200.125"}, {"fldTotal", "1200.13"}, {"fldDis", "0.125"},
+        {"fldDisAftTot", "1200.005"}, {"fldTips", "0.125"}, {"fldSer", "120.005"}, {"fldVat", "180.005"},
+        {"fldGross", "1500.015"},
+    };
+    for (const auto& [column, value] : cells) {
+        EXPECT_FALSE(row.value(column).isNull()) << column;
+        EXPECT_EQ(Money::fromSql(row.value(column)), *Money::parse(QString::fromLatin1(value))) << column;
+    }
+
+    QStringList lines;
+    for (const QString& l : report::lastDocument().text().split(QLatin1Char('\n')))
+        lines << l.simplified();
+    for (const char* shown : {"VELK SIZZLER 1 1,000.01 200.13 1,200.13 0.13 1,200.01 0.13 120.01 180.01 1,500.02",
+                              "VELK LOUNGE 0 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00",
+                              "BANQUET 0 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00",
+                              "Total 1 1,000.01 200.13 1,200.13 0.13 1,200.01 0.13 120.01 180.01 1,500.02"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(shown))) << shown << "\n" << lines.join('\n').toStdString();
+}
