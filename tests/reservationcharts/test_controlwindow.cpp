@@ -14,6 +14,7 @@
 #include "support/failing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 
@@ -436,4 +438,73 @@ TEST_F(ControlWindow, PreviewWantsAChosenViewAndPrintsWhatTheTableHolds)
     EXPECT_TRUE(page.contains("R12"));
     EXPECT_FALSE(page.contains("UNSAVED"));
     EXPECT_LT(page.indexOf("DELUXE"), page.indexOf("STANDARD"));
+}
+
+// The chart by keys and clicks: the view picked from its list by the arrow
+// key, a night clicked, the editor clicked into, a word typed with blanks
+// in lower case and Enter, "&Add" by its letter and its message answered by
+// Enter on the real box. The room's new month row is read whole: its room,
+// type, month and year, the word in upper case on its night and every other
+// night the empty text, never NULL.
+TEST_F(ControlWindow, ANightTypedByKeysIsSavedByTheLetterAndItsRowReadWhole)
+{
+    frmNewRoomControl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.cboRoomStatus->setFocus();
+    test::settle();
+    const int deluxe = f.cboRoomStatus->findText("DELUXE");
+    ASSERT_GE(deluxe, 1);
+    for (int i = f.cboRoomStatus->currentIndex(); i < deluxe; ++i)
+        QTest::keyClick(f.cboRoomStatus, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f.cboRoomStatus->currentText(), "DELUXE");
+    const int r202 = rowOf(f, 202);
+    ASSERT_GT(r202, 0);
+    QTableWidget* grid = f.msgCheckOut;
+    const QModelIndex cell = grid->model()->index(r202, 5);
+    grid->scrollTo(cell);
+    test::settle();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    test::settle();
+    ASSERT_TRUE(f.txtGrid->isVisible());
+    QTest::mouseClick(f.txtGrid, Qt::LeftButton);
+    test::settle();
+    ASSERT_TRUE(f.txtGrid->hasFocus());
+    EXPECT_EQ(f.txtGrid->text(), "");
+    QTest::keyClicks(f.txtGrid, "  vip hold ");
+    QTest::keyClick(f.txtGrid, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.TextMatrix(r202, 5), "VIP HOLD");
+    EXPECT_EQ(grid->currentColumn(), 6);
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        QTest::keyClick(f.txtGrid, Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        EXPECT_EQ(enter.answered, QStringList{"Record is updated for "});
+    }
+    RecordSet row = database().query("SELECT * FROM tblRaseControl WHERE fldRoom = '202'");
+    ASSERT_EQ(row.rowCount(), 1);
+    QStringList faults;
+    for (const QString& c : row.columns()) {
+        const QVariant v = row.value(c);
+        const QString name = c.toLower();
+        QString want;
+        if (name == "fldmonth")
+            want = "5";
+        else if (name == "fldyear")
+            want = "2024";
+        else if (name == "fldroomtype")
+            want = "DELUXE";
+        else if (name == "fldroom")
+            want = "202";
+        else if (name == "fld5")
+            want = "VIP HOLD";
+        else if (!name.startsWith("fld") || name == "fldworkstation")
+            continue;
+        if (v.isNull() || variantText(v) != want)
+            faults << c + QStringLiteral("=") + (v.isNull() ? QStringLiteral("NULL") : variantText(v));
+    }
+    EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(marksOf(201, 5, 2024), QStringList({"6=   ", "7=vip"}));  // the other room as it was
 }
