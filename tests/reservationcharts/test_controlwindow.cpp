@@ -5,6 +5,7 @@
 
 #include "controlfixture.h"
 
+#include "desktop/reportpreview.h"
 #include "reportengine/report.h"
 #include "reservations/chartmarks.h"
 #include "reservationcharts/controlchart.h"
@@ -507,4 +508,44 @@ TEST_F(ControlWindow, ANightTypedByKeysIsSavedByTheLetterAndItsRowReadWhole)
     }
     EXPECT_EQ(faults, QStringList());
     EXPECT_EQ(marksOf(201, 5, 2024), QStringList({"6=   ", "7=vip"}));  // the other room as it was
+}
+
+// The window's own keys: "&Preview" by its letter before any fill does
+// nothing (the button waits for one); "ALL TYPES" picked by the arrow key
+// fills the chart and puts the focus in the finder; a room number typed
+// with blanks and Enter finds its row; the letter then prints the month.
+TEST_F(ControlWindow, TheFinderAndThePreviewByKeys)
+{
+    frmNewRoomControl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.dtpSearchDate->setFocus();
+    test::settle();
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    EXPECT_FALSE(f.cmdprint->isEnabled());  // disabled until a fill: the letter does nothing
+    const int before = int(report::openPreviews().size());
+    letter(Qt::Key_P);
+    EXPECT_EQ(int(report::openPreviews().size()), before);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    f.cboRoomStatus->setFocus();
+    QTest::keyClick(f.cboRoomStatus, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f.cboRoomStatus->currentText(), "ALL TYPES");
+    EXPECT_EQ(QApplication::focusWidget(), f.TxtFind);
+    QTest::keyClicks(f.TxtFind, " 202 ");
+    QTest::keyClick(f.TxtFind, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.Row(), rowOf(f, 202));
+    EXPECT_EQ(f.Col(), 0);
+    EXPECT_TRUE(f.txtGrid->hasFocus());
+
+    letter(Qt::Key_P);
+    EXPECT_EQ(int(report::openPreviews().size()), before + 1);
+    EXPECT_EQ(report::lastRequest().templateName, "rptReseControl.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDate"), "Date (Month-Year) : May-2024");
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
