@@ -14,6 +14,9 @@
 #include "support/failing.h"
 #include "support/staybuilder.h"
 
+#include <QPointer>
+#include <QTest>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -260,4 +263,65 @@ TEST_F(DeskWindows, TheInHouseGroupListHoldsTheGroupsGuestsInHouseOnly)
     EXPECT_EQ(rows("Rcard"), (QStringList{"G0", "G1", "G1", "G2"}));
     EXPECT_EQ(rows("roomno"), (QStringList{"105", "101", "101", "102"}));
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The previous guest lists by keys: the arrow from "All" to "Company" hands
+// the company box the keyboard, the name typed there and Preview by its
+// letter list that company's guest alone; the arrow on to "Country" hides
+// the one box for the other; Close by its letter.
+TEST_F(DeskWindows, ThePreviousGuestListsByKeys)
+{
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
+    const QDate day(2024, 2, 28);
+    for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
+        seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
+             {day, room, company});
+        seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
+             "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
+             {day, room, company});
+    }
+    ASSERT_TRUE(windows::open("frmdglrep"));
+    frmdglrep& f = form<frmdglrep>();
+    QApplication::setActiveWindow(f.window());
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    f.DT1->setFocus();
+    test::settle();
+    f.DT1->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(f.DT1, Qt::Key_Down);
+    f.DT1->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f.DT1, "28");
+    test::settle();
+    ASSERT_EQ(f.DT1->date(), day);
+    f.OptAll->setFocus();
+    test::settle();
+    ASSERT_TRUE(f.OptAll->hasFocus());
+    QTest::keyClick(f.OptAll, Qt::Key_Right);  // the options stand in a row
+    test::settle();
+    ASSERT_TRUE(f.OptCompany->isChecked());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == f.cboCompany || f.cboCompany->isAncestorOf(focus));
+    QTest::keyClicks(focus, "ABC");
+    test::settle();
+    letter(Qt::Key_P);
+    EXPECT_EQ(rows("roomno"), QStringList{"101"});
+    EXPECT_EQ(formula("forCategory"), "Report :  Company Wise");
+    EXPECT_EQ(formula("forTitle"), "Date from 28-Feb-2024 to 01-Mar-2024");
+
+    QApplication::setActiveWindow(f.window());
+    f.OptCompany->setFocus();
+    QTest::keyClick(f.OptCompany, Qt::Key_Right);
+    test::settle();
+    ASSERT_TRUE(f.OptNationality->isChecked());
+    EXPECT_FALSE(f.cboCompany->isVisible());
+    EXPECT_TRUE(f.cboNationality->isVisible());
+    focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == f.cboNationality || f.cboNationality->isAncestorOf(focus));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QPointer<QWidget> w = &f;
+    letter(Qt::Key_C);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
