@@ -325,3 +325,56 @@ TEST_F(DeskWindows, ThePreviousGuestListsByKeys)
     letter(Qt::Key_C);
     EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
+
+// The group lists by keys: Show by its letter at opening prints the
+// in-house list; the arrow to the expected list enables the dates, the last
+// one set by its keys, and Show lists the booking arriving in the range;
+// the arrow back sets both dates to the business date again.
+TEST_F(DeskWindows, TheGroupListsByKeys)
+{
+    test::ReservationSpec r;
+    r.regno = 9;
+    r.arrival = business.addDays(3);
+    test::addReservation(database(), r);
+    ASSERT_TRUE(windows::open("frmGroupGuestList"));
+    frmGroupGuestList& f = form<frmGroupGuestList>();
+    QApplication::setActiveWindow(f.window());
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        QApplication::setActiveWindow(f.window());  // back from the preview
+        test::settle();
+    };
+    // An arrow from one option to the other, whichever way they stand.
+    auto arrow = [&](QRadioButton* from, QRadioButton* to) {
+        from->setFocus();
+        test::settle();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left})
+            if (!to->isChecked())
+                QTest::keyClick(from, k);
+        test::settle();
+        return to->isChecked();
+    };
+    f.OptInHouseGroupGuestList->setFocus();
+    test::settle();
+    letter(Qt::Key_S);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
+
+    ASSERT_TRUE(arrow(f.OptInHouseGroupGuestList, f.OptExpectedGroupGuestList));
+    ASSERT_TRUE(f.date2->isEnabled());
+    f.date2->setFocus();
+    test::settle();
+    f.date2->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f.date2, "06");
+    test::settle();
+    ASSERT_EQ(f.date2->date(), QDate(2024, 3, 6));
+    letter(Qt::Key_S);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
+    EXPECT_EQ(rows("Regno"), QStringList{"9"});
+
+    ASSERT_TRUE(arrow(f.OptExpectedGroupGuestList, f.OptInHouseGroupGuestList));
+    EXPECT_EQ(f.date2->date(), business);
+    EXPECT_FALSE(f.date2->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
