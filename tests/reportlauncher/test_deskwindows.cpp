@@ -5,6 +5,7 @@
 
 #include "rdfixture.h"
 
+#include "core/money.h"
 #include "desktop/reportlaunch.h"
 #include "reportlauncher/windows/frmdglrep.h"
 #include "reportlauncher/windows/frmgroupguestlist.h"
@@ -376,5 +377,60 @@ TEST_F(DeskWindows, TheGroupListsByKeys)
     ASSERT_TRUE(arrow(f.OptExpectedGroupGuestList, f.OptInHouseGroupGuestList));
     EXPECT_EQ(f.date2->date(), business);
     EXPECT_FALSE(f.date2->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The productivity report by keys: Preview by its letter with the defaults
+// ranks the month's companies by revenue, each figure on the page rounded
+// from its half away from zero and the total of all companies passed as the
+// plain number it is; the first one by nights of the year, the count typed
+// and the options moved by the arrow keys.
+TEST_F(DeskWindows, TheProductivityReportByKeys)
+{
+    auto exact = [](const char* v) { return Money::parse(QString::fromLatin1(v))->toSql(); };
+    seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person, taka) "
+         "VALUES(?, 101, 'R1', 'ABC', 1, 1, ?), (?, 102, 'R2', 'XYZ', 1, 1, ?)",
+         {business, exact("1000.125"), business, exact("3000.375")});
+    ASSERT_TRUE(windows::open("frmMarketingReport"));
+    frmMarketingReport& f = form<frmMarketingReport>();
+    QApplication::setActiveWindow(f.window());
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        QApplication::setActiveWindow(f.window());  // back from the preview
+        test::settle();
+    };
+    auto arrow = [&](QRadioButton* from, QRadioButton* to) {
+        from->setFocus();
+        test::settle();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left})
+            if (!to->isChecked())
+                QTest::keyClick(from, k);
+        test::settle();
+        return to->isChecked();
+    };
+    f.txtTop->setFocus();
+    test::settle();
+    letter(Qt::Key_P);
+    EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityMTD_Rev.rpt");
+    EXPECT_EQ(formula("RevTotMTD"), "4000.5");
+    QStringList lines;
+    for (const QString& l : report::lastDocument().text().split(QLatin1Char('\n')))
+        lines << l.simplified();
+    EXPECT_TRUE(lines.contains("1 XYZ 1 3,000.38 75.00")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("2 ABC 1 1,000.13 25.00"));
+    EXPECT_TRUE(lines.contains("Revenue of all companies: 4000.5"));
+
+    ASSERT_TRUE(arrow(f.OptMonthToDate, f.OptYearToDate));
+    ASSERT_TRUE(arrow(f.OptRevenueWise, f.OptNoOfNightsWise));
+    f.txtTop->setFocus();
+    f.txtTop->selectAll();
+    QTest::keyClicks(f.txtTop, "1");
+    test::settle();
+    letter(Qt::Key_P);
+    EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityYTD.rpt");
+    EXPECT_EQ(formula("RevTotYTD"), "4000.5");
+    EXPECT_EQ(rows("Company").size(), 1);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
