@@ -277,3 +277,30 @@ TEST_F(Control, OneNightOfThirtyTwoRoomsByKeysIsThreePointOneTwoPerCent)
     EXPECT_FALSE(report::lastDocument().text().contains("3.13"));
     EXPECT_FALSE(f.cmdprint->isEnabled());
 }
+
+// The back dates by keys: the month of the first picker, then of the
+// status date, taken back by the arrow key and left by Tab; each message answered
+// by Enter on the real box, and the picker back at the business date.
+TEST_F(Control, BackDatesTypedByKeysAreRefusedOnTheRealBoxes)
+{
+    frmcontrol& f = open();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    test::EnterOnRealBoxes enter(prompts);
+    for (QDateEdit* d : {f.dtpFirst, f.dtpStatusDate}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        QApplication::setActiveWindow(f.window());
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(d, Qt::Key_Down);
+        test::settle();
+        ASSERT_EQ(d->date(), day.addMonths(-1));
+        QTest::keyClick(d, Qt::Key_Tab);
+        QTest::qWait(100);
+        test::settle();
+        EXPECT_EQ(d->date(), day);
+    }
+    EXPECT_EQ(enter.answered,
+              QStringList({"Start date cannot be back date... !!!", "You can not select the back date...!!!"}));
+}
