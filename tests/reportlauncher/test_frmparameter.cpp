@@ -534,3 +534,56 @@ TEST_F(Parameter, TheAllOutletSummaryByKeysStoresExactAndPrintsHalvesAwayFromZer
                               "Total 1 1,000.01 200.13 1,200.13 0.13 1,200.01 0.13 120.01 180.01 1,500.02"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(shown))) << shown << "\n" << lines.join('\n').toStdString();
 }
+
+// The birthday list by keys: the pickers set by their keys, Preview by its
+// letter; the in-house guests born on a day of the range, whatever the
+// year, oldest first, under a title without the year; a guest gone and the
+// house account never.
+TEST_F(Parameter, TheBirthdayListByKeysListsTheInHouseGuestsOldestFirst)
+{
+    const struct {
+        int room;
+        QDate birth;
+        int inHouse;
+    } guests[] = {
+        {101, QDate(1990, 2, 28), 1}, {102, QDate(1950, 2, 27), 1}, {103, QDate(1980, 2, 29), 0},
+        {104, QDate(1970, 3, 1), 1},  {2000, QDate(1960, 2, 28), 1},
+    };
+    for (const auto& g : guests) {
+        test::StayRow row;
+        row.rcard = QStringLiteral("R%1").arg(g.room);
+        row.arrival = QDate(2024, 2, 20);
+        test::addStay(database(), g.room, row);
+        database().exec("UPDATE MasterSub SET birth = ?, YYYY = ?, gust = ? WHERE roomno = ?",
+                        {g.birth, g.birth.month() * 100 + g.birth.day(), g.inHouse, g.room});
+    }
+    G().ParamReportNo = 19;
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    frmparameter& f = form<frmparameter>();
+    QApplication::setActiveWindow(f.window());
+    for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(d, Qt::Key_Down);
+        d->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+        test::settle();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptBirthDayWise.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 27, February To 29, February");
+    RecordSet listed = database().query(report::lastRequest().selection, report::lastRequest().params);
+    QStringList rooms;
+    for (listed.moveFirst(); !listed.eof(); listed.moveNext())
+        rooms << listed.text("roomno");
+    EXPECT_EQ(rooms, (QStringList{"102", "101"}));
+    QStringList lines;
+    for (const QString& l : report::lastDocument().text().split(QLatin1Char('\n')))
+        lines << l.simplified();
+    EXPECT_TRUE(lines.contains("From 27, February To 29, February"));
+    EXPECT_TRUE(lines.contains("Guests: 2"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
