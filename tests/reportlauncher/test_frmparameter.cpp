@@ -587,3 +587,60 @@ TEST_F(Parameter, TheBirthdayListByKeysListsTheInHouseGuestsOldestFirst)
     EXPECT_TRUE(lines.contains("Guests: 2"));
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The revenue as per booking by keys, from the main menu: the pickers set
+// by their keys give the title and the parameter date, the rows come from
+// the business date alone; a rate at a half of the poisa and its revenue
+// over three nights printed rounded away from zero.
+TEST_F(Parameter, TheBookingRevenueByKeysTitlesByThePickersAndListsTheBusinessDate)
+{
+    database().exec("UPDATE srt2 SET rate = 110.25");
+    const struct {
+        int regno;
+        QDate arrival;
+        int nights;
+        const char* rate;
+    } bookings[] = {{1, QDate(2024, 3, 1), 3, "4000.125"}, {2, QDate(2024, 2, 28), 2, "5000"}};
+    for (const auto& b : bookings) {
+        test::ReservationSpec r;
+        r.regno = b.regno;
+        r.arrival = b.arrival;
+        r.departure = b.arrival.addDays(b.nights);
+        test::addReservation(database(), r);
+        seed("UPDATE reseSub SET rate = ?, Departure_Date = ? WHERE Regno = ?",
+             {Money::parse(QString::fromLatin1(b.rate))->toSql(), b.arrival.addDays(b.nights), b.regno});
+    }
+    G().ParamReportNo = 21;
+    G().ParamCaller = 0;
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    frmparameter& f = form<frmparameter>();
+    QApplication::setActiveWindow(f.window());
+    for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(d, Qt::Key_Down);
+        d->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+        test::settle();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptBookingRevenue.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "REPORT FROM 27-FEB-2024  TO  29-FEB-2024");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDoller"), "110.25");
+    EXPECT_EQ(variantDate(database().scalar("SELECT CurrDate FROM Params WHERE fldWorkstation = ?",
+                                            {database().workstation()})),
+              QDate(2024, 2, 29));
+    const QString page = report::lastDocument().text();
+    QStringList lines;
+    for (const QString& l : page.split(QLatin1Char('\n')))
+        lines << l.simplified();
+    EXPECT_TRUE(lines.contains("REPORT FROM 27-FEB-2024 TO 29-FEB-2024 Dollar rate: 110.25"));
+    EXPECT_TRUE(page.contains("00000001-01"));
+    EXPECT_FALSE(page.contains("00000002-01"));
+    EXPECT_TRUE(page.contains("4,000.13"));
+    EXPECT_TRUE(page.contains("12,000.38"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
