@@ -79,7 +79,6 @@ RoomSaveResult updateRoom(Database& db, const RoomEntry& r)
         if (!roomOccupied(db, r.roomNo))
             db.exec(QStringLiteral("delete from Cto1 where Roomno = ?"), {r.roomNo});
         addRoutingRows(db, r.roomNo);
-        addOwnRoomGroupRow(db, r.roomNo);
         updateRows(db, QStringLiteral("rlist"),
                    Row{{QStringLiteral("Room_Type"), r.roomType},
                        {QStringLiteral("Drate"), r.usdRate.toSql()},

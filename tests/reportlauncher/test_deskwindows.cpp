@@ -5,6 +5,7 @@
 
 #include "rdfixture.h"
 
+#include "core/money.h"
 #include "desktop/reportlaunch.h"
 #include "reportlauncher/windows/frmdglrep.h"
 #include "reportlauncher/windows/frmgroupguestlist.h"
@@ -14,6 +15,9 @@
 #include "support/failing.h"
 #include "support/staybuilder.h"
 
+#include <QPointer>
+#include <QTest>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -259,5 +263,174 @@ TEST_F(DeskWindows, TheInHouseGroupListHoldsTheGroupsGuestsInHouseOnly)
     EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
     EXPECT_EQ(rows("Rcard"), (QStringList{"G0", "G1", "G1", "G2"}));
     EXPECT_EQ(rows("roomno"), (QStringList{"105", "101", "101", "102"}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The previous guest lists by keys: the arrow from "All" to "Company" hands
+// the company box the keyboard, the name typed there and Preview by its
+// letter list that company's guest alone; the arrow on to "Country" hides
+// the one box for the other; Close by its letter.
+TEST_F(DeskWindows, ThePreviousGuestListsByKeys)
+{
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
+    const QDate day(2024, 2, 28);
+    for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
+        seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
+             {day, room, company});
+        seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
+             "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
+             {day, room, company});
+    }
+    ASSERT_TRUE(windows::open("frmdglrep"));
+    frmdglrep& f = form<frmdglrep>();
+    QApplication::setActiveWindow(f.window());
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    f.DT1->setFocus();
+    test::settle();
+    f.DT1->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(f.DT1, Qt::Key_Down);
+    f.DT1->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f.DT1, "28");
+    test::settle();
+    ASSERT_EQ(f.DT1->date(), day);
+    f.OptAll->setFocus();
+    test::settle();
+    ASSERT_TRUE(f.OptAll->hasFocus());
+    QTest::keyClick(f.OptAll, Qt::Key_Right);  // the options stand in a row
+    test::settle();
+    ASSERT_TRUE(f.OptCompany->isChecked());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == f.cboCompany || f.cboCompany->isAncestorOf(focus));
+    QTest::keyClicks(focus, "ABC");
+    test::settle();
+    letter(Qt::Key_P);
+    EXPECT_EQ(rows("roomno"), QStringList{"101"});
+    EXPECT_EQ(formula("forCategory"), "Report :  Company Wise");
+    EXPECT_EQ(formula("forTitle"), "Date from 28-Feb-2024 to 01-Mar-2024");
+
+    QApplication::setActiveWindow(f.window());
+    f.OptCompany->setFocus();
+    QTest::keyClick(f.OptCompany, Qt::Key_Right);
+    test::settle();
+    ASSERT_TRUE(f.OptNationality->isChecked());
+    EXPECT_FALSE(f.cboCompany->isVisible());
+    EXPECT_TRUE(f.cboNationality->isVisible());
+    focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == f.cboNationality || f.cboNationality->isAncestorOf(focus));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QPointer<QWidget> w = &f;
+    letter(Qt::Key_C);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+// The group lists by keys: Show by its letter at opening prints the
+// in-house list; the arrow to the expected list enables the dates, the last
+// one set by its keys, and Show lists the booking arriving in the range;
+// the arrow back sets both dates to the business date again.
+TEST_F(DeskWindows, TheGroupListsByKeys)
+{
+    test::ReservationSpec r;
+    r.regno = 9;
+    r.arrival = business.addDays(3);
+    test::addReservation(database(), r);
+    ASSERT_TRUE(windows::open("frmGroupGuestList"));
+    frmGroupGuestList& f = form<frmGroupGuestList>();
+    QApplication::setActiveWindow(f.window());
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        QApplication::setActiveWindow(f.window());  // back from the preview
+        test::settle();
+    };
+    // An arrow from one option to the other, whichever way they stand.
+    auto arrow = [&](QRadioButton* from, QRadioButton* to) {
+        from->setFocus();
+        test::settle();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left})
+            if (!to->isChecked())
+                QTest::keyClick(from, k);
+        test::settle();
+        return to->isChecked();
+    };
+    f.OptInHouseGroupGuestList->setFocus();
+    test::settle();
+    letter(Qt::Key_S);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
+
+    ASSERT_TRUE(arrow(f.OptInHouseGroupGuestList, f.OptExpectedGroupGuestList));
+    ASSERT_TRUE(f.date2->isEnabled());
+    f.date2->setFocus();
+    test::settle();
+    f.date2->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f.date2, "06");
+    test::settle();
+    ASSERT_EQ(f.date2->date(), QDate(2024, 3, 6));
+    letter(Qt::Key_S);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
+    EXPECT_EQ(rows("Regno"), QStringList{"9"});
+
+    ASSERT_TRUE(arrow(f.OptExpectedGroupGuestList, f.OptInHouseGroupGuestList));
+    EXPECT_EQ(f.date2->date(), business);
+    EXPECT_FALSE(f.date2->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The productivity report by keys: Preview by its letter with the defaults
+// ranks the month's companies by revenue, each figure on the page rounded
+// from its half away from zero and the total of all companies passed as the
+// plain number it is; the first one by nights of the year, the count typed
+// and the options moved by the arrow keys.
+TEST_F(DeskWindows, TheProductivityReportByKeys)
+{
+    auto exact = [](const char* v) { return Money::parse(QString::fromLatin1(v))->toSql(); };
+    seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person, taka) "
+         "VALUES(?, 101, 'R1', 'ABC', 1, 1, ?), (?, 102, 'R2', 'XYZ', 1, 1, ?)",
+         {business, exact("1000.125"), business, exact("3000.375")});
+    ASSERT_TRUE(windows::open("frmMarketingReport"));
+    frmMarketingReport& f = form<frmMarketingReport>();
+    QApplication::setActiveWindow(f.window());
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        QApplication::setActiveWindow(f.window());  // back from the preview
+        test::settle();
+    };
+    auto arrow = [&](QRadioButton* from, QRadioButton* to) {
+        from->setFocus();
+        test::settle();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left})
+            if (!to->isChecked())
+                QTest::keyClick(from, k);
+        test::settle();
+        return to->isChecked();
+    };
+    f.txtTop->setFocus();
+    test::settle();
+    letter(Qt::Key_P);
+    EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityMTD_Rev.rpt");
+    EXPECT_EQ(formula("RevTotMTD"), "4000.5");
+    QStringList lines;
+    for (const QString& l : report::lastDocument().text().split(QLatin1Char('\n')))
+        lines << l.simplified();
+    EXPECT_TRUE(lines.contains("1 XYZ 1 3,000.38 75.00")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("2 ABC 1 1,000.13 25.00"));
+    EXPECT_TRUE(lines.contains("Revenue of all companies: 4000.5"));
+
+    ASSERT_TRUE(arrow(f.OptMonthToDate, f.OptYearToDate));
+    ASSERT_TRUE(arrow(f.OptRevenueWise, f.OptNoOfNightsWise));
+    f.txtTop->setFocus();
+    f.txtTop->selectAll();
+    QTest::keyClicks(f.txtTop, "1");
+    test::settle();
+    letter(Qt::Key_P);
+    EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityYTD.rpt");
+    EXPECT_EQ(formula("RevTotYTD"), "4000.5");
+    EXPECT_EQ(rows("Company").size(), 1);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include "controlfixture.h"
 
+#include "desktop/reportpreview.h"
 #include "reportengine/report.h"
 #include "reservations/chartmarks.h"
 #include "reservationcharts/controlchart.h"
@@ -14,6 +15,7 @@
 #include "support/failing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 
@@ -436,4 +439,113 @@ TEST_F(ControlWindow, PreviewWantsAChosenViewAndPrintsWhatTheTableHolds)
     EXPECT_TRUE(page.contains("R12"));
     EXPECT_FALSE(page.contains("UNSAVED"));
     EXPECT_LT(page.indexOf("DELUXE"), page.indexOf("STANDARD"));
+}
+
+// The chart by keys and clicks: the view picked from its list by the arrow
+// key, a night clicked, the editor clicked into, a word typed with blanks
+// in lower case and Enter, "&Add" by its letter and its message answered by
+// Enter on the real box. The room's new month row is read whole: its room,
+// type, month and year, the word in upper case on its night and every other
+// night the empty text, never NULL.
+TEST_F(ControlWindow, ANightTypedByKeysIsSavedByTheLetterAndItsRowReadWhole)
+{
+    frmNewRoomControl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.cboRoomStatus->setFocus();
+    test::settle();
+    const int deluxe = f.cboRoomStatus->findText("DELUXE");
+    ASSERT_GE(deluxe, 1);
+    for (int i = f.cboRoomStatus->currentIndex(); i < deluxe; ++i)
+        QTest::keyClick(f.cboRoomStatus, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f.cboRoomStatus->currentText(), "DELUXE");
+    const int r202 = rowOf(f, 202);
+    ASSERT_GT(r202, 0);
+    QTableWidget* grid = f.msgCheckOut;
+    const QModelIndex cell = grid->model()->index(r202, 5);
+    grid->scrollTo(cell);
+    test::settle();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    test::settle();
+    ASSERT_TRUE(f.txtGrid->isVisible());
+    QTest::mouseClick(f.txtGrid, Qt::LeftButton);
+    test::settle();
+    ASSERT_TRUE(f.txtGrid->hasFocus());
+    EXPECT_EQ(f.txtGrid->text(), "");
+    QTest::keyClicks(f.txtGrid, "  vip hold ");
+    QTest::keyClick(f.txtGrid, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.TextMatrix(r202, 5), "VIP HOLD");
+    EXPECT_EQ(grid->currentColumn(), 6);
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        QTest::keyClick(f.txtGrid, Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        EXPECT_EQ(enter.answered, QStringList{"Record is updated for "});
+    }
+    RecordSet row = database().query("SELECT * FROM tblRaseControl WHERE fldRoom = '202'");
+    ASSERT_EQ(row.rowCount(), 1);
+    QStringList faults;
+    for (const QString& c : row.columns()) {
+        const QVariant v = row.value(c);
+        const QString name = c.toLower();
+        QString want;
+        if (name == "fldmonth")
+            want = "5";
+        else if (name == "fldyear")
+            want = "2024";
+        else if (name == "fldroomtype")
+            want = "DELUXE";
+        else if (name == "fldroom")
+            want = "202";
+        else if (name == "fld5")
+            want = "VIP HOLD";
+        else if (!name.startsWith("fld") || name == "fldworkstation")
+            continue;
+        if (v.isNull() || variantText(v) != want)
+            faults << c + QStringLiteral("=") + (v.isNull() ? QStringLiteral("NULL") : variantText(v));
+    }
+    EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(marksOf(201, 5, 2024), QStringList({"6=   ", "7=vip"}));  // the other room as it was
+}
+
+// The window's own keys: "&Preview" by its letter before any fill does
+// nothing (the button waits for one); "ALL TYPES" picked by the arrow key
+// fills the chart and puts the focus in the finder; a room number typed
+// with blanks and Enter finds its row; the letter then prints the month.
+TEST_F(ControlWindow, TheFinderAndThePreviewByKeys)
+{
+    frmNewRoomControl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.dtpSearchDate->setFocus();
+    test::settle();
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    EXPECT_FALSE(f.cmdprint->isEnabled());  // disabled until a fill: the letter does nothing
+    const int before = int(report::openPreviews().size());
+    letter(Qt::Key_P);
+    EXPECT_EQ(int(report::openPreviews().size()), before);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    f.cboRoomStatus->setFocus();
+    QTest::keyClick(f.cboRoomStatus, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f.cboRoomStatus->currentText(), "ALL TYPES");
+    EXPECT_EQ(QApplication::focusWidget(), f.TxtFind);
+    QTest::keyClicks(f.TxtFind, " 202 ");
+    QTest::keyClick(f.TxtFind, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.Row(), rowOf(f, 202));
+    EXPECT_EQ(f.Col(), 0);
+    EXPECT_TRUE(f.txtGrid->hasFocus());
+
+    letter(Qt::Key_P);
+    EXPECT_EQ(int(report::openPreviews().size()), before + 1);
+    EXPECT_EQ(report::lastRequest().templateName, "rptReseControl.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDate"), "Date (Month-Year) : May-2024");
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -10,6 +10,8 @@
 #include "support/failing.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -217,4 +219,88 @@ TEST_F(Control, AFailingViewIsShownAndKeepsTheLastChartTable)
     EXPECT_EQ(rows("tblRoomControlNew"), 1) << "rolled back: the last build's rows are still there";
     EXPECT_EQ(rows("tblRoomControlNew", "roomtype = 'DELUXE'"), 1);
     EXPECT_FALSE(f.cmdprint->isEnabled());
+}
+
+// The chart by keys: the last date typed into its picker, "ALL TYPES"
+// picked by the arrow key, "&View" and "&Report" by their letters. One
+// night of 32 rooms is 3.125 %, a half at the third decimal: 3.12 with the
+// half to the even digit, in the grid, in the chart table's row (read whole)
+// and on the printed page.
+TEST_F(Control, OneNightOfThirtyTwoRoomsByKeysIsThreePointOneTwoPerCent)
+{
+    QVector<Row> rl;
+    for (int i = 0; i < 32; ++i)
+        rl << Row{{"Room_No", 101 + i}, {"Room_Type", "DELUXE"}, {"status", "Ok"}};
+    insertRows(db(), "rlist", rl);
+    nights("DELUXE", d5, 1);
+
+    frmcontrol& f = open();
+    QApplication::setActiveWindow(f.window());
+    f.dtpSecond->setFocus();
+    test::settle();
+    f.dtpSecond->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f.dtpSecond, "07");
+    test::settle();
+    ASSERT_EQ(f.dtpSecond->date(), d7);
+    f.cboRoomStatus->setFocus();
+    QTest::keyClick(f.cboRoomStatus, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f.cboRoomStatus->currentText(), "ALL TYPES");
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    letter(Qt::Key_V);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << shownMessagesOf(prompts).join("\n").toStdString();
+    ASSERT_EQ(f.FlxGrid1->rowCount(), 10);
+    EXPECT_EQ(cell(f, 0, 2), "05/03/2024");
+    EXPECT_EQ(cell(f, 5, 2), "32");
+    EXPECT_EQ(cell(f, 6, 2), "1");
+    EXPECT_EQ(cell(f, 8, 2), "31");
+    EXPECT_EQ(cell(f, 9, 2), "3.12");
+
+    RecordSet r = db().query("SELECT * FROM tblRoomControlNew WHERE fldWorkstation = ? AND roomtype = 'DELUXE'",
+                             {db().workstation()});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.date("DATE"), d5);
+    EXPECT_EQ(variantText(r.value("booked")), "1");
+    EXPECT_EQ(variantText(r.value("TOTAL")), "1");
+    EXPECT_EQ(variantText(r.value("TOTALRM")), "32");
+    EXPECT_FALSE(r.value("OCCUPENCY").isNull());
+    EXPECT_DOUBLE_EQ(variantNumber(r.value("OCCUPENCY")), 3.12);
+
+    QApplication::setActiveWindow(f.window());
+    letter(Qt::Key_R);
+    EXPECT_EQ(report::lastRequest().templateName, "rptRoomControlChartNew.rpt");
+    EXPECT_TRUE(report::lastDocument().text().contains("3.12"));
+    EXPECT_FALSE(report::lastDocument().text().contains("3.13"));
+    EXPECT_FALSE(f.cmdprint->isEnabled());
+}
+
+// The back dates by keys: the month of the first picker, then of the
+// status date, taken back by the arrow key and left by Tab; each message answered
+// by Enter on the real box, and the picker back at the business date.
+TEST_F(Control, BackDatesTypedByKeysAreRefusedOnTheRealBoxes)
+{
+    frmcontrol& f = open();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    test::EnterOnRealBoxes enter(prompts);
+    for (QDateEdit* d : {f.dtpFirst, f.dtpStatusDate}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        QApplication::setActiveWindow(f.window());
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(d, Qt::Key_Down);
+        test::settle();
+        ASSERT_EQ(d->date(), day.addMonths(-1));
+        QTest::keyClick(d, Qt::Key_Tab);
+        QTest::qWait(100);
+        test::settle();
+        EXPECT_EQ(d->date(), day);
+    }
+    EXPECT_EQ(enter.answered,
+              QStringList({"Start date cannot be back date... !!!", "You can not select the back date...!!!"}));
 }

@@ -5,9 +5,13 @@
 #include "rooms/windows/frmroomentry.h"
 #include "rooms/windows/frmroomtype.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -78,16 +82,28 @@ TEST_F(RoomEntry, TheTypeFillsTheRentsAtTheDollarRate)
     // ... until the type box is passed through again.
     f.cboRoom_LostFocus();
     EXPECT_EQ(f.Text3->text(), "100");
-    // New empties the room's boxes, the type's short name among them.
+    // New empties the room's boxes; the type's short name stays until a
+    // type is chosen again.
     f.cmdNew_Click();
-    for (QLineEdit* e : {f.Text1, f.Text2, f.Text3, f.Text4, f.txtType})
+    for (QLineEdit* e : {f.Text1, f.Text2, f.Text3, f.Text4})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(f.txtType->text(), "DLX");
 
-    // A name of no type leaves the rents as they are.
+    // A name of no type leaves the rents as they are, and has no short
+    // name: DELUXE's is not stored with it.
+    f.Text1->setText("102");
     f.Text3->setText("77");
+    f.Text2->setText("6545");
     f.cboRoom->setEditText("NO SUCH TYPE");
     f.cboRoom_LostFocus();
     EXPECT_EQ(f.Text3->text(), "77");
+    EXPECT_EQ(f.txtType->text(), "");
+    f.cmdSave_Click();
+    RecordSet r = room(102);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.text("Room_Type"), "NO SUCH TYPE");
+    EXPECT_EQ(r.text("ShortName"), "");
+    EXPECT_FALSE(r.value("ShortName").isNull());
 }
 
 // The Taka rent worked out from the type's rate keeps every decimal of the
@@ -542,4 +558,192 @@ TEST_F(RoomEntry, TheRoomMasterAndTheTypeWindowOpenByName)
     form<frmroomentry>().cmdRoomType_Click();
     EXPECT_TRUE(form<frmroomtype>().isVisible());
     EXPECT_EQ(form<frmroomtype>().windowModality(), Qt::ApplicationModal);
+}
+
+namespace {
+
+// What a stored cell must hold: NULL, a text (an empty one told from NULL),
+// a whole number, an amount or a moment of today.
+struct RoomCell {
+    const char* column;
+    enum Kind { Null, Text, Whole, Amount, Today } kind;
+    const char* value = "";
+};
+
+// Every column of the row against the cells, a column the cells do not
+// name among the faults.
+QStringList roomCellFaults(const RecordSet& r, const std::vector<RoomCell>& cells)
+{
+    QStringList faults;
+    if (r.rowCount() != 1)
+        return {QStringLiteral("%1 rows").arg(r.rowCount())};
+    for (const QString& c : r.columns()) {
+        const auto it = std::find_if(cells.begin(), cells.end(),
+                                     [&](const RoomCell& k) { return c.compare(QLatin1String(k.column), Qt::CaseInsensitive) == 0; });
+        if (it == cells.end()) {
+            faults << c + QStringLiteral(": a column no cell names");
+            continue;
+        }
+        const QVariant v = r.value(c);
+        const QString want = QString::fromLatin1(it->value);
+        bool ok = false;
+        switch (it->kind) {
+        case RoomCell::Null: ok = v.isNull(); break;
+        case RoomCell::Text: ok = !v.isNull() && v.toString() == want; break;
+        case RoomCell::Whole: ok = !v.isNull() && variantText(v) == want; break;
+        case RoomCell::Amount: ok = !v.isNull() && Money::fromSql(v) == *Money::parse(want); break;
+        case RoomCell::Today: ok = !v.isNull() && r.dateTime(c).date() == QDate::currentDate(); break;
+        }
+        if (!ok)
+            faults << c + QStringLiteral(": ") + (v.isNull() ? QStringLiteral("NULL") : variantText(v));
+    }
+    return faults;
+}
+
+}  // namespace
+
+// The clerk's way through the window, keys and clicks only: New by its
+// letter, the number, Enter into the type box, the type picked from its
+// list, Enter on to the description, Enter to Save and Enter on it; then
+// Modify, a type picked again, Update by its letter; Delete answered by
+// Enter on the real box; Refresh and Close. Each stored row read whole.
+TEST_F(RoomEntry, ARoomCreatedChangedAndRemovedByKeys)
+{
+    addType("SUITE", 200, "STE", 250);
+    frmroomentry& f = test::openForm<frmroomentry>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        test::keyAsTyped(at, k, m);
+        if (m & Qt::AltModifier)
+            QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    auto type = [&](const QString& text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        test::settle();
+    };
+
+    key(Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f.Text1);
+    EXPECT_EQ(f.Text1->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    type("101");
+    key(Qt::Key_Return);
+    EXPECT_EQ(f.Text1->palette().color(QPalette::Base), QColor(Qt::white));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == f.cboRoom || f.cboRoom->isAncestorOf(focus));
+    EXPECT_EQ(f.cboRoom->count(), 2);
+    EXPECT_EQ(f.cboRoom->currentText(), "");
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.cboRoom->currentText(), "DELUXE");
+    key(Qt::Key_Return);  // on to the dollar rent, the type looked up
+    EXPECT_EQ(QApplication::focusWidget(), f.Text3);
+    EXPECT_EQ(f.Text3->text(), "100");
+    EXPECT_EQ(f.Text2->text(), "8500");
+    EXPECT_EQ(f.txtType->text(), "DLX");
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text2);
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text4);
+    key(Qt::Key_Return);  // the description left empty
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
+    EXPECT_EQ(f.Text4->text(), "Nil");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Cofirmation: Record has been saved successfully"});
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNew);
+    EXPECT_TRUE(f.cmdClose->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+
+    const std::vector<RoomCell> created = {
+        {"Room_No", RoomCell::Whole, "101"},  {"CreatedBy", RoomCell::Text, "CLERK"},
+        {"CreatedAt", RoomCell::Today},       {"Room_Type", RoomCell::Text, "DELUXE"},
+        {"Drate2", RoomCell::Null},           {"Drate", RoomCell::Amount, "100"},
+        {"extra", RoomCell::Whole, "0"},      {"Drate3", RoomCell::Null},
+        {"Rent2", RoomCell::Null},            {"Rent_taka", RoomCell::Amount, "8500"},
+        {"Rent3", RoomCell::Null},            {"gust", RoomCell::Whole, "0"},
+        {"fldMark", RoomCell::Whole, "0"},    {"durfrom", RoomCell::Null},
+        {"ShortName", RoomCell::Text, "DLX"}, {"roomdesc", RoomCell::Text, "Nil"},
+        {"durto", RoomCell::Null},            {"status", RoomCell::Text, "OK"},
+        {"rmarks", RoomCell::Null},           {"FrontRemarks", RoomCell::Null},
+        {"FrontID", RoomCell::Null},          {"Passport_No", RoomCell::Null},
+    };
+    EXPECT_EQ(roomCellFaults(room(101), created), QStringList());
+    RecordSet cto = database().query("SELECT * FROM Cto1 ORDER BY SERNAME");
+    ASSERT_EQ(cto.rowCount(), 29);
+    QStringList groups;
+    for (cto.moveFirst(); !cto.eof(); cto.moveNext()) {
+        groups << cto.text("SERNAME");
+        EXPECT_EQ(variantText(cto.value("cto")), "0") << cto.text("SERNAME").toStdString();
+        EXPECT_EQ(variantText(cto.value("ROOMNO")), "101");
+    }
+    QStringList all = rooms::routingGroups();
+    std::sort(all.begin(), all.end());
+    std::sort(groups.begin(), groups.end());
+    EXPECT_EQ(groups, all);
+    RecordSet g = database().query("SELECT * FROM tblRoomGroup");
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(variantText(g.value("Room_No")), "101");
+    EXPECT_EQ(variantText(g.value("fldRoomSub")), "101");
+    EXPECT_EQ(variantText(g.value("fldCondition")), "1");
+
+    // Modify: the room asked for, its boxes filled, the type chosen again
+    // from the refilled list, Update by its letter.
+    prompts.clear();
+    prompts.type("101");
+    key(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+    EXPECT_EQ(f.Text4->text(), "Nil");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(f.cboRoom->currentText(), "");
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.cboRoom->currentText(), "SUITE");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(f.Text3->text(), "200");
+    EXPECT_EQ(f.Text2->text(), "17000");
+    EXPECT_EQ(f.txtType->text(), "STE");
+    key(Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Cofirmation: Record has been updated successfully"});
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdEdit);
+    std::vector<RoomCell> changed = created;
+    for (RoomCell& c : changed) {
+        const QString name = QString::fromLatin1(c.column);
+        if (name == "Room_Type")
+            c.value = "SUITE";
+        else if (name == "Drate")
+            c.value = "200";
+        else if (name == "Rent_taka")
+            c.value = "17000";
+        else if (name == "ShortName")
+            c.value = "STE";
+    }
+    EXPECT_EQ(roomCellFaults(room(101), changed), QStringList());
+    EXPECT_EQ(routingRows(101), 29);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup"), 1);
+
+    // Delete, the question answered by Enter on the real box: its default.
+    prompts.clear();
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        key(Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(enter.answered, (QStringList{"Are You Sure.....?", "Record has been deleted successfully"}));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup"), 0);
+    EXPECT_EQ(routingRows(101), 0);  // the routing rows go with the room
+    // The window gets the keyboard back from the boxes with the focus where
+    // the delete left it.
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNew);
+    for (QLineEdit* e : {f.Text1, f.Text2, f.Text3, f.Text4})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+
+    key(Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(f.cmdClose->isEnabled());
+    QPointer<QWidget> w = &f;
+    key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
 }

@@ -71,7 +71,7 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdRoomType = new QPushButton(QStringLiteral("Room Type Entry/Update"), this);
     // The rate report sits with the rooms and rates it reports on.
-    cmdRateReport = new QPushButton(QStringLiteral("Room Rate &Categorization"), this);
+    cmdRateReport = new QPushButton(QStringLiteral("Room Rate Categorization"), this);
     cmdRateReport->setObjectName(QStringLiteral("cmdRateReport"));
 
     // Named so that a window test finds each control by the name it is known by.
@@ -163,7 +163,6 @@ void frmroomentry::ResetRoomFields()
     Text2->clear();
     Text3->clear();
     Text4->clear();
-    txtType->clear();  // the short name of the type last shown
 }
 
 void frmroomentry::FillRoomTypeList()
@@ -204,8 +203,12 @@ void frmroomentry::cboRoom_LostFocus()
     Database& d = db();
     static const Columns kType(QStringLiteral("type"), {"rate", "shortname"});
     RecordSet t = d.query(kType.select("FROM type WHERE Roomno_type = ?"), {name.trimmed()});
-    if (t.isEmpty())
-        return;  // a name of no type: the rents stay as they are
+    if (t.isEmpty()) {
+        // A name of no type has no short name: the one shown is another
+        // type's, and would be stored with this room. The rents stay.
+        txtType->clear();
+        return;
+    }
     Text3->setText(rooms::plainNumber(t.money(QStringLiteral("rate"))));
     txtType->setText(t.text("shortname"));
     // Text3 was just written from the type's stored rate.

@@ -35,7 +35,7 @@ public:
     QPushButton* cmdcancle;
     QPushButton* cmdClose;
     QPushButton* cmdRoomType;
-    QPushButton* cmdRateReport;  // "Room Rate &Categorization": the rate report
+    QPushButton* cmdRateReport;  // "Room Rate Categorization": the rate report
 
     void cmdNew_Click();
     void cmdSave_Click();
