@@ -926,3 +926,95 @@ TEST_F(FineDiningWindow, EachPayModeSettlesTheBillWithTheRowsOfItsMode)
         prompts.clear();
     }
 }
+
+// What the settlement refuses leaves the bill on the tab and nothing
+// written: no settled row, ledger row, folio line or receipt, the linked
+// advance still open; each refusal in its words and title, the cursor where
+// the cashier corrects it.
+TEST_F(FineDiningWindow, EachRefusedSettlementWritesNothingAndSaysWhy)
+{
+    inHouse(207, true);  // a stay that takes no postings
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                    "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(12, ?, ?, ?, '5', 300, 'N', 'N', 'N')",
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "400");
+    recallAndPrint(w, "5", "10", "15");  // 1000 + 100 + 165
+    ASSERT_EQ(w.txtAmount->text(), "1265");
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        const char* text;
+        const char* title;
+        QWidget* focus;
+    };
+    const auto payBy = [&](const char* mode) {
+        w.cboPay->setCurrentIndex(w.cboPay->findText(QString::fromLatin1(mode)));
+        ASSERT_EQ(w.cboPay->currentText(), mode);
+        w.cboPay_KeyPress();
+    };
+    const auto multi = [&](bool companyNamed, const char* cash) {
+        payBy("Multi Payment");
+        w.CheckCompany->setChecked(true);
+        w.cboComCredit->setCurrentIndex(-1);
+        w.cboComCredit->setEditText(companyNamed ? "ACME LTD" : "");
+        w.txtCompany->setText("265");
+        w.txtCash->setText(cash);
+        w.lblAdvId->setText("12");
+        w.lblAdvance->setText("300");
+    };
+    const Case cases[] = {
+        {"no pay mode", [&] { w.cboPay->setCurrentIndex(-1); w.cboPay->setEditText(""); }, "Pay Type Is Empty", "PAY",
+         w.cboPay},
+        {"a food discount without its reason",
+         [&] {
+             // The discount first: a discount typed after the pay mode takes the pay mode back.
+             w.txtFoodDis->setText("10");
+             w.txtRestCancel->clear();
+             payBy("Cash");
+         },
+         "Please write the discount details...!!", "Message", w.txtRestCancel},
+        // 999.60 is 1000 to the whole Taka, as 1265 less the advance and the company's 265 is.
+        {"the parts short of the bill", [&] { multi(true, "699.4"); },
+         "Payable amount and receive amount are not same ...!!!", "Message", w.txtCash},
+        {"a company part with no company", [&] { multi(false, "700"); }, "Please select a company...!!!", "Message",
+         w.cboComCredit},
+        {"a room that takes no postings",
+         [&] {
+             w.CheckCompany->setChecked(false);
+             w.lblAdvId->clear();
+             w.lblAdvance->clear();
+             payBy("Room Transfer");
+             w.cbocharge->setEditText("207");
+             w.cbocharge_KeyPress();
+             w.cbocharge_LostFocus();
+         },
+         "Room charge not allow ...!!!", "No Posting", nullptr},
+    };
+    QApplication::setActiveWindow(w.window());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.txtFoodDis->setText("0");
+        c.enter();
+        w.cmdSave->setEnabled(true);
+        prompts.clear();
+        w.cmdSave_Click();
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.texts(), QStringList{c.text});
+        EXPECT_EQ(prompts.shown()[0].title, c.title);
+        QWidget* f = w.window()->focusWidget();
+        if (c.focus) {
+            EXPECT_TRUE(f == c.focus || c.focus->isAncestorOf(f)) << (f ? f->objectName().toStdString() : "none");
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billR"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE paid = 'N' AND closer = 'N'"), 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldClose = 'N' AND fldCloseBy IS NULL"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE fldAdvanceId = 12"), 0);
+        EXPECT_FALSE(w.txtPrBillno->text().isEmpty());
+    }
+}
