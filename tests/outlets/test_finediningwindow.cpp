@@ -976,7 +976,7 @@ TEST_F(FineDiningWindow, EachRefusedSettlementWritesNothingAndSaysWhy)
              payBy("Cash");
          },
          "Please write the discount details...!!", "Message", w.txtRestCancel},
-        // 999.60 is 1000 to the whole Taka, as 1265 less the advance and the company's 265 is.
+        // 699.40 in cash, 265 on the company and the advance of 300: 1264.40, 1264 to the whole Taka against 1265.
         {"the parts short of the bill", [&] { multi(true, "699.4"); },
          "Payable amount and receive amount are not same ...!!!", "Message", w.txtCash},
         {"a company part with no company", [&] { multi(false, "700"); }, "Please select a company...!!!", "Message",
