@@ -21,8 +21,10 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
         if (r.ledger == pos::Ledger::Account && r.ledgerType == QLatin1String("Others")) {
             r.particular = QStringLiteral("{type}_Fribo Bar");
             r.tipsParticular = QStringLiteral("TIPS_Fribo Bar");
-            // M-Banking, Bank Cheque and any mode the table does not name: the settled row's credit.
+            // M-Banking, Bank Cheque and any mode the table does not name: the settled row's credit,
+            // with the reason as every mode but the multi payment stores it (an empty text when none).
             r.column = pos::AmountColumn::Credit;
+            r.reason = true;
         }
         if (r.mode == QLatin1String("Void"))
             r.column = pos::AmountColumn::Void;  // the settled row's void amount
@@ -159,6 +161,7 @@ Outlet describeFineDining()
     o.postings.postedTitle = QStringLiteral("Velmor Bill");
     o.postings.cityName = QStringLiteral("Velmor");
     o.postings.ownRowCardText = true;        // the card account's own row "FINE DINE(LUNCH)_Velmor"
+    o.postings.cardDebitsNameCard = false;   // only the bank's commission row names the card
     o.postings.payModes = fineDiningPayModes(o.postings.payModes);
     // Its card account table has no row for HA0118 to HA0121 (nor for the
     // M-Banking accounts HA0114 and HA0115): a card on one of them, in a card

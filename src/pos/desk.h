@@ -288,6 +288,10 @@ struct Postings {
     QString commissionSuffix;
     bool partsSwapSuffixes = false;
     bool ownRowCardText = false;    // the card account's own row carries the card text (not the commission's)
+    // The card's debit and tips rows name the card chosen (`Card`); false:
+    // only its commission row does, which the card-commission report counts
+    // by it.
+    bool cardDebitsNameCard = true;
     QString tipsText = QStringLiteral("TIPS_{city}");  // PERTICULAR of a tips row
     QString partsChequeText;        // the multi payment's M-Banking row text ({type}, {city}); empty: the card text
     bool partsChequeNeedsCard = false;  // that text only after a card part of the same payment, else empty

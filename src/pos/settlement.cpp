@@ -615,8 +615,11 @@ struct CityRows {
                     continue;
                 if (c.crType.toString() == QLatin1String("ADJUSTMENT"))
                     c.perticular = commissionText;
-                else
+                else {
                     c.crType = QVariant();
+                    if (!x.d.postings.cardDebitsNameCard)
+                        c.card = QVariant();
+                }
                 rows.push_back(c);
             }
         }
@@ -626,6 +629,8 @@ struct CityRows {
         own.by = QStringLiteral("CHARGE");
         own.dr = amount;
         own.perticular = !mode.cardCommission || x.d.postings.ownRowCardText ? chargeText : commissionText;
+        if (!x.d.postings.cardDebitsNameCard)
+            own.card = QVariant();
         rows.push_back(own);
     }
 
@@ -658,7 +663,7 @@ struct CityRows {
         e.dr = x.s.tips;
         e.perticular = mode.tipsParticular.isEmpty() ? x.text(x.d.postings.tipsText) : mode.tipsParticular;
         e.ledgerType = mode.ledgerType;
-        if (mode.ledger == Ledger::Card)
+        if (mode.ledger == Ledger::Card && x.d.postings.cardDebitsNameCard)
             e.card = x.route.chargeTo;
         rows.push_back(e);
     }

@@ -6,6 +6,7 @@
 
 #include "orderfixture.h"
 #include "support/captions.h"
+#include "support/cityrows.h"
 #include "support/listclicks.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
@@ -23,6 +24,7 @@
 #include <QDateEdit>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -778,5 +780,242 @@ TEST_F(FineDiningWindow, ThePrintsAuditRowNamesTheDiscountAsItsBoxShowsIt)
         ASSERT_FALSE(audit.isEmpty());
         EXPECT_EQ(audit.text("fldAction"),
                   QStringLiteral("T/R No.: %1, Room: 0, Person: 2, Dis.: 0 % , Add Govt. VAT").arg(QString::fromLatin1(c.table)));
+    }
+}
+
+// Table 5's bill (600 + 400 + 235 of food, service 10 %, VAT 15 %: 124 and
+// 204 to the whole Taka, 1563 payable) settled under each pay mode as the
+// cashier leaves the tab: the settled row's columns of the mode, its
+// reason (an empty text when none was typed, never NULL), its city rows,
+// the challan mark of the bills that bring no money and the audit row with
+// the payable amount as its box shows it.
+TEST_F(FineDiningWindow, EachPayModeSettlesTheBillWithTheRowsOfItsMode)
+{
+    inHouse(205);
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0126', 'EBL VISA', 'CREDIT CARD', 3.5)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0300', 'GM OFFICE', 'HOUSE', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0120', 'EBL AMEX', 'CREDIT CARD', 2)");
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* tips;
+        const char* food;    // the food discount typed, with a reason
+        const char* billed;  // chargeto | fldCash fldCredit fldCard fldVoid fldComp | fldString | CancelReason
+        QStringList city;
+        const char* challan;  // Cancelar afterwards
+        QStringList folio = {};  // Sname | ammount | service | tax | st
+    };
+    using test::cityRow;
+    const char* p = "FINE DINE(LUNCH)_Velmor";
+    const Case cases[] = {
+        {"Cash", "", "0", "", "0 | 1563 0 0 0 0 | Cash | ", {}, "x"},
+        {"Complimentary", "GM OFFICE", "0", "", "GM OFFICE | 0 0 0 0 1563 | Complimentary | ",
+         {cityRow("HA0300", "GM OFFICE", "FINE DINE(LUNCH)_Velmor Complimentary Sales", "1563.00", "0.00", "Complimentary")},
+         "Complimentary"},
+        {"House Use", "GM OFFICE", "0", "", "GM OFFICE | 0 0 0 0 0 | House Use By: GM OFFICE | ",
+         {cityRow("HA0300", "GM OFFICE", "FINE DINE(LUNCH)_Velmor House Use", "1563.00", "0.00", "House Use")}, "House Use"},
+        {"Void", "", "0", "", "0 | 0 0 0 1563 0 | Void | ", {}, "Void"},
+        {"Credit", "ACME LTD", "25", "", "ACME LTD | 0 1563 0 0 0 | ACME LTD | ",
+         {cityRow("HA0200", "ACME LTD", p, "1563.00", "0.00", "Company"),
+          cityRow("HA0200", "ACME LTD", "TIPS", "25.00", "0.00", "Company")},
+         "x"},
+        // 1563 x 3.5 / 100 = 54.705: 54.71 to the poisa.
+        {"Credit Card", "EBL VISA", "50", "", "EBL VISA | 0 0 1563 0 0 | EBL VISA | ",
+         {cityRow("HA0003", "VISA CREDIT CARD", p, "1563.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0025", "EASTERN BANK LTD. (CARD)", p, "1563.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "FINE DINE(LUNCH)(Bank Commission 3.50%)_Velmor", "0.00", "54.71",
+                  "CREDIT CARD"),
+          cityRow("HA0126", "EBL VISA", p, "1563.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0126", "EBL VISA", "TIPS", "50.00", "0.00", "Credit Card")},
+         "x"},
+        // A card the card account table has no row for: its own debit alone.
+        {"Credit Card", "EBL AMEX", "0", "", "EBL AMEX | 0 0 1563 0 0 | EBL AMEX | ",
+         {cityRow("HA0120", "EBL AMEX", p, "1563.00", "0.00", "CREDIT CARD")}, "x"},
+        // A room number under "Credit Card" is a room transfer.
+        {"Credit Card", "205", "0", "", "205 | 0 0 0 0 0 | Credit to Room 205 | ", {}, "x",
+         {"Velmor Bill | 1235 | 124 | 204 | 0"}},
+        {"M-Banking", "BKASH", "25", "", "BKASH | 0 1563 0 0 0 | BKASH | ",
+         {cityRow("HA0116", "BKASH", "FINE DINE(LUNCH)_Fribo Bar", "1563.00", "0.00", "Others"),
+          cityRow("HA0116", "BKASH", "TIPS_Fribo Bar", "25.00", "0.00", "Others")},
+         "x"},
+        // 10 % off 1235 is 123.5: 124 off the bill and in the folio line's
+        // food discount (to the even neighbour); 1111 net, 111 and 183.
+        {"Room Transfer", "205", "25", "10", "205 | 0 0 0 0 0 | Credit to Room 205 | regular guest", {}, "x",
+         {"Velmor Bill | 1111 | 111 | 183 | 124", "TIPS | 25 | 0 | 0 | 124"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OrderWindow& w = window();
+        openTable(w, "5");
+        order(w, "F0001", "1");
+        order(w, "F0002", "1", "400");
+        order(w, "D0001", "1", "235");
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'VELMOR')", {bill});
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText("5");
+        w.txtPrTableNo_KeyPress();
+        w.txtTips->setText(c.tips);
+        if (*c.food) {
+            w.txtFoodDis->setText(c.food);
+            w.txtRestCancel->setText("regular guest");
+        }
+        prompts.answer(ui::Answer::No);
+        w.cmdOk_Click();
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText("10");
+        w.cmdService_Click();
+        w.txtVAT->setText("15");
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        if (*c.chargeTo) {
+            w.cbocharge->setEditText(c.chargeTo);
+            w.cbocharge_KeyPress();
+            w.cbocharge_LostFocus();
+        }
+        const QString payable = w.txtAmount->text();
+        const qint64 receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        w.cmdSave_Click();
+
+        const RecordSet b = database().query("SELECT * FROM billR WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList amounts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            amounts << b.money(col).toString();
+        EXPECT_FALSE(b.isNull("CancelReason"));
+        EXPECT_EQ(QStringList({b.text("chargeto"), amounts.join(' '), b.text("fldString"), b.text("CancelReason")})
+                      .join(" | "),
+                  c.billed);
+        EXPECT_EQ(test::cityRowsOf(database(), bill), c.city);
+        // Only the bank's commission row names the card: the card-commission
+        // report counts it by that name.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND Card IS NOT NULL AND "
+                        "(CR_Type IS NULL OR CR_Type <> 'ADJUSTMENT' OR Card <> ?)",
+                        {QString::number(bill), c.chargeTo}),
+                  0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND CR_Type = 'ADJUSTMENT' AND Card = ?",
+                        {QString::number(bill), c.chargeTo}),
+                  c.city.filter(QStringLiteral("Bank Commission")).size());
+        EXPECT_EQ(variantText(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ?", {bill})), c.challan);
+        QStringList folio;
+        const RecordSet f = database().query("SELECT Sname, ammount, service, tax, st FROM s1 WHERE sel = ? ORDER BY itemid", {bill});
+        for (int i = 0; i < f.rowCount(); ++i)
+            folio << QStringList{variantText(f.at(i, "Sname")), f.moneyAt(i, "ammount").toString(),
+                                 f.moneyAt(i, "service").toString(), f.moneyAt(i, "tax").toString(),
+                                 f.moneyAt(i, "st").toString()}
+                         .join(" | ");
+        EXPECT_EQ(folio, c.folio);
+        // A money receipt for cash and for a card, none for a room or an account.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts,
+                  c.folio.isEmpty() && (QLatin1String(c.mode) == QLatin1String("Cash") ||
+                                        QLatin1String(c.mode) == QLatin1String("Credit Card"))
+                      ? 1
+                      : 0);
+        EXPECT_EQ(variantText(database().scalar(
+                      "SELECT fldAction FROM tblAudit WHERE fldDetails = 'Rest. Bill Receive' AND fldAction LIKE ?",
+                      {QStringLiteral("Bill No.: %1,%").arg(bill)})),
+                  QStringLiteral("Bill No.: %1, Price: 1235.00, Amount: %2, Payable: %2, Discount %: %3")
+                      .arg(bill)
+                      .arg(payable, *c.food ? "10.04" : "0"));
+        prompts.clear();
+    }
+}
+
+// What the settlement refuses leaves the bill on the tab and nothing
+// written: no settled row, ledger row, folio line or receipt, the linked
+// advance still open; each refusal in its words and title, the cursor where
+// the cashier corrects it.
+TEST_F(FineDiningWindow, EachRefusedSettlementWritesNothingAndSaysWhy)
+{
+    inHouse(207, true);  // a stay that takes no postings
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                    "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(12, ?, ?, ?, '5', 300, 'N', 'N', 'N')",
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "400");
+    recallAndPrint(w, "5", "10", "15");  // 1000 + 100 + 165
+    ASSERT_EQ(w.txtAmount->text(), "1265");
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        const char* text;
+        const char* title;
+        QWidget* focus;
+    };
+    const auto payBy = [&](const char* mode) {
+        w.cboPay->setCurrentIndex(w.cboPay->findText(QString::fromLatin1(mode)));
+        ASSERT_EQ(w.cboPay->currentText(), mode);
+        w.cboPay_KeyPress();
+    };
+    const auto multi = [&](bool companyNamed, const char* cash) {
+        payBy("Multi Payment");
+        w.CheckCompany->setChecked(true);
+        w.cboComCredit->setCurrentIndex(-1);
+        w.cboComCredit->setEditText(companyNamed ? "ACME LTD" : "");
+        w.txtCompany->setText("265");
+        w.txtCash->setText(cash);
+        w.lblAdvId->setText("12");
+        w.lblAdvance->setText("300");
+    };
+    const Case cases[] = {
+        {"no pay mode", [&] { w.cboPay->setCurrentIndex(-1); w.cboPay->setEditText(""); }, "Pay Type Is Empty", "PAY",
+         w.cboPay},
+        {"a food discount without its reason",
+         [&] {
+             // The discount first: a discount typed after the pay mode takes the pay mode back.
+             w.txtFoodDis->setText("10");
+             w.txtRestCancel->clear();
+             payBy("Cash");
+         },
+         "Please write the discount details...!!", "Message", w.txtRestCancel},
+        // 699.40 in cash, 265 on the company and the advance of 300: 1264.40, 1264 to the whole Taka against 1265.
+        {"the parts short of the bill", [&] { multi(true, "699.4"); },
+         "Payable amount and receive amount are not same ...!!!", "Message", w.txtCash},
+        {"a company part with no company", [&] { multi(false, "700"); }, "Please select a company...!!!", "Message",
+         w.cboComCredit},
+        {"a room that takes no postings",
+         [&] {
+             w.CheckCompany->setChecked(false);
+             w.lblAdvId->clear();
+             w.lblAdvance->clear();
+             payBy("Room Transfer");
+             w.cbocharge->setEditText("207");
+             w.cbocharge_KeyPress();
+             w.cbocharge_LostFocus();
+         },
+         "Room charge not allow ...!!!", "No Posting", nullptr},
+    };
+    QApplication::setActiveWindow(w.window());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.txtFoodDis->setText("0");
+        c.enter();
+        w.cmdSave->setEnabled(true);
+        prompts.clear();
+        w.cmdSave_Click();
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.texts(), QStringList{c.text});
+        EXPECT_EQ(prompts.shown()[0].title, c.title);
+        QWidget* f = w.window()->focusWidget();
+        if (c.focus) {
+            EXPECT_TRUE(f == c.focus || c.focus->isAncestorOf(f)) << (f ? f->objectName().toStdString() : "none");
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billR"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE paid = 'N' AND closer = 'N'"), 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldClose = 'N' AND fldCloseBy IS NULL"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE fldAdvanceId = 12"), 0);
+        EXPECT_FALSE(w.txtPrBillno->text().isEmpty());
     }
 }

@@ -1095,6 +1095,7 @@ void OrderWindow::cmdSave_Click()
     s.company = cboCompany->currentText();
     s.priceText = txtTotalPrice->text();
     s.netText = txtnet->text();
+    s.amountText = txtAmount->text();
     s.state = m_bill;
     s.hasAdvance = !lblAdvId->text().isEmpty() && !lblAdvance->text().isEmpty();
     s.advanceId = entry::shownWhole(lblAdvId);
