@@ -15,9 +15,9 @@ void BillState::applyLines(Money foodGross, Money beverageGross, Money foodPct, 
     BillNet = BillGross - BillDiscount;
 }
 
-void BillState::serVat(Money discountPercentSum, int decimals)
+void BillState::serVat(Money discountPercentSum, int decimals, Rounding poisa)
 {
-    const Rounding mode = decimals == 0 ? Rounding::HalfAwayFromZero : Rounding::HalfEven;
+    const Rounding mode = decimals == 0 ? Rounding::HalfAwayFromZero : poisa;
     BillServiceAmt = percent(BillNet, SerPercent, decimals, mode);
     BillVatAmt = percent(BillNet + BillServiceAmt, VatPercent, decimals, mode);
     BillSubTotal = BillNet + BillServiceAmt;

@@ -44,7 +44,10 @@ struct BillState {
     // BillNet and the two percentages. `discountPercentSum` is food % +
     // beverage %: 0 gives a rate of 0, as does a gross of 0. `decimals` is
     // the desk's: 2 to the poisa, 0 to the whole Taka (halves away from zero).
-    void serVat(Money discountPercentSum = Money(), int decimals = 2);
+    // `poisa` is how a half poisa goes where the bill takes them to the poisa:
+    // to the even poisa, or away from zero where the bill's figures are the
+    // money pattern's (FormatMoney).
+    void serVat(Money discountPercentSum = Money(), int decimals = 2, Rounding poisa = Rounding::HalfEven);
     // Complimentary and house-use bills carry no service charge and no VAT.
     void dropServiceAndVat();
 };

@@ -249,9 +249,10 @@ void BanquetAdvanceDialog::cmdSave_Click()
     }
     cmdSave->setEnabled(false);
     m_lastReceipt = r.receiptNo;
-    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Saved"));
+    // The receipt is printed, then the save says it is saved.
     if (!r.receiptNo.isEmpty())
         report::ReportLaunch(folio::receiptReport(r.receiptNo));
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Saved"));
 }
 
 }  // namespace hotel

@@ -1,0 +1,270 @@
+// The reservation's advance taken as the banquet clerk takes it: the
+// booking picked on the function sheet, its advance button, the amount typed
+// and Enter, a pay mode clicked, its account or room picked from the list by
+// the keys, Save, and Enter on each box the program shows. Every row each pay
+// mode stores is read whole (an empty text told from NULL), the commission of
+// a half poisa worked by hand, and the printed receipt read on its page.
+
+#include "banquetfixture.h"
+
+#include "banquets/windows/frmadvpayhall.h"
+#include "banquets/windows/frmfunction.h"
+#include "core/helpers.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/reportlayout.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace hotel;
+using namespace hotel::banquets;
+
+namespace {
+
+class AdvanceByKeys : public BanquetTest {
+protected:
+    void prepare() override
+    {
+        BanquetTest::prepare();
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        report::useReportDatabase(&database());
+        // The routed card account takes 2.5 %: 1001 gives a commission of
+        // 25.025, a half poisa.
+        addAccount("HA0131", "AMEX CREDIT CARD (CBL)", 2.5);
+        test::addRoom(database(), {.no = 101});
+        test::StaySpec s;
+        s.room = 101;
+        test::addStay(database(), s);
+    }
+    void TearDown() override
+    {
+        report::closePreviews();
+        report::useReportDatabase(nullptr);
+        forms::unloadAll();
+        BanquetTest::TearDown();
+    }
+
+    // The booking picked in the sheet's list and its advance button pressed.
+    frmadvpayhall& advanceOf(qint64 booking)
+    {
+        frmfunction& sheet = test::openForm<frmfunction>();
+        QListWidgetItem* row = nullptr;
+        for (int i = 0; i < sheet.ListViewBookingNo->count(); ++i)
+            if (LeadingNumber(sheet.ListViewBookingNo->item(i)->text()) == double(booking))
+                row = sheet.ListViewBookingNo->item(i);
+        EXPECT_NE(row, nullptr);
+        sheet.ListViewBookingNo->setCurrentItem(row);
+        QTest::mouseClick(sheet.ListViewBookingNo->viewport(), Qt::LeftButton, {},
+                          sheet.ListViewBookingNo->visualItemRect(row).center());
+        test::settle();
+        QTest::mouseClick(sheet.cmdadv, Qt::LeftButton);
+        test::settle();
+        auto* adv = static_cast<frmadvpayhall*>(forms::findInstance(typeid(frmadvpayhall)));
+        EXPECT_NE(adv, nullptr);
+        adv->activateWindow();
+        QApplication::setActiveWindow(adv);
+        test::settle();
+        return *adv;
+    }
+
+    // A pay mode clicked on its round mark, where the button takes the click.
+    static void clickMode(QRadioButton* mode)
+    {
+        ASSERT_TRUE(mode->isVisible());
+        QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(6, mode->height() / 2));
+        test::settle();
+        ASSERT_TRUE(mode->isChecked()) << qPrintable(mode->text());
+    }
+
+    // The amount typed key by key, then Enter.
+    static void typeAmount(frmadvpayhall& d, const QString& amount)
+    {
+        d.txtAmount->setFocus();
+        test::settle();
+        d.txtAmount->selectAll();
+        QTest::keyClicks(d.txtAmount, amount);
+        QTest::keyClick(d.txtAmount, Qt::Key_Return);
+        test::settle();
+    }
+
+    // A list's entry picked as the keys pick it: the list opened with F4,
+    // Down until the entry is current, Enter.
+    static void pickByKeys(QComboBox* box, const QString& entry)
+    {
+        box->setFocus();
+        test::settle();
+        QTest::keyClick(box, Qt::Key_F4);
+        test::settle();
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(list->isVisible());
+        for (int i = 0; i <= box->count() && list->currentIndex().data().toString() != entry; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentIndex().data().toString(), entry);
+        QTest::keyClick(list, Qt::Key_Return);
+        test::settle();
+    }
+
+    // Save pressed with the mouse, each box it shows answered by Enter; the
+    // receipt's page kept (and what the last page printed held when the box
+    // came up) and its preview closed, the dialog in front again.
+    QStringList save(frmadvpayhall& d)
+    {
+        QStringList answered;
+        pageAtBox.clear();
+        {
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [this] {
+                if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) && pageAtBox.isEmpty())
+                    pageAtBox = report::lastDocument().text() + QStringLiteral(" ");
+            });
+            watch.start(1);
+            test::EnterOnRealBoxes enter(prompts);
+            QTest::mouseClick(d.cmdSave, Qt::LeftButton);
+            test::settle();
+            answered = enter.answered;
+        }
+        page = report::lastDocument().text();
+            report::closePreviews();
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        test::settle();
+        return answered;
+    }
+    QString page, pageAtBox;
+
+    QStringList advances()
+    {
+        return test::storedRows(database(), "SELECT * FROM tblfunadvance ORDER BY advid", {}, {"time"});
+    }
+    QStringList receipts()
+    {
+        return test::storedRows(database(), "SELECT * FROM tblMoneyReceipt ORDER BY fldReceiptNo", {}, {"time"});
+    }
+    QStringList cityRows()
+    {
+        return test::storedRows(database(), "SELECT * FROM city ORDER BY ItemId", {}, {"itemid"});
+    }
+};
+
+}  // namespace
+
+TEST_F(AdvanceByKeys, EachPayModeStoresItsRowsWhole)
+{
+    const qint64 booking = book(marriage());
+    frmadvpayhall& d = advanceOf(booking);
+    ASSERT_EQ(d.Label3->text(), "1");
+    const QStringList saved{"Record has been saved successfully"};
+
+    // Cash, 1500.50: its receipt's words are of 1500, the half to the even Taka.
+    typeAmount(d, "1500.50");
+    clickMode(d.optcash);
+    EXPECT_EQ(save(d), saved);
+    // The receipt is printed before the save says it is saved.
+    EXPECT_TRUE(pageAtBox.contains("B202601050001")) << qPrintable(pageAtBox);
+    EXPECT_TRUE(page.contains("Amount (Taka)                   : 1,500.50")) << qPrintable(page);
+    EXPECT_TRUE(page.contains("In words                        : One Thousand Five Hundred Taka Only")) << qPrintable(page);
+
+    // A card on the routed account at 2.5 %, 1001: a commission of 25.025,
+    // written 25.03 as the money pattern rounds a half, away from zero.
+    typeAmount(d, "1001");
+    clickMode(d.optcredit);
+    pickByKeys(d.cbodata, "AMEX CREDIT CARD (CBL)");
+    EXPECT_TRUE(d.cmdSave->hasFocus());
+    EXPECT_EQ(save(d), saved);
+    EXPECT_TRUE(pageAtBox.contains("B202601050002")) << qPrintable(pageAtBox);
+    EXPECT_TRUE(page.contains("Pay mode                        : AMEX CREDIT CARD (CBL)")) << qPrintable(page);
+
+    // A company, 2000: no receipt.
+    typeAmount(d, "2000");
+    clickMode(d.optcomcredit);
+    pickByKeys(d.cbodata, "ACME TRADING");
+    EXPECT_EQ(save(d), saved);
+
+    // A cheque drawn on Sonali Bank, on the bank account, 3000.
+    typeAmount(d, "3000");
+    clickMode(d.OptBankCheque);
+    d.Combo4->setFocus();
+    QTest::keyClicks(d.Combo4->lineEdit(), "SONALI BANK");
+    d.txtChequeNo->setFocus();
+    QTest::keyClicks(d.txtChequeNo, "CQ-77");
+    pickByKeys(d.cboBankCheque, "CHEQUE ACCOUNT");
+    EXPECT_EQ(save(d), saved);
+    EXPECT_TRUE(pageAtBox.contains("B202601050003")) << qPrintable(pageAtBox);
+    EXPECT_TRUE(page.contains("Bank                            : SONALI BANK")) << qPrintable(page);
+
+    // Room 101's guest, 700: no receipt, no ledger row.
+    typeAmount(d, "700");
+    clickMode(d.optroomcredit);
+    pickByKeys(d.cbodata, "101");
+    EXPECT_EQ(save(d), saved);
+    EXPECT_FALSE(d.cmdSave->isEnabled());
+
+    const QString common = "userid=CLERK | time=? | ";
+    const QString open = "refund=0 | refdate=01/01/1990 | refuserid= | fldorigin=BOOKING";
+    EXPECT_EQ(advances(),
+              (QStringList{
+                  "advid=1 | date=01/05/2026 | bookingno=1 | amount=1500.5 | paytype=Cash | chargeto=Cash | " + common +
+                      "close=0 | transfer=0 | scode=FA001 | " + open,
+                  "advid=2 | date=01/05/2026 | bookingno=1 | amount=1001 | paytype=Credit Card | "
+                  "chargeto=AMEX CREDIT CARD (CBL) | " + common + "close=0 | transfer=0 | scode=FC001 | " + open,
+                  "advid=3 | date=01/05/2026 | bookingno=1 | amount=2000 | paytype=Credit | chargeto=ACME TRADING | " +
+                      common + "close=0 | transfer=0 | scode=FC002 | " + open,
+                  "advid=4 | date=01/05/2026 | bookingno=1 | amount=3000 | paytype=Bank Cheque | "
+                  "chargeto=Payment By: CHEQUE ACCOUNT | " + common + "close=0 | transfer=0 | scode=FC004 | " + open,
+                  "advid=5 | date=01/05/2026 | bookingno=1 | amount=700 | paytype=Room Transfer | chargeto=101 | " +
+                      common + "close=1 | transfer=1 | scode=FR001 | " + open}));
+
+    const QString head = "date=01/05/2026 | fldreceiptno=";
+    const QString host = " | fldguestname=MR. RAHMAN | fldcompany=N/A | roomno=0 | rcard=1 | ";
+    EXPECT_EQ(receipts(),
+              (QStringList{head + "B202601050001" + host +
+                               "taka=1500.5 | takainword=One Thousand Five Hundred Taka Only | onaccountof= | "
+                               "paymode=Cash Payment | bankname= | checkdate=01/01/1900 | userid=CLERK",
+                           head + "B202601050002" + host +
+                               "taka=1001 | takainword=One Thousand One Taka Only | onaccountof=AMEX CREDIT CARD (CBL) | "
+                               "paymode=AMEX CREDIT CARD (CBL) | bankname= | checkdate=01/01/1900 | userid=CLERK",
+                           // The cheque's number is kept on its receipt.
+                           head + "B202601050003" + host +
+                               "taka=3000 | takainword=Three Thousand Taka Only | onaccountof=CQ-77 | paymode=Cheque | "
+                               "bankname=SONALI BANK | checkdate=01/05/2026 | userid=CLERK"}));
+
+    // The card's scheme, bank and commission rows, then each chosen
+    // account's own; a cheque's bank account is charged once.
+    const auto city = [](const QString& no, const QString& name, const QString& text, const QString& by,
+                         const QString& dr, const QString& cr, const QString& crType, const QString& ledger,
+                         const QString& card, int advance) {
+        return "ac_no=" + no + " | ac_name=" + name + " | perticular=" + text + " | ref=1 | bill_no=1 | by=" + by +
+               " | dr=" + dr + " | cr=" + cr + " | cr_type=" + crType + " | date=01/05/2026 | ledgertype=" + ledger +
+               " | type=FOOD | person=NULL | card=" + card + " | itemid=? | fldshiftid=2 | userid=NULL | s1id=" +
+               QString::number(advance) + " | sourcekind=BANQUET ADVANCE | outlet=NULL";
+    };
+    const QString amex = "AMEX CREDIT CARD (CBL)", posting = "From Banquet Posting";
+    EXPECT_EQ(cityRows(),
+              (QStringList{
+                  city("HA0001", "AMEX CREDIT CARD", posting, "CHARGE", "1001", "0", "NULL", "Credit Card", amex, 2),
+                  city("HA0138", "CITY BANK LIMITED (CARD)", posting, "CHARGE", "1001", "0", "", "Credit Card", amex, 2),
+                  city("HA0138", "CITY BANK LIMITED (CARD)", amex + " (Bank Commission 2.50%)", "PAYMENT", "0", "25.03",
+                       "ADJUSTMENT", "Credit Card", amex, 2),
+                  city("HA0131", amex, posting, "CHARGE", "1001", "0", "NULL", "Credit Card", "NULL", 2),
+                  city("HA0300", "ACME TRADING", posting, "CHARGE", "2000", "0", "NULL", "Company Credit", "NULL", 3),
+                  city("HA0117", "CHEQUE ACCOUNT", posting, "CHARGE", "3000", "0", "NULL", "Bank Cheque", "NULL", 4)}));
+
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
+              QStringList{"itemid=1 | date=01/05/2026 | billno=202403300101 | roomno=101 | name=SMITH JOHN | passno=N | "
+                          "sname=Adv. for booking no. 1 | ammount=700 | credit=0 | dollarrate=0 | trno=1 | checkorate=0 | "
+                          "bfast=N | nat=BRITISH | fldadd=N | cto=0 | payment=N | close=0 | sel=0 | st=0 | nameco=N/A | "
+                          "balance=0 | print=0 | service=0 | tax=0 | scode=CR001 | trbillno=1 | paid_out=0 | "
+                          "gtype=WALK-IN | userid=CLERK | time=? | regno=1 | fldshiftid=2 | mgremarks=N/A | "
+                          "gstremarks=N/A"});
+}
