@@ -366,3 +366,26 @@ TEST_F(GiftShopCharged, APartGivenAwayLeavesTheChargedShareRoundedOnceToThePoisa
     EXPECT_EQ(schema::installedVersion(d, "giftshop"), 8);
     expectExact();
 }
+
+// The share of the largest service charge a bill is typed up to does not
+// pass what the arithmetic holds: half of 999,999,999,999.97 (a product of
+// some 10^24 millionths) is 499,999,999,999.985, counted
+// 499,999,999,999.98, half to even, on both databases.
+TEST_F(GiftShopCharged, TheShareOfTheLargestServiceChargeIsExact)
+{
+    Database& d = database();
+    for (const auto& [paymode, amt] : {std::pair{"Cash", "1"}, std::pair{"Complimentary", "1"}})
+        insertRow(d, QStringLiteral("billGF"),
+                  Row{{"tableno", QStringLiteral("W1")}, {"Roomno", 0}, {"date", kDay}, {"kotno", 912},
+                      {"waiterno", QStringLiteral("GIFT SHOP")}, {"totalprice", amount("2").toSql()},
+                      {"amount", amount(amt).toSql()}, {"paymode", QString::fromLatin1(paymode)},
+                      {"disamount", 0}, {"scode", QStringLiteral("JSS03")}});
+    insertRow(d, QStringLiteral("tblDiscountGF"),
+              Row{{"date", kDay}, {"tableno", QStringLiteral("W1")}, {"kotno", 912}, {"totalcost", 2},
+                  {"gtotal", 2}, {"service", amount("999999999999.97").toSql()}, {"tax", 0},
+                  {"ttotal", amount("999999999999.99").toSql()}});
+    const Counted row = viewRow(912);
+    EXPECT_EQ(row.service, amount("499999999999.98"));
+    EXPECT_EQ(row.tax, Money());
+    EXPECT_EQ(row.amount, amount("-499999999998.98"));
+}
