@@ -350,6 +350,43 @@ void sumResult(sqlite3_context* context, bool total)
     sqlite3_result_double(context, millionthsDouble(units));
 }
 
+// hotel_muldiv(a, b, c, step) of moneysql::mulDivSql: a x b / (c x step) of
+// whole numbers, worked in 128 bits and rounded once, half to even; NULL
+// where a value is NULL or c is 0, an error past a 64-bit integer or for a
+// value that is no whole number.
+void mulDivValue(sqlite3_context* context, int, sqlite3_value** values)
+{
+    sqlite3_int64 v[4];
+    for (int i = 0; i < 4; ++i) {
+        const int type = sqlite3_value_type(values[i]);
+        if (type == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+        if (type != SQLITE_INTEGER) {
+            sqlite3_result_error(context, "hotel_muldiv takes whole numbers", -1);
+            return;
+        }
+        v[i] = sqlite3_value_int64(values[i]);
+    }
+    WideSum d = WideSum(v[2]) * v[3];
+    if (d == 0) {
+        sqlite3_result_null(context);
+        return;
+    }
+    WideSum n = WideSum(v[0]) * v[1];
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const WideSum q = dividedHalfEven(n, d);
+    if (q > WideSum(std::numeric_limits<sqlite3_int64>::max()) || q < WideSum(std::numeric_limits<sqlite3_int64>::min())) {
+        sqlite3_result_error(context, "integer overflow", -1);
+        return;
+    }
+    sqlite3_result_int64(context, sqlite3_int64(q));
+}
+
 void sumValue(sqlite3_context* context) { sumResult(context, false); }
 void totalValue(sqlite3_context* context) { sumResult(context, true); }
 
@@ -367,6 +404,9 @@ void registerSqliteFunctions(sqlite3* handle)
         throw refused("hotel_md5_32");
     // Used in views and triggers too, and as window functions.
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    if (sqlite3_create_function_v2(handle, "hotel_muldiv", 4, flags, nullptr, mulDivValue, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw refused("hotel_muldiv");
     if (sqlite3_create_window_function(handle, "sum", 1, flags, nullptr, sumStep, sumValue, sumValue, sumInverse, nullptr)
         != SQLITE_OK)
         throw refused("sum");

@@ -1,5 +1,7 @@
 #include "moneysql.h"
 
+#include "dialect.h"
+
 #include <QStringList>
 
 namespace hotel::moneysql {
@@ -30,6 +32,19 @@ QString halfAwaySql(const QString& units, qint64 step)
 {
     return QStringLiteral("(%1 / %2 + CASE WHEN ABS(%1 % %2) * 2 >= %2 THEN CASE WHEN %1 < 0 THEN -1 ELSE 1 END ELSE 0 END)")
         .arg(units, QString::number(step));
+}
+
+QString mulDivSql(const Dialect& dialect, const QString& a, const QString& b, const QString& c, qint64 step)
+{
+    if (dialect.backend() == Backend::SQLite)
+        return QStringLiteral("hotel_muldiv(%1, %2, %3, %4)").arg(a, b, c, QString::number(step));
+    // In NUMERIC, whole: the quotient toward zero, then one more away from
+    // zero past the half, or at the half to the even.
+    const QString n = QStringLiteral("(CAST(%1 AS NUMERIC) * (%2))").arg(a, b);
+    const QString d = QStringLiteral("NULLIF(CAST(%1 AS NUMERIC) * %2, 0)").arg(c, QString::number(step));
+    return QStringLiteral("CAST(div(%1, %2) + CASE WHEN 2 * ABS(mod(%1, %2)) > ABS(%2) OR (2 * ABS(mod(%1, %2)) = "
+                          "ABS(%2) AND mod(div(%1, %2), 2) <> 0) THEN SIGN(%1) * SIGN(%2) ELSE 0 END AS BIGINT)")
+        .arg(n, d);
 }
 
 QString poisaTextSql(const QString& poisa)

@@ -13,6 +13,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace hotel {
+class Dialect;
+}
+
 namespace hotel::moneysql {
 
 // `units` / `step` (a power of ten) rounded half to the even, the halves of
@@ -23,6 +27,15 @@ QString halfEvenSql(const QString& units, qint64 step);
 // The same with a half away from zero, as the number patterns round
 // (FormatMoney, FormatWholeGrouped): the units a pattern's text shows.
 QString halfAwaySql(const QString& units, qint64 step);
+
+// a x b / (c x step) of whole numbers (expressions from code, each in a
+// 64-bit integer: millionths from Dialect::millionthsSql), worked exactly
+// and rounded once, half to the even, to a whole number of `step`s (a power
+// of ten: 10,000 millionths to the poisa); NULL where c is 0 or a value
+// NULL. PostgreSQL works it in NUMERIC; SQLite in hotel_muldiv(), which
+// every connection of the program registers (dbdetail::registerSqliteFunctions),
+// for the product of two millionths passes 64 bits from some 3,000,000 Taka.
+QString mulDivSql(const Dialect& dialect, const QString& a, const QString& b, const QString& c, qint64 step);
 
 // FormatMoney's text ("#######0.00": 1234.50, -0.25) of whole poisa.
 QString poisaTextSql(const QString& poisa);

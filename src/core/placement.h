@@ -4,10 +4,16 @@
 
 namespace hotel {
 
+// 2000 twips at 15 twips a pixel.
+inline constexpr int kCentredBelowTop = 133;
+
 enum class Placement {
     Cascaded,   // where the area puts it
     TopCentre,  // centred across the area, its top edge at the area's top
     TopLeft,    // in the area's top left corner
+    // Centred across the area, its top edge kCentredBelowTop below the
+    // area's top (2000 twips of the design).
+    CentredBelowTop,
     // A working window beside the one it is opened from (a picker filling
     // that window's boxes), narrowed to the room beside it down to its
     // layout's minimum, covering as little of it as the area allows.

@@ -157,6 +157,8 @@ static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, c
         at = QPoint(room.left() + qMax(0, (room.width() - frame.width()) / 2), room.top());
     else if (p == Placement::TopLeft)
         at = room.topLeft();
+    else if (p == Placement::CentredBelowTop)
+        at = QPoint(room.left() + qMax(0, (room.width() - frame.width()) / 2), room.top() + kCentredBelowTop);
     at.setX(qMax(room.left(), qMin(at.x(), room.left() + room.width() - frame.width())));
     at.setY(qMax(room.top(), qMin(at.y(), room.top() + room.height() - frame.height())));
     w->move(at);

@@ -76,16 +76,19 @@ RateFrameRules sharingGuestFrameRules()
     return r;
 }
 
-void RateFrame::setUsd(const QString& text)
+bool RateFrame::setUsd(const QString& text)
 {
     if (text == m_usd)
-        return;
+        return false;
     m_usd = text;
     if (!rules.usdRewritesTaka)
-        return;
+        return false;
     // Without a dollar rate there is no conversion: the Taka box stays.
-    if (const auto t = takaForDollar(m_usd, dollarRate))
-        taka = *t;
+    const auto t = takaForDollar(m_usd, dollarRate);
+    if (!t)
+        return false;
+    taka = *t;
+    return true;
 }
 
 void RateFrame::open(const StayRent& stay, const std::optional<RoomRack>& room)
@@ -149,12 +152,19 @@ void RateFrame::discountRule()
         amount = QStringLiteral("0.00");
         return;
     }
+    // The discounted rack rent R - P x R / 100 is R x (100 - P) / 100 (with
+    // the divisor, over it too): each figure taken from it is rounded once
+    // from that exact value, never from the millionth the box can hold
+    // (149.985 less 33.33 % is 99.9949995: 99.99, where 99.995 gave 100.00).
+    const qint64 kept = (Money::fromTaka(100) - p).millionths();
+    const qint64 whole = 100 * Money::kUnitsPerTaka;
     taka = numText(rack - percent(rack, p));
-    const Money t = rules.discountDivisor
-        ? num(taka).dividedBy(*rules.discountDivisor, 2, kRoundRule)
-        : num(taka).roundToPoisa();
-    setUsd(FormatMoney(toUsd(t, dollarRate, kPatternRule)));  // may rewrite the Taka box
-    amount = numText(rack - num(FormatMoney(num(taka))));
+    const Money t = rules.discountDivisor ? rack.times(kept, 100 * rules.discountDivisor->millionths(), 2, kRoundRule)
+                                          : rack.times(kept, whole, 2, kRoundRule);
+    // The Taka box as FormatMoney shows it: the exact rent's, unless the US$
+    // change rule rewrote the box.
+    const bool rewritten = setUsd(FormatMoney(toUsd(t, dollarRate, kPatternRule)));
+    amount = numText(rack - (rewritten ? num(FormatMoney(num(taka))) : rack.times(kept, whole, 2, kPatternRule)));
     taka = FormatMoney(t);
     pct = percentOfRack(num(amount), rack);
     amount = FormatMoney(num(amount));

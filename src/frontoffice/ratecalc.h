@@ -66,7 +66,8 @@ public:
     // The frame's boxes. Setting the US$ text to a new text recomputes the
     // Taka box from it (the US$ change rule); the same text changes nothing.
     const QString& usd() const { return m_usd; }
-    void setUsd(const QString& text);
+    // True when it rewrote the Taka box.
+    bool setUsd(const QString& text);
     QString taka;     // txtBanglaTaka
     QString pct;      // txtDiscount
     QString amount;   // the tag of txtDiscount: the discount in Taka

@@ -59,20 +59,24 @@ QString chargedPostingView(pos::ChargedNet net)
                           "0 AS Tips, b.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
                           "MIN(b.Roomno) AS roomno "
                           "FROM billGF b LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno GROUP BY b.kotno")
-        .arg(pos::chargedPartsColumns(net));
+        .arg(pos::inexactChargedPartsColumns(net));
 }
 
 // The view dated by each bill's first part, with `extra` columns after the
 // charged ones.
-QString firstDayPostingView(const Dialect& dialect, const QString& extra)
+QString firstDayPostingView(const Dialect& dialect, const QString& extra, const QString& charged)
 {
     return QStringLiteral("CREATE VIEW vwAllSalesGFTips AS "
                           "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1%3, "
                           "0 AS Tips, f.kotno AS itemid, 0 AS person, COALESCE(MAX(b.disamount), 0) AS disamount, "
                           "MIN(b.Roomno) AS roomno %2")
-        .arg(pos::chargedPartsColumns(pos::ChargedNet::HeaderTotal),
+        .arg(charged,
              pos::billsByFirstDay(dialect, QStringLiteral("billGF"), QStringLiteral("LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno")),
              extra);
+}
+QString firstDayPostingView(const Dialect& dialect, const QString& extra)
+{
+    return firstDayPostingView(dialect, extra, pos::inexactChargedPartsColumns(pos::ChargedNet::HeaderTotal));
 }
 
 // From the sixth version the bills are grouped after their first day is
@@ -86,6 +90,15 @@ QString datedPostingView(const Dialect& dialect) { return firstDayPostingView(di
 QString roundingPostingView(const Dialect& dialect)
 {
     return firstDayPostingView(dialect, QStringLiteral(", ") + pos::chargedRoundingColumn());
+}
+
+// From the eighth version a bill partly given away counts its charged
+// parts' share of the service charge and VAT exactly, rounded once to the
+// poisa, half to even, on both databases.
+QString exactSharePostingView(const Dialect& dialect)
+{
+    return firstDayPostingView(dialect, QStringLiteral(", ") + pos::chargedRoundingColumn(),
+                               pos::chargedPartsColumns(dialect, pos::ChargedNet::HeaderTotal));
 }
 
 // The item sales of each workstation's period and pay-mode list (ParaDate,
@@ -205,10 +218,12 @@ void registerGiftShopSchema()
                             Step(std::function<QString(const Dialect&)>(datedPostingView))};
     std::vector<Step> v7 = {"DROP VIEW IF EXISTS vwAllSalesGFTips",
                             Step(std::function<QString(const Dialect&)>(roundingPostingView))};
+    std::vector<Step> v8 = {"DROP VIEW IF EXISTS vwAllSalesGFTips",
+                            Step(std::function<QString(const Dialect&)>(exactSharePostingView))};
     registerModule(Module{QStringLiteral("giftshop"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
-                           Version{7, std::move(v7)}}});
+                           Version{7, std::move(v7)}, Version{8, std::move(v8)}}});
 }
 
 }  // namespace hotel::giftshop

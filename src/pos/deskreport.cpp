@@ -5,6 +5,7 @@
 
 #include "core/helpers.h"
 #include "core/money.h"
+#include "core/moneysql.h"
 
 namespace hotel::pos {
 
@@ -21,7 +22,7 @@ QString chargedPart()
 
 }  // namespace
 
-QString chargedPartsColumns(ChargedNet net)
+QString inexactChargedPartsColumns(ChargedNet net)
 {
     const QString charged = chargedPart();
     const QString chargedSum = QStringLiteral("SUM(CASE WHEN %1 THEN b.amount ELSE 0 END)").arg(charged);
@@ -42,6 +43,43 @@ QString chargedPartsColumns(ChargedNet net)
                           "CASE WHEN %2 = %3 THEN %6 ELSE %2 - (%4) - (%5) END AS ammount, "
                           "%4 AS service, %5 AS tax")
         .arg(charged, chargedSum, all, service, tax, wholeNet);
+}
+
+QString chargedPartsColumns(const Dialect& dialect, ChargedNet net)
+{
+    const QString charged = chargedPart();
+    const QString chargedSum = QStringLiteral("SUM(CASE WHEN %1 THEN b.amount ELSE 0 END)").arg(charged);
+    const QString all = QStringLiteral("SUM(b.amount)");
+    // A part's share of a header figure, figure x charged / all, worked
+    // exactly in whole millionths and rounded once to the poisa, half to
+    // even (SQLite has no exact decimal): its millionths.
+    const auto shareMillionths = [&](const QString& figure) {
+        return QStringLiteral("(%1 * 10000)")
+            .arg(moneysql::mulDivSql(dialect, dialect.millionthsSql(figure), dialect.millionthsSql(chargedSum),
+                                     dialect.millionthsSql(all), 10000));
+    };
+    // An amount of whole millionths: its whole Taka and the millionths below
+    // them apart, so that SQLite, which would take an integer past 2^53 into
+    // a double before dividing it, keeps every poisa.
+    const auto amountOf = [](const QString& millionths) {
+        return QStringLiteral("COALESCE(%1 / 1000000 + (%1 % 1000000) / 1000000.0, 0)").arg(millionths);
+    };
+    const QString service = QStringLiteral("COALESCE(MAX(h.service), 0)");
+    const QString tax = QStringLiteral("COALESCE(MAX(h.tax), 0)");
+    const QString serviceShare = shareMillionths(service);
+    const QString taxShare = shareMillionths(tax);
+    const QString wholeNet = net == ChargedNet::HeaderTotal
+        ? QStringLiteral("COALESCE(MAX(h.ttotal) - COALESCE(MAX(h.service), 0) - COALESCE(MAX(h.tax), 0), "
+                         "MAX(b.totalprice))")
+        : QStringLiteral("MAX(b.totalprice)");
+    const QString whole = QStringLiteral("%1 = %2").arg(chargedSum, all);
+    return QStringLiteral("COALESCE(MIN(CASE WHEN %1 THEN b.paymode END), MIN(b.paymode)) AS payment, "
+                          "CASE WHEN %2 THEN %3 ELSE %4 END AS ammount, "
+                          "CASE WHEN %2 THEN %5 ELSE %6 END AS service, CASE WHEN %2 THEN %7 ELSE %8 END AS tax")
+        .arg(charged, whole, wholeNet,
+             amountOf(QStringLiteral("(%1 - COALESCE(%2, 0) - COALESCE(%3, 0))")
+                          .arg(dialect.millionthsSql(chargedSum), serviceShare, taxShare)),
+             service, amountOf(serviceShare), tax, amountOf(taxShare));
 }
 
 QString chargedRoundingColumn()

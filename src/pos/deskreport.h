@@ -67,7 +67,13 @@ struct DeskReportForm {
 // and VAT then add up to the total the bill showed and the room was charged).
 // A header without a total leaves the settled row's net.
 enum class ChargedNet { Settled, HeaderTotal };
-QString chargedPartsColumns(ChargedNet net = ChargedNet::Settled);
+// A charged part's share of the service charge and VAT is worked exactly
+// (moneysql::mulDivSql) and rounded once to the poisa, half to even.
+QString chargedPartsColumns(const Dialect& dialect, ChargedNet net = ChargedNet::Settled);
+// The same with the share worked in SQL's own arithmetic (a double on
+// SQLite) and rounded by ROUND: the columns the views' earlier versions
+// were made with, which those versions keep.
+QString inexactChargedPartsColumns(ChargedNet net = ChargedNet::Settled);
 // The `rounding` column beside ChargedNet::HeaderTotal's: what of the net
 // is the rounding of the bill's whole total (its net less the settled row's
 // net), so that a report can show the goods and the rounding apart; 0 for a

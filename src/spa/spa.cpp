@@ -545,61 +545,103 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
             out.kind = Processed::BillChanged;
             return;
         }
-        // Each line's discount, service charge and VAT by its own group, in
-        // one statement: a bill found changed below is rolled back with it.
-        const QString pct = QStringLiteral("(CASE UPPER(TRIM(kitchen)) WHEN 'FOOD' THEN CAST(? AS NUMERIC) "
-                                           "WHEN 'BEVERAGE' THEN CAST(? AS NUMERIC) WHEN 'SPA' THEN CAST(? AS NUMERIC) "
-                                           "WHEN 'MASSAGE' THEN CAST(? AS NUMERIC) ELSE 0 END)");
-        const Params pp{in.discounts.food.toSql(), in.discounts.beverage.toSql(), in.discounts.spa.toSql(),
-                        in.discounts.massage.toSql()};
-        const QString dis = QStringLiteral("(totalprice * %1 / 100.0)").arg(pct);
-        const QString net = QStringLiteral("(totalprice - %1)").arg(dis);
-        const QString ser = QStringLiteral("(%1 * CAST(? AS NUMERIC) / 100.0)").arg(net);
-        const QString vat = QStringLiteral("((%1 + %2) * CAST(? AS NUMERIC) / 100.0)").arg(net, ser);
-        Params params{clerk.userId};
-        params += pp;                                            // discount
-        params += pp;                                            // disAmt
-        params += pp;                                            // NetTotal
-        params += pp;
-        params << s.SerPercent.toSql();                          // Service
-        params += pp;
-        params += pp;
-        params << s.SerPercent.toSql() << s.VatPercent.toSql();  // VAT
-        params += pp;
-        params += pp;
-        params << s.SerPercent.toSql();
-        params += pp;
-        params += pp;
-        params << s.SerPercent.toSql() << s.VatPercent.toSql();  // GrossTotal
-        params << in.head.bill << kStaffNo;
-        db.exec(QStringLiteral("UPDATE salesSPA SET printuser = ?, billprint = 'Y', discount = %1, disAmt = %2, "
-                               "NetTotal = %3, Service = %4, VAT = %5, GrossTotal = (%3 + %4 + %5) "
-                               "WHERE kotno = ? AND staffno = ?")
-                    .arg(pct, dis, net, ser, vat),
-                params);
         // The lines are those Ok laid out: a line added, edited or removed
         // since would be printed at a price the bill never showed. One read
-        // of the bill's lines by order number gives the four groups' gross,
-        // whether a line is still unpaid, and the order numbers.
-        const RecordSet orders = db.query(
-            QStringLiteral("SELECT s.KotMain, COALESCE(SUM(CASE WHEN s.cancel = 'N' AND UPPER(TRIM(m.kitchen)) IN "
-                           "('SPA', 'MASSAGE', 'FOOD', 'BEVERAGE') THEN s.totalprice ELSE 0 END), 0) AS gross, "
-                           "SUM(CASE WHEN s.paid = 'N' THEN 1 ELSE 0 END) AS unpaid "
+        // of the bill's lines gives the four groups' gross, whether a line is
+        // still unpaid, the order numbers, and each line's amount and group.
+        const RecordSet read = db.query(
+            QStringLiteral("SELECT s.LineId, s.KotMain, s.totalprice, s.cancel, s.paid, UPPER(TRIM(s.kitchen)) AS line_group, "
+                           "UPPER(TRIM(m.kitchen)) AS menu_group "
                            "FROM salesSPA s LEFT JOIN MenuSPA m ON m.repid = s.itemcode "
-                           "WHERE s.kotno = ? AND s.staffno = ? GROUP BY s.KotMain"),
+                           "WHERE s.kotno = ? AND s.staffno = ? ORDER BY s.LineId"),
             {in.head.bill, kStaffNo});
+        static const QStringList kGroups{QStringLiteral("SPA"), QStringLiteral("MASSAGE"), QStringLiteral("FOOD"),
+                                         QStringLiteral("BEVERAGE")};
         Money gross;
         qint64 unpaid = 0;
         QStringList orderNos;
-        for (int r = 0; r < orders.rowCount(); ++r) {
-            gross += orders.moneyAt(r, "gross");
-            unpaid += qRound64(variantNumber(orders.at(r, "unpaid")));
-            orderNos << variantText(orders.at(r, "KotMain"));
+        for (int r = 0; r < read.rowCount(); ++r) {
+            if (variantText(read.at(r, "cancel")) == QLatin1String("N")
+                && kGroups.contains(variantText(read.at(r, "menu_group"))))
+                gross += read.moneyAt(r, "totalprice");
+            if (variantText(read.at(r, "paid")) == QLatin1String("N"))
+                ++unpaid;
+            const QString kot = variantText(read.at(r, "KotMain"));
+            if (!orderNos.contains(kot))
+                orderNos << kot;
         }
         if (gross != in.pricing.gross || unpaid == 0) {
             out.kind = Processed::BillChanged;
             return;
         }
+        // Each line's discount, net, service charge, VAT and gross by its own
+        // group's percentage, none rounded but to the millionth an amount
+        // holds (half to even), each from the one before as stored: the
+        // discount of the line's amount, the net what is left, the service
+        // charge of the net, the VAT of the net with it, the gross their sum.
+        // Worked in the program (SQLite's own arithmetic is binary) and
+        // written in one statement, however many lines the bill has.
+        const auto groupPct = [&](const QString& group) {
+            if (group == QLatin1String("FOOD"))
+                return in.discounts.food;
+            if (group == QLatin1String("BEVERAGE"))
+                return in.discounts.beverage;
+            if (group == QLatin1String("SPA"))
+                return in.discounts.spa;
+            if (group == QLatin1String("MASSAGE"))
+                return in.discounts.massage;
+            return Money();
+        };
+        QString discountCase, disCase, netCase, serCase, vatCase, grossCase;
+        Params discountP, disP, netP, serP, vatP, grossP;
+        for (int r = 0; r < read.rowCount(); ++r) {
+            const QVariant id = read.at(r, "LineId");
+            const Money pct = groupPct(variantText(read.at(r, "line_group")));
+            const QString when = QStringLiteral(" WHEN ? THEN ?");
+            discountCase += when;
+            discountP << id << pct.toSql();
+            disCase += when;
+            netCase += when;
+            serCase += when;
+            vatCase += when;
+            grossCase += when;
+            if (read.at(r, "totalprice").isNull()) {
+                // A line without an amount keeps none.
+                disP << id << QVariant();
+                netP << id << QVariant();
+                serP << id << QVariant();
+                vatP << id << QVariant();
+                grossP << id << QVariant();
+                continue;
+            }
+            const Money a = read.moneyAt(r, "totalprice");
+            const Money d = percent(a, pct, kRoundRule);
+            const Money n = a - d;
+            const Money sc = percent(n, s.SerPercent, kRoundRule);
+            const Money v = percent(n + sc, s.VatPercent, kRoundRule);
+            disP << id << d.toSql();
+            netP << id << n.toSql();
+            serP << id << sc.toSql();
+            vatP << id << v.toSql();
+            grossP << id << (n + sc + v).toSql();
+        }
+        const auto byLine = [](const QString& whens, const char* column) {
+            return whens.isEmpty() ? QString::fromLatin1(column)
+                                   : QStringLiteral("CASE LineId%1 ELSE %2 END").arg(whens, QLatin1String(column));
+        };
+        Params params{clerk.userId};
+        params += discountP;
+        params += disP;
+        params += netP;
+        params += serP;
+        params += vatP;
+        params += grossP;
+        params << in.head.bill << kStaffNo;
+        db.exec(QStringLiteral("UPDATE salesSPA SET printuser = ?, billprint = 'Y', discount = %1, disAmt = %2, "
+                               "NetTotal = %3, Service = %4, VAT = %5, GrossTotal = %6 WHERE kotno = ? AND staffno = ?")
+                    .arg(byLine(discountCase, "discount"), byLine(disCase, "disAmt"), byLine(netCase, "NetTotal"),
+                         byLine(serCase, "Service"), byLine(vatCase, "VAT"), byLine(grossCase, "GrossTotal")),
+                params);
         // A bill received in part is never priced below what it received;
         // priced at exactly what it received, it is received in full.
         const pos::HeldBill held = pos::repriceHeld(bill, s.BillGrandTotal);

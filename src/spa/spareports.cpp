@@ -208,21 +208,33 @@ QString chargedPostingView()
                           "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno "
                           "FROM billSPA b LEFT JOIN tblDiscountSPA h ON h.kotno = b.kotno "
                           "LEFT JOIN AllSPADiscount a ON a.kotno = b.kotno GROUP BY b.kotno")
-        .arg(pos::chargedPartsColumns());
+        .arg(pos::inexactChargedPartsColumns());
 }
 
 // From the fourth version the bills are grouped after their first day is
 // asked (pos::billsByFirstDay): a period's reader reads its own days' bills.
-QString datedPostingView(const Dialect& dialect)
+QString datedPostingView(const Dialect& dialect, const QString& charged)
 {
     return QStringLiteral("CREATE VIEW vwAllSalesTipsSPA AS "
                           "SELECT f.date AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, "
                           "COALESCE(MAX(a.Tips), 0) AS Tips, f.kotno AS itemid, 0 AS person, "
                           "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno %2")
-        .arg(pos::chargedPartsColumns(),
+        .arg(charged,
              pos::billsByFirstDay(dialect, QStringLiteral("billSPA"),
                                   QStringLiteral("LEFT JOIN tblDiscountSPA h ON h.kotno = b.kotno "
                                                  "LEFT JOIN AllSPADiscount a ON a.kotno = b.kotno")));
+}
+QString datedPostingView(const Dialect& dialect)
+{
+    return datedPostingView(dialect, pos::inexactChargedPartsColumns());
+}
+
+// From the fifth version a bill partly given away counts its charged parts'
+// share of the service charge and VAT exactly, rounded once to the poisa,
+// half to even, on both databases.
+QString exactSharePostingView(const Dialect& dialect)
+{
+    return datedPostingView(dialect, pos::chargedPartsColumns(dialect));
 }
 
 }  // namespace
@@ -235,7 +247,10 @@ void registerSpaReportViews()
          schema::Version{2, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", kPostingView}},
          schema::Version{3, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA", chargedPostingView()}},
          schema::Version{4, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA",
-                             schema::Step(std::function<QString(const Dialect&)>(datedPostingView))}}}});
+                             schema::Step(std::function<QString(const Dialect&)>(
+                                 static_cast<QString (*)(const Dialect&)>(datedPostingView)))}},
+         schema::Version{5, {"DROP VIEW IF EXISTS vwAllSalesTipsSPA",
+                             schema::Step(std::function<QString(const Dialect&)>(exactSharePostingView))}}}});
 }
 
 }  // namespace hotel::spa

@@ -77,6 +77,20 @@ TEST(SharingRateFrame, ADiscountDividesTheDiscountedRackRateBy1_3225)
     EXPECT_EQ(rent.discPct, "31.95");
     EXPECT_EQ(rent.newDollar, "68.05");
 
+    // 149.985 less 33.33 % is 99.9949995: over 1.3225 it is 75.6105856,
+    // 75.61; the amount is the rack less the exact rent as FormatMoney shows
+    // it (99.99), 49.995, shown 50.00; the millionth the box holds (99.995)
+    // gave 100.00 and 49.99.
+    {
+        RateFrame h = frame("149.985");
+        h.pct = "33.33";
+        h.rentFromDiscount();
+        EXPECT_EQ(h.taka, "75.61");
+        EXPECT_EQ(h.usd(), "0.95");  // 75.61 / 80 = 0.945125
+        EXPECT_EQ(h.pct, "33.33");
+        EXPECT_EQ(h.amount, "50.00");
+    }
+
     for (const char* none : {"0", "abc"}) {
         RateFrame g = frame();
         g.taka = "7000";

@@ -332,6 +332,38 @@ TEST_F(RegistrationForm, RoomHintShowsOnceAndNotForALoadedStay)
     EXPECT_FALSE(f.Label19->isVisibleTo(&f));
 }
 
+// Enter in the frame's Discount box takes the discounted rack rent to the
+// poisa once from its exact value: 149.985 less 33.33 % is 99.9949995,
+// 99.99 (the millionth 99.995 gave 100.00). US$ 1.25 (99.99 / 80) rewrites
+// the Taka box to 100, so the discount is 49.985, shown 49.99. Ok then makes
+// the rent whole: 100, a discount of 149.985 - 99.99 = 49.995 (50.00, whole
+// 50) and US$ 1.25.
+TEST_F(RegistrationForm, TheDiscountKeyRoundsTheExactDiscountedRentOnce)
+{
+    addRoom(305, "DELUXE", 1.87, 149.985);
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    f.txtBtaka->setText("149.985");
+    f.cmdRoomRantModify_Click();
+    ASSERT_EQ(f.txtBanglaTaka->text(), "149.985");
+    f.txtDiscount->setFocus();
+    f.txtDiscount->clear();
+    QTest::keyClicks(f.txtDiscount, "33.33");
+    QTest::keyClick(f.txtDiscount, Qt::Key_Return);
+    EXPECT_EQ(f.txtBanglaTaka->text(), "99.99");
+    EXPECT_EQ(f.txtDollar->text(), "1.25");
+    EXPECT_EQ(f.txtDiscount->text(), "33.33");
+    EXPECT_EQ(frmhotel2::tag(f.txtDiscount), "49.99");
+    EXPECT_EQ(f.focusTarget(), f.cmdOK);
+    QTest::keyClick(f.cmdOK, Qt::Key_Space);
+    EXPECT_EQ(f.txt1[22]->text(), "100");
+    EXPECT_EQ(f.txt1[23]->text(), "50");
+    EXPECT_EQ(f.txt1[21]->text(), "33.33");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "1.25");
+    EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+}
+
 TEST_F(RegistrationForm, RateModifyOpensOnTheStayOrTheRoomsRackRents)
 {
     addRoom(305, "DELUXE", 62.5, 5000);

@@ -62,6 +62,16 @@ const RateCase kCases[] = {
      "4375", "54.69", "0.00", "0.00", nullptr, nullptr, nullptr, nullptr},
     {"DiscountNA_ClearsBothDiscounts", 5000, 80, 10, 15, "4375", "N/A", "54.69", Op::EnterDiscount,
      "4375", "54.69", "0.00", "0.00", nullptr, nullptr, nullptr, nullptr},
+    // 149.985 less 33.33 % is 99.9949995 exactly: 99.99 to the poisa, where
+    // the millionth the box holds (99.995) is a half and gave 100.00. US$
+    // 1.25 (99.99 / 80 = 1.249875) rewrites the Taka box to 100: the amount
+    // is 49.985, FormatMoney's 49.99.
+    {"DiscountRoundsTheExactRentOnce", 149.985, 80, 10, 15, nullptr, "33.33", nullptr, Op::EnterDiscount,
+     "99.99", "1.25", "33.33", "49.99", nullptr, nullptr, nullptr, nullptr},
+    // Without a dollar rate nothing rewrites the Taka box: the amount is the
+    // rack less FormatMoney of the exact rent (99.99), 49.995, shown 50.00.
+    {"DiscountWithoutADollarRate_AmountOffTheExactRent", 149.985, 0, 10, 15, nullptr, "33.33", nullptr,
+     Op::EnterDiscount, "99.99", "0.00", "33.33", "50.00", nullptr, nullptr, nullptr, nullptr},
     {"DollarTyped_EnterRoundsTaka", 5000, 80, 10, 15, nullptr, nullptr, "54.6", Op::EnterDollar,
      "4368", "54.6", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"NoRackRent_PercentIsZero", 0, 80, 10, 15, "4000", nullptr, nullptr, Op::Ok,

@@ -235,13 +235,13 @@ TEST_F(GiftShopCharged, AnExistingDatabaseIsUpgradedToTheViewOfTheChargedTotal)
                           "MIN(b.scode) AS scode, %1, 0 AS Tips, b.kotno AS itemid, 0 AS person, "
                           "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno "
                           "FROM billGF b LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno GROUP BY b.kotno")
-               .arg(pos::chargedPartsColumns(pos::ChargedNet::Settled)));
+               .arg(pos::inexactChargedPartsColumns(pos::ChargedNet::Settled)));
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 3 WHERE fldModule = 'giftshop'");
     ASSERT_EQ(viewRow(bill).total(), amount("632.50"));
 
     schema::upgrade(d);
 
-    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 7);
+    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 8);
     EXPECT_EQ(viewRow(bill).amount, amount("500.50"));
     EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bill}), amount("0.50"));
     EXPECT_EQ(viewRow(bill).total(), amount("633"));
@@ -281,7 +281,7 @@ TEST_F(GiftShopCharged, TheViewDatesEachBillByItsFirstPartAndCountsItsPartsOnce)
         "SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, MIN(b.scode) AS scode, %1, b.kotno AS itemid, "
         "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno FROM billGF b "
         "LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno WHERE b.kotno >= 901 GROUP BY b.kotno")
-                                .arg(pos::chargedPartsColumns(pos::ChargedNet::HeaderTotal));
+                                .arg(pos::chargedPartsColumns(d.dialect(), pos::ChargedNet::HeaderTotal));
     const QString columns = QStringLiteral("date, Sname, scode, payment, ammount, service, tax, itemid, disamount, roomno");
     const auto same = [&](const QString& condition, const Params& p, int bills) {
         SCOPED_TRACE(condition.toStdString());
@@ -308,4 +308,84 @@ TEST_F(GiftShopCharged, TheViewDatesEachBillByItsFirstPartAndCountsItsPartsOnce)
     const RecordSet first = d.query(QStringLiteral("SELECT date, ammount, service, tax FROM vwAllSalesGFTips WHERE itemid = 901"));
     EXPECT_EQ(variantDate(first.value("date")), day1);
     EXPECT_EQ(first.money("ammount") + first.money("service") + first.money("tax"), amount("633"));
+}
+
+// A bill half charged and half given away counts half its service charge
+// and VAT, rounded once to the poisa, half to the even digit, on both
+// databases: 100.25 x 500 / 1000 = 50.125 counts 50.12 (SQLite's and
+// PostgreSQL's ROUND of the share gave 50.13), 150.65 x 500 / 1000 =
+// 75.325 counts 75.32, and the net what the charged part took beyond them,
+// 500 - 50.12 - 75.32 = 374.56. The control chart prints them and the
+// F & B revenue counts them; a database whose view still rounds the share
+// in SQL gets the exact one at its next start.
+TEST_F(GiftShopCharged, APartGivenAwayLeavesTheChargedShareRoundedOnceToThePoisa)
+{
+    Database& d = database();
+    for (const auto& [paymode, amt] : {std::pair{"Cash", "500"}, std::pair{"Complimentary", "500"}})
+        insertRow(d, QStringLiteral("billGF"),
+                  Row{{"tableno", QStringLiteral("W1")}, {"Roomno", 0}, {"date", kDay}, {"kotno", 911},
+                      {"waiterno", QStringLiteral("GIFT SHOP")}, {"totalprice", amount("1000").toSql()},
+                      {"amount", amount(amt).toSql()}, {"paymode", QString::fromLatin1(paymode)},
+                      {"disamount", 0}, {"scode", QStringLiteral("JSS03")}});
+    insertRow(d, QStringLiteral("tblDiscountGF"),
+              Row{{"date", kDay}, {"tableno", QStringLiteral("W1")}, {"kotno", 911}, {"totalcost", 1000},
+                  {"gtotal", 1000}, {"service", amount("100.25").toSql()}, {"tax", amount("150.65").toSql()},
+                  {"ttotal", amount("1250.90").toSql()}});
+    const auto expectExact = [&] {
+        const Counted row = viewRow(911);
+        EXPECT_EQ(row.service, amount("50.12"));
+        EXPECT_EQ(row.tax, amount("75.32"));
+        EXPECT_EQ(row.amount, amount("374.56"));
+        EXPECT_EQ(row.total(), amount("500"));
+    };
+    expectExact();
+
+    const QString chart = report::render(giftShopReport(d, "OptionLaundry", kDay, kDay)).pageText(0);
+    for (const char* shown : {"50.12", "75.32", "374.56"})
+        EXPECT_TRUE(chart.contains(QLatin1String(shown))) << shown << "\n" << chart.toStdString();
+    EXPECT_FALSE(chart.contains("50.13")) << chart.toStdString();
+    bool fnbFound = false;
+    for (const reports::FnbRow& f : reports::runFnbRevenue(d, {kDay, kDay}))
+        if (f.head->name == QLatin1String("Gift Shop")) {
+            fnbFound = true;
+            EXPECT_EQ(f.service, amount("50.12"));
+            EXPECT_EQ(f.vat, amount("75.32"));
+            EXPECT_EQ(f.total, amount("500"));
+        }
+    EXPECT_TRUE(fnbFound);
+
+    d.exec("DROP VIEW vwAllSalesGFTips");
+    d.exec(QStringLiteral("CREATE VIEW vwAllSalesGFTips AS SELECT MIN(b.date) AS date, MIN(b.waiterno) AS Sname, "
+                          "MIN(b.scode) AS scode, %1, 0 AS Tips, b.kotno AS itemid, 0 AS person, "
+                          "COALESCE(MAX(b.disamount), 0) AS disamount, MIN(b.Roomno) AS roomno, 0 AS rounding "
+                          "FROM billGF b LEFT JOIN tblDiscountGF h ON h.kotno = b.kotno GROUP BY b.kotno")
+               .arg(pos::inexactChargedPartsColumns(pos::ChargedNet::HeaderTotal)));
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 7 WHERE fldModule = 'giftshop'");
+    ASSERT_EQ(viewRow(911).service, amount("50.13"));
+    schema::upgrade(d);
+    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 8);
+    expectExact();
+}
+
+// The share of the largest service charge a bill is typed up to does not
+// pass what the arithmetic holds: half of 999,999,999,999.97 (a product of
+// some 10^24 millionths) is 499,999,999,999.985, counted
+// 499,999,999,999.98, half to even, on both databases.
+TEST_F(GiftShopCharged, TheShareOfTheLargestServiceChargeIsExact)
+{
+    Database& d = database();
+    for (const auto& [paymode, amt] : {std::pair{"Cash", "1"}, std::pair{"Complimentary", "1"}})
+        insertRow(d, QStringLiteral("billGF"),
+                  Row{{"tableno", QStringLiteral("W1")}, {"Roomno", 0}, {"date", kDay}, {"kotno", 912},
+                      {"waiterno", QStringLiteral("GIFT SHOP")}, {"totalprice", amount("2").toSql()},
+                      {"amount", amount(amt).toSql()}, {"paymode", QString::fromLatin1(paymode)},
+                      {"disamount", 0}, {"scode", QStringLiteral("JSS03")}});
+    insertRow(d, QStringLiteral("tblDiscountGF"),
+              Row{{"date", kDay}, {"tableno", QStringLiteral("W1")}, {"kotno", 912}, {"totalcost", 2},
+                  {"gtotal", 2}, {"service", amount("999999999999.97").toSql()}, {"tax", 0},
+                  {"ttotal", amount("999999999999.99").toSql()}});
+    const Counted row = viewRow(912);
+    EXPECT_EQ(row.service, amount("499999999999.98"));
+    EXPECT_EQ(row.tax, Money());
+    EXPECT_EQ(row.amount, amount("-499999999998.98"));
 }

@@ -198,8 +198,9 @@ TEST_F(WindowPlaces, AWindowOfItsOwnOpensBelowItsOpenersTitleBar)
 // A picker filling a form's boxes opens as a working window, with its title
 // bar: the occupied-room list at the top of the work area, centred across
 // it, and wholly inside it at 1366 x 768, also once a double click has taken
-// a room and left the list open; the vacant-room list and the arrival list
-// beside the registration form, over none of the boxes they fill.
+// a room and left the list open; the vacant-room list beside the
+// registration form, over none of the boxes it fills; today's arrivals and
+// yesterday's no-shows centred across the area, 2000 twips below its top.
 TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
 {
     test::addRoom(database(), {.no = 101});
@@ -226,10 +227,10 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
     ASSERT_TRUE(windows::open(QStringLiteral("frmCurrencyToday")));
     QApplication::processEvents();
     frmCurrencyToday& slip = form<frmCurrencyToday>();
-    // Where the sub-window stands against the work area: "" at its top edge,
-    // centred across it (a pixel either way for an odd width) and wholly
-    // inside it.
-    auto offTopCentre = [&](QWidget* picker) {
+    // Where the sub-window stands against the work area: "" at `below` its
+    // top edge, centred across it (a pixel either way for an odd width) and
+    // wholly inside it.
+    auto offTopCentre = [&](QWidget* picker, int below = 0) {
         auto* sub = qobject_cast<QMdiSubWindow*>(picker->parentWidget());
         if (!sub)
             return QStringLiteral("no title bar: not a working window");
@@ -237,7 +238,7 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
         QStringList out;
         if (!work().contains(at))
             out << QStringLiteral("reaches out of the work area");
-        if (at.top() != work().top())
+        if (at.top() != work().top() + below)
             out << QStringLiteral("top %1, the area's %2").arg(at.top()).arg(work().top());
         if (qAbs((at.left() - work().left()) - (work().right() - at.right())) > 1)
             out << QStringLiteral("left margin %1, right margin %2")
@@ -289,7 +290,16 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
     auto* arrivals = static_cast<frmAdbooking*>(forms::findInstance(typeid(frmAdbooking)));
     ASSERT_NE(arrivals, nullptr);
     ASSERT_TRUE(arrivals->isVisible());
-    EXPECT_EQ(covered(arrivals, regBoxes), QStringList{});
+    EXPECT_EQ(offTopCentre(arrivals, 133), "");  // 2000 twips
+    arrivals->cmdcancle_Click();
+    QApplication::processEvents();
+    prompts.answer(ui::Answer::Ok);  // "Sorry No Record Found": no booking due yesterday
+    reg.cmdNoShow_Click();
+    QApplication::processEvents();
+    auto* noShows = static_cast<frmAdbookingNoShow*>(forms::findInstance(typeid(frmAdbookingNoShow)));
+    ASSERT_NE(noShows, nullptr);
+    ASSERT_TRUE(noShows->isVisible());
+    EXPECT_EQ(offTopCentre(noShows, 133), "");
     forms::unloadAll();
     QApplication::processEvents();
 }

@@ -392,6 +392,48 @@ TEST_F(SpaTest, ProcessChargesServiceOnTheNetAndVatOnNetAndService)
     EXPECT_EQ(test::rowCount(database(), "tblAudit", "fldDetails = 'Bill Receive Form'"), 1);
 }
 
+// Each line's figures exact, none rounded but to the millionth an amount
+// holds, half to even: 100.01 of food at 15 % is a discount of 15.0015, a
+// net of 85.0085, service at 10 % of 8.50085, VAT at 15 % of 93.50935 x
+// 0.15 = 14.0264025, a half: 14.026402, and a gross of 107.535752. Every
+// other column of the stored line is as Ok left it.
+TEST_F(SpaTest, ProcessStoresEachLinesFiguresExactToTheMillionth)
+{
+    const qint64 b = bill({{"F01", "1", "100.01"}, {"B01", "1", "190"}});
+    const QString food = QStringLiteral("SELECT * FROM salesSPA WHERE kotno = ? AND itemcode = 'F01'");
+    Discounts d;
+    d.food = money("15");
+    const RecordSet before = database().query(food, {b});
+    ASSERT_EQ(before.rowCount(), 1);
+    const Priced p = price(b, d);
+    ASSERT_EQ(p.processed.kind, Processed::Done);
+    const RecordSet after = database().query(food, {b});
+    ASSERT_EQ(after.rowCount(), 1);
+    const QMap<QString, QString> written = {
+        {"discount", "15"},       {"disamt", "15.0015"},    {"nettotal", "85.0085"},
+        {"service", "8.50085"},   {"vat", "14.026402"},     {"grosstotal", "107.535752"},
+    };
+    for (int c = 0; c < after.columnCount(); ++c) {
+        const QString name = after.columnName(c).toLower();
+        SCOPED_TRACE(name.toStdString());
+        if (written.contains(name))
+            EXPECT_EQ(after.moneyAt(0, c), money(written.value(name).toLatin1().constData()));
+        else if (name == QLatin1String("billprint"))
+            EXPECT_EQ(variantText(after.at(0, c)), "Y");
+        else if (name == QLatin1String("printuser"))
+            EXPECT_EQ(variantText(after.at(0, c)), "SPADESK");
+        else
+            EXPECT_EQ(variantText(after.at(0, c)), variantText(before.at(0, c)));
+    }
+    // The other group's line at no discount.
+    const RecordSet juice = database().query("SELECT * FROM salesSPA WHERE kotno = ? AND itemcode = 'B01'", {b});
+    EXPECT_EQ(juice.money("disAmt"), Money());
+    EXPECT_EQ(juice.money("NetTotal"), money("190"));
+    EXPECT_EQ(juice.money("Service"), money("19"));
+    EXPECT_EQ(juice.money("VAT"), money("31.35"));
+    EXPECT_EQ(juice.money("GrossTotal"), money("240.35"));
+}
+
 TEST_F(SpaTest, VatIsExactToThePoisa)
 {
     // A VAT of 123456.78 on a net of 748222.91 is kept to the poisa.

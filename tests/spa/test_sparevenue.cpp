@@ -79,3 +79,34 @@ TEST_F(SpaTest, TheRevenueStatementCountsTheSpasSettledBills)
     const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
     EXPECT_FALSE(sheet.contains("not charged to a room")) << qPrintable(sheet);
 }
+
+// A bill half settled in cash and half given away: the SPA head counts the
+// cash part's share of the service charge and VAT rounded once to the
+// poisa, half to the even digit, on both databases: 100.25 x 500 / 1000 =
+// 50.125 counts 50.12 (the share rounded in SQL gave 50.13), 150.65 x 500 /
+// 1000 = 75.325 counts 75.32, the net 500 - 50.12 - 75.32 = 374.56.
+TEST_F(SpaTest, APartGivenAwayLeavesTheChargedShareRoundedOnceToThePoisa)
+{
+    Database& d = database();
+    for (const auto& [paymode, amt] : {std::pair{"Cash", "500"}, std::pair{"Complimentary", "500"}})
+        insertRow(d, QStringLiteral("billSPA"),
+                  Row{{"tableno", QStringLiteral("101")}, {"Roomno", 0}, {"date", kRevenueDay}, {"kotno", 911},
+                      {"waiterno", QStringLiteral("SPA")}, {"totalprice", money("1000").toSql()},
+                      {"amount", money(amt).toSql()}, {"paymode", QString::fromLatin1(paymode)}, {"disamount", 0}});
+    insertRow(d, QStringLiteral("tblDiscountSPA"),
+              Row{{"date", kRevenueDay}, {"tableno", QStringLiteral("101")}, {"kotno", 911}, {"totalcost", 1000},
+                  {"gtotal", 1000}, {"service", money("100.25").toSql()}, {"tax", money("150.65").toSql()},
+                  {"ttotal", money("1250.90").toSql()}});
+    const RecordSet row = d.query("SELECT ammount, service, tax FROM vwAllSalesTipsSPA WHERE itemid = 911");
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.money("service"), money("50.12"));
+    EXPECT_EQ(row.money("tax"), money("75.32"));
+    EXPECT_EQ(row.money("ammount"), money("374.56"));
+
+    const reports::RevenueStatement s = reports::runRevenueStatement(d, kRevenueDay, 10);
+    const reports::Figures& f = spaHead(s).period[0];
+    EXPECT_EQ(f.amount, money("374.56"));
+    EXPECT_EQ(f.service, money("50.12"));
+    EXPECT_EQ(f.tax, money("75.32"));
+    EXPECT_EQ(f.total, money("500"));
+}

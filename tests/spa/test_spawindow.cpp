@@ -452,3 +452,33 @@ TEST_F(SpaWindow, TheFormCarriesItsCaptions)
                                      {"msgBillPending", "  Amount  "},
                                      {"msgBillPending", "C/In Time"}});
 }
+
+// The bill tab's Ok and Process on a line of 100.01 of food at 15 %: the
+// stored line's figures exact to the millionth, half to even (the VAT of
+// 93.50935 x 0.15 = 14.0264025 is stored 14.026402), on both databases.
+TEST_F(SpaWindow, ProcessStoresTheLinesFiguresExactToTheMillionth)
+{
+    addItem("F09", "Fruit Platter", 100.01, "SPA", "FOOD");
+    frmSPAOrder& f = opened();
+    take(f, "101", {{"F09", "1"}});
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE itemcode = 'F09'"), 1);
+    f.Pesk->setCurrentIndex(1);
+    f.txtPrTableNo->setText("101");
+    f.txtPrTableNo_KeyPress();
+    f.txtFoodDis->setText("15");
+    f.cmdOk_Click();
+    ASSERT_TRUE(f.cmdBillPrint->isEnabled());
+    f.cmdBillPrint_Click();
+    const RecordSet line = database().query(
+        "SELECT discount, disAmt, NetTotal, Service, VAT, GrossTotal, billprint, totalprice FROM salesSPA "
+        "WHERE itemcode = 'F09'");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.money("totalprice"), money("100.01"));
+    EXPECT_EQ(line.money("discount"), money("15"));
+    EXPECT_EQ(line.money("disAmt"), money("15.0015"));
+    EXPECT_EQ(line.money("NetTotal"), money("85.0085"));
+    EXPECT_EQ(line.money("Service"), money("8.50085"));
+    EXPECT_EQ(line.money("VAT"), money("14.026402"));
+    EXPECT_EQ(line.money("GrossTotal"), money("107.535752"));
+    EXPECT_EQ(line.text("billprint"), "Y");
+}

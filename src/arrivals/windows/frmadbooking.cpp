@@ -50,9 +50,10 @@ AdvanceBookingList::AdvanceBookingList(ArrivalList list) : m_list(std::move(list
 {
     setObjectName(m_list.name);
     setWindowTitle(QStringLiteral("List of Advance Booking...."));
-    // A working window with its title bar, beside the registration form it
-    // fills, covering as little of it as the area allows.
-    setPlacement(Placement::BesideOpener);
+    // A working window with its title bar (a window of its own came up
+    // without a frame where no window manager draws one, and could not be
+    // moved), centred across the area 2000 twips below its top.
+    setPlacement(Placement::CentredBelowTop);
     auto* v = new QVBoxLayout(this);
     List1 = new QListWidget(this);
     v->addWidget(List1, 1);
