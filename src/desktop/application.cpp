@@ -4,16 +4,35 @@
 #include "entry.h"
 #include "ui.h"
 
+#include <QProxyStyle>
+
 #include <atomic>
 
 namespace hotel::ui {
 
 namespace {
 std::atomic<int> g_stopped{0};
-}
+
+// Every password box shows a "*" for each character typed, whatever the
+// platform's style would draw; a box's own style sheet may still name
+// another character.
+class StarPasswordStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Built from the style the platform (or the command line) chose.
+    setStyle(new StarPasswordStyle(style()->name()));
     // From the first box on (a log-in's lists shown before any working
     // window): a list's completions are listed below it, never written into it.
     entry::listCompletions();

@@ -4,7 +4,8 @@
 // handler that throws (a click, a key, a box's change handler connected
 // without its own guard) is stopped where the event is dispatched: the
 // failure is logged and told to the clerk (ui::guarded), the event counts
-// as not handled and the window stays as it was.
+// as not handled and the window stays as it was. Its style draws a "*" for
+// each character of every password box.
 
 #include <QApplication>
 

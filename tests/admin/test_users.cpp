@@ -13,12 +13,15 @@
 #include "admin/windows/frmsearch.h"
 #include "admin/windows/frmuserpesk.h"
 #include "giftshop/giftshop.h"
+#include "outlets/windows/outletwindows.h"
 #include "pos/rebillreads.h"
 #include "core/password.h"
 #include "shell/login.h"
 #include "shell/windows/frmfirststart.h"
 #include "shell/sitecatalogue.h"
 #include "core/sitesettings.h"
+#include "statements/recap.h"
+#include "statements/windows/frmrecappara.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -34,6 +37,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include <typeindex>
 
 using namespace hotel;
 using namespace hotel::admin;
@@ -653,6 +658,43 @@ TEST_F(Users, TheRebillPasswordGrantsTheOneWindowChosenAndEndsWithThePrompt)
     prompts.clear();
     windows::open("frmRestRebill");
     EXPECT_EQ(prompts.texts(), QStringList{"Sorry, you have no permission to rebill ...!!!"});
+}
+
+// The recap password shows the recap menu's Payment, but the rebill it
+// opens still needs the user's own rebill right: the recap password is one
+// word for the whole installation, and a rebill rewrites a settled bill.
+TEST_F(Users, TheRecapMenusPaymentOpensTheRebillOnlyForAUserWithTheRebillRight)
+{
+    setSiteCode(database(), reports::kRecapPasswordKey, "RECAP");
+    addUser("CASHIER", "pw", "User");
+    login("CASHIER");
+    struct Case {
+        const char* what;
+        int permission;   // -1: no row
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no rights row", -1, false},
+        {"the right withheld", 0, false},
+        {"the right granted", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM tbUserPermissionAdmin WHERE UserId = 'CASHIER'");
+        if (c.permission >= 0)
+            adminOption("CASHIER", "RestRebill", c.permission);
+        prompts.clear();
+        ASSERT_TRUE(windows::open("frmRecapPara"));
+        frmRecapPara& recap = form<frmRecapPara>();
+        QTest::keyClicks(recap.txtPW, "recap");
+        QTest::keyClick(recap.txtPW, Qt::Key_Return);
+        ASSERT_FALSE(recap.cmdPaymentReceive->isHidden());
+        QTest::mouseClick(recap.cmdPaymentReceive, Qt::LeftButton);
+        EXPECT_EQ(forms::findInstance(std::type_index(typeid(frmRestRebill))) != nullptr, c.opens);
+        EXPECT_EQ(prompts.texts(),
+                  c.opens ? QStringList{} : QStringList{"Sorry, you have no permission to rebill ...!!!"});
+        forms::unloadAll();
+    }
 }
 
 TEST_F(Users, ALoginToAnAccountWhoseValidityIsNoIsRefused)

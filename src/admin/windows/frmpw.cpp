@@ -29,10 +29,8 @@ frmPW::frmPW(QWidget* parent) : Form(parent)
     txtPassword = make<QLineEdit>(this, "txtPassword");
     txtNewPassword = make<QLineEdit>(this, "txtNewPassword");
     txtConfirmpassword = make<QLineEdit>(this, "txtConfirmpassword");
-    for (QLineEdit* e : {txtPassword, txtNewPassword, txtConfirmpassword}) {
+    for (QLineEdit* e : {txtPassword, txtNewPassword, txtConfirmpassword})
         e->setEchoMode(QLineEdit::Password);
-        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // each character a "*"
-    }
     cmdOk = make<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
     auto* g = new QGridLayout(this);

@@ -247,6 +247,7 @@ void frmservice::buildUi()
     auto* out = new QWidget(SSTab1);
     auto* c2 = new QGridLayout(out);
     Text29 = box(out);
+    Text29->setObjectName(QStringLiteral("Text29"));
     Text29->setEchoMode(QLineEdit::Password);
     Text29->setToolTip(whereSiteSettingsAreSet());
     c2->addWidget(new QLabel(QStringLiteral("Enter Password"), out), 0, 0);

@@ -45,6 +45,7 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     DTPdateUpdate = date();
     cmdShow = new QPushButton(QStringLiteral("&Show"), this);
     txtPW = edit();
+    txtPW->setObjectName(QStringLiteral("txtPW"));
     txtPW->setEchoMode(QLineEdit::Password);
     txtPW->setStyleSheet(QStringLiteral("lineedit-password-character: 35;"));   // each character a "#"
     txtPW->setToolTip(whereSiteSettingsAreSet());

@@ -48,6 +48,7 @@ frmRoomChange::frmRoomChange()
     txtRemarks = new QPlainTextEdit(frame);
     cmdChange1 = new QPushButton(QStringLiteral("&Room Change"), frame);
     txtPW = new QLineEdit(frame);
+    txtPW->setObjectName(QStringLiteral("txtPW"));
     txtPW->setEchoMode(QLineEdit::Password);
     txtPW->setToolTip(whereSiteSettingsAreSet());
     cmdVacantDarty = new QPushButton(QStringLiteral("&Vacant Dirty"), frame);

@@ -32,8 +32,6 @@ frmLoginServiceIP::frmLoginServiceIP()
     txtUserID->setMaxLength(20);
     txtPwd = new QLineEdit(this);
     txtPwd->setEchoMode(QLineEdit::Password);
-    // A star for each typed character, whatever the platform's own mark.
-    txtPwd->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     txtPwd->setMaxLength(20);
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);

@@ -66,7 +66,6 @@ frmRecapPara::frmRecapPara(QWidget* parent) : Form(parent)
         o->installEventFilter(this);
     txtPW = named(new QLineEdit(this), "txtPW");
     txtPW->setEchoMode(QLineEdit::Password);
-    txtPW->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // each character a "*"
     txtPW->setToolTip(whereSiteSettingsAreSet());
     txtPW->installEventFilter(this);
     lblPW = named(new QLabel(QStringLiteral("Password :"), this), "lblPW");
