@@ -4,6 +4,7 @@
 #include "outletfixture.h"
 #include "outletkeys.h"
 #include "desktop/statusnote.h"
+#include "support/windowtest.h"
 #include "outlets/menucatalogue.h"
 #include "frontoffice/membership.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <thread>
 
@@ -353,4 +355,99 @@ TEST_F(MenuMaster, TheWindowShowsItsCaptions)
     EXPECT_EQ(f.lblVirtualKeyboard->text(), "Virtual Keyboard ");
     EXPECT_TRUE(f.lblCalculator->isHidden());
     EXPECT_TRUE(f.lblVirtualKeyboard->isHidden());
+}
+
+namespace {
+
+void menuKeys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void menuKey(Qt::Key k) { hotel::test::keyAsTyped(QApplication::focusWidget(), k); }
+void menuAlt(Qt::Key k)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+    QTest::qWait(200);  // a mnemonic clicks its button animated
+}
+
+}  // namespace
+
+// An item entered from the keys: Alt+N puts the focus on the outlet, Enter
+// leads through type (Down picks FOOD), name, price, kitchen and service
+// type (each a prefix, Down and Enter taking the completion) to the id box,
+// which is emptied as it is entered; an id of four characters is refused
+// and the box emptied again, an id in use likewise; Enter on five
+// lower-case characters readies Save, and the id is stored upper-case. The
+// stored row is read whole.
+TEST_F(MenuMaster, AnItemEnteredFromTheKeysIsStoredWhole)
+{
+    addItem("R0001", "Pad Thai", 250);
+    frmRestMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    f.cmdClose->setFocus();
+    menuAlt(Qt::Key_N);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboOutlet);
+    EXPECT_EQ(f.cboOutlet->currentText(), "Restaurant");
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    menuKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboType);
+    EXPECT_EQ(f.cboType->currentText(), "");
+    menuKey(Qt::Key_Down);
+    EXPECT_EQ(f.cboType->currentText(), "FOOD");
+    menuKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtItemName);
+    menuKeys("Green Curry");
+    menuKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtUnitPrice);
+    menuKeys("320.75");
+    menuKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtKitchenType);
+    menuKeys("Tha");
+    menuKey(Qt::Key_Down);
+    menuKey(Qt::Key_Return);
+    menuKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboSerType);
+    EXPECT_EQ(f.txtKitchenType->currentText(), "Thai");
+    menuKeys("Room");
+    menuKey(Qt::Key_Down);
+    menuKey(Qt::Key_Return);
+    menuKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtItemId);
+    EXPECT_EQ(f.cboSerType->currentText(), "Room Service");
+
+    prompts.clear();
+    menuKeys("abc1");
+    menuKey(Qt::Key_Return);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Your item Id must be 5 digit...!!!");
+    EXPECT_EQ(prompts.shown().first().title, "Warning");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtItemId);
+    EXPECT_EQ(f.txtItemId->text(), "");
+    menuKeys("r0001");
+    menuKey(Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "Your Item Id is duplicate...!!!");
+    EXPECT_EQ(f.txtItemId->text(), "");
+    prompts.clear();
+    menuKeys("gc001");
+    menuKey(Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(f.txtItemId->text(), "GC001");
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdEditEntry);
+    menuAlt(Qt::Key_S);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_FALSE(f.cmdEditEntry->isEnabled());
+    EXPECT_EQ(f.gridRows(), 2);
+
+    RecordSet rs = database().query("SELECT repid, repname, price, itemcost, kitchen, foodtype, serType, outlet "
+                                    "FROM Menu WHERE repid = 'GC001'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("repname"), "Green Curry");
+    EXPECT_EQ(Money::fromSql(rs.value("price")), Money::fromPoisa(32075));
+    EXPECT_FALSE(rs.value("itemcost").isNull());
+    EXPECT_EQ(Money::fromSql(rs.value("itemcost")), Money());
+    EXPECT_EQ(rs.text("kitchen"), "Thai");
+    EXPECT_EQ(rs.text("foodtype"), "FOOD");
+    EXPECT_EQ(rs.text("serType"), "Room Service");
+    EXPECT_EQ(rs.text("outlet"), "Restaurant");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }
