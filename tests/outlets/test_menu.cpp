@@ -369,85 +369,102 @@ void menuAlt(Qt::Key k)
 
 }  // namespace
 
-// An item entered from the keys: Alt+N puts the focus on the outlet, Enter
-// leads through type (Down picks FOOD), name, price, kitchen and service
-// type (each a prefix, Down and Enter taking the completion) to the id box,
-// which is emptied as it is entered; an id of four characters is refused
-// and the box emptied again, an id in use likewise; Enter on five
+// An item entered from the keys in each outlet's menu master: Alt+N puts
+// the focus on the outlet (its first entry chosen), Enter leads through
+// type (Down twice picks BEVERAGE), name, price, kitchen and service type
+// (each a prefix, Down and Enter taking the completion) to the id box, which
+// is emptied as it is entered; an id of four characters is refused and the
+// box emptied again, an id another outlet uses likewise; Enter on five
 // lower-case characters readies Save, and the id is stored upper-case. The
-// stored row is read whole.
-TEST_F(MenuMaster, AnItemEnteredFromTheKeysIsStoredWhole)
+// stored row is read whole, and the grid lists the outlet's items alone.
+TEST_F(MenuMaster, AnItemEnteredFromTheKeysIsStoredWholeAtEveryOutlet)
 {
     addItem("R0001", "Pad Thai", 250);
-    frmRestMenu& f = window();
-    f.show();
-    QApplication::setActiveWindow(f.window());
-    QApplication::processEvents();
-    f.cmdClose->setFocus();
-    menuAlt(Qt::Key_N);
-    ASSERT_EQ(QApplication::focusWidget(), f.cboOutlet);
-    EXPECT_EQ(f.cboOutlet->currentText(), "Restaurant");
-    EXPECT_FALSE(f.cmdUpdate->isEnabled());
-    menuKey(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f.cboType);
-    EXPECT_EQ(f.cboType->currentText(), "");
-    menuKey(Qt::Key_Down);
-    EXPECT_EQ(f.cboType->currentText(), "FOOD");
-    menuKey(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f.txtItemName);
-    menuKeys("Green Curry");
-    menuKey(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f.txtUnitPrice);
-    menuKeys("320.75");
-    menuKey(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f.txtKitchenType);
-    menuKeys("Tha");
-    menuKey(Qt::Key_Down);
-    menuKey(Qt::Key_Return);
-    menuKey(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f.cboSerType);
-    EXPECT_EQ(f.txtKitchenType->currentText(), "Thai");
-    menuKeys("Room");
-    menuKey(Qt::Key_Down);
-    menuKey(Qt::Key_Return);
-    menuKey(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f.txtItemId);
-    EXPECT_EQ(f.cboSerType->currentText(), "Room Service");
+    for (const QString& key : test::outletKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        const Outlet& o = test::outletOf(key);
+        if (!o.catalogue)
+            continue;
+        const pos::Catalogue& c = required(o.catalogue);
+        ASSERT_TRUE(windows::open(c.window));
+        OutletMenuWindow* f = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == c.window && !forms::closing(x))
+                f = dynamic_cast<OutletMenuWindow*>(x);
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QApplication::setActiveWindow(f->window());
+        QApplication::processEvents();
+        f->cmdClose->setFocus();
+        menuAlt(Qt::Key_N);
+        ASSERT_EQ(QApplication::focusWidget(), f->cboOutlet);
+        EXPECT_EQ(f->cboOutlet->currentText(), c.outletChoices.first());
+        EXPECT_FALSE(f->cmdUpdate->isEnabled());
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->cboType);
+        EXPECT_EQ(f->cboType->currentText(), "");
+        menuKey(Qt::Key_Down);
+        menuKey(Qt::Key_Down);
+        EXPECT_EQ(f->cboType->currentText(), "BEVERAGE");
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtItemName);
+        menuKeys("Lime Soda");
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtUnitPrice);
+        menuKeys("120.75");
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtKitchenType);
+        menuKeys("Sof");
+        menuKey(Qt::Key_Down);
+        menuKey(Qt::Key_Return);
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->cboSerType);
+        EXPECT_EQ(f->txtKitchenType->currentText(), "Soft Drink");
+        menuKeys("Res");
+        menuKey(Qt::Key_Down);
+        menuKey(Qt::Key_Return);
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtItemId);
+        EXPECT_EQ(f->cboSerType->currentText(), "Restaurant");
 
-    prompts.clear();
-    menuKeys("abc1");
-    menuKey(Qt::Key_Return);
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.shown().first().text, "Your item Id must be 5 digit...!!!");
-    EXPECT_EQ(prompts.shown().first().title, "Warning");
-    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
-    EXPECT_EQ(QApplication::focusWidget(), f.txtItemId);
-    EXPECT_EQ(f.txtItemId->text(), "");
-    menuKeys("r0001");
-    menuKey(Qt::Key_Return);
-    EXPECT_EQ(prompts.lastText(), "Your Item Id is duplicate...!!!");
-    EXPECT_EQ(f.txtItemId->text(), "");
-    prompts.clear();
-    menuKeys("gc001");
-    menuKey(Qt::Key_Return);
-    EXPECT_TRUE(prompts.shown().isEmpty());
-    EXPECT_EQ(f.txtItemId->text(), "GC001");
-    ASSERT_EQ(QApplication::focusWidget(), f.cmdEditEntry);
-    menuAlt(Qt::Key_S);
-    EXPECT_TRUE(prompts.shown().isEmpty());
-    EXPECT_FALSE(f.cmdEditEntry->isEnabled());
-    EXPECT_EQ(f.gridRows(), 2);
+        prompts.clear();
+        menuKeys("abc1");
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().first().text, "Your item Id must be 5 digit...!!!");
+        EXPECT_EQ(prompts.shown().first().title, "Warning");
+        EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtItemId);
+        EXPECT_EQ(f->txtItemId->text(), "");
+        menuKeys("r0001");
+        menuKey(Qt::Key_Return);
+        EXPECT_EQ(prompts.lastText(), "Your Item Id is duplicate...!!!");
+        EXPECT_EQ(f->txtItemId->text(), "");
+        prompts.clear();
+        menuKeys("ls001");
+        menuKey(Qt::Key_Return);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(f->txtItemId->text(), "LS001");
+        ASSERT_EQ(QApplication::focusWidget(), f->cmdEditEntry);
+        menuAlt(Qt::Key_S);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_FALSE(f->cmdEditEntry->isEnabled());
 
-    RecordSet rs = database().query("SELECT repid, repname, price, itemcost, kitchen, foodtype, serType, outlet "
-                                    "FROM Menu WHERE repid = 'GC001'");
-    ASSERT_EQ(rs.rowCount(), 1);
-    EXPECT_EQ(rs.text("repname"), "Green Curry");
-    EXPECT_EQ(Money::fromSql(rs.value("price")), Money::fromPoisa(32075));
-    EXPECT_FALSE(rs.value("itemcost").isNull());
-    EXPECT_EQ(Money::fromSql(rs.value("itemcost")), Money());
-    EXPECT_EQ(rs.text("kitchen"), "Thai");
-    EXPECT_EQ(rs.text("foodtype"), "FOOD");
-    EXPECT_EQ(rs.text("serType"), "Room Service");
-    EXPECT_EQ(rs.text("outlet"), "Restaurant");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+        RecordSet rs = database().query("SELECT repid, repname, price, itemcost, kitchen, foodtype, serType, outlet "
+                                        "FROM Menu WHERE repid = 'LS001'");
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text("repname"), "Lime Soda");
+        EXPECT_EQ(Money::fromSql(rs.value("price")), Money::fromPoisa(12075));
+        EXPECT_FALSE(rs.value("itemcost").isNull());
+        EXPECT_EQ(Money::fromSql(rs.value("itemcost")), Money());
+        EXPECT_EQ(rs.text("kitchen"), "Soft Drink");
+        EXPECT_EQ(rs.text("foodtype"), "BEVERAGE");
+        EXPECT_EQ(rs.text("serType"), "Restaurant");
+        EXPECT_EQ(rs.text("outlet"), c.outletChoices.first());
+        EXPECT_EQ(f->gridRows(), count("SELECT COUNT(*) FROM Menu WHERE outlet = ?", {c.outlet}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+        database().exec("DELETE FROM Menu WHERE repid = 'LS001'");
+        f->close();
+        QApplication::processEvents();
+    }
 }
