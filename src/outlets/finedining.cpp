@@ -73,8 +73,11 @@ Outlet describeFineDining()
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
-    // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
+    // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and
+    // digit 1; its chooser and settlement read the one table.
+    o.typeDigits = o.settledTypeDigits;
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
+    o.settledTypeDigits.clear();
     o.openItems = false;
     o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.mealChooserModeless = true;

@@ -30,7 +30,8 @@ class MealChooserKeys : public OrderTest {};
 // the option it reaches, so LUNCH then DINNER leaves DINNER). A type outside
 // the code table (a buffet, a type in small letters) leaves the code the
 // order before left; closing by the frame leaves the bare type in the box,
-// still open, and the code of the meal last chosen.
+// still open, and the code of the meal last chosen. "Bakery" is in the
+// chooser's table, "MINIBAR" only in the settlement's.
 TEST_F(MealChooserKeys, TheMealIsWalkedToByTheArrowsAndConfirmedByItsButton)
 {
     QMainWindow main;
@@ -58,6 +59,8 @@ TEST_F(MealChooserKeys, TheMealIsWalkedToByTheArrowsAndConfirmedByItsButton)
         {"8", "BUFFET MENU", 1, true, "BUFFET MENU(LUNCH)", "SDA01"},
         {"9", "restaurant", 1, true, "restaurant(LUNCH)", "SDA01"},
         {"10", "TAKEAWAY", 1, false, "TAKEAWAY", "SLA04"},
+        {"11", "Bakery", 1, true, "Bakery(LUNCH)", "SLA03"},
+        {"12", "MINIBAR", 2, true, "MINIBAR(DINNER)", "SLA03"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
