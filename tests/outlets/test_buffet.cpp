@@ -595,3 +595,45 @@ TEST_F(BuffetMenus, ALoadShowsTheStoredHeaderAndUpdateAllStoresTheGridsSums)
     EXPECT_EQ(money("SELECT price FROM Menu WHERE repid = ?", {id}), Money::fromTaka(350));
     EXPECT_EQ(f.txtMenuPrice->text(), "350.00");
 }
+
+// The search from the keys: Down in the parameter list chooses "Item Code",
+// each key typed in the search box lists the buffets whose id begins with
+// the text so far (the list filled while it is disabled); a text no id
+// begins with empties the list and asks "Sorry record not found, continue
+// ?.", whose Enter (Yes) leaves the focus in the search box.
+TEST_F(BuffetMenus, TheSearchListsByEachKeyTypedAndAsksWhenNothingMatches)
+{
+    saveBuffet(database(), restaurant(), example());
+    Buffet dinner = example();
+    dinner.name = "Dinner";
+    saveBuffet(database(), restaurant(), dinner);
+    frmBuffetMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    f.cboParameter->setFocus();
+    buffetKey(Qt::Key_Down);
+    ASSERT_EQ(f.cboParameter->currentText(), "Item Code");
+    buffetClick(f.txtParameter);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtParameter);
+    auto listed = [&] {
+        QStringList out;
+        for (int i = 0; i < f.lstBuffet->count(); ++i)
+            out << f.lstBuffet->item(i)->text();
+        return out;
+    };
+    buffetKeys("ZA00");
+    EXPECT_EQ(listed(), (QStringList{"ZA002  Dinner", "ZA001  Lunch Buffet"}));
+    EXPECT_FALSE(f.lstBuffet->isEnabled());
+    buffetKeys("2");
+    EXPECT_EQ(listed(), QStringList{"ZA002  Dinner"});
+    prompts.clear();
+    buffetKeys("7");
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Sorry record not found, continue ?.");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::Yes);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtParameter);
+}
