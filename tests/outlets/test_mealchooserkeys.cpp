@@ -71,6 +71,9 @@ TEST_F(MealChooserKeys, TheMealIsWalkedToByTheArrowsAndConfirmedByItsButton)
         QTest::keyClick(w.txtTableNo, Qt::Key_Return);
         QApplication::processEvents();
         ASSERT_TRUE(w.txtOrderTime->isEnabled());
+        // New lists the order types afresh; the chooser's button adds its text.
+        const int listed = w.txtOrderTime->count();
+        EXPECT_EQ(listed, 4);
         w.txtOrderTime->setFocus();
         w.txtOrderTime->lineEdit()->selectAll();
         QTest::keyClicks(w.txtOrderTime->lineEdit(), QString::fromLatin1(c.typed));
@@ -109,6 +112,7 @@ TEST_F(MealChooserKeys, TheMealIsWalkedToByTheArrowsAndConfirmedByItsButton)
         EXPECT_EQ(w.txtOrderTime->currentText(), c.text);
         EXPECT_EQ(w.orderServiceCode(), c.code);
         EXPECT_EQ(w.txtOrderTime->isEnabled(), !c.confirmed);
+        EXPECT_EQ(w.txtOrderTime->count(), listed + (c.confirmed ? 1 : 0));
         if (c.confirmed) {
             EXPECT_EQ(w.focusWidget(), w.txtWaiterNo);
         }
