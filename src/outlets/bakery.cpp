@@ -47,6 +47,7 @@ Outlet describeBakery()
     // The code table the chooser and the settlement read: "Bakery" takes digit 3.
     o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'},
                     {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
+    o.settledTypeDigits.clear();
     o.defaultServiceCode = QStringLiteral("SBA01");
     o.openItems = false;
     o.pendingRoomLabel = QStringLiteral("R{room}");  // the pending grid names a room order "R305"

@@ -231,7 +231,7 @@ BuffetResult deleteBuffet(Database& db, const QString& id)
 std::optional<Buffet> loadBuffet(Database& db, const QString& id)
 {
     static const Columns kHead =
-        Columns(QStringLiteral("tblBuffetMain"), QStringLiteral("b"), {"fldBufId", "fldBufName", "fldDisPercent"})
+        Columns(QStringLiteral("tblBuffetMain"), QStringLiteral("b"), {"fldBufId", "fldBufName", "fldTotalCost", "fldDiscount", "fldMenuPrice", "fldDisPercent"})
             .join(QStringLiteral("Menu"), QStringLiteral("m"), {"serType"});
     static const Columns kLine(QStringLiteral("tblBuffetSub"),
                                {"ItemCode", "ItemName", "Quantity", "UnitPrice", "TotalPrice"});
@@ -244,6 +244,8 @@ std::optional<Buffet> loadBuffet(Database& db, const QString& id)
     b.id = head.text("fldBufId");
     b.name = head.text("fldBufName");
     b.discountPercent = Money::fromSql(head.value("fldDisPercent"));
+    b.stored = BuffetTotals{Money::fromSql(head.value("fldTotalCost")), Money::fromSql(head.value("fldMenuPrice")),
+                            Money::fromSql(head.value("fldDiscount"))};
     b.serviceType = head.text("serType") == kPackageMenu ? kPackageMenu : kBuffetMenu;
     RecordSet lines =
         db.query(kLine.select(QStringLiteral("FROM tblBuffetSub WHERE fldBufId = ? ORDER BY ItemName, ItemCode")), {id});

@@ -45,6 +45,7 @@ struct Buffet {
     QString serviceType = kBuffetMenu;  // Menu.serType: buffet or package
     Money discountPercent;              // fldDisPercent
     QVector<BuffetLine> lines;
+    BuffetTotals stored;                // the header's sums as loaded (a store works them from the lines)
 };
 
 // The id New proposes: after the largest buffet id (and any drawn since),

@@ -78,8 +78,11 @@ Outlet describeFineDining()
     // every item-log value afresh before the table change writes its row.
     o.lineEntry.cancelLogsItem = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
-    // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and digit 1.
+    // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and
+    // digit 1; its chooser and settlement read the one table.
+    o.typeDigits = o.settledTypeDigits;
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
+    o.settledTypeDigits.clear();
     o.openItems = false;
     o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.mealChooserModeless = true;

@@ -143,10 +143,12 @@ struct Outlet : pos::Desk {
     bool fnbBox = false;            // the order tab has the list cboFNB, hidden, showing "Food/Beverage/Others"
     bool membershipTool = true;     // the bill tab's "&Membership" shown
     bool roomBox = true;            // the bill tab's diner's-room list shown
-    QVector<QPair<QString, QChar>> typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"MINIBAR", '3'},
+    QVector<QPair<QString, QChar>> typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'},
                                                  {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
-                                    // the service-code digit of each order type, for the chooser and the settlement
-    QVector<QPair<QString, QChar>> settledTypeDigits;  // the settlement's own table where it differs; empty: typeDigits
+                                    // the service-code digit of each order type, for the meal chooser
+    QVector<QPair<QString, QChar>> settledTypeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"MINIBAR", '3'},
+                                                        {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
+                                    // the settlement's own table where it differs; empty: typeDigits
     QString mealCaption = QStringLiteral("Options ");  // the meal chooser's caption
     QString foodSummaryText = QStringLiteral("Summary of Food ...");  // the bill's food total line
     QString multiChequeSet = QStringLiteral("MobileBankingAccounts");  // the multi payment's cheque accounts (CityAccountSettings)

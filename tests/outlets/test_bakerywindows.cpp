@@ -136,10 +136,14 @@ TEST_F(BakeryWindows, TheMealChooserGivesTheBakerysCode)
     chooser.cmdClose->click();
     EXPECT_EQ(chooser.orderTypeText(), "Bakery(LUNCH)");
     EXPECT_EQ(chooser.serviceCode(), "SLA03");
-    // The main restaurant's knows no bakery order type.
+    // The main restaurant's chooser knows the bakery's order type too, and
+    // not the settlement's "MINIBAR".
     frmRestaurantModule main(mainRestaurant(), "Bakery");
     main.Option2->click();
-    EXPECT_EQ(main.serviceCode(), "");
+    EXPECT_EQ(main.serviceCode(), "SLA03");
+    frmRestaurantModule minibar(mainRestaurant(), "MINIBAR");
+    minibar.Option2->click();
+    EXPECT_EQ(minibar.serviceCode(), "");
 }
 
 // The pay-mode dialog's captions, and the ordinary bill standing first and

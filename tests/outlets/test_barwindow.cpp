@@ -13,6 +13,7 @@
 #include "outlets/windows/frmrestadvance.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/listclicks.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/outletkeys.h"
 
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace hotel;
@@ -644,6 +646,125 @@ TEST_F(BarWindowTest, TheBarsLineEntryMovesOnItsOwnWayAndEmptiesAnUnknownName)
     w.txtOrderItemName_Change();
     EXPECT_EQ(w.txtOrderItemName->text(), "Zz");
     EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// The bar's chooser, which nothing of the bar opens, run from its keys: Down
+// walks the meals (each arrow chooses the option it reaches) and Space on
+// "&New" confirms. A type of the code table takes its row's code for the
+// meal last chosen; "BAR" and a type in mixed case take none; the text is
+// always the type and the meal in parentheses.
+TEST_F(BarWindowTest, TheBarsChooserSetsTheCodeOfTheTypeAndTheMealLastChosen)
+{
+    struct Case {
+        const char* type;
+        int downs;
+        const char* text;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"RESTAURANT", 0, "RESTAURANT(BREAKFAST)", "SBA01"}, {"Bakery", 1, "Bakery(LUNCH)", "SLA03"},
+        {"TAKEAWAY", 3, "TAKEAWAY(SNACKS)", "SSA04"},        {"BANQUET", 2, "BANQUET(DINNER)", "SDA05"},
+        {"CONFERENCE", 1, "CONFERENCE(LUNCH)", "SLA06"},     {"ROOM SERVICE", 2, "ROOM SERVICE(DINNER)", "SDA02"},
+        {"BAR", 2, "BAR(DINNER)", ""},                       {"Restaurant", 1, "Restaurant(LUNCH)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        frmRestaurantModule chooser(bar(), QString::fromLatin1(c.type));
+        chooser.show();
+        QApplication::setActiveWindow(&chooser);
+        QApplication::processEvents();
+        EXPECT_EQ(chooser.lblName->text(), c.type);
+        ASSERT_TRUE(chooser.Option1->isChecked());
+        QRadioButton* const options[] = {chooser.Option1, chooser.Option2, chooser.Option3, chooser.Option4};
+        chooser.Option1->setFocus();
+        for (int i = 0; i < c.downs; ++i)
+            for (QRadioButton* o : options)
+                if (o->isChecked()) {
+                    QTest::keyClick(o, Qt::Key_Down);
+                    break;
+                }
+        EXPECT_TRUE(options[c.downs]->isChecked());
+        chooser.cmdClose->setFocus();
+        QTest::keyClick(chooser.cmdClose, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(chooser.result(), int(QDialog::Accepted));
+        EXPECT_EQ(chooser.orderTypeText(), c.text);
+        EXPECT_EQ(chooser.serviceCode(), c.code);
+    }
+}
+
+// The bar's menu list by keys: with the table box empty or "0", Enter on a
+// listed item changes nothing and the list keeps the focus; at table 4 it
+// puts the item's code, name and price into the line and the focus on the
+// quantity. A click on a stored line loads it for an edit: its fields, the
+// focus on the quantity, "&Continue" off, "&Item Edit" and "Item &Cancel" on.
+TEST_F(BarWindowTest, TheMenuListPicksOnlyAtATableAndAStoredLineIsLoadedByAClick)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    ASSERT_TRUE(w.ListMenuRestaurant->isEnabled());
+    ASSERT_GE(w.ListMenuRestaurant->count(), 3);
+    auto pickMojito = [&] {
+        for (int i = 0; i < w.ListMenuRestaurant->count(); ++i)
+            if (codeOfMenuText(w.ListMenuRestaurant->item(i)->text()) == "K0002")
+                w.ListMenuRestaurant->setCurrentRow(i);
+        w.ListMenuRestaurant->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(w.ListMenuRestaurant, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    for (const char* table : {"", "0"}) {
+        SCOPED_TRACE(table);
+        w.txtTableNo->setText(QString::fromLatin1(table));
+        w.txtItemCode->clear();
+        w.txtOrderItemName->clear();
+        pickMojito();
+        EXPECT_EQ(w.txtItemCode->text(), "");
+        EXPECT_EQ(w.txtOrderItemName->text(), "");
+        EXPECT_TRUE(w.ListMenuRestaurant->hasFocus());
+    }
+    w.txtTableNo->setText("4");
+    pickMojito();
+    EXPECT_EQ(w.txtItemCode->text(), "K0002");
+    EXPECT_EQ(w.txtOrderItemName->text(), "Mojito");
+    EXPECT_EQ(Money::parse(w.txtOrderRate->text()), Money::fromTaka(250));
+    EXPECT_TRUE(w.txtOredrQty->hasFocus());
+
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0002", "2");
+    order(w, "K0001", "1");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    QTreeWidgetItem* row = hotel::test::listedRow(w.lstVwService, "K0001");
+    ASSERT_NE(row, nullptr);
+    hotel::test::clickRow(w.lstVwService, row);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtItemCode->text(), "K0001");
+    EXPECT_EQ(w.txtOrderItemName->text(), "Whisky Sour");
+    EXPECT_EQ(Money::parse(w.txtOredrQty->text()), Money::fromTaka(1));
+    EXPECT_EQ(Money::parse(w.txtOrderRate->text()), Money::fromTaka(350));
+    EXPECT_EQ(Money::parse(w.txtOrderTotalPrice->text()), Money::fromTaka(350));
+    EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+    EXPECT_EQ(w.txtPAX->text(), "2");
+    EXPECT_TRUE(w.txtOredrQty->hasFocus());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_TRUE(w.cmdItemEdit->isEnabled());
+    EXPECT_TRUE(w.cmdItemcancel->isEnabled());
+    EXPECT_TRUE(w.txtTableNo->isReadOnly());
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }

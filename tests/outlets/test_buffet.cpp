@@ -5,6 +5,10 @@
 #include "outlets/buffet.h"
 #include "pos/billguard.h"
 #include "desktop/entry.h"
+#include "support/windowtest.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <QComboBox>
 #include <QLabel>
@@ -401,4 +405,235 @@ TEST_F(BuffetMenus, TheWindowShowsItsCaptions)
     EXPECT_FALSE(f.cmdItemEdit->isEnabled());
     EXPECT_TRUE(f.lblCalculator->isHidden());
     EXPECT_TRUE(f.lblVirtualKeyboard->isHidden());
+}
+
+namespace {
+
+// The keys a clerk presses, to whichever widget holds the focus (a list open
+// over it takes those it walks by).
+void buffetKeys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void buffetKey(Qt::Key k) { hotel::test::keyAsTyped(QApplication::focusWidget(), k); }
+void buffetAlt(Qt::Key k)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+    QTest::qWait(200);  // a mnemonic clicks its button animated
+}
+void buffetClick(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// A menu composed from the keys: a prefix typed in the item picker, Down and
+// Enter pick the item, Enter leads through the quantity to the total (the
+// product to the poisa, a half away from zero: 1.5 x 33.35 = 50.025 shows
+// 50.03) and Enter there adds the line; a click in the menu name, Enter to
+// the percentage, Enter there works the discount (30 % of 183.35 = 55.005
+// shows 55.01) and leaves the focus on Save, and Alt+S stores the header,
+// the lines and the catalogue row, each read whole.
+TEST_F(BuffetMenus, AMenuComposedFromTheKeysIsStoredWhole)
+{
+    addItem("H0001", "Halwa", 33.35);
+    frmBuffetMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    f.cmdNew->setFocus();
+    buffetAlt(Qt::Key_N);
+    ASSERT_EQ(f.lblBufID->text(), "ZA001");
+    ASSERT_EQ(QApplication::focusWidget(), f.cboItemName);
+
+    struct Line {
+        const char* prefix;
+        const char* qty;
+        const char* code;
+        const char* unitPrice;
+        const char* total;
+    };
+    const Line lines[] = {{"Hal", "1.5", "H0001", "33.35", "50.03"},
+                          {"Fri", "2", "F0001", "100", "200.00"},
+                          {"Sou", "1", "F0002", "50", "50.00"}};
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.prefix);
+        // The prefix opens the completions; Down and Enter take one, and
+        // Enter in the picker then moves on.
+        buffetKeys(QString::fromLatin1(l.prefix));
+        buffetKey(Qt::Key_Down);
+        buffetKey(Qt::Key_Return);
+        buffetKey(Qt::Key_Return);
+        EXPECT_EQ(f.txtCode->text(), l.code);
+        EXPECT_EQ(Money::parse(f.txtUnPrice->text()), Money::parse(QString::fromLatin1(l.unitPrice)));
+        ASSERT_EQ(QApplication::focusWidget(), f.txtQty);
+        f.txtQty->selectAll();
+        buffetKeys(QString::fromLatin1(l.qty));
+        buffetKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f.txtTotPrice);
+        EXPECT_EQ(f.txtTotPrice->text(), l.total);
+        buffetKey(Qt::Key_Return);
+        EXPECT_EQ(f.cboItemName->currentText(), "");
+        EXPECT_EQ(QApplication::focusWidget(), f.cboItemName);
+    }
+    ASSERT_EQ(f.flgBuffet->rowCount(), 3);
+    EXPECT_EQ(f.flgBuffet->item(0, 4)->text(), "50.03");
+    EXPECT_EQ(f.txtTotCost->text(), "183.35");
+    EXPECT_EQ(f.txtMenuPrice->text(), "300.03");
+
+    buffetClick(f.txtMenuName);
+    buffetKeys("Lunch Buffet ");
+    buffetKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtDisPercent);
+    buffetKeys("30");
+    buffetKey(Qt::Key_Return);
+    EXPECT_EQ(f.txtDiscount->text(), "55.01");
+    EXPECT_EQ(f.txtMenuPrice->text(), "300.03");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
+    prompts.clear();
+    buffetAlt(Qt::Key_S);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "One record is saved ...!!!");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+
+    RecordSet head = database().query("SELECT fldBufId, fldBufName, fldTotalCost, fldDiscount, fldMenuPrice, "
+                                      "fldDisPercent FROM tblBuffetMain");
+    ASSERT_EQ(head.rowCount(), 1);
+    EXPECT_EQ(head.text("fldBufId"), "ZA001");
+    EXPECT_EQ(head.text("fldBufName"), "Lunch Buffet");
+    EXPECT_EQ(Money::fromSql(head.value("fldTotalCost")), Money::fromPoisa(18335));
+    EXPECT_EQ(Money::fromSql(head.value("fldDiscount")), Money::fromPoisa(5501));
+    EXPECT_EQ(Money::fromSql(head.value("fldMenuPrice")), Money::fromPoisa(30003));
+    EXPECT_EQ(Money::fromSql(head.value("fldDisPercent")), Money::fromTaka(30));
+    RecordSet sub = database().query("SELECT fldBufId, ItemCode, ItemName, Quantity, UnitPrice, TotalPrice "
+                                     "FROM tblBuffetSub ORDER BY ItemCode");
+    ASSERT_EQ(sub.rowCount(), 3);
+    const std::tuple<const char*, const char*, Money, Money, Money> stored[] = {
+        {"F0001", "Fried Rice", Money::fromTaka(2), Money::fromTaka(100), Money::fromTaka(200)},
+        {"F0002", "Soup", Money::fromTaka(1), Money::fromTaka(50), Money::fromTaka(50)},
+        {"H0001", "Halwa", Money::fromPoisa(150), Money::fromPoisa(3335), Money::fromPoisa(5003)}};
+    for (int r = 0; r < 3; ++r) {
+        const auto& [code, name, qty, unit, total] = stored[r];
+        SCOPED_TRACE(code);
+        EXPECT_EQ(sub.at(r, "fldBufId").toString(), "ZA001");
+        EXPECT_EQ(sub.at(r, "ItemCode").toString(), code);
+        EXPECT_EQ(sub.at(r, "ItemName").toString(), name);
+        EXPECT_EQ(Money::fromSql(sub.at(r, "Quantity")), qty);
+        EXPECT_EQ(Money::fromSql(sub.at(r, "UnitPrice")), unit);
+        EXPECT_EQ(Money::fromSql(sub.at(r, "TotalPrice")), total);
+    }
+    RecordSet menu = database().query("SELECT repid, repname, price, itemcost, kitchen, foodtype, serType, outlet "
+                                      "FROM Menu WHERE repid = 'ZA001'");
+    ASSERT_EQ(menu.rowCount(), 1);
+    EXPECT_EQ(menu.text("repname"), "Lunch Buffet");
+    EXPECT_EQ(Money::fromSql(menu.value("price")), Money::fromPoisa(30003));
+    EXPECT_EQ(Money::fromSql(menu.value("itemcost")), Money());
+    EXPECT_FALSE(menu.value("itemcost").isNull());
+    EXPECT_EQ(menu.text("kitchen"), "Bangladeshi");
+    EXPECT_EQ(menu.text("foodtype"), "FOOD");
+    EXPECT_EQ(menu.text("serType"), "Buffet Menu");
+    EXPECT_EQ(menu.text("outlet"), "Restaurant");
+    EXPECT_NE(&form<frmBuffetMenu>(), &f);  // opened again in its start state
+}
+
+// Picking an item leaves the total as it stood until the quantity changes
+// or is left: the last line's 200.00 stays beside the new item's price, and
+// Enter through the quantity works it again.
+TEST_F(BuffetMenus, APickLeavesTheTotalUntilTheQuantityIsLeft)
+{
+    frmBuffetMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    f.cmdNew_Click();
+    f.cboItemName->setFocus();
+    buffetKeys("Fri");
+    buffetKey(Qt::Key_Down);
+    buffetKey(Qt::Key_Return);
+    buffetKey(Qt::Key_Return);
+    buffetKeys("2");
+    buffetKey(Qt::Key_Return);
+    buffetKey(Qt::Key_Return);
+    ASSERT_EQ(f.lines().size(), 1);
+    buffetKeys("Sou");
+    buffetKey(Qt::Key_Down);
+    buffetKey(Qt::Key_Return);
+    buffetKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtQty);
+    EXPECT_EQ(f.txtCode->text(), "F0002");
+    EXPECT_EQ(f.txtQty->text(), "2");
+    EXPECT_EQ(f.txtTotPrice->text(), "200.00");
+    buffetKey(Qt::Key_Return);
+    EXPECT_EQ(f.txtTotPrice->text(), "100.00");
+}
+
+// A stored buffet whose header an older workstation left beside changed
+// lines is shown with the header's figures as stored; Update All then stores
+// the sums of what the grid shows.
+TEST_F(BuffetMenus, ALoadShowsTheStoredHeaderAndUpdateAllStoresTheGridsSums)
+{
+    const QString id = saveBuffet(database(), restaurant(), example()).id;
+    database().exec("UPDATE tblBuffetSub SET Quantity = 3, TotalPrice = 300 WHERE ItemCode = 'F0001'");
+    frmBuffetMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    f.cmdModify_Click();
+    ASSERT_TRUE(f.lstBuffet->isEnabled());
+    QTest::mouseClick(f.lstBuffet->viewport(), Qt::LeftButton, {},
+                      f.lstBuffet->visualItemRect(f.lstBuffet->item(0)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(f.lblBufID->text(), id);
+    EXPECT_EQ(f.txtTotCost->text(), "150.00");
+    EXPECT_EQ(f.txtMenuPrice->text(), "250.00");
+    EXPECT_EQ(f.txtDiscount->text(), "15.00");
+    EXPECT_EQ(f.txtDisPercent->text(), "10.00");
+    ASSERT_EQ(f.flgBuffet->rowCount(), 2);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.lastText(), "One buffet menu is updated ...!!!");
+    EXPECT_EQ(money("SELECT fldMenuPrice FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(350));
+    EXPECT_EQ(money("SELECT price FROM Menu WHERE repid = ?", {id}), Money::fromTaka(350));
+    EXPECT_EQ(f.txtMenuPrice->text(), "350.00");
+}
+
+// The search from the keys: Down in the parameter list chooses "Item Code",
+// each key typed in the search box lists the buffets whose id begins with
+// the text so far (the list filled while it is disabled); a text no id
+// begins with empties the list and asks "Sorry record not found, continue
+// ?.", whose Enter (Yes) leaves the focus in the search box.
+TEST_F(BuffetMenus, TheSearchListsByEachKeyTypedAndAsksWhenNothingMatches)
+{
+    saveBuffet(database(), restaurant(), example());
+    Buffet dinner = example();
+    dinner.name = "Dinner";
+    saveBuffet(database(), restaurant(), dinner);
+    frmBuffetMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    f.cboParameter->setFocus();
+    buffetKey(Qt::Key_Down);
+    ASSERT_EQ(f.cboParameter->currentText(), "Item Code");
+    buffetClick(f.txtParameter);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtParameter);
+    auto listed = [&] {
+        QStringList out;
+        for (int i = 0; i < f.lstBuffet->count(); ++i)
+            out << f.lstBuffet->item(i)->text();
+        return out;
+    };
+    buffetKeys("ZA00");
+    EXPECT_EQ(listed(), (QStringList{"ZA002  Dinner", "ZA001  Lunch Buffet"}));
+    EXPECT_FALSE(f.lstBuffet->isEnabled());
+    buffetKeys("2");
+    EXPECT_EQ(listed(), QStringList{"ZA002  Dinner"});
+    prompts.clear();
+    buffetKeys("7");
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Sorry record not found, continue ?.");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::Yes);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtParameter);
 }

@@ -4,6 +4,7 @@
 #include "outletfixture.h"
 #include "outletkeys.h"
 #include "desktop/statusnote.h"
+#include "support/windowtest.h"
 #include "outlets/menucatalogue.h"
 #include "frontoffice/membership.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <thread>
 
@@ -353,4 +355,208 @@ TEST_F(MenuMaster, TheWindowShowsItsCaptions)
     EXPECT_EQ(f.lblVirtualKeyboard->text(), "Virtual Keyboard ");
     EXPECT_TRUE(f.lblCalculator->isHidden());
     EXPECT_TRUE(f.lblVirtualKeyboard->isHidden());
+}
+
+namespace {
+
+void menuKeys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void menuKey(Qt::Key k) { hotel::test::keyAsTyped(QApplication::focusWidget(), k); }
+void menuAlt(Qt::Key k)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+    QTest::qWait(200);  // a mnemonic clicks its button animated
+}
+
+}  // namespace
+
+// An item entered from the keys in each outlet's menu master: Alt+N puts
+// the focus on the outlet (its first entry chosen), Enter leads through
+// type (Down twice picks BEVERAGE), name, price, kitchen and service type
+// (each a prefix, Down and Enter taking the completion) to the id box, which
+// is emptied as it is entered; an id of four characters is refused and the
+// box emptied again, an id another outlet uses likewise; Enter on five
+// lower-case characters readies Save, and the id is stored upper-case. The
+// stored row is read whole, and the grid lists the outlet's items alone.
+TEST_F(MenuMaster, AnItemEnteredFromTheKeysIsStoredWholeAtEveryOutlet)
+{
+    addItem("R0001", "Pad Thai", 250);
+    for (const QString& key : test::outletKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        const Outlet& o = test::outletOf(key);
+        if (!o.catalogue)
+            continue;
+        const pos::Catalogue& c = required(o.catalogue);
+        ASSERT_TRUE(windows::open(c.window));
+        OutletMenuWindow* f = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == c.window && !forms::closing(x))
+                f = dynamic_cast<OutletMenuWindow*>(x);
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QApplication::setActiveWindow(f->window());
+        QApplication::processEvents();
+        f->cmdClose->setFocus();
+        menuAlt(Qt::Key_N);
+        ASSERT_EQ(QApplication::focusWidget(), f->cboOutlet);
+        EXPECT_EQ(f->cboOutlet->currentText(), c.outletChoices.first());
+        EXPECT_FALSE(f->cmdUpdate->isEnabled());
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->cboType);
+        EXPECT_EQ(f->cboType->currentText(), "");
+        menuKey(Qt::Key_Down);
+        menuKey(Qt::Key_Down);
+        EXPECT_EQ(f->cboType->currentText(), "BEVERAGE");
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtItemName);
+        menuKeys("Lime Soda");
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtUnitPrice);
+        menuKeys("120.75");
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtKitchenType);
+        menuKeys("Sof");
+        menuKey(Qt::Key_Down);
+        menuKey(Qt::Key_Return);
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->cboSerType);
+        EXPECT_EQ(f->txtKitchenType->currentText(), "Soft Drink");
+        menuKeys("Res");
+        menuKey(Qt::Key_Down);
+        menuKey(Qt::Key_Return);
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtItemId);
+        EXPECT_EQ(f->cboSerType->currentText(), "Restaurant");
+
+        prompts.clear();
+        menuKeys("abc1");
+        menuKey(Qt::Key_Return);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().first().text, "Your item Id must be 5 digit...!!!");
+        EXPECT_EQ(prompts.shown().first().title, "Warning");
+        EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtItemId);
+        EXPECT_EQ(f->txtItemId->text(), "");
+        menuKeys("r0001");
+        menuKey(Qt::Key_Return);
+        EXPECT_EQ(prompts.lastText(), "Your Item Id is duplicate...!!!");
+        EXPECT_EQ(f->txtItemId->text(), "");
+        prompts.clear();
+        menuKeys("ls001");
+        menuKey(Qt::Key_Return);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(f->txtItemId->text(), "LS001");
+        ASSERT_EQ(QApplication::focusWidget(), f->cmdEditEntry);
+        menuAlt(Qt::Key_S);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_FALSE(f->cmdEditEntry->isEnabled());
+
+        RecordSet rs = database().query("SELECT repid, repname, price, itemcost, kitchen, foodtype, serType, outlet "
+                                        "FROM Menu WHERE repid = 'LS001'");
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text("repname"), "Lime Soda");
+        EXPECT_EQ(Money::fromSql(rs.value("price")), Money::fromPoisa(12075));
+        EXPECT_FALSE(rs.value("itemcost").isNull());
+        EXPECT_EQ(Money::fromSql(rs.value("itemcost")), Money());
+        EXPECT_EQ(rs.text("kitchen"), "Soft Drink");
+        EXPECT_EQ(rs.text("foodtype"), "BEVERAGE");
+        EXPECT_EQ(rs.text("serType"), "Restaurant");
+        EXPECT_EQ(rs.text("outlet"), c.outletChoices.first());
+        EXPECT_EQ(f->gridRows(), count("SELECT COUNT(*) FROM Menu WHERE outlet = ?", {c.outlet}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+        database().exec("DELETE FROM Menu WHERE repid = 'LS001'");
+        f->close();
+        QApplication::processEvents();
+    }
+}
+
+// Fine dining's menu master by keys and clicks: the filter takes an item
+// type with an apostrophe from its list (the grid and the print list that
+// type's items alone); a click on the item's row, Down in the outlet list to
+// "Tovrin" and Alt+U asks "Do you want to edit this item...???", whose
+// Enter (No) changes nothing; Yes moves the item to Tovrin, out of the
+// grid, with one audit row read whole.
+TEST_F(MenuMaster, FineDiningsItemMovesToAnotherOutletByUpdateAndLeavesTheGrid)
+{
+    addItem("V0001", "Crab Bisque", 450, "Chef's Special", "FOOD", "Velmor", "Fine Dine");
+    addItem("V0002", "Lobster", 900, "Continental", "FOOD", "Velmor", "Fine Dine");
+    const pos::Catalogue& c = required(test::fineDining().catalogue);
+    ASSERT_TRUE(windows::open(c.window));
+    OutletMenuWindow* f = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == c.window)
+            f = dynamic_cast<OutletMenuWindow*>(x);
+    ASSERT_NE(f, nullptr);
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    QApplication::processEvents();
+    ASSERT_EQ(f->gridRows(), 2);
+
+    const int special = f->cboKType->findText("Chef's Special");
+    ASSERT_GT(special, 0);
+    f->cboKType->setFocus();
+    f->cboKType->setCurrentIndex(0);
+    for (int i = 0; i < special; ++i)
+        menuKey(Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(f->cboKType->currentText(), "Chef's Special");
+    ASSERT_EQ(f->gridRows(), 1);
+    EXPECT_EQ(f->gridText(0, "Item Name"), "Crab Bisque");
+    f->cmdprint->setFocus();
+    menuAlt(Qt::Key_M);
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestName"), "Restaurant Menu (Velmor)");
+    EXPECT_TRUE(report::lastDocument().text().contains("Crab Bisque"));
+    EXPECT_FALSE(report::lastDocument().text().contains("Lobster"));
+    // The preview is closed and the menu master is the clerk's window again.
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (x->objectName() == "frmReportPreview")
+            x->close();
+    QApplication::setActiveWindow(f->window());
+    QApplication::processEvents();
+
+    QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton, {},
+                      f->DataGrid1->visualRect(f->DataGrid1->model()->index(0, 0)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(f->txtItemId->text(), "V0001");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtItemName);
+    f->cboOutlet->setFocus();
+    menuKey(Qt::Key_Down);
+    ASSERT_EQ(f->cboOutlet->currentText(), "Tovrin");
+    prompts.clear();
+    f->txtItemName->setFocus();
+    menuAlt(Qt::Key_U);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Do you want to edit this item...???");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::No);
+    EXPECT_EQ(database().scalar("SELECT outlet FROM Menu WHERE repid = 'V0001'").toString(), "Velmor");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    prompts.answer(ui::Answer::Yes);
+    f->txtItemName->setFocus();
+    menuAlt(Qt::Key_U);
+    RecordSet rs = database().query("SELECT repid, repname, price, itemcost, kitchen, foodtype, serType, outlet "
+                                    "FROM Menu WHERE repid = 'V0001'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("repname"), "Crab Bisque");
+    EXPECT_EQ(Money::fromSql(rs.value("price")), Money::fromTaka(450));
+    EXPECT_EQ(rs.text("kitchen"), "Chef's Special");
+    EXPECT_EQ(rs.text("foodtype"), "FOOD");
+    EXPECT_EQ(rs.text("serType"), "Fine Dine");
+    EXPECT_EQ(rs.text("outlet"), "Tovrin");
+    // New follows: the grid lists Velmor's items alone, the filter still shown.
+    EXPECT_EQ(f->gridRows(), 1);
+    EXPECT_EQ(f->gridText(0, "Item Name"), "Lobster");
+    EXPECT_EQ(f->cboKType->currentText(), "Chef's Special");
+    RecordSet audit =
+        database().query("SELECT fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat FROM tblAudit");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(variantNumber(audit.value("fldId")), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "Housekeeping Menu");
+    EXPECT_EQ(audit.text("fldAction"), "Update a Item");
+    EXPECT_FALSE(audit.value("fldDate").isNull());
+    EXPECT_FALSE(audit.text("fldTime").isEmpty());
+    EXPECT_EQ(audit.text("fldUser"), "CASHIER");
+    EXPECT_EQ(audit.text("fldWhat"), "Item Name : Crab Bisque, Price : 450");
+    f->close();
 }

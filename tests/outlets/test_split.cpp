@@ -497,3 +497,110 @@ TEST_F(BillSplit, TheBakerysSplitOfARoomOrderIsRunFromItsKeys)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Split' AND fldAction = 'Seperate a (Orrisa) bill# : 77'"), 1);
     f->close();
 }
+
+// The main restaurant's split run from the keys: "5" and Enter load table
+// 5's bill 120; ticked lines and Alt+I put the two soup lines on 5.1 and the
+// two drinks on 5.2, whose totals the grid shows (2 x 40.00 + 1 x 30.00 =
+// 110.00); a click on 5.2 and Alt+T, answered Yes, give it bill 134, the
+// largest bill plus 1, and 5.1 moved the same way stays on bill 120. Every
+// line is read whole before and after: only its bill number and table change,
+// and the audit rows are read whole too.
+TEST_F(BillSplit, TheRestaurantsSplitOfATableIsRunFromItsKeys)
+{
+    tableFive();
+    const QString columns = QStringLiteral(
+        "itemcode, itemname, quentity, unitprice, totalprice, date, roomno, waiterno, time, closer, paid, cancel, "
+        "staffno, billprint, entrytime, KotMain, Flug");
+    auto linesOf = [&](const QString& where) {
+        return database().query(QStringLiteral("SELECT %1 FROM sales WHERE %2 ORDER BY entrytime").arg(columns, where))
+            .rows();
+    };
+    const auto soupBefore = linesOf("kotno = 120 AND itemcode = 'F0002'");
+    const auto drinksBefore = linesOf("kotno = 120 AND itemcode IN ('B0001', 'B0002')");
+    ASSERT_EQ(soupBefore.size(), 2);
+    ASSERT_EQ(drinksBefore.size(), 2);
+
+    ASSERT_TRUE(windows::open("frmRestaurantSplit"));
+    frmRestaurantSplit& f = form<frmRestaurantSplit>();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    f.txtTableNo->setFocus();
+    QTest::keyClicks(f.txtTableNo, "5");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    ASSERT_EQ(f.txtRoom->text(), "120");
+    ASSERT_EQ(f.lstVwService->topLevelItemCount(), 5);
+    auto alt = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a mnemonic clicks its button animated
+    };
+    auto tickItem = [&](const QString& code) {
+        for (int i = 0; i < f.lstVwService->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* it = f.lstVwService->topLevelItem(i);
+            if (it->data(0, Qt::UserRole).toString() == code) {
+                it->setCheckState(0, Qt::Checked);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no line " << code.toStdString();
+    };
+    tickItem("F0002");
+    alt(Qt::Key_I);
+    ASSERT_EQ(f.lstVwService->topLevelItemCount(), 3);
+    tickItem("B0001");
+    tickItem("B0002");
+    alt(Qt::Key_I);
+    ASSERT_EQ(gridTables(f), (QStringList{"5", "5.1", "5.2"}));
+    EXPECT_EQ(f.msgBillPending->item(rowOf(f, "5"), 1)->text(), "100.00");
+    EXPECT_EQ(f.msgBillPending->item(rowOf(f, "5.1"), 1)->text(), "150.00");
+    EXPECT_EQ(f.msgBillPending->item(rowOf(f, "5.2"), 1)->text(), "110.00");
+
+    auto choose = [&](const QString& table) {
+        const int row = rowOf(f, table);
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(f.msgBillPending->viewport(), Qt::LeftButton, {},
+                          f.msgBillPending->visualItemRect(f.msgBillPending->item(row, 0)).center());
+        QApplication::processEvents();
+    };
+    choose("5.2");
+    EXPECT_EQ(f.lblTableNo->text(), "5.2");
+    EXPECT_EQ(f.lblBillNo->text(), "134");
+    ASSERT_TRUE(f.cmdTransferToRest->isEnabled());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    alt(Qt::Key_T);
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown().at(0).text, "Are you sure to seperate the bill ?");
+    EXPECT_EQ(prompts.shown().at(0).title, "Warning");
+    EXPECT_EQ(prompts.shown().at(0).buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::No);
+    EXPECT_EQ(prompts.shown().at(1).text, "The bill is seperated successfully ...!!!");
+    EXPECT_EQ(prompts.shown().at(1).title, "Message");
+    choose("5.1");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    alt(Qt::Key_T);
+    EXPECT_EQ(prompts.lastText(), "The bill is seperated successfully ...!!!");
+
+    EXPECT_EQ(linesOf("kotno = 134 AND tableno = '5.2'"), drinksBefore);
+    EXPECT_EQ(linesOf("kotno = 120 AND tableno = '5.1'"), soupBefore);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 120 AND tableno = '5' AND itemcode = 'F0001'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 133 AND tableno = '9'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 6);
+
+    RecordSet audit =
+        database().query("SELECT fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat FROM tblAudit ORDER BY fldId");
+    ASSERT_EQ(audit.rowCount(), 2);
+    const char* const what[] = {"New bill#: 134, New Table#: 5.2", "New bill#: 135, New Table#: 5.1"};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(variantNumber(audit.at(r, "fldId")), r + 1);
+        EXPECT_EQ(variantText(audit.at(r, "fldDetails")), "Restaurant Bill Split");
+        EXPECT_EQ(variantText(audit.at(r, "fldAction")), "Seperate a (Zemira) bill# : 120");
+        EXPECT_FALSE(audit.at(r, "fldDate").isNull());
+        EXPECT_FALSE(variantText(audit.at(r, "fldTime")).isEmpty());
+        EXPECT_EQ(variantText(audit.at(r, "fldUser")), "CASHIER");
+        EXPECT_EQ(variantText(audit.at(r, "fldWhat")), what[r]);
+    }
+    f.close();
+}

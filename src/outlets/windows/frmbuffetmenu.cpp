@@ -312,10 +312,10 @@ void BuffetMenuWindow::prcShowBuffet()
     lblBufID->setText(b->id);
     txtMenuName->setText(b->name);
     m_lines = b->lines;
-    const BuffetTotals t = buffetTotals(m_lines, b->discountPercent);
-    txtTotCost->setText(FormatMoney(t.unitPrice));
-    txtDiscount->setText(FormatMoney(t.discount));
-    txtMenuPrice->setText(FormatMoney(t.menuPrice));
+    // The header's figures as stored, not worked again from the lines.
+    txtTotCost->setText(FormatMoney(b->stored.unitPrice));
+    txtDiscount->setText(FormatMoney(b->stored.discount));
+    txtMenuPrice->setText(FormatMoney(b->stored.menuPrice));
     txtDisPercent->setText(FormatMoney(b->discountPercent));
     showLines();
     // A loaded package is updated as a package.
@@ -368,9 +368,9 @@ void BuffetMenuWindow::cboItemName_Click()
     const std::optional<PickedItem> item = buffetItemByName(db(), cboItemName->currentText());
     if (!item)
         return;
+    // The total keeps its text until the quantity changes or is left.
     txtCode->setText(item->code);
     txtUnPrice->setText(item->price.toString());
-    txtQty_Change();
 }
 
 void BuffetMenuWindow::txtQty_Change()

@@ -661,10 +661,13 @@ void OrderWindow::txtOrderTime_LostFocus()
     if (m_outlet.mealChooserModeless)
         return showMealChooser();
     frmRestaurantModule chooser(m_outlet, txtOrderTime->currentText(), this);
-    if (ui::execDialog(chooser) != QDialog::Accepted)
-        return;
+    const int answer = ui::execDialog(chooser);
+    // The code follows the meal last chosen even when the chooser is closed
+    // by its frame; only its button writes the order type back.
     if (!chooser.serviceCode().isEmpty())
         m_orderServiceCode = chooser.serviceCode();
+    if (answer != QDialog::Accepted)
+        return;
     mealConfirmed(chooser.orderTypeText());
 }
 
