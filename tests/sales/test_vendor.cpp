@@ -4,6 +4,7 @@
 #include "reportengine/report.h"
 #include "sales/windows/frmvendor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <functional>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace hotel;
@@ -525,7 +527,9 @@ TEST_F(Vendor, AnOfferIsSavedOnlyForAWholeShortNameAndOncePerRoomType)
 TEST_F(Vendor, TheContactAndOfferSearchesSayAnEmptyBoxAndACompanyWithNothingToList)
 {
     addCompany("ACME LIMITED", "ACME");
+    ASSERT_TRUE(windows::open("frmVendor"));
     frmVendor& f = window();
+    f.activateWindow();
     const struct {
         const char* tab;
         QLineEdit* box;
@@ -555,9 +559,17 @@ TEST_F(Vendor, TheContactAndOfferSearchesSayAnEmptyBoxAndACompanyWithNothingToLi
         }
         EXPECT_TRUE(c.box->isEnabled()) << "an empty box is no search";
 
+        // Typed and run by keys: Enter goes on to "Ok", the space bar presses it.
         prompts.clear();
-        c.box->setText("ACME");  // a company with neither contacts nor offers
-        c.search();
+        for (int i = 0; i < f.SSTab1->count(); ++i)
+            if (f.SSTab1->tabText(i) == c.tab)
+                f.SSTab1->setCurrentIndex(i);
+        test::settle();
+        c.box->setFocus();
+        QTest::keyClicks(c.box, "ACME");  // a company with neither contacts nor offers
+        QTest::keyClick(c.box, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), c.ok);
+        QTest::keyClick(c.ok, Qt::Key_Space);
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.lastText(), c.nothingText);
         EXPECT_EQ(c.list->topLevelItemCount(), 0);
