@@ -35,7 +35,10 @@ ContactResult saveContact(Database& db, const ContactFields& c, const QString& r
         r = ContactResult{};
         Transaction t(db);
         businessDateForSave(db, clerkContext().businessDate);  // the audit row's day, before any other lock
-        if (db.exists(QStringLiteral("SELECT 1 FROM MKTVendorsContactPerson WHERE Mobile = ?"), {c.mobile.trimmed()})) {
+        // Mobiles are stored as typed: a number kept with a blank after it is
+        // still the number typed without one.
+        if (db.exists(QStringLiteral("SELECT 1 FROM MKTVendorsContactPerson WHERE TRIM(Mobile) = ?"),
+                      {c.mobile.trimmed()})) {
             r.kind = ContactResult::DuplicateMobile;
             return;
         }

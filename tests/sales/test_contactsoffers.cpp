@@ -34,6 +34,7 @@ TEST_F(Contacts, SaveIsRefusedWithoutACompanyAndForAMobileAnyContactHas)
     const qint64 other = addCompany("OTHER LIMITED", "OTHER");
     addContact(other, "JAMAL", "CEO", "0171");
     addContact(other, "NOBODY", "CEO", "N/A");
+    addContact(other, "KAMRUL", "CFO", "0172 ");
     addCompany("ACME LIMITED", "ACME");
     struct Case {
         const char* what;
@@ -52,6 +53,8 @@ TEST_F(Contacts, SaveIsRefusedWithoutACompanyAndForAMobileAnyContactHas)
          "Duplicate contact person (Mobile # 0171 )...!!!"},
         {"N/A as mobile", "ACME LIMITED", "ACME", "N/A", ContactResult::DuplicateMobile,
          "Duplicate contact person (Mobile # N/A)...!!!"},
+        {"a mobile stored with a blank after it", "ACME LIMITED", "ACME", "0172", ContactResult::DuplicateMobile,
+         "Duplicate contact person (Mobile # 0172)...!!!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,7 +63,7 @@ TEST_F(Contacts, SaveIsRefusedWithoutACompanyAndForAMobileAnyContactHas)
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(contactMessage(r, f), c.message);
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendorsContactPerson"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendorsContactPerson"), 3);
 }
 
 TEST_F(Contacts, OnlyTheStoredReferenceUserOfTheContactsCompanyUpdatesIt)

@@ -4,6 +4,7 @@
 #include "reportengine/report.h"
 #include "sales/windows/frmvendor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <functional>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace hotel;
@@ -496,6 +498,37 @@ TEST_F(Vendor, TheOfferUpdateFollowsTheStoredReferenceAndThePasswordOfNow)
     EXPECT_TRUE(f.cmdOfferUpdate->isHidden());
 }
 
+// The room type Edit puts in is the listed item: leaving its box by a click
+// is no pick, so the offer's figures and the clicked box stay.
+TEST_F(Vendor, LeavingTheRoomTypeOfAnEditedOfferKeepsItsFiguresAndTheClickedBox)
+{
+    database().exec("UPDATE srt2 SET rate = 85");
+    addOffer(addCompany("ACME LIMITED", "ACME"), "SUITE", 1, 0.84);
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    f.SSTab1->setCurrentIndex(2);
+    test::settle();
+    f.txtSearchOffer->setText("ACME");
+    f.cmdOfferOk_Click();
+    f.lstViewOffer->setCurrentItem(f.lstViewOffer->topLevelItem(0));
+    f.cmdOfferEdit_Click();
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cboServiceName);
+    // 1 % of 84.50 is 0.845, 0.84 at two places (half to even); 83.655 gives
+    // 83.66; 83.66 x 85 = 7111.1 Taka.
+    const QStringList shown = {"1", "0.84", "83.66", "7111"};
+    EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
+                           f.txtOfferRateTk->text()}),
+              shown);
+    QTest::mouseClick(f.txtOfferRateTk, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOfferRateTk);
+    EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
+                           f.txtOfferRateTk->text()}),
+              shown);
+}
+
 TEST_F(Vendor, AnOfferIsSavedOnlyForAWholeShortNameAndOncePerRoomType)
 {
     const qint64 vid = addCompany("ACME LIMITED", "ACME");
@@ -525,7 +558,9 @@ TEST_F(Vendor, AnOfferIsSavedOnlyForAWholeShortNameAndOncePerRoomType)
 TEST_F(Vendor, TheContactAndOfferSearchesSayAnEmptyBoxAndACompanyWithNothingToList)
 {
     addCompany("ACME LIMITED", "ACME");
+    ASSERT_TRUE(windows::open("frmVendor"));
     frmVendor& f = window();
+    f.activateWindow();
     const struct {
         const char* tab;
         QLineEdit* box;
@@ -555,9 +590,17 @@ TEST_F(Vendor, TheContactAndOfferSearchesSayAnEmptyBoxAndACompanyWithNothingToLi
         }
         EXPECT_TRUE(c.box->isEnabled()) << "an empty box is no search";
 
+        // Typed and run by keys: Enter goes on to "Ok", the space bar presses it.
         prompts.clear();
-        c.box->setText("ACME");  // a company with neither contacts nor offers
-        c.search();
+        for (int i = 0; i < f.SSTab1->count(); ++i)
+            if (f.SSTab1->tabText(i) == c.tab)
+                f.SSTab1->setCurrentIndex(i);
+        test::settle();
+        c.box->setFocus();
+        QTest::keyClicks(c.box, "ACME");  // a company with neither contacts nor offers
+        QTest::keyClick(c.box, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), c.ok);
+        QTest::keyClick(c.ok, Qt::Key_Space);
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.lastText(), c.nothingText);
         EXPECT_EQ(c.list->topLevelItemCount(), 0);

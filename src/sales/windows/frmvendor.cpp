@@ -439,6 +439,7 @@ void frmVendor::wireEntryRules()
     m_rules[txtWeb] = {either(cmdSave, cmdSave, cmdUpdate), na(txtWeb)};
     m_rules[txtCompSearch] = {to(cmdSearchOk), {}};
     m_rules[txtVendorNo] = {to(cmdOk), {}};
+    m_rules[txtSearchOffer] = {to(cmdOfferOk), {}};
     m_rules[txtUserID] = {to(txtUserPW), {}};
     m_rules[txtUserPW] = {to(cboUserOk), {}};
 

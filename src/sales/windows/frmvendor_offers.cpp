@@ -9,6 +9,7 @@
 #include "desktop/ui.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,18 @@ void frmVendor::roomTypeChosen(bool picked)
         txtOfferDiscount->setFocus();
 }
 
-void frmVendor::cboServiceName_Change() { roomTypeChosen(false); }
+void frmVendor::cboServiceName_Change()
+{
+    // A text that names a listed room type is that item: the list then takes
+    // no leaving of the box for a pick, which would move the focus and set
+    // the Taka rate over the figures of the offer on screen.
+    const int item = cboServiceName->findText(cboServiceName->currentText(), Qt::MatchExactly);
+    if (item >= 0 && item != cboServiceName->currentIndex()) {
+        const QSignalBlocker quiet(cboServiceName);
+        cboServiceName->setCurrentIndex(item);
+    }
+    roomTypeChosen(false);
+}
 void frmVendor::cboServiceName_Click() { roomTypeChosen(true); }
 
 namespace {
