@@ -138,9 +138,6 @@ QVector<WindowRight> fixedRows()
 
         // Windows that a window opens, on that window's right.
         row("frmroomtype", {from("frmroomentry")}),
-        // The room set-up's "Room Rate &Categorization": whoever may set up
-        // the rooms and their rates may print the rates' report.
-        row("frmRRCategorization", {from("frmroomentry")}),
         row("frmadsearch", {from("frmhotel1")}),
         row("frmadvpayment", {from("frmhotel1")}),
         row("frmGroupFolio", {from("frmhotel1")}),
@@ -217,6 +214,7 @@ QVector<WindowRight> fixedRows()
         unreached("frmgrouproom"),
         unreached("frmMessage"),
         unreached("frmroominfo"),
+        unreached("frmRRCategorization"),
         unreached("frmrlistResSub"),
     };
 }

@@ -349,23 +349,40 @@ TEST_F(WindowRights, EachReportWindowsMoneyReceiptOpensForItsReportRight)
         EXPECT_EQ(spaReport->findChild<QPushButton*>(QString::fromLatin1(button)), nullptr) << button;
 }
 
-// The room-rate categorisation report opens from the room set-up, for
-// whoever may set up the rooms: the Admin section with its Room Entry
-// option.
-TEST_F(WindowRights, TheRoomRateReportOpensFromTheRoomSetUpOnItsRight)
+// Nothing opens the room-rate categorisation report: the room set-up shows
+// only its own buttons, and by name the report is refused to a clerk
+// holding the room set-up and every menu right, as to one holding none; an
+// Administrator opens it.
+TEST_F(WindowRights, TheRoomRateReportNothingOpensIsAnAdministratorsAloneByName)
 {
     frmMDIHotel& none = loadWith({{"menu_Admin", "1"}});
     module(QStringLiteral("Admin"));
-    EXPECT_TRUE(none.openingRefusal(QStringLiteral("frmRRCategorization")).startsWith(kRefusal));
+    EXPECT_EQ(none.openingRefusal(QStringLiteral("frmRRCategorization")), kRefusal + "frmRRCategorization ...!!!");
 
-    adminOption(QStringLiteral("RoomEntry"));
-    frmMDIHotel& rooms = loadWith({{"menu_Admin", "1"}});
+    loadWith(kEveryMenuRight);
+    admin::grantAllRights(database(), QStringLiteral("CLERK"));  // the Room Entry option among them
+    forms::unloadAll();
+    frmMDIHotel& rooms = form<frmMDIHotel>();
+    rooms.endProgram = [] {};
     ASSERT_TRUE(rooms.openingRefusal(QStringLiteral("frmroomentry")).isEmpty());
-    EXPECT_TRUE(rooms.openingRefusal(QStringLiteral("frmRRCategorization")).isEmpty());
+    EXPECT_EQ(rooms.openingRefusal(QStringLiteral("frmRRCategorization")), kRefusal + "frmRRCategorization ...!!!");
     ASSERT_TRUE(windows::open(QStringLiteral("frmroomentry")));
+    QStringList buttons;
+    for (QPushButton* b : form<frmroomentry>().findChildren<QPushButton*>())
+        if (b->isVisibleTo(&form<frmroomentry>()))
+            buttons << b->text();
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"&Close", "&Delete", "&Modify", "&New", "&Refresh", "&Save", "&Update",
+                                    "Room Type Entry/Update"}));
     prompts.clear();
-    form<frmroomentry>().cmdRateReport->click();
-    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(windows::open(QStringLiteral("frmRRCategorization")));
+    EXPECT_EQ(prompts.texts(), QStringList({kRefusal + "frmRRCategorization ...!!!"}));
+    EXPECT_EQ(forms::findInstance(typeid(frmRRCategorization)), nullptr);
+    prompts.clear();
+
+    frmMDIHotel& boss = loadWith({}, QStringLiteral("Administrator"));
+    EXPECT_TRUE(boss.openingRefusal(QStringLiteral("frmRRCategorization")).isEmpty());
+    ASSERT_TRUE(windows::open(QStringLiteral("frmRRCategorization")));
     auto* report = static_cast<frmRRCategorization*>(forms::findInstance(typeid(frmRRCategorization)));
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->windowTitle(), "Admin Report");

@@ -70,9 +70,6 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     cmdcancle = new QPushButton(QStringLiteral("&Refresh"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdRoomType = new QPushButton(QStringLiteral("Room Type Entry/Update"), this);
-    // The rate report sits with the rooms and rates it reports on.
-    cmdRateReport = new QPushButton(QStringLiteral("Room Rate Categorization"), this);
-    cmdRateReport->setObjectName(QStringLiteral("cmdRateReport"));
 
     // Named so that a window test finds each control by the name it is known by.
     for (const auto& [w, name] : {std::pair<QWidget*, const char*>{cmdNew, "cmdNew"}, std::pair<QWidget*, const char*>{cmdSave, "cmdSave"}, std::pair<QWidget*, const char*>{cmdEdit, "cmdEdit"}, std::pair<QWidget*, const char*>{cmdUpdate, "cmdUpdate"}, std::pair<QWidget*, const char*>{Cmddelete, "Cmddelete"}, std::pair<QWidget*, const char*>{cmdcancle, "cmdcancle"}, std::pair<QWidget*, const char*>{cmdClose, "cmdClose"}, std::pair<QWidget*, const char*>{cmdRoomType, "cmdRoomType"}})
@@ -100,7 +97,6 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     lay->addLayout(grid);
     auto* setUp = new QHBoxLayout;
     setUp->addWidget(cmdRoomType);
-    setUp->addWidget(cmdRateReport);
     setUp->addStretch();
     lay->addLayout(setUp);
     lay->addLayout(buttons);
@@ -125,7 +121,6 @@ frmroomentry::frmroomentry(QWidget* parent) : Form(parent)
     onClick(cmdcancle, this, &frmroomentry::cmdcancle_Click);
     onClick(cmdClose, this, &frmroomentry::cmdClose_Click);
     onClick(cmdRoomType, this, &frmroomentry::cmdRoomType_Click);
-    onClick(cmdRateReport, this, &frmroomentry::cmdRateReport_Click);
 }
 
 bool frmroomentry::eventFilter(QObject* o, QEvent* e)
@@ -401,6 +396,5 @@ void frmroomentry::cmdClose_Click() { Unload(); }
 
 void frmroomentry::cmdRoomType_Click() { windows::open(QStringLiteral("frmroomtype")); }
 
-void frmroomentry::cmdRateReport_Click() { windows::open(QStringLiteral("frmRRCategorization")); }
 
 }  // namespace hotel

@@ -35,7 +35,6 @@ public:
     QPushButton* cmdcancle;
     QPushButton* cmdClose;
     QPushButton* cmdRoomType;
-    QPushButton* cmdRateReport;  // "Room Rate Categorization": the rate report
 
     void cmdNew_Click();
     void cmdSave_Click();
@@ -46,7 +45,6 @@ public:
     void cmdcancle_Click();
     void cmdClose_Click();
     void cmdRoomType_Click();
-    void cmdRateReport_Click();
 
     void cboRoom_GotFocus();
     void cboRoom_LostFocus();   // fills the rents and short name from the type
