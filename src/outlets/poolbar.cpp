@@ -139,6 +139,7 @@ Outlet describePoolBar()
     o.postings.folioCodeFromBill = true;
     o.postings.cityName = QStringLiteral("Qird");
     o.postings.ownRowCardText = true;
+    o.postings.cardDebitsNameCard = false;   // only the bank's commission row names the card
     o.postings.tipsText = QStringLiteral("TIPS");
     o.postings.partsChequeNeedsCard = true;
     // The multi payment's detail names the cash, company and card parts

@@ -918,10 +918,11 @@ TEST_F(FineDiningWindow, EachPayModeSettlesTheBillWithTheRowsOfItsMode)
                                         QLatin1String(c.mode) == QLatin1String("Credit Card"))
                       ? 1
                       : 0);
+        // Each figure as its box shows it: the food total plain, the payable whole.
         EXPECT_EQ(variantText(database().scalar(
                       "SELECT fldAction FROM tblAudit WHERE fldDetails = 'Rest. Bill Receive' AND fldAction LIKE ?",
                       {QStringLiteral("Bill No.: %1,%").arg(bill)})),
-                  QStringLiteral("Bill No.: %1, Price: 1235.00, Amount: %2, Payable: %2, Discount %: %3")
+                  QStringLiteral("Bill No.: %1, Price: 1235, Amount: %2, Payable: %2, Discount %: %3")
                       .arg(bill)
                       .arg(payable, *c.food ? "10.04" : "0"));
         prompts.clear();

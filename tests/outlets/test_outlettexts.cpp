@@ -294,6 +294,9 @@ TEST_P(CardSettlementTexts, EachCardRowCarriesTheOutletsOwnText)
 {
     struct Expected {
         QStringList card, parts;  // PERTICULAR of each row, in ItemId order
+        // Card of each row, in the same order ("NULL": unwritten); empty
+        // where the desk's rows are not held here.
+        QStringList cardNames = {}, partNames = {};
     };
     const std::map<QString, Expected> expected = {
         // The option account's row carries the commission text, on both paths.
@@ -318,11 +321,17 @@ TEST_P(CardSettlementTexts, EachCardRowCarriesTheOutletsOwnText)
          {{"FINE DINE(LUNCH)_Velmor", "FINE DINE(LUNCH)_Velmor", "FINE DINE(LUNCH)(Bank Commission 3.50%)_Velmor",
            "FINE DINE(LUNCH)_Velmor", "TIPS"},
           {"FINE DINE(LUNCH)_Velmor", "FINE DINE(LUNCH)_Velmor", "FINE DINE(LUNCH)(Bank Commission 3.50%)_Velmor",
-           "FINE DINE(LUNCH)_Velmor"}}},
+           "FINE DINE(LUNCH)_Velmor"},
+          // Only the commission row names the card (the card-commission
+          // report counts it by Card); the debits and the tips leave it unwritten.
+          {"NULL", "NULL", "EBL MASTER", "NULL", "NULL"},
+          {"NULL", "NULL", "EBL MASTER", "NULL"}}},
         {"poolbar",
          {{"BAR(SNACKS)_Qird", "BAR(SNACKS)_Qird", "BAR(SNACKS)(Bank Commission 3.50%)_Qird", "BAR(SNACKS)_Qird",
            "TIPS"},
-          {"BAR(SNACKS)_Qird", "BAR(SNACKS)_Qird", "BAR(SNACKS)(Bank Commission 3.50%)_Qird", "BAR(SNACKS)_Qird"}}},
+          {"BAR(SNACKS)_Qird", "BAR(SNACKS)_Qird", "BAR(SNACKS)(Bank Commission 3.50%)_Qird", "BAR(SNACKS)_Qird"},
+          {"NULL", "NULL", "EBL MASTER", "NULL", "NULL"},
+          {"NULL", "NULL", "EBL MASTER", "NULL"}}},
     };
     const Expected& e = expected.at(GetParam());
     auto texts = [&](qint64 bill) {
@@ -333,10 +342,21 @@ TEST_P(CardSettlementTexts, EachCardRowCarriesTheOutletsOwnText)
             out << variantText(rs.at(i, "PERTICULAR"));
         return out;
     };
+    auto names = [&](qint64 bill) {
+        const RecordSet rs = database().query("SELECT Card FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                              {QString::number(bill)});
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << (rs.at(i, "Card").isNull() ? QStringLiteral("NULL") : variantText(rs.at(i, "Card")));
+        return out;
+    };
     Settlement card = tableFive();
     card.tips = Money::fromTaka(50);
     ASSERT_EQ(settle(card, "Credit Card", "EBL MASTER").kind, SettlementResult::Settled);
     EXPECT_EQ(texts(card.bill), e.card);
+    if (!e.cardNames.isEmpty()) {
+        EXPECT_EQ(names(card.bill), e.cardNames);
+    }
 
     Settlement multi = tableFive();
     multi.cash = Money::fromTaka(600);
@@ -345,6 +365,9 @@ TEST_P(CardSettlementTexts, EachCardRowCarriesTheOutletsOwnText)
     multi.cardPart = Money::fromTaka(400);
     ASSERT_EQ(settle(multi, "Multi Payment").kind, SettlementResult::Settled);
     EXPECT_EQ(texts(multi.bill), e.parts);
+    if (!e.partNames.isEmpty()) {
+        EXPECT_EQ(names(multi.bill), e.partNames);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, CardSettlementTexts, ::testing::ValuesIn(hotel::test::outletKeys()),

@@ -283,6 +283,13 @@ TEST_F(PoolBar, ACardOnHA0126PostsTheRoutedRowsWithTheQirdWord)
               0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ? AND scode = 'SSA01' AND fldCard = 1250", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+    // The debit rows leave Card unwritten; the commission row names the
+    // card, which the card-commission report counts it by.
+    const RecordSet cards = database().query("SELECT Card FROM city WHERE BILL_NO = ? ORDER BY ItemId", {QString::number(bill)});
+    QStringList named;
+    for (int i = 0; i < cards.rowCount(); ++i)
+        named << (cards.at(i, "Card").isNull() ? QStringLiteral("NULL") : variantText(cards.at(i, "Card")));
+    EXPECT_EQ(named, (QStringList{"NULL", "NULL", "EBL VISA", "NULL"}));
 }
 
 TEST_F(PoolBar, TheOtherLedgerModesChargeTheirAccountWithoutParticulars)
