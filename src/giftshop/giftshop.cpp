@@ -112,6 +112,7 @@ pos::Desk describeGiftShop()
     d.bills.titleOther = QStringLiteral("Gift Shop Bill");
     d.bills.printTemplate = QStringLiteral("rptGiftShop_Pesk.rpt");
     d.bills.pricedTypes = {giftShopWord(), secondBlockWord().toUpper()};
+    d.bills.chargesHalf = Rounding::HalfEven;  // the bill rounds its service charge and VAT
     d.postings.ledgerOutlet = giftShopWord();
     d.postings.paidOut = 0;  // the folio line names no outlet number
     d.postings.folioOrderNo = true;
@@ -534,8 +535,8 @@ OkResult processBill(Database& db, const ProcessInput& in, Money foodPct, Money 
         pos::BillState& s = p.state;
         s.SerPercent = in.servicePct;
         s.VatPercent = in.vatPct;
-        // Service and VAT to the poisa; the rate guards a gross of 0.
-        s.serVat(foodPct + beveragePct, 2);
+        // The rate guards a gross of 0.
+        s.serVat(giftShopDesk(), foodPct + beveragePct);
         p.total = s.BillGrandTotal.roundHalfUpToTaka();
         // A bill received in part is never priced below what it received;
         // priced at exactly what it received, it is received in full.

@@ -396,7 +396,7 @@ void computeTotals(Pricing& p, bool express)
     s.BillNet = s.BillGross - s.BillDiscount;
     p.ExpressAmount = express ? percent(s.BillNet, 50, 2, kRoundRule) : Money();
     s.BillNet += p.ExpressAmount;
-    s.serVat(p.foodPct + p.beveragePct, 2);
+    s.serVat(laundryDesk(), p.foodPct + p.beveragePct);
 }
 
 QString orderNoList(Database& db, qint64 bill)

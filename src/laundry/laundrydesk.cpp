@@ -93,6 +93,7 @@ pos::Desk describeLaundry()
     d.bills.printTemplate = QStringLiteral("rptHouseKeeping_Pesk.rpt");
     d.bills.auditPreview = QStringLiteral("Lad./Min. Bill Preview");
     d.bills.pricedTypes = {laundryWord(), QStringLiteral("BEVERAGE")};
+    d.bills.chargesHalf = Rounding::HalfEven;  // the bill rounds its service charge and VAT
     d.postings.ledgerOutlet = ledgerOutlet();
     d.postings.paidOut = kPaidOut;
     d.postings.folioCode = folioCode();

@@ -104,6 +104,7 @@ Outlet describeBakery()
     o.bills.membershipColumn = QStringLiteral("Dis2");
     o.bills.ratesFrom = pos::RatesFrom::OutletSetup;
     o.bills.decimals = 0;
+    o.bills.chargesHalf = Rounding::HalfAwayFromZero;  // FormatWhole's whole Taka
     o.bills.wholeSubTotal = true;            // the header's net plus service charge, to the whole Taka too
     o.bills.receivedInParts = false;
     o.foodSummaryText = QStringLiteral("Summary of total ...");

@@ -98,6 +98,7 @@ Outlet describeBar()
     // The bar's questions answer No on Enter, its not-found question among them.
     o.orders.itemNotFound = pos::EnterAnswers::No;
     o.orders.caption = QStringLiteral("Bar Order");
+    o.bills.chargesHalf = Rounding::HalfAwayFromZero;  // the bill's figures are FormatMoney's, as the restaurant's
     o.orders.linesTable = QStringLiteral("salesK");
     o.orders.linesServiceVat = false;
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");

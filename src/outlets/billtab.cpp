@@ -122,7 +122,7 @@ ProcessResult processBill(Database& db, const Outlet& o, const BillHead& head, c
         return r;
     r.state.SerPercent = percentages.SerPercent;
     r.state.VatPercent = percentages.VatPercent;
-    r.state.serVat(d.food + d.beverage, o.bills.decimals);
+    r.state.serVat(o, d.food + d.beverage);
     return r;
 }
 
@@ -245,7 +245,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     });
     b.state.SerPercent = percentages.SerPercent;
     b.state.VatPercent = percentages.VatPercent;
-    b.state.serVat(b.discounts.food + b.discounts.beverage, o.bills.decimals);
+    b.state.serVat(o, b.discounts.food + b.discounts.beverage);
     return b;
 }
 
@@ -298,7 +298,7 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
             storeDiscounts(db, o, in.head.bill, in.discounts);
         out.state.SerPercent = percentages.SerPercent;
         out.state.VatPercent = percentages.VatPercent;
-        out.state.serVat(in.discounts.food + in.discounts.beverage, o.bills.decimals);
+        out.state.serVat(o, in.discounts.food + in.discounts.beverage);
         const BillState& s = out.state;
         out.discountAmount = (in.discounts.food + in.discounts.beverage).isZero() ? Money() : s.BillDiscount;
         out.kotList = read.kotList();

@@ -129,6 +129,7 @@ Outlet describeFineDining()
     o.bills.membershipColumn = QStringLiteral("Dis4");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
+    o.bills.chargesHalf = Rounding::HalfAwayFromZero;  // FormatWhole's whole Taka
     o.bills.wholeSubTotal = true;
     o.bills.printedChargesInPoisa = true;
     o.bills.autoPrintRoomZero = true;

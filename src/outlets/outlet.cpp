@@ -440,6 +440,7 @@ Outlet describeMainRestaurant()
     o.bills.receivedInParts = false;
     o.bills.discountNeedsReason = true;
     o.bills.decimals = 2;
+    o.bills.chargesHalf = Rounding::HalfAwayFromZero;  // the bill's figures are FormatMoney's
     o.bills.payModeCaption = QStringLiteral("Message _|_ Restaurant...");
     o.bills.tipsLabel = QStringLiteral("Restaurant Tips (BDT)");
 

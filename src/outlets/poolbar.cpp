@@ -101,6 +101,7 @@ Outlet describePoolBar()
     o.bills.membershipColumn = QStringLiteral("Dis5");
     o.bills.ratesFrom = pos::RatesFrom::FrontOffice;
     o.bills.decimals = 0;
+    o.bills.chargesHalf = Rounding::HalfAwayFromZero;  // FormatWhole's whole Taka
     // Its recall ends with the bill procedure, which shows the food total and
     // the payable at once (a discount amount is then a share of that total).
     o.bills.recallShowsTotals = true;

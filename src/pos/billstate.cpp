@@ -15,11 +15,12 @@ void BillState::applyLines(Money foodGross, Money beverageGross, Money foodPct, 
     BillNet = BillGross - BillDiscount;
 }
 
-void BillState::serVat(Money discountPercentSum, int decimals, Rounding poisa)
+void BillState::serVat(const Desk& desk, Money discountPercentSum)
 {
-    const Rounding mode = decimals == 0 ? Rounding::HalfAwayFromZero : poisa;
-    BillServiceAmt = percent(BillNet, SerPercent, decimals, mode);
-    BillVatAmt = percent(BillNet + BillServiceAmt, VatPercent, decimals, mode);
+    const int decimals = desk.bills.decimals;
+    const Rounding half = desk.bills.chargesHalf;
+    BillServiceAmt = percent(BillNet, SerPercent, decimals, half);
+    BillVatAmt = percent(BillNet + BillServiceAmt, VatPercent, decimals, half);
     BillSubTotal = BillNet + BillServiceAmt;
     BillGrandTotal = BillSubTotal + BillVatAmt;
     // A discount on a zero gross has no rate to show; it never divides by it.

@@ -8,7 +8,7 @@
 //     BillState b;
 //     b.applyLines(foodGross, beverageGross, foodPct, beveragePct);   // the bill lines' totals
 //     b.SerPercent = 10; b.VatPercent = 15;
-//     b.serVat();                                                      // 100.00, 165.00, 1265.00 on 1000
+//     b.serVat(desk);                                                  // 100.00, 165.00, 1265.00 on 1000
 //
 // Logic only.
 
@@ -42,12 +42,10 @@ struct BillState {
     void applyLines(Money foodGross, Money beverageGross, Money foodPct, Money beveragePct);
     // Service charge, VAT, sub-total, grand total and the discount rate from
     // BillNet and the two percentages. `discountPercentSum` is food % +
-    // beverage %: 0 gives a rate of 0, as does a gross of 0. `decimals` is
-    // the desk's: 2 to the poisa, 0 to the whole Taka (halves away from zero).
-    // `poisa` is how a half poisa goes where the bill takes them to the poisa:
-    // to the even poisa, or away from zero where the bill's figures are the
-    // money pattern's (FormatMoney).
-    void serVat(Money discountPercentSum = Money(), int decimals = 2, Rounding poisa = Rounding::HalfEven);
+    // beverage %: 0 gives a rate of 0, as does a gross of 0. The desk says
+    // to how many places the service charge and VAT go and how a half goes
+    // (Bills::decimals, Bills::chargesHalf).
+    void serVat(const Desk& desk, Money discountPercentSum = Money());
     // Complimentary and house-use bills carry no service charge and no VAT.
     void dropServiceAndVat();
 };

@@ -241,8 +241,12 @@ struct Bills {
     bool receivedInParts = false;   // a bill may be received in parts, a settled row each
     bool discountNeedsReason = false;  // a food discount is settled only with a remark
     int decimals = 2;               // service charge and VAT: to the poisa (2), or to the whole Taka
-                                    // (0, halves away from zero); the net and the payable keep their
-                                    // poisa either way, and a desk of whole Taka shows them as priced
+                                    // (0); the net and the payable keep their poisa either way, and a
+                                    // desk of whole Taka shows them as priced
+    // How a half goes when the service charge and VAT are taken to `decimals`:
+    // away from zero where the bill's figures are the money pattern's
+    // (FormatMoney, FormatWhole), to the even digit where they are rounded.
+    Rounding chargesHalf = Rounding::HalfEven;
     // The printable lines' discount labels ({pct}: the percentage) and the food total after it.
     QString foodDiscountLabel = QStringLiteral("Food Discount {pct} %");
     QString foodNetLabel = QStringLiteral("Total of Food ...");

@@ -532,9 +532,7 @@ Processed processBill(Database& db, const ProcessInput& in, const ClerkContext& 
     s.BillNet = in.pricing.net;
     s.SerPercent = in.servicePct;
     s.VatPercent = in.vatPct;
-    // The service charge and the VAT are the money pattern's figures: a half
-    // poisa goes away from zero (60.005 is 60.01), as the bill prints them.
-    s.serVat(in.discounts.percentSum(), spaDesk().bills.decimals, Rounding::HalfAwayFromZero);
+    s.serVat(spaDesk(), in.discounts.percentSum());
     out.discountAmount = in.discounts.percentSum().isZero() ? Money() : s.BillDiscount;
     db.retrying([&] {
         out.kind = Processed::Done;

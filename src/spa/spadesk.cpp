@@ -194,6 +194,7 @@ pos::Desk describeSpa()
     d.bills.pricedTypes = {QStringLiteral("SPA"), QStringLiteral("MASSAGE")};
     d.bills.partColumns = true;
     d.bills.pricedWhole = true;
+    d.bills.chargesHalf = Rounding::HalfAwayFromZero;  // the bill's figures are FormatMoney's
     d.postings.ledgerOutlet = ledgerOutlet();
     d.postings.paidOut = kPaidOut;
     d.postings.folioCode = folioCode();

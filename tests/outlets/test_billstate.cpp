@@ -3,6 +3,7 @@
 // percentage, the F&B service code and the table box.
 
 #include "outlets/billstate.h"
+#include "outlets/finedining.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
 #include "support/readers.h"
@@ -47,7 +48,7 @@ TEST(BillArithmetic, WorkedBillsGiveTheirTotals)
         b.applyLines(amount(c.food), amount(c.beverage), amount(c.foodPct), amount(c.beveragePct));
         b.SerPercent = amount(c.ser);
         b.VatPercent = amount(c.vat);
-        b.serVat(amount(c.foodPct) + amount(c.beveragePct));
+        b.serVat(mainRestaurant(), amount(c.foodPct) + amount(c.beveragePct));
         EXPECT_EQ(b.FoodDiscount, amount(c.foodDiscount));
         EXPECT_EQ(b.BeverageDiscount, amount(c.beverageDiscount));
         EXPECT_EQ(b.BillGross, amount(c.gross));
@@ -66,7 +67,7 @@ TEST(BillArithmetic, AWholeTakaOutletRoundsServiceAndVatHalvesAway)
     b.applyLines(amount("625"), Money(), Money(), Money());
     b.SerPercent = amount("10");
     b.VatPercent = amount("15");
-    b.serVat(Money(), 0);
+    b.serVat(describeFineDining());
     EXPECT_EQ(b.BillServiceAmt, amount("63"));   // 62.5
     EXPECT_EQ(b.BillVatAmt, amount("103"));      // 103.2
     EXPECT_EQ(b.BillGrandTotal, amount("791"));
@@ -79,7 +80,7 @@ TEST(BillArithmetic, ComplimentaryAndHouseUseBillsCarryNoServiceOrVat)
     b.SerPercent = amount("10");
     b.VatPercent = amount("15");
     b.dropServiceAndVat();
-    b.serVat();
+    b.serVat(mainRestaurant());
     EXPECT_EQ(b.BillGrandTotal, amount("1000"));
 }
 

@@ -27,6 +27,7 @@
 #include "core/rows.h"
 #include "core/schema.h"
 #include "pos/paymodes.h"
+#include "pos/billstate.h"
 #include "pos/rebill.h"
 #include "pos/settlement.h"
 #include "support/testdb.h"
@@ -373,6 +374,54 @@ TEST_P(EveryDesk, ARebillTakesTheNetAmountItsWindowShows)
     r.amount = pos::loadRebill(database(), d, 57).billAmount;
     EXPECT_EQ(r.amount, *Money::parse("1264.5"));
     EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+}
+
+// ---- the half of the bill's service charge and VAT
+
+// Each desk's service charge and VAT on a net whose service charge falls on
+// a half, worked by hand. Where the bill shows them through the money
+// pattern (restaurant, bar, SPA) a half poisa goes away from zero: 10 % of
+// 600.05 is 60.005, 60.01; 15 % of 660.06 is 99.009, 99.01; payable 759.07.
+// Where the bill rounds them to two places (laundry, gift shop) it goes to
+// the even poisa: 60.00, then 15 % of 660.05 is 99.0075, 99.01; payable
+// 759.06. The whole-Taka desks (fine dining, pool bar, bakery) write them as
+// whole Taka, a half away from zero: 10 % of 605 is 60.5, 61; 15 % of 666 is
+// 99.9, 100; payable 766.
+TEST(DeskCharges, EachDeskTakesAHalfOfItsServiceChargeAndVatAsItsBillShowsThem)
+{
+    struct Case {
+        const char *desk, *net, *service, *vat, *subTotal, *payable;
+    };
+    const Case cases[] = {
+        {"restaurant", "600.05", "60.01", "99.01", "660.06", "759.07"},
+        {"bar", "600.05", "60.01", "99.01", "660.06", "759.07"},
+        {"spa", "600.05", "60.01", "99.01", "660.06", "759.07"},
+        {"housekeeping", "600.05", "60.00", "99.01", "660.05", "759.06"},
+        {"giftshop", "600.05", "60.00", "99.01", "660.05", "759.06"},
+        {"finedining", "605", "61", "100", "666", "766"},
+        {"poolbar", "605", "61", "100", "666", "766"},
+        {"bakery", "605", "61", "100", "666", "766"},
+    };
+    QSet<QString> seen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desk);
+        seen.insert(QString::fromLatin1(c.desk));
+        pos::BillState b;
+        b.BillGross = *Money::parse(c.net);
+        b.BillNet = b.BillGross;
+        b.SerPercent = Money::fromTaka(10);
+        b.VatPercent = Money::fromTaka(15);
+        b.serVat(deskOf(QString::fromLatin1(c.desk)));
+        EXPECT_EQ(b.BillServiceAmt, *Money::parse(c.service));
+        EXPECT_EQ(b.BillVatAmt, *Money::parse(c.vat));
+        EXPECT_EQ(b.BillSubTotal, *Money::parse(c.subTotal));
+        EXPECT_EQ(b.BillGrandTotal, *Money::parse(c.payable));
+    }
+    // Every desk that sells has its row.
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        EXPECT_TRUE(seen.contains(o.id.key)) << o.id.key.toStdString();
+    for (const pos::Desk* d : {&spa::spaDesk(), &giftshop::giftShopDesk(), &laundry::laundryDesk()})
+        EXPECT_TRUE(seen.contains(d->id.key)) << d->id.key.toStdString();
 }
 
 // ---- the bill's own table and room

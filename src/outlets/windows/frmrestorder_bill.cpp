@@ -662,7 +662,7 @@ void OrderWindow::txtMembershipID_KeyPress()
 // rate stays the one Process worked out.
 void OrderWindow::priceAtTakenRates()
 {
-    m_bill.serVat(m_bill.DiscountRate, m_outlet.bills.decimals);
+    m_bill.serVat(m_outlet, m_bill.DiscountRate);
     showState();
 }
 
