@@ -9,6 +9,7 @@
 #include "sales/windows/frmvendor.h"
 #include "shell/windows/frmmdihotel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 
 using namespace hotel;
@@ -219,6 +221,44 @@ TEST_F(CallWindows, TheSalesMenuOpensEachSheetAfreshAndTheCallsInTheirKind)
     menu.cmdReports_Click();
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_NE(forms::findInstance(typeid(frmBusinessReport)), nullptr);
+}
+
+// The day-sheet buttons lie beyond the window's width, out of sight; their
+// access keys still press them, as those of the buttons in sight do.
+TEST_F(CallWindows, EachSalesMenuButtonAnswersItsAccessKey)
+{
+    ASSERT_TRUE(windows::open("frmSalesMenu"));
+    frmSalesMenu& menu = form<frmSalesMenu>();
+    // Each sheet opened takes the activation: the keys go to the menu again.
+    auto activateMenu = [&menu] {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(menu.window());
+        QT_WARNING_POP
+        test::settle();
+    };
+    const struct {
+        Qt::Key key;
+        std::type_index opens;
+        const char* caption;
+    } cases[] = {
+        {Qt::Key_R, typeid(frmSalesReservation), "Sales Reservation Entry"},
+        {Qt::Key_B, typeid(frmSalesBanquetLeads), "Sales Banquet Leads Entry"},
+        {Qt::Key_O, typeid(frmSalesOfferLetters), "Sales Offer Letters Entry"},
+        {Qt::Key_G, typeid(frmSalesGuestEntertainments), "Sales Guest Entertainments Entry"},
+        {Qt::Key_A, typeid(frmSalesOtherActivities), "Sales Other Activities Entry"},
+        {Qt::Key_C, typeid(frmSalesCommentsOrObservations), "Sales Comments Or Observations Entry"},
+        {Qt::Key_S, typeid(frmSalesMAct), "Sales Calls Entry"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        activateMenu();
+        QTest::keyClick(&menu, c.key, Qt::AltModifier);
+        QTest::qWait(250);  // a pressed access key clicks its button after a short show of the press
+        QWidget* w = forms::findInstance(c.opens);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), c.caption);
+    }
 }
 
 TEST_F(CallWindows, TheMainWindowLoadsTheSalesMenuHiddenOnlyForAUserWithoutSalesRights)

@@ -49,11 +49,9 @@ frmSalesMenu::frmSalesMenu(QWidget* parent) : Form(parent)
     for (const Def& d : defs) {
         *d.b = new QPushButton(QString::fromUtf8(d.caption), this);
         (*d.b)->setObjectName(QString::fromLatin1(d.name));
+        // The day-sheet buttons stand beyond the window's width: out of
+        // sight, yet their access keys still press them.
         (*d.b)->setGeometry(d.left / 15, d.top / 15, 81, 65);
-        // The day-sheet buttons stand beyond the window's width, where no
-        // clerk sees them: hidden, so that no access key reaches them either.
-        if (d.left >= 1215)
-            (*d.b)->hide();
     }
     OptRefresh = new QRadioButton(QStringLiteral("Option1"), this);
     OptRefresh->setObjectName(QStringLiteral("OptRefresh"));
