@@ -13,6 +13,7 @@
 #include "desktop/reportlaunch.h"
 #include "outlets/outletkeys.h"
 #include "support/auditrows.h"
+#include "support/listclicks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -765,7 +766,7 @@ TEST_P(RefreshByClick, EitherRefreshLoadsTheWindowAgainAndNeitherClosesIt)
         EXPECT_EQ(w.Pesk->currentIndex(), 0);
         EXPECT_TRUE(w.txtnet->text().isEmpty());
         EXPECT_FALSE(w.cmdpreview->isEnabled());
-        EXPECT_EQ(w.msgBillPending->rowCount(), 1);
+        EXPECT_EQ(hotel::test::filledGridRows(w.msgBillPending).size(), 1);
     }
 }
 
