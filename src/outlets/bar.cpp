@@ -113,8 +113,6 @@ Outlet describeBar()
     o.lineEntry.printedQuantityKept = false;
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
-    // A line's cancel is recorded by its audit row alone: no item-log row.
-    o.lineEntry.cancelLogsItem = false;
     o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;

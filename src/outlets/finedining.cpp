@@ -74,9 +74,6 @@ Outlet describeFineDining()
     o.lineEntry.printedQuantityKept = false;
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
-    // A line's cancel is recorded by its audit row alone: "&Change" fills
-    // every item-log value afresh before the table change writes its row.
-    o.lineEntry.cancelLogsItem = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and
     // digit 1; its chooser and settlement read the one table.

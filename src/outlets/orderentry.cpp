@@ -598,17 +598,12 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
                 db.exec(QStringLiteral("UPDATE %1 SET Flug = 3, cancel = 'Y' WHERE LineId = ? AND kotno = ? AND cancel = 'N'")
                             .arg(o.orders.linesTable),
                         {c.lineId, h.bill});
+            // The audit row is the cancel's one record: no item-log row, since
+            // "&Change" fills the table change's item-log values afresh.
             if (changed > 0) {
                 writeAudit(db, clerk, o.orders.auditItemCancel,
                            QStringLiteral("T/R : %1, Cancel Code: %2, Qty: %3").arg(c.table, c.itemCode, h.quantity.toString()),
                            QStringLiteral("Item: %1, Bill: %2, KOT: %3").arg(c.itemName).arg(c.bill).arg(c.kotNo));
-                // The cancel's own item-log row, written with it: never left for
-                // a later table change to write under its name.
-                if (o.lineEntry.cancelLogsItem)
-                    writeItemLog(db,
-                                 ItemLog{o.orders.auditItemCancel, c.table, c.table, QString::number(c.bill), c.kotNo,
-                                         c.itemName, c.itemCode, c.unitPrice, h.quantity.toString(), c.orderType},
-                                 clerk);
             }
             return LineChangeResult::Changed;
         });

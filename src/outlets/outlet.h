@@ -172,8 +172,6 @@ struct Outlet : pos::Desk {
                                               //   open lines; none picked: the boxes stay as they are)
         bool textsAsTyped = false;            // a new line stores its item name and remark as typed (else
                                               //   without outer blanks)
-        bool cancelLogsItem = true;           // a line's cancel writes its item-log row with it (else its
-                                              //   audit row alone records it)
         bool printedQuantityKept = true;      // a line of a printed bill is never lowered ("Printed item
                                               //   quentity can not be reduced...!!!"); else any quantity above 0
     };

@@ -622,8 +622,7 @@ TEST_F(FineDining, TheSharedOrderRulesHoldForEachOutlet)
         // The course filter of a room order finds the room's lines.
         EXPECT_EQ(openLines(database(), *o, parseTableRef(QStringLiteral("R%1").arg(301 + (o == &fd())))).rowCount(), 1);
         EXPECT_EQ(openLines(database(), *o, parseTableRef("5")).rowCount(), 1);
-        // The restaurant's cancel writes its own item-log row, with the line
-        // as it stood; fine dining's is recorded by its audit row alone.
+        // A cancel is recorded by its audit row alone, with no item-log row.
         const qint64 second = take(*o, "5", "F0002", "2", "300", five).bill;
         LineChange cancel;
         cancel.lineId = qRound64(variantNumber(database().scalar(
@@ -636,12 +635,7 @@ TEST_F(FineDining, TheSharedOrderRulesHoldForEachOutlet)
         cancel.orderType = "FINE DINE(LUNCH)";
         database().exec("DELETE FROM tblUserReport");
         ASSERT_EQ(cancelLine(database(), *o, cancel, clerk()).kind, LineChangeResult::Changed);
-        const int logged = o == &fd() ? 0 : 1;
-        EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport"), logged);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport WHERE fldItemCode = 'F0002' AND fldQuentity = '2' "
-                        "AND fldEvent = 'FINE DINE(LUNCH)' AND fldBillNo = ?",
-                        {QString::number(second)}),
-                  logged);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport"), 0);
     }
 }
 

@@ -85,13 +85,13 @@ struct CancelRecordRow {
 }  // namespace
 
 // A line's cancel, recorded: every outlet's audit row names the cancelled
-// line in its own words (never the texts an earlier operation left); the
-// bar's and fine dining's forms record it by the audit row alone, the others
-// also write its item-log row with the line as it stood.
+// line in its own words (never the texts an earlier operation left), and
+// that row is its only record: no outlet's form writes an item-log row for
+// it (the table change writes the item log, from values it fills itself).
 TEST_F(PrintedBillLines, EachOutletRecordsALinesCancelAsItsOwnFormDoes)
 {
     const CancelRecordRow rows[] = {
-        {"restaurant", 1}, {"bakery", 1}, {"bar", 0}, {"finedining", 0}, {"poolbar", 1},
+        {"restaurant", 0}, {"bakery", 0}, {"bar", 0}, {"finedining", 0}, {"poolbar", 0},
     };
     for (const CancelRecordRow& row : rows) {
         SCOPED_TRACE(row.outlet);
