@@ -50,9 +50,10 @@ static thread_local int g_openTransactions = 0;
 int openTransactionCount() { return g_openTransactions; }
 
 // How each column of an executed query is read (dbdetail::ColumnRead).
-// PostgreSQL types its dates itself; SQLite keeps them as text, and only the
-// type the column was declared with tells a date from a text that looks like
-// one, so a computed column reads as SQLite gives it.
+// PostgreSQL types its dates itself; SQLite keeps them as text, and the type
+// the column was declared with tells a date from a text that looks like one.
+// A computed column has no declared type on SQLite (PostgreSQL still gives a
+// MAX or a COALESCE of dates as a date): its values are read by their shape.
 static QVector<ColumnRead> columnReads(const QSqlQuery& q, const QSqlRecord& rec, Backend backend)
 {
     QVector<ColumnRead> reads(rec.count(), ColumnRead::AsIs);
@@ -68,6 +69,8 @@ static QVector<ColumnRead> columnReads(const QSqlQuery& q, const QSqlRecord& rec
         else if (declared.compare(QLatin1String("DATETIME"), Qt::CaseInsensitive) == 0
                  || declared.compare(QLatin1String("TIMESTAMP"), Qt::CaseInsensitive) == 0)
             reads[i] = ColumnRead::DateTime;
+        else if (declared.isEmpty())
+            reads[i] = ColumnRead::Undeclared;
     }
     return reads;
 }

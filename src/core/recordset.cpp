@@ -169,10 +169,32 @@ QVariant dbdetail::numericValue(const QString& text, bool& exact)
     return d;
 }
 
+// "2024-03-30", "2024-03-30 14:05:09" or "2024-03-30 14:05:09.123", digits
+// where the digits go and nothing more: the texts SQLite's date functions and
+// the binding write. Looser texts in a computed column stay text.
+static ColumnRead isoDateShape(const QString& s)
+{
+    const qsizetype n = s.size();
+    if (n != 10 && n != 19 && n != 23)
+        return ColumnRead::AsIs;
+    static constexpr char kShape[] = "dddd-dd-dd dd:dd:dd.ddd";
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s[i];
+        if (kShape[i] == 'd' ? (c < QLatin1Char('0') || c > QLatin1Char('9')) : c != QLatin1Char(kShape[i]))
+            return ColumnRead::AsIs;
+    }
+    return n == 10 ? ColumnRead::Date : ColumnRead::DateTime;
+}
+
 QVariant dbdetail::datedValue(const QVariant& v, ColumnRead how)
 {
     if (v.typeId() != QMetaType::QString)
         return v;
+    if (how == ColumnRead::Undeclared) {
+        how = isoDateShape(*static_cast<const QString*>(v.constData()));
+        if (how == ColumnRead::AsIs)
+            return v;
+    }
     if (how == ColumnRead::Date) {
         const QDate d = variantDate(v);
         return d.isValid() ? QVariant(d) : v;
@@ -200,7 +222,7 @@ QVariant RowView::value(int column) const
     if (how == ColumnRead::Numeric && v.typeId() == QMetaType::QString) {
         bool exact = false;
         v = numericValue(v.toString(), exact);
-    } else if (how == ColumnRead::Date || how == ColumnRead::DateTime) {
+    } else if (how != ColumnRead::AsIs) {
         v = datedValue(v, how);
     }
     return v;

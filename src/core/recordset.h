@@ -24,8 +24,12 @@ namespace dbdetail {
 // How the reader takes a column's values from the driver: as they come; as
 // PostgreSQL's NUMERIC, which comes as text; or as the ISO text SQLite keeps
 // in a column declared DATE or DATETIME, which PostgreSQL hands over as a
-// date or a date and time. So a stored date reads the same on both.
-enum class ColumnRead : unsigned char { AsIs, Numeric, Date, DateTime };
+// date or a date and time; or, for a SQLite column with no declared type (a
+// computed one: MAX, COALESCE, CASE, a later branch of a UNION), value by
+// value as a date or a date and time when the text is exactly the ISO shape
+// SQLite's date functions and the binding write. So a stored date reads the
+// same on both.
+enum class ColumnRead : unsigned char { AsIs, Numeric, Date, DateTime, Undeclared };
 
 }  // namespace dbdetail
 

@@ -77,3 +77,58 @@ TEST_F(DateCells, ADateAndADateTimeReadTheSameTextOnBothDatabases)
     EXPECT_EQ(rs.date("day"), QDate(2024, 3, 30));
     EXPECT_EQ(rs.dateTime("stamp"), QDateTime(QDate(2024, 3, 30), QTime(14, 5, 9)));
 }
+
+// A date worked out in the statement has no declared type on SQLite, where
+// PostgreSQL still gives a date: it shows as the same text all the same. A
+// column declared text stays text whatever it holds, and a computed text that
+// is not exactly a date's shape stays the text it is.
+TEST_F(DateCells, AComputedDateReadsTheSameTextOnBothDatabases)
+{
+    const struct {
+        const char* sql;
+        QStringList expected;
+    } cases[] = {
+        {"SELECT MAX(day) AS v FROM tdatecells", {"01/05/2025"}},
+        {"SELECT MIN(day) AS v FROM tdatecells", {"12/01/2023"}},
+        {"SELECT MAX(stamp) AS v FROM tdatecells", {"01/05/2025 9:30:00 AM"}},
+        {"SELECT MAX(stamp) AS v FROM tdatecells WHERE id = 2", {"12/01/2023"}},
+        {"SELECT MAX(day) AS v FROM tdatecells WHERE id = 4", {""}},
+        {"SELECT COALESCE(day, (SELECT MIN(day) FROM tdatecells)) AS v FROM tdatecells WHERE id IN (1, 4) ORDER BY id",
+         {"03/30/2024", "12/01/2023"}},
+        {"SELECT CASE WHEN id = 1 THEN day END AS v FROM tdatecells WHERE id IN (1, 2) ORDER BY id",
+         {"03/30/2024", ""}},
+        {"SELECT CASE WHEN id = 1 THEN stamp ELSE NULL END AS v FROM tdatecells WHERE id = 1",
+         {"03/30/2024 2:05:09 PM"}},
+        {"SELECT MAX(day) AS v FROM tdatecells UNION ALL SELECT day FROM tdatecells WHERE id = 2 ORDER BY 1",
+         {"12/01/2023", "01/05/2025"}},
+        {"SELECT label AS v FROM tdatecells WHERE id = 1", {"2024-03-30"}},
+        {"SELECT MAX(label) AS v FROM tdatecells WHERE id = 2", {"12/01/2023"}},
+    };
+    Database& d = database();
+    for (const auto& c : cases) {
+        const QString sql = QString::fromLatin1(c.sql);
+        const int n = int(c.expected.size());
+        RecordSet rs = d.query(sql);
+        ASSERT_EQ(rs.rowCount(), n) << c.sql;
+        for (int r = 0; r < n; ++r, rs.moveNext())
+            EXPECT_EQ(rs.text("v"), c.expected[r]) << c.sql << ", record set, row " << r + 1;
+
+        int r = 0;
+        d.forEach(sql, {}, [&](const RowView& row) {
+            if (r < n) {
+                EXPECT_EQ(variantText(row.value("v")), c.expected[r]) << c.sql << ", row by row, row " << r + 1;
+            }
+            ++r;
+            return true;
+        });
+        EXPECT_EQ(r, n) << c.sql;
+
+        QTableWidget grid(0, 1);
+        formkit::fillGrid(&grid, rs);
+        ASSERT_EQ(grid.rowCount(), n) << c.sql;
+        for (r = 0; r < n; ++r)
+            EXPECT_EQ(formkit::cell(&grid, r, 0), c.expected[r]) << c.sql << ", grid, row " << r + 1;
+    }
+    // What a form reads from one: the day itself.
+    EXPECT_EQ(d.query(QStringLiteral("SELECT MAX(day) AS v FROM tdatecells")).date("v"), QDate(2025, 1, 5));
+}
