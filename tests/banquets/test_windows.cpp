@@ -653,17 +653,23 @@ TEST_F(BanquetWindowTest, AnEditedRegistrationKeepsItsHallThroughTheEnterChain)
 // function number and today's date in the window, so the Update that follows
 // finds no open registration of that number and changes nothing: the stored
 // registration keeps its date and fields, and the booking stays unregistered.
+// When another workstation saves a registration under that proposed number
+// between the pick and the Update, the Update still refuses and that
+// registration keeps what its workstation saved.
 TEST_F(BanquetWindowTest, AnUpdateOnALaterDayKeepsTheRegistrationDate)
 {
     struct Case {
         const char* name;
         bool pickDuringEdit;
+        bool otherSavesProposedNo;
         const char* message;
         const char* host;
     };
     const Case cases[] = {
-        {"updated as shown", false, "Records Updated successfully", "MR. KARIM"},
-        {"a reservation picked during the edit", true, "This registration is no longer open.", "MR. RAHMAN"},
+        {"updated as shown", false, false, "Records Updated successfully", "MR. KARIM"},
+        {"a reservation picked during the edit", true, false, "This registration is no longer open.", "MR. RAHMAN"},
+        {"the proposed number saved by another workstation meanwhile", true, true,
+         "This registration is no longer open.", "MR. RAHMAN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -693,12 +699,32 @@ TEST_F(BanquetWindowTest, AnUpdateOnALaterDayKeepsTheRegistrationDate)
             ASSERT_EQ(reg.txtbookingno->text(), QString::number(booking));
             EXPECT_EQ(reg.lblDate->text(), "01/12/2026");
         }
+        std::optional<qint64> othersNo;
+        if (c.otherSavesProposedNo) {
+            const auto other = connectAgain();
+            Registration theirs = registrationOf(0);
+            theirs.host = QStringLiteral("MR. OTHER");
+            theirs.persons = QStringLiteral("40");
+            const RegistrationResult r = registerFunction(*other, theirs, ctx);
+            ASSERT_EQ(r.kind, RegistrationResult::Saved);
+            ASSERT_EQ(QString::number(r.functionNo), reg.txtfunctionno->text());
+            othersNo = r.functionNo;
+        }
         QTest::mouseClick(reg.cmdEdit, Qt::LeftButton);
         EXPECT_EQ(prompts.lastText(), QString::fromLatin1(c.message));
         const RecordSet row =
             database().query("SELECT date, host FROM tblfun_mst_mst WHERE functionno = ?", {saved.functionNo});
         EXPECT_EQ(variantDate(row.value("date")), QDate(2026, 1, 10));
         EXPECT_EQ(row.text("host"), QString::fromLatin1(c.host));
+        if (othersNo) {
+            const RecordSet theirs = database().query(
+                "SELECT host, person, bookingno, date FROM tblfun_mst_mst WHERE functionno = ?", {*othersNo});
+            EXPECT_EQ(theirs.text("host"), "MR. OTHER");
+            EXPECT_EQ(theirs.text("person"), "40");
+            EXPECT_EQ(theirs.text("bookingno"), "0");
+            EXPECT_EQ(variantDate(theirs.value("date")), QDate(2026, 1, 12));
+            database().exec("DELETE FROM tblfun_mst_mst WHERE functionno = ?", {*othersNo});
+        }
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst"), 1);
         EXPECT_EQ(count("SELECT ar FROM tblfunmaster WHERE bookingno = ?", {booking}), 0);
         forms::unloadAll();
