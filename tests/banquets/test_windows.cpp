@@ -372,6 +372,32 @@ TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
     EXPECT_EQ(prompts.lastTitle(), "Not Found");
 }
 
+// The number a pick proposes is only shown: when another workstation saves a
+// registration under it before this Save, this one is stored under the next
+// number, the field then shows that one, and the other's row keeps its host.
+TEST_F(BanquetWindowTest, ASaveAfterThePickedNumberWasTakenStoresTheNextNumber)
+{
+    const qint64 no = book(marriage());
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    reg.cmdReservation_Click();
+    frmfunlist& list = form<frmfunlist>();
+    ASSERT_EQ(list.lstfun->count(), 1);
+    list.cmdOk_Click();
+    ASSERT_EQ(reg.txtfunctionno->text(), "1");
+    const auto other = connectAgain();
+    Registration theirs = registrationOf(0);
+    theirs.host = QStringLiteral("MR. OTHER");
+    ASSERT_EQ(registerFunction(*other, theirs, ctx).functionNo, 1);
+    reg.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(reg.txtfunctionno->text(), "2");
+    EXPECT_EQ(database().query("SELECT host FROM tblfun_mst_mst WHERE functionno = 1").text("host"), "MR. OTHER");
+    const RecordSet mine = database().query("SELECT host, bookingno FROM tblfun_mst_mst WHERE functionno = 2");
+    EXPECT_EQ(mine.text("host"), "MR. RAHMAN");
+    EXPECT_EQ(mine.text("bookingno"), QString::number(no));
+}
+
 TEST_F(BanquetWindowTest, APickOfABookingRegisteredMeanwhileCopiesNothing)
 {
     const qint64 no = book(marriage());
