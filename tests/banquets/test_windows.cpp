@@ -372,6 +372,32 @@ TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
     EXPECT_EQ(prompts.lastTitle(), "Not Found");
 }
 
+// The number a pick proposes is only shown: when another workstation saves a
+// registration under it before this Save, this one is stored under the next
+// number, the field then shows that one, and the other's row keeps its host.
+TEST_F(BanquetWindowTest, ASaveAfterThePickedNumberWasTakenStoresTheNextNumber)
+{
+    const qint64 no = book(marriage());
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    reg.cmdReservation_Click();
+    frmfunlist& list = form<frmfunlist>();
+    ASSERT_EQ(list.lstfun->count(), 1);
+    list.cmdOk_Click();
+    ASSERT_EQ(reg.txtfunctionno->text(), "1");
+    const auto other = connectAgain();
+    Registration theirs = registrationOf(0);
+    theirs.host = QStringLiteral("MR. OTHER");
+    ASSERT_EQ(registerFunction(*other, theirs, ctx).functionNo, 1);
+    reg.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_EQ(reg.txtfunctionno->text(), "2");
+    EXPECT_EQ(database().query("SELECT host FROM tblfun_mst_mst WHERE functionno = 1").text("host"), "MR. OTHER");
+    const RecordSet mine = database().query("SELECT host, bookingno FROM tblfun_mst_mst WHERE functionno = 2");
+    EXPECT_EQ(mine.text("host"), "MR. RAHMAN");
+    EXPECT_EQ(mine.text("bookingno"), QString::number(no));
+}
+
 TEST_F(BanquetWindowTest, APickOfABookingRegisteredMeanwhileCopiesNothing)
 {
     const qint64 no = book(marriage());
@@ -653,17 +679,23 @@ TEST_F(BanquetWindowTest, AnEditedRegistrationKeepsItsHallThroughTheEnterChain)
 // function number and today's date in the window, so the Update that follows
 // finds no open registration of that number and changes nothing: the stored
 // registration keeps its date and fields, and the booking stays unregistered.
+// When another workstation saves a registration under that proposed number
+// between the pick and the Update, the Update still refuses and that
+// registration keeps what its workstation saved.
 TEST_F(BanquetWindowTest, AnUpdateOnALaterDayKeepsTheRegistrationDate)
 {
     struct Case {
         const char* name;
         bool pickDuringEdit;
+        bool otherSavesProposedNo;
         const char* message;
         const char* host;
     };
     const Case cases[] = {
-        {"updated as shown", false, "Records Updated successfully", "MR. KARIM"},
-        {"a reservation picked during the edit", true, "This registration is no longer open.", "MR. RAHMAN"},
+        {"updated as shown", false, false, "Records Updated successfully", "MR. KARIM"},
+        {"a reservation picked during the edit", true, false, "This registration is no longer open.", "MR. RAHMAN"},
+        {"the proposed number saved by another workstation meanwhile", true, true,
+         "This registration is no longer open.", "MR. RAHMAN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -693,12 +725,32 @@ TEST_F(BanquetWindowTest, AnUpdateOnALaterDayKeepsTheRegistrationDate)
             ASSERT_EQ(reg.txtbookingno->text(), QString::number(booking));
             EXPECT_EQ(reg.lblDate->text(), "01/12/2026");
         }
+        std::optional<qint64> othersNo;
+        if (c.otherSavesProposedNo) {
+            const auto other = connectAgain();
+            Registration theirs = registrationOf(0);
+            theirs.host = QStringLiteral("MR. OTHER");
+            theirs.persons = QStringLiteral("40");
+            const RegistrationResult r = registerFunction(*other, theirs, ctx);
+            ASSERT_EQ(r.kind, RegistrationResult::Saved);
+            ASSERT_EQ(QString::number(r.functionNo), reg.txtfunctionno->text());
+            othersNo = r.functionNo;
+        }
         QTest::mouseClick(reg.cmdEdit, Qt::LeftButton);
         EXPECT_EQ(prompts.lastText(), QString::fromLatin1(c.message));
         const RecordSet row =
             database().query("SELECT date, host FROM tblfun_mst_mst WHERE functionno = ?", {saved.functionNo});
         EXPECT_EQ(variantDate(row.value("date")), QDate(2026, 1, 10));
         EXPECT_EQ(row.text("host"), QString::fromLatin1(c.host));
+        if (othersNo) {
+            const RecordSet theirs = database().query(
+                "SELECT host, person, bookingno, date FROM tblfun_mst_mst WHERE functionno = ?", {*othersNo});
+            EXPECT_EQ(theirs.text("host"), "MR. OTHER");
+            EXPECT_EQ(theirs.text("person"), "40");
+            EXPECT_EQ(theirs.text("bookingno"), "0");
+            EXPECT_EQ(variantDate(theirs.value("date")), QDate(2026, 1, 12));
+            database().exec("DELETE FROM tblfun_mst_mst WHERE functionno = ?", {*othersNo});
+        }
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_mst_mst"), 1);
         EXPECT_EQ(count("SELECT ar FROM tblfunmaster WHERE bookingno = ?", {booking}), 0);
         forms::unloadAll();

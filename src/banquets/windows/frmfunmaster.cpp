@@ -234,6 +234,7 @@ void frmfunmaster::disabletxt(bool on)
 
 void frmfunmaster::clrtext(const QString& text)
 {
+    m_loadedFunction.reset();
     for (QLineEdit* e : {txtfunctionno, txtfunctiondate, txtnoofday, txtenddate, txtbookingno, txtbookingdate,
                          txtfunctiontype, txtfunctionshift, txtperson, txthostname, txtcomaddr, txtcomcontno,
                          txtcomcontper, txtcomcode, txtshiftcount})
@@ -382,10 +383,12 @@ void frmfunmaster::cmdEdit_Click()
     const std::optional<qint64> persons = typedPersons();
     if (!persons)
         return;
-    const std::optional<qint64> function = entry::typedWhole(txtfunctionno);
-    if (!function)
-        return;
-    const RegistrationResult r = updateRegistration(db(), *function, values(*this, *days, *persons), clerkContext());
+    // Only the registration loaded here: with none (a reservation picked
+    // since), the refusal, never the row under the number the field shows.
+    RegistrationResult r;
+    r.kind = RegistrationResult::NotFound;
+    if (m_loadedFunction)
+        r = updateRegistration(db(), *m_loadedFunction, values(*this, *days, *persons), clerkContext());
     if (refused(r))
         return;
     EnableDisableText(false);
@@ -447,6 +450,7 @@ void frmfunmaster::display(qint64 functionNo)
     txtcomcontno->setText(rs->text("comcontno"));
     txtcomcontper->setText(rs->text("comcontper"));
     m_hallCode = rs->text("BanCon");
+    m_loadedFunction = functionNo;
     // The stored hall chosen in the list, so that leaving the list or Update
     // keeps it; a code of no hall leaves the list as it was.
     win::showHall(cboHallName, m_hallCode);
@@ -526,6 +530,7 @@ void frmfunmaster::Adddate()
 void frmfunmaster::takeBooking(const RecordSet& b, qint64 functionNo)
 {
     m_registrationDate = win::storedBusinessDate();
+    m_loadedFunction.reset();
     lblDate->setText(ShortDate(m_registrationDate));
     txtfunctionno->setText(QString::number(functionNo));
     txtfunctiondate->setText(ShortDate(variantDate(b.value("fundate"))));

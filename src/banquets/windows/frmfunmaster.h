@@ -76,6 +76,11 @@ private:
     std::optional<bool> companyLookup();
     QString m_hallCode;
     bool m_editMode = false;
+    // The open registration the window displays, the one Update writes: set
+    // only by loading it, cleared by anything that shows something else. The
+    // number field may show another number (a pick proposes the next one,
+    // which another workstation may save meanwhile).
+    std::optional<qint64> m_loadedFunction;
     QDate m_registrationDate;  // softdate: the stored business date, read at load and at a booking's pick
 };
 
