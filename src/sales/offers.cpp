@@ -138,8 +138,7 @@ QString offerMessage(const OfferResult& r)
     case OfferResult::Updated: return {};
     case OfferResult::NoCompany: return QStringLiteral("Invalid data");
     case OfferResult::DuplicateType: return QStringLiteral("Please select another room type...!!!");
-    case OfferResult::WrongPassword:
-        return QStringLiteral("Your password is not correct, the offer is not updated ...!!!");
+    case OfferResult::WrongPassword: return QString();  // refused with no message
     case OfferResult::NotEntitled: return QStringLiteral("You can't update this company information...!!!");
     case OfferResult::Vanished: return QStringLiteral("This offer is no longer in the list ...!!!");
     case OfferResult::BadNumber:

@@ -486,7 +486,8 @@ TEST_F(Vendor, TheOfferUpdateFollowsTheStoredReferenceAndThePasswordOfNow)
     f.txtPW->setText("pw");
     prompts.clear();
     f.cmdOfferUpdate_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({"Your password is not correct, the offer is not updated ...!!!"}));
+    EXPECT_TRUE(prompts.shown().isEmpty());  // refused with no word, nothing written
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
     EXPECT_FALSE(f.cmdOfferUpdate->isHidden());
     f.txtPW->setText("new pw");
     prompts.clear();
