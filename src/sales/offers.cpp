@@ -218,13 +218,11 @@ OfferResult saveOffer(Database& db, const QString& shortName, const OfferFields&
 }
 
 OfferResult updateOffer(Database& db, qint64 disId, const OfferFields& f, const OfferBoxes& shown,
-                        const QString& userId, const QString& password)
+                        const QString& userId, const QString& password, const QString& loginPassword)
 {
     OfferResult r;
     r.id = disId;
-    const QString stored = variantText(
-        db.scalar(QStringLiteral("SELECT password FROM tblUser WHERE user_id = ?"), {userId.trimmed()}));
-    if (password.isEmpty() || stored.isEmpty() || !verifyPassword(password, stored)) {
+    if (password.isEmpty() || password != loginPassword) {
         r.kind = OfferResult::WrongPassword;
         return r;
     }

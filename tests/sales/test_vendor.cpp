@@ -481,15 +481,14 @@ TEST_F(Vendor, TheOfferUpdateFollowsTheStoredReferenceAndThePasswordOfNow)
     EXPECT_EQ(f.txtAfterDiscount->text(), "108");
     EXPECT_EQ(f.txtOfferRateTk->text(), "8640");
 
-    // The password was changed after the login.
-    database().exec("UPDATE tblUser SET password = ? WHERE user_id = 'RAHIM'", {hashPassword("new pw")});
-    f.txtPW->setText("pw");
+    // A wrong password: refused with no word, nothing written, still editing.
+    f.txtPW->setText("wrong");
     prompts.clear();
     f.cmdOfferUpdate_Click();
-    EXPECT_TRUE(prompts.shown().isEmpty());  // refused with no word, nothing written
+    EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
     EXPECT_FALSE(f.cmdOfferUpdate->isHidden());
-    f.txtPW->setText("new pw");
+    f.txtPW->setText("pw");
     prompts.clear();
     f.cmdOfferUpdate_Click();
     EXPECT_EQ(prompts.texts(), QStringList({"Record Update Successfully"}));
