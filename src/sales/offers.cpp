@@ -138,8 +138,7 @@ QString offerMessage(const OfferResult& r)
     case OfferResult::Updated: return {};
     case OfferResult::NoCompany: return QStringLiteral("Invalid data");
     case OfferResult::DuplicateType: return QStringLiteral("Please select another room type...!!!");
-    case OfferResult::WrongPassword:
-        return QStringLiteral("Your password is not correct, the offer is not updated ...!!!");
+    case OfferResult::WrongPassword: return QString();  // refused with no message
     case OfferResult::NotEntitled: return QStringLiteral("You can't update this company information...!!!");
     case OfferResult::Vanished: return QStringLiteral("This offer is no longer in the list ...!!!");
     case OfferResult::BadNumber:
@@ -219,13 +218,11 @@ OfferResult saveOffer(Database& db, const QString& shortName, const OfferFields&
 }
 
 OfferResult updateOffer(Database& db, qint64 disId, const OfferFields& f, const OfferBoxes& shown,
-                        const QString& userId, const QString& password)
+                        const QString& userId, const QString& password, const QString& loginPassword)
 {
     OfferResult r;
     r.id = disId;
-    const QString stored = variantText(
-        db.scalar(QStringLiteral("SELECT password FROM tblUser WHERE user_id = ?"), {userId.trimmed()}));
-    if (password.isEmpty() || stored.isEmpty() || !verifyPassword(password, stored)) {
+    if (password.isEmpty() || password != loginPassword) {
         r.kind = OfferResult::WrongPassword;
         return r;
     }

@@ -91,12 +91,12 @@ QString offerMessage(const OfferResult& r);
 // room type is stored trimmed. No audit row.
 OfferResult saveOffer(Database& db, const QString& shortName, const OfferFields& f);
 
-// Offer `disId` changed by `userId`, who typed `password` (checked against the
-// user's stored hash, before anything is locked) and who must have the
+// Offer `disId` changed by `userId`, who typed `password` (it must be, exactly
+// and not empty, `loginPassword`, the one typed at login) and who must have the
 // marketing right or be the offer's company's reference user. The audit text
 // carries the four boxes as shown (`shown`).
 OfferResult updateOffer(Database& db, qint64 disId, const OfferFields& f, const OfferBoxes& shown,
-                        const QString& userId, const QString& password);
+                        const QString& userId, const QString& password, const QString& loginPassword);
 
 // The search of the tab: the first company (by short name) with offers whose
 // short name begins with `text`, and its offers as the list shows them:

@@ -140,19 +140,32 @@ TEST_F(Offers, OneOfferPerCompanyAndRoomType)
     EXPECT_THROW(database().exec("INSERT INTO MKTDiscount(SType, VID) VALUES('DELUXE', ?)", {vid}), DbError);
 }
 
-TEST_F(Offers, AnUpdateChecksThePasswordAgainstTheStoredHash)
+TEST_F(Offers, AnUpdateTakesOnlyThePasswordTypedAtLogin)
 {
     const qint64 vid = addCompany("ACME LIMITED", "ACME");
     const qint64 id = addOffer(vid, "DELUXE", 10, 10);
     const OfferBoxes shown{"15", "15", "85", "6800"};
-    // The password changed after the login: the stored hash decides, not
-    // what was typed at login.
+    // Changed in the user table after the login: the login's password still holds.
     database().exec("UPDATE tblUser SET password = ? WHERE user_id = 'RAHIM'", {hashPassword("new pw")});
-    EXPECT_EQ(updateOffer(database(), id, offer("DELUXE", "15", "15"), shown, "RAHIM", "pw").kind,
-              OfferResult::WrongPassword);
-    EXPECT_EQ(updateOffer(database(), id, offer("DELUXE", "15", "15"), shown, "RAHIM", "").kind,
-              OfferResult::WrongPassword);
-    ASSERT_EQ(updateOffer(database(), id, offer("DELUXE", "15", "15"), shown, "RAHIM", "new pw").kind,
+    struct Typed {
+        const char* why;
+        QString typed, atLogin;
+    };
+    const Typed refused[] = {
+        {"empty", "", "pw"},
+        {"empty, also when the login's was", "", ""},
+        {"the user table's new password", "new pw", "pw"},
+        {"a blank after it", "pw ", "pw"},
+        {"another case", "PW", "pw"},
+    };
+    for (const Typed& t : refused) {
+        SCOPED_TRACE(t.why);
+        EXPECT_EQ(updateOffer(database(), id, offer("DELUXE", "15", "15"), shown, "RAHIM", t.typed, t.atLogin).kind,
+                  OfferResult::WrongPassword);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_EQ(variantNumber(database().scalar("SELECT DisPct FROM MKTDiscount WHERE DisID = ?", {id})), 10);
+    ASSERT_EQ(updateOffer(database(), id, offer("DELUXE", "15", "15"), shown, "RAHIM", "pw", "pw").kind,
               OfferResult::Updated);
     EXPECT_EQ(variantNumber(database().scalar("SELECT DisPct FROM MKTDiscount WHERE DisID = ?", {id})), 15);
     RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat FROM tblAudit");
@@ -169,15 +182,15 @@ TEST_F(Offers, AnUpdateNeedsTheMarketingRightOrTheCompanysReference)
     const qint64 id = addOffer(theirs, "DELUXE", 10, 10);
     addOffer(theirs, "SUITE", 5, 4.23);
     const OfferBoxes shown{"20", "20", "80", "6400"};
-    EXPECT_EQ(updateOffer(database(), id, offer("DELUXE", "20", "20"), shown, "RAHIM", "pw").kind,
+    EXPECT_EQ(updateOffer(database(), id, offer("DELUXE", "20", "20"), shown, "RAHIM", "pw", "pw").kind,
               OfferResult::NotEntitled);
     EXPECT_FALSE(mayUpdateOffers(database(), theirs, "RAHIM"));
     EXPECT_TRUE(mayUpdateOffers(database(), theirs, "boss"));
-    EXPECT_EQ(updateOffer(database(), id, offer("DELUXE", "20", "20"), shown, "BOSS", "pw").kind, OfferResult::Updated);
+    EXPECT_EQ(updateOffer(database(), id, offer("DELUXE", "20", "20"), shown, "BOSS", "pw", "pw").kind, OfferResult::Updated);
     // Another room type the company has an offer for: refused by the key.
-    EXPECT_EQ(updateOffer(database(), id, offer("SUITE", "20", "20"), shown, "BOSS", "pw").kind,
+    EXPECT_EQ(updateOffer(database(), id, offer("SUITE", "20", "20"), shown, "BOSS", "pw", "pw").kind,
               OfferResult::DuplicateType);
-    EXPECT_EQ(updateOffer(database(), 999, offer("DELUXE", "20", "20"), shown, "BOSS", "pw").kind, OfferResult::Vanished);
+    EXPECT_EQ(updateOffer(database(), 999, offer("DELUXE", "20", "20"), shown, "BOSS", "pw", "pw").kind, OfferResult::Vanished);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 1);
 }
 

@@ -325,3 +325,48 @@ TEST_F(CallWindows, BothReportWindowsSetUpTheirPeriodAlike)
     });
     EXPECT_EQ(report::lastRequest().templateName, "rptSalesCall.rpt");
 }
+
+// A call typed by keys alone, Tab out of the name-and-address box and Enter
+// elsewhere, reaches every box in the entry order and Save; the multi-line
+// boxes keep no tab or line break of the keys that moved on.
+TEST_F(CallWindows, TabAndEnterWalkTheBoxesInEntryOrderToSave)
+{
+    form<frmSalesMenu>().cmdSalesCalls_Click();
+    frmSalesMAct& f = form<frmSalesMAct>();
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    f.cmdNew->setFocus();
+    QTest::keyClick(f.cmdNew, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+    QTest::keyClick(f.cboCIName, Qt::Key_Down);  // the one company
+    struct Step {
+        const char* typed;
+        Qt::Key key;
+        QWidget* next;
+    };
+    const Step steps[] = {
+        {"", Qt::Key_Return, f.txtCName},   {"", Qt::Key_Tab, f.DTPicker1},
+        {"", Qt::Key_Return, f.cboContactPerson}, {"", Qt::Key_Return, f.txtPVisit},
+        {"MET THE GM", Qt::Key_Return, f.txtVReport}, {"SEND RATES", Qt::Key_Return, f.DTPicker2},
+        {"", Qt::Key_Return, f.txtNReport}, {"GOOD", Qt::Key_Return, f.txtRemarks},
+        {"", Qt::Key_Return, f.cboCaller},  {"", Qt::Key_Return, f.cmdSave},
+    };
+    for (const Step& s : steps) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        SCOPED_TRACE(at->objectName().toStdString());
+        QTest::keyClicks(at, s.typed);
+        QTest::keyClick(at, s.key);
+        ASSERT_EQ(QApplication::focusWidget(), s.next);
+    }
+    QTest::keyClick(f.cmdSave, Qt::Key_Space);
+    EXPECT_EQ(prompts.texts(), QStringList({"One record is saved...!!!"}));
+    RecordSet call = database().query("SELECT Com_name, ContactPerson, Pvisit, Vreport, NVReport FROM tblMAct");
+    ASSERT_EQ(call.rowCount(), 1);
+    EXPECT_EQ(call.text("Com_name"), "ACME, HOUSE 1, ROAD 2");
+    EXPECT_EQ(call.text("ContactPerson"), "KAMAL, CEO");
+    EXPECT_EQ(call.text("Pvisit"), "MET THE GM");
+    EXPECT_EQ(call.text("Vreport"), "SEND RATES");
+    EXPECT_EQ(call.text("NVReport"), "GOOD");
+}

@@ -481,14 +481,14 @@ TEST_F(Vendor, TheOfferUpdateFollowsTheStoredReferenceAndThePasswordOfNow)
     EXPECT_EQ(f.txtAfterDiscount->text(), "108");
     EXPECT_EQ(f.txtOfferRateTk->text(), "8640");
 
-    // The password was changed after the login.
-    database().exec("UPDATE tblUser SET password = ? WHERE user_id = 'RAHIM'", {hashPassword("new pw")});
-    f.txtPW->setText("pw");
+    // A wrong password: refused with no word, nothing written, still editing.
+    f.txtPW->setText("wrong");
     prompts.clear();
     f.cmdOfferUpdate_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({"Your password is not correct, the offer is not updated ...!!!"}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
     EXPECT_FALSE(f.cmdOfferUpdate->isHidden());
-    f.txtPW->setText("new pw");
+    f.txtPW->setText("pw");
     prompts.clear();
     f.cmdOfferUpdate_Click();
     EXPECT_EQ(prompts.texts(), QStringList({"Record Update Successfully"}));

@@ -55,6 +55,10 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     }
     txtPVisit = named(new QPlainTextEdit(this), "txtPVisit");
     txtVReport = named(new QPlainTextEdit(this), "txtVReport");
+    // Tab moves on from the multi-line boxes as from every box; typed into
+    // them, it stuck a tab in the stored text and kept the clerk in the box.
+    for (QPlainTextEdit* t : {txtCName, txtPVisit, txtVReport})
+        t->setTabChangesFocus(true);
     txtNReport = named(new QLineEdit(this), "txtNReport");
     txtRemarks = named(new QLineEdit(this), "txtRemarks");
     cboCaller = named(new QComboBox(this), "cboCaller");
@@ -109,6 +113,11 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     entry::enterOrder({DTPicker1, cboContactPerson, txtPVisit, txtVReport, DTPicker2, txtNReport, txtRemarks, cboCaller,
                        cmdSave});
     cboCIName->installEventFilter(this);
+    // Tab follows the same entry order as Enter: the visit date comes before the contact.
+    QWidget* const order[] = {cboCIName, txtCName, DTPicker1, cboContactPerson, txtPVisit, txtVReport,
+                              DTPicker2, txtNReport, txtRemarks, cboCaller};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     onClick(cmdNew, this, &frmSalesMAct::cmdNew_Click);
     onClick(cmdSave, this, &frmSalesMAct::cmdSave_Click);

@@ -223,11 +223,12 @@ void frmVendor::cmdOfferSave_Click()
 void frmVendor::cmdOfferUpdate_Click()
 {
     const OfferResult r = sales::updateOffer(db(), txtOfferid->text().trimmed().toLongLong(), offerFields(*this),
-                                             offerBoxes(), variantText(G().UserId), txtPW->text());
+                                             offerBoxes(), variantText(G().UserId), txtPW->text(), G().UserPassword);
+    // A wrong or empty password writes nothing and leaves the tab in edit mode, silently.
+    if (r.kind == OfferResult::WrongPassword)
+        return;
     if (r.kind != OfferResult::Updated) {
         ui::msgBox(sales::offerMessage(r), Icon::Information, QStringLiteral("Warning"));
-        if (r.kind == OfferResult::WrongPassword)
-            txtPW->setFocus();
         return;
     }
     ui::msgBox(QStringLiteral("Record Update Successfully"), Icon::None, QStringLiteral("Update"));
