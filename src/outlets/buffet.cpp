@@ -1,6 +1,7 @@
 #include "buffet.h"
 
 #include "core/rows.h"
+#include "core/typedprefix.h"
 
 namespace hotel::outlets {
 
@@ -271,10 +272,10 @@ QStringList searchBuffets(Database& db, const QString& parameter, const QString&
     else
         return {};
     const QString t = text.trimmed();
-    return entries(db.query(QStringLiteral("SELECT fldBufId, fldBufName FROM tblBuffetMain "
-                                           "WHERE LOWER(SUBSTR(%1, 1, ?)) = LOWER(?) ORDER BY fldBufName, fldBufId")
-                                .arg(column),
-                            {int(t.size()), t}));
+    return entries(db.query(QStringLiteral("SELECT fldBufId, fldBufName FROM tblBuffetMain WHERE %1 "
+                                           "ORDER BY fldBufName, fldBufId")
+                                .arg(typedPrefixSql(column)),
+                            typedPrefixParams(t)));
 }
 
 QStringList buffetItemNames(Database& db)

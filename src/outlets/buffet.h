@@ -87,8 +87,8 @@ BuffetResult deleteBuffet(Database& db, const QString& id);
 std::optional<Buffet> loadBuffet(Database& db, const QString& id);
 
 // The buffet list: "id  name" in name order; the search: the buffets whose id
-// ("Item Code") or name ("Item Name") begins with the text (blanks at both
-// ends removed; empty: all).
+// ("Item Code") or name ("Item Name") begins with the text in any letter
+// case (blanks at both ends removed; empty: all).
 QStringList buffetList(Database& db);
 QStringList searchBuffets(Database& db, const QString& parameter, const QString& text);
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <array>
 #include <thread>
 
 using namespace hotel;
@@ -328,6 +329,33 @@ TEST_F(BuffetMenus, MenuDeleteRemovesTheBuffetAndTheSearchListsByPrefix)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetSub WHERE fldBufId = ?", {id}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = ?", {id}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'ZA002'"), 1);
+
+    // The text is compared with the id's or name's first characters in any
+    // letter case, as every stored text compares; a wildcard is a character.
+    struct Search {
+        const char* parameter;
+        const char* text;
+        bool found;
+    };
+    for (const Search c : {Search{"Item Name", "din", true}, Search{"Item Name", "DINNER", true},
+                           Search{"Item Name", " Din ", true}, Search{"Item Code", "za002", true},
+                           Search{"Item Name", "inner", false}, Search{"Item Name", "%", false},
+                           Search{"Item Name", "D%", false}, Search{"Item Name", "_inner", false},
+                           Search{"Item Code", "ZA0_2", false}}) {
+        SCOPED_TRACE(std::string(c.parameter) + " '" + c.text + "'");
+        prompts.clear();
+        f.cboParameter->setCurrentText(QString::fromLatin1(c.parameter));
+        f.txtParameter->setText(QString::fromLatin1(c.text));
+        f.txtParameter_Change();
+        if (c.found) {
+            ASSERT_EQ(f.lstBuffet->count(), 1);
+            EXPECT_EQ(f.lstBuffet->item(0)->text(), "ZA002  Dinner");
+            EXPECT_TRUE(prompts.shown().isEmpty());
+        } else {
+            EXPECT_EQ(f.lstBuffet->count(), 0);
+            EXPECT_EQ(prompts.lastText(), "Sorry record not found, continue ?.");
+        }
+    }
 }
 
 // A line's quantity, unit price and total, and the menu's discount, typed as
@@ -594,6 +622,28 @@ TEST_F(BuffetMenus, ALoadShowsTheStoredHeaderAndUpdateAllStoresTheGridsSums)
     EXPECT_EQ(money("SELECT fldMenuPrice FROM tblBuffetMain WHERE fldBufId = ?", {id}), Money::fromTaka(350));
     EXPECT_EQ(money("SELECT price FROM Menu WHERE repid = ?", {id}), Money::fromTaka(350));
     EXPECT_EQ(f.txtMenuPrice->text(), "350.00");
+
+    // A loaded line shows its figures as stored, without formatting, and a
+    // click copies them so into the boxes; a line entered since shows two
+    // decimals beside them.
+    database().exec("UPDATE tblBuffetSub SET UnitPrice = 12.5, TotalPrice = 12.5 WHERE ItemCode = 'F0002'");
+    f.lstBuffet_Click();
+    addLine(f, "Cola", "1.5");
+    using Cells = std::array<const char*, 5>;
+    const Cells rows[] = {{"F0001", "Fried Rice", "3", "100", "300"},
+                          {"F0002", "Soup", "1", "12.5", "12.5"},
+                          {"B0001", "Cola", "1.5", "40.00", "60.00"}};
+    ASSERT_EQ(f.flgBuffet->rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(f.flgBuffet->item(r, c)->text(), QString::fromLatin1(rows[r][c])) << r << "," << c;
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        f.flgBuffet_Click(r);
+        EXPECT_EQ(f.txtQty->text(), QString::fromLatin1(rows[r][2]));
+        EXPECT_EQ(f.txtUnPrice->text(), QString::fromLatin1(rows[r][3]));
+        EXPECT_EQ(f.txtTotPrice->text(), QString::fromLatin1(rows[r][4]));
+    }
 }
 
 // The search from the keys: Down in the parameter list chooses "Item Code",

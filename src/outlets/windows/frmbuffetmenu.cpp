@@ -255,6 +255,7 @@ void BuffetMenuWindow::prcClearBuffet()
     lblBufID->clear();
     lblCode->clear();
     m_lines.clear();
+    m_loadedCodes.clear();
     showLines();
 }
 
@@ -263,7 +264,10 @@ void BuffetMenuWindow::showLines()
     flgBuffet->setRowCount(int(m_lines.size()));
     for (int r = 0; r < m_lines.size(); ++r) {
         const BuffetLine& l = m_lines[r];
-        const QString cells[] = {l.code, l.name, l.quantity.toString(), FormatMoney(l.unitPrice), FormatMoney(l.total)};
+        const bool loaded = m_loadedCodes.contains(l.code);
+        const QString cells[] = {l.code, l.name, l.quantity.toString(),
+                                 loaded ? l.unitPrice.toString() : FormatMoney(l.unitPrice),
+                                 loaded ? l.total.toString() : FormatMoney(l.total)};
         for (int c = 0; c < 5; ++c)
             flgBuffet->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
@@ -312,6 +316,8 @@ void BuffetMenuWindow::prcShowBuffet()
     lblBufID->setText(b->id);
     txtMenuName->setText(b->name);
     m_lines = b->lines;
+    for (const BuffetLine& l : m_lines)
+        m_loadedCodes << l.code;
     // The header's figures as stored, not worked again from the lines.
     txtTotCost->setText(FormatMoney(b->stored.unitPrice));
     txtDiscount->setText(FormatMoney(b->stored.discount));
@@ -391,9 +397,10 @@ void BuffetMenuWindow::flgBuffet_Click(int row)
     lblCode->setText(l.code);
     txtCode->setText(l.code);
     cboItemName->setEditText(l.name);
-    txtQty->setText(l.quantity.toString());
-    txtUnPrice->setText(FormatMoney(l.unitPrice));
-    txtTotPrice->setText(FormatMoney(l.total));
+    // The boxes take the line's cells as the grid shows them.
+    txtQty->setText(flgBuffet->item(row, 2)->text());
+    txtUnPrice->setText(flgBuffet->item(row, 3)->text());
+    txtTotPrice->setText(flgBuffet->item(row, 4)->text());
     const bool modify = cmdUpdate->isEnabled();
     cmdItemEdit->setEnabled(modify);
     cmdItemDelete->setEnabled(modify);
@@ -436,6 +443,7 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
             } else {
                 m_lines[at].quantity = qty;
                 m_lines[at].total = total;
+                m_loadedCodes.removeAll(m_lines[at].code);
                 showLines();
             }
             prcRecalcTotals();
@@ -553,6 +561,7 @@ void BuffetMenuWindow::cmdDrop_Click()
     // or Update All.
     const QString code = txtCode->text().trimmed();
     m_lines.removeIf([&code](const BuffetLine& l) { return l.code.trimmed() == code; });
+    m_loadedCodes.removeIf([&code](const QString& c) { return c.trimmed() == code; });
     showLines();
     prcRecalcTotals();
 }

@@ -85,6 +85,9 @@ private:
 
     const outlets::Outlet& m_outlet;
     QVector<outlets::BuffetLine> m_lines;
+    // Codes of the lines shown as the load read them: their prices without
+    // formatting, where a line entered here shows two decimals.
+    QStringList m_loadedCodes;
     QString strNewBufId, strSelBufId;
     QString strSerType = outlets::kBuffetMenu;
     int intItemHandled = 0;
