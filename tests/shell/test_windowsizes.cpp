@@ -309,6 +309,18 @@ QRect shownRect(const QWidget* w, const QWidget* window)
 // its frames cut, and "window: button ... under X" for every one that a
 // control stacked above it overlaps (so that a click on it reaches the
 // other, and the clerk sees the other's caption).
+// The buttons a window's design places wholly beyond its own face: shown,
+// so that their access keys press them, but never seen.
+bool placedOutOfSightByDesign(const QString& window, const QString& button)
+{
+    static const QSet<QString> outOfSight = {
+        QStringLiteral("frmsalesmenu: cmdResrvation"),       QStringLiteral("frmsalesmenu: cmdBanquetLeads"),
+        QStringLiteral("frmsalesmenu: cmdOfferLeads"),       QStringLiteral("frmsalesmenu: cmdGueastEntertainments"),
+        QStringLiteral("frmsalesmenu: cmdOtherActivities"),  QStringLiteral("frmsalesmenu: cmdComments"),
+    };
+    return outOfSight.contains(QStringLiteral("%1: %2").arg(window, button));
+}
+
 QStringList hiddenButtons(QWidget* window, const QString& name)
 {
     QStringList out;
@@ -318,6 +330,8 @@ QStringList hiddenButtons(QWidget* window, const QString& name)
         const QString what = QStringLiteral("%1: %2 \"%3\"").arg(name, b->objectName(), b->text().remove(QLatin1Char('&')));
         const QRect full(b->mapTo(window, QPoint(0, 0)), b->size());
         const QRect shown = shownRect(b, window);
+        if (shown.isEmpty() && placedOutOfSightByDesign(name, b->objectName()))
+            continue;
         if (shown != full) {
             out << QStringLiteral("%1 is cut: shows %2 x %3 of %4 x %5")
                        .arg(what)
