@@ -493,6 +493,7 @@ void DaySheetWindow::cmdadd_Click()
     for (int r = 1; r < Rows(); ++r) {
         sales::GridLine l;
         l.loadedSlNo = loadedSerial(r);
+        l.shownSlNo = TextMatrix(r, 0).trimmed().toLongLong();
         for (int c = 1; c <= m_sheet.dataColumns(); ++c)
             l.cells << TextMatrix(r, c);
         lines << l;
