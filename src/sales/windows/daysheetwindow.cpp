@@ -4,6 +4,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/placement.h"
 #include "desktop/ui.h"
 
 #include <QDateEdit>
@@ -163,6 +164,7 @@ bool DaySheetWindow::eventFilter(QObject* o, QEvent* e)
 
 void DaySheetWindow::Form_Load()
 {
+    move(kDaySheetLeft, 0);
     lblSysDate->setText(ShortDate(G().BusinessDate));
     DtpEntryDate->setDate(G().BusinessDate);
     fraCheckOut->setEnabled(false);
