@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QApplication>
 
 using namespace hotel;
 using namespace hotel::sales;
@@ -341,6 +343,27 @@ TEST_F(Sheet, TheOnlyColumnKeepsItsEditorOnEnter)
     EXPECT_FALSE(f.txtGrid->isHidden());
     f.setCurrentCell(1, 0);  // the serial column opens no editor
     EXPECT_EQ(f.TextMatrix(1, 0), "1");
+}
+
+// A click into another cell while editing: the editor takes the focus back
+// with the cell's text selected, so that typing replaces it.
+TEST_F(Sheet, AClickIntoAnotherCellSelectsItsTextForTyping)
+{
+    ASSERT_TRUE(windows::open("frmSalesOfferLetters"));
+    frmSalesOfferLetters& f = sheet<frmSalesOfferLetters>();
+    QApplication::processEvents();
+    f.DtpEntryDate_KeyDown();
+    typeEnter(f, "val 1");
+    typeEnter(f, "val 2");
+    ASSERT_EQ(f.Col(), 3);
+    QTableWidget* g = f.msgCheckOut;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 2)).center());
+    EXPECT_EQ(f.Col(), 2);
+    EXPECT_TRUE(f.txtGrid->hasFocus());
+    EXPECT_EQ(f.txtGrid->selectedText(), "VAL 2");
+    QTest::keyClicks(f.txtGrid, "changed co");
+    QTest::keyClick(f.txtGrid, Qt::Key_Return);
+    EXPECT_EQ(f.TextMatrix(1, 2), "CHANGED CO");
 }
 
 // Reloading after typing: what the editor held belongs to the old grid and

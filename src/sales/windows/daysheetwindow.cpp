@@ -289,7 +289,10 @@ void DaySheetWindow::msgCheckOut_Click()
         txtGrid->show();
         txtGrid->setFocus();
         PlaceEditorOnCell(txtGrid, msgCheckOut);
-        txtGrid->setText(TextMatrix(row, col));
+        // Loading the text it already holds would drop the selection its
+        // focus made, and typing would then add to the text, not replace it.
+        if (txtGrid->text() != TextMatrix(row, col))
+            txtGrid->setText(TextMatrix(row, col));
     }
     m_editorRow = row;
     m_editorCol = col;
