@@ -6,6 +6,9 @@ namespace hotel {
 
 // 2000 twips at 15 twips a pixel.
 inline constexpr int kCentredBelowTop = 133;
+// 1305 twips: how far from the area's left edge the sales day sheets open,
+// at its top.
+inline constexpr int kDaySheetLeft = 87;
 
 enum class Placement {
     Cascaded,   // where the area puts it

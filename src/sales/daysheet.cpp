@@ -3,6 +3,7 @@
 #include "core/helpers.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace hotel::sales {
 
@@ -179,6 +180,23 @@ SheetSaveResult saveDay(Database& db, const SheetDescription& s, const QDate& da
         // The day's entries first: a second workstation saving this day
         // waits here, and then reads what this save stored.
         db.exec(QStringLiteral("UPDATE %1 SET SlNo = SlNo WHERE EntryDate = ?").arg(s.table), {day});
+        QVector<const GridLine*> loaded, fresh;
+        for (const GridLine& l : lines) {
+            if (l.loadedSlNo > 0)
+                loaded << &l;
+            else if (worthStoring(l))
+                fresh << &l;
+        }
+        if (loaded.isEmpty() && fresh.isEmpty()) {
+            t.commit();
+            return;
+        }
+        // Rows to add hold the day's number series first: a second
+        // workstation adding to this day waits here, and the serials read
+        // next include every row it committed.
+        if (!fresh.isEmpty())
+            db.nextNumber(s.table + QStringLiteral(".SlNo.") + day.toString(Qt::ISODate),
+                          QStringLiteral("SELECT MAX(SlNo) FROM %1 WHERE EntryDate = ?").arg(s.table), {day});
         QHash<qint64, QString> stored;  // serial -> the user who inserted it
         const RecordSet serials =
             db.query(QStringLiteral("SELECT SlNo, UserId FROM %1 WHERE EntryDate = ?").arg(s.table), {day});
@@ -187,23 +205,30 @@ SheetSaveResult saveDay(Database& db, const SheetDescription& s, const QDate& da
         if (afterSerialsReadHook())
             afterSerialsReadHook()();
 
-        QVector<const GridLine*> rewrite, fresh;
-        for (const GridLine& l : lines) {
-            if (l.loadedSlNo > 0) {
-                if (stored.contains(l.loadedSlNo))
-                    rewrite << &l;
-            } else if (worthStoring(l)) {
-                fresh << &l;
-            }
-        }
+        QVector<const GridLine*> rewrite;
+        for (const GridLine* l : loaded)
+            if (stored.contains(l->loadedSlNo))
+                rewrite << l;
         if (rewrite.isEmpty() && fresh.isEmpty()) {
             t.commit();
             return;
         }
-        qint64 next = 0;
-        if (!fresh.isEmpty())
-            next = db.nextNumber(s.table + QStringLiteral(".SlNo.") + day.toString(Qt::ISODate),
-                                 QStringLiteral("SELECT MAX(SlNo) FROM %1 WHERE EntryDate = ?").arg(s.table), {day});
+        // A new row keeps the number the grid shows; one the day already
+        // holds (or another new row took) would overwrite that entry, so it
+        // gets the day's largest serial plus one.
+        QSet<qint64> taken(stored.keyBegin(), stored.keyEnd());
+        qint64 largest = 0;
+        for (qint64 n : taken)
+            largest = qMax(largest, n);
+        QList<qint64> freshSerials;
+        for (const GridLine* l : fresh) {
+            qint64 n = l->shownSlNo;
+            if (n <= 0 || taken.contains(n))
+                n = largest + 1;
+            taken.insert(n);
+            largest = qMax(largest, n);
+            freshSerials << n;
+        }
         Params values;
         QStringList marks;
         auto add = [&](const GridLine& l, qint64 slNo, const QString& user) {
@@ -227,9 +252,9 @@ SheetSaveResult saveDay(Database& db, const SheetDescription& s, const QDate& da
                     keys);
             r.rewritten = int(rewrite.size());
         }
-        for (const GridLine* l : fresh) {
-            r.newSerials << next;
-            add(*l, next++, userId);
+        for (int i = 0; i < fresh.size(); ++i) {
+            r.newSerials << freshSerials[i];
+            add(*fresh[i], freshSerials[i], userId);
         }
         r.inserted = int(fresh.size());
         db.exec(QStringLiteral("INSERT INTO %1(%2) VALUES %3").arg(s.table, keyCols, marks.join(QLatin1Char(','))),

@@ -10,8 +10,9 @@
 //
 // The window (DaySheetWindow) holds the grid; these functions load a day, save
 // the grid and delete an entry. A save never writes over an entry the grid did
-// not load: rows the grid loaded are rewritten under their own serials, new
-// rows get the day's largest serial plus one, drawn inside the save.
+// not load: rows the grid loaded are rewritten under their own serials, a new
+// row keeps the number the grid shows unless the day already holds it (then
+// the day's largest serial plus one), decided inside the save.
 
 #include "core/db.h"
 #include "reportengine/report.h"
@@ -68,10 +69,12 @@ struct SheetEntry {
 QVector<SheetEntry> loadDay(Database& db, const SheetDescription& s, const QDate& day);
 
 // A grid row at Save: the serial it was loaded with (0 for a row the grid
-// added) and its cells (grid columns 1 to N).
+// added), its cells (grid columns 1 to N) and the number its column 0 shows
+// (0 for none).
 struct GridLine {
     qint64 loadedSlNo = 0;
     QStringList cells;
+    qint64 shownSlNo = 0;
 };
 struct SheetSaveResult {
     int lines = 0;       // every grid row, the skipped ones included
@@ -82,7 +85,9 @@ struct SheetSaveResult {
 // Saves the grid of `day` (the day it was loaded for) in one transaction: the
 // loaded entries still stored are written back with the grid's values (their
 // serial, date and user kept), new rows with text in an insert column are
-// stored under new serials as `userId`'s, the others are skipped. A loaded
+// stored as `userId`'s under the number they show where the day does not
+// hold it yet and under the day's largest serial plus one where it does, the
+// others are skipped. A loaded
 // entry another workstation deleted meanwhile is not written again. The
 // statements are as many for three rows as for thirty.
 SheetSaveResult saveDay(Database& db, const SheetDescription& s, const QDate& day, const QVector<GridLine>& lines,
@@ -97,7 +102,8 @@ report::ReportRequest sheetPreview(const SheetDescription& s, const QDate& day);
 // A date cell's text as stored ("MM/dd/yyyy"); invalid for an empty cell.
 QDate cellDate(const QString& text);
 
-// Runs inside a save right after the day's serials were read. Tests use it to
+// Runs inside a save right after the day's serials were read (for a save
+// that adds rows: once the day's series is held). Tests use it to
 // let a second workstation save the same day.
 std::function<void()>& afterSerialsReadHook();
 

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QApplication>
 
 using namespace hotel;
 using namespace hotel::sales;
@@ -91,7 +93,10 @@ protected:
         SalesTest::TearDown();
     }
     const QDate day{2024, 3, 15};
-    static GridLine line(qint64 loaded, QStringList cells) { return {loaded, std::move(cells)}; }
+    static GridLine line(qint64 loaded, QStringList cells, qint64 shown = 0)
+    {
+        return {loaded, std::move(cells), shown};
+    }
     QString serials(const SheetDescription& s, const QDate& d)
     {
         QStringList l;
@@ -101,21 +106,61 @@ protected:
     }
 };
 
-TEST_F(DayRows, NewRowsTakeTheDaysLargestSerialPlusOneAndNeverAStoredOne)
+// A new row is stored under the number the grid shows for it; only a number
+// the day already holds (or another new row of the save took) is replaced,
+// by the day's largest serial plus one, so that no stored entry is written
+// over.
+TEST_F(DayRows, NewRowsKeepTheGridsNumberUnlessTheDayHoldsIt)
 {
     const SheetDescription& s = sheets::banquetLeads();
-    saveDay(database(), s, day, {line(0, {"A", "", "X", ""}), line(0, {"B", "", "", "T"}), line(0, {"C", "", "Y", ""})},
-            "RAHIM");
-    EXPECT_EQ(serials(s, day), "1,2,3");
-    ASSERT_EQ(deleteEntry(database(), s, day, 2), 1);
-    // The grid shows two loaded rows and adds one, numbered 3 by its place.
-    const SheetSaveResult r = saveDay(database(), s, day,
-                                      {line(1, {"A", "", "X", ""}), line(3, {"C", "", "Y", ""}), line(0, {"D", "", "Z", ""})},
-                                      "KARIM");
-    EXPECT_EQ(r.newSerials, QList<qint64>({4}));
-    EXPECT_EQ(serials(s, day), "1,3,4");
-    EXPECT_EQ(text("SELECT QueryReceivedFrom FROM tblMActBanquetLeads WHERE EntryDate = ? AND SlNo = 3", {day}), "C");
-    EXPECT_EQ(text("SELECT UserId FROM tblMActBanquetLeads WHERE EntryDate = ? AND SlNo = 4", {day}), "KARIM");
+    struct Case {
+        const char* name;
+        QVector<GridLine> before;  // stored first by RAHIM
+        QVector<GridLine> grid;    // then saved by KARIM
+        QList<qint64> newSerials;
+        const char* after;         // SlNo:QueryReceivedFrom:UserId, by serial
+    };
+    const Case cases[] = {
+        {"an empty day keeps the shown numbers past a skipped row",
+         {},
+         {line(0, {"A", "", "X", ""}, 1), line(0, {"B", "", "", ""}, 2), line(0, {"C", "", "Y", ""}, 3)},
+         {1, 3},
+         "1:A:KARIM,3:C:KARIM"},
+        {"a number another workstation stored meanwhile is not written over",
+         {line(0, {"A", "", "X", ""}, 1), line(0, {"OTHER", "", "X", ""}, 2)},
+         {line(1, {"A", "", "X", ""}, 1), line(0, {"B", "", "X", ""}, 2)},
+         {3},
+         "1:A:RAHIM,2:OTHER:RAHIM,3:B:KARIM"},
+        {"the gap a delete left is taken by the row showing it",
+         {line(0, {"A", "", "X", ""}, 1), line(0, {"C", "", "Y", ""}, 3)},
+         {line(0, {"B", "", "X", ""}, 2)},
+         {2},
+         "1:A:RAHIM,2:B:KARIM,3:C:RAHIM"},
+        {"a row showing no number takes the largest plus one",
+         {line(0, {"A", "", "X", ""}, 1), line(0, {"C", "", "Y", ""}, 3)},
+         {line(1, {"A", "", "X", ""}, 1), line(3, {"C", "", "Y", ""}, 3), line(0, {"D", "", "Z", ""})},
+         {4},
+         "1:A:RAHIM,3:C:RAHIM,4:D:KARIM"},
+        {"a held number moved on does not take the next row's number",
+         {line(0, {"A", "", "X", ""}, 1)},
+         {line(0, {"B", "", "X", ""}, 1), line(0, {"C", "", "X", ""}, 2)},
+         {2, 3},
+         "1:A:RAHIM,2:B:KARIM,3:C:KARIM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().exec("DELETE FROM tblMActBanquetLeads");
+        if (!c.before.isEmpty())
+            saveDay(database(), s, day, c.before, "RAHIM");
+        const SheetSaveResult r = saveDay(database(), s, day, c.grid, "KARIM");
+        EXPECT_EQ(r.newSerials, c.newSerials);
+        QStringList rows;
+        const RecordSet rs = database().query(
+            "SELECT SlNo, QueryReceivedFrom, UserId FROM tblMActBanquetLeads WHERE EntryDate = ? ORDER BY SlNo", {day});
+        for (RecordSet row = rs; !row.eof(); row.moveNext())
+            rows << QString("%1:%2:%3").arg(row.integer("SlNo")).arg(row.text("QueryReceivedFrom"), row.text("UserId"));
+        EXPECT_EQ(rows.join(','), c.after);
+    }
     // Another day numbers from 1.
     saveDay(database(), s, day.addDays(1), {line(0, {"", "", "X", ""})}, "RAHIM");
     EXPECT_EQ(serials(s, day.addDays(1)), "1");
@@ -153,6 +198,7 @@ TEST_F(DayRows, AnEntryDeletedMeanwhileIsNotWrittenAgain)
     EXPECT_EQ(serials(s, day), "2");
 }
 
+// Both grids show their new row as "1".
 TEST_F(DayRows, TwoWorkstationsAddingToOneDayGetDifferentSerials)
 {
     const SheetDescription& s = sheets::comments();
@@ -167,12 +213,12 @@ TEST_F(DayRows, TwoWorkstationsAddingToOneDayGetDifferentSerials)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         try {
             auto second = Database::open(settings());
-            saveDay(*second, s, day, {line(0, {"FROM B"})}, "KARIM");
+            saveDay(*second, s, day, {line(0, {"FROM B"}, 1)}, "KARIM");
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    saveDay(database(), s, day, {line(0, {"FROM A"})}, "RAHIM");
+    saveDay(database(), s, day, {line(0, {"FROM A"}, 1)}, "RAHIM");
     other.join();
     EXPECT_EQ(serials(s, day), "1,2");
 }
@@ -297,6 +343,27 @@ TEST_F(Sheet, TheOnlyColumnKeepsItsEditorOnEnter)
     EXPECT_FALSE(f.txtGrid->isHidden());
     f.setCurrentCell(1, 0);  // the serial column opens no editor
     EXPECT_EQ(f.TextMatrix(1, 0), "1");
+}
+
+// A click into another cell while editing: the editor takes the focus back
+// with the cell's text selected, so that typing replaces it.
+TEST_F(Sheet, AClickIntoAnotherCellSelectsItsTextForTyping)
+{
+    ASSERT_TRUE(windows::open("frmSalesOfferLetters"));
+    frmSalesOfferLetters& f = sheet<frmSalesOfferLetters>();
+    QApplication::processEvents();
+    f.DtpEntryDate_KeyDown();
+    typeEnter(f, "val 1");
+    typeEnter(f, "val 2");
+    ASSERT_EQ(f.Col(), 3);
+    QTableWidget* g = f.msgCheckOut;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 2)).center());
+    EXPECT_EQ(f.Col(), 2);
+    EXPECT_TRUE(f.txtGrid->hasFocus());
+    EXPECT_EQ(f.txtGrid->selectedText(), "VAL 2");
+    QTest::keyClicks(f.txtGrid, "changed co");
+    QTest::keyClick(f.txtGrid, Qt::Key_Return);
+    EXPECT_EQ(f.TextMatrix(1, 2), "CHANGED CO");
 }
 
 // Reloading after typing: what the editor held belongs to the old grid and
@@ -436,8 +503,16 @@ TEST_F(Sheet, TodaysBanquetLeadsAreFilledSavedAndPreviewed)
     typeEnter(f, "o'brien & co");
     f.setCurrentCell(2, 4);
     typeEnter(f, "confirmed");
+    // A row left empty, and one past it: stored under the "4" it shows.
+    f.cmdNewRow_Click();
+    f.cmdNewRow_Click();
+    EXPECT_EQ(f.TextMatrix(4, 0), "4");
+    f.setCurrentCell(4, 3);
+    typeEnter(f, "call back");
     f.cmdadd_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActBanquetLeads WHERE EntryDate = ? AND UserId = 'RAHIM'", {day}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActBanquetLeads WHERE EntryDate = ? AND UserId = 'RAHIM'", {day}), 3);
+    EXPECT_EQ(text("SELECT NextActionFollow FROM tblMActBanquetLeads WHERE EntryDate = ? AND SlNo = 4", {day}),
+              "CALL BACK");
     f.DtpEntryDate_KeyDown();
     EXPECT_EQ(f.TextMatrix(2, 1), "O'BRIEN & CO");
     EXPECT_EQ(f.TextMatrix(1, 4), "TENTATIVE");

@@ -638,7 +638,8 @@ TEST_F(WindowSizes, EveryRegisteredWindowLiesInsideTheAreaWhereItsLoadPutsIt)
 {
     // Where the windows that place themselves say they open (the top left
     // corner of the main window's area, most of them; the booking search 50
-    // twips below it).
+    // twips below it; the sales day sheets at its top, 1305 twips from its
+    // left edge).
     const std::map<QString, QPoint> placed = {
         {"frmempentry", {0, 0}},   {"frmnightaudit", {0, 0}}, {"frmrestmenu", {0, 0}},
         {"frmfrontrebill", {0, 0}}, {"frmcompany", {0, 0}},    {"frmserviceupdate", {0, 0}},
@@ -647,6 +648,10 @@ TEST_F(WindowSizes, EveryRegisteredWindowLiesInsideTheAreaWhereItsLoadPutsIt)
         {"frmrestadvancer", {0, 0}}, {"frmrestadvances", {0, 0}}, {"frmrestreport", {0, 0}},
         {"frmrestreportb", {0, 0}}, {"frmrestreportk", {0, 0}}, {"frmrestreportr", {0, 0}},
         {"frmrestreports", {0, 0}},
+        // the six sales day sheets
+        {"frmSalesReservation", {87, 0}}, {"frmSalesBanquetLeads", {87, 0}},
+        {"frmSalesCommentsOrObservations", {87, 0}}, {"frmSalesOfferLetters", {87, 0}},
+        {"frmSalesGuestEntertainments", {87, 0}}, {"frmSalesOtherActivities", {87, 0}},
     };
     const QRect room(QPoint(0, 0), area.viewport()->size());
     enum Other { None, Open, Maximised };

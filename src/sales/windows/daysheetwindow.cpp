@@ -4,6 +4,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/placement.h"
 #include "desktop/ui.h"
 
 #include <QDateEdit>
@@ -163,6 +164,7 @@ bool DaySheetWindow::eventFilter(QObject* o, QEvent* e)
 
 void DaySheetWindow::Form_Load()
 {
+    move(kDaySheetLeft, 0);
     lblSysDate->setText(ShortDate(G().BusinessDate));
     DtpEntryDate->setDate(G().BusinessDate);
     fraCheckOut->setEnabled(false);
@@ -287,7 +289,10 @@ void DaySheetWindow::msgCheckOut_Click()
         txtGrid->show();
         txtGrid->setFocus();
         PlaceEditorOnCell(txtGrid, msgCheckOut);
-        txtGrid->setText(TextMatrix(row, col));
+        // Loading the text it already holds would drop the selection its
+        // focus made, and typing would then add to the text, not replace it.
+        if (txtGrid->text() != TextMatrix(row, col))
+            txtGrid->setText(TextMatrix(row, col));
     }
     m_editorRow = row;
     m_editorCol = col;
@@ -493,6 +498,7 @@ void DaySheetWindow::cmdadd_Click()
     for (int r = 1; r < Rows(); ++r) {
         sales::GridLine l;
         l.loadedSlNo = loadedSerial(r);
+        l.shownSlNo = TextMatrix(r, 0).trimmed().toLongLong();
         for (int c = 1; c <= m_sheet.dataColumns(); ++c)
             l.cells << TextMatrix(r, c);
         lines << l;
