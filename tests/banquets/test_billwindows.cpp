@@ -2,7 +2,7 @@
 // a discount, service charge and VAT, receive part in cash and the rest on
 // company credit, rebill it to a card and delete the settlement.
 
-#include "billfixture.h"
+#include "billwindowfixture.h"
 
 #include "banquets/windows/frmfunbillprint.h"
 #include "banquets/windows/frmfunbillreceive.h"
@@ -24,21 +24,8 @@
 using namespace hotel;
 using namespace hotel::banquets;
 
-class BillWindowTest : public BillTest {
+class BillWindowTest : public BillWindowFixture {
 protected:
-    void prepare() override
-    {
-        BillTest::prepare();
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        database().exec("DELETE FROM srt2");
-        database().exec("INSERT INTO srt2(service, tax, rate) VALUES(10, 15, 117)");
-    }
-    void TearDown() override
-    {
-        report::closePreviews();
-        forms::unloadAll();
-        BillTest::TearDown();
-    }
     bool wasShown(const char* text)
     {
         for (const auto& s : prompts.shown())

@@ -4,7 +4,7 @@
 // the window showed when it opened; where the window's own closed-date guard
 // reads the day it showed, the save is refused and writes nothing.
 
-#include "billfixture.h"
+#include "billwindowfixture.h"
 
 #include "banquets/windows/frmadvpayhall.h"
 #include "banquets/windows/frmfunbillprint.h"
@@ -32,21 +32,8 @@ using namespace hotel::banquets;
 
 namespace {
 
-class BanquetSaveDays : public BillTest {
+class BanquetSaveDays : public BillWindowFixture {
 protected:
-    void prepare() override
-    {
-        BillTest::prepare();
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        database().exec("DELETE FROM srt2");
-        database().exec("INSERT INTO srt2(service, tax, rate) VALUES(10, 15, 117)");
-    }
-    void TearDown() override
-    {
-        report::closePreviews();
-        forms::unloadAll();
-        BillTest::TearDown();
-    }
     QList<QDate> datesOf(const QString& sql, const Params& p)
     {
         QList<QDate> out;
