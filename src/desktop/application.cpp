@@ -4,6 +4,7 @@
 #include "entry.h"
 #include "ui.h"
 
+#include <QAbstractButton>
 #include <QProxyStyle>
 
 #include <atomic>
@@ -15,10 +16,19 @@ std::atomic<int> g_stopped{0};
 
 // Every password box shows a "*" for each character typed, whatever the
 // platform's style would draw; a box's own style sheet may still name
-// another character.
-class StarPasswordStyle : public QProxyStyle {
+// another character. An option or a tick answers a click anywhere on it,
+// on the empty space a window's layout gives it beside its caption too,
+// not only on its mark and caption.
+class ClerkStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if ((element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect) && option
+            && qobject_cast<const QAbstractButton*>(widget))
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override
     {
@@ -32,7 +42,7 @@ public:
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Built from the style the platform (or the command line) chose.
-    setStyle(new StarPasswordStyle(style()->name()));
+    setStyle(new ClerkStyle(style()->name()));
     // From the first box on (a log-in's lists shown before any working
     // window): a list's completions are listed below it, never written into it.
     entry::listCompletions();

@@ -12,13 +12,17 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <map>
+#include <memory>
 
 using namespace hotel;
 using hotel::test::settle;
@@ -194,4 +198,55 @@ TEST_F(OptionKeys, DownOnAnOptionLeavesTheFocusWhereAClickOnTheNextOptionLeavesI
     EXPECT_GT(groupsWalked, 40);
     for (const char* o : {"frmdglrep.OptCompany", "frmuserreport.OptionConditional"})
         EXPECT_TRUE(sentOn.contains(QString::fromLatin1(o))) << o << " in " << sentOn.join(", ").toStdString();
+}
+
+// A click on the empty space a window's layout leaves beside an option's or
+// a tick's caption chooses the option or turns the tick, as a click on its
+// mark does. Every registered window's options and ticks, each page brought
+// to the front; the window's handlers kept quiet, so that only the click is
+// seen.
+TEST_F(OptionKeys, AClickBesideTheCaptionOfAnOptionOrATickTakesAsOnItsMark)
+{
+    QStringList wrong;
+    int walked = 0;
+    for (const QString& name : windows::registeredNames()) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* form = openAfresh(name);
+        if (!form)
+            continue;
+        QList<QObject*> quiet;
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+            if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
+                quiet << b;
+        for (QButtonGroup* g : form->findChildren<QButtonGroup*>())
+            quiet << g;
+        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        for (QObject* o : quiet)
+            blockers.push_back(std::make_unique<QSignalBlocker>(o));
+        for (QObject* o : quiet) {
+            auto* b = qobject_cast<QAbstractButton*>(o);
+            if (!b || !b->isVisibleTo(form) || !b->isEnabled())
+                continue;
+            test::bringForward(b);
+            const int spare = b->width() - b->sizeHint().width();
+            if (!b->isVisible() || spare < 6)
+                continue;
+            const bool option = qobject_cast<QRadioButton*>(b);
+            if (option && b->isChecked())
+                continue;
+            const bool was = b->isChecked();
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 2, b->height() / 2));
+            ++walked;
+            if (b->isChecked() == was)
+                wrong << QStringLiteral("%1.%2 (\"%3\", %4 px beside its caption)")
+                             .arg(name, b->objectName(), b->text())
+                             .arg(spare);
+        }
+        blockers.clear();
+        closeAll();
+    }
+    closeAll();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " options and ticks did not take a click beside their caption:\n"
+                                 << wrong.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(walked, 100);
 }
