@@ -255,6 +255,19 @@ protected:
     {
         return form<T>();
     }
+    // An Alt letter pressed on the active window, held as long as a pressed
+    // access key shows before it clicks its button.
+    static void pressAccessKey(QWidget& w, Qt::Key key)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(w.window());
+        QT_WARNING_POP
+        test::settle();
+        QTest::keyClick(&w, key, Qt::AltModifier);
+        QTest::qWait(250);
+        test::settle();
+    }
     // Types into the current text cell and confirms with Enter.
     static void typeEnter(DaySheetWindow& f, const QString& text)
     {
@@ -371,11 +384,23 @@ TEST_F(Sheet, AClickIntoAnotherCellSelectsItsTextForTyping)
 TEST_F(Sheet, EditorsAreResetWhenTheDayIsLoadedAgain)
 {
     saveDay(database(), sheets::banquetLeads(), day, {line(0, {"KEEP", "B", "X", ""})}, "RAHIM");
+    ASSERT_TRUE(windows::open("frmSalesBanquetLeads"));
     frmSalesBanquetLeads& f = sheet<frmSalesBanquetLeads>();
     f.DtpEntryDate_KeyDown();
     f.txtGrid->setText("STALE");
     f.cmdRefresh_Click();
     f.setCurrentCell(1, 2);
+    EXPECT_EQ(f.TextMatrix(1, 1), "KEEP");
+    f.cmdadd_Click();
+    EXPECT_EQ(text("SELECT QueryReceivedFrom FROM tblMActBanquetLeads"), "KEEP");
+    // Typed into the open editor, then Alt+R: Enter in the editor afterwards
+    // writes nothing into the refreshed rows.
+    QTest::keyClick(f.DtpEntryDate, Qt::Key_Return);
+    ASSERT_TRUE(f.txtGrid->isVisible());
+    QTest::keyClicks(f.txtGrid, "stale");
+    pressAccessKey(f, Qt::Key_R);
+    EXPECT_TRUE(f.txtGrid->isHidden());
+    QTest::keyClick(f.txtGrid, Qt::Key_Return);
     EXPECT_EQ(f.TextMatrix(1, 1), "KEEP");
     f.cmdadd_Click();
     EXPECT_EQ(text("SELECT QueryReceivedFrom FROM tblMActBanquetLeads"), "KEEP");
@@ -443,27 +468,40 @@ TEST_F(Sheet, DeleteThenSaveLeavesTheOtherEntriesAlone)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActComments"), 1);
 }
 
-TEST_F(Sheet, DeleteRefusesARowThatWasNeverStoredOrIsGone)
+// Delete of a row that is not stored (added by New Row, or deleted by
+// another workstation meanwhile) asks, deletes no entry, says "Record is
+// deleted...!!" and clears the grid; a row with an empty first column is
+// refused before the question.
+TEST_F(Sheet, DeleteOfARowNotStoredAsksAndTouchesNoEntry)
 {
-    saveDay(database(), sheets::comments(), day, {line(0, {"FIRST"})}, "RAHIM");
+    saveDay(database(), sheets::comments(), day, {line(0, {"FIRST"}), line(0, {"SECOND"})}, "RAHIM");
     frmSalesCommentsOrObservations& f = sheet<frmSalesCommentsOrObservations>();
+    const QStringList asked = {"Do you want to delete the record...???", "Record is deleted...!!"};
     f.DtpEntryDate_KeyDown();
     f.cmdNewRow_Click();
-    f.setCurrentCell(2, 1);
+    EXPECT_EQ(f.TextMatrix(3, 0), "3");
+    f.setCurrentCell(3, 1);
     typeEnter(f, "not saved");
-    f.Cmddelete_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({"There is no record to delete...!!!"}));
-    prompts.clear();
-    database().exec("DELETE FROM tblMActComments");  // another workstation
-    f.setCurrentCell(1, 1);
     prompts.answer(Answer::Yes);
     f.Cmddelete_Click();
-    EXPECT_EQ(prompts.lastText(), "There is no record to delete...!!!");
+    EXPECT_EQ(prompts.texts(), asked);
+    EXPECT_EQ(f.Rows(), 2);
+    EXPECT_EQ(serials(sheets::comments(), day), "1,2");
     prompts.clear();
+    f.DtpEntryDate_KeyDown();
+    database().exec("DELETE FROM tblMActComments WHERE SlNo = 2");  // another workstation
+    f.setCurrentCell(2, 1);
+    prompts.answer(Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.texts(), asked);
+    EXPECT_EQ(serials(sheets::comments(), day), "1");
+    prompts.clear();
+    f.DtpEntryDate_KeyDown();
     f.setCurrentCell(1, 1);
     typeEnter(f, "");
     f.Cmddelete_Click();
     EXPECT_EQ(prompts.texts(), QStringList({"There is no record to delete...!!!"}));
+    EXPECT_EQ(serials(sheets::comments(), day), "1");
 }
 
 TEST_F(Sheet, FindGoesToTheWholeSerialNumber)

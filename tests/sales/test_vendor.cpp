@@ -3,6 +3,7 @@
 #include "core/password.h"
 #include "reportengine/report.h"
 #include "sales/windows/frmvendor.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -320,14 +321,20 @@ TEST_F(Vendor, TheOverrideIdentifiesOnlyTheStoredReferenceByItsPassword)
         EXPECT_EQ(f.txtUserPW->text(), "");
         EXPECT_FALSE(f.txtService->isEnabled());
     }
-    // Change Now without identifying changes nothing for a user without the
-    // right (the reference box is locked for him: it shows the reference).
+    // Change Now without identifying, for a user without the right (the
+    // boxes are locked for him and show what was loaded): reported changed,
+    // the list emptied, the frame closed, the stored company as it was.
     EXPECT_FALSE(f.CboUserId->isEnabled());
     EXPECT_EQ(f.CboUserId->currentText(), "KARIM");
     prompts.clear();
     f.cmdChOwner_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({"You can't update this company information...!!!"}));
-    EXPECT_EQ(text("SELECT ComOwner FROM MKTVendors"), "KARIM");
+    EXPECT_EQ(shownMessagesOf(prompts),
+              QStringList({"Message: The company Reference/Service/VAT has been changed successfully ...!!!"}));
+    EXPECT_EQ(f.LV1->topLevelItemCount(), 0);
+    EXPECT_TRUE(f.FramePP->isHidden());
+    EXPECT_EQ(test::storedRows(database(), "SELECT ComOwner, Service, VAT FROM MKTVendors"),
+              QStringList({"comowner=KARIM | service=10 | vat=15"}));
+    f.cmdOwner_Click();
     // The reference identifies in another letter case.
     f.txtUserID->setText("karim");
     f.txtUserPW->setText("secret");
