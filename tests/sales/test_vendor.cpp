@@ -615,3 +615,38 @@ TEST_F(Vendor, TheContactAndOfferSearchesSayAnEmptyBoxAndACompanyWithNothingToLi
         EXPECT_FALSE(c.ok->isEnabled());
     }
 }
+
+// The discount list through its "..." button: every company by short name,
+// a company with two offers printed once and counted once; "Single" prints
+// the company last brought into edit, also after the tab's Cancel, and asks
+// for a company while none was.
+TEST_F(Vendor, TheDiscountListPrintsEachCompanyOnceAndSingleTheOneLastEdited)
+{
+    const qint64 acme = addCompany("ACME LIMITED", "ACME", "RAHIM");
+    addCompany("ZETA LIMITED", "ZETA", "KARIM");
+    addCompany("BETA LIMITED", "BETA", "RAHIM");
+    addOffer(acme, "DELUXE", 10, 10);
+    addOffer(acme, "SUITE", 12.5, 10.56);
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    ASSERT_TRUE(f.OptAll->isChecked());
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
+    QString page = lastPrinted();
+    EXPECT_LT(page.indexOf("ACME LIMITED"), page.indexOf("BETA LIMITED"));
+    EXPECT_LT(page.indexOf("BETA LIMITED"), page.indexOf("ZETA LIMITED"));
+    EXPECT_EQ(page.count("ACME LIMITED"), 1);
+    EXPECT_TRUE(page.contains("12.50           10.56")) << qPrintable(page);
+    EXPECT_TRUE(page.contains("Companies: 3")) << qPrintable(page);
+
+    f.OptSingle->setChecked(true);
+    prompts.clear();
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please select a company ...!!!"}));
+    searchAndEdit(f, "ACME");
+    f.cmdCancel_Click();
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
+    page = lastPrinted();
+    EXPECT_TRUE(page.contains("ACME LIMITED"));
+    EXPECT_FALSE(page.contains("BETA LIMITED"));
+    EXPECT_TRUE(page.contains("Companies: 1")) << qPrintable(page);
+}
