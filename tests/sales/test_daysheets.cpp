@@ -504,6 +504,29 @@ TEST_F(Sheet, DeleteOfARowNotStoredAsksAndTouchesNoEntry)
     EXPECT_EQ(serials(sheets::comments(), day), "1");
 }
 
+// A day whose entries are numbered 1, 2 and 4, loaded with Alt+R and Enter:
+// the serials as stored, the count of rows, the editor on the first entry.
+TEST_F(Sheet, ADayWithAGapShowsItsSerialsAsStored)
+{
+    saveDay(database(), sheets::comments(), day, {line(0, {"ONE"}, 1), line(0, {"TWO"}, 2), line(0, {"FOUR"}, 4)},
+            "RAHIM");
+    ASSERT_TRUE(windows::open("frmSalesCommentsOrObservations"));
+    frmSalesCommentsOrObservations& f = sheet<frmSalesCommentsOrObservations>();
+    pressAccessKey(f, Qt::Key_R);
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 3");
+    EXPECT_TRUE(f.DtpEntryDate->hasFocus());
+    QTest::keyClick(f.DtpEntryDate, Qt::Key_Return);
+    ASSERT_EQ(f.Rows(), 4);
+    QStringList shown;
+    for (int r = 1; r < f.Rows(); ++r)
+        shown << f.TextMatrix(r, 0) + ":" + f.TextMatrix(r, 1);
+    EXPECT_EQ(shown, QStringList({"1:ONE", "2:TWO", "4:FOUR"}));
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 3");
+    EXPECT_TRUE(f.txtGrid->isVisible());
+    EXPECT_EQ(f.txtGrid->text(), "ONE");
+    EXPECT_TRUE(f.Cmddelete->isEnabled());
+}
+
 TEST_F(Sheet, FindGoesToTheWholeSerialNumber)
 {
     QVector<GridLine> lines;
