@@ -367,7 +367,7 @@ OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, c
             db.exec(QStringLiteral("UPDATE MKTVendors SET ComOwner = ? WHERE VID = ?"), {owner, vid});
             r.kind = OverrideResult::OwnerChanged;
         } else {
-            r.kind = OverrideResult::NotIdentified;
+            r.kind = OverrideResult::Unchanged;
             return;
         }
         t.commit();

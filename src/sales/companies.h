@@ -139,7 +139,7 @@ IdentifyResult identifyReference(Database& db, const QString& reference, const Q
                                  const QString& typedPassword);
 
 struct OverrideResult {
-    enum Kind { Changed, OwnerChanged, NotIdentified, NotOwner, Vanished, BadNumber };
+    enum Kind { Changed, OwnerChanged, Unchanged, NotOwner, Vanished, BadNumber };
     Kind kind = Changed;
     QString refusal = {};       // BadNumber: the message naming the box
 };
@@ -148,7 +148,9 @@ struct OverrideResult {
 // company's reference user, or when the clerk `userId` has the marketing
 // right (who chose the reference identified as); a user with the marketing
 // right may hand the company to another reference user without identifying
-// (the reference alone).
+// (the reference alone). Anyone else, not identified, changes nothing
+// (Unchanged): the boxes are locked for him and show what was loaded, so
+// writing them back could only undo another workstation's change.
 OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, const QString& service,
                                const QString& vat, const QString& identifiedAs, const QString& userId);
 

@@ -357,8 +357,8 @@ TEST_F(Companies, ChangeNowWritesAllThreeOnlyForTheIdentifiedReference)
         RecordSet rs = database().query("SELECT ComOwner, Service, VAT FROM MKTVendors WHERE VID = ?", {vid});
         return QString("%1 %2 %3").arg(rs.text(0)).arg(rs.number(1)).arg(rs.number(2));
     };
-    // Not identified, no marketing right: nothing.
-    EXPECT_EQ(changeReference(database(), vid, "RAHIM", "5", "5", "", "RAHIM").kind, OverrideResult::NotIdentified);
+    // Not identified, no marketing right: nothing written, and no refusal.
+    EXPECT_EQ(changeReference(database(), vid, "RAHIM", "5", "5", "", "RAHIM").kind, OverrideResult::Unchanged);
     EXPECT_EQ(row(), "KARIM 10 15");
     // The marketing right hands the company over, the percentages stay.
     EXPECT_EQ(changeReference(database(), vid, "RAHIM", "5", "5", "", "BOSS").kind, OverrideResult::OwnerChanged);

@@ -255,6 +255,19 @@ protected:
     {
         return form<T>();
     }
+    // An Alt letter pressed on the active window, held as long as a pressed
+    // access key shows before it clicks its button.
+    static void pressAccessKey(QWidget& w, Qt::Key key)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(w.window());
+        QT_WARNING_POP
+        test::settle();
+        QTest::keyClick(&w, key, Qt::AltModifier);
+        QTest::qWait(250);
+        test::settle();
+    }
     // Types into the current text cell and confirms with Enter.
     static void typeEnter(DaySheetWindow& f, const QString& text)
     {
@@ -371,11 +384,23 @@ TEST_F(Sheet, AClickIntoAnotherCellSelectsItsTextForTyping)
 TEST_F(Sheet, EditorsAreResetWhenTheDayIsLoadedAgain)
 {
     saveDay(database(), sheets::banquetLeads(), day, {line(0, {"KEEP", "B", "X", ""})}, "RAHIM");
+    ASSERT_TRUE(windows::open("frmSalesBanquetLeads"));
     frmSalesBanquetLeads& f = sheet<frmSalesBanquetLeads>();
     f.DtpEntryDate_KeyDown();
     f.txtGrid->setText("STALE");
     f.cmdRefresh_Click();
     f.setCurrentCell(1, 2);
+    EXPECT_EQ(f.TextMatrix(1, 1), "KEEP");
+    f.cmdadd_Click();
+    EXPECT_EQ(text("SELECT QueryReceivedFrom FROM tblMActBanquetLeads"), "KEEP");
+    // Typed into the open editor, then Alt+R: Enter in the editor afterwards
+    // writes nothing into the refreshed rows.
+    QTest::keyClick(f.DtpEntryDate, Qt::Key_Return);
+    ASSERT_TRUE(f.txtGrid->isVisible());
+    QTest::keyClicks(f.txtGrid, "stale");
+    pressAccessKey(f, Qt::Key_R);
+    EXPECT_TRUE(f.txtGrid->isHidden());
+    QTest::keyClick(f.txtGrid, Qt::Key_Return);
     EXPECT_EQ(f.TextMatrix(1, 1), "KEEP");
     f.cmdadd_Click();
     EXPECT_EQ(text("SELECT QueryReceivedFrom FROM tblMActBanquetLeads"), "KEEP");
@@ -443,27 +468,63 @@ TEST_F(Sheet, DeleteThenSaveLeavesTheOtherEntriesAlone)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMActComments"), 1);
 }
 
-TEST_F(Sheet, DeleteRefusesARowThatWasNeverStoredOrIsGone)
+// Delete of a row that is not stored (added by New Row, or deleted by
+// another workstation meanwhile) asks, deletes no entry, says "Record is
+// deleted...!!" and clears the grid; a row with an empty first column is
+// refused before the question.
+TEST_F(Sheet, DeleteOfARowNotStoredAsksAndTouchesNoEntry)
 {
-    saveDay(database(), sheets::comments(), day, {line(0, {"FIRST"})}, "RAHIM");
+    saveDay(database(), sheets::comments(), day, {line(0, {"FIRST"}), line(0, {"SECOND"})}, "RAHIM");
     frmSalesCommentsOrObservations& f = sheet<frmSalesCommentsOrObservations>();
+    const QStringList asked = {"Do you want to delete the record...???", "Record is deleted...!!"};
     f.DtpEntryDate_KeyDown();
     f.cmdNewRow_Click();
-    f.setCurrentCell(2, 1);
+    EXPECT_EQ(f.TextMatrix(3, 0), "3");
+    f.setCurrentCell(3, 1);
     typeEnter(f, "not saved");
-    f.Cmddelete_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({"There is no record to delete...!!!"}));
-    prompts.clear();
-    database().exec("DELETE FROM tblMActComments");  // another workstation
-    f.setCurrentCell(1, 1);
     prompts.answer(Answer::Yes);
     f.Cmddelete_Click();
-    EXPECT_EQ(prompts.lastText(), "There is no record to delete...!!!");
+    EXPECT_EQ(prompts.texts(), asked);
+    EXPECT_EQ(f.Rows(), 2);
+    EXPECT_EQ(serials(sheets::comments(), day), "1,2");
     prompts.clear();
+    f.DtpEntryDate_KeyDown();
+    database().exec("DELETE FROM tblMActComments WHERE SlNo = 2");  // another workstation
+    f.setCurrentCell(2, 1);
+    prompts.answer(Answer::Yes);
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.texts(), asked);
+    EXPECT_EQ(serials(sheets::comments(), day), "1");
+    prompts.clear();
+    f.DtpEntryDate_KeyDown();
     f.setCurrentCell(1, 1);
     typeEnter(f, "");
     f.Cmddelete_Click();
     EXPECT_EQ(prompts.texts(), QStringList({"There is no record to delete...!!!"}));
+    EXPECT_EQ(serials(sheets::comments(), day), "1");
+}
+
+// A day whose entries are numbered 1, 2 and 4, loaded with Alt+R and Enter:
+// the serials as stored, the count of rows, the editor on the first entry.
+TEST_F(Sheet, ADayWithAGapShowsItsSerialsAsStored)
+{
+    saveDay(database(), sheets::comments(), day, {line(0, {"ONE"}, 1), line(0, {"TWO"}, 2), line(0, {"FOUR"}, 4)},
+            "RAHIM");
+    ASSERT_TRUE(windows::open("frmSalesCommentsOrObservations"));
+    frmSalesCommentsOrObservations& f = sheet<frmSalesCommentsOrObservations>();
+    pressAccessKey(f, Qt::Key_R);
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 3");
+    EXPECT_TRUE(f.DtpEntryDate->hasFocus());
+    QTest::keyClick(f.DtpEntryDate, Qt::Key_Return);
+    ASSERT_EQ(f.Rows(), 4);
+    QStringList shown;
+    for (int r = 1; r < f.Rows(); ++r)
+        shown << f.TextMatrix(r, 0) + ":" + f.TextMatrix(r, 1);
+    EXPECT_EQ(shown, QStringList({"1:ONE", "2:TWO", "4:FOUR"}));
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Record = 3");
+    EXPECT_TRUE(f.txtGrid->isVisible());
+    EXPECT_EQ(f.txtGrid->text(), "ONE");
+    EXPECT_TRUE(f.Cmddelete->isEnabled());
 }
 
 TEST_F(Sheet, FindGoesToTheWholeSerialNumber)

@@ -3,6 +3,7 @@
 #include "core/password.h"
 #include "reportengine/report.h"
 #include "sales/windows/frmvendor.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -320,14 +321,20 @@ TEST_F(Vendor, TheOverrideIdentifiesOnlyTheStoredReferenceByItsPassword)
         EXPECT_EQ(f.txtUserPW->text(), "");
         EXPECT_FALSE(f.txtService->isEnabled());
     }
-    // Change Now without identifying changes nothing for a user without the
-    // right (the reference box is locked for him: it shows the reference).
+    // Change Now without identifying, for a user without the right (the
+    // boxes are locked for him and show what was loaded): reported changed,
+    // the list emptied, the frame closed, the stored company as it was.
     EXPECT_FALSE(f.CboUserId->isEnabled());
     EXPECT_EQ(f.CboUserId->currentText(), "KARIM");
     prompts.clear();
     f.cmdChOwner_Click();
-    EXPECT_EQ(prompts.texts(), QStringList({"You can't update this company information...!!!"}));
-    EXPECT_EQ(text("SELECT ComOwner FROM MKTVendors"), "KARIM");
+    EXPECT_EQ(shownMessagesOf(prompts),
+              QStringList({"Message: The company Reference/Service/VAT has been changed successfully ...!!!"}));
+    EXPECT_EQ(f.LV1->topLevelItemCount(), 0);
+    EXPECT_TRUE(f.FramePP->isHidden());
+    EXPECT_EQ(test::storedRows(database(), "SELECT ComOwner, Service, VAT FROM MKTVendors"),
+              QStringList({"comowner=KARIM | service=10 | vat=15"}));
+    f.cmdOwner_Click();
     // The reference identifies in another letter case.
     f.txtUserID->setText("karim");
     f.txtUserPW->setText("secret");
@@ -607,4 +614,39 @@ TEST_F(Vendor, TheContactAndOfferSearchesSayAnEmptyBoxAndACompanyWithNothingToLi
         EXPECT_FALSE(c.box->isEnabled());
         EXPECT_FALSE(c.ok->isEnabled());
     }
+}
+
+// The discount list through its "..." button: every company by short name,
+// a company with two offers printed once and counted once; "Single" prints
+// the company last brought into edit, also after the tab's Cancel, and asks
+// for a company while none was.
+TEST_F(Vendor, TheDiscountListPrintsEachCompanyOnceAndSingleTheOneLastEdited)
+{
+    const qint64 acme = addCompany("ACME LIMITED", "ACME", "RAHIM");
+    addCompany("ZETA LIMITED", "ZETA", "KARIM");
+    addCompany("BETA LIMITED", "BETA", "RAHIM");
+    addOffer(acme, "DELUXE", 10, 10);
+    addOffer(acme, "SUITE", 12.5, 10.56);
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    ASSERT_TRUE(f.OptAll->isChecked());
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
+    QString page = lastPrinted();
+    EXPECT_LT(page.indexOf("ACME LIMITED"), page.indexOf("BETA LIMITED"));
+    EXPECT_LT(page.indexOf("BETA LIMITED"), page.indexOf("ZETA LIMITED"));
+    EXPECT_EQ(page.count("ACME LIMITED"), 1);
+    EXPECT_TRUE(page.contains("12.50           10.56")) << qPrintable(page);
+    EXPECT_TRUE(page.contains("Companies: 3")) << qPrintable(page);
+
+    f.OptSingle->setChecked(true);
+    prompts.clear();
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please select a company ...!!!"}));
+    searchAndEdit(f, "ACME");
+    f.cmdCancel_Click();
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
+    page = lastPrinted();
+    EXPECT_TRUE(page.contains("ACME LIMITED"));
+    EXPECT_FALSE(page.contains("BETA LIMITED"));
+    EXPECT_TRUE(page.contains("Companies: 1")) << qPrintable(page);
 }

@@ -301,7 +301,7 @@ void DaySheetWindow::msgCheckOut_Click()
 void DaySheetWindow::txtGrid_KeyPress()
 {
     const int row = Row(), col = Col();
-    if (!isDataCell(row, col) || m_sheet.isDateColumn(col))
+    if (!isDataCell(row, col) || m_sheet.isDateColumn(col) || row != m_editorRow || col != m_editorCol)
         return;
     const QString text = txtGrid->text().trimmed().toUpper();
     txtGrid->setText(text);
@@ -353,7 +353,12 @@ QVector<sales::SheetEntry> DaySheetWindow::readDay()
     BusyPointer busy;
     const QVector<sales::SheetEntry> entries = sales::loadDay(db(), m_sheet, DtpEntryDate->date());
     m_day = DtpEntryDate->date();
+    // The editors held the old grid's text: put away, so that no Enter
+    // writes it into a cell of the rows read now.
     forgetEditors();
+    txtGrid->clear();
+    txtGrid->hide();
+    dtpGrid->hide();
     showCount(int(entries.size()));
     return entries;
 }
@@ -471,8 +476,7 @@ void DaySheetWindow::Cmddelete_Click()
 {
     const int row = Row();
     const QString noRecord = QStringLiteral("There is no record to delete...!!!");
-    if (row < 1 || !m_day || TextMatrix(row, 1).trimmed().isEmpty() || loadedSerial(row) <= 0) {
-        // A row the grid added was never stored: there is nothing to delete.
+    if (row < 1 || !m_day || TextMatrix(row, 1).trimmed().isEmpty()) {
         ui::msgBox(noRecord, Icon::Information, QStringLiteral("Warning"));
         return;
     }
@@ -480,10 +484,11 @@ void DaySheetWindow::Cmddelete_Click()
                    Buttons::YesNo, Answer::No)
         != Answer::Yes)
         return;
-    if (sales::deleteEntry(db(), m_sheet, *m_day, loadedSerial(row)) == 0) {
-        ui::msgBox(noRecord, Icon::Information, QStringLiteral("Warning"));
-        return;
-    }
+    // Only an entry the grid loaded is deleted, by the serial it was loaded
+    // with: a row the grid added was never stored, and the number it shows
+    // may be another entry's.
+    if (loadedSerial(row) > 0)
+        sales::deleteEntry(db(), m_sheet, *m_day, loadedSerial(row));
     ui::msgBox(QStringLiteral("Record is deleted...!!"), Icon::Information, QStringLiteral("Delete"));
     ClearGrid();
     DtpEntryDate->setFocus();

@@ -257,7 +257,8 @@ void frmVendor::cmdChOwner_Click()
                                                            txtService->text(), txtVAT->text(), m_identified, user());
     switch (r.kind) {
     case sales::OverrideResult::Changed:
-    case sales::OverrideResult::OwnerChanged: break;
+    case sales::OverrideResult::OwnerChanged:
+    case sales::OverrideResult::Unchanged: break;
     case sales::OverrideResult::Vanished:
         ui::msgBox(sales::companyMessage(CompanyResult{CompanyResult::Vanished}, {}), Icon::Information,
                    QStringLiteral("Warning"));
@@ -266,7 +267,6 @@ void frmVendor::cmdChOwner_Click()
         ui::msgBox(r.refusal, Icon::Information,
                    QStringLiteral("Warning"));
         return;
-    case sales::OverrideResult::NotIdentified:
     case sales::OverrideResult::NotOwner:
         ui::msgBox(QStringLiteral("You can't update this company information...!!!"), Icon::Information,
                    QStringLiteral("Warning"));
