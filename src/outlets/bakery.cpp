@@ -97,7 +97,7 @@ Outlet describeBakery()
     o.bills.titleOther = QStringLiteral("Bakery Bill");
     o.bills.settledTitleOther = QStringLiteral("Bakery Bill");
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_B.rpt");
-    o.bills.autoPrintRoomZero = false;  // its settled copy shows a stored room 0 empty
+    o.bills.autoPrintRoomZero = true;  // its settled copy shows the header's room as stored, 0 for a table bill
     o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeB");
     o.bills.payModeCaption = QStringLiteral("Message _|_ (Bakery)");

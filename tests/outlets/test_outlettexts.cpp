@@ -546,7 +546,7 @@ TEST_P(BillTexts, ThePendingGridTheSubTotalAndTheAutomaticPrintFollowTheOutlet)
     };
     const std::map<QString, Expected> expected = {
         {"restaurant", {"305R", "1099.45", "0"}},
-        {"bakery", {"R305", "1100", ""}},
+        {"bakery", {"R305", "1100", "0"}},
         {"bar", {"R305", "1099.45", "0"}},
         {"finedining", {"R305", "1100", "0"}},
         {"poolbar", {"R305", "1100", "0"}},
