@@ -142,6 +142,8 @@ Outlet describeBar()
     o.billTab.recallKeepsAdvance = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
+    // Enter in the beverage percent or the discount amount takes the pay mode back.
+    o.billTab.discountEnterLocksPayMode = true;
     o.breakfastTotalBlank = false;
 
     // ---- the catalogue: Menu rows of outlet 'BAR', which the bar's lists

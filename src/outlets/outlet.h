@@ -208,6 +208,8 @@ struct Outlet : pos::Desk {
                                          //   only picked, and a refused one leaves nothing selected)
         bool payModeTyped = true;        // Pay Mode takes typed text (else a drop-down list: only a listed
                                          //   mode is ever picked)
+        bool discountEnterLocksPayMode = false;  // Enter in the beverage percent or the discount amount also
+                                                 //   disables the pay mode, changed or not
     };
     BillTab billTab;
     bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative

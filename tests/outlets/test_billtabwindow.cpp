@@ -899,6 +899,34 @@ TEST_P(BillTab, StaffSalesInThePayModeListKeepsTheModeWhereTheOutletsFoodBoxHasN
     EXPECT_FALSE(w.cmdSave->isEnabled());
 }
 
+// Enter in the beverage percent after the print, the percent unchanged: at
+// the bar the pay mode is taken back; elsewhere the mode stays open and
+// Enter only goes to "&Process".
+TEST_P(BillTab, EnterInTheBeveragePercentLocksThePayModeWhereTheOutletsTabDoes)
+{
+    struct Row {
+        const char* outlet;
+        bool locks;
+    };
+    const Row rows[] = {{"restaurant", false}, {"bakery", false}, {"bar", true}, {"finedining", false}, {"poolbar", false}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    inFront(w);
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    w.txtBeverageDis->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(w.txtBeverageDis, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboPay->isEnabled(), !row->locks);
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOk);
+}
+
 // Leaving Charge To with an entry it takes readies "&Bill Receive" only for a
 // card; a room or another account waits for Enter, which readies it.
 TEST_P(BillTab, LeavingTheChargeToReadiesBillReceiveForACardAloneAndEnterForEveryEntryItTakes)

@@ -288,7 +288,9 @@ void OrderWindow::wireBillTab()
     formkit::onEnter(txtPeskDis, guard(&OrderWindow::txtPeskDis_KeyPress), formkit::asField);
     formkit::onEnter(txtMembershipID, guard(&OrderWindow::txtMembershipID_KeyPress), formkit::asField);
     for (QLineEdit* b : {txtFoodDis, txtBeverageDis, txtTips}) {
-        formkit::onEnter(b, [this] {
+        formkit::onEnter(b, [this, b] {
+            if (b == txtBeverageDis && m_outlet.billTab.discountEnterLocksPayMode)
+                cboPay->setEnabled(false);
             cmdOk->setEnabled(true);
             cmdOk->setFocus();
         }, formkit::asField);
@@ -617,6 +619,8 @@ void OrderWindow::discountEdited()
 
 void OrderWindow::txtPeskDis_KeyPress()
 {
+    if (m_outlet.billTab.discountEnterLocksPayMode)
+        cboPay->setEnabled(false);
     cmdOk->setEnabled(true);
     cmdOk->setFocus();
     // The amount is a share of the food total (the food %), or where the
