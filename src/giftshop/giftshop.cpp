@@ -115,6 +115,7 @@ pos::Desk describeGiftShop()
     d.bills.chargesHalf = Rounding::HalfEven;  // the bill rounds its service charge and VAT
     d.postings.ledgerOutlet = giftShopWord();
     d.postings.paidOut = 0;  // the folio line names no outlet number
+    d.postings.folioShift = false;  // ... and no shift
     d.postings.folioOrderNo = true;
     d.postings.folioCode = QStringLiteral("JSS03");
     d.postings.postedTitle = giftShopWord();

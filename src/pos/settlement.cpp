@@ -814,6 +814,7 @@ bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
     c.bill = int(s.bill);
     c.foodPart = percent(s.state.BillGross, s.foodPct, 0, kRoundRule);
     c.paidOut = d.postings.paidOut;
+    c.clerkShift = d.postings.folioShift;
     c.express = f.express;
     if (d.postings.folioOrderNo)
         c.orderNo = s.kotNo.trimmed();

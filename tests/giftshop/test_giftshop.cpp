@@ -132,6 +132,7 @@ TEST_F(GiftShopSale, ARoomsSaleBillsAtTheStaysRatesAndIsPostedOnceToItsFolio)
     EXPECT_EQ(s1.text("sel"), QString::number(l.bill));
     EXPECT_EQ(s1.text("Sname"), "GIFT SHOP");
     EXPECT_EQ(s1.number("paid_out"), 0);  // no outlet number
+    EXPECT_TRUE(s1.isNull("fldShiftId"));  // and no shift
     const RecordSet b = database().query("SELECT tableno, Roomno, chargeto, scode FROM billGF");
     EXPECT_EQ(b.text("tableno"), "0");
     EXPECT_EQ(b.text("chargeto"), "101");
