@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include <atomic>
 
