@@ -608,6 +608,12 @@ TEST_F(Fields, TheCompanyPickBringsItsTermsAndContacts)
     EXPECT_EQ(f.txtCaller->currentText(), "N/A");
     EXPECT_EQ(f.txtPhone->text(), "01700000002");  // BETA, the company's first contact row
     EXPECT_EQ(f.txtAddress->text(), "beta@acme.test");
+    // "N/A" chosen again, though already shown, picks it again.
+    f.txtPhone->setText("0170TYPED");
+    f.txtAddress->setText("typed@mail.test");
+    emit f.txtCaller->activated(0);
+    EXPECT_EQ(f.txtPhone->text(), "01700000002");
+    EXPECT_EQ(f.txtAddress->text(), "beta@acme.test");
 
     f.txtPhone->setText("0170TYPED");
     f.txtCompany->setCurrentIndex(f.txtCompany->findText("LONE LTD"));

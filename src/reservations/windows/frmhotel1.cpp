@@ -460,6 +460,9 @@ void frmhotel1::wire()
                 if (txtCaller->currentIndex() >= 0)
                     txtCaller_Click();
             }));
+    // The clerk choosing the entry already shown picks it as well (a choice
+    // that changed the entry is picked once more: the same row, the same boxes).
+    onSignal(txtCaller, &QComboBox::activated, this, guardedSlot([this] { txtCaller_Click(); }));
     onSignal(cboCompanyNew, &QComboBox::activated, this, guardedSlot([this] { cboCompanyNew_Click(); }));
     onSignal(cboGuest, &QComboBox::activated, this, guardedSlot([this] { cboGuest_Click(); }));
     onSignal(cboRType, &QComboBox::activated, this, guardedSlot([this] { prcRoomTypeRate(); }));
