@@ -132,6 +132,47 @@ TEST_F(Statements, NightAuditFiguresOfTheDay)
     EXPECT_TRUE(rendered(r).contains("Daily Sales + Service +VAT"));
 }
 
+// The night audit's heads, each from its own lines of the day: hall rent of
+// folios and of functions with a cover each (a complimentary folio line
+// left out), the minibar whatever its pay word, a function item by its hall
+// and never when void, an adjustment code named twice counted once, the
+// days around the report date nowhere.
+TEST_F(Statements, NightAuditHeadsTakeTheirOwnLinesOfTheDayOnly)
+{
+    line({.scode = "SC001", .ammount = 1000, .service = 100, .tax = 165, .payment = "Cash"});
+    line({.scode = "SC001", .ammount = 500, .payment = "Complimentary"});
+    item("BANQUET HALL", "BAN", 500, 50, 82.5);
+    item("FOOD", "CON", 200, 20, 33);
+    item("FOOD", "BAN", 300, 30, 49.5, "VOID");
+    line({.scode = "SM001", .ammount = 40, .payment = "Complimentary"});
+    line({.scode = "DJS05", .credit = 100, .service = 10, .tax = 16.5});
+    line({.scode = "SP001", .ammount = 70, .date = day.addDays(-1)});
+    line({.scode = "SP001", .ammount = 30, .date = day.addDays(1)});
+    runNightAudit(database(), day, 60);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAdminRev"), 24);
+    struct Case {
+        double id;
+        const char* head;
+        double covers, amount, service, vat;
+    };
+    const Case cases[] = {
+        {12, "Banquet Hall Rent", 2, 1897.5, 150, 247.5},
+        {7, "Banquet (F & B)", 0, 0, 0, 0},
+        {11, "Conference Room (F & B)", 1, 253, 20, 33},
+        {15, "Mini-Fridge", 0, 40, 0, 0},
+        {14, "Adjustment", 0, -126.5, -10, -16.5},
+        {17, "Telephone", 0, 0, 0, 0},
+        {10, "Ball Room", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldCoverT"), c.covers);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldRevTod"), c.amount);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldRevMtd"), c.service);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldRevYtd"), c.vat);
+    }
+}
+
 // The averages are the exact quotients rounded once to the poisa, a half
 // away from zero as the money format rounds: never first to the millionth
 // (1000 / 84.210529 is 11.8749996..., which a millionth would carry to
