@@ -525,6 +525,7 @@ TEST_F(Fields, TheRentFollowsTheAdultsAndThePercentageWhenLeftOrClicked)
         {"no percentage, a half cent to the even cent", "EXECUTIVE", "1", "", "4500.125", LeavePercentage, "4500.12", "0", "0"},
         {"no room type: nothing", "", "2", "10", "77", LeavePercentage, "77", "10", "7"},
         {"clicked, two adults, 10 %", "EXECUTIVE", "2", "10", "1", ClickAdults, "5400", "10", "600"},
+        {"clicked, the percentage as typed", "EXECUTIVE", "2", "10.50", "1", ClickAdults, "5370", "10.50", "630"},
         {"clicked, 0 %: the rack rate", "EXECUTIVE", "2", "0", "1", ClickAdults, "6000", "0", "0"},
         {"clicked, no percentage: the rack rate", "EXECUTIVE", "1", "", "1", ClickAdults, "5000", "0", "0"},
         {"clicked, no adults: nothing", "EXECUTIVE", "0", "10", "77", ClickAdults, "77", "10", "7"},

@@ -570,7 +570,10 @@ void frmhotel1::txtAdult_Click()
         return;
     const RentBoxes b = adultsClicked(*percentage, rack);
     txtRate->setText(b.rent);
-    txtEtd->setText(b.percentage);
+    // A percentage above 0 stays as the clerk typed it ("10.50"); any other
+    // reads "0" now.
+    if (!(*percentage > Money()))
+        txtEtd->setText(b.percentage);
     txtDiscountTk->setText(b.discount);
 }
 
