@@ -6,6 +6,8 @@
 #include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
 
+#include <QRegularExpression>
+
 using namespace hotel;
 using namespace hotel::reports;
 
@@ -129,7 +131,15 @@ TEST_F(Statements, NightAuditFiguresOfTheDay)
     EXPECT_EQ(formula(r, "forAvailableTod"), "58");
     EXPECT_EQ(formula(r, "forCoverNFBTod"), "2");
     EXPECT_EQ(formula(r, "forAvgPerCovTod"), "948.75");
-    EXPECT_TRUE(rendered(r).contains("Daily Sales + Service +VAT"));
+    const QString page = rendered(r);
+    EXPECT_TRUE(page.contains("Daily Sales + Service +VAT"));
+    // The group-3 adjustment prints negated, and the total takes it off.
+    const QStringList rows = page.split(QLatin1Char('\n'));
+    const QStringList last = rows.filter(QRegularExpression(QStringLiteral("^Adjustment ")));
+    ASSERT_EQ(last.size(), 3);
+    EXPECT_EQ(last.at(2).simplified(), "Adjustment 0 -126.50 -10.00 -16.50");
+    EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^Total "))).value(0).simplified(),
+              "Total 2 4,736.00 240.00 396.00");
 }
 
 // The night audit's heads, each from its own lines of the day: hall rent of
