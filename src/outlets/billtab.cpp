@@ -429,10 +429,8 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
                                 .join(o.bills.headerTable, QStringLiteral("h"),
                                       {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain",
                                        "NewRoom", "Company", "time", "fldAdvPayment", "ttotal"});
-    // A bill received in parts has a settled row for each receipt: the copy
-    // names the first pay mode, as the bill's reports do.
     const RecordSet hd = db.query(settled.select(QStringLiteral("FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno "
-                                                                "WHERE b.kotno = ? ORDER BY b.paymode LIMIT 1")
+                                                                "WHERE b.kotno = ?")
                                                      .arg(o.bills.settledTable, o.bills.headerTable)),
                                   {bill});
     const bool found = !hd.isEmpty();

@@ -854,9 +854,10 @@ void registerOutletSchema()
             if (!o->bills.receivedInParts)
                 continue;
             const QString table = o->bills.settledTable;
+            const Table keyless = settledTableOf(*o);
             for (int k = 0; k < 5; ++k)
-                v16.push_back(Step(std::function<QString(const Dialect&)>([o, table, k](const Dialect& d) {
-                    return d.dropPrimaryKeySql(table, createSql(settledTableOf(*o), d)).value(k);
+                v16.push_back(Step(std::function<QString(const Dialect&)>([keyless, k](const Dialect& d) {
+                    return d.dropPrimaryKeySql(keyless.name, createSql(keyless, d)).value(k);
                 })));
             // The indexes the earlier versions made on it, where they are gone.
             QStringList indexes = {QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(table),
