@@ -532,7 +532,12 @@ TEST_F(FineDining, ABillReceivedInPartsKeepsARowForEachReceiptAndItsViewsCountIt
               Money::fromTaka(1000));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE date = ?").arg(rp.tipsView), {QDate(2024, 3, 30)}), 1);
 
-    // The rebill loads what both receipts took, removes both rows and writes one.
+    // The rebill's grid lists the day's settled rows, both receipts; its
+    // load takes what both took; the rebill removes both rows and writes one.
+    const RecordSet grid = pos::settledBillsOfDay(database(), fd(), QDate(2024, 3, 30));
+    ASSERT_EQ(grid.rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(variantNumber(grid.at(r, "kotno")), bill);
     EXPECT_EQ(pos::loadRebill(database(), fd(), bill).billAmount, Money::fromTaka(1000));
     Rebill rb;
     rb.bill = bill;
