@@ -562,6 +562,45 @@ TEST_F(FineDining, ABillReceivedInPartsKeepsARowForEachReceiptAndItsViewsCountIt
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 0);
 }
 
+// A booked advance goes with the receipt that closes a bill received in
+// parts: with a part it is refused, nothing written and the booking still
+// open; 400 in cash first, then the rest of 600 with the booking's 300 takes
+// 300, so that the bill's 1000 is its rows' 700 and the advance's 300.
+TEST_F(FineDining, ABookedAdvanceGoesOnlyWithTheReceiptThatClosesABillReceivedInParts)
+{
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldAdvPayment, "
+                    "fldClose, fldCancel, fldRefund) VALUES(12, ?, ?, '5', 300, 'N', 'N', 'N')",
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    const qint64 bill = tableFive(fd());
+    Settlement s = printed(fd(), "5");
+    s.hasAdvance = true;
+    s.advanceId = 12;
+    s.advance = Money::fromTaka(300);
+    s.amount = Money::fromTaka(400);
+    const SettlementResult part = settle(fd(), s, "Cash");
+    EXPECT_EQ(part.kind, SettlementResult::PartWithAdvance);
+    EXPECT_EQ(part.due, Money::fromTaka(1000));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = 12 AND fldClose = 'N'"), 1);
+
+    s.hasAdvance = false;
+    ASSERT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::Settled);
+    Settlement rest = printed(fd(), "5");
+    rest.hasAdvance = true;
+    rest.advanceId = 12;
+    rest.advance = Money::fromTaka(300);
+    rest.amount = Money::fromTaka(600);
+    const SettlementResult closing = settle(fd(), rest, "Cash");
+    ASSERT_EQ(closing.kind, SettlementResult::Settled);
+    EXPECT_TRUE(closing.closed);
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billR WHERE kotno = ?", {bill}), Money::fromTaka(700));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND amount = 300 AND fldCash = 300", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = 12 AND fldClose = 'Y' "
+                    "AND COALESCE(fldRefund, 'N') <> 'Y'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y'", {bill}), 3);
+}
+
 // A database whose settled table still has the bill as its key (and the
 // views over it, a row a receipt) is brought to what a new one has: the key
 // gone, the rows kept, the bill's index, every index, trigger and view as a
