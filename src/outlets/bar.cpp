@@ -113,6 +113,7 @@ Outlet describeBar()
     o.lineEntry.printedQuantityKept = false;
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
+    o.lineEntry.continueToItemName = true;
     o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;

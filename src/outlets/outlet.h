@@ -174,6 +174,8 @@ struct Outlet : pos::Desk {
                                               //   without outer blanks)
         bool printedQuantityKept = true;      // a line of a printed bill is never lowered ("Printed item
                                               //   quentity can not be reduced...!!!"); else any quantity above 0
+        bool continueToItemName = false;      // "&Continue" answered Yes gives the focus to the item name
+                                              //   (else to the item code)
     };
     LineEntry lineEntry;
     // The bill tab where an outlet's differs from the main restaurant's.

@@ -200,6 +200,7 @@ TEST_F(AdjustmentPickerTest, DiscountOpensThePickerWhoseCloseLeavesOnlyRefresh)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->windowTitle(), "Adjustment Hold Bill...");
     EXPECT_EQ(p->objectName(), "frmAdjustment");
+    EXPECT_EQ(p->placement(), Placement::TopCentre);  // the top of the main window, centred across it
     // Adjustment codes only, by their display order.
     ASSERT_EQ(p->ListService->count(), 2);
     EXPECT_EQ(p->ListService->item(0)->text(), "D0001   MANAGER DISCOUNT FOR LONG STAYING GUESTS");

@@ -258,6 +258,28 @@ TEST_F(DeskDescriptions, EachTabThatAsksOfTheAmountNamesItsOwnAnswer)
     EXPECT_THROW(outlets::amountQuestionsAnswerNo(unnamed), std::logic_error);
 }
 
+// "&Continue" answered Yes leaves the cursor where the desk's next line
+// starts: in the item code at the main restaurant, in the item name at the
+// bakery, the bar, fine dining and the pool bar.
+TEST_F(DeskDescriptions, EachDeskNamesTheBoxContinueLeavesTheCursorIn)
+{
+    struct Row {
+        const char* window;
+        bool toItemName;
+    };
+    const Row rows[] = {{"frmRestOrder", false}, {"frmRestOrderB", true}, {"frmRestOrderK", true},
+                        {"frmRestOrderR", true}, {"frmRestOrderS", true}};
+    const auto& all = outlets::outletDescriptions();
+    ASSERT_EQ(all.size(), std::size(rows));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.window);
+        const auto o = std::find_if(all.begin(), all.end(),
+                                    [&](const outlets::Outlet& x) { return x.orders.window == QLatin1String(r.window); });
+        ASSERT_NE(o, all.end());
+        EXPECT_EQ(o->lineEntry.continueToItemName, r.toItemName);
+    }
+}
+
 TEST_F(DeskDescriptions, EachWindowNameBelongsToOneDeskAndIsRegistered)
 {
     QStringList seen;

@@ -638,6 +638,53 @@ TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
     forms::setMdiArea(nullptr);
 }
 
+// "&Continue" on a table with open lines: Enter at its question takes No,
+// which only hands the cursor to "&New"; Yes takes up the bill, its header
+// boxes fixed, and leaves the cursor in the item code for the next line.
+TEST_F(OrderWindowTest, ContinueTakesUpTheTablesBillWithTheCursorInTheItemCode)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    const QString bill = w.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("5");
+    w.txtTableNo_KeyPress();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cmdUpdate->isEnabled());
+    ASSERT_TRUE(w.cmdUpdate->hasFocus());
+    prompts.clear();
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);  // the button pressed; Enter at the question
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.lastText(), "Do you want to continue this table...???");
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    EXPECT_TRUE(w.txtOrderBillNo->text().isEmpty());
+    EXPECT_TRUE(w.cmdUpdate->isEnabled());
+    prompts.answer(ui::Answer::Yes);
+    w.cmdUpdate->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtOrderBillNo->text(), bill);
+    EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+    EXPECT_EQ(w.txtPAX->text(), "2");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
+    EXPECT_TRUE(w.txtTableNo->isReadOnly());
+    EXPECT_TRUE(w.txtOrderBillNo->isReadOnly());
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_TRUE(w.txtItemCode->hasFocus());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
 // A waiter the hotel has not entered is refused in the window's own words.
 TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedInTheWindowsOwnWords)
 {

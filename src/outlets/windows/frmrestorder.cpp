@@ -784,7 +784,10 @@ void OrderWindow::cmdUpdate_Click()
         ListMenuRestaurant->setCurrentRow(0);
     lstVwService->setEnabled(true);
     ListMenuRestaurant->setEnabled(true);
-    txtOrderItemName->setFocus();
+    if (m_outlet.lineEntry.continueToItemName)
+        txtOrderItemName->setFocus();
+    else
+        txtItemCode->setFocus();
 }
 
 void OrderWindow::lockHeader()
