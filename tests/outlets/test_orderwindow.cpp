@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -681,6 +682,51 @@ TEST_F(OrderWindowTest, ContinueTakesUpTheTablesBillWithTheCursorInTheItemCode)
     EXPECT_FALSE(w.txtOrderTime->isEnabled());
     EXPECT_FALSE(w.cmdUpdate->isEnabled());
     EXPECT_TRUE(w.txtItemCode->hasFocus());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// A click on either tab takes back "&Bill Receive" and the pay mode
+// whatever they were; the bill tab gives the cursor to its table box, and
+// the order tab starts a new table, a half-entered line dropped.
+TEST_F(OrderWindowTest, EachTabTakesBackTheReceiveAndTheOrderTabStartsANewTable)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    openTable(w, "5");
+    w.txtItemCode->setText("F0001");
+    w.txtItemCode_LostFocus();
+    w.txtOredrQty->setText("2");
+    auto clickTab = [&](int i) {
+        QTabBar* bar = w.Pesk->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w.Pesk->currentIndex(), i);
+    };
+    for (int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        w.cmdSave->setEnabled(true);
+        w.cboPay->setEnabled(true);
+        clickTab(tab);
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        EXPECT_FALSE(w.cboPay->isEnabled());
+    }
+    EXPECT_TRUE(w.txtTableNo->text().isEmpty());
+    EXPECT_FALSE(w.txtTableNo->isReadOnly());
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+    for (QLineEdit* b : {w.txtItemCode, w.txtOrderItemName, w.txtOredrQty, w.txtOrderBillNo})
+        EXPECT_TRUE(b->text().isEmpty()) << qPrintable(b->objectName());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+    clickTab(1);
+    EXPECT_TRUE(w.txtPrTableNo->hasFocus());
+
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
