@@ -75,6 +75,8 @@ struct Kitchen {
     QString auditCourse;            // fldAction of a course update
     QVector<TicketGroup> ticketGroups;  // a ticket per group that has unsent lines; empty: ticketTemplates over every line
     std::optional<FireSplit> fire;  // the order window's fire panel (hidden as delivered); none: no panel
+    bool ticketButtonAtLoad = true; // "&K.O.T" enabled when the window opens (else disabled until a line
+                                    //   is stored or edited)
 };
 
 // Tables: the table change, the bill split and the waiters.

@@ -653,6 +653,7 @@ TEST_F(OrderWindowTest, ContinueTakesUpTheTablesBillWithTheCursorInTheItemCode)
     QApplication::setActiveWindow(&main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
+    EXPECT_TRUE(w.cmdSavetable->isEnabled()) << "the main restaurant's K.O.T is usable from the start";
     openTable(w, "5");
     order(w, "F0001", "1");
     const QString bill = w.txtOrderBillNo->text();

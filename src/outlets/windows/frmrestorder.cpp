@@ -430,6 +430,8 @@ void OrderWindow::Form_Load()
     FrameMemberId->hide();
     for (QPushButton* b : {cmdpreview, cmdBillPrint, cmdService, cmdVAT, cmdSave, cmdItemEdit, cmdItemcancel, cmdUpdate})
         b->setEnabled(false);
+    if (m_outlet.kitchen)
+        cmdSavetable->setEnabled(required(m_outlet.kitchen).ticketButtonAtLoad);
     prcFillLists();
     prcBillPending();
 }
