@@ -199,6 +199,16 @@ QStringList Dialect::replaceViewSql(const QString& name, const QString& select) 
         return {QStringLiteral("DROP VIEW IF EXISTS %1").arg(name), QStringLiteral("CREATE VIEW %1 AS %2").arg(name, select)};
     return {QStringLiteral("CREATE OR REPLACE VIEW %1 AS %2").arg(name, select)};
 }
+QStringList Dialect::dropPrimaryKeySql(const QString& table, const QString& keylessCreate) const
+{
+    if (m_backend == Backend::SQLite) {
+        const QString aside = QStringLiteral("tmp_keyed_") + table;
+        return {QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM %2").arg(aside, table),
+                QStringLiteral("DROP TABLE %1").arg(table), keylessCreate,
+                QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(table, aside), QStringLiteral("DROP TABLE %1").arg(aside)};
+    }
+    return {QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2_pkey").arg(table, table.toLower())};
+}
 int Dialect::preparedStatementCacheSize() const
 {
     // SQLite prepares in-process, but a statement of hundreds of values and

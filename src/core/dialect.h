@@ -124,6 +124,15 @@ public:
     // dependants, drops it and creates it again. Created where it is not
     // there. The statements, in order.
     QStringList replaceViewSql(const QString& name, const QString& select) const;
+    // A table's primary key dropped, its rows, its columns and its other
+    // rules kept: PostgreSQL drops the constraint (where it is there);
+    // SQLite, which cannot drop a key, copies the rows aside, makes the table
+    // again by `keylessCreate` (its CREATE TABLE without the key) and copies
+    // them back. The views that name it read it again as it is then; its
+    // indexes and its triggers go with the old table there, and the caller
+    // makes the indexes again (the guards are made again at the upgrade's
+    // end). The statements, in order: at most five.
+    QStringList dropPrimaryKeySql(const QString& table, const QString& keylessCreate) const;
     // How many prepared statements a connection keeps for reuse (0: none).
     // PostgreSQL's driver otherwise prepares, runs and frees every statement
     // with bound values: three round trips instead of one.

@@ -114,6 +114,9 @@ Outlet describeFineDining()
     o.bills.discountTable = QStringLiteral("AllResDiscountR");
     o.bills.linesTable = QStringLiteral("SalesSubR");
     o.bills.settledTable = QStringLiteral("billR");
+    // A bill may be received in parts: each receipt a settled row of its
+    // own, the lines left open until what they received reaches the bill.
+    o.bills.receivedInParts = true;
     o.bills.titles.clear();
     o.bills.titleOther = QStringLiteral("Velmor Bill");
     o.bills.settledTitleOther = QStringLiteral("Velmor Bill");

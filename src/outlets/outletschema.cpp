@@ -113,6 +113,38 @@ std::vector<Column> settledBill()
     };
 }
 
+// The settled table of a desk: keyed by the bill where the bill is received
+// at once (a second settlement of it fails on the key); where it may be
+// received in parts, a row for each receipt, found by the bill's index.
+Table settledTableOf(const Outlet& o)
+{
+    return table(o.bills.settledTable, settledBill(),
+                 o.bills.receivedInParts ? QStringList{} : QStringList{QStringLiteral("kotno")});
+}
+
+QString settledBillIndex(const Outlet& o)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS ix_%1_bill ON %1 (kotno)").arg(o.bills.settledTable);
+}
+
+// The settled bills as the views read them, one row per bill: the table
+// itself where it is keyed by the bill; where a bill is received in parts,
+// its receipts taken together: dated and coded by the first, what they
+// received summed, the bill's figures once. The amounts keep the columns'
+// type, so that a view over them replaces the one over the table.
+QString settledBills(const Outlet& o)
+{
+    if (!o.bills.receivedInParts)
+        return o.bills.settledTable;
+    return QStringLiteral("(SELECT kotno, MIN(tableno) AS tableno, MIN(Roomno) AS Roomno, MIN(chargeto) AS chargeto, "
+                          "MIN(date) AS date, MIN(waiterno) AS waiterno, "
+                          "CAST(MAX(totalprice) AS NUMERIC(19,6)) AS totalprice, "
+                          "CAST(SUM(amount) AS NUMERIC(19,6)) AS amount, MIN(paymode) AS paymode, "
+                          "CAST(MAX(disamount) AS NUMERIC(19,6)) AS disamount, MIN(time) AS time, "
+                          "MIN(scode) AS scode, MIN(userid) AS userid FROM %1 GROUP BY kotno)")
+        .arg(o.bills.settledTable);
+}
+
 // The printable lines of a bill, in the order every insert names them.
 std::vector<Column> billLines()
 {
@@ -132,7 +164,7 @@ QString billsRows(const Outlet& o)
 {
     return QStringLiteral("SELECT b.date AS Date, b.paymode, b.kotno AS Kotno, b.totalprice, h.damount, h.service, "
                           "h.tax, h.ttotal, b.amount FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno")
-        .arg(o.bills.settledTable, o.bills.headerTable);
+        .arg(settledBills(o), o.bills.headerTable);
 }
 
 // The live lines of the settled bills by the bill's date, code and pay mode.
@@ -140,7 +172,7 @@ QString revenueLinesRows(const Outlet& o)
 {
     return QStringLiteral("SELECT b.date, b.scode, b.paymode AS payment, s.foodtype AS FoodType, s.totalprice AS ammount "
                           "FROM %1 b JOIN %2 s ON s.kotno = b.kotno WHERE s.cancel IS NULL OR s.cancel <> 'Y'")
-        .arg(o.bills.settledTable, o.orders.linesTable);
+        .arg(settledBills(o), o.orders.linesTable);
 }
 
 // The tips of the settled bills, by the bill's date; a voided bill has none.
@@ -148,7 +180,7 @@ QString tipsRows(const Outlet& o)
 {
     return QStringLiteral("SELECT b.date, COALESCE(a.Tips, 0) AS Tips FROM %1 b JOIN %2 a ON a.kotno = b.kotno "
                           "WHERE b.paymode IS NULL OR b.paymode <> 'Void'")
-        .arg(o.bills.settledTable, o.bills.discountTable);
+        .arg(settledBills(o), o.bills.discountTable);
 }
 
 // The order lines as the item-wise sales and inventory report reads them,
@@ -175,7 +207,7 @@ QString itemRows(const Outlet& o, bool byDay)
         "JOIN %2 s ON s.kotno = b.kotno AND s.cancel = 'N' "
         "WHERE (b.paymode IN (SELECT r.paymode FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation) "
         "OR NOT EXISTS (SELECT 1 FROM tblRestPayMode r WHERE r.fldWorkstation = p.fldWorkstation)) ")
-                              .arg(o.bills.settledTable, o.orders.linesTable);
+                              .arg(settledBills(o), o.orders.linesTable);
     const QString columns = QStringLiteral(
         "s.foodtype AS FoodType, s.kitchen AS Type, s.itemname AS Name, SUM(s.quentity) AS Qty, "
         "SUM(s.totalprice) AS Amount, COUNT(DISTINCT b.kotno) AS Bills ");
@@ -193,7 +225,7 @@ QString itemRows(const Outlet& o, bool byDay)
 QString staffRows(const Outlet& o, bool byDay)
 {
     const QString bills = QStringLiteral("FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno WHERE b.paymode = '%3'")
-                              .arg(o.bills.settledTable, o.bills.headerTable, required(o.reports).staffMealPayMode);
+                              .arg(settledBills(o), o.bills.headerTable, required(o.reports).staffMealPayMode);
     if (byDay)
         return QStringLiteral("SELECT b.date AS Date, COUNT(*) AS Bills, SUM(b.totalprice) AS Amount, "
                               "SUM(COALESCE(h.damount, 0)) AS Discount, SUM(COALESCE(h.service, 0)) AS Service, "
@@ -462,7 +494,7 @@ QString postingRows(const Outlet& o)
                           "COALESCE(b.disamount, 0) AS disamount, b.Roomno AS roomno "
                           "FROM %1 b LEFT JOIN %2 h ON h.kotno = b.kotno "
                           "LEFT JOIN %3 a ON a.kotno = b.kotno")
-        .arg(o.bills.settledTable, o.bills.headerTable, o.bills.discountTable);
+        .arg(settledBills(o), o.bills.headerTable, o.bills.discountTable);
 }
 
 QString salesViewSql(SalesView kind, const QString& name)
@@ -493,8 +525,7 @@ std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvance
 {
     std::vector<Step> steps = {
         table(o.bills.headerTable, billHeader(), {QStringLiteral("kotno")}),
-        // One row per bill: a second settlement of the bill fails on the key.
-        table(o.bills.settledTable, settledBill(), {QStringLiteral("kotno")}),
+        settledTableOf(o),
         table(o.bills.discountTable, {notNull(b("kotno")), m("Food"), m("Beverage"), m("Tips"), m("Promotion")},
               {QStringLiteral("kotno")}),
         table(o.bills.linesTable, billLines()),
@@ -517,6 +548,8 @@ std::vector<Step> billTablesOf(const Outlet& o, bool withLinks, bool withAdvance
     if (o.buffets && withLinks)
         steps.push_back(QStringLiteral("CREATE INDEX ix_%1_bill ON %1 (kotno)").arg(required(o.buffets).linkTable));
     steps.push_back(QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(o.bills.settledTable));
+    if (o.bills.receivedInParts)
+        steps.push_back(settledBillIndex(o));
     return steps;
 }
 
@@ -809,6 +842,42 @@ void registerOutletSchema()
     }
     // The pool bar's rebill routes HA0114 and HA0115 as its table lists them.
     std::vector<Step> v15 = poolBarRebillMobileRouting(*outletOfKey(QStringLiteral("poolbar")));
+    // A desk that takes a bill in parts keeps a settled row for each
+    // receipt: its settled table's key goes (SQLite makes the table again
+    // without it, and its indexes with it), the bill's index comes, and the
+    // views read its receipts a bill at a time.
+    std::vector<Step> v16;
+    {
+        const QVector<const Outlet*> all = installedOutlets();
+        QStringList views;
+        for (const Outlet* o : all) {
+            if (!o->bills.receivedInParts)
+                continue;
+            const QString table = o->bills.settledTable;
+            const Table keyless = settledTableOf(*o);
+            for (int k = 0; k < 5; ++k)
+                v16.push_back(Step(std::function<QString(const Dialect&)>([keyless, k](const Dialect& d) {
+                    return d.dropPrimaryKeySql(keyless.name, createSql(keyless, d)).value(k);
+                })));
+            // The indexes the earlier versions made on it, where they are gone.
+            QStringList indexes = {QStringLiteral("CREATE INDEX ix_%1_date ON %1 (date)").arg(table),
+                                   reportIndexes(*o).at(1).sql, revenueIndexes(*o).at(0).sql};
+            for (QString& i : indexes)
+                v16.push_back(i.replace(QLatin1String("CREATE INDEX "), QLatin1String("CREATE INDEX IF NOT EXISTS ")));
+            v16.push_back(settledBillIndex(*o));
+            const auto replaceNamed = [&](const NamedView* group, int count) {
+                for (int k = 0; k < count; ++k) {
+                    const QString name = group[k].name(*o);
+                    if (name.isEmpty() || views.contains(name, Qt::CaseInsensitive))
+                        continue;
+                    views << name;
+                    append(v16, replaceView(name, unionOf(group[k], name, all)));
+                }
+            };
+            replaceNamed(kSalesViews, int(std::size(kSalesViews)));
+            replaceNamed(kReportViews, int(std::size(kReportViews)));
+        }
+    }
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
@@ -816,7 +885,8 @@ void registerOutletSchema()
                            Version{9, std::move(v9)}, Version{10, std::move(v10)},
                            Version{11, std::move(v11)}, Version{12, std::move(v12)},
                            Version{13, std::move(v13)},
-                           Version{14, std::move(v14)}, Version{15, std::move(v15)}}});
+                           Version{14, std::move(v14)}, Version{15, std::move(v15)},
+                           Version{16, std::move(v16)}}});
 }
 
 }  // namespace hotel::outlets

@@ -489,6 +489,10 @@ bool takeWhatIsDue(Run& x)
         x.r.due = a.due;
     if (a.refusal != SettlementResult::Settled)
         return x.refuse(a.refusal);
+    if (x.d.bills.receivedInParts && x.d.bookings && x.s.hasAdvance && x.s.advanceId > 0 && !a.closed) {
+        x.r.due = a.due;
+        return x.refuse(SettlementResult::PartWithAdvance);
+    }
     x.r.closed = a.closed;
     return true;
 }

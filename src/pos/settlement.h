@@ -22,6 +22,11 @@
 // its whole service charge and VAT (1000 + 100 + 165 with 300 booked: 700 +
 // 100 + 165). An advance above the bill is refunded on the booking.
 //
+// A bill received in parts takes a table-booking advance only with the
+// receipt of its whole balance (PartWithAdvance otherwise): its settled rows
+// hold what each receipt took less the advance, so an advance set against an
+// earlier part would count in no later part's balance and be charged again.
+//
 // A bill paid partly to a room: a room transfer takes the whole balance.
 // The folio line then carries what is still due (the bill's service charge
 // and VAT in their share of it when part was received before); a smaller
@@ -116,6 +121,7 @@ struct SettlementResult {
         NotPoisa,         // an amount (received, a part, the tips) that is not a whole number of poisa
         AboveDue,         // more than is still due (`due` says how much is)
         PartToRoom,       // a room transfer of less than the whole balance (`due`)
+        PartWithAdvance,  // a part of the balance (`due`) received with a table-booking advance
     };
     Kind kind = Settled;
     QString receiptNo;    // the money receipt to print after the commit; empty: none
@@ -123,7 +129,7 @@ struct SettlementResult {
     bool lineWritten = false;  // a folio line was written
     bool closed = false;  // the bill is received in full
     QString serviceCode;  // the settled row's scode
-    Money due;            // AboveDue, PartToRoom: what was still due
+    Money due;            // AboveDue, PartToRoom, PartWithAdvance: what was still due
 };
 
 // Whether an amount is a whole number of poisa (at most two decimals): the

@@ -141,6 +141,21 @@ TEST_F(FunReportTest, TheListsSelectByTheirDatesAndReportFourByTheBusinessDate)
     EXPECT_EQ(variantText(rs.at(2, 1)) + variantText(rs.at(2, 2)), "");
 }
 
+// A day closed while the window stays open: the expected list is of the
+// business date now, "Last Date" still of the day the window opened on.
+TEST_F(FunReportTest, TheExpectedListFollowsTheBusinessDateTheLastDateTheWindowsOpening)
+{
+    frmFunRepPara& w = hotel::test::openForm<frmFunRepPara>();
+    const QDate opened = w.DT1->date();
+    G().BusinessDate = opened.addDays(1);
+    G().FunReportNo = 4;
+    w.cmdpreview_Click();
+    EXPECT_EQ(report::lastRequest().params, Params{opened.addDays(1)});
+    w.cmdLastDate_Click();
+    EXPECT_EQ(w.DT1->date(), opened.addDays(-1));
+    EXPECT_EQ(w.DT2->date(), opened.addDays(-1));
+}
+
 TEST_F(FunReportTest, TheLauncherPrintsTheChosenReportAndTakesTheHubsDates)
 {
     frmFunRepPara& w = hotel::test::openForm<frmFunRepPara>();

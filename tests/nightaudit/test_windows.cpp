@@ -32,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace hotel;
 
@@ -386,18 +387,39 @@ TEST_F(AdminWindow, TheReverseCheckInIsLookedUpWhileTypedAndReversedOnYes)
     EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Reverse Check Out'"), 1);
     EXPECT_FALSE(f.FrameReverseCheckIn->isVisibleTo(&f));
+    // Shown again: the number and the button as they were; the stay's lines
+    // are open now, so a second reverse finds nothing and changes nothing.
+    f.Entry_Click("lblReverseCheckOption");
+    EXPECT_EQ(f.txtRegNoRev->text(), rcardOf(101));
+    ASSERT_TRUE(f.cmdReverseCheckIn->isEnabled());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdReverseCheckIn_Click();
+    EXPECT_EQ(prompts.texts(),
+              (QStringList{"Do you want to reverse check in the Guest...???", "This registration number not found"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Reverse Check Out'"), 1);
 }
 
 TEST_F(AdminWindow, ANoWritesNoAuditAndATakenRoomEmptiesTheBox)
 {
     checkedOut();
     frmNightAudit& f = form<frmNightAudit>();
-    f.txtRegNoRev->setText(rcardOf(101));
+    // By keys: the number typed, Enter on the button the lookup enabled.
+    f.Entry_Click("lblReverseCheckOption");
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.txtRegNoRev->setFocus();
+    QTest::keyClicks(f.txtRegNoRev, rcardOf(101));
+    EXPECT_EQ(prompts.texts(), (QStringList{"101", " The room is Blank."}));
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdReverseCheckIn);
     prompts.clear();
     prompts.answer(ui::Answer::No);
-    f.cmdReverseCheckIn_Click();
+    QTest::keyClick(f.cmdReverseCheckIn, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you want to reverse check in the Guest...???"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Reverse Check Out'"), 0);
     EXPECT_EQ(count("SELECT gust FROM Master WHERE rcard = ?", {rcardOf(101)}), 0);
+    EXPECT_FALSE(f.FrameReverseCheckIn->isVisibleTo(&f));
+    EXPECT_TRUE(f.cmdReverseCheckIn->isEnabled());
 
     hotel::test::StayRow next;
     next.rcard = "202612170009";

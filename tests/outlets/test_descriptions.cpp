@@ -285,6 +285,55 @@ TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
     }
 }
 
+// Each desk that sells: whether a bill is received in parts, and the
+// settled table the database holds for it: keyed by the bill where it is
+// received at once (a second row of it is refused there), a row for each
+// receipt where it is received in parts.
+TEST_F(DeskDescriptions, EachSettledTableIsKeyedByTheBillUnlessItsDeskTakesABillInParts)
+{
+    struct Row {
+        const char* key;
+        bool inParts;
+    };
+    const Row rows[] = {{"restaurant", false}, {"bakery", false}, {"bar", false},  {"finedining", true},
+                        {"poolbar", false},    {"spa", true},     {"giftshop", true}, {"housekeeping", true}};
+    std::vector<const pos::Desk*> desks;
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        desks.push_back(&o);
+    desks.push_back(&spa::spaDesk());
+    desks.push_back(&giftshop::giftShopDesk());
+    desks.push_back(&laundry::laundryDesk());
+    ASSERT_EQ(desks.size(), std::size(rows));
+    Database& db = database();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        const auto d = std::find_if(desks.begin(), desks.end(),
+                                    [&](const pos::Desk* x) { return x->id.key == QLatin1String(r.key); });
+        ASSERT_NE(d, desks.end());
+        EXPECT_EQ((*d)->bills.receivedInParts, r.inParts);
+        const QString table = (*d)->bills.settledTable;
+        const bool keyed =
+            db.backend() == Backend::SQLite
+                ? db.exists(QStringLiteral("SELECT 1 FROM pragma_table_info('%1') WHERE pk > 0").arg(table))
+                : db.exists("SELECT 1 FROM pg_constraint WHERE conrelid = to_regclass(?) AND contype = 'p'",
+                            {table.toLower()});
+        EXPECT_EQ(keyed, !r.inParts);
+        // A receipt's row beside one already there: refused only on the key.
+        db.exec(QStringLiteral("INSERT INTO %1(kotno, date, amount, paymode) VALUES(?, ?, 100, 'Cash')").arg(table),
+                {990001, QDate(2024, 3, 30)});
+        bool second = true;
+        try {
+            Transaction t(db);
+            db.exec(QStringLiteral("INSERT INTO %1(kotno, date, amount, paymode) VALUES(?, ?, 50, 'Cash')").arg(table),
+                    {990001, QDate(2024, 3, 30)});
+            t.commit();
+        } catch (const DbError&) {
+            second = false;
+        }
+        EXPECT_EQ(second, r.inParts);
+    }
+}
+
 TEST_F(DeskDescriptions, EachWindowNameBelongsToOneDeskAndIsRegistered)
 {
     QStringList seen;

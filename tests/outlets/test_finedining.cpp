@@ -19,10 +19,54 @@
 #include "support/auditrows.h"
 #include "support/cityrows.h"
 #include "outlets/outletkeys.h"
+#include "pos/rebillreads.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace hotel;
 using namespace hotel::outlets;
 using hotel::test::fineDining;
+
+namespace {
+
+// What a database holds of the settled table of fine dining: its columns,
+// keys, indexes and triggers, and the views over it, as the database gives
+// them back.
+QStringList settledSchemaOf(Database& db)
+{
+    QStringList out;
+    auto add = [&](const char* what, const QString& sql) {
+        const RecordSet rs = db.query(sql);
+        for (const QVariantList& row : rs.rows()) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << variantText(v);
+            out << QString::fromLatin1(what) + QStringLiteral(": ") + cells.join(QStringLiteral(" | "));
+        }
+    };
+    if (db.backend() == Backend::SQLite) {
+        add("object", QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE tbl_name = 'billR' COLLATE NOCASE "
+                                     "ORDER BY type, name"));
+        add("view", QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'view' AND sql LIKE '%billR%' "
+                                   "ORDER BY name"));
+        return out;
+    }
+    add("column", QStringLiteral("SELECT column_name, data_type, numeric_precision, numeric_scale, is_nullable "
+                                 "FROM information_schema.columns WHERE table_schema = current_schema() "
+                                 "AND table_name = 'billr' ORDER BY ordinal_position"));
+    add("constraint", QStringLiteral("SELECT conname, contype FROM pg_constraint WHERE conrelid = 'billr'::regclass "
+                                     "ORDER BY conname"));
+    add("index", QStringLiteral("SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema() "
+                                "AND tablename = 'billr' ORDER BY indexname"));
+    add("trigger", QStringLiteral("SELECT tgname FROM pg_trigger WHERE tgrelid = 'billr'::regclass AND NOT tgisinternal "
+                                  "ORDER BY tgname"));
+    add("view", QStringLiteral("SELECT viewname, definition FROM pg_views WHERE schemaname = current_schema() "
+                               "AND definition ILIKE '%billr%' ORDER BY viewname"));
+    return out;
+}
+
+}  // namespace
 
 class FineDining : public OrderTest {
 protected:
@@ -398,9 +442,288 @@ TEST_F(FineDining, ASecondReceiptOfTheBillIsRefusedAndWritesNothing)
     ASSERT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::Settled);
     database().exec("UPDATE salesR SET paid = 'N', closer = 'N' WHERE kotno = ?", {bill});  // another workstation's view
     EXPECT_EQ(settle(fd(), s, "Room Transfer", "205").kind, SettlementResult::RoomNotInHouse);
-    EXPECT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::AlreadySettled);
+    // What its receipts took already covers the bill: nothing is due.
+    EXPECT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::AboveDue);
+    database().exec("UPDATE salesR SET paid = 'Y', closer = 'Y' WHERE kotno = ?", {bill});
+    // A closed bill has no open line left to receive.
+    EXPECT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::NoLines);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 1);
+}
+
+// A bill received in parts: 400 of its 1000 in cash leaves it open with a
+// settled row of 400, the rest by card closes it with a second row; the
+// views count the bill once (its 1000 of lines, its receipts' 1000), and
+// the rebill takes both rows and writes one.
+TEST_F(FineDining, ABillReceivedInPartsKeepsARowForEachReceiptAndItsViewsCountItOnce)
+{
+    const qint64 bill = tableFive(fd());
+    Settlement s = printed(fd(), "5");
+    ASSERT_EQ(s.amount, Money::fromTaka(1000));
+    s.amount = Money::fromTaka(400);
+    const SettlementResult first = settle(fd(), s, "Cash");
+    ASSERT_EQ(first.kind, SettlementResult::Settled);
+    EXPECT_FALSE(first.closed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'N' AND closer = 'N' AND paymode = 'Cash'", {bill}), 3);
+    // The bill is still among the open ones and recalled again.
+    EXPECT_EQ(loadBill(database(), fd(), parseTableRef("5"), clerk()).kind, LoadedBill::Loaded);
+
+    Settlement rest = printed(fd(), "5");
+    // More than is left is refused, and writes nothing.
+    EXPECT_EQ(settle(fd(), rest, "Cash").kind, SettlementResult::AboveDue);
+    rest.amount = Money::fromTaka(600);
+    const SettlementResult second = settle(fd(), rest, "Credit Card", "EBL MASTER");
+    ASSERT_EQ(second.kind, SettlementResult::Settled);
+    EXPECT_TRUE(second.closed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y' AND closer = 'Y' AND paymode = 'Credit Card'",
+                    {bill}),
+              3);
+    const RecordSet rows = database().query(
+        "SELECT tableno, chargeto, kotno, totalprice, amount, paymode, paid, scode, fldCash, fldCredit, fldCard, fldVoid, "
+        "fldComp, fldString FROM billR WHERE kotno = ? ORDER BY amount",
+        {bill});
+    ASSERT_EQ(rows.rowCount(), 2);
+    struct Want {
+        const char *chargeto, *amount, *paymode, *cash, *card, *detail;
+    } const want[] = {{"0", "400", "Cash", "400", "0", "Cash"},
+                      {"EBL MASTER", "600", "Credit Card", "0", "600", "EBL MASTER"}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const Want& w = want[r];
+        EXPECT_EQ(variantText(rows.at(r, "tableno")).trimmed(), "5");
+        EXPECT_EQ(variantText(rows.at(r, "chargeto")), w.chargeto);
+        EXPECT_EQ(variantNumber(rows.at(r, "kotno")), bill);
+        EXPECT_EQ(Money::fromSql(rows.at(r, "totalprice")), Money::fromTaka(1000));
+        EXPECT_EQ(Money::fromSql(rows.at(r, "amount")), *Money::parse(w.amount));
+        EXPECT_EQ(variantText(rows.at(r, "paymode")), w.paymode);
+        EXPECT_EQ(variantText(rows.at(r, "paid")), "1");
+        EXPECT_EQ(variantText(rows.at(r, "scode")), "SLA01");
+        EXPECT_EQ(Money::fromSql(rows.at(r, "fldCash")), *Money::parse(w.cash));
+        EXPECT_EQ(Money::fromSql(rows.at(r, "fldCard")), *Money::parse(w.card));
+        for (const char* c : {"fldCredit", "fldVoid", "fldComp"})
+            EXPECT_EQ(Money::fromSql(rows.at(r, c)), Money()) << c;
+        EXPECT_EQ(variantText(rows.at(r, "fldString")), w.detail);
+    }
+    // The closed bill is no longer recalled, nor received again.
+    EXPECT_EQ(settle(fd(), rest, "Cash").kind, SettlementResult::NoLines);
+
+    // Each view over the outlet's bills: one row for the bill, its figures once.
+    const pos::Reports& rp = required(fd().reports);
+    struct ViewCase {
+        QString sql;
+        const char* want;
+    } const views[] = {
+        {QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Kotno = ?").arg(rp.billsView), "1"},
+        {QStringLiteral("SELECT SUM(amount) FROM %1 WHERE Kotno = ?").arg(rp.billsView), "1000"},
+        {QStringLiteral("SELECT SUM(totalprice) FROM %1 WHERE Kotno = ?").arg(rp.billsView), "1000"},
+        {QStringLiteral("SELECT COUNT(*) FROM %1 WHERE itemid = ?").arg(rp.postingView), "1"},
+        {QStringLiteral("SELECT SUM(ammount) FROM %1 WHERE itemid = ?").arg(rp.postingView), "1000"},
+        {QStringLiteral("SELECT MIN(payment) FROM %1 WHERE itemid = ?").arg(rp.postingView), "Cash"},
+    };
+    for (const ViewCase& v : views) {
+        SCOPED_TRACE(v.sql.toStdString());
+        EXPECT_EQ(variantText(database().scalar(v.sql, {bill})), QString::fromLatin1(v.want));
+    }
+    // The lines' view holds no bill number: its day's revenue is the bill's
+    // 1000 of lines, once, and no tips.
+    EXPECT_EQ(database().scalarMoney(QStringLiteral("SELECT COALESCE(SUM(ammount), 0) FROM %1 WHERE date = ?")
+                                         .arg(rp.revenueLinesView),
+                                     {QDate(2024, 3, 30)}),
+              Money::fromTaka(1000));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE date = ?").arg(rp.tipsView), {QDate(2024, 3, 30)}), 1);
+
+    // The rebill's grid lists the day's settled rows, both receipts; its
+    // load takes what both took; the rebill removes both rows and writes one.
+    const RecordSet grid = pos::settledBillsOfDay(database(), fd(), QDate(2024, 3, 30));
+    ASSERT_EQ(grid.rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(variantNumber(grid.at(r, "kotno")), bill);
+    EXPECT_EQ(pos::loadRebill(database(), fd(), bill).billAmount, Money::fromTaka(1000));
+    Rebill rb;
+    rb.bill = bill;
+    rb.billDate = QDate(2024, 3, 30);
+    rb.table = "5";
+    rb.orderType = "FINE DINE(LUNCH)";
+    rb.totalPrice = Money::fromTaka(1000);
+    rb.amount = Money::fromTaka(1000);
+    rb.payMode = "Cash";
+    rb.chargeTo = "0";
+    rb.totalText = "1000";
+    rb.earlierText = "1000";
+    rb.amountText = "1000";
+    rb.discountText = "0";
+    ASSERT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND amount = 1000 AND fldCash = 1000 "
+                    "AND fldString = 'Cash Sales'",
+                    {bill}),
+              1);
+    // The card receipt's ledger rows went with it.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 0);
+}
+
+// A booked advance goes with the receipt that closes a bill received in
+// parts: with a part it is refused, nothing written and the booking still
+// open; 400 in cash first, then the rest of 600 with the booking's 300 takes
+// 300, so that the bill's 1000 is its rows' 700 and the advance's 300.
+TEST_F(FineDining, ABookedAdvanceGoesOnlyWithTheReceiptThatClosesABillReceivedInParts)
+{
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldAdvPayment, "
+                    "fldClose, fldCancel, fldRefund) VALUES(12, ?, ?, '5', 300, 'N', 'N', 'N')",
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    const qint64 bill = tableFive(fd());
+    Settlement s = printed(fd(), "5");
+    s.hasAdvance = true;
+    s.advanceId = 12;
+    s.advance = Money::fromTaka(300);
+    s.amount = Money::fromTaka(400);
+    const SettlementResult part = settle(fd(), s, "Cash");
+    EXPECT_EQ(part.kind, SettlementResult::PartWithAdvance);
+    EXPECT_EQ(part.due, Money::fromTaka(1000));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = 12 AND fldClose = 'N'"), 1);
+
+    s.hasAdvance = false;
+    ASSERT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::Settled);
+    Settlement rest = printed(fd(), "5");
+    rest.hasAdvance = true;
+    rest.advanceId = 12;
+    rest.advance = Money::fromTaka(300);
+    rest.amount = Money::fromTaka(600);
+    const SettlementResult closing = settle(fd(), rest, "Cash");
+    ASSERT_EQ(closing.kind, SettlementResult::Settled);
+    EXPECT_TRUE(closing.closed);
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billR WHERE kotno = ?", {bill}), Money::fromTaka(700));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND amount = 300 AND fldCash = 300", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = 12 AND fldClose = 'Y' "
+                    "AND COALESCE(fldRefund, 'N') <> 'Y'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y'", {bill}), 3);
+}
+
+// A database whose settled table still has the bill as its key (and the
+// views over it, a row a receipt) is brought to what a new one has: the key
+// gone, the rows kept, the bill's index, every index, trigger and view as a
+// new database makes them; and a bill is then received in two parts.
+TEST_F(FineDining, AStoredDatabaseWithTheBillAsTheKeyEndsAsANewOneAndTakesABillInParts)
+{
+    Database& d = database();
+    const QStringList fresh = settledSchemaOf(d);
+    ASSERT_FALSE(fresh.isEmpty());
+    // The stored database: the key on the bill, no index of its own, and
+    // (SQLite) the views as they read the table row by row.
+    if (d.backend() == Backend::SQLite) {
+        const RecordSet vs = d.query("SELECT name, sql FROM sqlite_master WHERE type = 'view' AND sql LIKE '%billR%'");
+        d.exec("CREATE TEMP TABLE keyedRows AS SELECT * FROM billR");
+        d.exec("DROP TABLE billR");
+        schema::Table keyed = schema::table(QStringLiteral("billR"), schema::declaredColumns(QStringLiteral("billR")),
+                                            {QStringLiteral("kotno")});
+        d.exec(schema::createSql(keyed, d.dialect()));
+        d.exec("INSERT INTO billR SELECT * FROM keyedRows");
+        d.exec("DROP TABLE keyedRows");
+        for (const char* index : {"CREATE INDEX ix_billR_date ON billR (date)",
+                                  "CREATE INDEX ix_billR_paydate ON billR (paymode, date)",
+                                  "CREATE INDEX ix_billR_revenue ON billR (date, scode, paymode, totalprice, amount, kotno, "
+                                  "time, disamount, Roomno)"})
+            d.exec(index);
+        for (const QVariantList& v : vs.rows()) {
+            QString sql = variantText(v.value(1));
+            const QString grouped = QStringLiteral("(SELECT kotno, MIN(tableno)");
+            ASSERT_GE(sql.indexOf(grouped), 0) << qPrintable(sql);
+            while (sql.indexOf(grouped) >= 0) {
+                const int at = sql.indexOf(grouped);
+                const int end = sql.indexOf(QStringLiteral("GROUP BY kotno)"), at) + int(strlen("GROUP BY kotno)"));
+                sql.replace(at, end - at, QStringLiteral("billR"));
+            }
+            d.exec(QStringLiteral("DROP VIEW %1").arg(variantText(v.value(0))));
+            d.exec(sql);
+        }
+        Transaction t(d);
+        schema::installGuards(d);
+        t.commit();
+    } else {
+        d.exec("ALTER TABLE billR ADD PRIMARY KEY (kotno)");
+        d.exec("DROP INDEX ix_billR_bill");
+    }
+    EXPECT_NE(settledSchemaOf(d), fresh);
+    // A bill settled while the key held, kept through the upgrade.
+    const qint64 kept = tableFive(fd(), "6");
+    ASSERT_EQ(settle(fd(), printed(fd(), "6"), "Cash").kind, SettlementResult::Settled);
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 15 WHERE fldModule = 'outlets'");
+
+    // Nothing kept beside the triggers had to be made again.
+    EXPECT_EQ(schema::upgrade(d), QStringList());
+
+    EXPECT_EQ(schema::installedVersion(d, "outlets"), 16);
+    EXPECT_EQ(settledSchemaOf(d), fresh);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND amount = 1000 AND fldCash = 1000 AND paymode = 'Cash'",
+                    {kept}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE itemid = ?").arg(required(fd().reports).postingView),
+                    {kept}),
+              1);
+    const qint64 bill = tableFive(fd());
+    Settlement s = printed(fd(), "5");
+    s.amount = Money::fromTaka(250);
+    ASSERT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::Settled);
+    s = printed(fd(), "5");
+    s.amount = Money::fromTaka(750);
+    ASSERT_EQ(settle(fd(), s, "Cash").kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y'", {bill}), 3);
+}
+
+// Two workstations receiving one bill at once: in full, the second finds
+// the bill closed and writes nothing; in parts, the two together never
+// take more than the bill.
+TEST_F(FineDining, TwoWorkstationsReceivingOneBillNeverTakeMoreThanIt)
+{
+    struct Race {
+        const char* name;
+        const char *mine, *theirs;
+        SettlementResult::Kind theirsKind;
+        int rows;
+        const char* received;
+    } const races[] = {
+        {"both in full", "1000", "1000", SettlementResult::NoLines, 1, "1000"},
+        {"a part, then more than is left", "700", "400", SettlementResult::AboveDue, 1, "700"},
+        {"a part, then the rest", "700", "300", SettlementResult::Settled, 2, "1000"},
+    };
+    for (const Race& race : races) {
+        SCOPED_TRACE(race.name);
+        for (const char* t : {"salesR", "billR", "tbldiscountR", "AllResDiscountR", "SalesSubR", "tblMoneyReceipt"})
+            database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        const qint64 bill = tableFive(fd());
+        Settlement s = printed(fd(), "5");
+        Settlement mineS = s, theirsS = s;
+        mineS.amount = *Money::parse(race.mine);
+        theirsS.amount = *Money::parse(race.theirs);
+        mineS.payMode = theirsS.payMode = "Cash";
+        std::atomic<bool> held{false};
+        afterSettlementHeldHook() = [&] {
+            if (!held.exchange(true))
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        };
+        SettlementResult mine, theirs;
+        std::thread other([&] {
+            while (!held.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            try {
+                auto db = Database::open(settings());
+                theirs = settleBill(*db, fd(), theirsS, clerk());
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+        mine = settleBill(database(), fd(), mineS, clerk());
+        other.join();
+        afterSettlementHeldHook() = nullptr;
+        EXPECT_EQ(mine.kind, SettlementResult::Settled);
+        EXPECT_EQ(theirs.kind, race.theirsKind);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), race.rows);
+        EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billR WHERE kotno = ?", {bill}), *Money::parse(race.received));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), race.rows);
+    }
 }
 
 // A printed bill keeps its lines; the main restaurant keeps their

@@ -19,6 +19,7 @@
 #include "support/captions.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 #include <typeindex>
 #include <QDateEdit>
@@ -190,6 +191,81 @@ TEST_F(FineDiningWindow, TableFiveIsOrderedTicketedPrintedAndReceivedInCash)
     EXPECT_EQ(printed, QStringList{"rptRestsurent_Pesk_R.rpt"});
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDuplicate"), "Auto Print");
     EXPECT_TRUE(test::filledGridRows(w.msgBillPending).isEmpty());
+}
+
+// A bill received in two parts by the keys: 400 of its 1000 typed and left
+// with Enter, Enter answering "Amount Is not Full." Yes (its first button),
+// the pay mode typed and Enter, Bill Receive: a settled row of 400 and the
+// bill still open among the pending bills; recalled, 600 received the same
+// way closes it with a second row. (The tab keeps the amount box disabled,
+// as its form does; the cashier is given it here.)
+TEST_F(FineDiningWindow, ABillReceivedInTwoPartsByTheKeysKeepsARowForEachAndClosesWithTheSecond)
+{
+    OrderWindow* w = &window();
+    openTable(*w, "5");
+    order(*w, "F0001", "1");
+    order(*w, "F0002", "1", "300");
+    order(*w, "D0001", "1", "100");
+    const qint64 bill = qint64(variantNumber(database().scalar("SELECT MAX(kotno) FROM salesR")));
+    recallAndPrint(*w, "5", "0", "0");
+    ASSERT_EQ(w->txtnet->text(), "1000");
+    const auto receive = [&](const QString& amount) {
+        QWidget* top = w->window();
+        top->show();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        QApplication::processEvents();
+        w->txtAmount->setEnabled(true);
+        // The print leaves the focus in the empty pay mode, whose leaving
+        // sends it to the bill key first.
+        for (int i = 0; i < 2 && !w->txtAmount->hasFocus(); ++i) {
+            w->txtAmount->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(w->txtAmount->hasFocus());
+        w->txtAmount->selectAll();
+        QTest::keyClick(w->txtAmount, Qt::Key_Backspace);
+        QTest::keyClicks(w->txtAmount, amount);
+        prompts.clear();
+        QTest::keyClick(w->txtAmount, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().at(0).text, "Amount Is not Full.\nDo You Receive the partial Amount...?");
+        EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::Yes);
+        ASSERT_TRUE(w->cboPay->isEnabled());
+        ASSERT_TRUE(w->cboPay->hasFocus());
+        QTest::keyClicks(w->cboPay, "Cash");
+        QTest::keyClick(w->cboPay, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->cmdSave->isEnabled());
+        prompts.clear();
+        w->cmdSave->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    };
+    receive("400");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND amount = 400 AND fldCash = 400 AND paymode = 'Cash' "
+                    "AND totalprice = 1000",
+                    {bill}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'N' AND closer = 'N' AND paymode = 'Cash'", {bill}), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 400"), 1);
+
+    // The window opened afresh, the bill still pending and recalled.
+    w = &window();
+    EXPECT_EQ(test::filledGridRows(w->msgBillPending), QStringList{"5 | 1000.00"});
+    w->Pesk->setCurrentIndex(1);
+    w->txtPrTableNo->setText("5");
+    w->txtPrTableNo_KeyPress();
+    EXPECT_EQ(w->txtPrBillno->text(), QString::number(bill));
+    receive("600");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 2);
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billR WHERE kotno = ?", {bill}), Money::fromTaka(1000));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y' AND closer = 'Y'", {bill}), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 600"), 1);
+    w = &window();
+    EXPECT_TRUE(test::filledGridRows(w->msgBillPending).isEmpty());
 }
 
 TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)

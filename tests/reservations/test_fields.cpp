@@ -525,6 +525,7 @@ TEST_F(Fields, TheRentFollowsTheAdultsAndThePercentageWhenLeftOrClicked)
         {"no percentage, a half cent to the even cent", "EXECUTIVE", "1", "", "4500.125", LeavePercentage, "4500.12", "0", "0"},
         {"no room type: nothing", "", "2", "10", "77", LeavePercentage, "77", "10", "7"},
         {"clicked, two adults, 10 %", "EXECUTIVE", "2", "10", "1", ClickAdults, "5400", "10", "600"},
+        {"clicked, the percentage as typed", "EXECUTIVE", "2", "10.50", "1", ClickAdults, "5370", "10.50", "630"},
         {"clicked, 0 %: the rack rate", "EXECUTIVE", "2", "0", "1", ClickAdults, "6000", "0", "0"},
         {"clicked, no percentage: the rack rate", "EXECUTIVE", "1", "", "1", ClickAdults, "5000", "0", "0"},
         {"clicked, no adults: nothing", "EXECUTIVE", "0", "10", "77", ClickAdults, "77", "10", "7"},
@@ -607,6 +608,12 @@ TEST_F(Fields, TheCompanyPickBringsItsTermsAndContacts)
     EXPECT_EQ(contacts, (QStringList{"N/A", "ALPHA", "BETA"}));
     EXPECT_EQ(f.txtCaller->currentText(), "N/A");
     EXPECT_EQ(f.txtPhone->text(), "01700000002");  // BETA, the company's first contact row
+    EXPECT_EQ(f.txtAddress->text(), "beta@acme.test");
+    // "N/A" chosen again, though already shown, picks it again.
+    f.txtPhone->setText("0170TYPED");
+    f.txtAddress->setText("typed@mail.test");
+    emit f.txtCaller->activated(0);
+    EXPECT_EQ(f.txtPhone->text(), "01700000002");
     EXPECT_EQ(f.txtAddress->text(), "beta@acme.test");
 
     f.txtPhone->setText("0170TYPED");

@@ -493,8 +493,7 @@ TEST_F(Save, EachRequiredFieldLeftEmptyAloneIsMarkedAndFocusedWithItsFrame)
 
 // A private guest's booking ("N/A", no company of the sales master) keeps
 // the hotel's service charge and VAT, and the stay checked in from it
-// carries them; a company of the sales master brings its own, and the form
-// says so.
+// carries them; a company of the sales master brings its own.
 TEST_F(Save, APrivateGuestBooksAtTheHotelsRatesAndACompanyAtItsOwn)
 {
     addRoom(101);
@@ -504,7 +503,6 @@ TEST_F(Save, APrivateGuestBooksAtTheHotelsRatesAndACompanyAtItsOwn)
     EXPECT_EQ(f.txtCompany->currentText(), "N/A");
     EXPECT_EQ(f.txtService->text(), "10");
     EXPECT_EQ(f.txtVAT->text(), "15");
-    EXPECT_TRUE(f.lblCompanyTerms->isHidden());
     prompts.answer(ui::Answer::No);
     f.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE roomno = 101 AND Service = 10 AND VAT = 15"), 1);
@@ -520,13 +518,10 @@ TEST_F(Save, APrivateGuestBooksAtTheHotelsRatesAndACompanyAtItsOwn)
     frmhotel1& g = newBooking(102, QDate(2024, 4, 2), 2, "ACME LTD");
     EXPECT_EQ(g.txtService->text(), "5");
     EXPECT_EQ(g.txtVAT->text(), "7.5");
-    EXPECT_FALSE(g.lblCompanyTerms->isHidden());
-    EXPECT_EQ(g.lblCompanyTerms->text(), "Ser. and Vat of ACME LTD");
     // Back to no company: the hotel's rates again.
     g.txtCompany->setCurrentIndex(g.txtCompany->findText("N/A"));
     EXPECT_EQ(g.txtService->text(), "10");
     EXPECT_EQ(g.txtVAT->text(), "15");
-    EXPECT_TRUE(g.lblCompanyTerms->isHidden());
 }
 
 TEST_F(Save, AddedRoomsTakeTheNextCounterAndAHundredthIsRefused)

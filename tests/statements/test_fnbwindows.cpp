@@ -51,6 +51,10 @@ TEST_F(FnbWindows, TheRevenueFormPrintsThePeriod)
 {
     line({.scode = "SR001", .ammount = 1234.567, .date = QDate(2024, 3, 14)});
     line({.scode = "SR001", .ammount = 99, .date = QDate(2024, 3, 13)});
+    // Telephone: two calls less one allowance, every figure of its row printed.
+    line({.scode = "SP001", .ammount = 100, .service = 10, .tax = 16.5, .date = QDate(2024, 3, 14)});
+    line({.scode = "SP002", .ammount = 200, .service = 20, .tax = 33, .date = QDate(2024, 3, 14)});
+    line({.scode = "DP001", .credit = 50, .service = 5, .tax = 8.25, .date = QDate(2024, 3, 14)});
     frmRevenueFNB& f = form<frmRevenueFNB>();
     EXPECT_EQ(f.dtpFirst->date(), day);
     EXPECT_EQ(f.DTPdate->date(), day);
@@ -70,6 +74,11 @@ TEST_F(FnbWindows, TheRevenueFormPrintsThePeriod)
     EXPECT_TRUE(text.contains("Conference Room (F & B)"));
     EXPECT_TRUE(text.contains("Misc."));
     EXPECT_FALSE(text.contains("99.00"));
+    const qsizetype phone = text.indexOf("Telephone");
+    ASSERT_GE(phone, 0);
+    const QString phoneRow = text.mid(phone, text.indexOf(QLatin1Char('\n'), phone) - phone);
+    for (const char* figure : {"300.00", "50.00", "250.00", "25.00", "41.25", "316.25"})
+        EXPECT_TRUE(phoneRow.contains(QLatin1String(figure))) << figure << " in " << qPrintable(phoneRow);
     // Stored unrounded.
     EXPECT_EQ(database().query("SELECT fldGross FROM tblFNBRev WHERE fldId = 1").money(0),
               Money::parse("1234.567").value());

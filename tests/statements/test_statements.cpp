@@ -6,6 +6,8 @@
 #include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
 
+#include <QRegularExpression>
+
 using namespace hotel;
 using namespace hotel::reports;
 
@@ -129,7 +131,56 @@ TEST_F(Statements, NightAuditFiguresOfTheDay)
     EXPECT_EQ(formula(r, "forAvailableTod"), "58");
     EXPECT_EQ(formula(r, "forCoverNFBTod"), "2");
     EXPECT_EQ(formula(r, "forAvgPerCovTod"), "948.75");
-    EXPECT_TRUE(rendered(r).contains("Daily Sales + Service +VAT"));
+    const QString page = rendered(r);
+    EXPECT_TRUE(page.contains("Daily Sales + Service +VAT"));
+    // The group-3 adjustment prints negated, and the total takes it off.
+    const QStringList rows = page.split(QLatin1Char('\n'));
+    const QStringList last = rows.filter(QRegularExpression(QStringLiteral("^Adjustment ")));
+    ASSERT_EQ(last.size(), 3);
+    EXPECT_EQ(last.at(2).simplified(), "Adjustment 0 -126.50 -10.00 -16.50");
+    EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^Total "))).value(0).simplified(),
+              "Total 2 4,736.00 240.00 396.00");
+}
+
+// The night audit's heads, each from its own lines of the day: hall rent of
+// folios and of functions with a cover each (a complimentary folio line
+// left out), the minibar whatever its pay word, a function item by its hall
+// and never when void, an adjustment code named twice counted once, the
+// days around the report date nowhere.
+TEST_F(Statements, NightAuditHeadsTakeTheirOwnLinesOfTheDayOnly)
+{
+    line({.scode = "SC001", .ammount = 1000, .service = 100, .tax = 165, .payment = "Cash"});
+    line({.scode = "SC001", .ammount = 500, .payment = "Complimentary"});
+    item("BANQUET HALL", "BAN", 500, 50, 82.5);
+    item("FOOD", "CON", 200, 20, 33);
+    item("FOOD", "BAN", 300, 30, 49.5, "VOID");
+    line({.scode = "SM001", .ammount = 40, .payment = "Complimentary"});
+    line({.scode = "DJS05", .credit = 100, .service = 10, .tax = 16.5});
+    line({.scode = "SP001", .ammount = 70, .date = day.addDays(-1)});
+    line({.scode = "SP001", .ammount = 30, .date = day.addDays(1)});
+    runNightAudit(database(), day, 60);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAdminRev"), 24);
+    struct Case {
+        double id;
+        const char* head;
+        double covers, amount, service, vat;
+    };
+    const Case cases[] = {
+        {12, "Banquet Hall Rent", 2, 1897.5, 150, 247.5},
+        {7, "Banquet (F & B)", 0, 0, 0, 0},
+        {11, "Conference Room (F & B)", 1, 253, 20, 33},
+        {15, "Mini-Fridge", 0, 40, 0, 0},
+        {14, "Adjustment", 0, -126.5, -10, -16.5},
+        {17, "Telephone", 0, 0, 0, 0},
+        {10, "Ball Room", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldCoverT"), c.covers);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldRevTod"), c.amount);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldRevMtd"), c.service);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldRevYtd"), c.vat);
+    }
 }
 
 // The averages are the exact quotients rounded once to the poisa, a half

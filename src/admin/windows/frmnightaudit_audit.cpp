@@ -223,8 +223,8 @@ void frmNightAudit::cmdReverseCheckIn_Click()
             break;
         }
     }
-    ReverseApproved.clear();
-    cmdReverseCheckIn->setEnabled(false);
+    // The typed number and the button stay as they are for the frame's next
+    // showing; a second reverse of the same stay is refused by its checks.
     FrameReverseCheckIn->setVisible(false);
 }
 

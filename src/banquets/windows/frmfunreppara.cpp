@@ -68,7 +68,10 @@ void frmFunRepPara::cmdpreview_Click()
     report::ReportRequest r;
     {
         BusyPointer busy;
-        r = banquetReport(db(), G().FunReportNo, DT1->date(), DT2->date(), SoftDate);
+        // The expected list is of the business date as it stands now, which
+        // a day close made while the window is open moves on; the pickers
+        // and "Last Date" keep the day the window opened on.
+        r = banquetReport(db(), G().FunReportNo, DT1->date(), DT2->date(), G().BusinessDate);
     }
     cmdpreview->setEnabled(true);
     cmdCancel->setEnabled(true);

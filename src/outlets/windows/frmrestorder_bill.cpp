@@ -1154,6 +1154,9 @@ void OrderWindow::cmdSave_Click()
     case SettlementResult::PartToRoom:
         return say(QStringLiteral("A room transfer takes the whole balance: %1").arg(FormatMoney(r.due)), kWarning,
                    nullptr);
+    case SettlementResult::PartWithAdvance:
+        return say(QStringLiteral("A table-booking advance goes with the whole balance: %1").arg(FormatMoney(r.due)),
+                   kWarning, nullptr);
     case SettlementResult::Settled: break;
     }
     cmdSave->setEnabled(false);

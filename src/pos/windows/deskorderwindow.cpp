@@ -1307,6 +1307,7 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
     case K::NeedReason:
     case K::NoCheque:
     case K::AdvanceTaken:
+    case K::PartWithAdvance:
         return false;  // no desk of this window asks a discount reason, a cheque or an advance
     }
     // Printed and told only once the settlement is kept.

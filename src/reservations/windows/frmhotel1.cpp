@@ -188,16 +188,12 @@ void frmhotel1::buildUi()
     ++row;
     put(0, QStringLiteral("E-Mail"), txtAddress);
     put(1, QStringLiteral("Cell No."), txtPhone);
-    lblCompanyTerms = new QLabel(this);
-    lblCompanyTerms->setObjectName(QStringLiteral("lblCompanyTerms"));
-    lblCompanyTerms->hide();
     // The check-in refuses a guest of no nationality: said here, at the booking.
     lblNationalityNote = new QLabel(nationalityNoteText(), this);
     lblNationalityNote->setObjectName(QStringLiteral("lblNationalityNote"));
     lblNationalityNote->hide();
     auto* notes = new QVBoxLayout;
     notes->setContentsMargins(0, 0, 0, 0);
-    notes->addWidget(lblCompanyTerms);
     notes->addWidget(lblNationalityNote);
     grid->addLayout(notes, row, 6, 1, 3);
     onSignal(cboNational, &QComboBox::currentTextChanged, this, [this](const QString& t) {
@@ -464,6 +460,9 @@ void frmhotel1::wire()
                 if (txtCaller->currentIndex() >= 0)
                     txtCaller_Click();
             }));
+    // The clerk choosing the entry already shown picks it as well (a choice
+    // that changed the entry is picked once more: the same row, the same boxes).
+    onSignal(txtCaller, &QComboBox::activated, this, guardedSlot([this] { txtCaller_Click(); }));
     onSignal(cboCompanyNew, &QComboBox::activated, this, guardedSlot([this] { cboCompanyNew_Click(); }));
     onSignal(cboGuest, &QComboBox::activated, this, guardedSlot([this] { cboGuest_Click(); }));
     onSignal(cboRType, &QComboBox::activated, this, guardedSlot([this] { prcRoomTypeRate(); }));

@@ -57,7 +57,6 @@ public:
     QLabel *lblRoomNo, *lblUser, *Label6, *lblRefId;
     // Shown while the service charge and VAT are the chosen company's own
     // (the sales master's terms) rather than the hotel's.
-    QLabel* lblCompanyTerms;
     QLabel* lblNationalityNote;  // shown while the Country is "N/A"
     static QString nationalityNoteText();
     QGroupBox *FrameReseCancel, *FrameRefundAdvance;

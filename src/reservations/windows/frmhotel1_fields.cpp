@@ -193,7 +193,6 @@ void frmhotel1::Clear()
     emptyCombo(cboSmoking);
     txtService->setText(settingsService.toString());
     txtVAT->setText(settingsVat.toString());
-    lblCompanyTerms->hide();
     txtChild->clear();
     txtInfant->clear();
     txtInclusion->clear();
@@ -278,7 +277,6 @@ void frmhotel1::Display_rec()
     // The booking's own rates, whatever the company's are now.
     txtService->setText(Money::fromSql(rs.value(QStringLiteral("Service"))).toString());
     txtVAT->setText(Money::fromSql(rs.value(QStringLiteral("VAT"))).toString());
-    lblCompanyTerms->hide();
     setTag(Label6, ShortDate(rs.date(QStringLiteral("entry"))));
     txtChargeCode->setText(orDefault("ChargeCode", QStringLiteral("N/A")));
     if (d.exists(QStringLiteral("SELECT 1 FROM re_list WHERE Local = ?"), {v("VendorId")}))
@@ -370,12 +368,10 @@ void frmhotel1::txtCompany_Click()
     static const Columns kCompany(QStringLiteral("MKTVendors"), {"VID", "Service", "VAT", "CatalogId"});
     RecordSet rs = d.query(kCompany.select("FROM MKTVendors WHERE FullName = ? ORDER BY VID"),
                            {txtCompany->currentText().trimmed()});
-    // A company the sales master keeps brings its own service charge and VAT,
-    // and the form says so; any other (the private guest's "N/A") books at
-    // the hotel's rates.
+    // A company the sales master keeps brings its own service charge and VAT;
+    // any other (the private guest's "N/A") books at the hotel's rates.
     txtService->setText(settingsService.toString());
     txtVAT->setText(settingsVat.toString());
-    lblCompanyTerms->hide();
     setTag(txtCaller, QStringLiteral("0"));
     const QString typedContact = txtCaller->currentText();
     {
@@ -388,8 +384,6 @@ void frmhotel1::txtCompany_Click()
         if (!rs.isNull("Service") || !rs.isNull("VAT")) {
             txtService->setText(Money::fromSql(rs.value("Service")).toString());
             txtVAT->setText(Money::fromSql(rs.value("VAT")).toString());
-            lblCompanyTerms->setText(QStringLiteral("Ser. and Vat of ") + txtCompany->currentText().trimmed());
-            lblCompanyTerms->show();
         }
         CompanyCatalogId = rs.isNull("CatalogId") ? QStringLiteral("N/A") : rs.text("CatalogId");
     }
@@ -576,7 +570,10 @@ void frmhotel1::txtAdult_Click()
         return;
     const RentBoxes b = adultsClicked(*percentage, rack);
     txtRate->setText(b.rent);
-    txtEtd->setText(b.percentage);
+    // A percentage above 0 stays as the clerk typed it ("10.50"); any other
+    // reads "0" now.
+    if (!(*percentage > Money()))
+        txtEtd->setText(b.percentage);
     txtDiscountTk->setText(b.discount);
 }
 
