@@ -41,6 +41,8 @@ Outlet describeBakery()
     o.lineEntry.printedQuantityKept = false;
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
+    o.lineEntry.continueToItemName = true;
+    required(o.kitchen).ticketButtonAtLoad = false;
     // A new line keeps its item name and remark as typed.
     o.lineEntry.textsAsTyped = true;
     o.orderTypes = {QStringLiteral("Bakery")};

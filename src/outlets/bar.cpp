@@ -113,6 +113,8 @@ Outlet describeBar()
     o.lineEntry.printedQuantityKept = false;
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
+    o.lineEntry.continueToItemName = true;
+    required(o.kitchen).ticketButtonAtLoad = false;
     o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};
     o.openItems = false;

@@ -74,6 +74,8 @@ Outlet describeFineDining()
     o.lineEntry.printedQuantityKept = false;
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
+    o.lineEntry.continueToItemName = true;
+    required(o.kitchen).ticketButtonAtLoad = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and
     // digit 1; its chooser and settlement read the one table.

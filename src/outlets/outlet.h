@@ -75,6 +75,8 @@ struct Kitchen {
     QString auditCourse;            // fldAction of a course update
     QVector<TicketGroup> ticketGroups;  // a ticket per group that has unsent lines; empty: ticketTemplates over every line
     std::optional<FireSplit> fire;  // the order window's fire panel (hidden as delivered); none: no panel
+    bool ticketButtonAtLoad = true; // "&K.O.T" enabled when the window opens (else disabled until a line
+                                    //   is stored or edited)
 };
 
 // Tables: the table change, the bill split and the waiters.
@@ -174,6 +176,8 @@ struct Outlet : pos::Desk {
                                               //   without outer blanks)
         bool printedQuantityKept = true;      // a line of a printed bill is never lowered ("Printed item
                                               //   quentity can not be reduced...!!!"); else any quantity above 0
+        bool continueToItemName = false;      // "&Continue" answered Yes gives the focus to the item name
+                                              //   (else to the item code)
     };
     LineEntry lineEntry;
     // The bill tab where an outlet's differs from the main restaurant's.

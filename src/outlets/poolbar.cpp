@@ -43,6 +43,8 @@ Outlet describePoolBar()
     o.lineEntry.printedQuantityKept = false;
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
+    o.lineEntry.continueToItemName = true;
+    required(o.kitchen).ticketButtonAtLoad = false;
     o.orderTypes = {QStringLiteral("BAR")};
     // The meal chooser's code table: "Bakery" takes digit 3. The
     // settlement's own names "Fribo Bar" for digit 2 (so a bill of

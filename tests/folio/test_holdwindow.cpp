@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -200,6 +201,7 @@ TEST_F(AdjustmentPickerTest, DiscountOpensThePickerWhoseCloseLeavesOnlyRefresh)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->windowTitle(), "Adjustment Hold Bill...");
     EXPECT_EQ(p->objectName(), "frmAdjustment");
+    EXPECT_EQ(p->placement(), Placement::TopCentre);  // the top of the main window, centred across it
     // Adjustment codes only, by their display order.
     ASSERT_EQ(p->ListService->count(), 2);
     EXPECT_EQ(p->ListService->item(0)->text(), "D0001   MANAGER DISCOUNT FOR LONG STAYING GUESTS");
@@ -227,4 +229,48 @@ TEST_F(AdjustmentPickerTest, APickIsCutByPositionAndTheDiscountLineCarriesIt)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'D0001' AND Sname = 'MANAGER DISCOUNT FOR LONG STAY' "
                     "AND credit = 1500 AND roomno IN (102, 2000)"),
               2);
+}
+
+// The hand-back is cut from the list line by position: a code of other than
+// five characters moves the name, and a code is cut to its first six.
+TEST_F(AdjustmentPickerTest, TheHandBackIsCutByPositionWhateverTheCodesLength)
+{
+    const struct {
+        const char* code;
+        const char* handedCode;
+        const char* handedName;
+    } cases[] = {
+        {"D001", "D001", "TAFF DISCOUNT"},      // "D001   STAFF ...": the name from its second letter
+        {"D00001", "D00001", "STAFF DISCOUNT"},  // "D00001   STAFF ...": both whole
+        {"D000001", "D00000", "STAFF DISCOUNT"}, // cut to six; the name one place further on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        database().exec("DELETE FROM tblservice_Code");
+        database().exec("INSERT INTO tblservice_Code(Scode, Sname, Flug) VALUES('STAFF DISCOUNT', ?, 1)", {c.code});
+        frmHoldBillReceive& w = discount();
+        ASSERT_NE(picker(), nullptr);
+        QTest::keyClick(picker()->ListService, Qt::Key_Return);
+        EXPECT_EQ(picker(), nullptr);
+        EXPECT_EQ(w.strAdjustCode, c.handedCode);
+        EXPECT_EQ(w.strAdjustName, c.handedName);
+    }
+}
+
+// With no adjustment code the picker says so and its list stays empty; a
+// pick from it hands back two empty texts.
+TEST_F(AdjustmentPickerTest, NoAdjustmentCodeIsSaidAndAPickHandsBackNothing)
+{
+    database().exec("DELETE FROM tblservice_Code WHERE Sname LIKE 'D%'");
+    frmHoldBillReceive& w = discount();
+    EXPECT_EQ(prompts.lastText(), "Sorry No Record...");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    ASSERT_NE(picker(), nullptr);
+    EXPECT_EQ(picker()->ListService->count(), 0);
+    w.strAdjustCode = QStringLiteral("D0009");
+    w.strAdjustName = QStringLiteral("EARLIER PICK");
+    picker()->cmdOk_Click();
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_TRUE(w.strAdjustCode.isEmpty());
+    EXPECT_TRUE(w.strAdjustName.isEmpty());
 }

@@ -79,6 +79,45 @@ protected:
     }
 };
 
+// "&New Entry" suggests one more than the highest bill number of the laundry
+// and minibar lines as the order number, leaves the bill number to the first
+// line and writes nothing; without a laundry item it says so and changes
+// nothing.
+TEST_F(Desk, NewEntrySuggestsTheNextOrderNumberAndNeedsALaundryItem)
+{
+    frmHLDOrder& f = opened();
+    const struct {
+        const char* name;
+        int highest;  // the highest kotno stored, none when 0
+        const char* suggested;
+    } cases[] = {
+        {"no line stored", 0, "1"},
+        {"bill 57 the highest", 57, "58"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().exec("DELETE FROM salesHK");
+        if (c.highest)
+            database().exec("INSERT INTO salesHK(LineId, kotno, tableno, itemcode, quentity, unitprice, totalprice, "
+                            "closer, paid, cancel, staffno) VALUES(1, ?, '101', 'LG001', 1, 100, 100, 'Y', 'Y', 'N', 2)",
+                            {c.highest});
+        f.txtOrderBillNo->setText("12");
+        f.cmdNewtable_Click();
+        EXPECT_EQ(f.txtOrderKotNo->text(), c.suggested);
+        EXPECT_TRUE(f.txtOrderBillNo->text().isEmpty());
+        EXPECT_TRUE(f.txtTableNo->text().isEmpty());
+        EXPECT_EQ(f.txtWaiterNo->currentText(), "LAUNDRY");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), c.highest ? 1 : 0);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    database().exec("UPDATE Menu_HK SET foodtype = 'MINI BAR'");
+    f.txtOrderKotNo->setText("7");
+    f.cmdNewtable_Click();
+    EXPECT_EQ(prompts.lastText(), "There is not any menu to order...");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_EQ(f.txtOrderKotNo->text(), "7");
+}
+
 TEST_F(Desk, ALaundryOrderProcessedExpressedAndReceivedToTheRoom)
 {
     frmHLDOrder& f = opened();

@@ -115,6 +115,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
 {
     OrderWindow& w = orderWindow();
     EXPECT_EQ(w.windowTitle(), "Bar Order");
+    EXPECT_FALSE(w.cmdSavetable->isEnabled()) << "K.O.T waits for a line stored";
     w.cmdNewtable_Click();
     w.txtTableNo->setText("4");
     w.txtTableNo_KeyPress();
@@ -130,6 +131,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     order(w, "K0003", "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE tableno = '4' AND time = 'BAR'"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
 
     w.cmdSavetable_Click();
     EXPECT_EQ(printed, (QStringList{"rptRest_KOT_3.rpt", "rptRest_KOT_1.rpt"}));

@@ -41,6 +41,9 @@ TEST(BillArithmetic, WorkedBillsGiveTheirTotals)
         // millionths (100.500000) are on it: 100; 100 of 1004.999999 is 9.9502...%.
         {"a discount on a gross finer than the poisa is rounded once", "1004.999999", "0", "10", "0", "0", "0", "100",
          "0", "1004.999999", "904.999999", "0", "0", "904.999999", "9.95"},
+        // 1 of 800 is 0.125 %: the rate's half goes to the even digit, 0.12.
+        {"a discount rate on a half of its last place", "800", "0", "0.125", "0", "0", "0", "1", "0", "800", "799", "0",
+         "0", "799", "0.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -258,6 +258,33 @@ TEST_F(DeskDescriptions, EachTabThatAsksOfTheAmountNamesItsOwnAnswer)
     EXPECT_THROW(outlets::amountQuestionsAnswerNo(unnamed), std::logic_error);
 }
 
+// The order tab's start where the desks differ: "&Continue" answered Yes
+// leaves the cursor in the item code at the main restaurant, in the item
+// name at the bakery, the bar, fine dining and the pool bar; and "&K.O.T"
+// is usable when the window opens only at the main restaurant, the others
+// waiting for a line stored or edited.
+TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
+{
+    struct Row {
+        const char* window;
+        bool toItemName;
+        bool ticketAtLoad;
+    };
+    const Row rows[] = {{"frmRestOrder", false, true}, {"frmRestOrderB", true, false}, {"frmRestOrderK", true, false},
+                        {"frmRestOrderR", true, false}, {"frmRestOrderS", true, false}};
+    const auto& all = outlets::outletDescriptions();
+    ASSERT_EQ(all.size(), std::size(rows));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.window);
+        const auto o = std::find_if(all.begin(), all.end(),
+                                    [&](const outlets::Outlet& x) { return x.orders.window == QLatin1String(r.window); });
+        ASSERT_NE(o, all.end());
+        EXPECT_EQ(o->lineEntry.continueToItemName, r.toItemName);
+        ASSERT_TRUE(o->kitchen.has_value());
+        EXPECT_EQ(o->kitchen->ticketButtonAtLoad, r.ticketAtLoad);
+    }
+}
+
 // Each desk that sells: whether a bill is received in parts, and the
 // settled table the database holds for it: keyed by the bill where it is
 // received at once (a second row of it is refused there), a row for each

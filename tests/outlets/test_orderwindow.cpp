@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -634,6 +635,99 @@ TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
         EXPECT_TRUE(w.txtItemCode->text().isEmpty()) << "the boxes are free for the next item";
         EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     }
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// "&Continue" on a table with open lines: Enter at its question takes No,
+// which only hands the cursor to "&New"; Yes takes up the bill, its header
+// boxes fixed, and leaves the cursor in the item code for the next line.
+TEST_F(OrderWindowTest, ContinueTakesUpTheTablesBillWithTheCursorInTheItemCode)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.cmdSavetable->isEnabled()) << "the main restaurant's K.O.T is usable from the start";
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    const QString bill = w.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("5");
+    w.txtTableNo_KeyPress();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cmdUpdate->isEnabled());
+    ASSERT_TRUE(w.cmdUpdate->hasFocus());
+    prompts.clear();
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);  // the button pressed; Enter at the question
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.lastText(), "Do you want to continue this table...???");
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    EXPECT_TRUE(w.txtOrderBillNo->text().isEmpty());
+    EXPECT_TRUE(w.cmdUpdate->isEnabled());
+    prompts.answer(ui::Answer::Yes);
+    w.cmdUpdate->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtOrderBillNo->text(), bill);
+    EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+    EXPECT_EQ(w.txtPAX->text(), "2");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "RESTAURANT(LUNCH)");
+    EXPECT_TRUE(w.txtTableNo->isReadOnly());
+    EXPECT_TRUE(w.txtOrderBillNo->isReadOnly());
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_TRUE(w.txtItemCode->hasFocus());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// A click on either tab takes back "&Bill Receive" and the pay mode
+// whatever they were; the bill tab gives the cursor to its table box, and
+// the order tab starts a new table, a half-entered line dropped.
+TEST_F(OrderWindowTest, EachTabTakesBackTheReceiveAndTheOrderTabStartsANewTable)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    openTable(w, "5");
+    w.txtItemCode->setText("F0001");
+    w.txtItemCode_LostFocus();
+    w.txtOredrQty->setText("2");
+    auto clickTab = [&](int i) {
+        QTabBar* bar = w.Pesk->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w.Pesk->currentIndex(), i);
+    };
+    for (int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        w.cmdSave->setEnabled(true);
+        w.cboPay->setEnabled(true);
+        clickTab(tab);
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        EXPECT_FALSE(w.cboPay->isEnabled());
+    }
+    EXPECT_TRUE(w.txtTableNo->text().isEmpty());
+    EXPECT_FALSE(w.txtTableNo->isReadOnly());
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+    for (QLineEdit* b : {w.txtItemCode, w.txtOrderItemName, w.txtOredrQty, w.txtOrderBillNo})
+        EXPECT_TRUE(b->text().isEmpty()) << qPrintable(b->objectName());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+    clickTab(1);
+    EXPECT_TRUE(w.txtPrTableNo->hasFocus());
+
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }

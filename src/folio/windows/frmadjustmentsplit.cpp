@@ -19,6 +19,8 @@ frmAdjustmentSplit::frmAdjustmentSplit(const Look& look)
 {
     setWindowTitle(look.caption);
     setObjectName(look.name);
+    // At the top of the main window, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     ListService = new QListWidget(this);
     cmdOk = new QPushButton(QStringLiteral("&Adjustment"), this);

@@ -430,6 +430,8 @@ void OrderWindow::Form_Load()
     FrameMemberId->hide();
     for (QPushButton* b : {cmdpreview, cmdBillPrint, cmdService, cmdVAT, cmdSave, cmdItemEdit, cmdItemcancel, cmdUpdate})
         b->setEnabled(false);
+    if (m_outlet.kitchen)
+        cmdSavetable->setEnabled(required(m_outlet.kitchen).ticketButtonAtLoad);
     prcFillLists();
     prcBillPending();
 }
@@ -784,7 +786,10 @@ void OrderWindow::cmdUpdate_Click()
         ListMenuRestaurant->setCurrentRow(0);
     lstVwService->setEnabled(true);
     ListMenuRestaurant->setEnabled(true);
-    txtOrderItemName->setFocus();
+    if (m_outlet.lineEntry.continueToItemName)
+        txtOrderItemName->setFocus();
+    else
+        txtItemCode->setFocus();
 }
 
 void OrderWindow::lockHeader()
