@@ -159,14 +159,15 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
                        "h.kotno AS head_bill, h.serp, h.taxp, h.ttotal, h.damount, h.gtotal, h.drate, h.gName, "
                        "h.Company, h.fldAdvanceId, h.fldAdvPayment, h.NewRoom, "
                        "m.roomno AS stay_room, m.service AS stay_service, m.tax AS stay_tax, "
-                       "mi.%3 AS member_discount "
+                       "mi.%3 AS member_discount, %6 AS received "
                        "FROM %1 l LEFT JOIN %4 d ON d.kotno = l.kotno LEFT JOIN %5 h ON h.kotno = l.kotno "
                        "LEFT JOIN Master m ON m.gust = 1 AND m.roomno = ? AND m.roomno <> 0 "
                        "LEFT JOIN tblProfilePersonalInfo p ON p.fldID = m.fldID AND m.fldID <> 0 "
                        "LEFT JOIN tblMembershipInfo mi ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' "
                        "WHERE l.%2 AND l.paid = 'N' AND l.cancel = 'N' AND l.staffno = ? "
                        "ORDER BY l.kotno, l.LineId LIMIT 1")
-            .arg(o.orders.linesTable, where, o.bills.membershipColumn, o.bills.discountTable, o.bills.headerTable),
+            .arg(o.orders.linesTable, where, o.bills.membershipColumn, o.bills.discountTable, o.bills.headerTable,
+                 pos::receivedSelect(o, QStringLiteral("l.kotno"))),
         {orderRoom, key, o.orders.staffNo});
     if (lines.isEmpty()) {
         b.kind = LoadedBill::WrongTable;
@@ -181,6 +182,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
     h.orderType = lines.text("time");
     h.waiter = lines.text("waiterno");
     h.pax = qRound(lines.number("person"));
+    b.received = lines.money("received");
 
     if (!lines.isNull("disc_bill"))
         b.discounts = {lines.money("disc_food"), lines.money("disc_beverage"), lines.money("disc_tips")};

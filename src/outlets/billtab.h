@@ -41,6 +41,7 @@ struct LoadedBill {
     Money discountRate;    // drate
     qint64 advanceId = 0;  // lblAdvId
     Money advance;         // lblAdvance
+    Money received;        // what the bill's settled rows already received (a bill taken in parts)
     int dinerRoom = 0;     // NewRoom (cboRoomNo); 0: none
     // The diner, from the header or the room's in-house guests.
     QString guestName, company;

@@ -196,9 +196,11 @@ TEST_F(FineDiningWindow, TableFiveIsOrderedTicketedPrintedAndReceivedInCash)
 // A bill received in two parts by the keys: 400 of its 1000 typed and left
 // with Enter, Enter answering "Amount Is not Full." Yes (its first button),
 // the pay mode typed and Enter, Bill Receive: a settled row of 400 and the
-// bill still open among the pending bills; recalled, 600 received the same
-// way closes it with a second row. (The tab keeps the amount box disabled,
-// as its form does; the cashier is given it here.)
+// bill still open among the pending bills. (The tab keeps the amount box
+// disabled, as its form does; the cashier is given it for the first part.)
+// Recalled, the bill shows its net of 1000 and presets the 600 still due in
+// the box the cashier cannot change; Process, print and the pay mode by the
+// keys, Bill Receive takes the 600 with a second row and closes the bill.
 TEST_F(FineDiningWindow, ABillReceivedInTwoPartsByTheKeysKeepsARowForEachAndClosesWithTheSecond)
 {
     OrderWindow* w = &window();
@@ -209,29 +211,15 @@ TEST_F(FineDiningWindow, ABillReceivedInTwoPartsByTheKeysKeepsARowForEachAndClos
     const qint64 bill = qint64(variantNumber(database().scalar("SELECT MAX(kotno) FROM salesR")));
     recallAndPrint(*w, "5", "0", "0");
     ASSERT_EQ(w->txtnet->text(), "1000");
-    const auto receive = [&](const QString& amount) {
+    const auto shown = [&] {
         QWidget* top = w->window();
         top->show();
         top->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(top));
         QApplication::processEvents();
-        w->txtAmount->setEnabled(true);
-        // The print leaves the focus in the empty pay mode, whose leaving
-        // sends it to the bill key first.
-        for (int i = 0; i < 2 && !w->txtAmount->hasFocus(); ++i) {
-            w->txtAmount->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-        }
-        ASSERT_TRUE(w->txtAmount->hasFocus());
-        w->txtAmount->selectAll();
-        QTest::keyClick(w->txtAmount, Qt::Key_Backspace);
-        QTest::keyClicks(w->txtAmount, amount);
-        prompts.clear();
-        QTest::keyClick(w->txtAmount, Qt::Key_Return);
-        QApplication::processEvents();
-        ASSERT_EQ(prompts.shown().size(), 1);
-        EXPECT_EQ(prompts.shown().at(0).text, "Amount Is not Full.\nDo You Receive the partial Amount...?");
-        EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::Yes);
+    };
+    // Enter in the pay mode with "Cash", then Bill Receive: nothing asked.
+    const auto payCashAndReceive = [&] {
         ASSERT_TRUE(w->cboPay->isEnabled());
         ASSERT_TRUE(w->cboPay->hasFocus());
         QTest::keyClicks(w->cboPay, "Cash");
@@ -243,7 +231,26 @@ TEST_F(FineDiningWindow, ABillReceivedInTwoPartsByTheKeysKeepsARowForEachAndClos
         QApplication::processEvents();
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
     };
-    receive("400");
+    shown();
+    w->txtAmount->setEnabled(true);
+    // The print leaves the focus in the empty pay mode, whose leaving
+    // sends it to the bill key first.
+    for (int i = 0; i < 2 && !w->txtAmount->hasFocus(); ++i) {
+        w->txtAmount->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(w->txtAmount->hasFocus());
+    w->txtAmount->selectAll();
+    QTest::keyClick(w->txtAmount, Qt::Key_Backspace);
+    QTest::keyClicks(w->txtAmount, "400");
+    prompts.clear();
+    QTest::keyClick(w->txtAmount, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).text, "Amount Is not Full.\nDo You Receive the partial Amount...?");
+    EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::Yes);
+    EXPECT_EQ(w->txtBalance->text(), "600");
+    payCashAndReceive();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND amount = 400 AND fldCash = 400 AND paymode = 'Cash' "
                     "AND totalprice = 1000",
@@ -252,18 +259,64 @@ TEST_F(FineDiningWindow, ABillReceivedInTwoPartsByTheKeysKeepsARowForEachAndClos
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'N' AND closer = 'N' AND paymode = 'Cash'", {bill}), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 400"), 1);
 
-    // The window opened afresh, the bill still pending and recalled.
+    // The window opened afresh, the bill still pending and recalled by its table.
     w = &window();
     EXPECT_EQ(test::filledGridRows(w->msgBillPending), QStringList{"5 | 1000.00"});
     w->Pesk->setCurrentIndex(1);
-    w->txtPrTableNo->setText("5");
-    w->txtPrTableNo_KeyPress();
-    EXPECT_EQ(w->txtPrBillno->text(), QString::number(bill));
-    receive("600");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 2);
-    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billR WHERE kotno = ?", {bill}), Money::fromTaka(1000));
+    shown();
+    w->txtPrTableNo->setFocus();
+    QTest::keyClicks(w->txtPrTableNo, "5");
+    QTest::keyClick(w->txtPrTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w->txtPrBillno->text(), QString::number(bill));
+    EXPECT_EQ(w->txtnet->text(), "1000");
+    EXPECT_EQ(w->txtAmount->text(), "600");
+    EXPECT_FALSE(w->txtAmount->isEnabled());
+    // Process by Enter, Enter declining to choose a room, then the print.
+    ASSERT_TRUE(w->cmdOk->hasFocus());
+    prompts.clear();
+    QTest::keyClick(w->cmdOk, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you like to select a room ? "});
+    EXPECT_EQ(w->txtAmount->text(), "600");
+    prompts.clear();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(w->cmdBillPrint->isEnabled());
+    w->cmdBillPrint->click();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"frmRestpPaymodeR"});  // the print's pay-mode dialog alone
+    EXPECT_EQ(w->txtnet->text(), "1000");
+    EXPECT_EQ(w->txtAmount->text(), "600");
+    EXPECT_FALSE(w->txtAmount->isEnabled());
+    // The amount as preset, checked as leaving its box checks it, leaves
+    // nothing to ask: its balance is what is still due less it.
+    prompts.clear();
+    w->txtAmount_LostFocus();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(w->txtBalance->text(), "0");
+    payCashAndReceive();
+
+    // The two rows, read whole: each its own receipt, the bill's figures on both.
+    const RecordSet rows = database().query("SELECT amount, fldCash, fldCard, paymode, totalprice, paid, scode FROM billR "
+                                            "WHERE kotno = ? ORDER BY amount",
+                                            {bill});
+    ASSERT_EQ(rows.rowCount(), 2);
+    const Money expectedAmounts[] = {Money::fromTaka(400), Money::fromTaka(600)};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows.moneyAt(i, "amount"), expectedAmounts[i]);
+        EXPECT_EQ(rows.moneyAt(i, "fldCash"), expectedAmounts[i]);
+        EXPECT_EQ(rows.moneyAt(i, "fldCard"), Money());
+        EXPECT_EQ(variantText(rows.at(i, "paymode")).trimmed(), "Cash");
+        EXPECT_EQ(rows.moneyAt(i, "totalprice"), Money::fromTaka(1000));
+        EXPECT_EQ(variantText(rows.at(i, "paid")).trimmed(), "1");
+        EXPECT_EQ(variantText(rows.at(i, "scode")).trimmed(), "SLA01");
+    }
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y' AND closer = 'Y'", {bill}), 3);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 600"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 600 AND PayMode = 'Cash'"), 1);
     w = &window();
     EXPECT_TRUE(test::filledGridRows(w->msgBillPending).isEmpty());
 }

@@ -211,6 +211,7 @@ private:
     outlets::BillState m_bill;
     outlets::BuiltLines m_built;  // what the bill's printable lines were last written from
     Money m_storedTips;           // the tips the bill's discount row holds (its load, Process, print)
+    Money m_received;             // what the bill shown already received in parts (its load)
     QString m_serVatMode;
     QString m_orderServiceCode;
     QString m_menuPickText;

@@ -425,14 +425,18 @@ void OrderWindow::Clear()
     cboPay->setCurrentIndex(-1);
     m_payModeSetUp.clear();
     cbocharge->setCurrentIndex(-1);
+    m_received = Money();
 }
 
-// The bill tab's amounts from the bill state.
+// The bill tab's amounts from the bill state. The Amount is what is still
+// due: a bill received in part before presets the rest, so that receiving
+// the amount as shown closes it (the whole net again would be more than is
+// due, refused, and the bill would stay open for good).
 void OrderWindow::showState()
 {
     txtTotalPrice->setText(m_outlet.bills.totalPricePlain ? m_bill.FoodGross.toString() : FormatMoney(m_bill.FoodGross));
     txtnet->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
-    txtAmount->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
+    txtAmount->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal - m_received));
 }
 
 // ---- loading a bill
@@ -464,6 +468,7 @@ void OrderWindow::txtPrTableNo_KeyPress()
     m_storedTips = b.discounts.tips;
     m_bill = b.state;
     m_built = b.built;
+    m_received = b.received;
     // The room first: where the desk looks a room up as it is set, its stay
     // fills the guest and company the stored bill leaves empty; what the
     // bill stored is kept.
@@ -479,7 +484,7 @@ void OrderWindow::txtPrTableNo_KeyPress()
     txtService->setText(b.state.SerPercent.toString());
     txtVAT->setText(b.state.VatPercent.toString());
     if (b.hasHeader) {
-        txtAmount->setText(formatBillAmount(m_outlet, b.amount));
+        txtAmount->setText(formatBillAmount(m_outlet, b.amount - b.received));
         txtnet->setText(formatBillAmount(m_outlet, b.amount));
         txtDisamount->setText(FormatMoney(b.discountAmount));
         txtTotalPrice->setText(FormatMoney(b.headerGross));
@@ -926,11 +931,13 @@ void OrderWindow::txtAmount_LostFocus()
     const std::optional<Money> received = entry::typedValue(txtAmount);
     if (!received)
         return;
-    // The net is the program's figure, read as the amount box reads.
-    const std::optional<Money> net = entry::typedRead(*entry::typedBox(txtAmount), txtnet->text());
-    if (!net)
+    // The net is the program's figure, read as the amount box reads; what
+    // is due of it is the net less what earlier parts received.
+    const std::optional<Money> shownNet = entry::typedRead(*entry::typedBox(txtAmount), txtnet->text());
+    if (!shownNet)
         return;
-    if (*received > *net) {
+    const Money due = *shownNet - m_received;
+    if (*received > due) {
         ui::msgBox(QStringLiteral("You can't receive more than net amount"), ui::Icon::Information,
                    QStringLiteral("Information"));
         txtAmount->clear();
@@ -946,7 +953,7 @@ void OrderWindow::txtAmount_LostFocus()
             txtAmount->setText(QStringLiteral("0"));
         return;
     }
-    const Money balance = *net - *received;
+    const Money balance = due - *received;
     txtBalance->setText(balance.toString());
     if (!balance.isZero()) {
         if (ui::msgBox(QStringLiteral("Amount Is not Full.\nDo You Receive the partial Amount...?"),
