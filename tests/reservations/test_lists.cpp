@@ -524,3 +524,33 @@ TEST_F(Lists, DisplayShowsEveryColumnOfTheRoomInItsOwnBox)
     EXPECT_EQ(f.dtpDepartureTime->time(), QTime(12, 0));
     EXPECT_EQ(frmhotel1::tag(f.txtRate), "0");
 }
+
+// The rooms still to arrive: the cancelled one is not listed, Down in the list
+// shows the next room; a booking with nothing left to arrive leaves the list
+// and the room shown as they were; an advance's pick names its item number.
+TEST_F(Lists, TheRoomListByKeysAndABookingWithNothingToArrive)
+{
+    addBooking(40, 1, 101, QDate(2024, 4, 2), "ONE");
+    addBooking(40, 2, 102, QDate(2024, 4, 2), "TWO");
+    addBooking(40, 3, 103, QDate(2024, 4, 2), "THREE", "N");
+    addBooking(41, 1, 104, QDate(2024, 4, 2), "GONE", "N");
+    frmhotel1& f = form<frmhotel1>();
+    f.txtregno->setText("00000040");
+    f.prcCullectId();
+    ASSERT_EQ(f.ListRese->count(), 2);
+    EXPECT_EQ(f.txtLName->text(), "ONE");
+    EXPECT_EQ(f.focusTarget(), f.ListRese);
+    f.ListRese->setFocus();
+    QTest::keyClick(f.ListRese, Qt::Key_Down);
+    EXPECT_EQ(f.txtLName->text(), "TWO");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000040-02");
+    EXPECT_TRUE(f.txtLName->isEnabled());
+    f.txtregno->setText("00000041");
+    f.prcCullectIdSub();
+    EXPECT_EQ(f.ListRese->count(), 2);
+    EXPECT_EQ(f.txtLName->text(), "TWO");
+    f.lstAdvance->addItem("000123   5000.00 Cash");
+    f.lstAdvance->addItem("000124   100.00 Cash");
+    f.lstAdvance->setCurrentRow(1);
+    EXPECT_EQ(f.lblRefId->text(), "000124");
+}
