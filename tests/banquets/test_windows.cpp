@@ -878,3 +878,46 @@ TEST_F(BanquetWindowTest, EnterInTheDaysBoxIgnoresATextThatIsNoNumber)
         EXPECT_EQ(reg.txtenddate->text(), *c.endDate ? QString::fromLatin1(c.endDate) : endBefore);
     }
 }
+
+// The registration's picker as the clerk works it: Enter in the shift box
+// opens it near the top, centred, even over shifts the box holds; the button
+// without a tick changes nothing; Alt+L confirms, the focus goes on to the
+// persons and the next opening starts unticked and replaces the shifts.
+TEST_F(BanquetWindowTest, TheRegistrationsShiftPickerByKeysReplacesTheShiftsAndMovesOnToPersons)
+{
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    reg.cmdNew_Click();
+    reg.txtfunctionshift->setText("LUNCH");
+    reg.txtfunctionshift->setFocus();
+    QTest::keyClick(reg.txtfunctionshift, Qt::Key_Return);
+    auto* picker = qobject_cast<frmfunregsshift*>(forms::findInstance(typeid(frmfunregsshift)));
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->placement(), Placement::TopCentre);
+    EXPECT_EQ(form<frmfunshift>().placement(), Placement::TopCentre);
+    picker->cmdClose->click();
+    EXPECT_EQ(reg.txtfunctionshift->text(), "LUNCH");
+    EXPECT_EQ(reg.txtshiftcount->text(), "");
+    QTest::mouseClick(picker->chk[2], Qt::LeftButton);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(picker);
+    QT_WARNING_POP
+    QTest::keyClick(picker, Qt::Key_L, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(reg.txtfunctionshift->text(), "DINNER");
+    EXPECT_EQ(reg.txtshiftcount->text(), "1");
+    EXPECT_EQ(reg.focusWidget(), reg.txtperson);
+    EXPECT_FALSE(forms::findInstance(typeid(frmfunregsshift)));
+
+    QTest::keyClick(reg.txtfunctionshift, Qt::Key_Return);
+    picker = qobject_cast<frmfunregsshift*>(forms::findInstance(typeid(frmfunregsshift)));
+    ASSERT_TRUE(picker);
+    for (QCheckBox* c : picker->chk) {
+        EXPECT_FALSE(c->isChecked());
+        c->setChecked(true);
+    }
+    picker->cmdClose->click();
+    EXPECT_EQ(reg.txtfunctionshift->text(), "MORNING,LUNCH,DINNER");
+    EXPECT_EQ(reg.txtshiftcount->text(), "3");
+}

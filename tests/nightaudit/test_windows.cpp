@@ -13,6 +13,7 @@
 #include "nightaudit/shiftclose.h"
 #include "nightaudit/windows/frmshiftclose.h"
 #include "shell/windows/frmmdihotel.h"
+#include "core/password.h"
 #include "core/sitesettings.h"
 #include "frontoffice/frontofficeschema.h"
 #include "support/captions.h"
@@ -800,4 +801,45 @@ TEST_F(Windows, AClickedCloseKeepsEverySnapshotRowAsTheDayLeftIt)
             << table;
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'SR001'"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblCityLedger WHERE CA_NO = 'C00001'"), 1);
+}
+
+// A user of no listed department may close any of the three; No leaves the
+// text for Enter to ask again; an empty login password takes an empty box or
+// blanks.
+TEST_F(ShiftClose, AnyBoxOfAnUnlistedDepartmentAndAnEmptyPassword)
+{
+    G().UserDepartment = QStringLiteral("Accounts");
+    database().exec("UPDATE tblDepartment SET fldShiftId = 2 WHERE fldDeptId = 3");
+    frmShiftClose& f = form<frmShiftClose>();
+    EXPECT_TRUE(f.txtFront->isEnabled());
+    EXPECT_TRUE(f.txtFNB->isEnabled());
+    EXPECT_TRUE(f.txtHK->isEnabled());
+    EXPECT_TRUE(f.lit(f.shHE));
+    prompts.answer(ui::Answer::No);
+    enter(f.txtHK, "secret");
+    EXPECT_EQ(f.txtHK->text(), "secret");
+    prompts.answer(ui::Answer::No);
+    QKeyEvent keypad(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::sendEvent(f.txtHK, &keypad);
+    EXPECT_EQ(prompts.texts(), (QStringList{"Do you want to change the shift ?", "Do you want to change the shift ?"}));
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    enter(f.txtHK, "secret");
+    EXPECT_EQ(prompts.lastText(), "Shift closed successfully ...!!!");
+    EXPECT_EQ(shiftOf(3), 3);
+    EXPECT_TRUE(f.lit(f.shHN));
+    EXPECT_FALSE(f.lit(f.shHE));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Shift Closing' AND fldWhat = 'Shift ID : 2' "
+                    "AND fldUser = 'CLERK'"),
+              1);
+
+    database().exec("UPDATE tblUser SET password = ? WHERE user_id = 'CLERK'", {hashPassword(QString())});
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        enter(f.txtFront, QString::fromLatin1(typed));
+        EXPECT_EQ(prompts.lastText(), "Shift closed successfully ...!!!");
+    }
+    EXPECT_EQ(shiftOf(1), 3);
 }

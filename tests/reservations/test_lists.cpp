@@ -421,3 +421,136 @@ TEST_F(Lists, TheBookingSearchBrowsesABookingsRoomsPastTheirEnds)
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Regno = 12 AND fldCondition = 'Y'"), 3);
 }
+
+// Every column of a stored room lands in its own box, told apart by values
+// no two columns share; a company, country and source no longer listed and
+// the columns left empty take the form's defaults.
+TEST_F(Lists, DisplayShowsEveryColumnOfTheRoomInItsOwnBox)
+{
+    addCompany();
+    addCompany("OTHER CO");
+    database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('1', 'AGENT ONE')");
+    database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('2', 'AGENT TWO')");
+    database().exec(
+        "INSERT INTO reseSub(Regno, RegProof, Last_name, First_name, Nationality, PassportNo, room, RoomType, person, "
+        "Arrival_Date, No_Ngihts, RegnoSecond, rate, fldSign, fldCondition, Departure_Date, flt, flte, Caller_Name, "
+        "Compay_Name, address, roomno, roomc, phone, billing, entry, ar, remark, Conf, user_id, GuestTitle, fltETD, "
+        "Pickup, dropoff, fldShiftId, Smoking, Service, VAT, ChargeCode, VendorId, CatalogId, Child, Infant, "
+        "ArrivalTime, DepartureTime, RakeRate, PayMethod, Inclusions, fldStatus, Upgrade) VALUES "
+        "(31, '00000031-01', 'LAST', 'FIRST', 'UNITED KINGDOM', 'PP9', '12.5', 'SUITE', '3', ?, '4', '7.5', 4499.5, 1, "
+        "'Y', ?, 'BG 01 10:00', 0, 'ALPHA', 'ACME LTD', 'a@b.c', 205, 0, '0199', 0, ?, 0, 'REM', '1', 'CLERK', "
+        "'DR.', 'BG 02 11:00', 'TBA', 'BY HOST', 1, 'Smoking', 12.5, 2.25, 'CC1', 'AGENT TWO', 'CAT-Z', 2, 1, "
+        "'14:30:00', '11:15:00', '250', 'CREDIT CARD', 'BREAKFAST', 'VIP', 1)",
+        {QDate(2024, 4, 2), QDate(2024, 4, 6), QDate(2024, 3, 30)});
+    frmhotel1& f = form<frmhotel1>();
+    f.txtregno->setText("00000031");
+    frmhotel1::setTag(f.txtregno, " 00000031-01 ");
+    f.Display_rec();
+    EXPECT_EQ(f.txtLName->text(), "LAST");
+    EXPECT_EQ(f.txtFName->text(), "FIRST");
+    EXPECT_EQ(f.txtFlt->text(), "BG 01 10:00");
+    EXPECT_EQ(f.txtNo_Night->text(), "4");
+    EXPECT_EQ(f.txtDep_date->date(), QDate(2024, 4, 6));
+    EXPECT_EQ(f.txtEtd->text(), "7.5");
+    EXPECT_EQ(f.txtPassport->text(), "PP9");
+    EXPECT_EQ(f.txtCompany->currentText(), "ACME LTD");
+    QStringList callers;
+    for (int i = 0; i < f.txtCaller->count(); ++i)
+        callers << f.txtCaller->itemText(i);
+    EXPECT_EQ(callers, (QStringList{"N/A", "ALPHA", "BETA"}));
+    EXPECT_EQ(f.txtCaller->currentText(), "ALPHA");
+    EXPECT_EQ(f.txtAddress->text(), "a@b.c");
+    EXPECT_EQ(f.txtPhone->text(), "0199");
+    EXPECT_EQ(f.txtRemarks->text(), "REM");
+    EXPECT_EQ(f.txtRate->text(), "4499.5");
+    EXPECT_EQ(f.txtRoomNo->text(), "205");
+    EXPECT_EQ(f.lblRoomNo->text(), "205");
+    EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 4, 2));
+    EXPECT_EQ(f.cboNational->currentText(), "UNITED KINGDOM");
+    EXPECT_EQ(f.txtDiscountTk->text(), "12.5");
+    EXPECT_EQ(f.cboRType->currentText(), "SUITE");
+    EXPECT_EQ(f.txtAdult->text(), "3");
+    EXPECT_EQ(f.txtAdvance->text(), "0");
+    EXPECT_EQ(f.cboTitle->currentText(), "DR.");
+    EXPECT_EQ(f.txtfltETD->text(), "BG 02 11:00");
+    EXPECT_EQ(f.cboPickup->currentText(), "TBA");
+    EXPECT_EQ(f.cboDrop->currentText(), "BY HOST");
+    EXPECT_EQ(f.txtNoOfRoom->text(), "1");
+    EXPECT_EQ(f.UpgradeFlag, 1);
+    EXPECT_EQ(f.cboSmoking->currentText(), "Smoking");
+    EXPECT_EQ(f.txtService->text(), "12.5");
+    EXPECT_EQ(f.txtVAT->text(), "2.25");
+    EXPECT_EQ(frmhotel1::tag(f.Label6), "03/30/2024");
+    EXPECT_EQ(f.txtChargeCode->text(), "CC1");
+    EXPECT_EQ(f.cboRefrenceBy->currentText(), "AGENT TWO");
+    EXPECT_EQ(f.CompanyCatalogId, "CAT-Z");
+    EXPECT_EQ(f.txtChild->text(), "2");
+    EXPECT_EQ(f.txtInfant->text(), "1");
+    EXPECT_EQ(f.dtpArrivalTime->time(), QTime(14, 30));
+    EXPECT_EQ(f.dtpDepartureTime->time(), QTime(11, 15));
+    EXPECT_EQ(frmhotel1::tag(f.txtRate), "250");
+    EXPECT_EQ(f.cboPayMethod->currentText(), "CREDIT CARD");
+    EXPECT_EQ(f.txtInclusion->text(), "BREAKFAST");
+    EXPECT_EQ(f.cboGrade->currentText(), "VIP");
+    EXPECT_EQ(f.cboBilling->currentText(), "GUEST");
+    // A company that is gone, a nationality and source no longer listed.
+    database().exec("UPDATE reseSub SET Compay_Name = 'GONE LTD', Nationality = 'MARS', VendorId = 'NOBODY', "
+                    "roomc = 2, Smoking = NULL, ChargeCode = NULL, CatalogId = NULL, PayMethod = NULL, "
+                    "Inclusions = NULL, fldStatus = NULL, Upgrade = NULL, Service = NULL, VAT = NULL, Child = NULL, "
+                    "Infant = NULL, ArrivalTime = NULL, DepartureTime = NULL, RakeRate = NULL");
+    f.Display_rec();
+    EXPECT_EQ(f.txtCompany->currentText(), "N/A");
+    callers.clear();
+    for (int i = 0; i < f.txtCaller->count(); ++i)
+        callers << f.txtCaller->itemText(i);
+    EXPECT_EQ(callers, QStringList{"N/A"});
+    EXPECT_EQ(f.txtCaller->currentText(), "ALPHA");
+    EXPECT_EQ(f.cboNational->currentText(), "N/A");
+    EXPECT_EQ(f.cboRefrenceBy->currentText(), "AGENT ONE");
+    EXPECT_EQ(f.cboBilling->currentText(), "GUEST");
+    EXPECT_EQ(f.txtAdvance->text(), "2");
+    EXPECT_EQ(f.cboSmoking->currentText(), "");
+    EXPECT_EQ(f.txtChargeCode->text(), "N/A");
+    EXPECT_EQ(f.CompanyCatalogId, "N/A");
+    EXPECT_EQ(f.cboPayMethod->currentText(), "N/A");
+    EXPECT_EQ(f.txtInclusion->text(), "N/A");
+    EXPECT_EQ(f.cboGrade->currentText(), "LOCAL");
+    EXPECT_EQ(f.UpgradeFlag, 0);
+    EXPECT_EQ(f.txtService->text(), "0");
+    EXPECT_EQ(f.txtVAT->text(), "0");
+    EXPECT_EQ(f.txtChild->text(), "0");
+    EXPECT_EQ(f.txtInfant->text(), "0");
+    EXPECT_EQ(f.dtpArrivalTime->time(), QTime(12, 0));
+    EXPECT_EQ(f.dtpDepartureTime->time(), QTime(12, 0));
+    EXPECT_EQ(frmhotel1::tag(f.txtRate), "0");
+}
+
+// The rooms still to arrive: the cancelled one is not listed, Down in the list
+// shows the next room; a booking with nothing left to arrive leaves the list
+// and the room shown as they were; an advance's pick names its item number.
+TEST_F(Lists, TheRoomListByKeysAndABookingWithNothingToArrive)
+{
+    addBooking(40, 1, 101, QDate(2024, 4, 2), "ONE");
+    addBooking(40, 2, 102, QDate(2024, 4, 2), "TWO");
+    addBooking(40, 3, 103, QDate(2024, 4, 2), "THREE", "N");
+    addBooking(41, 1, 104, QDate(2024, 4, 2), "GONE", "N");
+    frmhotel1& f = form<frmhotel1>();
+    f.txtregno->setText("00000040");
+    f.prcCullectId();
+    ASSERT_EQ(f.ListRese->count(), 2);
+    EXPECT_EQ(f.txtLName->text(), "ONE");
+    EXPECT_EQ(f.focusTarget(), f.ListRese);
+    f.ListRese->setFocus();
+    QTest::keyClick(f.ListRese, Qt::Key_Down);
+    EXPECT_EQ(f.txtLName->text(), "TWO");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000040-02");
+    EXPECT_TRUE(f.txtLName->isEnabled());
+    f.txtregno->setText("00000041");
+    f.prcCullectIdSub();
+    EXPECT_EQ(f.ListRese->count(), 2);
+    EXPECT_EQ(f.txtLName->text(), "TWO");
+    f.lstAdvance->addItem("000123   5000.00 Cash");
+    f.lstAdvance->addItem("000124   100.00 Cash");
+    f.lstAdvance->setCurrentRow(1);
+    EXPECT_EQ(f.lblRefId->text(), "000124");
+}

@@ -268,3 +268,67 @@ TEST_F(RevenueHeads, TheStatementCountDoesNotGrowWithTheLines)
         EXPECT_LE(small[i], 16);
     }
 }
+
+// The rooms' and restaurant's heads the worked cases leave out: extra beds
+// (void, house account, a negative line of the month), a day whose only room
+// rent is 0 (counted in the month, not the day), adjustments of other months
+// and of the house account, the three restaurant order types with the pay
+// words Entertainment and Void and a January bill (the year only).
+TEST_F(RevenueHeads, TheFirstGroupsOtherHeadsAndPeriods)
+{
+    line({.scode = "SM003", .ammount = 700, .service = 70, .tax = 115.5});
+    line({.scode = "SM003", .ammount = 700, .bfast = "Y"});
+    line({.scode = "SM003", .ammount = 700, .room = 2000});
+    line({.scode = "SM003", .ammount = -100, .date = QDate(2024, 3, 2)});
+    line({.scode = "SR001", .ammount = 0, .service = 5, .tax = 7});
+    line({.scode = "DN001", .credit = 20, .service = 2, .tax = 3, .date = QDate(2024, 2, 1)});
+    line({.scode = "DM003", .credit = 30, .room = 2000});
+    bill("SBA04", 200, 20, 33, 5);
+    bill("SDA04", 100, 10, 16.5, 2, "Entertainment");
+    bill("SSA04", 100, 10, 16.5, 2, "Void");
+    bill("SLA04", 50, 0, 0, 1, "Card", QDate(2024, 1, 5));
+    bill("SSA01", 10, 1, 1, 1, "CASH", QDate(2024, 3, 1));
+    bill("SBA02", 40, 4, 6, 2, "COMPANY");
+    bill("SBA02", 40, 4, 6, 2, "Complimentary", QDate(2024, 2, 1));
+    run();
+    struct Case {
+        double id;
+        const char* head;
+        const char* column;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.1, "Extra Bed", "fldRevTod", 700},
+        {1.1, "Extra Bed", "fldTotalTod", 885.5},
+        {1.1, "Extra Bed", "fldRevMtd", 600},
+        {1.1, "Extra Bed", "fldRevYtd", 600},
+        {1.1, "Extra Bed", "fldCoverT", 0},
+        {1, "Room Charge", "fldRevTod", 0},
+        {1, "Room Charge", "fldTotalTod", 0},
+        {1, "Room Charge", "fldTotalMtd", 12},
+        {2, "Adjustment", "fldRevMtd", 0},
+        {2, "Adjustment", "fldRevYtd", -20},
+        {2, "Adjustment", "fldTotalYtd", -25},
+        {3.2, "Outside Catering", "fldRevTod", 200},
+        {3.2, "Outside Catering", "fldCoverT", 5},
+        {3.2, "Outside Catering", "fldTotalTod", 253},
+        {3.2, "Outside Catering", "fldRevYtd", 250},
+        {3.2, "Outside Catering", "fldCoverY", 6},
+        {3, "Restaurant Sales", "fldRevTod", 0},
+        {3, "Restaurant Sales", "fldRevMtd", 10},
+        {3, "Restaurant Sales", "fldCoverM", 1},
+        {3.1, "Room Service Sales", "fldRevTod", 40},
+        {3.1, "Room Service Sales", "fldRevYtd", 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.id).arg(c.head, c.column).toStdString());
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, c.column), c.expected);
+    }
+    EXPECT_DOUBLE_EQ(serVat(1.1, "Extra Bed", "serT"), 70);
+    EXPECT_DOUBLE_EQ(serVat(1.1, "Extra Bed", "vatT"), 115.5);
+    EXPECT_DOUBLE_EQ(serVat(1, "Room Charge", "serT"), 0);
+    EXPECT_DOUBLE_EQ(serVat(1, "Room Charge", "vatM"), 7);
+    EXPECT_DOUBLE_EQ(serVat(2, "Adjustment", "serY"), -2);
+    EXPECT_DOUBLE_EQ(serVat(3.2, "Outside Catering", "vatT"), 33);
+    EXPECT_DOUBLE_EQ(serVat(3.1, "Room Service Sales", "serY"), 4);
+}

@@ -20,6 +20,8 @@ using formkit::make;
 FunctionShiftPicker::FunctionShiftPicker(int shifts, QWidget* parent) : Form(parent)
 {
     setWindowTitle(QStringLiteral("Function Shift"));
+    // Near the top, centred across the width.
+    setPlacement(Placement::TopCentre);
     auto* v = new QVBoxLayout(this);
     const char* captions[] = {"Morning", "Lunch", "Dinner", "Evening"};
     for (int i = 0; i < shifts; ++i) {
