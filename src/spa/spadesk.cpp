@@ -198,6 +198,7 @@ pos::Desk describeSpa()
     d.postings.ledgerOutlet = ledgerOutlet();
     d.postings.paidOut = kPaidOut;
     d.postings.folioCode = folioCode();
+    d.postings.folioShift = false;  // the room transfer's folio line names no shift
     d.postings.postedTitle = QStringLiteral("SPA");
     d.postings.receiptPrefix = QStringLiteral("SD");
     d.postings.cityName = QStringLiteral("SPA");

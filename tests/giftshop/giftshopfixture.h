@@ -11,6 +11,7 @@
 #include "pos/orderbook.h"
 #include "support/builders.h"
 #include "support/billwatch.h"
+#include "support/readers.h"
 #include "support/testdb.h"
 
 class GiftShopTest : public hotel::test::DbTest {
@@ -26,9 +27,9 @@ protected:
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         hotel::Database& db = database();
-        addItem("GS001", "Brass Boat", 600);
-        addItem("GS002", "Silk Scarf", 400);
-        addItem("GS003", "Key Ring", 49.5);
+        addItem("GS001", "Brass Boat", hotel::test::amount("600"));
+        addItem("GS002", "Silk Scarf", hotel::test::amount("400"));
+        addItem("GS003", "Key Ring", hotel::test::amount("49.5"));
         db.exec("UPDATE srt2 SET service = 5, tax = 15");
         db.exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0200', 'ACME LTD', 'COMPANY', NULL)");
         db.exec("INSERT INTO tblWaiter(waiterno, Name) VALUES(7, 'RINA')");
@@ -75,10 +76,10 @@ protected:
         return bill <= 0 ? ChangeResult::NoLine : hotel::pos::cancelLine(db, hotel::giftshop::giftShopDesk(), lineId, bill);
     }
 
-    void addItem(const QString& id, const QString& name, double price, const QString& foodType = "GIFT SHOP")
+    void addItem(const QString& id, const QString& name, hotel::Money price, const QString& foodType = "GIFT SHOP")
     {
         database().exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype) VALUES(?, ?, ?, 0, 'Others', ?)",
-                        {id, name, price, foodType});
+                        {id, name, price.toSql(), foodType});
     }
 
     void inHouse(int room, bool noPost = false, double service = 10, double tax = 15)
@@ -114,7 +115,7 @@ protected:
         hotel::giftshop::RecalledBill recalled;
         hotel::giftshop::Pricing pricing;
     };
-    Processed process(const QString& table, double foodPct = 0, bool dropServiceVat = false)
+    Processed process(const QString& table, hotel::Money foodPct = {}, bool dropServiceVat = false)
     {
         Processed p;
         p.recalled = hotel::giftshop::recallBill(database(), table);
@@ -123,13 +124,13 @@ protected:
         in.servicePct = dropServiceVat ? hotel::Money() : p.recalled.servicePct;
         in.vatPct = dropServiceVat ? hotel::Money() : p.recalled.vatPct;
         in.discountText = "0";
-        EXPECT_EQ(hotel::giftshop::processBill(database(), in, hotel::Money::fromDouble(foodPct), hotel::Money(),
+        EXPECT_EQ(hotel::giftshop::processBill(database(), in, foodPct, hotel::Money(),
                                                p.pricing, clerk()),
                   hotel::giftshop::OkResult::Done);
         return p;
     }
 
-    hotel::giftshop::Settlement settlement(const Processed& p, const QString& payMode, double amount,
+    hotel::giftshop::Settlement settlement(const Processed& p, const QString& payMode, hotel::Money amount,
                                            const QString& chargeTo = {})
     {
         hotel::giftshop::Settlement s;
@@ -143,7 +144,7 @@ protected:
         s.waiter = h.waiter;
         s.kotNo = h.kotNo;
         s.serviceType = h.orderType;
-        s.amount = hotel::Money::fromDouble(amount);
+        s.amount = amount;
         s.discountAmount = p.pricing.state.BillDiscount;
         s.foodPct = p.pricing.foodPct;
         s.guestName = p.recalled.guests;

@@ -21,7 +21,7 @@ using namespace hotel::giftshop;
 
 namespace {
 
-Money tk(double v) { return Money::fromDouble(v); }
+Money tk(const char* v) { return hotel::test::amount(v); }
 
 }  // namespace
 
@@ -34,32 +34,32 @@ TEST_F(GiftShopSale, AWalkInSaleIsProcessedToAWholeTakaTotalAndReceivedInCashWit
     const LineResult first = line("W1", "GS001", 1);
     ASSERT_EQ(first.kind, LineResult::Added);
     ASSERT_EQ(line("W1", "gs002", 1, first.bill).kind, LineResult::Added);
-    const Processed p = process("W1", 10);
+    const Processed p = process("W1", hotel::test::amount("10"));
 
     const pos::BillState& s = p.pricing.state;
-    EXPECT_EQ(s.BillGross, tk(1000));
-    EXPECT_EQ(s.BillDiscount, tk(100));
-    EXPECT_EQ(s.BillNet, tk(900));
-    EXPECT_EQ(s.BillServiceAmt, tk(45));
-    EXPECT_EQ(s.BillVatAmt, tk(141.75));
-    EXPECT_EQ(p.pricing.total, tk(1087));
+    EXPECT_EQ(s.BillGross, tk("1000"));
+    EXPECT_EQ(s.BillDiscount, tk("100"));
+    EXPECT_EQ(s.BillNet, tk("900"));
+    EXPECT_EQ(s.BillServiceAmt, tk("45"));
+    EXPECT_EQ(s.BillVatAmt, tk("141.75"));
+    EXPECT_EQ(p.pricing.total, tk("1087"));
     const RecordSet h = database().query("SELECT * FROM tblDiscountGF WHERE kotno = ?", {first.bill});
     ASSERT_EQ(h.rowCount(), 1);
-    EXPECT_EQ(h.money("drate"), tk(10));
-    EXPECT_EQ(h.money("damount"), tk(100));
-    EXPECT_EQ(h.money("totalcost"), tk(900));
-    EXPECT_EQ(h.money("gtotal"), tk(1000));
-    EXPECT_EQ(h.money("stotal"), tk(945));
-    EXPECT_EQ(h.money("ttotal"), tk(1087));
+    EXPECT_EQ(h.money("drate"), tk("10"));
+    EXPECT_EQ(h.money("damount"), tk("100"));
+    EXPECT_EQ(h.money("totalcost"), tk("900"));
+    EXPECT_EQ(h.money("gtotal"), tk("1000"));
+    EXPECT_EQ(h.money("stotal"), tk("945"));
+    EXPECT_EQ(h.money("ttotal"), tk("1087"));
     EXPECT_EQ(h.text("serp"), "5");
     EXPECT_EQ(h.text("taxp"), "15");
     const RecordSet lines =
         database().query("SELECT disAmt, discount, billprint FROM salesGF WHERE kotno = ? ORDER BY itemcode", {first.bill});
-    EXPECT_EQ(lines.moneyAt(0, 0), tk(60));
-    EXPECT_EQ(lines.moneyAt(1, 0), tk(40));
+    EXPECT_EQ(lines.moneyAt(0, 0), tk("60"));
+    EXPECT_EQ(lines.moneyAt(1, 0), tk("40"));
     EXPECT_EQ(lines.text("billprint"), "Y");
 
-    const SettlementResult r = settleBill(database(), settlement(p, "Cash", 1087), clerk());
+    const SettlementResult r = settleBill(database(), settlement(p, "Cash", hotel::test::amount("1087")), clerk());
     ASSERT_EQ(r.kind, SettlementResult::Settled);
     EXPECT_EQ(r.receiptNo, "S202403300001");
     EXPECT_TRUE(r.closed);
@@ -67,8 +67,8 @@ TEST_F(GiftShopSale, AWalkInSaleIsProcessedToAWholeTakaTotalAndReceivedInCashWit
     ASSERT_EQ(b.rowCount(), 1);
     EXPECT_EQ(b.text("scode"), "RC001");
     EXPECT_EQ(b.text("chargeto"), "0");
-    EXPECT_EQ(b.money("totalprice"), tk(900));
-    EXPECT_EQ(b.money("amount"), tk(1087));
+    EXPECT_EQ(b.money("totalprice"), tk("900"));
+    EXPECT_EQ(b.money("amount"), tk("1087"));
     EXPECT_EQ(b.text("kotmain"), "1");
     EXPECT_EQ(rows("tblMoneyReceipt", "fldReceiptNo = ?", {r.receiptNo}), 1);
     EXPECT_EQ(rows("salesGF", "paid = 'Y' AND closer = 'Y'"), 2);
@@ -76,7 +76,7 @@ TEST_F(GiftShopSale, AWalkInSaleIsProcessedToAWholeTakaTotalAndReceivedInCashWit
     // The next cash bill of the day takes the next serial.
     line("W2", "GS003", 2);
     const Processed p2 = process("W2");
-    EXPECT_EQ(settleBill(database(), settlement(p2, "Cash", p2.pricing.total.toDouble()), clerk()).receiptNo,
+    EXPECT_EQ(settleBill(database(), settlement(p2, "Cash", p2.pricing.total), clerk()).receiptNo,
               "S202403300002");
 }
 
@@ -88,22 +88,23 @@ TEST_F(GiftShopSale, EachLinesDiscountIsItsShareRoundedHalfAwayToThePoisa)
 {
     struct Case {
         const char *table, *code;
-        double price, qty, pct;
-        const char* discount;
+        const char* price;
+        double qty;
+        const char *pct, *discount;
     } const cases[] = {
-        {"W1", "GS101", 100.5, 1, 5, "5.03"},
-        {"W2", "GS102", 1.45, 1, 10, "0.15"},
-        {"W3", "GS103", 0.35, 3, 50, "0.53"},  // a line of 1.05
-        {"W4", "GS104", 49.99, 1, 12.5, "6.25"},  // 6.24875
+        {"W1", "GS101", "100.5", 1, "5", "5.03"},
+        {"W2", "GS102", "1.45", 1, "10", "0.15"},
+        {"W3", "GS103", "0.35", 3, "50", "0.53"},  // a line of 1.05
+        {"W4", "GS104", "49.99", 1, "12.5", "6.25"},  // 6.24875
         // A whole total at a whole percentage is no whole-number division.
-        {"W5", "GS105", 1005, 1, 5, "50.25"},
+        {"W5", "GS105", "1005", 1, "5", "50.25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        addItem(c.code, QStringLiteral("Item ") + c.code, c.price);
+        addItem(c.code, QStringLiteral("Item ") + c.code, hotel::test::amount(c.price));
         const LineResult l = line(c.table, c.code, c.qty);
         ASSERT_EQ(l.kind, LineResult::Added);
-        process(c.table, c.pct);
+        process(c.table, hotel::test::amount(c.pct));
         EXPECT_EQ(database().scalarMoney("SELECT disAmt FROM salesGF WHERE kotno = ?", {l.bill}),
                   hotel::test::amount(c.discount));
     }
@@ -115,19 +116,19 @@ TEST_F(GiftShopSale, ARoomsSaleBillsAtTheStaysRatesAndIsPostedOnceToItsFolio)
     const LineResult l = line("101", "GS001", 1, 0, "42");
     ASSERT_EQ(l.kind, LineResult::Added);
     const Processed p = process("101");
-    EXPECT_EQ(p.recalled.servicePct, tk(10));
-    EXPECT_EQ(p.recalled.vatPct, tk(15));
+    EXPECT_EQ(p.recalled.servicePct, tk("10"));
+    EXPECT_EQ(p.recalled.vatPct, tk("15"));
     EXPECT_EQ(p.recalled.guests, "MR.  JOHN  SMITH");
-    EXPECT_EQ(p.pricing.total, tk(759));  // 600 + 60 + 99
+    EXPECT_EQ(p.pricing.total, tk("759"));  // 600 + 60 + 99
 
-    const SettlementResult r = settleBill(database(), settlement(p, "Room Transfer", 759, "101"), clerk());
+    const SettlementResult r = settleBill(database(), settlement(p, "Room Transfer", hotel::test::amount("759"), "101"), clerk());
     ASSERT_EQ(r.kind, SettlementResult::Settled);
     EXPECT_EQ(r.postedRoom, 101);
     const RecordSet s1 = database().query("SELECT * FROM s1 WHERE scode = 'JSS03'");
     ASSERT_EQ(s1.rowCount(), 1);
-    EXPECT_EQ(s1.money("ammount"), tk(600));
-    EXPECT_EQ(s1.money("service"), tk(60));
-    EXPECT_EQ(s1.money("tax"), tk(99));
+    EXPECT_EQ(s1.money("ammount"), tk("600"));
+    EXPECT_EQ(s1.money("service"), tk("60"));
+    EXPECT_EQ(s1.money("tax"), tk("99"));
     EXPECT_EQ(s1.text("trbillno"), "42");
     EXPECT_EQ(s1.text("sel"), QString::number(l.bill));
     EXPECT_EQ(s1.text("Sname"), "GIFT SHOP");
@@ -147,7 +148,7 @@ TEST_F(GiftShopSale, ARoomsBillPaidInCashNamesTheRoomOnItsReceipt)
     inHouse(101, false, 10, 15);
     ASSERT_EQ(line("101", "GS001", 1).kind, LineResult::Added);
     const Processed p = process("101");
-    const SettlementResult r = settleBill(database(), settlement(p, "Cash", 759, "101"), clerk());
+    const SettlementResult r = settleBill(database(), settlement(p, "Cash", hotel::test::amount("759"), "101"), clerk());
     ASSERT_EQ(r.kind, SettlementResult::Settled);
     const RecordSet m = database().query("SELECT * FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {r.receiptNo});
     ASSERT_EQ(m.rowCount(), 1);
@@ -156,7 +157,7 @@ TEST_F(GiftShopSale, ARoomsBillPaidInCashNamesTheRoomOnItsReceipt)
     EXPECT_EQ(m.text("BankName"), "101");
     EXPECT_EQ(m.text("OnAccountOf"), "MR.  JOHN  SMITH");
     EXPECT_EQ(m.text("PayMode"), "Cash");
-    EXPECT_EQ(m.money("Taka"), tk(759));
+    EXPECT_EQ(m.money("Taka"), tk("759"));
     EXPECT_EQ(m.text("TakaInWord"), "Seven Hundred Fifty Nine Taka Only.");
     EXPECT_EQ(m.text("fldGuestName"), "");
     EXPECT_EQ(m.text("Roomno"), "");
@@ -173,19 +174,19 @@ TEST_F(GiftShopSale, ARoomsBillPaidInCashNamesTheRoomOnItsReceipt)
 TEST_F(GiftShopSale, ARoomTransferChargesTheFolioTheWholeTakaTotalTheBillShows)
 {
     inHouse(101, false, 0, 15);
-    addItem("GS004", "Clay Pot", 275);
+    addItem("GS004", "Clay Pot", hotel::test::amount("275"));
     line("101", "GS004", 1);
     const Processed p = process("101");
-    EXPECT_EQ(p.pricing.state.BillVatAmt, tk(41.25));
-    ASSERT_EQ(p.pricing.total, tk(316));
-    ASSERT_EQ(settleBill(database(), settlement(p, "Room Transfer", 316, "101"), clerk()).kind,
+    EXPECT_EQ(p.pricing.state.BillVatAmt, tk("41.25"));
+    ASSERT_EQ(p.pricing.total, tk("316"));
+    ASSERT_EQ(settleBill(database(), settlement(p, "Room Transfer", hotel::test::amount("316"), "101"), clerk()).kind,
               SettlementResult::Settled);
     const RecordSet s1 = database().query("SELECT ammount, service, tax FROM s1 WHERE scode = 'JSS03'");
     ASSERT_EQ(s1.rowCount(), 1);
-    EXPECT_EQ(s1.money("tax"), tk(41.25));
-    EXPECT_EQ(s1.money("service"), tk(0));
-    EXPECT_EQ(s1.money("ammount"), tk(274.75));
-    EXPECT_EQ(folio::roomBalance(database(), 101).balance(), tk(316));
+    EXPECT_EQ(s1.money("tax"), tk("41.25"));
+    EXPECT_EQ(s1.money("service"), tk("0"));
+    EXPECT_EQ(s1.money("ammount"), tk("274.75"));
+    EXPECT_EQ(folio::roomBalance(database(), 101).balance(), tk("316"));
     hotel::test::addFolioLine(database(), {.room = 101, .scode = "SP004", .credit = 316, .billno = "202403300101"});
     EXPECT_TRUE(folio::roomBalance(database(), 101).balance().isZero());
 }
@@ -196,7 +197,7 @@ TEST_F(GiftShopSale, AStayThatTakesNoPostingsIsRefusedAndNothingIsWritten)
     line("102", "GS002", 1);
     const Processed p = process("102");
     const SettlementResult r =
-        settleBill(database(), settlement(p, "Room Transfer", p.pricing.total.toDouble(), "102"), clerk());
+        settleBill(database(), settlement(p, "Room Transfer", p.pricing.total, "102"), clerk());
     EXPECT_EQ(r.kind, SettlementResult::NoPosting);
     EXPECT_EQ(rows("billGF"), 0);
     EXPECT_EQ(rows("s1", "scode = 'JSS03'"), 0);
@@ -224,7 +225,7 @@ TEST_F(GiftShopSale, EachPayModeWritesItsCodeAndWhatItPosts)
         const QString table = QStringLiteral("C%1").arg(++n);
         line(table, "GS002", 1);
         const Processed p = process(table);
-        Settlement s = settlement(p, c.mode, p.pricing.total.toDouble(), c.chargeTo);
+        Settlement s = settlement(p, c.mode, p.pricing.total, c.chargeTo);
         s.reason = "sample";
         ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
         const RecordSet b = database().query("SELECT scode, chargeto, CancelReason FROM billGF WHERE kotno = ?",
@@ -260,17 +261,17 @@ TEST_F(GiftShopSale, TheDayCloseFindsAnUnsettledGiftShopBill)
 
 TEST_F(GiftShopSale, ThePrintableLinesCarryTheBlocksInTheirOrderWithTheirTexts)
 {
-    addItem("GS009", "Lamp", 334.5);
-    addItem("GS010", "Mask", 500);
+    addItem("GS009", "Lamp", hotel::test::amount("334.5"));
+    addItem("GS010", "Mask", hotel::test::amount("500"));
     const LineResult l = line("W1", "GS010", 1);
     line("W1", "GS002", 1, l.bill);
     line("W1", "GS009", 1, l.bill);
     Pricing p;
     BillHead h = recallBill(database(), "W1").head;
-    ASSERT_EQ(okBill(database(), h, tk(10), Money(), p, clerk()), OkResult::Done);
-    EXPECT_EQ(p.state.BillGross, tk(1234.5));
-    EXPECT_EQ(p.state.BillDiscount, tk(123.45));
-    EXPECT_EQ(p.state.BillNet, tk(1111.05));
+    ASSERT_EQ(okBill(database(), h, tk("10"), Money(), p, clerk()), OkResult::Done);
+    EXPECT_EQ(p.state.BillGross, tk("1234.5"));
+    EXPECT_EQ(p.state.BillDiscount, tk("123.45"));
+    EXPECT_EQ(p.state.BillNet, tk("1111.05"));
     const RecordSet rs = database().query("SELECT sin, itemcode, itemname, totalprice FROM SalesSubGF ORDER BY sin");
     ASSERT_EQ(rs.rowCount(), 9);
     const QStringList expected = {"1 GS010", "2 GS002", "3 GS009", "4 FD9999", "5 FD9999 Summary of housekeeping total ................ 1234.5",
@@ -290,9 +291,9 @@ TEST_F(GiftShopSale, ThePrintableLinesCarryTheBlocksInTheirOrderWithTheirTexts)
 
 TEST_F(GiftShopSale, AnItemsTotalOfZeroHasNoRateAndDividesByNothing)
 {
-    addItem("GS000", "Sample", 0);
+    addItem("GS000", "Sample", hotel::test::amount("0"));
     line("W1", "GS000", 1);
-    const Processed p = process("W1", 10);
+    const Processed p = process("W1", hotel::test::amount("10"));
     EXPECT_EQ(p.pricing.state.DiscountRate, Money());
     EXPECT_EQ(p.pricing.total, Money());
 }
@@ -317,9 +318,9 @@ TEST_F(GiftShopSale, OneItemTwiceOnABillIsOneLineAndTheKeyRefusesASecond)
     const LineResult again = line("W1", "GS001", 3, a.bill);
     ASSERT_EQ(again.kind, LineResult::AlreadyOnBill);
     EXPECT_EQ(again.lineId, a.lineId);
-    EXPECT_EQ(again.quantity, tk(2));
-    EXPECT_EQ(editLine(database(), again.lineId, again.quantity + tk(3), 7, {"a", "w"}, clerk()), ChangeResult::Done);
-    EXPECT_EQ(database().query("SELECT quentity, totalprice FROM salesGF").money("totalprice"), tk(3000));
+    EXPECT_EQ(again.quantity, tk("2"));
+    EXPECT_EQ(editLine(database(), again.lineId, again.quantity + tk("3"), 7, {"a", "w"}, clerk()), ChangeResult::Done);
+    EXPECT_EQ(database().query("SELECT quentity, totalprice FROM salesGF").money("totalprice"), tk("3000"));
     // Whoever writes a second line of the item past the test hits the key.
     EXPECT_ANY_THROW(database().exec(
         "INSERT INTO salesGF(itemcode, kotno, LineId) VALUES('GS001', ?, 999)", {a.bill}));
@@ -342,10 +343,10 @@ TEST_F(GiftShopSale, ItemEditWritesThePickedLinesOwnTotalAndAuditsOnlyAChange)
 {
     const LineResult a = line("W1", "GS003", 1);
     const qint64 audits = rows("tblAudit");
-    EXPECT_EQ(editLine(database(), a.lineId, tk(1), 7, {"a", "w"}, clerk()), ChangeResult::Unchanged);
+    EXPECT_EQ(editLine(database(), a.lineId, tk("1"), 7, {"a", "w"}, clerk()), ChangeResult::Unchanged);
     EXPECT_EQ(rows("tblAudit"), audits);
-    EXPECT_EQ(editLine(database(), a.lineId, tk(3), 7, {"Room: W1", "Item"}, clerk()), ChangeResult::Done);
-    EXPECT_EQ(database().query("SELECT totalprice FROM salesGF").money(0), tk(148.5));
+    EXPECT_EQ(editLine(database(), a.lineId, tk("3"), 7, {"Room: W1", "Item"}, clerk()), ChangeResult::Done);
+    EXPECT_EQ(database().query("SELECT totalprice FROM salesGF").money(0), tk("148.5"));
     EXPECT_EQ(rows("tblAudit", "fldDetails = 'Gift Shop Item Edit'"), 1);
 }
 
@@ -356,10 +357,10 @@ TEST_F(GiftShopSale, AReceivedBillsLinesAreNeitherEditedNorTakenOff)
     const LineResult a = line("W1", "GS001", 1);
     const LineResult a2 = line("W1", "GS002", 2, a.bill);
     const Processed p = process("W1");
-    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total), clerk()).kind,
               SettlementResult::Settled);
     const auto lines = database().query("SELECT LineId, quentity, totalprice FROM salesGF ORDER BY LineId").rows();
-    EXPECT_EQ(editLine(database(), a2.lineId, tk(5), 7, {"a", "w"}, clerk()), ChangeResult::Settled);
+    EXPECT_EQ(editLine(database(), a2.lineId, tk("5"), 7, {"a", "w"}, clerk()), ChangeResult::Settled);
     EXPECT_EQ(cancelLine(database(), a.bill, a2.lineId), ChangeResult::Settled);
     EXPECT_EQ(database().query("SELECT LineId, quentity, totalprice FROM salesGF ORDER BY LineId").rows(), lines);
     EXPECT_EQ(rows("tblAudit", "fldDetails = 'Gift Shop Item Edit'"), 0);
@@ -396,9 +397,9 @@ TEST_F(GiftShopSale, ProcessKeepsOksPrintableLinesOnlyWhileTheBillIsUnchanged)
     EXPECT_EQ(rows("SalesSubGF", "kotno = ? AND itemcode = 'GS003'", {a.bill}), 1);
     EXPECT_EQ(p.state.BillGross, database().scalarMoney("SELECT SUM(totalprice) FROM salesGF WHERE kotno = ?", {a.bill}));
     // Another percentage: the discount row and the lines follow it.
-    ASSERT_EQ(processBill(database(), in, tk(10), Money(), p, clerk()), OkResult::Done);
+    ASSERT_EQ(processBill(database(), in, tk("10"), Money(), p, clerk()), OkResult::Done);
     EXPECT_FALSE(p.built.kept);
-    EXPECT_EQ(database().scalarMoney("SELECT Food FROM AllDiscountGF WHERE kotno = ?", {a.bill}), tk(10));
+    EXPECT_EQ(database().scalarMoney("SELECT Food FROM AllDiscountGF WHERE kotno = ?", {a.bill}), tk("10"));
     EXPECT_EQ(p.orderNoList, "1");
 }
 
@@ -407,10 +408,10 @@ TEST_F(GiftShopSale, AWalkInRecalledAfterARoomGetsTheRateSettingsNotTheGuests)
     inHouse(101, false, 12, 10);
     line("101", "GS001", 1);
     line("W5", "GS002", 1);
-    EXPECT_EQ(recallBill(database(), "101").servicePct, tk(12));
+    EXPECT_EQ(recallBill(database(), "101").servicePct, tk("12"));
     const RecalledBill w = recallBill(database(), "W5");
-    EXPECT_EQ(w.servicePct, tk(5));
-    EXPECT_EQ(w.vatPct, tk(15));
+    EXPECT_EQ(w.servicePct, tk("5"));
+    EXPECT_EQ(w.vatPct, tk("15"));
     EXPECT_FALSE(recallBill(database(), "W9").found);
 }
 
@@ -431,7 +432,7 @@ TEST_F(GiftShopSale, TableTextsAreRoomsOfAnySizeOrALetterAndDigits)
     }
     EXPECT_EQ(line("WALKIN", "GS001", 1).kind, LineResult::BadTable);
     EXPECT_EQ(line("40001", "GS001", 1).kind, LineResult::Added);
-    EXPECT_EQ(recallBill(database(), "40001").servicePct, tk(10));
+    EXPECT_EQ(recallBill(database(), "40001").servicePct, tk("10"));
 }
 
 TEST_F(GiftShopSale, AFailureAfterTheReceiptRowKeepsNothing)
@@ -439,13 +440,13 @@ TEST_F(GiftShopSale, AFailureAfterTheReceiptRowKeepsNothing)
     line("W1", "GS001", 1);
     const Processed p = process("W1");
     pos::beforeSettlementCommitHook() = [] { throw std::runtime_error("the server went away"); };
-    EXPECT_ANY_THROW(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()));
+    EXPECT_ANY_THROW(settleBill(database(), settlement(p, "Cash", p.pricing.total), clerk()));
     pos::beforeSettlementCommitHook() = nullptr;
     EXPECT_EQ(rows("billGF"), 0);
     EXPECT_EQ(rows("tblMoneyReceipt"), 0);
     EXPECT_EQ(rows("salesGF", "paid = 'N'"), 1);
     // The serial was not spent either.
-    EXPECT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).receiptNo,
+    EXPECT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total), clerk()).receiptNo,
               "S202403300001");
 }
 
@@ -454,18 +455,18 @@ TEST_F(GiftShopSale, ARoomTransferAfterAPartTakesTheWholeBalanceSoTheFolioIsChar
     inHouse(101, false, 0, 0);
     line("101", "GS001", 1);
     const Processed p = process("101");
-    ASSERT_EQ(p.pricing.total, tk(600));
-    const SettlementResult part = settleBill(database(), settlement(p, "Cash", 200), clerk());
+    ASSERT_EQ(p.pricing.total, tk("600"));
+    const SettlementResult part = settleBill(database(), settlement(p, "Cash", hotel::test::amount("200")), clerk());
     ASSERT_EQ(part.kind, SettlementResult::Settled);
     EXPECT_FALSE(part.closed);
-    const SettlementResult small = settleBill(database(), settlement(p, "Room Transfer", 100, "101"), clerk());
+    const SettlementResult small = settleBill(database(), settlement(p, "Room Transfer", hotel::test::amount("100"), "101"), clerk());
     EXPECT_EQ(small.kind, SettlementResult::PartToRoom);
-    EXPECT_EQ(small.due, tk(400));
-    const SettlementResult rest = settleBill(database(), settlement(p, "Room Transfer", 400, "101"), clerk());
+    EXPECT_EQ(small.due, tk("400"));
+    const SettlementResult rest = settleBill(database(), settlement(p, "Room Transfer", hotel::test::amount("400"), "101"), clerk());
     ASSERT_EQ(rest.kind, SettlementResult::Settled);
     EXPECT_TRUE(rest.closed);
-    EXPECT_EQ(database().query("SELECT COALESCE(SUM(ammount), 0) FROM s1 WHERE scode = 'JSS03'").money(0), tk(400));
-    EXPECT_EQ(settleBill(database(), settlement(p, "Room Transfer", 400, "101"), clerk()).kind,
+    EXPECT_EQ(database().query("SELECT COALESCE(SUM(ammount), 0) FROM s1 WHERE scode = 'JSS03'").money(0), tk("400"));
+    EXPECT_EQ(settleBill(database(), settlement(p, "Room Transfer", hotel::test::amount("400"), "101"), clerk()).kind,
               SettlementResult::NoLines);
     EXPECT_EQ(rows("s1", "scode = 'JSS03'"), 1);
 }
@@ -474,7 +475,7 @@ TEST_F(GiftShopSale, CreditOrRoomTransferWithNothingPickedOrAnUnknownCompanyWrit
 {
     line("W1", "GS001", 1);
     const Processed p = process("W1");
-    const double total = p.pricing.total.toDouble();
+    const Money total = p.pricing.total;
     EXPECT_EQ(settleBill(database(), settlement(p, "Credit", total, ""), clerk()).kind, SettlementResult::NoChargeTo);
     EXPECT_EQ(settleBill(database(), settlement(p, "Credit", total, "NOBODY"), clerk()).kind,
               SettlementResult::UnknownAccount);
@@ -502,13 +503,13 @@ TEST_F(GiftShopSale, ProcessAndSettlementSendTheSameStatementsWhateverTheLines)
     auto build = [&](int n) {
         for (; made < n; ++made) {
             const QString code = QStringLiteral("X%1").arg(made, 4, 10, QLatin1Char('0'));
-            addItem(code, "Item " + code, 10);
+            addItem(code, "Item " + code, hotel::test::amount("10"));
             const LineResult r = line("W1", code, 1, bill);
             bill = r.bill;
         }
     };
     Processed p;
-    test::expectSameStatementCount(database(), build, [&] { p = process("W1", 5); }, 2, 20);
+    test::expectSameStatementCount(database(), build, [&] { p = process("W1", hotel::test::amount("5")); }, 2, 20);
 }
 
 // ---- the duplicate bill
@@ -516,7 +517,7 @@ TEST_F(GiftShopSale, ProcessAndSettlementSendTheSameStatementsWhateverTheLines)
 TEST_F(GiftShopSale, TheDuplicateBillCarriesTheHeadersFiguresAndFindsTheBillWithBlanksAround)
 {
     line("W1", "GS001", 1);
-    const Processed p = process("W1", 10);
+    const Processed p = process("W1", hotel::test::amount("10"));
     const report::ReportRequest r = duplicateBill(database(), QStringLiteral(" %1 ").arg(p.recalled.head.bill));
     EXPECT_EQ(r.templateName, "rptGiftShop_Pesk.rpt");
     EXPECT_EQ(r.params.value(0).toLongLong(), p.recalled.head.bill);
@@ -536,11 +537,11 @@ TEST_F(GiftShopSale, EachReportSelectsFromItsSourceOverThePeriodAndTheItemReport
     EXPECT_TRUE(soldItemNames(database()).isEmpty());
     line("W1", "GS001", 1);
     const Processed p = process("W1");
-    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total), clerk()).kind,
               SettlementResult::Settled);
     line("W2", "GS002", 1);
     const Processed v = process("W2");
-    Settlement s = settlement(v, "Void", v.pricing.total.toDouble());
+    Settlement s = settlement(v, "Void", v.pricing.total);
     s.reason = "broken";
     ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
 
@@ -586,7 +587,7 @@ TEST_F(GiftShopSale, TheSalesReportPrintsCaptionsMoneyAndItsTotal)
     report::setHotelHeader(database(), {"HOTEL ORCHID", "12 Lake Road", "", "", "", ""});
     line("W1", "GS001", 1);
     const Processed p = process("W1");
-    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total), clerk()).kind,
               SettlementResult::Settled);
     const report::ReportRequest r = giftShopReport(database(), "OptCash", QDate(2024, 3, 30), QDate(2024, 3, 30));
     const RecordSet rs = database().query(r.selection, r.params);
@@ -628,5 +629,5 @@ TEST_F(GiftShopSale, TheBookRefusesAQuantityPastItsPlacesAndAnOrderNumberPastIts
     ASSERT_EQ(a.kind, LineResult::Added);
     EXPECT_EQ(database().query("SELECT KotMain FROM salesGF").integer(0), 2147483647);
     EXPECT_EQ(editLine(database(), a.lineId, Money::fromMillionths(1), 7, {"a", "w"}, clerk()), ChangeResult::BadNumber);
-    EXPECT_EQ(database().query("SELECT quentity FROM salesGF").money(0), Money::fromDouble(0.125));
+    EXPECT_EQ(database().query("SELECT quentity FROM salesGF").money(0), hotel::test::amount("0.125"));
 }

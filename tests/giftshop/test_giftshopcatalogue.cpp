@@ -14,7 +14,7 @@ class GiftShopCatalogue : public GiftShopTest {};
 
 TEST_F(GiftShopCatalogue, TheIdIsFiveCharactersAsTypedAndNoOutletsItemHasIt)
 {
-    addItem("ZA001", "Soup", 100, "FOOD");
+    addItem("ZA001", "Soup", hotel::test::amount("100"), "FOOD");
     struct Case {
         const char* typed;
         ItemSave result;
@@ -59,7 +59,7 @@ TEST_F(GiftShopCatalogue, SaveUpdateAndDeleteEachWriteTheirItemLogRow)
 
 TEST_F(GiftShopCatalogue, AnUnknownIdOrABadPriceChangesAndLogsNothing)
 {
-    addItem("ZA001", "Soup", 100, "FOOD");
+    addItem("ZA001", "Soup", hotel::test::amount("100"), "FOOD");
     struct Case {
         const char* what;
         CatalogueItem item;
@@ -83,7 +83,7 @@ TEST_F(GiftShopCatalogue, AnUnknownIdOrABadPriceChangesAndLogsNothing)
 
 TEST_F(GiftShopCatalogue, TheListAndThePrintAreTheGiftShopsItemsOnly)
 {
-    addItem("ZA001", "Soup", 100, "FOOD");
+    addItem("ZA001", "Soup", hotel::test::amount("100"), "FOOD");
     EXPECT_EQ(pos::catalogueRows(database(), giftShopCatalogue(), "ALL").rowCount(), 3);
     EXPECT_EQ(pos::catalogueSearchList(database(), giftShopCatalogue()), (QStringList{"ALL", "Others"}));
     const report::ReportRequest r = pos::menuPrint(giftShopCatalogue(), "ALL");

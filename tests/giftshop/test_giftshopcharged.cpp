@@ -39,7 +39,7 @@ protected:
         const LineResult l = line("101", QString::fromLatin1(code), 1);
         EXPECT_EQ(l.kind, LineResult::Added);
         const Processed p = process("101");
-        EXPECT_EQ(settleBill(database(), settlement(p, "Room Transfer", p.pricing.total.toDouble(), "101"), clerk()).kind,
+        EXPECT_EQ(settleBill(database(), settlement(p, "Room Transfer", p.pricing.total, "101"), clerk()).kind,
                   SettlementResult::Settled);
         return l.bill;
     }
@@ -67,7 +67,7 @@ protected:
     {
         GiftShopTest::prepare();
         inHouse(101, false, 10, 15);
-        addItem("GS005", "Copper Lamp", 500);  // 500 + 50 + 82.50 = 632.50: the bill charges 633
+        addItem("GS005", "Copper Lamp", hotel::test::amount("500"));  // 500 + 50 + 82.50 = 632.50: the bill charges 633
     }
 };
 
@@ -166,7 +166,7 @@ TEST_F(GiftShopCharged, ACashBillIsLeftOutOfTheStatementAndCountedByTheSheet)
 {
     line("W1", "GS005", 1);
     const Processed p = process("W1");
-    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", p.pricing.total), clerk()).kind,
               SettlementResult::Settled);
     const reports::RevenueStatement s = reports::runRevenueStatement(database(), kDay, 10);
     for (const reports::HeadFigures& h : s.heads) {
@@ -200,7 +200,7 @@ TEST_F(GiftShopCharged, ABillRebilledToTheRoomChargesItTheWholeTakaTotal)
     const Processed p = process("W1");
     ASSERT_EQ(p.pricing.state.BillGrandTotal, amount("603.75"));
     ASSERT_EQ(p.pricing.total, amount("604"));
-    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", 604), clerk()).kind, SettlementResult::Settled);
+    ASSERT_EQ(settleBill(database(), settlement(p, "Cash", hotel::test::amount("604")), clerk()).kind, SettlementResult::Settled);
     pos::Rebill r;
     r.bill = l.bill;
     r.billDate = kDay;

@@ -306,7 +306,7 @@ TEST_F(GiftShopForm, MenuEntryKeepsBelowItsTitleBarAfterASave)
 TEST_F(GiftShopForm, TheReportWindowPrintsEachOptionAndTheDuplicate)
 {
     line("W1", "GS001", 1);
-    const Processed p = GiftShopTest::process("W1", 10);
+    const Processed p = GiftShopTest::process("W1", hotel::test::amount("10"));
     windows::open(QStringLiteral("frmGFReport"));
     auto* f = static_cast<frmGFReport*>(forms::findInstance(typeid(frmGFReport)));
     ASSERT_NE(f, nullptr);
@@ -349,7 +349,7 @@ TEST_F(GiftShopForm, ADoubleClickPrintsTheIndividualItemReportAndNoOther)
     ASSERT_EQ(f->cboItemName->count(), 0);
     line("W1", "GS001", 1);
     const Processed p = GiftShopTest::process("W1");
-    ASSERT_EQ(giftshop::settleBill(database(), settlement(p, "Cash", p.pricing.total.toDouble()), clerk()).kind,
+    ASSERT_EQ(giftshop::settleBill(database(), settlement(p, "Cash", p.pricing.total), clerk()).kind,
               pos::SettlementResult::Settled);
     f->option_DblClick("OptionIndividualItem");
     EXPECT_TRUE(f->options.value("OptionIndividualItem")->isChecked());
@@ -543,7 +543,7 @@ TEST_F(GiftShopForm, TheOrderPageShowsItsCaptionsAndTheGridsHeadingsOfEachStep)
 // restaurant's too, as the code search always has.
 TEST_F(GiftShopForm, ANameTypedInAnyCaseListsItsItemsAndACodeReachesEveryItem)
 {
-    addItem("10001", "BIRYANI", 250, "FOOD");
+    addItem("10001", "BIRYANI", hotel::test::amount("250"), "FOOD");
     frmGFOrder& f = opened();
     f.cmdNewtable_Click();
     f.txtTableNo->setText("W1");

@@ -1,6 +1,7 @@
-// What the desks' bill tab tells the cashier on the way to a bill: a rate
-// typed and not taken before Process, and the bill split that another
-// desk's "&Bill Split" opens, which splits the restaurant's tables only.
+// What the desks' bill tab says on the way to a bill: a rate typed and not
+// taken with its button leaves the bill's percentages as they were, with no
+// word, and another desk's "&Bill Split" opens the restaurant's split as it
+// is, which splits the restaurant's tables only.
 
 #include "orderfixture.h"
 
@@ -59,26 +60,22 @@ protected:
         w->txtPrTableNo_KeyPress();
         return w;
     }
-    QStringList ratesWords()
+    // What was said, less the room question Process asks at a desk with a
+    // room box.
+    QStringList saidBesidesTheRoomQuestion()
     {
-        QStringList out;
-        for (const ui::ScriptedPrompter::Shown& s : prompts.shown())
-            if (s.text.contains("typed"))
-                out << s.text;
+        QStringList out = prompts.texts();
+        out.removeAll(QStringLiteral("Do you like to select a room ? "));
         return out;
     }
 };
 
-// The cashier types 10 % and 15 % and presses Process: the rates count only
-// through their buttons, and Process says so and how, on every desk whose
-// bill takes typed rates; taken through their buttons, the bill prints them and
-// Process says nothing.
-TEST_F(BillTabWords, ARateTypedAndNotTakenIsToldBeforeProcessOnEveryDeskThatTypesItsRates)
+// The cashier types 10 % and 15 % and presses Process: a rate counts only
+// through its button, so the bill stays at 0 % and Process says nothing, on
+// every desk whose bill takes typed rates; taken through their buttons, the
+// bill prints them.
+TEST_F(BillTabWords, ARateTypedAndNotTakenLeavesTheBillsPercentagesWithNoWordOnEveryDeskThatTypesItsRates)
 {
-    const QString both =
-        "The service charge of 10 % and the VAT of 15 % typed are not applied: the bill is processed at 0 % service "
-        "charge and 0 % VAT.\n\nTo apply a rate: after Process press \"Don't Add\", type the rate, then \"Ser.\" for "
-        "the service charge and \"VAT\" for the VAT.";
     for (const char* key : {"restaurant", "bar", "finedining", "poolbar"}) {
         SCOPED_TRACE(key);
         const Outlet& o = outletOf(QString::fromLatin1(key));
@@ -90,12 +87,10 @@ TEST_F(BillTabWords, ARateTypedAndNotTakenIsToldBeforeProcessOnEveryDeskThatType
         w->txtVAT->setText("15");
         prompts.clear();
         w->cmdOk->click();
-        EXPECT_EQ(ratesWords(), QStringList{both});
-        EXPECT_EQ(prompts.shown().value(0).title, "Message");
+        EXPECT_EQ(saidBesidesTheRoomQuestion(), QStringList());
 
-        // Only the VAT left untaken: only the VAT is named.
+        // Only the VAT left untaken: still no word.
         w->cmdBillPrintDont->click();
-        EXPECT_EQ(w->txtService->text(), "0");
         w->txtService->setText("10");
         w->cmdService->click();
         w->txtVAT->setText("15");
@@ -104,14 +99,12 @@ TEST_F(BillTabWords, ARateTypedAndNotTakenIsToldBeforeProcessOnEveryDeskThatType
         // a discount box at the others.
         w->cmdOk->setEnabled(true);
         w->cmdOk->click();
-        EXPECT_EQ(ratesWords(), QStringList{"The VAT of 15 % typed is not applied: the bill is processed at 0 % VAT.\n\n"
-                                            "To apply a rate: after Process press \"Don't Add\", type the rate, then "
-                                            "\"Ser.\" for the service charge and \"VAT\" for the VAT."});
+        EXPECT_EQ(saidBesidesTheRoomQuestion(), QStringList());
         w->cmdVAT->click();
         prompts.clear();
         w->cmdOk->setEnabled(true);
         w->cmdOk->click();
-        EXPECT_EQ(ratesWords(), QStringList());
+        EXPECT_EQ(saidBesidesTheRoomQuestion(), QStringList());
 
         // Printed at the rates taken: 1000, 100 service charge, 165 VAT.
         prompts.onDialog([](QDialog& d) {
@@ -125,6 +118,26 @@ TEST_F(BillTabWords, ARateTypedAndNotTakenIsToldBeforeProcessOnEveryDeskThatType
     }
 }
 
+// The typed rates not taken: the bill prints the 0 % it stands at.
+TEST_F(BillTabWords, ABillProcessedWithRatesTypedAndNotTakenPrintsAtTheRatesItHad)
+{
+    OrderWindow* w = billOf(outletOf(QStringLiteral("finedining")), "5");
+    ASSERT_NE(w, nullptr);
+    w->txtService->setText("10");
+    w->txtVAT->setText("15");
+    prompts.clear();
+    w->cmdOk->click();
+    EXPECT_EQ(saidBesidesTheRoomQuestion(), QStringList());
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w->cmdBillPrint->click();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forServiceCharge"), "0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forVat"), "0");
+    w->cmdClose->click();
+}
+
 // A rate typed as the bill already charges it, or none typed, is no news.
 TEST_F(BillTabWords, ProcessIsSilentWhereTheBillChargesWhatIsTyped)
 {
@@ -134,63 +147,40 @@ TEST_F(BillTabWords, ProcessIsSilentWhereTheBillChargesWhatIsTyped)
     EXPECT_EQ(w->txtService->text(), "10");
     prompts.clear();
     w->cmdOk->click();
-    EXPECT_EQ(ratesWords(), QStringList());
+    EXPECT_EQ(saidBesidesTheRoomQuestion(), QStringList());
     w->cmdClose->click();
     w = billOf(outletOf(QStringLiteral("restaurant")), "7");
     ASSERT_NE(w, nullptr);
     prompts.clear();
     w->cmdOk->click();
-    EXPECT_EQ(ratesWords(), QStringList());
+    EXPECT_EQ(saidBesidesTheRoomQuestion(), QStringList());
 }
 
 // Fine dining's and the pool bar's "&Bill Split" open the restaurant's
-// split, which finds none of their tables: the window and its refusal say
-// that it splits the restaurant's tables only. Opened from the restaurant's
-// own order window it says nothing of the kind.
-TEST_F(BillTabWords, AnotherDesksBillSplitSaysItSplitsTheRestaurantsTablesOnly)
+// split as it is: their table 6 is not one of the restaurant's, so it is
+// refused with the split's own words, and the restaurant's table 5 splits.
+TEST_F(BillTabWords, AnotherDesksBillSplitOpensTheRestaurantsSplitAsItIs)
 {
-    const struct {
-        const char* key;
-        const char* words;
-    } cases[] = {
-        {"finedining", "The split works on the Restaurant's tables only: the Fine dine bills are not split here."},
-        {"poolbar", "The split works on the Restaurant's tables only: the Qird bills are not split here."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        OrderWindow* w = billOf(outletOf(QString::fromLatin1(c.key)), "6");
+    OrderWindow* rest = billOf(outletOf(QStringLiteral("restaurant")), "5");
+    ASSERT_NE(rest, nullptr);
+    rest->cmdClose->click();
+    for (const char* key : {"finedining", "poolbar"}) {
+        SCOPED_TRACE(key);
+        OrderWindow* w = billOf(outletOf(QString::fromLatin1(key)), "6");
         ASSERT_NE(w, nullptr);
         w->cmdBillSeperator->click();
         auto* split = static_cast<frmRestaurantSplit*>(forms::findInstance(typeid(frmRestaurantSplit)));
         ASSERT_NE(split, nullptr);
         EXPECT_TRUE(split->isVisible());
-        EXPECT_TRUE(split->lblOtherDesk->isVisible());
-        EXPECT_EQ(split->lblOtherDesk->text(), c.words);
         prompts.clear();
         split->txtTableNo->setText("6");
         split->txtTableNo_KeyPress();
-        EXPECT_EQ(prompts.texts(), QStringList{"Invalid table # 6 ...!!!\n\n" + QString::fromLatin1(c.words)});
+        EXPECT_EQ(prompts.texts(), QStringList{"Invalid table # 6 ...!!!"});
         EXPECT_FALSE(split->cmdSeperate->isEnabled());
-        // Started again by "&New", it still says so.
-        split->cmdnew->click();
-        split = static_cast<frmRestaurantSplit*>(forms::findInstance(typeid(frmRestaurantSplit)));
-        ASSERT_NE(split, nullptr);
-        EXPECT_TRUE(split->lblOtherDesk->isVisible());
-        EXPECT_EQ(split->lblOtherDesk->text(), c.words);
+        split->txtTableNo->setText("5");
+        split->txtTableNo_KeyPress();
+        EXPECT_TRUE(split->cmdSeperate->isEnabled());
         split->cmdClose->click();
         w->cmdClose->click();
     }
-    OrderWindow* w = billOf(outletOf(QStringLiteral("restaurant")), "5");
-    ASSERT_NE(w, nullptr);
-    w->cmdBillSeperator->click();
-    auto* split = static_cast<frmRestaurantSplit*>(forms::findInstance(typeid(frmRestaurantSplit)));
-    ASSERT_NE(split, nullptr);
-    EXPECT_TRUE(split->lblOtherDesk->isHidden());
-    prompts.clear();
-    split->txtTableNo->setText("6");
-    split->txtTableNo_KeyPress();
-    EXPECT_EQ(prompts.texts(), QStringList{"Invalid table # 6 ...!!!"});
-    split->txtTableNo->setText("5");
-    split->txtTableNo_KeyPress();
-    EXPECT_TRUE(split->cmdSeperate->isEnabled());
 }

@@ -621,6 +621,8 @@ TEST_F(SpaTest, RoomTransferPostsTheBillOnceToTheFolioEvenWithNoPosting)
         EXPECT_EQ(s1.integer("sel"), b);
         EXPECT_EQ(s1.money("ammount"), money("1090"));
         EXPECT_EQ(s1.money("service"), money("109"));
+        // The line's columns name no shift: the clerk's is not written.
+        EXPECT_TRUE(s1.isNull("fldShiftId"));
         const RecordSet row = database().query("SELECT * FROM billSPA WHERE kotno = ?", {b});
         EXPECT_EQ(row.text("tableno"), "0");
         EXPECT_EQ(row.integer("Roomno"), room);

@@ -74,9 +74,6 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     lblVirtualKeyboard = new QLabel(QStringLiteral("Virtual Keyboard "), this);
     lblCalculator->hide();
     lblVirtualKeyboard->hide();
-    lblOtherDesk = label("lblOtherDesk", QString());
-    lblOtherDesk->setWordWrap(true);
-    lblOtherDesk->hide();
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Table No :"), this));
@@ -93,7 +90,6 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
         buttons->addWidget(b);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading(required(outlet.tables).splitHeading, this));
-    outer->addWidget(lblOtherDesk);
     outer->addLayout(top);
     outer->addLayout(middle);
     outer->addLayout(buttons);
@@ -118,31 +114,13 @@ void BillSplitWindow::Form_Load()
         l->hide();
 }
 
-void BillSplitWindow::prepare(const QVariantMap& how)
-{
-    m_askingDesk = how.value(QString::fromLatin1(kAskingDesk)).toString().trimmed();
-    lblOtherDesk->setText(otherDeskText());
-    lblOtherDesk->setVisible(!m_askingDesk.isEmpty());
-}
-
-QString BillSplitWindow::otherDeskText() const
-{
-    if (m_askingDesk.isEmpty())
-        return QString();
-    return QStringLiteral("The split works on the %1's tables only: the %2 bills are not split here.")
-        .arg(m_outlet.id.heading, m_askingDesk);
-}
-
-// A table without an open bill: the usual refusal, and where another desk's
-// order window opened the split, why that desk's table is not found here.
+// A table without an open bill: the refusal, whichever desk opened the split.
 void BillSplitWindow::refuseTable()
 {
     cmdSeperate->setEnabled(false);
     cmdTransferToRest->setEnabled(false);
-    QString text = QStringLiteral("Invalid table # ") + txtTableNo->text() + QStringLiteral(" ...!!!");
-    if (!m_askingDesk.isEmpty())
-        text += QStringLiteral("\n\n") + otherDeskText();
-    ui::msgBox(text, ui::Icon::Information, kWarning);
+    ui::msgBox(QStringLiteral("Invalid table # ") + txtTableNo->text() + QStringLiteral(" ...!!!"),
+               ui::Icon::Information, kWarning);
 }
 
 // The bill number typed to split, read whole: "12abc" finds no bill, never bill 12.
@@ -364,12 +342,8 @@ void BillSplitWindow::cmdNew_Click()
 {
     forms::storeInstance(typeid(*this), nullptr);
     const QString name = required(m_outlet.tables).splitWindow;
-    // Started again for the desk that asked, it keeps that desk's word.
-    QVariantMap how;
-    if (!m_askingDesk.isEmpty())
-        how.insert(QString::fromLatin1(kAskingDesk), m_askingDesk);
     Unload();
-    windows::open(name, how);
+    windows::open(name);
 }
 
 // Close with a split not yet transferred asks first: the split lives only in

@@ -25,11 +25,6 @@ class BillSplitWindow : public Form {
 public:
     explicit BillSplitWindow(const outlets::Outlet& outlet);
     void Form_Load() override;
-    // What the opener hands over: "askingDesk", the heading of another desk
-    // whose order window opened this split (its own tables are not split
-    // here, and the window says so); none from the desk's own order window.
-    static constexpr const char* kAskingDesk = "askingDesk";
-    void prepare(const QVariantMap& how);
 
     QLineEdit* txtTableNo;       // "Table No :"
     QPushButton* cmdQtyOk;       // "&Ok"
@@ -39,7 +34,6 @@ public:
     QLabel *lblTable, *lblTableNo, *lblBill, *lblBillNo;  // the chosen sub-table and its bill
     QPushButton *cmdSeperate, *cmdTransferToRest, *cmdnew, *cmdClose;
     QLabel *lblCalculator, *lblVirtualKeyboard;  // hidden
-    QLabel* lblOtherDesk;        // shown when another desk's order window opened it
 
     void txtTableNo_KeyPress();  // Enter
     void cmdQtyOk_Click();
@@ -55,8 +49,6 @@ public:
     // The word on choosing a sub-table in the grid: whether it keeps the
     // home bill or gets a bill of its own.
     QString chosenSubTableText(const QString& table) const;
-    // The other desk's word: the split works on this desk's tables only.
-    QString otherDeskText() const;
 
     // For tests: tick the lines of an item.
     void tick(const QString& itemCode);
@@ -73,7 +65,6 @@ private:
     void refuseTable();
 
     const outlets::Outlet& m_outlet;
-    QString m_askingDesk;
     qint64 m_proposed = 0;  // the bill number "New Bill No." shows, read when the sub-table was chosen
 };
 

@@ -9,7 +9,6 @@
 
 #include "desktop/entry.h"
 #include "frmrestaurantmodule.h"
-#include "frmrestaurantsplit.h"
 #include "outlets/billtab.h"
 #include "pos/windows/deskwarmup.h"
 #include "desktop/formkit.h"
@@ -1384,15 +1383,6 @@ void OrderWindow::cmdCanceltable_Click()
     Unload();
 }
 
-// The split window this desk's "&Bill Split" opens may be another desk's,
-// which splits that desk's tables only: it is told which desk asked, to say so.
-void OrderWindow::cmdBillSeperator_Click()
-{
-    const Tables& t = required(m_outlet.tables);
-    QVariantMap how;
-    if (t.orderSplitWindow != t.splitWindow)
-        how.insert(QString::fromLatin1(BillSplitWindow::kAskingDesk), m_outlet.id.heading);
-    windows::open(t.orderSplitWindow, how);
-}
+void OrderWindow::cmdBillSeperator_Click() { windows::open(required(m_outlet.tables).orderSplitWindow); }
 
 }  // namespace hotel

@@ -148,7 +148,6 @@ public:
     void cmdVAT_Click();
     void priceAtTakenRates();         // the bill priced at the rates Ser. and VAT took
     void cmdBillPrintDont_Click();
-    QString untakenRatesText() const;  // the rates typed and not taken, said before Process
     void cmdpreview_Click();
     void cmdBillPrint_Click();
     void cboPay_KeyPress();           // Enter, and leaving the box: prcPayModeSetup

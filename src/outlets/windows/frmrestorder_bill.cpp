@@ -544,9 +544,6 @@ void OrderWindow::cmdOk_Click()
     BillDiscounts d;
     if (!typedHead(h, d))
         return;
-    const QString untaken = untakenRatesText();
-    if (!untaken.isEmpty())
-        ui::msgBox(untaken, ui::Icon::Information, kMessage);
     const ProcessResult r = processBill(db(), m_outlet, h, d, m_bill, clerkContext());
     if (r.kind == ProcessResult::BadPercent) {
         ui::msgBox(QStringLiteral("A discount is between 0 and 100 %...!!!"), ui::Icon::Information, kWarning);
@@ -576,37 +573,6 @@ void OrderWindow::cmdOk_Click()
         txtGuestName->setFocus();
     }
     cmdOk->setEnabled(false);
-}
-
-// A percentage typed on the bill counts only once its button took it ("Don't
-// Add", the rate, then "&Ser." or "&VAT"). A cashier who typed a rate and
-// pressed Process would get a bill at 0 % with no word: the rates typed and
-// not taken, where the bill stands at 0 %, are named with the way to take
-// them. Empty when there is none.
-QString OrderWindow::untakenRatesText() const
-{
-    struct Rate {
-        const QLineEdit* box;
-        Money taken;
-        const char* name;
-    };
-    QStringList typed, atZero;
-    for (const Rate& r : {Rate{txtService, m_bill.SerPercent, "service charge"}, Rate{txtVAT, m_bill.VatPercent, "VAT"}}) {
-        const std::optional<Money> v = entry::typedPeek(r.box);
-        if (!v || v->isZero() || !r.taken.isZero())
-            continue;
-        typed << QStringLiteral("the %1 of %2 %").arg(QLatin1String(r.name), v->toString());
-        atZero << QStringLiteral("0 % %1").arg(QLatin1String(r.name));
-    }
-    if (typed.isEmpty())
-        return QString();
-    QString which = typed.join(QStringLiteral(" and "));
-    which[0] = which[0].toUpper();
-    return QStringLiteral("%1 typed %2 not applied: the bill is processed at %3.\n\n"
-                          "To apply a rate: after Process press \"Don't Add\", type the rate, then \"Ser.\" for the "
-                          "service charge and \"VAT\" for the VAT.")
-        .arg(which, typed.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-             atZero.join(QStringLiteral(" and ")));
 }
 
 void OrderWindow::discountEdited()

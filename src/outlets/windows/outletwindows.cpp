@@ -29,11 +29,7 @@ void registerRow()
     if (o.buffets && !required(o.buffets).window.isEmpty())
         windows::registerWindow(required(o.buffets).window, [] { showForm<ForOutlet<BuffetMenuWindow, Row>>(); });
     if (o.tables && !required(o.tables).splitWindow.isEmpty())
-        windows::registerWindow(required(o.tables).splitWindow, windows::PreparingFactory([](const QVariant& how) {
-                                    auto& w = form<ForOutlet<BillSplitWindow, Row>>();
-                                    w.prepare(how.toMap());
-                                    forms::show(&w);
-                                }));
+        windows::registerWindow(required(o.tables).splitWindow, [] { showForm<ForOutlet<BillSplitWindow, Row>>(); });
     if (!o.orders.window.isEmpty())
         windows::registerWindow(o.orders.window, [] { showForm<ForOutlet<OrderWindow, Row>>(); });
     if (o.bookings && !required(o.bookings).window.isEmpty())
