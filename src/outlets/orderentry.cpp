@@ -742,7 +742,7 @@ report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& 
     report::ReportRequest r;
     r.templateName = required(o.kitchen).courseTemplate;
     ticketFormulas(r, bill, waiter, tableText, clerk);
-    if (course.trimmed() == QLatin1String("ALL")) {
+    if (course == QLatin1String("ALL")) {
         r.selection = QStringLiteral("SELECT * FROM %1 WHERE kotno = ? ORDER BY Flug, LineId").arg(o.orders.linesTable);
         r.params = {bill};
     } else {

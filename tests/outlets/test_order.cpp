@@ -234,6 +234,36 @@ TEST_F(LineChanges, TheKitchenTicketsMarkSentOnlyTheLinesTheyShowed)
     EXPECT_TRUE(text.contains("Table/Room: 5"));
 }
 
+// Course Fire's lines by the text of the course box: exactly "ALL" is the
+// whole bill; any other text, blanks trimmed, is one course, so " ALL "
+// fires only the lines whose course was set to "ALL" by Course Edit.
+TEST_F(LineChanges, CourseFireTakesTheWholeBillOnlyForExactlyAll)
+{
+    const qint64 bill = save(line("5", "F0001", "1", "600")).bill;
+    save(line("5", "F0002", "1", "400", bill));
+    save(line("5", "B0001", "1", "150", bill));
+    ASSERT_EQ(setCourse(database(), restaurant(), {lineId(bill, "F0001")}, "1st Course", clerk()), LinesMarked::Marked);
+    ASSERT_EQ(setCourse(database(), restaurant(), {lineId(bill, "F0002")}, "ALL", clerk()), LinesMarked::Marked);
+    struct Row {
+        const char* course;
+        QStringList codes;
+    };
+    const Row rows[] = {{"ALL", {"B0001", "F0001", "F0002"}},
+                        {" ALL ", {"F0002"}},
+                        {" 1st Course ", {"F0001"}},
+                        {"2nd Course", {}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.course);
+        const report::ReportRequest q = courseTicket(restaurant(), bill, r.course, "RAHIM", "5", clerk());
+        const RecordSet rs = database().query(q.selection, q.params);
+        QStringList codes;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            codes << variantText(rs.at(i, QStringLiteral("itemcode"))).trimmed();
+        codes.sort();
+        EXPECT_EQ(codes, r.codes);
+    }
+}
+
 using TableMoves = OrderTest;
 
 TEST_F(TableMoves, ABillMovesToAFreeTableOrAnInHouseRoomWithItsCovers)

@@ -732,6 +732,47 @@ TEST_F(OrderWindowTest, EachTabTakesBackTheReceiveAndTheOrderTabStartsANewTable)
     forms::setMdiArea(nullptr);
 }
 
+// Every outlet's order window opens with "Item &Cancel" usable and "&Item
+// Edit" not; with no bill taken up the cancel asks nothing and writes
+// nothing, it only sends the cursor to "&New", and "&New" leaves it usable.
+TEST_F(OrderWindowTest, ItemCancelIsUsableAtOpeningAndWithNoBillOnlyGoesToNew)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    for (const char* name : {"frmRestOrder", "frmRestOrderB", "frmRestOrderK", "frmRestOrderR", "frmRestOrderS"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(windows::open(QLatin1String(name)));
+        QApplication::processEvents();
+        OrderWindow* w = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String(name))
+                if (auto* found = qobject_cast<OrderWindow*>(x))
+                    w = found;
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->cmdItemcancel->isEnabled());
+        EXPECT_FALSE(w->cmdItemEdit->isEnabled());
+        const auto pressCancel = [&] {
+            w->txtTableNo->setFocus();
+            QTest::mouseClick(w->cmdItemcancel, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(w->cmdNewtable->hasFocus());
+        };
+        pressCancel();
+        QTest::mouseClick(w->cmdNewtable, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->cmdItemcancel->isEnabled());
+        EXPECT_FALSE(w->cmdItemEdit->isEnabled());
+        pressCancel();
+        forms::unloadAll();
+    }
+    forms::setMdiArea(nullptr);
+}
+
 // A waiter the hotel has not entered is refused in the window's own words.
 TEST_F(OrderWindowTest, AWaiterNotEnteredIsRefusedInTheWindowsOwnWords)
 {

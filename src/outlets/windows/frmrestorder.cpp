@@ -427,8 +427,10 @@ void OrderWindow::Form_Load()
     txtRestCancel->hide();
     fremMultiPayment->hide();
     FrameMemberId->hide();
-    for (QPushButton* b : {cmdpreview, cmdBillPrint, cmdService, cmdVAT, cmdSave, cmdItemEdit, cmdItemcancel, cmdUpdate})
+    for (QPushButton* b : {cmdpreview, cmdBillPrint, cmdService, cmdVAT, cmdSave, cmdItemEdit, cmdUpdate})
         b->setEnabled(false);
+    // With no bill on the order tab it only sends the cursor to "&New".
+    cmdItemcancel->setEnabled(true);
     if (m_outlet.kitchen)
         cmdSavetable->setEnabled(required(m_outlet.kitchen).ticketButtonAtLoad);
     prcFillLists();
@@ -601,7 +603,6 @@ void OrderWindow::cmdNewtable_Click()
     txtRoom->clear();
     m_selectedLine = 0;
     cmdItemEdit->setEnabled(false);
-    cmdItemcancel->setEnabled(false);
     txtTableNo->clear();
     txtTableNo->setEnabled(true);
     txtOrderKotNo->setText(QString::number(nextBillProposal(db(), m_outlet)));
