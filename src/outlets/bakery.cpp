@@ -42,6 +42,7 @@ Outlet describeBakery()
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
     o.lineEntry.continueToItemName = true;
+    o.lineEntry.itemEditAtLoad = false;
     required(o.kitchen).ticketButtonAtLoad = false;
     // A new line keeps its item name and remark as typed.
     o.lineEntry.textsAsTyped = true;

@@ -114,6 +114,7 @@ Outlet describeBar()
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
     o.lineEntry.continueToItemName = true;
+    o.lineEntry.itemEditAtLoad = false;
     required(o.kitchen).ticketButtonAtLoad = false;
     o.mealCaption = QStringLiteral("Options");
     o.orderTypes = {QStringLiteral("BAR")};

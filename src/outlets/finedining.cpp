@@ -75,6 +75,7 @@ Outlet describeFineDining()
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
     o.lineEntry.continueToItemName = true;
+    o.lineEntry.itemEditAtLoad = false;
     required(o.kitchen).ticketButtonAtLoad = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
     // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and

@@ -178,6 +178,9 @@ struct Outlet : pos::Desk {
                                               //   quentity can not be reduced...!!!"); else any quantity above 0
         bool continueToItemName = false;      // "&Continue" answered Yes gives the focus to the item name
                                               //   (else to the item code)
+        bool itemEditAtLoad = true;           // "&Item Edit" usable when the window opens, with no line
+                                              //   picked only saying "Select a record to edit...!!!" (else
+                                              //   disabled until a line is picked); "&New" disables it
     };
     LineEntry lineEntry;
     // The bill tab where an outlet's differs from the main restaurant's.

@@ -44,6 +44,7 @@ Outlet describePoolBar()
     // A typed name takes the code and price of the entry last picked.
     o.lineEntry.nameTakesFirstListed = false;
     o.lineEntry.continueToItemName = true;
+    o.lineEntry.itemEditAtLoad = false;
     required(o.kitchen).ticketButtonAtLoad = false;
     o.orderTypes = {QStringLiteral("BAR")};
     // The meal chooser's code table: "Bakery" takes digit 3. The

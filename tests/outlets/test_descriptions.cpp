@@ -262,16 +262,20 @@ TEST_F(DeskDescriptions, EachTabThatAsksOfTheAmountNamesItsOwnAnswer)
 // leaves the cursor in the item code at the main restaurant, in the item
 // name at the bakery, the bar, fine dining and the pool bar; and "&K.O.T"
 // is usable when the window opens only at the main restaurant, the others
-// waiting for a line stored or edited.
+// waiting for a line stored or edited; "&Item Edit" is usable when the
+// window opens only at the main restaurant, whose load disables no button,
+// the others waiting for a line picked.
 TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
 {
     struct Row {
         const char* window;
         bool toItemName;
         bool ticketAtLoad;
+        bool itemEditAtLoad;
     };
-    const Row rows[] = {{"frmRestOrder", false, true}, {"frmRestOrderB", true, false}, {"frmRestOrderK", true, false},
-                        {"frmRestOrderR", true, false}, {"frmRestOrderS", true, false}};
+    const Row rows[] = {{"frmRestOrder", false, true, true}, {"frmRestOrderB", true, false, false},
+                        {"frmRestOrderK", true, false, false}, {"frmRestOrderR", true, false, false},
+                        {"frmRestOrderS", true, false, false}};
     const auto& all = outlets::outletDescriptions();
     ASSERT_EQ(all.size(), std::size(rows));
     for (const Row& r : rows) {
@@ -280,6 +284,7 @@ TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
                                     [&](const outlets::Outlet& x) { return x.orders.window == QLatin1String(r.window); });
         ASSERT_NE(o, all.end());
         EXPECT_EQ(o->lineEntry.continueToItemName, r.toItemName);
+        EXPECT_EQ(o->lineEntry.itemEditAtLoad, r.itemEditAtLoad);
         ASSERT_TRUE(o->kitchen.has_value());
         EXPECT_EQ(o->kitchen->ticketButtonAtLoad, r.ticketAtLoad);
     }

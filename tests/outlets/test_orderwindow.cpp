@@ -732,10 +732,60 @@ TEST_F(OrderWindowTest, EachTabTakesBackTheReceiveAndTheOrderTabStartsANewTable)
     forms::setMdiArea(nullptr);
 }
 
-// Every outlet's order window opens with "Item &Cancel" usable and "&Item
-// Edit" not; with no bill taken up the cancel asks nothing and writes
-// nothing, it only sends the cursor to "&New", and "&New" leaves it usable.
+// Every outlet's order window opens with "Item &Cancel" usable, and "&Item
+// Edit" usable only at the main restaurant; with no bill taken up the cancel
+// asks nothing and writes nothing, it only sends the cursor to "&New", and
+// "&New" leaves it usable.
 TEST_F(OrderWindowTest, ItemCancelIsUsableAtOpeningAndWithNoBillOnlyGoesToNew)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    struct Row {
+        const char* name;
+        bool itemEditAtOpening;
+    };
+    for (const Row& r : {Row{"frmRestOrder", true}, Row{"frmRestOrderB", false}, Row{"frmRestOrderK", false},
+                         Row{"frmRestOrderR", false}, Row{"frmRestOrderS", false}}) {
+        const char* name = r.name;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(windows::open(QLatin1String(name)));
+        QApplication::processEvents();
+        OrderWindow* w = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String(name))
+                if (auto* found = qobject_cast<OrderWindow*>(x))
+                    w = found;
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->cmdItemcancel->isEnabled());
+        EXPECT_EQ(w->cmdItemEdit->isEnabled(), r.itemEditAtOpening);
+        const auto pressCancel = [&] {
+            w->txtTableNo->setFocus();
+            QTest::mouseClick(w->cmdItemcancel, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(w->cmdNewtable->hasFocus());
+        };
+        pressCancel();
+        QTest::mouseClick(w->cmdNewtable, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->cmdItemcancel->isEnabled());
+        EXPECT_FALSE(w->cmdItemEdit->isEnabled());
+        pressCancel();
+        forms::unloadAll();
+    }
+    forms::setMdiArea(nullptr);
+}
+
+// The main restaurant's window opens with "&Item Edit" usable: pressed
+// with no line picked it only asks for one and sends the cursor to "&New",
+// writing nothing; "&New" then takes it away. "&Continue" waits at every
+// desk for a table with open lines, as with no line listed its Yes would
+// have no bill to take up.
+TEST_F(OrderWindowTest, ItemEditAtOpeningOnlyAsksForALineAndContinueWaitsForATable)
 {
     QMainWindow main;
     auto* area = new QMdiArea;
@@ -754,22 +804,28 @@ TEST_F(OrderWindowTest, ItemCancelIsUsableAtOpeningAndWithNoBillOnlyGoesToNew)
                 if (auto* found = qobject_cast<OrderWindow*>(x))
                     w = found;
         ASSERT_TRUE(w);
-        EXPECT_TRUE(w->cmdItemcancel->isEnabled());
-        EXPECT_FALSE(w->cmdItemEdit->isEnabled());
-        const auto pressCancel = [&] {
-            w->txtTableNo->setFocus();
-            QTest::mouseClick(w->cmdItemcancel, Qt::LeftButton);
-            QApplication::processEvents();
-            EXPECT_TRUE(w->cmdNewtable->hasFocus());
-        };
-        pressCancel();
-        QTest::mouseClick(w->cmdNewtable, Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_TRUE(w->cmdItemcancel->isEnabled());
-        EXPECT_FALSE(w->cmdItemEdit->isEnabled());
-        pressCancel();
+        EXPECT_FALSE(w->cmdUpdate->isEnabled());
         forms::unloadAll();
     }
+
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.cmdItemEdit->isEnabled());
+    prompts.clear();
+    w.txtTableNo->setFocus();
+    QTest::mouseClick(w.cmdItemEdit, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Select a record to edit...!!!"});
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    EXPECT_TRUE(w.cmdItemEdit->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales"), 0);
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+
+    forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
 

@@ -427,10 +427,14 @@ void OrderWindow::Form_Load()
     txtRestCancel->hide();
     fremMultiPayment->hide();
     FrameMemberId->hide();
-    for (QPushButton* b : {cmdpreview, cmdBillPrint, cmdService, cmdVAT, cmdSave, cmdItemEdit, cmdUpdate})
+    // "&Continue" waits for a table with open lines: with no line listed
+    // its Yes would have no bill to take up.
+    for (QPushButton* b : {cmdpreview, cmdBillPrint, cmdService, cmdVAT, cmdSave, cmdUpdate})
         b->setEnabled(false);
-    // With no bill on the order tab it only sends the cursor to "&New".
+    // With no bill on the order tab the cancel only sends the cursor to
+    // "&New", and the edit only asks for a line to be picked.
     cmdItemcancel->setEnabled(true);
+    cmdItemEdit->setEnabled(m_outlet.lineEntry.itemEditAtLoad);
     if (m_outlet.kitchen)
         cmdSavetable->setEnabled(required(m_outlet.kitchen).ticketButtonAtLoad);
     prcFillLists();
