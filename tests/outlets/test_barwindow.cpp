@@ -598,12 +598,7 @@ TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateWordsItsAdvanceAloneAndSto
 TEST_F(BarWindowTest, TheBarsLineEntryMovesOnItsOwnWayAndEmptiesAnUnknownName)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
     w.cmdNewtable_Click();
@@ -705,12 +700,7 @@ TEST_F(BarWindowTest, TheBarsChooserSetsTheCodeOfTheTypeAndTheMealLastChosen)
 TEST_F(BarWindowTest, TheMenuListPicksOnlyAtATableAndAStoredLineIsLoadedByAClick)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
     w.cmdNewtable_Click();

@@ -35,12 +35,7 @@ class MealChooserKeys : public OrderTest {};
 TEST_F(MealChooserKeys, TheMealIsWalkedToByTheArrowsAndConfirmedByItsButton)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
 

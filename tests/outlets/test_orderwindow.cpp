@@ -511,12 +511,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
 TEST_F(OrderWindowTest, TheOrderTypeLeftForAnotherWindowBringsTheMealChooserOnlyBackInTheOrderWindow)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    QMdiArea* area = test::showWorkingArea(main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
     auto* orderSub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
@@ -579,12 +574,7 @@ TEST_F(OrderWindowTest, TheOrderTypeLeftForAnotherWindowBringsTheMealChooserOnly
 TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
     openTable(w, "5");
@@ -645,12 +635,7 @@ TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
 TEST_F(OrderWindowTest, ContinueTakesUpTheTablesBillWithTheCursorInTheItemCode)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
     EXPECT_TRUE(w.cmdSavetable->isEnabled()) << "the main restaurant's K.O.T is usable from the start";
@@ -693,12 +678,7 @@ TEST_F(OrderWindowTest, ContinueTakesUpTheTablesBillWithTheCursorInTheItemCode)
 TEST_F(OrderWindowTest, EachTabTakesBackTheReceiveAndTheOrderTabStartsANewTable)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
     openTable(w, "5");
@@ -739,12 +719,7 @@ TEST_F(OrderWindowTest, EachTabTakesBackTheReceiveAndTheOrderTabStartsANewTable)
 TEST_F(OrderWindowTest, ItemCancelIsUsableAtOpeningAndWithNoBillOnlyGoesToNew)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     struct Row {
         const char* name;
         bool itemEditAtOpening;
@@ -788,12 +763,7 @@ TEST_F(OrderWindowTest, ItemCancelIsUsableAtOpeningAndWithNoBillOnlyGoesToNew)
 TEST_F(OrderWindowTest, ItemEditAtOpeningOnlyAsksForALineAndContinueWaitsForATable)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     for (const char* name : {"frmRestOrder", "frmRestOrderB", "frmRestOrderK", "frmRestOrderR", "frmRestOrderS"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(windows::open(QLatin1String(name)));
@@ -953,12 +923,7 @@ TEST_F(OrderWindowTest, AQuantityOrPriceTheBoxCannotReadIsRefusedAndMarked)
 TEST_F(OrderWindowTest, AnOpenItemIsTypedThroughItsFrameAndSavedAsItsOwnLine)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
     openTable(w, "5");
@@ -1185,12 +1150,7 @@ TEST_F(OrderWindowTest, CourseEditSetsTheCourseOfTheTickedLinesOnly)
 TEST_F(OrderWindowTest, ACourseTypedOnTheWayToCourseEditKeepsTheTickedLines)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
     openTable(w, "5");
@@ -1221,12 +1181,7 @@ TEST_F(OrderWindowTest, ACourseTypedOnTheWayToCourseEditKeepsTheTickedLines)
 TEST_F(OrderWindowTest, ALinesEditAndCancelAreTakenFromTheKeyboard)
 {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.setGeometry(QRect(0, 0, 1366, 740));
-    main.show();
-    forms::setMdiArea(area);
-    QApplication::setActiveWindow(&main);
+    test::showWorkingArea(main);
     auto& w = hotel::test::openForm<frmRestOrder>();
     QApplication::processEvents();
     openTable(w, "5");

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -46,6 +48,19 @@ inline void settle(int rounds = 4)
 {
     for (int i = 0; i < rounds; ++i)
         QApplication::processEvents();
+}
+
+// A main window the size of the clerk's screen (1366 x 740) shown, active,
+// with the working area the windows open in: the area, which `main` owns.
+inline QMdiArea* showWorkingArea(QMainWindow& main)
+{
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.setGeometry(QRect(0, 0, 1366, 740));
+    main.show();
+    forms::setMdiArea(area);
+    QApplication::setActiveWindow(&main);
+    return area;
 }
 
 // One step of a walk over the windows (a key, a click, an opening), the
