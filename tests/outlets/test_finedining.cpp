@@ -66,6 +66,20 @@ QStringList settledSchemaOf(Database& db)
     return out;
 }
 
+// A rebill of a lunch bill of 1000 at `table`, settled on the business
+// date; the caller names its pay mode and texts.
+Rebill lunchRebill(qint64 bill, const char* table)
+{
+    Rebill rb;
+    rb.bill = bill;
+    rb.billDate = QDate(2024, 3, 30);
+    rb.table = QString::fromLatin1(table);
+    rb.orderType = "FINE DINE(LUNCH)";
+    rb.totalPrice = Money::fromTaka(1000);
+    rb.amount = Money::fromTaka(1000);
+    return rb;
+}
+
 }  // namespace
 
 class FineDining : public OrderTest {
@@ -387,14 +401,8 @@ TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItB
     EXPECT_EQ(line.money("credit"), Money());
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND Roomno = 205 AND fldString = 'Credit to Room 205'", {bill}), 1);
 
-    Rebill rb;
-    rb.bill = bill;
-    rb.billDate = QDate(2024, 3, 30);
-    rb.table = "0";
+    Rebill rb = lunchRebill(bill, "0");
     rb.room = 205;
-    rb.orderType = "FINE DINE(LUNCH)";
-    rb.totalPrice = Money::fromTaka(1000);
-    rb.amount = Money::fromTaka(1000);
     rb.payMode = "Cash";
     rb.chargeTo = "0";
     rb.totalText = "1000";
@@ -539,13 +547,7 @@ TEST_F(FineDining, ABillReceivedInPartsKeepsARowForEachReceiptAndItsViewsCountIt
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(variantNumber(grid.at(r, "kotno")), bill);
     EXPECT_EQ(pos::loadRebill(database(), fd(), bill).billAmount, Money::fromTaka(1000));
-    Rebill rb;
-    rb.bill = bill;
-    rb.billDate = QDate(2024, 3, 30);
-    rb.table = "5";
-    rb.orderType = "FINE DINE(LUNCH)";
-    rb.totalPrice = Money::fromTaka(1000);
-    rb.amount = Money::fromTaka(1000);
+    Rebill rb = lunchRebill(bill, "5");
     rb.payMode = "Cash";
     rb.chargeTo = "0";
     rb.totalText = "1000";
@@ -851,13 +853,7 @@ TEST_F(FineDining, TheRebillRefusesAnUnknownCardAndTakesItsFixedCommission)
     database().exec("UPDATE ca_list SET CA_ADJUST = 2 WHERE CA_NO = 'HA0125'");
     const qint64 bill = tableFive(fd());
     ASSERT_EQ(settle(fd(), printed(fd(), "5"), "Cash").kind, SettlementResult::Settled);
-    Rebill rb;
-    rb.bill = bill;
-    rb.billDate = QDate(2024, 3, 30);
-    rb.table = "5";
-    rb.orderType = "FINE DINE(LUNCH)";
-    rb.totalPrice = Money::fromTaka(1000);
-    rb.amount = Money::fromTaka(1000);
+    Rebill rb = lunchRebill(bill, "5");
     rb.payMode = "Credit Card";
     rb.chargeTo = "NO SUCH CARD";
     EXPECT_EQ(rebillBill(database(), fd(), rb, clerk()).kind, RebillResult::UnknownAccount);
