@@ -68,6 +68,18 @@ protected:
         out.removeAll(QStringLiteral("Do you like to select a room ? "));
         return out;
     }
+    // The service charge and VAT percentages the bill prints at, printed
+    // through the pay-mode dialog's fourth choice.
+    QStringList printedRates(OrderWindow* w)
+    {
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w->cmdBillPrint->click();
+        const auto formulas = report::lastRequest().formulas;
+        return {report::formulaValue(formulas, "forServiceCharge"), report::formulaValue(formulas, "forVat")};
+    }
 };
 
 // The cashier types 10 % and 15 % and presses Process: a rate counts only
@@ -107,13 +119,7 @@ TEST_F(BillTabWords, ARateTypedAndNotTakenLeavesTheBillsPercentagesWithNoWordOnE
         EXPECT_EQ(saidBesidesTheRoomQuestion(), QStringList());
 
         // Printed at the rates taken: 1000, 100 service charge, 165 VAT.
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
-        w->cmdBillPrint->click();
-        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forServiceCharge"), "10");
-        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forVat"), "15");
+        EXPECT_EQ(printedRates(w), (QStringList{"10", "15"}));
         w->cmdClose->click();
     }
 }
@@ -128,13 +134,7 @@ TEST_F(BillTabWords, ABillProcessedWithRatesTypedAndNotTakenPrintsAtTheRatesItHa
     prompts.clear();
     w->cmdOk->click();
     EXPECT_EQ(saidBesidesTheRoomQuestion(), QStringList());
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
-    w->cmdBillPrint->click();
-    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forServiceCharge"), "0");
-    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forVat"), "0");
+    EXPECT_EQ(printedRates(w), (QStringList{"0", "0"}));
     w->cmdClose->click();
 }
 
