@@ -50,6 +50,8 @@ pos::RebillPart billUpdatePart()
                            {QStringLiteral("DRY WASH"), folioCode()},
                            {QStringLiteral("PRESSING"), folioCode()}};
     p.folioDiscount = false;
+    // The updated room posting names the laundry's outlet number but no shift.
+    p.folioLineShift = false;
     p.staleBillText = QStringLiteral("This bill is no longer settled: refresh the list...!!!");
     p.closedFolioText =
         QStringLiteral("The bill's room posting is already settled on the folio: it can not be updated...!!!");

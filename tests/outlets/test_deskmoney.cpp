@@ -30,6 +30,7 @@
 #include "pos/billstate.h"
 #include "pos/rebill.h"
 #include "pos/settlement.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QSet>
@@ -505,6 +506,65 @@ TEST_P(EveryDesk, ARoomRebillWithNoRoomAsksForTheRoom)
         EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::NoRoom) << '"' << chargeTo << '"';
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = 58 AND paymode = 'Void'").arg(d.bills.settledTable)), 1);
+}
+
+// ---- the shift on a room posting's folio line
+
+// Whether the folio line a desk's room posting writes carries the clerk's
+// shift (fldShiftId) or leaves it to its default, for the settlement's room
+// transfer and the rebill's, as each desk's own posting names its columns:
+// the outlets' and the laundry's settlements write it and their rebills
+// none; the SPA writes it on neither; the gift shop only on its rebill. The
+// bar writes no folio line.
+struct FolioShift {
+    const char* desk;
+    bool settlementShift, rebillShift;
+};
+constexpr FolioShift kFolioShifts[] = {
+    {"restaurant", true, false}, {"bakery", true, false}, {"finedining", true, false}, {"poolbar", true, false},
+    {"spa", false, false},       {"giftshop", false, true}, {"housekeeping", true, false},
+};
+
+TEST_P(EveryDesk, ARoomPostingsFolioLineCarriesTheClerksShiftAsTheDesksOwnPostingNamesIt)
+{
+    const pos::Desk& d = desk();
+    const pos::PayModeRule* room = pos::roomRule(d);
+    const auto row = std::find_if(std::begin(kFolioShifts), std::end(kFolioShifts),
+                                  [&](const FolioShift& f) { return GetParam() == QLatin1String(f.desk); });
+    if (row == std::end(kFolioShifts)) {
+        EXPECT_EQ(room, nullptr) << "a desk that posts to a room has a row here";
+        GTEST_SKIP() << "no folio line";
+    }
+    ASSERT_NE(room, nullptr);
+    test::addRoom(database(), {.no = 205});
+    test::addStay(database(), {.room = 205});
+    ClerkContext c = clerk();
+    c.shiftId = 2;
+    const Money price = Money::fromTaka(500);
+    openBill(70, price);
+    pos::Settlement s = settlement(70, price, room->mode);
+    s.chargeTo = QStringLiteral("205");
+    s.room = 205;
+    ASSERT_EQ(pos::settleBill(database(), d, s, c).kind, pos::SettlementResult::Settled);
+    const QString shift = QStringLiteral("SELECT fldShiftId FROM s1 WHERE roomno = 205 AND sel = '70'");
+    const QVariant settled = database().scalar(shift);
+    EXPECT_EQ(settled.isNull() ? 0 : settled.toInt(), row->settlementShift ? 2 : 0) << "the settlement's line";
+
+    if (!d.rebill || !d.rebill->payModes.contains(QStringLiteral("Room Transfer")))
+        return;
+    if (!database().exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = 70").arg(d.bills.headerTable)))
+        database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, KotMain) "
+                                       "VALUES(70, 500, 0, 0, 0, '1')").arg(d.bills.headerTable));
+    pos::Rebill r = rebillOf(70, price);
+    r.amount = price;
+    r.payMode = QStringLiteral("Room Transfer");
+    r.chargeTo = QStringLiteral("205");
+    c.shiftId = 3;
+    ASSERT_EQ(pos::rebillBill(database(), d, r, c).kind, pos::RebillResult::Rebilled);
+    const RecordSet lines = database().query(QStringLiteral("SELECT fldShiftId FROM s1 WHERE roomno = 205 AND sel = '70'"));
+    ASSERT_EQ(lines.rowCount(), 1) << "the rebill replaces the settlement's line";
+    EXPECT_EQ(lines.isNull("fldShiftId") ? 0 : lines.integer("fldShiftId"), row->rebillShift ? 3 : 0)
+        << "the rebill's line";
 }
 
 // ---- whole poisa
