@@ -545,6 +545,20 @@ TEST_F(Lists, TheRoomListByKeysAndABookingWithNothingToArrive)
     EXPECT_EQ(f.txtLName->text(), "TWO");
     EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000040-02");
     EXPECT_TRUE(f.txtLName->isEnabled());
+    // A click on the room shown shows it again over what was typed since;
+    // a click on another shows that one.
+    auto click = [&](int row) {
+        QTest::mouseClick(f.ListRese->viewport(), Qt::LeftButton, {},
+                          f.ListRese->visualItemRect(f.ListRese->item(row)).center());
+    };
+    f.txtLName->setText("CHANGED");
+    click(1);
+    EXPECT_EQ(f.txtLName->text(), "TWO");
+    click(0);
+    EXPECT_EQ(f.txtLName->text(), "ONE");
+    EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000040-01");
+    click(1);
+    EXPECT_EQ(f.txtLName->text(), "TWO");
     f.txtregno->setText("00000041");
     f.prcCullectIdSub();
     EXPECT_EQ(f.ListRese->count(), 2);

@@ -35,7 +35,7 @@ frmSearch::frmSearch(frmUserPesk* editor) : QDialog(editor), m_editor(editor)
     resize(366, 425);   // 5490 x 6375 twips
     move(400, 40);
 
-    onSignal(lstExistAdvise, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { lstExistAdvise_Click(); }); });
+    formkit::onPick(lstExistAdvise, [this] { ui::guarded([this] { lstExistAdvise_Click(); }); });
     onSignal(lstExistAdvise, &QListWidget::itemDoubleClicked, this, [this] { lstExistAdvise_DblClick(); });
     onSignal(txtSearchAdvNo, &QLineEdit::textChanged, this, [this] { ui::guarded([this] { txtSearchAdvNo_Change(); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{lstExistAdvise, txtSearchAdvNo, txtSearchLCno})

@@ -308,7 +308,7 @@ frmhotel3::frmhotel3()
     onClick(cmdOk, this, &frmhotel3::cmdOk_Click);
     onClick(cmdSec, this, &frmhotel3::cmdSec_Click);
     wireEntryRules();
-    onSignal(lstGuestPesk, &QListWidget::currentRowChanged, this, guardedCall(this, &frmhotel3::lstGuestPesk_Click));
+    formkit::onPick(lstGuestPesk, guardedCall(this, &frmhotel3::lstGuestPesk_Click));
 }
 
 void frmhotel3::Form_Load()

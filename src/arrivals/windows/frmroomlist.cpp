@@ -80,8 +80,8 @@ frmRoomList::frmRoomList()
     buttons->addWidget(cmdClose);
     g->addLayout(buttons, 2, 0, 1, 3);
 
-    onSignal(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomList::List1_Click));
-    onSignal(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomList::List2_Click));
+    formkit::onPick(List1, guardedCall(this, &frmRoomList::List1_Click));
+    formkit::onPick(List2, guardedCall(this, &frmRoomList::List2_Click));
     onClick(cmdMakeCupple, this, &frmRoomList::cmdMakeCupple_Click);
     onClick(cmdGuestOut, this, &frmRoomList::cmdGuestOut_Click);
     onClick(cmdClose, this, &frmRoomList::cmdClose_Click);

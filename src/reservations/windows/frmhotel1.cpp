@@ -466,11 +466,11 @@ void frmhotel1::wire()
     onSignal(cboCompanyNew, &QComboBox::activated, this, guardedSlot([this] { cboCompanyNew_Click(); }));
     onSignal(cboGuest, &QComboBox::activated, this, guardedSlot([this] { cboGuest_Click(); }));
     onSignal(cboRType, &QComboBox::activated, this, guardedSlot([this] { prcRoomTypeRate(); }));
-    onSignal(ListRese, &QListWidget::currentRowChanged, this, guardedSlot([this] {
-                if (ListRese->currentRow() >= 0)
-                    ListRese_Click();
-            }));
-    onSignal(lstAdvance, &QListWidget::currentRowChanged, this, guardedSlot([this] { lstAdvance_Click(); }));
+    formkit::onPick(ListRese, guardedSlot([this] {
+        if (ListRese->currentRow() >= 0)
+            ListRese_Click();
+    }));
+    formkit::onPick(lstAdvance, guardedSlot([this] { lstAdvance_Click(); }));
 
     onClick(cmdNew, this, &frmhotel1::cmdNew_Click);
     onClick(cmdSave, this, &frmhotel1::cmdSave_Click, QStringLiteral("The booking could not be saved"));

@@ -42,7 +42,7 @@ frmrlistRes::frmrlistRes()
     l->addWidget(TextDetails, 1);
     l->addWidget(cmdClose);
     formkit::onEnter(List1, [this] { List1_DblClick(); });
-    onSignal(List1, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { List1_Click(); }); });
+    formkit::onPick(List1, [this] { ui::guarded([this] { List1_Click(); }); });
     onSignal(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
     onClick(cmdClose, this, &frmrlistRes::cmdClose_Click);
 }
