@@ -403,15 +403,10 @@ TEST_F(Hub, SectionsOpenOneAtATimeAndResetTheirOwnPickers)
     f.OptReports_Click();
     EXPECT_TRUE(f.OptRefresh->isChecked());
     EXPECT_FALSE(f.option("OptCSVReport")->isChecked());
-    // The "none" choice is never shown; the focus waits on a report shown,
-    // which it does not choose.
-    EXPECT_TRUE(f.OptRefresh->isHidden());
-    auto* focused = qobject_cast<QRadioButton*>(f.focusWidget());
-    ASSERT_NE(focused, nullptr);
-    EXPECT_NE(focused, f.OptRefresh);
-    EXPECT_FALSE(focused->text().isEmpty());
-    EXPECT_TRUE(focused->isVisibleTo(f.FrameReports));
-    EXPECT_FALSE(focused->isChecked());
+    // The small "none" choice of the section takes the focus, so that a
+    // key pressed at once runs no report.
+    EXPECT_TRUE(f.withinView(f.OptRefresh));
+    EXPECT_EQ(f.focusWidget(), f.OptRefresh);
     int open = 0;
     for (QGroupBox* p : {f.FrameFrontOffice, f.FrameRestaurant, f.FrameHouseKeeping, f.FrameMarketing, f.FrameReports,
                          f.FrameAdmin})
