@@ -354,7 +354,7 @@ TEST_F(Hub, AReportOptionPreparesItsWindowByLevel)
     EXPECT_EQ(lastOpened().how.value("ticked").toStringList(), QStringList({"OptRevenueStatement"}));
 }
 
-TEST_F(Hub, LevelTwoThenLevelOneSetsTheCallerAgainAndMovesTheCashMode)
+TEST_F(Hub, LevelTwoThenLevelOneKeepsTheCallerAndMovesTheCashMode)
 {
     reportRight("BOSS", "Daily Collection", 2);
     reportRight("BOSS", "Void Report", 1);
@@ -369,9 +369,9 @@ TEST_F(Hub, LevelTwoThenLevelOneSetsTheCallerAgainAndMovesTheCashMode)
     EXPECT_EQ(G().ParamReportNo.toInt(), 22);
     EXPECT_EQ(handed(lastOpened(), "dates").value("date1"), QDate(2024, 3, 15));
     EXPECT_EQ(handed(lastOpened(), "dates").value("date2"), QDate(2024, 3, 15));
-    // Each opener of a launcher report sets the caller: level 1 takes the business date.
+    // A launcher report at level 1 leaves it too: once 50, it stays 50.
     f.Option_Click("OptRoomAndFNB");
-    EXPECT_EQ(G().ParamCaller, 0);
+    EXPECT_EQ(G().ParamCaller, 50);
     EXPECT_EQ(G().ParamReportNo.toInt(), 23);
     f.Option_Click("OptFrontOfficeCash");
     EXPECT_EQ(G().FrontCashMode, 1);
@@ -803,7 +803,7 @@ TEST_F(HubLaunchers, EveryFrontOfficeEntryOfTheLauncherPrintsTheRangeItsPickersS
         SCOPED_TRACE(e.control.toStdString());
         walked << e.control;
         ASSERT_TRUE(e.paramReportNo);
-        G().ParamCaller = 0;  // as a level-1 report option leaves it
+        G().ParamCaller = 0;  // as before any level-2 report option
         G().ParamReportNo = 0;
         f.Entry_Click(e.control);
         test::settle();
