@@ -314,8 +314,10 @@ Launch launchOption(const ReportOption& o, const QString& levelTag, const QDate&
             l.how.insert(how::enabled, enabled);
         for (auto it = o.extrasAtLevel.cbegin(); it != o.extrasAtLevel.cend(); ++it)
             l.how.insert(it.key(), it.value());
-        if (o.callerByLevel)
-            l.paramCaller = qint16(level == 2 ? 50 : 0);
+        // Level 2 lets the launcher take the pickers' range; level 1 leaves
+        // the caller as it stands (its pickers hold the business date alone).
+        if (o.callerByLevel && level == 2)
+            l.paramCaller = 50;
         if (o.frontCashByLevel)
             l.frontCashMode = qint16(level);
     }

@@ -84,7 +84,7 @@ struct ReportOption {
     std::optional<qint16> paramReportNo;
     std::optional<qint16> funReportNo;
     bool frontCashByLevel = false;    // levels 1 and 2: FrontCashMode = the level
-    bool callerByLevel = false;       // levels 1 and 2: ParamCaller 0 or 50 (the launcher's reports)
+    bool callerByLevel = false;       // level 2: ParamCaller 50 (the launcher's reports)
     QVariantMap extrasAtLevel;        // levels 1 and 2: handed besides the pickers
 };
 

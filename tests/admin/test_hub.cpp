@@ -354,7 +354,7 @@ TEST_F(Hub, AReportOptionPreparesItsWindowByLevel)
     EXPECT_EQ(lastOpened().how.value("ticked").toStringList(), QStringList({"OptRevenueStatement"}));
 }
 
-TEST_F(Hub, LevelTwoThenLevelOneSetsTheCallerAgainAndMovesTheCashMode)
+TEST_F(Hub, LevelTwoThenLevelOneKeepsTheCallerAndMovesTheCashMode)
 {
     reportRight("BOSS", "Daily Collection", 2);
     reportRight("BOSS", "Void Report", 1);
@@ -369,9 +369,9 @@ TEST_F(Hub, LevelTwoThenLevelOneSetsTheCallerAgainAndMovesTheCashMode)
     EXPECT_EQ(G().ParamReportNo.toInt(), 22);
     EXPECT_EQ(handed(lastOpened(), "dates").value("date1"), QDate(2024, 3, 15));
     EXPECT_EQ(handed(lastOpened(), "dates").value("date2"), QDate(2024, 3, 15));
-    // Each opener of a launcher report sets the caller: level 1 takes the business date.
+    // A launcher report at level 1 leaves it too: once 50, it stays 50.
     f.Option_Click("OptRoomAndFNB");
-    EXPECT_EQ(G().ParamCaller, 0);
+    EXPECT_EQ(G().ParamCaller, 50);
     EXPECT_EQ(G().ParamReportNo.toInt(), 23);
     f.Option_Click("OptFrontOfficeCash");
     EXPECT_EQ(G().FrontCashMode, 1);
@@ -403,15 +403,10 @@ TEST_F(Hub, SectionsOpenOneAtATimeAndResetTheirOwnPickers)
     f.OptReports_Click();
     EXPECT_TRUE(f.OptRefresh->isChecked());
     EXPECT_FALSE(f.option("OptCSVReport")->isChecked());
-    // The "none" choice is never shown; the focus waits on a report shown,
-    // which it does not choose.
-    EXPECT_TRUE(f.OptRefresh->isHidden());
-    auto* focused = qobject_cast<QRadioButton*>(f.focusWidget());
-    ASSERT_NE(focused, nullptr);
-    EXPECT_NE(focused, f.OptRefresh);
-    EXPECT_FALSE(focused->text().isEmpty());
-    EXPECT_TRUE(focused->isVisibleTo(f.FrameReports));
-    EXPECT_FALSE(focused->isChecked());
+    // The small "none" choice of the section takes the focus, so that a
+    // key pressed at once runs no report.
+    EXPECT_TRUE(f.withinView(f.OptRefresh));
+    EXPECT_EQ(f.focusWidget(), f.OptRefresh);
     int open = 0;
     for (QGroupBox* p : {f.FrameFrontOffice, f.FrameRestaurant, f.FrameHouseKeeping, f.FrameMarketing, f.FrameReports,
                          f.FrameAdmin})
@@ -808,7 +803,7 @@ TEST_F(HubLaunchers, EveryFrontOfficeEntryOfTheLauncherPrintsTheRangeItsPickersS
         SCOPED_TRACE(e.control.toStdString());
         walked << e.control;
         ASSERT_TRUE(e.paramReportNo);
-        G().ParamCaller = 0;  // as a level-1 report option leaves it
+        G().ParamCaller = 0;  // as before any level-2 report option
         G().ParamReportNo = 0;
         f.Entry_Click(e.control);
         test::settle();

@@ -571,6 +571,8 @@ TEST_F(Fields, SegregationDividesTheRentAtEachPress)
         {"1265", {"1000.00", "790.51"}},
         {"1000", {"790.51"}},
         {"2530", {"2000.00"}},
+        // 12.656325 / 1.265 is 10.005 exactly: the money format takes the half up.
+        {"12.656325", {"10.01"}},
         {"", {"0.00", "0.00"}},
     };
     for (const auto& c : cases) {

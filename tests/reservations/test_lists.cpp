@@ -156,9 +156,11 @@ TEST_F(Lists, TheBookingSearchFindsEditsAndCopiesBookings)
     s.Text1->setText("ZZ");
     s.cmasearch_Click();
     EXPECT_EQ(prompts.lastText(), "Sorry record Not Found");
-    // Entering the value box under "Arrival_Date" fills in today's date.
-    s.Combo1->setCurrentText("Arrival_Date");
-    s.Text1->clear();
+    // Entering the value box under "Arrival_Date" fills in today's date;
+    // the choice alone leaves the box as it is.
+    QTest::keyClick(s.Combo1, Qt::Key_A);
+    ASSERT_EQ(s.Combo1->currentText(), "Arrival_Date");
+    EXPECT_EQ(s.Text1->text(), "ZZ");
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(s.Text1, &in);
     EXPECT_EQ(s.Text1->text(), QDate::currentDate().toString("MM/dd/yyyy"));
@@ -568,3 +570,4 @@ TEST_F(Lists, TheRoomListByKeysAndABookingWithNothingToArrive)
     f.lstAdvance->setCurrentRow(1);
     EXPECT_EQ(f.lblRefId->text(), "000124");
 }
+

@@ -550,10 +550,9 @@ TEST_F(WindowSizes, EachSectionOfTheAdministratorsWindowShowsItsEntriesWhole)
             cut << squashedControls(sub, o->text());
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
-    // Taller than a 1366 x 768 screen's work area: the window grows to the
-    // whole height and the section still squashes (it needs a second
-    // column or a page of its own).
-    EXPECT_EQ(tall, QStringList({"Marketing", "Front Office", "Restaurant"})) << tall.join(QLatin1Char(' ')).toStdString();
+    // A section taller than its panel goes on in a second column: each
+    // fits a 1366 x 768 screen's work area.
+    EXPECT_TRUE(tall.isEmpty()) << tall.join(QLatin1Char(' ')).toStdString();
 }
 
 // The windows opened by a menu item that opens `name`: its sub-windows in

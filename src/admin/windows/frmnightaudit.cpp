@@ -80,6 +80,53 @@ QWidget* beyondEdge(QWidget* parent, QLayout* lay)
     return w;
 }
 
+// What a section holds, laid out top to bottom; a section taller than its
+// panel (7215 twips, 481 px) goes on in a second column beside the first,
+// from the first heading at or past half its height: in one column the
+// Front Office, Restaurant and Marketing sections are taller than a
+// 1366 x 768 screen's work area, and their entries were squashed over each
+// other.
+void intoColumns(QWidget* body)
+{
+    constexpr int kPanelHeight = 481;
+    auto* column = static_cast<QVBoxLayout*>(body->layout());
+    int total = 0;
+    for (int i = 0; i < column->count(); ++i)
+        total += column->itemAt(i)->sizeHint().height() + column->spacing();
+    if (total <= kPanelHeight) {
+        column->addStretch();
+        return;
+    }
+    QList<QLayoutItem*> items;
+    while (QLayoutItem* i = column->takeAt(0))
+        items << i;
+    const int spacing = column->spacing();
+    delete column;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    row->addLayout(left, 1);
+    row->addLayout(right, 1);
+    auto isHeading = [](QLayoutItem* i) {
+        auto* l = qobject_cast<QLabel*>(i->widget());
+        return l && !qobject_cast<HubLabel*>(l) && l->font().bold();
+    };
+    int height = 0;
+    QVBoxLayout* into = left;
+    for (QLayoutItem* i : items) {
+        if (into == left && 2 * height >= total && isHeading(i))
+            into = right;
+        if (QLayout* l = i->layout())
+            into->addLayout(l);
+        else
+            into->addItem(i);
+        height += i->sizeHint().height() + spacing;
+    }
+    left->addStretch();
+    right->addStretch();
+}
+
 }  // namespace
 
 frmNightAudit::frmNightAudit(QWidget* parent) : Form(parent)
@@ -274,10 +321,11 @@ void frmNightAudit::buildReportOptions(QWidget* body)
         const QString control = o.control;
         onSignal(b, &QRadioButton::clicked, this, [this, control] { ui::guarded([&] { Option_Click(control); }); });
     }
-    // The "none" choice: checked, it takes the choice away from the reports;
-    // it has no caption, so it is never shown.
+    // The small "none" choice without a caption or an action: chosen and
+    // given the focus when the section opens, it takes the choice away from
+    // the reports, so that a key on the focus runs none of them.
     OptRefresh = named(new QRadioButton(body), "OptRefresh");
-    OptRefresh->setVisible(false);
+    OptRefresh->setFixedWidth(20);
     m_reports->addButton(OptRefresh);
     body->layout()->addWidget(OptRefresh);
 
@@ -338,7 +386,7 @@ void frmNightAudit::buildPages()
     buildAdminExtras(body(FrameAdmin));
     buildNightAuditControls(body(FrameAdmin), body(FrameMarketing));
     for (QGroupBox* p : {FrameFrontOffice, FrameRestaurant, FrameHouseKeeping, FrameMarketing, FrameReports, FrameAdmin})
-        static_cast<QVBoxLayout*>(body(p)->layout())->addStretch();
+        intoColumns(body(p));
 
     struct Pair {
         QCheckBox* tick;
@@ -411,16 +459,8 @@ void frmNightAudit::OptMarketing_Click()
 void frmNightAudit::OptReports_Click()
 {
     openSection(FrameReports);
-    // The hidden option without an action takes the choice away from the
-    // reports; the focus goes to the first report shown, which it does not
-    // choose (a report runs when it is clicked).
     OptRefresh->setChecked(true);
-    for (QAbstractButton* b : m_reports->buttons())
-        if (b != OptRefresh && b->parentWidget() != outside(FrameReports) && b->isVisibleTo(FrameReports)
-            && b->isEnabled()) {
-            b->setFocus();
-            break;
-        }
+    OptRefresh->setFocus();
 }
 
 void frmNightAudit::OptAdmin_Click() { openSection(FrameAdmin); }

@@ -85,13 +85,10 @@ frmadsearch::frmadsearch()
     onClick(cmdMultiCheck, this, &frmadsearch::cmdMultiCheck_Click);
     onClick(cmdClose, this, &frmadsearch::cmdClose_Click);
     // Enter in the criterion or the value goes on; the value box entered with
-    // no criterion sends the focus back to the criterion.
+    // no criterion sends the focus back to the criterion, and entered under
+    // "Arrival_Date" takes today's date.
     entry::enterOrder({Combo1, Text1, cmasearch});
     formkit::onFocus(Text1, [this] { Text1_GotFocus(); });
-    onSignal(Combo1, &QComboBox::activated, this, [this] {
-        if (Combo1->currentText() == QLatin1String("Arrival_Date"))
-            Text1->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
-    });
 }
 
 void frmadsearch::Form_Load()
