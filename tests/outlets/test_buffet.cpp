@@ -480,7 +480,7 @@ TEST_F(BuffetMenus, AMenuComposedFromTheKeysIsStoredWhole)
         const char* unitPrice;
         const char* total;
     };
-    const Line lines[] = {{"Hal", "1.5", "H0001", "33.35", "50.03"},
+    const Line lines[] = {{"Hal", "1.50", "H0001", "33.35", "50.03"},
                           {"Fri", "2", "F0001", "100", "200.00"},
                           {"Sou", "1", "F0002", "50", "50.00"}};
     for (const Line& l : lines) {
@@ -504,6 +504,10 @@ TEST_F(BuffetMenus, AMenuComposedFromTheKeysIsStoredWhole)
         EXPECT_EQ(QApplication::focusWidget(), f.cboItemName);
     }
     ASSERT_EQ(f.flgBuffet->rowCount(), 3);
+    // The quantity as typed, the prices and totals in two decimals.
+    EXPECT_EQ(f.flgBuffet->item(0, 2)->text(), "1.50");
+    EXPECT_EQ(f.flgBuffet->item(0, 3)->text(), "33.35");
+    EXPECT_EQ(f.flgBuffet->item(1, 3)->text(), "100.00");
     EXPECT_EQ(f.flgBuffet->item(0, 4)->text(), "50.03");
     EXPECT_EQ(f.txtTotCost->text(), "183.35");
     EXPECT_EQ(f.txtMenuPrice->text(), "300.03");
