@@ -370,7 +370,8 @@ TEST_F(GuestDirectory, TheSearchListChosenByArrowKeysOffersEditAndTheReport)
     ASSERT_EQ(f.List2->count(), 2);
     EXPECT_FALSE(f.cmdEdit->isEnabled());
     EXPECT_FALSE(f.cmdView1->isEnabled());
-    f.List2->setFocus();
+    f.List2->setFocus(Qt::TabFocusReason);  // entering the list chooses nothing
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
     QTest::keyClick(f.List2, Qt::Key_Down);
     ASSERT_GE(f.List2->currentRow(), 0);
     const QString chosen = f.List2->currentItem()->text();
