@@ -299,6 +299,32 @@ TEST_F(BuffetMenus, ItemEditsInModifyModeStoreAtOnceAndMenuDeleteRemovesEverythi
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetMain"), 1);
 }
 
+// In modify mode a buffet chosen in the list by the arrow keys loads as by a
+// click; the focus entering the list chooses none.
+TEST_F(BuffetMenus, ABuffetChosenByTheArrowKeysLoads)
+{
+    saveBuffet(database(), restaurant(), example());
+    Buffet dinner = example();
+    dinner.name = "Dinner Buffet";
+    saveBuffet(database(), restaurant(), dinner);
+    frmBuffetMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    f.cmdModify_Click();
+    ASSERT_EQ(f.lstBuffet->count(), 2);
+    f.lstBuffet->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(f.lblBufID->text().isEmpty());
+    EXPECT_TRUE(f.txtMenuName->text().isEmpty());
+    QTest::keyClick(f.lstBuffet, Qt::Key_Space);  // the entry the focus marked
+    EXPECT_EQ(f.txtMenuName->text(), "Dinner Buffet");  // the list is by name
+    EXPECT_EQ(f.flgBuffet->rowCount(), 2);
+    QTest::keyClick(f.lstBuffet, Qt::Key_Down);
+    EXPECT_EQ(f.txtMenuName->text(), "Lunch Buffet");
+    EXPECT_EQ(f.lblBufID->text(), "ZA001");
+    EXPECT_TRUE(f.cmdMenuDelete->isEnabled());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+}
+
 TEST_F(BuffetMenus, MenuDeleteRemovesTheBuffetAndTheSearchListsByPrefix)
 {
     const QString id = saveBuffet(database(), restaurant(), example()).id;

@@ -171,6 +171,12 @@ BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     onSignal(txtQty, &QLineEdit::textEdited, this, [this] { txtQty_Change(); });
     onSignal(flgBuffet, &QTableWidget::cellClicked, this, [this](int row, int) { flgBuffet_Click(row); });
     onSignal(lstBuffet, &QListWidget::itemClicked, this, guardedCall(this, &BuffetMenuWindow::lstBuffet_Click));
+    // A buffet chosen by the arrow keys is chosen as by a click. (The focus
+    // entering the list marks an entry current without choosing it.)
+    onSignal(lstBuffet, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const QListWidgetItem* item = lstBuffet->currentItem(); item && item->isSelected())
+            ui::guarded([this] { lstBuffet_Click(); });
+    });
     onSignal(OptBuffet, &QRadioButton::clicked, this, [this] { OptBuffet_Click(); });
     onSignal(OptPackage, &QRadioButton::clicked, this, [this] { OptPackage_Click(); });
     onSignal(txtParameter, &QLineEdit::textEdited, this, guardedCall(this, &BuffetMenuWindow::txtParameter_Change));
