@@ -20,16 +20,9 @@ int nextDaylongId(Database& db)
     return int(variantNumber(db.scalar(QStringLiteral("SELECT MAX(fldDayID) FROM tblDaylongRecord")))) + 1;
 }
 
-QString checkOutBeforeCheckInText() { return QStringLiteral("Check-Out can not be before the Check-In...!!!"); }
-
 DaylongResult saveDaylong(Database& db, const ClerkContext& clerk, const DaylongBooking& b)
 {
     DaylongResult r;
-    if (QDateTime(b.checkOut, b.checkOutTime.isValid() ? b.checkOutTime : QTime(0, 0)) <
-        QDateTime(b.checkIn, b.checkInTime.isValid() ? b.checkInTime : QTime(0, 0))) {
-        r.kind = DaylongResult::CheckOutBeforeCheckIn;
-        return r;
-    }
     db.retrying([&] {
         Transaction t(db);
         auto s = [](const QString& v) { return v.trimmed(); };

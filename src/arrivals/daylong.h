@@ -32,13 +32,13 @@ struct DaylongBooking {
 int nextDaylongId(Database& db);
 
 struct DaylongResult {
-    enum Kind { Saved, CheckOutBeforeCheckIn };
+    enum Kind { Saved };
     Kind kind = Saved;
     int dayId = 0;
 };
-QString checkOutBeforeCheckInText();
 
-// Texts are stored trimmed; times as "HH:mm:ss".
+// Texts are stored trimmed; times as "HH:mm:ss". Nothing is checked: a
+// booking sheet stores what was typed, a check-out before the check-in too.
 DaylongResult saveDaylong(Database& db, const ClerkContext& clerk, const DaylongBooking& b);
 
 // "Check-In Date wise daylong report": both ends included, by check-in date.

@@ -72,15 +72,29 @@ TEST_F(Daylong, ASaveDrawsTheNextNumberAndStoresTheTextsTrimmed)
     EXPECT_EQ(r.date(4), QDate(2024, 3, 30));
 }
 
-TEST_F(Daylong, ACheckOutBeforeTheCheckInIsRefused)
+// The sheet checks nothing: a check-out before the check-in, a number of
+// guests that is no number and a booking date in the past are stored as typed.
+TEST_F(Daylong, WhatTheSheetDoesNotCheckIsStoredAsTyped)
 {
     DaylongBooking b = booking(QDate(2024, 3, 30));
     b.checkOut = QDate(2024, 3, 29);
-    EXPECT_EQ(saveDaylong(database(), clerk(), b).kind, DaylongResult::CheckOutBeforeCheckIn);
+    b.booked = QDate(2023, 1, 5);
+    b.guests = "about 20";
+    EXPECT_EQ(saveDaylong(database(), clerk(), b).dayId, 1);
     b.checkOut = QDate(2024, 3, 30);
     b.checkOutTime = QTime(9, 0);
-    EXPECT_EQ(saveDaylong(database(), clerk(), b).kind, DaylongResult::CheckOutBeforeCheckIn);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongRecord"), 0);
+    EXPECT_EQ(saveDaylong(database(), clerk(), b).dayId, 2);
+    RecordSet r = database().query("SELECT fldCheckInDate, fldCheckOutDate, fldCheckOutTime, fldNoOfGuests, "
+                                   "fldDateOfBooking FROM tblDaylongRecord ORDER BY fldDayID");
+    ASSERT_EQ(r.rowCount(), 2);
+    EXPECT_EQ(r.date("fldCheckOutDate"), QDate(2024, 3, 29));
+    EXPECT_EQ(r.text("fldCheckOutTime"), "18:00:00");
+    EXPECT_EQ(r.text("fldNoOfGuests"), "about 20");
+    EXPECT_EQ(r.date("fldDateOfBooking"), QDate(2023, 1, 5));
+    r.moveNext();
+    EXPECT_EQ(r.date("fldCheckInDate"), QDate(2024, 3, 30));
+    EXPECT_EQ(r.date("fldCheckOutDate"), QDate(2024, 3, 30));
+    EXPECT_EQ(r.text("fldCheckOutTime"), "09:00:00");
 }
 
 TEST_F(Daylong, TheSheetSavesOnceAfterEachNew)
@@ -109,9 +123,10 @@ TEST_F(Daylong, TheSheetSavesOnceAfterEachNew)
     f.dtpCheckOut->setDate(QDate(2024, 3, 29));
     prompts.clear();
     f.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{checkOutBeforeCheckInText()});
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongRecord"), 1);
-    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_EQ(prompts.texts(), QStringList{"One record is saved ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongRecord WHERE fldDayID = 2 AND fldCheckOutDate = ?",
+                    {QDate(2024, 3, 29)}),
+              1);
 }
 
 TEST_F(Daylong, TheDateWiseReportTakesBothEndsAndTheLastDate)
@@ -261,4 +276,82 @@ TEST_F(Daylong, TheSheetsCaptions)
     EXPECT_EQ(f.cboTypeOfVisit->currentText(), "National");
     EXPECT_EQ(f.dtpDOB->displayFormat(), "dd-MMM-yyyy");
     EXPECT_EQ(f.tmCheckInTime->displayFormat(), "HH:mm:ss");
+}
+
+// The sheet as a clerk fills it from the keys: Alt+N, a value and Enter in
+// every box along its chain, Enter in the remarks to Save, Space on it; the
+// row read whole. Before New, Refresh empties the boxes and leaves the frame
+// locked.
+TEST_F(Daylong, TheSheetFilledFromTheKeysIsStoredWhole)
+{
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ACME TRAVEL')");
+    frmDaylongMain& f = hotel::test::openForm<frmDaylongMain>();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    EXPECT_EQ(f.cboTypeOfVisit->currentText(), "National");
+    f.txtVenue->setText("old");
+    f.cmdNew->setFocus();
+    auto alt = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a mnemonic clicks its button animated
+    };
+    QTest::mouseClick(f.cmdRefresh, Qt::LeftButton);  // Alt+R is Reporting's as well
+    EXPECT_TRUE(f.txtVenue->text().isEmpty());
+    EXPECT_FALSE(f.FrameMain->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+
+    alt(Qt::Key_N);
+    ASSERT_EQ(QApplication::focusWidget(), f.dtpDOB);
+    EXPECT_EQ(f.txtDaylongID->text(), "1");
+    auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    auto type = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text)); };
+    enter();  // the booking date as it stands: the business date
+    ASSERT_TRUE(f.cboTypeOfVisit->hasFocus());
+    type("  Foreign ");
+    const struct {
+        QWidget* next;
+        const char* typed;  // nullptr: a picker left as it is
+    } chain[] = {
+        {f.dtpCheckIn, nullptr},     {f.tmCheckInTime, nullptr}, {f.dtpCheckOut, nullptr},
+        {f.tmCheckOutTime, nullptr}, {f.txtVenue, " Pool Side "}, {f.txtNoOfGuests, "about 20"},
+        {f.txtNameOfGuest, " O'HARA PARTY "}, {f.cboCountry, "ATLANTIS"}, {f.txtPassportNID, "NID-7"},
+        {f.cboCompany, "ACME TRAVEL"}, {f.txtBillingTo, "Cash"}, {f.txtOstriDayLong, "Gold day"},
+        {f.txtRooms, "2"},           {f.tmBreakfast, nullptr},   {f.txtBreakfast, "eggs"},
+        {f.tmLunch, nullptr},        {f.txtLunch, "rice"},       {f.tmSnacks, nullptr},
+        {f.txtSnacks, "tea"},        {f.tmDinner, nullptr},      {f.txtDinner, "fish"},
+        {f.txtPayment, "paid"},      {f.txtOthers, "-"},         {f.txtRemarks, "it's fine"},
+    };
+    for (const auto& step : chain) {
+        SCOPED_TRACE(step.next->objectName().toStdString());
+        enter();
+        ASSERT_TRUE(step.next->hasFocus());
+        if (step.typed)
+            type(step.typed);
+    }
+    enter();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdSave);
+    QTest::keyClick(f.cmdSave, Qt::Key_Space);
+    EXPECT_EQ(prompts.texts(), QStringList{"One record is saved ...!!!"});
+    EXPECT_EQ(f.txtDaylongID->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNew);
+
+    RecordSet r = database().query("SELECT * FROM tblDaylongRecord");
+    ASSERT_EQ(r.rowCount(), 1);
+    const QDate day(2024, 3, 30);
+    EXPECT_EQ(r.integer("fldDayID"), 1);
+    for (const char* d : {"fldDateOfBooking", "fldCheckInDate", "fldCheckOutDate"})
+        EXPECT_EQ(r.date(QString::fromLatin1(d)), day) << d;
+    for (const char* t : {"fldCheckInTime", "fldCheckOutTime", "fldBreakfastTime", "fldLunchTime", "fldSnacksTime",
+                          "fldDinnerTime"})
+        EXPECT_EQ(r.text(QString::fromLatin1(t)), "00:00:00") << t;
+    const std::pair<const char*, const char*> texts[] = {
+        {"fldTypeOfVisit", "Foreign"},  {"fldVenue", "Pool Side"},        {"fldNoOfGuests", "about 20"},
+        {"fldNameOfGuest", "O'HARA PARTY"}, {"fldCountry", "ATLANTIS"}, {"fldPassportNumberNID", "NID-7"},
+        {"fldCompanyInformation", "ACME TRAVEL"}, {"fldBillingTo", "Cash"}, {"fldPakDetails", "Gold day"},
+        {"fldBreakfastDetails", "eggs"}, {"fldLunchDetails", "rice"},    {"fldSnacksDetails", "tea"},
+        {"fldDinnerDetails", "fish"},   {"fldOthers", "-"},               {"fldRooms", "2"},
+        {"fldPayment", "paid"},         {"fldRemarks", "it's fine"},     {"tblUserID", "CLERK"},
+    };
+    for (const auto& [column, value] : texts)
+        EXPECT_EQ(r.text(QString::fromLatin1(column)), QString::fromUtf8(value)) << column;
 }

@@ -4,6 +4,7 @@
 
 #include "frontoffice/regformfixture.h"
 #include "frontoffice/windows/frmgrouproomres.h"
+#include "support/captions.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -72,4 +73,12 @@ TEST_F(GroupRate, UntickingSetRoomRentEmptiesTheRateAndCloseDiscardsTheRooms)
     s.List1->addItem("305        00000001-02");
     s.cmdClose_Click();
     EXPECT_EQ(s.List1->count(), 0);
+}
+
+// The reservation's dialog carries only its own labels: the walk-in sheet's
+// "Folio #" is not among them.
+TEST_F(GroupRate, TheReservationsDialogShowsNoFolioLabel)
+{
+    EXPECT_FALSE(test::shownCaptions(&form<frmgrouproomRes>()).contains("Folio #"));
+    EXPECT_TRUE(test::shownCaptions(&form<frmgrouproom>()).contains("Folio #"));
 }

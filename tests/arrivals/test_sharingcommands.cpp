@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace hotel;
 
@@ -450,4 +451,46 @@ TEST_F(SharingCommands, TheCardsRateTextsCarryTheStaysTaxMark)
     f.cmdRegistration_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Your registration form is empty...!!!"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage WHERE message = 'KEEP'"), 1);
+}
+
+// The booked room's readiness: a free room in one of the four statuses stops
+// the take-over with its message and fills nothing; a free clean room and an
+// occupied one pass, and the focus ends in "Mode of Payments".
+TEST_F(SharingCommands, TheReservationTakeOverStopsAtAFreeRoomNotReady)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    struct Case {
+        const char* status;
+        int gust;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"Vacant Dust", 0, false}, {"Out Of Order", 0, false}, {"House Use", 0, false}, {"Block", 0, false},
+        {"Vacant Ready", 0, true}, {"Vacant Dust", 1, true},
+    };
+    addRoom(410);
+    QApplication::setActiveWindow(f.window());
+    qint64 regno = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + (c.gust ? " occupied" : " free"));
+        database().exec("UPDATE rlist SET status = ?, gust = ? WHERE Room_No = 410", {c.status, c.gust});
+        test::ReservationSpec r;
+        r.regno = ++regno;
+        r.room = 410;
+        r.last = "KHAN";
+        test::addReservation(database(), r);
+        f.txt1[0]->setText("KEPT");
+        prompts.clear();
+        f.prcTakeOverReservation(QStringLiteral("%1").arg(regno, 8, 10, QLatin1Char('0')));
+        if (c.filled) {
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+            EXPECT_EQ(f.txt1[0]->text(), "KHAN");
+            EXPECT_EQ(f.txt1[15]->text(), "410");
+            EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(f.Option1));
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList{"This room is not ready ('Vacant Dust'/'Out Of Order'/"
+                                                   "'House Use'/'Block')\r\nMake it clear...!!!"});
+            EXPECT_EQ(f.txt1[0]->text(), "KEPT");
+        }
+    }
 }

@@ -351,6 +351,44 @@ TEST_F(GuestDirectory, TheSearchByKeysAndClicks)
     EXPECT_TRUE(f.cmdClose->hasFocus());
 }
 
+// A row chosen by the arrow keys is chosen as by a click: the entry shows
+// and Edit and the single-guest report are offered; after an Update, Edit
+// comes back with the next row chosen.
+TEST_F(GuestDirectory, TheSearchListChosenByArrowKeysOffersEditAndTheReport)
+{
+    addGuestInfo(database(), {0, "NID-1", "RAHIM", "MANAGER", "NILL", "01711000001", "House 5", "r@example.org"});
+    addGuestInfo(database(), {0, "NID-2", "RANA", "CLERK", "ACME", "01711000002", "House 6", "n@example.org"});
+    windows::open("frmGuestInfoSearch");
+    frmGuestInfoSearch& f = form<frmGuestInfoSearch>();
+    QApplication::setActiveWindow(f.window());
+    f.Combo1->setFocus();
+    QTest::keyClick(f.Combo1, Qt::Key_Home);
+    QTest::keyClick(f.Combo1, Qt::Key_Down);
+    f.Text22->setFocus();
+    QTest::keyClicks(f.Text22, "Ra");
+    QTest::keyClick(f.Text22, Qt::Key_Return);
+    ASSERT_EQ(f.List2->count(), 2);
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.cmdView1->isEnabled());
+    f.List2->setFocus(Qt::TabFocusReason);  // entering the list chooses nothing
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    QTest::keyClick(f.List2, Qt::Key_Down);
+    ASSERT_GE(f.List2->currentRow(), 0);
+    const QString chosen = f.List2->currentItem()->text();
+    EXPECT_TRUE(chosen.contains(f.txtgname->text())) << chosen.toStdString();
+    EXPECT_FALSE(f.txtgname->text().isEmpty());
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(f.cmdView1->isEnabled());
+    QTest::keyClick(f.cmdEdit, Qt::Key_Space);
+    ASSERT_TRUE(f.txtgname->hasFocus());
+    QTest::keyClick(f.cmdUpdate, Qt::Key_Space);
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    f.List2->setFocus();
+    QTest::keyClick(f.List2, f.List2->currentRow() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+}
+
 TEST_F(GuestDirectory, AddToRegHandsTheEntryToTheRegistrationForm)
 {
     addGuestInfo(database(), {0, "NID-7", "KARIM", "CLERK", "ACME", "01711000000", "House 7 Road 1", "k@example.org"});

@@ -168,6 +168,21 @@ TEST_F(Membership, TheWindowSavesModifiesAndUpdatesWithItsMessages)
     EXPECT_EQ(prompts.lastTitle(), "Information");
     EXPECT_EQ(prompts.unusedAnswers(), 0);
 
+    // A row deleted between Modify and Update: Update writes nothing and
+    // says nothing, and stays offered.
+    prompts.type("MM0001");
+    f.cmdEdit_Click();
+    ASSERT_TRUE(f.cmdUpdate->isEnabled());
+    database().exec("DELETE FROM tblMembershipInfo WHERE MemID = 'MM0001'");
+    prompts.clear();
+    f.cmdUpdate_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMembershipInfo"), 0);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    database().exec("INSERT INTO tblMembershipInfo(MemID, MemType, Dis1, Dis2, Dis3, Dis4, Dis5, Dis6) "
+                    "VALUES('MM0001', 'Gold', 0, 15, 0, 0, 0, 0)");
+
     f.cmdComList_Click();
     EXPECT_TRUE(report::lastDocument().text().contains("MM0001"));
     EXPECT_TRUE(report::lastDocument().text().contains("Gold"));

@@ -299,6 +299,32 @@ TEST_F(BuffetMenus, ItemEditsInModifyModeStoreAtOnceAndMenuDeleteRemovesEverythi
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetMain"), 1);
 }
 
+// In modify mode a buffet chosen in the list by the arrow keys loads as by a
+// click; the focus entering the list chooses none.
+TEST_F(BuffetMenus, ABuffetChosenByTheArrowKeysLoads)
+{
+    saveBuffet(database(), restaurant(), example());
+    Buffet dinner = example();
+    dinner.name = "Dinner Buffet";
+    saveBuffet(database(), restaurant(), dinner);
+    frmBuffetMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    f.cmdModify_Click();
+    ASSERT_EQ(f.lstBuffet->count(), 2);
+    f.lstBuffet->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(f.lblBufID->text().isEmpty());
+    EXPECT_TRUE(f.txtMenuName->text().isEmpty());
+    QTest::keyClick(f.lstBuffet, Qt::Key_Space);  // the entry the focus marked
+    EXPECT_EQ(f.txtMenuName->text(), "Dinner Buffet");  // the list is by name
+    EXPECT_EQ(f.flgBuffet->rowCount(), 2);
+    QTest::keyClick(f.lstBuffet, Qt::Key_Down);
+    EXPECT_EQ(f.txtMenuName->text(), "Lunch Buffet");
+    EXPECT_EQ(f.lblBufID->text(), "ZA001");
+    EXPECT_TRUE(f.cmdMenuDelete->isEnabled());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+}
+
 TEST_F(BuffetMenus, MenuDeleteRemovesTheBuffetAndTheSearchListsByPrefix)
 {
     const QString id = saveBuffet(database(), restaurant(), example()).id;
@@ -480,7 +506,7 @@ TEST_F(BuffetMenus, AMenuComposedFromTheKeysIsStoredWhole)
         const char* unitPrice;
         const char* total;
     };
-    const Line lines[] = {{"Hal", "1.5", "H0001", "33.35", "50.03"},
+    const Line lines[] = {{"Hal", "1.50", "H0001", "33.35", "50.03"},
                           {"Fri", "2", "F0001", "100", "200.00"},
                           {"Sou", "1", "F0002", "50", "50.00"}};
     for (const Line& l : lines) {
@@ -504,6 +530,10 @@ TEST_F(BuffetMenus, AMenuComposedFromTheKeysIsStoredWhole)
         EXPECT_EQ(QApplication::focusWidget(), f.cboItemName);
     }
     ASSERT_EQ(f.flgBuffet->rowCount(), 3);
+    // The quantity as typed, the prices and totals in two decimals.
+    EXPECT_EQ(f.flgBuffet->item(0, 2)->text(), "1.50");
+    EXPECT_EQ(f.flgBuffet->item(0, 3)->text(), "33.35");
+    EXPECT_EQ(f.flgBuffet->item(1, 3)->text(), "100.00");
     EXPECT_EQ(f.flgBuffet->item(0, 4)->text(), "50.03");
     EXPECT_EQ(f.txtTotCost->text(), "183.35");
     EXPECT_EQ(f.txtMenuPrice->text(), "300.03");

@@ -195,6 +195,28 @@ TEST_F(MenuMaster, TheWindowSavesUpdatesAndDeletesAsAClerkDoes)
     EXPECT_EQ(f.gridRows(), 1);
 }
 
+// Enter in the grid does what its Tab key does: on to the next cell, and
+// from the row's last cell to the next row's first.
+TEST_F(MenuMaster, EnterInTheGridActsAsTab)
+{
+    addItem("R0001", "Pad Thai", 250);
+    addItem("R0002", "Tom Yum", 120);
+    frmRestMenu& f = window();
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    f.DataGrid1->setFocus();
+    f.DataGrid1->setCurrentIndex(f.DataGrid1->model()->index(0, 0));
+    QTest::keyClick(f.DataGrid1, Qt::Key_Return);
+    EXPECT_EQ(f.DataGrid1->currentIndex().row(), 0);
+    EXPECT_EQ(f.DataGrid1->currentIndex().column(), 1);
+    const int last = f.DataGrid1->model()->columnCount() - 1;
+    f.DataGrid1->setCurrentIndex(f.DataGrid1->model()->index(0, last));
+    QTest::keyClick(f.DataGrid1, Qt::Key_Enter);
+    EXPECT_EQ(f.DataGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(f.DataGrid1->currentIndex().column(), 0);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+}
+
 TEST_F(MenuMaster, AWindowWithoutRestaurantItemsOpensWithTheGridAndUpdateDisabled)
 {
     addItem("BAR01", "Beer", 300, "Hard Drink", "BEVERAGE", "BAR");

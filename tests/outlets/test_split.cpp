@@ -156,11 +156,11 @@ TEST_F(BillSplit, TableFiveSplitsIntoSubTablesOneKeepingTheBillOneOnANewBill)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSeperator WHERE tableno LIKE '5.%'"), 0);
 }
 
-// An Item Split tells the clerk how its sub-table is transferred and shows
-// it as the grid's current row; Close unloads the window without a question,
-// a split not transferred too, whose working rows stay until the bill is
+// An Item Split says nothing and chooses nothing: the sub-table waits in
+// the grid to be chosen. Close unloads the window without a question, a
+// split not transferred too, whose working rows stay until the bill is
 // loaded again.
-TEST_F(BillSplit, ASplitSaysHowItIsTransferredAndCloseAsksNothing)
+TEST_F(BillSplit, ASplitChoosesNoSubTableAndCloseAsksNothing)
 {
     tableFive();
     frmRestaurantSplit& f = loadTable("5");
@@ -171,10 +171,10 @@ TEST_F(BillSplit, ASplitSaysHowItIsTransferredAndCloseAsksNothing)
     frmRestaurantSplit& g = loadTable("5");
     ui::clearStatusNote();
     split(g, {"F0001"});
-    EXPECT_EQ(ui::lastStatusNote(), "Split to table 5.1: choose it in the grid, then Transfer To Restaurant. Table "
-                                    "5.1 stays on the home bill # 120; 5.2 and later get bills of their own.");
-    ASSERT_NE(g.msgBillPending->currentItem(), nullptr);
-    EXPECT_EQ(g.msgBillPending->currentItem()->text(), "5.1");
+    EXPECT_EQ(ui::lastStatusNote(), "");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(gridTables(g), (QStringList{"5", "5.1"}));
+    EXPECT_FALSE(g.lblTableNo->isVisibleTo(&g));
     EXPECT_FALSE(g.cmdTransferToRest->isEnabled());  // until it is chosen
     prompts.clear();
     g.cmdClose_Click();

@@ -218,12 +218,7 @@ void frmDaylongMain::cmdSave_Click()
     b.rooms = txtRooms->text();
     b.payment = txtPayment->text();
     b.remarks = txtRemarks->text();
-    const DaylongResult r = saveDaylong(db(), clerkContext(), b);
-    if (r.kind == DaylongResult::CheckOutBeforeCheckIn) {
-        ui::msgBox(checkOutBeforeCheckInText(), ui::Icon::Information, QStringLiteral("Message"));
-        dtpCheckOut->setFocus();
-        return;
-    }
+    saveDaylong(db(), clerkContext(), b);
     ui::msgBox(QStringLiteral("One record is saved ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
     txtDaylongID->setText(QStringLiteral("0"));
     FrameMain->setEnabled(false);

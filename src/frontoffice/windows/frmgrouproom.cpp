@@ -15,7 +15,7 @@
 
 namespace hotel {
 
-GroupRoomSheet::GroupRoomSheet(const QString& caption, const QString& banner)
+GroupRoomSheet::GroupRoomSheet(const QString& caption, const QString& banner, bool folioLabel)
 {
     setWindowTitle(caption);
     setWindowFlag(Qt::Window);
@@ -36,7 +36,8 @@ GroupRoomSheet::GroupRoomSheet(const QString& caption, const QString& banner)
     g->addWidget(txtMasterRRate, 2, 3);
     rateLabel->hide();
     txtMasterRRate->hide();
-    g->addWidget(new QLabel(QStringLiteral("Folio #"), frame), 3, 0);
+    if (folioLabel)
+        g->addWidget(new QLabel(QStringLiteral("Folio #"), frame), 3, 0);
     Check1 = new QCheckBox(QStringLiteral("Set Room Rent"), frame);
     g->addWidget(Check1, 4, 0);
     txtGroupRate = new QLineEdit(frame);
@@ -78,10 +79,10 @@ void GroupRoomSheet::cmdOk_Click()
 
 void GroupRoomSheet::cmdClose_Click() { Unload(); }
 
-frmgrouproom::frmgrouproom() : GroupRoomSheet(QStringLiteral("Group Room..."), QStringLiteral("Group Check-In")) {}
+frmgrouproom::frmgrouproom() : GroupRoomSheet(QStringLiteral("Group Room..."), QStringLiteral("Group Check-In"), true) {}
 
 frmgrouproomRes::frmgrouproomRes()
-    : GroupRoomSheet(QStringLiteral("Group Room...(From Reservation)"), QStringLiteral("Group Check-In"))
+    : GroupRoomSheet(QStringLiteral("Group Room...(From Reservation)"), QStringLiteral("Group Check-In"), false)
 {
 }
 

@@ -17,7 +17,9 @@ namespace hotel {
 class GroupRoomSheet : public Form {
     Q_OBJECT
 public:
-    GroupRoomSheet(const QString& caption, const QString& banner);
+    // folioLabel: the walk-in sheet carries a label "Folio #", the
+    // reservation's sheet none.
+    GroupRoomSheet(const QString& caption, const QString& banner, bool folioLabel);
     bool isTopLevelForm() const override { return true; }
 
     void Check1_Click();

@@ -103,6 +103,10 @@ frmGuestInfoSearch::frmGuestInfoSearch()
         formkit::onEnter(e, [this] { focusNextChild(); }, formkit::asField);
     onSignal(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmGuestInfoSearch::List2_Click));
     onSignal(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmGuestInfoSearch::prcShowGuestInfo));
+    // A row chosen by the arrow keys is chosen as by a click: shown, and
+    // Edit and the single-guest report offered. (The focus entering the list
+    // marks a row current without choosing it.)
+    onSignal(List2, &QListWidget::itemSelectionChanged, this, guardedCall(this, &frmGuestInfoSearch::List2_Click));
     onClick(cmdEdit, this, &frmGuestInfoSearch::cmdEdit_Click);
     onClick(cmdUpdate, this, &frmGuestInfoSearch::cmdUpdate_Click);
     onClick(cmdAllGuest, this, &frmGuestInfoSearch::cmdAllGuest_Click);
@@ -193,6 +197,8 @@ void frmGuestInfoSearch::prcShowGuestInfo()
 
 void frmGuestInfoSearch::List2_Click()
 {
+    if (!List2->currentItem() || !List2->currentItem()->isSelected())
+        return;
     prcShowGuestInfo();
     cmdEdit->setEnabled(true);
     cmdView1->setEnabled(true);

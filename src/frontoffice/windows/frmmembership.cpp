@@ -131,8 +131,8 @@ bool frmMembership::answer(int kind, int discount)
         focusTo(txtDis[discount]);
         return false;
     case MembershipResult::Vanished:
-        ui::msgBox(QStringLiteral("This membership type is no longer in the list, nothing was saved ...!!!"),
-                   ui::Icon::Information, QStringLiteral("Warning"));
+        // A row gone since Modify: nothing written, nothing said, Update
+        // still offered.
         return false;
     }
     return false;

@@ -171,6 +171,12 @@ BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     onSignal(txtQty, &QLineEdit::textEdited, this, [this] { txtQty_Change(); });
     onSignal(flgBuffet, &QTableWidget::cellClicked, this, [this](int row, int) { flgBuffet_Click(row); });
     onSignal(lstBuffet, &QListWidget::itemClicked, this, guardedCall(this, &BuffetMenuWindow::lstBuffet_Click));
+    // A buffet chosen by the arrow keys is chosen as by a click. (The focus
+    // entering the list marks an entry current without choosing it.)
+    onSignal(lstBuffet, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const QListWidgetItem* item = lstBuffet->currentItem(); item && item->isSelected())
+            ui::guarded([this] { lstBuffet_Click(); });
+    });
     onSignal(OptBuffet, &QRadioButton::clicked, this, [this] { OptBuffet_Click(); });
     onSignal(OptPackage, &QRadioButton::clicked, this, [this] { OptPackage_Click(); });
     onSignal(txtParameter, &QLineEdit::textEdited, this, guardedCall(this, &BuffetMenuWindow::txtParameter_Change));
@@ -256,6 +262,7 @@ void BuffetMenuWindow::prcClearBuffet()
     lblCode->clear();
     m_lines.clear();
     m_loadedCodes.clear();
+    m_typedQuantity.clear();
     showLines();
 }
 
@@ -265,7 +272,7 @@ void BuffetMenuWindow::showLines()
     for (int r = 0; r < m_lines.size(); ++r) {
         const BuffetLine& l = m_lines[r];
         const bool loaded = m_loadedCodes.contains(l.code);
-        const QString cells[] = {l.code, l.name, l.quantity.toString(),
+        const QString cells[] = {l.code, l.name, m_typedQuantity.value(l.code, l.quantity.toString()),
                                  loaded ? l.unitPrice.toString() : FormatMoney(l.unitPrice),
                                  loaded ? l.total.toString() : FormatMoney(l.total)};
         for (int c = 0; c < 5; ++c)
@@ -444,6 +451,7 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
                 m_lines[at].quantity = qty;
                 m_lines[at].total = total;
                 m_loadedCodes.removeAll(m_lines[at].code);
+                m_typedQuantity.insert(m_lines[at].code, txtQty->text());
                 showLines();
             }
             prcRecalcTotals();
@@ -452,6 +460,7 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
         return;
     }
     m_lines << BuffetLine{code, cboItemName->currentText().trimmed(), typedQty, typedPrice, typedTotal};
+    m_typedQuantity.insert(code, txtQty->text());
     showLines();
     prcRecalcTotals();
     cboItemName->setEditText(QString());
@@ -562,6 +571,7 @@ void BuffetMenuWindow::cmdDrop_Click()
     const QString code = txtCode->text().trimmed();
     m_lines.removeIf([&code](const BuffetLine& l) { return l.code.trimmed() == code; });
     m_loadedCodes.removeIf([&code](const QString& c) { return c.trimmed() == code; });
+    m_typedQuantity.removeIf([&code](const auto& it) { return it.key().trimmed() == code; });
     showLines();
     prcRecalcTotals();
 }

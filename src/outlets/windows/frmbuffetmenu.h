@@ -14,6 +14,8 @@
 #include "outlets/buffet.h"
 #include "desktop/forms.h"
 
+#include <QHash>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -88,6 +90,9 @@ private:
     // Codes of the lines shown as the load read them: their prices without
     // formatting, where a line entered here shows two decimals.
     QStringList m_loadedCodes;
+    // The quantity of a line entered here as it was typed ("1.50", "02"),
+    // by its code: the grid shows it so.
+    QHash<QString, QString> m_typedQuantity;
     QString strNewBufId, strSelBufId;
     QString strSerType = outlets::kBuffetMenu;
     int intItemHandled = 0;

@@ -244,31 +244,6 @@ void BillSplitWindow::cmdSeperate_Click()
     }
     prcShowOpenLines();
     prcFillPendingGrid();
-    // Transfer To Restaurant waits for the sub-table to be chosen in the
-    // grid (the list keeps the open lines for a further split): the new
-    // sub-table is shown there as the current row, and the clerk is told.
-    for (int row = 0; row < msgBillPending->rowCount(); ++row) {
-        const QTableWidgetItem* cell = msgBillPending->item(row, 0);
-        if (cell && cell->data(Qt::UserRole).toString() == r.subTable) {
-            msgBillPending->setCurrentCell(row, 0);
-            break;
-        }
-    }
-    ui::statusNote(splitDoneText(r.subTable));
-}
-
-// The first sub-table of a table keeps the bill's number (its lines only
-// take the sub-table); every later one is given a bill of its own. The "New
-// Bill No." the grid's choice shows is the number a bill of its own would get.
-QString BillSplitWindow::splitDoneText(const QString& subTable) const
-{
-    const qsizetype dot = subTable.indexOf(QLatin1Char('.'));
-    const QString home = dot < 0 ? subTable : subTable.left(dot);
-    QString transfer = required(m_outlet.tables).splitTransferCaption;
-    transfer.remove(QLatin1Char('&'));
-    return QStringLiteral("Split to table %1: choose it in the grid, then %2. Table %3.1 stays on the home bill "
-                          "# %4; %3.2 and later get bills of their own.")
-        .arg(subTable, transfer, home, QString::number(bill()));
 }
 
 void BillSplitWindow::forgetSubTable()
@@ -346,8 +321,6 @@ void BillSplitWindow::cmdNew_Click()
     windows::open(name);
 }
 
-// Close with a split not yet transferred asks first: the split lives only in
-// the working rows, which the next load of the bill throws away.
 void BillSplitWindow::cmdClose_Click() { Unload(); }
 
 }  // namespace hotel

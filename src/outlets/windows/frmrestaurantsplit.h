@@ -43,9 +43,6 @@ public:
     void cmdTransferToRest_Click();
     void cmdNew_Click();
     void cmdClose_Click();
-    // The hint after Item Split: which sub-table stays on the home bill and
-    // which get bills of their own, and the button that transfers it.
-    QString splitDoneText(const QString& subTable) const;
     // The word on choosing a sub-table in the grid: whether it keeps the
     // home bill or gets a bill of its own.
     QString chosenSubTableText(const QString& table) const;

@@ -9,7 +9,9 @@
 #include "desktop/ui.h"
 #include "boxtitles.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,6 +128,14 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     formkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); }, formkit::asField);
     formkit::onEnter(txtItemId, [this] { txtItemId_KeyDown(); }, formkit::asField);
 
+    // Enter in the grid acts as its Tab key.
+    formkit::onKey(DataGrid1, [this](QKeyEvent* k) {
+        if (!formkit::isEnter(k))
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(DataGrid1, &tab);
+        return true;
+    });
     onSignal(cboKType, &QComboBox::activated, this, guardedCall(this, &OutletMenuWindow::cboKType_Click));
     onSignal(DataGrid1, &QTableView::clicked, this,
             [this](const QModelIndex& i) { ui::guarded([this, i] { DataGrid1_Click(i.row()); }); });
