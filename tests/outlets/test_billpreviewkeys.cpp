@@ -310,6 +310,8 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
     EXPECT_EQ(w.txtnet->text(), row->shown);
     EXPECT_EQ(w.txtAmount->text(), row->shown);
     EXPECT_EQ(w.txtDisamount->text(), "115");
+    // The rate the preview worked out, which the settled row takes.
+    EXPECT_EQ(w.txtDiscount->text(), "8.85");
     EXPECT_FALSE(w.cmdpreview->isEnabled());
     for (QWidget* b : std::initializer_list<QWidget*>{w.cmdAdvance, w.cboPay, w.cmdBillPrint})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();

@@ -77,6 +77,8 @@ TEST_F(MealChooserKeys, TheMealIsWalkedToByTheArrowsAndConfirmedByItsButton)
             auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
             d.show();
             QApplication::processEvents();
+            // 3500 twips from the screen's left, 2500 from its top.
+            EXPECT_EQ(d.pos(), QPoint(233, 166));
             shownName = chooser.lblName->text();
             startMeal = chooser.Option1->isChecked() ? chooser.Option1->text() : QString();
             // The arrows go to the option that holds the choice, as the

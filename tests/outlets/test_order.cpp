@@ -50,6 +50,32 @@ TEST_F(OrderLines, ARoomOrderCarriesTableZeroAndTheRoom)
     EXPECT_EQ(openLines(database(), restaurant(), parseTableRef("r205")).rowCount(), 1);
 }
 
+// A table's lines carry the diner's room too (the room box of a continued
+// table, the preview's diner): "R205" still finds only the room's own order,
+// on the order tab and on the bill tab. Found by the room alone, table 5's bill
+// would be continued as the room's, its next line stored at table 0, and
+// recalled as the room's bill, its header then naming the table "R205".
+TEST_F(OrderLines, ARoomIsLookedUpByItsOwnOrderNotByATableBillOfItsDiner)
+{
+    inHouse(205);
+    OrderLine atTable = line("5", "F0001", "1", "600");
+    atTable.tableRoom = 205;
+    ASSERT_EQ(save(atTable).kind, OrderLineResult::Saved);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5' AND roomno = 205"), 1);
+    const TableRef room = parseTableRef("R205");
+    EXPECT_EQ(openLines(database(), restaurant(), room).rowCount(), 0);
+    EXPECT_EQ(loadBill(database(), restaurant(), room, clerk()).kind, LoadedBill::WrongTable);
+
+    ASSERT_EQ(save(line("R205", "F0002", "1", "400")).kind, OrderLineResult::Saved);
+    const RecordSet lines = openLines(database(), restaurant(), room);
+    ASSERT_EQ(lines.rowCount(), 1);
+    EXPECT_EQ(lines.text("itemcode"), "F0002");
+    const LoadedBill b = loadBill(database(), restaurant(), room, clerk());
+    ASSERT_EQ(b.kind, LoadedBill::Loaded);
+    EXPECT_EQ(b.head.bill, 2);
+    EXPECT_EQ(b.head.table, "0");
+}
+
 TEST_F(OrderLines, RefusedLinesWriteNothing)
 {
     struct Case {

@@ -623,6 +623,10 @@ TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
         EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5' AND itemcode = ? AND quentity = 2", {c.item}), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5'"), ++lines);
         EXPECT_TRUE(w.txtItemCode->text().isEmpty()) << "the boxes are free for the next item";
+        // The emptied name lists the menu from its first item again, as an
+        // empty name's search does, not the saved item's matches.
+        EXPECT_EQ(w.ListMenuRestaurant->count(), 7);
+        EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
         EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     }
     forms::unloadAll();

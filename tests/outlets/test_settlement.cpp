@@ -427,21 +427,62 @@ TEST_F(Settling, AMultiPaymentCountsTheTickedPartsOnTheirOwnAccounts)
     EXPECT_EQ(b.text(3), "Cash:  400, Company: ACME LTD : 600, Credit Card: EBL MASTER : 0, M-Banking:  : 0");
 }
 
+// A table-booking advance is set against the whole bill, its service charge
+// and VAT included: what it passes the bill by is refunded, at a room
+// transfer too, where the room is charged nothing and never a credit; an
+// advance the bill takes whole leaves the charges on the room.
 TEST_F(Settling, AnAdvanceLargerThanTheBillIsRefundedNotPostedAsACredit)
 {
-    inHouse(205);
-    save(line("R205", "F0001", "1", "600"));
-    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldAdvPayment, fldClose) VALUES(7, ?, 900, 'N')",
-                    {QDate(2024, 3, 30)});
-    Settlement s = previewed(parseTableRef("R205"));
-    s.payMode = "Room Transfer";
-    s.chargeTo = "205";
-    s.hasAdvance = true;
-    s.advanceId = 7;
-    s.advance = Money::fromTaka(900);
-    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldClose = 'Y' AND fldRefund = 'Y' AND fldRefundAmt = -300"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount = 0 AND credit = 0 AND scode = 'SBA01'"), 1);
+    struct Case {
+        const char* name;
+        const char *payMode, *chargeTo, *ser, *vat;
+        int advance;
+        const char* refund;  // fldRefundAmt; empty: no refund marked
+        // The room's folio line (room transfer): amount, service, VAT.
+        const char *amount, *service, *tax;
+    };
+    const Case cases[] = {
+        {"an advance above a bill without charges, to the room", "Room Transfer", "205", "0", "0", 900, "-300", "0", "0", "0"},
+        {"an advance of the net leaves the service charge and VAT on the room", "Room Transfer", "205", "10", "15", 600,
+         "", "0", "60", "99"},
+        // 600 + 60 service + 99 VAT = 759; 900 received beforehand.
+        {"an advance above the whole bill, by card", "Credit Card", "EBL MASTER", "10", "15", 900, "-141", "", "", ""},
+    };
+    int bill = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int advanceId = 7 + bill;
+        inHouse(205 + bill);
+        const QString room = QStringLiteral("R%1").arg(205 + bill);
+        save(line(room, "F0001", "1", "600"));
+        ++bill;
+        database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldAdvPayment, fldClose) VALUES(?, ?, ?, 'N')",
+                        {advanceId, QDate(2024, 3, 30), c.advance});
+        Settlement s = previewed(parseTableRef(room), c.ser, c.vat);
+        s.payMode = c.payMode;
+        s.chargeTo = QString::fromLatin1(c.chargeTo) == "205" ? QString::number(204 + bill) : QString::fromLatin1(c.chargeTo);
+        s.hasAdvance = true;
+        s.advanceId = advanceId;
+        s.advance = Money::fromTaka(c.advance);
+        ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+        const RecordSet a = database().query("SELECT fldClose, fldRefund, fldRefundAmt FROM tblRestaurantAdvance WHERE fldAdvanceId = ?",
+                                             {advanceId});
+        EXPECT_EQ(a.text("fldClose"), "Y");
+        EXPECT_EQ(a.text("fldRefund") == "Y", *c.refund != '\0');
+        if (*c.refund) {
+            EXPECT_EQ(LeadingMoney(a.text("fldRefundAmt")), *Money::parse(c.refund));
+        }
+        if (*c.amount) {
+            const RecordSet f = database().query("SELECT ammount, service, tax, credit, scode FROM s1 WHERE trbillno = ?",
+                                                 {QString::number(bill)});
+            ASSERT_EQ(f.rowCount(), 1);
+            EXPECT_EQ(f.money("ammount"), *Money::parse(c.amount));
+            EXPECT_EQ(f.money("service"), *Money::parse(c.service));
+            EXPECT_EQ(f.money("tax"), *Money::parse(c.tax));
+            EXPECT_EQ(f.money("credit"), Money());
+            EXPECT_EQ(f.text("scode"), "SBA01");
+        }
+    }
 }
 
 TEST_F(Settling, OneAdvanceClosesOneBillOnly)

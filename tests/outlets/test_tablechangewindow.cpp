@@ -1,5 +1,6 @@
 // Each outlet's Change Form as the waiter leaves it: opened by the order
-// window's "&Change", which closes as it hands the bill over, and closed
+// window's "&Change", which closes as it hands the bill over, at the top of
+// the room it opens in, centred across it; and closed
 // again, it brings back that outlet's own order window in front, and no
 // other outlet's, also where the main restaurant's order window lies open
 // behind.
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace hotel;
@@ -67,6 +69,19 @@ TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormBringsBackItsOwnOrderWind
             if (t->isVisible() && t->objectName() == required(o.tables).changeWindow)
                 change = t;
         ASSERT_NE(change, nullptr);
+        // At the top of the room it opens in, centred across it: a window of
+        // its own on its screen (below its opener's title bar), else the
+        // work area.
+        {
+            QMdiSubWindow* sub = nullptr;
+            for (QMdiSubWindow* s : area.subWindowList())
+                if (s->widget() == change)
+                    sub = s;
+            const QRect at = sub ? sub->geometry() : change->frameGeometry();
+            const QRect room = sub ? QRect(QPoint(0, 0), area.viewport()->size()) : change->screen()->availableGeometry();
+            EXPECT_NEAR(at.center().x(), room.center().x(), 8) << "centred across";
+            EXPECT_LT(at.top() - room.top(), 40) << "at the top";
+        }
         change->close();
         settle(6);
         QStringList orderWindows;

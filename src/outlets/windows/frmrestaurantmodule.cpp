@@ -31,6 +31,9 @@ frmRestaurantModule::frmRestaurantModule(const QString& name, const QString& ord
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     layout->addWidget(cmdClose);
     onSignal(cmdClose, &QPushButton::clicked, this, &frmRestaurantModule::cmdClose_Click);
+    // Its place on the screen: 3500 twips from the left, 2500 from the top
+    // (an opener that keeps it beside its own window moves it there).
+    move(3500 / 15, 2500 / 15);
     // An order confirmed at once is a breakfast order.
     Option1->setChecked(true);
     optionClicked(outlets::mealPeriods().first());

@@ -942,6 +942,9 @@ void OrderWindow::resetItemBoxes(bool keepRemark)
         b->clear();
     if (!keepRemark)
         cboRemarks->setEditText(QString());
+    // The emptied name searches as an empty name does: the menu list shows
+    // its first items again, the first chosen, for the next line.
+    txtOrderItemName_Change();
     lockHeader();
     cmdSavetable->setEnabled(true);
 }

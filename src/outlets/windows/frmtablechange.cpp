@@ -27,6 +27,8 @@ TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
     setObjectName(required(outlet.tables).changeWindow);
     setWindowTitle(QStringLiteral("Change Form "));
     resize(425, 304);
+    // At the top of the main window, centred across it.
+    setPlacement(Placement::TopCentre);
     auto edit = [this](const char* name, bool readOnly = false) {
         QLineEdit* e = formkit::line(this, name);
         e->setReadOnly(readOnly);
