@@ -6,6 +6,8 @@
 #include "frontoffice/windows/frmgrouproomres.h"
 #include "frontoffice/windows/frmreglist.h"
 #include "support/captions.h"
+#include "support/storedrows.h"
+#include "desktop/datetick.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +65,24 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_EQ(f.focusTarget(), f.txt1[0]);
     EXPECT_TRUE(f.txt1[22]->isReadOnly());  // the Taka rent changes through Rate Modify only
     EXPECT_FALSE(f.FramePesk1->isVisibleTo(&f));
+}
+
+// The day is closed at another desk while the form stays open: the next
+// reading of the date brings the form's date onto 03/31/2024, and the stay
+// checked in then is entered on that day, not on the closed 03/30/2024.
+TEST_F(RegistrationForm, ADayClosedWhileTheFormIsOpenEntersTheNextStayOnTheNewDay)
+{
+    addRoom(101, "DELUXE", 62.5, 5000);
+    frmhotel2& f = form<frmhotel2>();
+    ASSERT_EQ(f.Label3->text(), "03/30/2024");
+    setBusinessDate(QDate(2024, 3, 31));
+    ui::businessDateRead();
+    EXPECT_EQ(f.Label3->text(), "03/31/2024");
+    walkIn(101);
+    EXPECT_EQ(f.txt1[26]->text(), "03/31/2024");
+    f.cmdSave_Click();
+    EXPECT_EQ(test::storedRows(database(), "SELECT date, entry, doar FROM Master"),
+              QStringList({"date=03/31/2024 | entry=03/31/2024 | doar=03/31/2024"}));
 }
 
 // A date not given (the passport's and the visa's issue, the birth) shows

@@ -10,6 +10,7 @@
 #include "frontoffice/registration.h"
 #include "frontoffice/stayentry.h"
 #include "frontoffice/takeover.h"
+#include "desktop/datetick.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/listkeep.h"
@@ -456,6 +457,14 @@ void frmhotel2::wire()
     onSignal(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     onSignal(txtDollar, &QLineEdit::textChanged, this, [this] { txtDollar_Change(); });
     onSignal(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
+    // The business date shown (and given to a new registration as its entry
+    // date) is the one the main window last read: a day closed at any desk
+    // while the form stays open would otherwise store a new stay on the day
+    // already closed.
+    ui::onBusinessDateRead(this, [this] {
+        if (G().BusinessDate.isValid())
+            Label3->setText(ShortDate(G().BusinessDate));
+    });
 
     // What Enter, the focus coming in and the focus going out do in each
     // control (the txt1 array has its own handlers), built once here for the
