@@ -944,7 +944,7 @@ void frmhotel2::cmdRoomRantModify_Click()
         RecordSet rs = db().query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_No = ?"),
                                   {int(entry::shownWhole(txt1[15]))});
         if (!rs.isEmpty())
-            room = RateFrame::RoomRack{rs.money(0), rs.money(1)};
+            room = RateFrame::RoomRack{rs.money(QStringLiteral("Drate")), rs.money(QStringLiteral("Rent_taka"))};
     }
     f.open(stayRentOf(*this), room);
     setRateBoxes(f);
@@ -1272,7 +1272,7 @@ void frmhotel2::Combo2_LostFocus()
         txt1[21]->setText(QStringLiteral("100"));
         txt1[22]->setText(QStringLiteral("0"));
         RecordSet rs = db().query(QStringLiteral("SELECT Rent_Taka FROM rlist WHERE Room_No = ?"), {int(entry::shownWhole(txt1[15]))});
-        txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.money(0)));
+        txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.money(QStringLiteral("Rent_Taka"))));
         return;
     }
     if (type == QLatin1String("GROUP ROOM")) {
@@ -1319,7 +1319,8 @@ void frmhotel2::prepareGroupReservation()
                                              "AND roomno <> ? AND Regno = ? ORDER BY RegProof"),
                               {int(entry::shownWhole(txt1[15])), whole(txtadreg->text())});
     for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext()) {
-        const int room = int(rooms.integer(0));
+        const int room = int(rooms.integer(QStringLiteral("roomno")));
+        const QString proof = rooms.text(QStringLiteral("RegProof"));
         RecordSet ok = d.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE gust = 0 AND "
                                               "room_no = ? AND ")
                                    + rooms::readyStatusSql(rooms::kGroupCheckInRule)
@@ -1329,15 +1330,15 @@ void frmhotel2::prepareGroupReservation()
             ui::msgBox(QStringLiteral("The room # %1 and reservation # %2 the room is not ok, please see the room "
                                       "status ...!!!")
                            .arg(room)
-                           .arg(rooms.text(1)),
+                           .arg(proof),
                        ui::Icon::Critical, QStringLiteral("Warning"));
             return;
         }
         pick.List1->addItem(ok.text(QStringLiteral("Room_No")) + QString(4, QLatin1Char(' '))
                             + ok.text(QStringLiteral("Drate")) + QString(7, QLatin1Char(' '))
-                            + ok.text(QStringLiteral("Room_Type")) + QString(50, QLatin1Char(' ')) + rooms.text(1));
+                            + ok.text(QStringLiteral("Room_Type")) + QString(50, QLatin1Char(' ')) + proof);
         QListWidgetItem* line = pick.List1->item(pick.List1->count() - 1);
-        line->setData(Qt::UserRole, rooms.text(1));  // the line's own key: its reservation line
+        line->setData(Qt::UserRole, proof);  // the line's own key: its reservation line
         line->setSelected(true);
     }
     listkeep::restore(pick.List1, picked);
@@ -1703,7 +1704,7 @@ void frmhotel2::prcCheckRoomReserved()
                               {DTPickerArrival->date(), DTPickerDeparture->date(),
                                int(LeadingNumber(variantText(intRM)))});
     intCK = rs.isEmpty() ? 0 : 1;
-    strBookedBy = rs.isEmpty() ? QString() : rs.text(0);
+    strBookedBy = rs.isEmpty() ? QString() : rs.text(QStringLiteral("RegProof"));
 }
 
 QString frmhotel2::guestName() const

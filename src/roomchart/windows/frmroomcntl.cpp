@@ -502,7 +502,7 @@ void frmroomcntl::Form_Load()
     SSTabPesk->setCurrentIndex(0);
     Database& d = db();
     RecordSet date = d.query(QStringLiteral("select * from tblDate"));
-    m_loadDate = date.isEmpty() ? QDate() : date.date(0);
+    m_loadDate = date.isEmpty() ? QDate() : date.date(QStringLiteral("SDATE"));
     Text17->setText(longDate(m_loadDate));
     RecordSet rates = d.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!rates.isEmpty()) {
