@@ -290,6 +290,32 @@ TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
     EXPECT_EQ(f.txtVisaNo->text(), "N/A");
 }
 
+// Enter in an empty night count, answered on the screen's own message box
+// (which takes the focus from the box as it comes up): the clerk stays in the
+// night box, which stays empty, and the departure stays where it was.
+TEST_F(RegistrationForm, EnterInAnEmptyNightCountKeepsTheBoxAndTheDepartureAsTheyWere)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    frmhotel2& f = test::openForm<frmhotel2>();
+    test::settle();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 5));
+    f.txt1[14]->setFocus();
+    test::settle();
+    QStringList answered;
+    {
+        test::EnterOnRealBoxes real(prompts);
+        QTest::keyClick(f.txt1[14], Qt::Key_Return);
+        QTest::qWait(200);
+        answered = real.answered;
+    }
+    EXPECT_EQ(answered, QStringList{"Guest Must Have No. Of Night"});
+    EXPECT_EQ(f.txt1[14]->text(), "");
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 4, 5));
+}
+
 TEST_F(RegistrationForm, ChoiceFieldDefaultsAndLimits)
 {
     frmhotel2& f = form<frmhotel2>();

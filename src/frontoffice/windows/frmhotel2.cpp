@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -539,6 +540,11 @@ bool frmhotel2::eventFilter(QObject* o, QEvent* e)
     // A leave runs through the kit's rule: a click into another box keeps
     // the focus there, though the handler moves it on as Enter and Tab do.
     if (out) {
+        // The window losing the focus to another (the message a rule shows,
+        // as for Enter in an empty night count) is no leaving of the box: the
+        // focus comes back into it when the message is answered.
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason)
+            return Form::eventFilter(o, e);
         auto* w = qobject_cast<QWidget*>(o);
         for (int i = 0; i < 30; ++i)
             if (txt1[i] == o) {
