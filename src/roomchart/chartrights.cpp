@@ -32,9 +32,9 @@ PopupButtons readPopupButtons(Database& db, const QString& userId, const QString
 {
     RecordSet rs = db.query(QStringLiteral("SELECT password, menu_FDesk FROM tblUser WHERE user_id = ?"),
                             {userId.trimmed()});
-    if (rs.isEmpty() || !verifyPassword(typedPassword.trimmed(), rs.text(0)))
+    if (rs.isEmpty() || !verifyPassword(typedPassword.trimmed(), rs.text(QStringLiteral("password"))))
         return {};
-    return popupButtonsOf(rs.text(1));
+    return popupButtonsOf(rs.text(QStringLiteral("menu_FDesk")));
 }
 
 bool hasHousekeepingRight(Database& db, const QString& userId)

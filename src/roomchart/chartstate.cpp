@@ -202,7 +202,7 @@ ChartInput readChart(Database& db, const QDate& loadDate, const QDate& arrivalDa
                                                  "WHERE Arrival_Date = ? AND fldCondition = 'Y' AND ar = 0"),
                                   {arrivalDate});
     for (arrivals.moveFirst(); !arrivals.eof(); arrivals.moveNext())
-        in.arrivals.push_back({int(arrivals.integer(0)), arrivals.text(1)});
+        in.arrivals.push_back({int(arrivals.integer(QStringLiteral("roomno"))), arrivals.text(QStringLiteral("RoomType"))});
     return in;
 }
 

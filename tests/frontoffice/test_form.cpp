@@ -6,6 +6,8 @@
 #include "frontoffice/windows/frmgrouproomres.h"
 #include "frontoffice/windows/frmreglist.h"
 #include "support/captions.h"
+#include "support/storedrows.h"
+#include "desktop/datetick.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +16,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -63,6 +67,24 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_EQ(f.focusTarget(), f.txt1[0]);
     EXPECT_TRUE(f.txt1[22]->isReadOnly());  // the Taka rent changes through Rate Modify only
     EXPECT_FALSE(f.FramePesk1->isVisibleTo(&f));
+}
+
+// The day is closed at another desk while the form stays open: the next
+// reading of the date brings the form's date onto 03/31/2024, and the stay
+// checked in then is entered on that day, not on the closed 03/30/2024.
+TEST_F(RegistrationForm, ADayClosedWhileTheFormIsOpenEntersTheNextStayOnTheNewDay)
+{
+    addRoom(101, "DELUXE", 62.5, 5000);
+    frmhotel2& f = form<frmhotel2>();
+    ASSERT_EQ(f.Label3->text(), "03/30/2024");
+    setBusinessDate(QDate(2024, 3, 31));
+    ui::businessDateRead();
+    EXPECT_EQ(f.Label3->text(), "03/31/2024");
+    walkIn(101);
+    EXPECT_EQ(f.txt1[26]->text(), "03/31/2024");
+    f.cmdSave_Click();
+    EXPECT_EQ(test::storedRows(database(), "SELECT date, entry, doar FROM Master"),
+              QStringList({"date=03/31/2024 | entry=03/31/2024 | doar=03/31/2024"}));
 }
 
 // A date not given (the passport's and the visa's issue, the birth) shows
@@ -171,6 +193,52 @@ TEST_F(RegistrationForm, AClickIntoABoxKeepsTheFocusWhereTheLeaveWouldMoveIt)
     f.Unload();
 }
 
+// Enter through a walk-in by real keys, from the last name to the room box:
+// each box's own rule picks the next one (the first name's leave always goes
+// on to the designation), and the boxes left are filled as their rules say.
+TEST_F(RegistrationForm, EnterMovesThroughTheFieldsInTheFormsOwnOrder)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    frmhotel2& f = test::openForm<frmhotel2>();
+    test::settle();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    struct Step {
+        QWidget* box;       // where the focus is
+        const char* typed;  // what the clerk types there before Enter
+    };
+    const Step steps[] = {
+        {f.txt1[0], "smith"}, {f.cboTitle, ""},     {f.txt1[1], "john"},     {f.txtDesignation, ""},
+        {f.txt1[2], ""},      {f.txt1[3], ""},      {f.dtpPpIssueDate, ""},  {f.Combo1, ""},
+        {f.dtpBirthDate, ""}, {f.cboMF, "M"},       {f.Combo4, ""},          {f.txt1[7], " 12 road "},
+        {f.txtVisaNo, ""},    {f.txtVisaIssuePlace, ""}, {f.dtpVisaIssueDate, ""}, {f.cboCompany, ""},
+        {f.cboRefrenceBy, ""}, {f.Combo3, ""},      {f.txt1[11], ""},        {f.dtpCheckInTime, ""},
+        {f.txt1[14], "3"},    {f.dtpCheckOutDate, ""}, {f.dtpCheckOutTime, ""}, {f.cboDrop, ""},
+        {f.txtDrop, ""},      {f.txt1[15], nullptr},
+    };
+    for (const Step& s : steps) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_TRUE(at && (at == s.box || s.box->isAncestorOf(at)))
+            << "expected " << s.box->objectName().toStdString() << ", the focus is in "
+            << (at ? at->metaObject()->className() : "none");
+        if (!s.typed)
+            break;
+        QTest::keyClicks(at, QString::fromLatin1(s.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+    }
+    EXPECT_EQ(f.txt1[0]->text(), "SMITH");
+    EXPECT_EQ(f.txt1[1]->text(), "JOHN");
+    EXPECT_EQ(f.txtDesignation->text(), "N/A");
+    EXPECT_EQ(f.txt1[2]->text(), "N/A");
+    EXPECT_EQ(f.txt1[7]->text(), "12 ROAD");
+    EXPECT_EQ(f.txtVisaNo->text(), "N/A");
+    EXPECT_EQ(f.txt1[14]->text(), "3");
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 4, 2));  // 03/30/2024 and three nights
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
 {
     frmhotel2& f = form<frmhotel2>();
@@ -220,6 +288,32 @@ TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
     f.txtVisaNo->clear();
     f.txtVisaNo_LostFocus();
     EXPECT_EQ(f.txtVisaNo->text(), "N/A");
+}
+
+// Enter in an empty night count, answered on the screen's own message box
+// (which takes the focus from the box as it comes up): the clerk stays in the
+// night box, which stays empty, and the departure stays where it was.
+TEST_F(RegistrationForm, EnterInAnEmptyNightCountKeepsTheBoxAndTheDepartureAsTheyWere)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    frmhotel2& f = test::openForm<frmhotel2>();
+    test::settle();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 5));
+    f.txt1[14]->setFocus();
+    test::settle();
+    QStringList answered;
+    {
+        test::EnterOnRealBoxes real(prompts);
+        QTest::keyClick(f.txt1[14], Qt::Key_Return);
+        QTest::qWait(200);
+        answered = real.answered;
+    }
+    EXPECT_EQ(answered, QStringList{"Guest Must Have No. Of Night"});
+    EXPECT_EQ(f.txt1[14]->text(), "");
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 4, 5));
 }
 
 TEST_F(RegistrationForm, ChoiceFieldDefaultsAndLimits)
@@ -456,6 +550,58 @@ TEST_F(VacantRooms, OffersOnlyVacantUsableRooms)
         lines << l.List1->item(i)->text();
     EXPECT_EQ(lines, QStringList({"101    62.5       DELUXE", "107    100       SUITE"}));
     EXPECT_EQ(l.TextDetails->toPlainText(), "(The room is vacant)");
+}
+
+// By keys: Enter in the room box opens the list on its first room; Down
+// shows the next room's coming booking; Enter on a room booked for the stay
+// warns and keeps the list open, Enter on a free one takes it, closes the
+// list and goes on to the persons; Esc closes the list and takes nothing.
+TEST_F(VacantRooms, EnterInTheRoomBoxOpensTheListAndEnterTakesTheHighlightedRoom)
+{
+    addRoom(101, "DELUXE", 62.5, 5000);
+    addRoom(102, "DELUXE", 62.5, 5000);
+    addRoom(103, "SUITE", 100, 8000);
+    addReservation(40, 1, 102, QDate(2024, 3, 31), QDate(2024, 4, 1));
+    QMainWindow main;
+    test::showWorkingArea(main);
+    frmhotel2& f = test::openForm<frmhotel2>();
+    test::settle();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 2));
+    auto openList = [&] {
+        f.txt1[15]->setFocus();
+        QTest::keyClick(f.txt1[15], Qt::Key_Return);
+        test::settle();
+        return static_cast<frmrlist*>(forms::findInstance(typeid(frmrlist)));
+    };
+    frmrlist* l = openList();
+    ASSERT_TRUE(l && l->isVisible());
+    EXPECT_EQ(l->List1->currentRow(), 0);
+    EXPECT_EQ(l->TextDetails->toPlainText(), "(The room is vacant)");
+    QTest::keyClick(l->List1, Qt::Key_Down);
+    EXPECT_EQ(l->TextDetails->toPlainText(), "From Reservation \n(31-Mar To 01-Apr) MR. FIRST1 LAST1\n");
+    QTest::keyClick(l->List1, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"The room # 102 is booked for the date, please select another room...!!!"}));
+    EXPECT_EQ(forms::findInstance(typeid(frmrlist)), l);
+    EXPECT_EQ(f.txt1[15]->text(), "");
+    QTest::keyClick(l->List1, Qt::Key_Down);
+    QTest::keyClick(l->List1, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(forms::findInstance(typeid(frmrlist)), nullptr);
+    EXPECT_EQ(f.txt1[15]->text(), "103");
+    EXPECT_EQ(f.txt1[19]->text(), "100");
+    EXPECT_EQ(f.txtBtaka->text(), "8000");
+    EXPECT_TRUE(f.cboPerson->hasFocus());
+
+    f.txt1[15]->clear();
+    l = openList();
+    ASSERT_TRUE(l);
+    QTest::keyClick(l->List1, Qt::Key_Escape);
+    test::settle();
+    EXPECT_EQ(forms::findInstance(typeid(frmrlist)), nullptr);
+    EXPECT_EQ(f.txt1[15]->text(), "");
 }
 
 TEST_F(VacantRooms, ARoomReservedDuringTheStayIsRefused)

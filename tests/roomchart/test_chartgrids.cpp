@@ -312,6 +312,30 @@ TEST_F(InHouseSearch, ACompanyTypedKeepsEveryKeyAndNoToNotFoundEndsOnTheCloseBut
     EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
 }
 
+// On the screen's own message box, which takes the focus from the company
+// box as it comes up: a name no guest has is asked about once, and Enter
+// (Yes) empties the box and brings back the full list.
+TEST_F(InHouseSearch, ACompanyNotFoundIsAskedAboutOnceOnTheScreensMessage)
+{
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.SSTabPesk->setCurrentIndex(3);
+    choose(f, "Company Name");
+    f.cboCompany->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.cboCompany, "NO SUCH CO");
+    QStringList answered;
+    {
+        test::EnterOnRealBoxes real(prompts);
+        QTest::keyClick(f.cboCompany, Qt::Key_Return);
+        QTest::qWait(200);
+        answered = real.answered;
+    }
+    EXPECT_EQ(answered, QStringList{"Sorry Record Not Foud, Continue ?."});
+    EXPECT_EQ(f.cboCompany->currentText(), "");
+    EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
+}
+
 // ---------------------------------------------------------------- the arrival grid's double click
 
 class ArrivalTakeOver : public ChartGrids {

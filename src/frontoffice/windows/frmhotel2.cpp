@@ -10,6 +10,7 @@
 #include "frontoffice/registration.h"
 #include "frontoffice/stayentry.h"
 #include "frontoffice/takeover.h"
+#include "desktop/datetick.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/listkeep.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -456,6 +458,14 @@ void frmhotel2::wire()
     onSignal(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     onSignal(txtDollar, &QLineEdit::textChanged, this, [this] { txtDollar_Change(); });
     onSignal(TimerTime, &QTimer::timeout, this, [this] { TimerTime_Timer(); });
+    // The business date shown (and given to a new registration as its entry
+    // date) is the one the main window last read: a day closed at any desk
+    // while the form stays open would otherwise store a new stay on the day
+    // already closed.
+    ui::onBusinessDateRead(this, [this] {
+        if (G().BusinessDate.isValid())
+            Label3->setText(ShortDate(G().BusinessDate));
+    });
 
     // What Enter, the focus coming in and the focus going out do in each
     // control (the txt1 array has its own handlers), built once here for the
@@ -530,6 +540,11 @@ bool frmhotel2::eventFilter(QObject* o, QEvent* e)
     // A leave runs through the kit's rule: a click into another box keeps
     // the focus there, though the handler moves it on as Enter and Tab do.
     if (out) {
+        // The window losing the focus to another (the message a rule shows,
+        // as for Enter in an empty night count) is no leaving of the box: the
+        // focus comes back into it when the message is answered.
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason)
+            return Form::eventFilter(o, e);
         auto* w = qobject_cast<QWidget*>(o);
         for (int i = 0; i < 30; ++i)
             if (txt1[i] == o) {
@@ -935,7 +950,7 @@ void frmhotel2::cmdRoomRantModify_Click()
         RecordSet rs = db().query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_No = ?"),
                                   {int(entry::shownWhole(txt1[15]))});
         if (!rs.isEmpty())
-            room = RateFrame::RoomRack{rs.money(0), rs.money(1)};
+            room = RateFrame::RoomRack{rs.money(QStringLiteral("Drate")), rs.money(QStringLiteral("Rent_taka"))};
     }
     f.open(stayRentOf(*this), room);
     setRateBoxes(f);
@@ -1263,7 +1278,7 @@ void frmhotel2::Combo2_LostFocus()
         txt1[21]->setText(QStringLiteral("100"));
         txt1[22]->setText(QStringLiteral("0"));
         RecordSet rs = db().query(QStringLiteral("SELECT Rent_Taka FROM rlist WHERE Room_No = ?"), {int(entry::shownWhole(txt1[15]))});
-        txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.money(0)));
+        txt1[23]->setText(rs.isEmpty() ? QStringLiteral("0") : numText(rs.money(QStringLiteral("Rent_Taka"))));
         return;
     }
     if (type == QLatin1String("GROUP ROOM")) {
@@ -1310,7 +1325,8 @@ void frmhotel2::prepareGroupReservation()
                                              "AND roomno <> ? AND Regno = ? ORDER BY RegProof"),
                               {int(entry::shownWhole(txt1[15])), whole(txtadreg->text())});
     for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext()) {
-        const int room = int(rooms.integer(0));
+        const int room = int(rooms.integer(QStringLiteral("roomno")));
+        const QString proof = rooms.text(QStringLiteral("RegProof"));
         RecordSet ok = d.query(QStringLiteral("SELECT Room_No, Drate, Room_Type FROM rlist WHERE gust = 0 AND "
                                               "room_no = ? AND ")
                                    + rooms::readyStatusSql(rooms::kGroupCheckInRule)
@@ -1320,15 +1336,15 @@ void frmhotel2::prepareGroupReservation()
             ui::msgBox(QStringLiteral("The room # %1 and reservation # %2 the room is not ok, please see the room "
                                       "status ...!!!")
                            .arg(room)
-                           .arg(rooms.text(1)),
+                           .arg(proof),
                        ui::Icon::Critical, QStringLiteral("Warning"));
             return;
         }
         pick.List1->addItem(ok.text(QStringLiteral("Room_No")) + QString(4, QLatin1Char(' '))
                             + ok.text(QStringLiteral("Drate")) + QString(7, QLatin1Char(' '))
-                            + ok.text(QStringLiteral("Room_Type")) + QString(50, QLatin1Char(' ')) + rooms.text(1));
+                            + ok.text(QStringLiteral("Room_Type")) + QString(50, QLatin1Char(' ')) + proof);
         QListWidgetItem* line = pick.List1->item(pick.List1->count() - 1);
-        line->setData(Qt::UserRole, rooms.text(1));  // the line's own key: its reservation line
+        line->setData(Qt::UserRole, proof);  // the line's own key: its reservation line
         line->setSelected(true);
     }
     listkeep::restore(pick.List1, picked);
@@ -1694,7 +1710,7 @@ void frmhotel2::prcCheckRoomReserved()
                               {DTPickerArrival->date(), DTPickerDeparture->date(),
                                int(LeadingNumber(variantText(intRM)))});
     intCK = rs.isEmpty() ? 0 : 1;
-    strBookedBy = rs.isEmpty() ? QString() : rs.text(0);
+    strBookedBy = rs.isEmpty() ? QString() : rs.text(QStringLiteral("RegProof"));
 }
 
 QString frmhotel2::guestName() const

@@ -478,8 +478,10 @@ bool frmroomcntl::eventFilter(QObject* o, QEvent* e)
         else if (o == cboCompany && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
             cboCompany_GotFocus();
     } else if (e->type() == QEvent::FocusOut && o == cboCompany) {
-        // The company list's pop-up is no leaving of the box.
-        if (!m_sentToClose)
+        // The company list's pop-up is no leaving of the box, nor the
+        // not-found question coming up over the window: searching then
+        // would ask the question a second time.
+        if (!m_sentToClose && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason)
             formkit::runLeave(cboCompany, e, [this] { prcSearchByCompanyCountry(); });
     }
     return Form::eventFilter(o, e);
@@ -502,7 +504,7 @@ void frmroomcntl::Form_Load()
     SSTabPesk->setCurrentIndex(0);
     Database& d = db();
     RecordSet date = d.query(QStringLiteral("select * from tblDate"));
-    m_loadDate = date.isEmpty() ? QDate() : date.date(0);
+    m_loadDate = date.isEmpty() ? QDate() : date.date(QStringLiteral("SDATE"));
     Text17->setText(longDate(m_loadDate));
     RecordSet rates = d.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!rates.isEmpty()) {
