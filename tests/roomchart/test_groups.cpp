@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -295,6 +296,30 @@ TEST_F(Groups, TheRoomSeparatorMarksASubRoomSingleOrCouple)
     EXPECT_EQ(f.txtRoomNo->text(), "101");
     f.List2->setCurrentRow(-1);
     QTest::keyClick(f.List2, Qt::Key_Down);
+    EXPECT_EQ(f.txtRoomNo->text(), "102");
+    EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
+}
+
+// Tab into the sub rooms marks their first line but chooses none: after a
+// mark the buttons stay off and the room chosen stays until a line is
+// chosen by a click, an arrow or Space.
+TEST_F(Groups, TabIntoTheSubRoomsChoosesNone)
+{
+    QMainWindow main;
+    hotel::test::showWorkingArea(main);
+    frmRoomListAdditional& f = hotel::test::openForm<frmRoomListAdditional>();
+    QApplication::setActiveWindow(f.window());
+    f.List1->setFocus();
+    QTest::keyClick(f.List1, Qt::Key_Down);  // room 102, whose sub room is 102
+    ASSERT_EQ(f.List2->count(), 1);
+    QTest::keyClick(f.List1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.List2);
+    EXPECT_EQ(f.txtRoomNo->text(), "");
+    f.cmdMakeSingle->setEnabled(false);
+    QTest::keyClick(f.List2, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_FALSE(f.cmdMakeSingle->isEnabled());
+    QTest::keyClick(f.List2, Qt::Key_Space);
     EXPECT_EQ(f.txtRoomNo->text(), "102");
     EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
 }

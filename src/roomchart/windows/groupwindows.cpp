@@ -463,7 +463,12 @@ frmRoomListAdditional::frmRoomListAdditional()
     // A row reached by the arrow keys is chosen as one clicked.
     onSignal(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
     onSignal(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
-    onSignal(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
+    // A line is chosen once it is selected (a click, an arrow, Space): the
+    // focus coming into the list marks its first line without choosing it.
+    onSignal(List2, &QListWidget::itemSelectionChanged, this, [this] {
+        if (List2->currentItem() && List2->currentItem()->isSelected())
+            List2_Click();
+    });
     onSignal(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
     onClick(cmdMakeSingle, this, &frmRoomListAdditional::cmdMakeSingle_Click);
     onClick(cmdMakeCupple, this, &frmRoomListAdditional::cmdMakeCupple_Click);
