@@ -576,3 +576,23 @@ TEST_F(ServiceForm, TheRatesAreReadByTheKeysAsTypedAndARefusalIsShownOnce)
         }
     }
 }
+
+// The guest names and passports are read-only, and Tab leaves them as it
+// leaves every box: in either, it kept the focus where it was.
+TEST_F(ServiceForm, TabLeavesTheGuestBoxes)
+{
+    test::openForm<frmservice>();
+    frmservice& f = lookUp(101);
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    for (QPlainTextEdit* box : {f.Text3, f.Text4}) {
+        box->setFocus();
+        const QString shown = box->toPlainText();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->toPlainText(), shown);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Backtab);
+        EXPECT_NE(QApplication::focusWidget(), box);
+    }
+}
