@@ -82,14 +82,6 @@ QVector<int> ascending(QVector<int> rooms)
 
 }  // namespace
 
-std::optional<Money> rentOfText(const QString& text)
-{
-    const std::optional<Money> m = Money::parseRounded(text.trimmed());
-    if (!m || m->isNegative() || *m >= Money::fromTaka(10'000'000))
-        return std::nullopt;
-    return m->roundToPoisa();
-}
-
 QVector<FreeRoom> freeRooms(Database& db, int except)
 {
     QVector<FreeRoom> list;

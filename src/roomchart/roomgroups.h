@@ -26,10 +26,6 @@
 
 namespace hotel::roomchart {
 
-// A rent typed into the group windows: a number from 0 up to, not including,
-// one crore Taka; nullopt for anything else (empty, negative, too large).
-std::optional<Money> rentOfText(const QString& text);
-
 // An in-house room in no active group, as the group lists show it.
 struct FreeRoom {
     int room = 0;

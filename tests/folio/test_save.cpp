@@ -412,7 +412,7 @@ TEST_F(Save, AnAmountPastThePoisaIsRefusedNamingTheBoxAndItsServiceAndVatKeepThe
     EXPECT_EQ(l.money("tax"), M("54.99945"));
 }
 
-// A service or VAT percentage that is no percentage ("10%", "1O") is refused
+// A service or VAT percentage that is no percentage ("1O", "12abc") is refused
 // naming its box, when the charge is worked out and again at the save; it is
 // never a service charge of 0 saved as "Record has been saved successfully".
 TEST_F(Save, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNothingIsSaved)
@@ -425,7 +425,7 @@ TEST_F(Save, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNothingIsSaved)
         {"txtTax", "Message: VAT % must be a number from 0 to 100, with at most 2 decimals ...!!!"},
     };
     for (const auto& b : boxes) {
-        for (const char* typed : {"10%", "1O", "12abc", "1e1", "150", "-1", "0.005", "\u09E7\u09E6"}) {
+        for (const char* typed : {"1O", "12abc", "1e1", "150", "-1", "0.005", "%", "\u09E7\u09E6"}) {
             SCOPED_TRACE(std::string(b.box) + " " + typed);
             frmservice& f = lookUp(101);
             choose(f, "Option1");
@@ -446,17 +446,21 @@ TEST_F(Save, APercentageThatIsNoNumberIsRefusedNamingItsBoxAndNothingIsSaved)
             EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
         }
     }
-    // A percentage the box reads is worked out: 10 % and 15 % on 1000.
-    frmservice& f = lookUp(101);
-    choose(f, "Option1");
-    f.txtbill->setText("T1");
-    f.txtSer->setText("10");
-    f.txtTax->setText("15");
-    prompts.clear();
-    amount(f, "1000");
-    EXPECT_EQ(shownMessages(), QStringList());
-    EXPECT_EQ(f.Text16->text(), "100");
-    EXPECT_EQ(f.Text15->text(), "165");
+    // A percentage the box reads is worked out, with or without its sign
+    // after it: 10 % and 15 % on 1000.
+    for (const auto& [ser, tax] : {std::pair{"10", "15"}, std::pair{"10%", "15 %"}}) {
+        SCOPED_TRACE(ser);
+        frmservice& f = lookUp(101);
+        choose(f, "Option1");
+        f.txtbill->setText("T1");
+        f.txtSer->setText(ser);
+        f.txtTax->setText(tax);
+        prompts.clear();
+        amount(f, "1000");
+        EXPECT_EQ(shownMessages(), QStringList());
+        EXPECT_EQ(f.Text16->text(), "100");
+        EXPECT_EQ(f.Text15->text(), "165");
+    }
 }
 
 // The Amount box takes every key as typed: "1e3" is not 13. Left or saved,

@@ -530,3 +530,69 @@ TEST_F(ServiceForm, AChargeReachedByTheArrowKeysMovesOnToItsBox)
     EXPECT_EQ(postingValues().PostServiceCode, "SM002");
     EXPECT_EQ(f.focusWidget(), f.txtbill);
 }
+
+// By the keys in the open form: a rate is read with its sign after it, as
+// the clerk may type it; a rate that is no number is refused once for the
+// Enter in the amount, the focus then on it, not again as the amount is left.
+TEST_F(ServiceForm, TheRatesAreReadByTheKeysAsTypedAndARefusalIsShownOnce)
+{
+    const struct {
+        const char* rate;
+        const char* service;  // nullptr: refused
+        const char* vat;
+    } cases[] = {{"10%", "100", "165"}, {"12", "120", "168"}, {"1O", nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        forms::unloadAll();
+        test::openForm<frmservice>();
+        frmservice& f = service();
+        f.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        f.Text2->setFocus();
+        QTest::keyClicks(f.Text2, "101");
+        QTest::keyClick(f.Text2, Qt::Key_Return);
+        QTest::mouseClick(f.option(QStringLiteral("Option1")), Qt::LeftButton);
+        f.txtSer->setFocus();
+        f.txtSer->selectAll();
+        QTest::keyClicks(f.txtSer, c.rate);
+        QTest::keyClick(f.txtSer, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f.txtTax);
+        f.Text11->setFocus();
+        QTest::keyClicks(f.Text11, "1000");
+        const QString serviceBefore = f.Text16->text();
+        prompts.clear();
+        QTest::keyClick(f.Text11, Qt::Key_Return);
+        QApplication::processEvents();
+        if (c.service) {
+            EXPECT_EQ(shownMessages(), QStringList());
+            EXPECT_EQ(f.Text16->text(), c.service);
+            EXPECT_EQ(f.Text15->text(), c.vat);
+            EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
+        } else {
+            EXPECT_EQ(shownMessages(),
+                      QStringList{"Message: Service % must be a number from 0 to 100, with at most 2 decimals ...!!!"});
+            EXPECT_EQ(QApplication::focusWidget(), f.txtSer);
+            EXPECT_EQ(f.Text16->text(), serviceBefore);  // nothing worked out
+        }
+    }
+}
+
+// The guest names and passports are read-only, and Tab leaves them as it
+// leaves every box: in either, it kept the focus where it was.
+TEST_F(ServiceForm, TabLeavesTheGuestBoxes)
+{
+    test::openForm<frmservice>();
+    frmservice& f = lookUp(101);
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    for (QPlainTextEdit* box : {f.Text3, f.Text4}) {
+        box->setFocus();
+        const QString shown = box->toPlainText();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->toPlainText(), shown);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Backtab);
+        EXPECT_NE(QApplication::focusWidget(), box);
+    }
+}

@@ -6,11 +6,13 @@
 #include "roomchart/roomgroups.h"
 #include "roomchart/windows/groupwindows.h"
 #include "support/listclicks.h"
+#include "support/readers.h"
 #include "support/windowtest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -298,21 +300,124 @@ TEST_F(Groups, TheRoomSeparatorMarksASubRoomSingleOrCouple)
     EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
 }
 
-TEST(GroupRent, ATypedRentIsANumberWithinBounds)
+// Tab into the sub rooms marks their first line but chooses none: after a
+// mark the buttons stay off and the room chosen stays until a line is
+// chosen by a click, an arrow or Space.
+TEST_F(Groups, TabIntoTheSubRoomsChoosesNone)
 {
+    QMainWindow main;
+    hotel::test::showWorkingArea(main);
+    frmRoomListAdditional& f = hotel::test::openForm<frmRoomListAdditional>();
+    QApplication::setActiveWindow(f.window());
+    f.List1->setFocus();
+    QTest::keyClick(f.List1, Qt::Key_Down);  // room 102, whose sub room is 102
+    ASSERT_EQ(f.List2->count(), 1);
+    QTest::keyClick(f.List1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.List2);
+    EXPECT_EQ(f.txtRoomNo->text(), "");
+    f.cmdMakeSingle->setEnabled(false);
+    QTest::keyClick(f.List2, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_FALSE(f.cmdMakeSingle->isEnabled());
+    QTest::keyClick(f.List2, Qt::Key_Space);
+    EXPECT_EQ(f.txtRoomNo->text(), "102");
+    EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
+}
+
+// Each rent box takes Taka in whole poisa: a text that is none is refused
+// naming the box and nothing is written, never stored as another amount
+// ("2500.555" as 2500.56, "2500abc" as 2500); an empty box has its own word.
+TEST_F(Groups, ATypedRentIsTakaInWholePoisaOrRefusedNamingItsBox)
+{
+    const QString master = "Master Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
+    const QString group = "Group Room Rent must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
     const struct {
         const char* typed;
-        std::optional<double> rent;
-    } cases[] = {{"1500", 1500.0}, {" 2500.50 ", 2500.5}, {"0", 0.0}, {"", std::nullopt}, {"-100", std::nullopt},
-                 {"abc", std::nullopt}, {"10000000", std::nullopt}, {"9999999.99", 9999999.99},
-                 {"1e9", std::nullopt}};
+        const char* stored;  // nullptr: refused
+    } cases[] = {{"1500", "1500"},  {" 2500.50 ", "2500.5"}, {"0", "0"},         {"1,500", "1500"},
+                 {"", nullptr},     {"-100", nullptr},       {"abc", nullptr},   {"2500abc", nullptr},
+                 {"2500.555", nullptr}, {"1e9", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::optional<Money> r = rentOfText(c.typed);
-        ASSERT_EQ(r.has_value(), c.rent.has_value());
-        if (r) {
-            EXPECT_EQ(*r, Money::fromDouble(*c.rent));
+        database().exec("DELETE FROM GroupDetails");
+        database().exec("DELETE FROM GroupMaster");
+        forms::unloadAll();
+        frmInHouseGroupEdit& f = hotel::test::openForm<frmInHouseGroupEdit>();
+        QTest::mouseClick(f.cmdRefresh, Qt::LeftButton);
+        hotel::test::tickRows(f.lstViewInHouseGuest, {"101"});
+        QTest::keyClicks(f.txtMasterRRate, c.typed);
+        prompts.clear();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        const QString empty = "Please Insert The Master Room Rent...";
+        if (c.stored) {
+            EXPECT_EQ(prompts.lastText(), "Master Room Saved");
+            EXPECT_EQ(Money::fromSql(database().scalar("SELECT Amount FROM GroupMaster WHERE RoomNo = 101")), hotel::test::amount(c.stored));
+        } else {
+            EXPECT_EQ(prompts.lastText(), QString(c.typed).isEmpty() ? empty : master);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster"), 0);
+            EXPECT_EQ(f.txtMasterRRate->text(), c.typed);  // left for the clerk to correct
+            EXPECT_EQ(f.focusWidget(), f.txtMasterRRate);
+            continue;
         }
+        // The same text as the one rent of the sub rooms.
+        QTest::mouseClick(f.Check1, Qt::LeftButton);
+        QTest::keyClicks(f.txtGroupRate, c.typed);
+        hotel::test::tickRows(f.lstViewInHouseGuest, {"102"});
+        prompts.clear();
+        QTest::mouseClick(f.cmdSub, Qt::LeftButton);
+        EXPECT_EQ(prompts.lastText(), "All Selected sub rooms are saved successfully");
+        EXPECT_EQ(Money::fromSql(database().scalar("SELECT DAmount FROM GroupDetails WHERE DRoomNo = 102")), hotel::test::amount(c.stored));
+    }
+    // The group rent's refusals, after a master saved at its own rent.
+    for (const char* typed : {"", "2500.555", "2500abc"}) {
+        SCOPED_TRACE(typed);
+        database().exec("DELETE FROM GroupDetails");
+        database().exec("DELETE FROM GroupMaster");
+        forms::unloadAll();
+        frmInHouseGroupEdit& f = hotel::test::openForm<frmInHouseGroupEdit>();
+        QTest::mouseClick(f.cmdRefresh, Qt::LeftButton);
+        hotel::test::tickRows(f.lstViewInHouseGuest, {"101"});
+        QTest::keyClicks(f.txtMasterRRate, "2500");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(f.Check1, Qt::LeftButton);
+        QTest::keyClicks(f.txtGroupRate, typed);
+        hotel::test::tickRows(f.lstViewInHouseGuest, {"102"});
+        prompts.clear();
+        QTest::mouseClick(f.cmdSub, Qt::LeftButton);
+        EXPECT_EQ(prompts.lastText(), QString(typed).isEmpty() ? QString("Please Insert The Group Room Rent...") : group);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails"), 0);
+        EXPECT_EQ(f.focusWidget(), f.txtGroupRate);
+    }
+}
+
+// A master room typed into either window is its digits alone: "101abc"
+// names no room 101, so no sub room joins 101's group under it.
+TEST_F(Groups, ATypedMasterRoomIsItsDigitsAlone)
+{
+    ASSERT_EQ(saveMasterRoom(database(), clerk(), 101, std::nullopt).kind, GroupResult::Saved);
+    const QString refusal = "Master Room must be a number from 1 to 32767, without decimals ...!!!";
+    for (const char* typed : {"101abc", "1,01", "101.0", "-101"}) {
+        SCOPED_TRACE(typed);
+        forms::unloadAll();
+        frmInHouseGroupEdit& edit = hotel::test::openForm<frmInHouseGroupEdit>();
+        QTest::mouseClick(edit.cmdRefresh, Qt::LeftButton);
+        hotel::test::tickRows(edit.lstViewInHouseGuest, {"102"});
+        QTest::keyClicks(edit.txtMasterRoom, typed);
+        prompts.clear();
+        QTest::mouseClick(edit.cmdSub, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+        EXPECT_EQ(edit.txtMasterRoom->text(), typed);
+
+        frmAddsubroom& add = hotel::test::openForm<frmAddsubroom>();
+        QTest::mouseClick(add.cmdadd, Qt::LeftButton);
+        hotel::test::tickRows(add.lstSubroom, {"103"});
+        QTest::keyClicks(add.txtmstRoom, typed);
+        prompts.clear();
+        QTest::mouseClick(add.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+        EXPECT_EQ(add.txtmstRoom->text(), typed);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction IN ('Save Sub') OR fldDetails = 'Add New Sub Room Form'"), 0);
     }
 }
 

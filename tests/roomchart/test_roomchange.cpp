@@ -9,6 +9,7 @@
 #include "roomchart/roomchartschema.h"
 #include "frontoffice/registration.h"
 #include "support/dayclosing.h"
+#include "support/windowtest.h"
 
 #include <atomic>
 #include <chrono>
@@ -19,7 +20,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMainWindow>
 #include <QRadioButton>
+#include <QTest>
 #include <thread>
 
 using namespace hotel;
@@ -211,6 +214,35 @@ TEST_F(RoomChange, ASubRoomsGroupRowNamesTheNewRoom)
     ASSERT_EQ(change("205", false).kind, RoomChangeResult::Changed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 205 AND DGuest = 1 AND MasterNo = 7"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 101 AND DGuest = 0"), 1);
+}
+
+// By the keys: Enter from the room to the vacant rooms, a prefix and Down to
+// choose, the remarks typed and left by Tab onto "&Room Change", Enter on it
+// and on each question. Tab leaves the remarks: it is stored without a tab.
+TEST_F(RoomChange, AChangeByKeysLeavesTheRemarksByTab)
+{
+    QMainWindow main;
+    hotel::test::showWorkingArea(main);
+    frmRoomChange& f = openFor();
+    QApplication::setActiveWindow(f.window());
+    f.cboSingleOccupied->setFocus();
+    QTest::keyClick(f.cboSingleOccupied, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboSingleVacant);
+    QTest::keyClick(f.cboSingleVacant, Qt::Key_2);
+    QTest::keyClick(f.cboSingleVacant, Qt::Key_Down);
+    EXPECT_EQ(f.cboSingleVacant->currentText(), "207");  // 206 is vacant dirty, not offered
+    QTest::keyClick(f.cboSingleVacant, Qt::Key_Up);
+    f.txtRemarks->setFocus();
+    QTest::keyClicks(f.txtRemarks, "Guest's wish");
+    QTest::keyClick(f.txtRemarks, Qt::Key_Tab);
+    EXPECT_EQ(f.txtRemarks->toPlainText(), "Guest's wish");
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdChange1);
+    prompts.answer(ui::Answer::Yes);  // change the room
+    prompts.answer(ui::Answer::No);   // the new room's rate
+    QTest::keyClick(f.cmdChange1, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.lastText(), "Changed the room # 101 to 205 successfully...!!!");
+    EXPECT_EQ(text("SELECT Remarks FROM tblRoomChange WHERE RoomWas = '101' AND RoomNow = '205'"), "Guest's wish");
 }
 
 TEST_F(RoomChange, RefusalsWriteNothing)

@@ -1373,6 +1373,8 @@ const std::vector<KnownException> kKnownLetterExceptions = {
     {"frmhotel2/Confirmation No.", "the reservation reads its figures at the save"},
     {"frmhotel2/PAX", "the reservation reads its figures at the save"},
     {"frmhotel3/Rack Rate (US$)", "the reservation reads its rate at the save"},
+    {"frminhousegroupedit/Master Room", "the group edit reads its master room at its saves"},
+    {"frminhousegroupedit/Master Room Rent", "the group edit reads its rent at the master save"},
     {"frmrestadvance/Advance Payment", "the table booking reads its advance at the save"},
     {"frmrestadvanceb/Advance Payment", "the table booking reads its advance at the save"},
     {"frmrestadvancek/Advance Payment", "the table booking reads its advance at the save"},

@@ -92,6 +92,9 @@ void frmservice::buildUi()
     Text4 = new QPlainTextEdit(posting);
     Text4->setReadOnly(true);
     Text4->setMaximumHeight(60);
+    // Tab leaves the guest boxes as it leaves every box.
+    Text3->setTabChangesFocus(true);
+    Text4->setTabChangesFocus(true);
     g->addWidget(label("Passport No."), r, 3);
     g->addWidget(Text4, r++, 4);
     Text5 = box(posting, true);
@@ -131,8 +134,9 @@ void frmservice::buildUi()
     auto* f6 = new QHBoxLayout(Frame6);
     txtSer = box(Frame6);
     txtTax = box(Frame6);
-    entry::percentBox(txtSer, QStringLiteral("Service %"));
-    entry::percentBox(txtTax, QStringLiteral("VAT %"));
+    // A rate is read with the sign a clerk may type after it: "10%" is 10.
+    entry::percentBoxWithSign(txtSer, QStringLiteral("Service %"));
+    entry::percentBoxWithSign(txtTax, QStringLiteral("VAT %"));
     Option21 = new QRadioButton(QStringLiteral("Service"), Frame6);
     Option22 = new QRadioButton(QStringLiteral("VAT"), Frame6);
     Option23 = new QRadioButton(QStringLiteral("Don't Add"), Frame6);
@@ -816,6 +820,10 @@ void frmservice::Text11_LostFocus()
             return;
         Text11->setText(amountBoxText(Text11->text()));
     }
+    // The Enter that worked out the charge may have refused a rate and put the
+    // focus on it: leaving the amount for that box does not refuse it again.
+    if (QWidget* to = QApplication::focusWidget(); (to == txtSer || to == txtTax) && entry::isMarkedRefused(to))
+        return;
     if (PaymentEntry)
         ClearServiceAndVat();
     else

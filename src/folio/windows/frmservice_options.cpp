@@ -175,8 +175,8 @@ void frmservice::ComputeServiceAndVat()
     bool refused = false;
     computing([this, &refused] {
         // Nothing is worked out from a box that holds no number: the
-        // percentage is refused naming its box ("10%" is no service charge
-        // of 0), the amount was refused when it was left.
+        // percentage is refused naming its box ("1O" is no service charge
+        // of 1), the amount was refused when it was left.
         const std::optional<Money> amount = chargedAmount(Text11);
         if (!amount)
             return;

@@ -87,6 +87,12 @@ frmInHouseGroupEdit::frmInHouseGroupEdit()
     Check1 = new QCheckBox(QStringLiteral("Select Room Rent"), this);
     txtGroupRate = new QLineEdit(this);
     chkTransMaster = new QCheckBox(QStringLiteral("Transfer To Master Room Rent"), this);
+    // The master room is named by its digits alone: "2O1" names no room 2.
+    entry::rowBox(txtMasterRoom, QStringLiteral("Master Room"), entry::kLargestRoomNo);
+    // A rent is Taka in whole poisa: a text that is none ("2500abc", "2500.555")
+    // is refused naming its box, never stored as another amount.
+    entry::moneyBox(txtMasterRRate, QStringLiteral("Master Room Rent"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
+    entry::moneyBox(txtGroupRate, QStringLiteral("Group Room Rent"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
     g->addWidget(new QLabel(QStringLiteral("Master Room :"), this), 0, 0);
     g->addWidget(txtMasterRoom, 0, 1);
     g->addWidget(CheckMasterRoomRent, 1, 0);
@@ -181,7 +187,10 @@ void frmInHouseGroupEdit::cmdSave_Click()
         }
         txtMasterRoom->setText(it->text(0));
     }
-    const int room = roomNumberOf(txtMasterRoom->text());
+    const std::optional<qint64> typedRoom = entry::typedWhole(txtMasterRoom);
+    if (!typedRoom)
+        return;
+    const int room = int(*typedRoom);
     const GroupStay stay = inHouseStayOf(db(), room);
     if (!stay.found) {
         GroupResult refused;
@@ -193,14 +202,15 @@ void frmInHouseGroupEdit::cmdSave_Click()
     ui::msgBox(stay.rcard, ui::Icon::None, QString());
     std::optional<Money> rent;
     if (CheckMasterRoomRent->isChecked()) {
-        // An empty box, or a rent that is no sensible amount.
-        rent = rentOfText(txtMasterRRate->text());
-        if (!rent) {
+        if (txtMasterRRate->text().trimmed().isEmpty()) {
             ui::msgBox(QStringLiteral("Please Insert The Master Room Rent..."), ui::Icon::Information,
                        QStringLiteral("Warning"));
             txtMasterRRate->setFocus();
             return;
         }
+        rent = entry::typedValue(txtMasterRRate);
+        if (!rent)
+            return;
     }
     GroupResult r;
     db().retrying([&] { r = saveMasterRoom(db(), clerkContext(), room, rent); });
@@ -222,13 +232,22 @@ void frmInHouseGroupEdit::cmdSub_Click()
         ui::msgBox(QStringLiteral("Select The Master Room..."), ui::Icon::None, QString());
         return;
     }
-    const std::optional<Money> rent = Check1->isChecked() ? rentOfText(txtGroupRate->text()) : std::nullopt;
-    if (Check1->isChecked() && !rent) {
-        ui::msgBox(QStringLiteral("Please Insert The Group Room Rent..."), ui::Icon::Information, QStringLiteral("Warning"));
-        txtGroupRate->setFocus();
-        return;
+    std::optional<Money> rent;
+    if (Check1->isChecked()) {
+        if (txtGroupRate->text().trimmed().isEmpty()) {
+            ui::msgBox(QStringLiteral("Please Insert The Group Room Rent..."), ui::Icon::Information,
+                       QStringLiteral("Warning"));
+            txtGroupRate->setFocus();
+            return;
+        }
+        rent = entry::typedValue(txtGroupRate);
+        if (!rent)
+            return;
     }
-    const int master = roomNumberOf(txtMasterRoom->text());
+    const std::optional<qint64> typedMaster = entry::typedWhole(txtMasterRoom);
+    if (!typedMaster)
+        return;
+    const int master = int(*typedMaster);
     const QVector<int> rooms = roomsOf(lstViewInHouseGuest, true);
     const int listed = lstViewInHouseGuest->topLevelItemCount();
     GroupResult r;
@@ -348,6 +367,7 @@ frmAddsubroom::frmAddsubroom()
     auto* h = new QHBoxLayout;
     h->addWidget(new QLabel(QStringLiteral("Enter Master Room:"), this));
     txtmstRoom = new QLineEdit(this);
+    entry::rowBox(txtmstRoom, QStringLiteral("Master Room"), entry::kLargestRoomNo);
     h->addWidget(txtmstRoom);
     v->addLayout(h);
     auto* b = new QHBoxLayout;
@@ -391,6 +411,8 @@ void frmAddsubroom::cmdSave_Click()
         ui::msgBox(QStringLiteral("Select The Master Room..."), ui::Icon::None, QString());
         return;
     }
+    if (!entry::typedWhole(txtmstRoom))
+        return;
     const QVector<int> rooms = roomsOf(lstSubroom, true);
     const int listed = lstSubroom->topLevelItemCount();
     GroupResult r;
@@ -441,7 +463,12 @@ frmRoomListAdditional::frmRoomListAdditional()
     // A row reached by the arrow keys is chosen as one clicked.
     onSignal(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
     onSignal(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
-    onSignal(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
+    // A line is chosen once it is selected (a click, an arrow, Space): the
+    // focus coming into the list marks its first line without choosing it.
+    onSignal(List2, &QListWidget::itemSelectionChanged, this, [this] {
+        if (List2->currentItem() && List2->currentItem()->isSelected())
+            List2_Click();
+    });
     onSignal(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
     onClick(cmdMakeSingle, this, &frmRoomListAdditional::cmdMakeSingle_Click);
     onClick(cmdMakeCupple, this, &frmRoomListAdditional::cmdMakeCupple_Click);
