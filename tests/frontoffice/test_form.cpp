@@ -940,3 +940,28 @@ TEST_F(RegistrationForm, TheGroupSheetsCaptions)
     EXPECT_TRUE(res.chkTransMaster->isChecked());
     EXPECT_FALSE(res.Check1->isChecked());
 }
+
+// A form left open while another desk closes the day: the next New shows
+// and registers the new day, not the one the form was loaded on.
+TEST_F(RegistrationForm, ANewRegistrationAfterADayCloseTakesTheNewDay)
+{
+    addRoom(101);
+    frmhotel2& f = form<frmhotel2>();
+    EXPECT_EQ(f.Label3->text(), "03/30/2024");
+    setBusinessDate(QDate(2024, 3, 31));
+    G().BusinessDate = QDate(2024, 3, 31);  // as the main window's timer reads it
+    walkIn(101);
+    EXPECT_EQ(f.Label3->text(), "03/31/2024");
+    EXPECT_EQ(f.txt1[26]->text(), "03/31/2024");
+    EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 31));
+    EXPECT_EQ(f.txt1[29]->text(), "202403310001");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Cofirmation: Record has been saved successfully"});
+    for (const char* table : {"Master", "MasterSub"}) {
+        RecordSet r = database().query(QStringLiteral("SELECT date, entry, doar FROM %1").arg(table));
+        ASSERT_EQ(r.rowCount(), 1) << table;
+        for (const char* column : {"date", "entry", "doar"})
+            EXPECT_EQ(r.date(column), QDate(2024, 3, 31)) << table << " " << column;
+    }
+}

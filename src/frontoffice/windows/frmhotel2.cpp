@@ -586,9 +586,7 @@ void frmhotel2::focusTo(QWidget* w)
 void frmhotel2::Form_Load()
 {
     Database& d = db();
-    RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    if (!date.isEmpty())
-        Label3->setText(ShortDate(date.date("SDATE")));
+    readBusinessDate();
     Combo4->clear();
     Combo4->addItem(QStringLiteral("N/A"));
     fillList(d, Combo4, QStringLiteral("SELECT Occuption FROM tblProfession ORDER BY Occuption"));
@@ -633,6 +631,15 @@ void frmhotel2::Form_Load()
     intTravelAgency = 0;
     intNoPost = 0;
     strRegReference = QStringLiteral("N/A");
+}
+
+// The business date as it stands: a form left open across a day close
+// would otherwise register its next stays on the day it was loaded.
+void frmhotel2::readBusinessDate()
+{
+    RecordSet date = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    if (!date.isEmpty())
+        Label3->setText(ShortDate(date.date("SDATE")));
 }
 
 void frmhotel2::readRates()
@@ -706,6 +713,7 @@ void frmhotel2::cmdNew_Click()
     emptyCombo(cboDrop);
     txtDrop->clear();
     txt1[9]->setText(QStringLiteral("N/A"));
+    readBusinessDate();
     txt1[26]->setText(Label3->text());
     txtadreg->clear();
     txtBtaka->clear();
