@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -964,4 +965,69 @@ TEST_F(RegistrationForm, ANewRegistrationAfterADayCloseTakesTheNewDay)
         for (const char* column : {"date", "entry", "doar"})
             EXPECT_EQ(r.date(column), QDate(2024, 3, 31)) << table << " " << column;
     }
+}
+
+// The choice fields as a clerk leaves them, by Tab or Enter: each keeps the
+// text its rule gives, never a list entry of the same letters in another
+// case, and a company typed, not picked, changes neither percentage nor
+// the registration reference.
+TEST_F(RegistrationForm, ChoiceFieldsLeftByKeysKeepTheTextTheirRulesGive)
+{
+    database().exec("INSERT INTO MKTVendors(FullName, Service, VAT, ComOwner) VALUES('ACME', 5, 7.5, 'KAREN')");
+    frmhotel2& f = test::openForm<frmhotel2>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    test::settle();
+    struct Case {
+        const char* name;
+        QComboBox* box;
+        const char* typed;
+        Qt::Key leaveBy;
+        const char* left;
+    };
+    // Each Enter moves on by the box's rule; the first name's own leave
+    // moves the focus on again, so the title's Enter comes last.
+    const Case cases[] = {
+        {"cboTitle", f.cboTitle, "", Qt::Key_Tab, "MR."},
+        {"cboTitle", f.cboTitle, "mrs.", Qt::Key_Tab, "MRS."},
+        {"cboGrade", f.cboGrade, "vip", Qt::Key_Tab, "vip"},
+        {"cboMF", f.cboMF, "f", Qt::Key_Tab, "f"},
+        {"cboDrop", f.cboDrop, "yes", Qt::Key_Tab, "yes"},
+        {"cboCompany", f.cboCompany, "acme", Qt::Key_Tab, "acme"},
+        {"cboCompany", f.cboCompany, "acme", Qt::Key_Return, "ACME"},
+        {"cboGrade", f.cboGrade, "vip", Qt::Key_Return, "vip"},
+        {"cboTitle", f.cboTitle, "mrs.", Qt::Key_Return, "MRS."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " \"" + c.typed + "\" left by "
+                     + (c.leaveBy == Qt::Key_Tab ? "Tab" : "Enter"));
+        f.txtService->setText("10");
+        f.txtTax->setText("15");
+        f.strRegReference = QStringLiteral("N/A");
+        c.box->setFocus();
+        test::settle();
+        auto inBox = [&c] {
+            QWidget* w = QApplication::focusWidget();
+            return w && (w == c.box || c.box->isAncestorOf(w));
+        };
+        ASSERT_TRUE(inBox());
+        c.box->lineEdit()->clear();
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        test::keyAsTyped(c.box, c.leaveBy);
+        test::settle();
+        EXPECT_FALSE(inBox());
+        EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.left));
+        EXPECT_EQ(f.txtService->text(), "10");
+        EXPECT_EQ(f.txtTax->text(), "15");
+        EXPECT_EQ(f.strRegReference, "N/A");
+    }
+    // Picked from the list, by its arrow key, the company brings its own.
+    f.cboCompany->setFocus(Qt::TabFocusReason);
+    f.cboCompany->setCurrentIndex(0);
+    test::settle();
+    test::keyAsTyped(f.cboCompany, Qt::Key_Down);
+    EXPECT_EQ(f.cboCompany->currentText(), "ACME");
+    EXPECT_EQ(f.txtService->text(), "5");
+    EXPECT_EQ(f.txtTax->text(), "7.5");
+    EXPECT_EQ(f.strRegReference, "KAREN");
 }
