@@ -1086,3 +1086,93 @@ TEST_F(RegistrationForm, TheGroupSheetsCaptions)
     EXPECT_TRUE(res.chkTransMaster->isChecked());
     EXPECT_FALSE(res.Check1->isChecked());
 }
+
+// A form left open while another desk closes the day: the next New shows
+// and registers the new day, not the one the form was loaded on.
+TEST_F(RegistrationForm, ANewRegistrationAfterADayCloseTakesTheNewDay)
+{
+    addRoom(101);
+    frmhotel2& f = form<frmhotel2>();
+    EXPECT_EQ(f.Label3->text(), "03/30/2024");
+    setBusinessDate(QDate(2024, 3, 31));
+    G().BusinessDate = QDate(2024, 3, 31);  // as the main window's timer reads it
+    walkIn(101);
+    EXPECT_EQ(f.Label3->text(), "03/31/2024");
+    EXPECT_EQ(f.txt1[26]->text(), "03/31/2024");
+    EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 31));
+    EXPECT_EQ(f.txt1[29]->text(), "202403310001");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Cofirmation: Record has been saved successfully"});
+    for (const char* table : {"Master", "MasterSub"}) {
+        RecordSet r = database().query(QStringLiteral("SELECT date, entry, doar FROM %1").arg(table));
+        ASSERT_EQ(r.rowCount(), 1) << table;
+        for (const char* column : {"date", "entry", "doar"})
+            EXPECT_EQ(r.date(column), QDate(2024, 3, 31)) << table << " " << column;
+    }
+}
+
+// The choice fields as a clerk leaves them, by Tab or Enter: each keeps the
+// text its rule gives, never a list entry of the same letters in another
+// case, and a company typed, not picked, changes neither percentage nor
+// the registration reference.
+TEST_F(RegistrationForm, ChoiceFieldsLeftByKeysKeepTheTextTheirRulesGive)
+{
+    database().exec("INSERT INTO MKTVendors(FullName, Service, VAT, ComOwner) VALUES('ACME', 5, 7.5, 'KAREN')");
+    frmhotel2& f = test::openForm<frmhotel2>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    test::settle();
+    struct Case {
+        const char* name;
+        QComboBox* box;
+        const char* typed;
+        Qt::Key leaveBy;
+        const char* left;
+    };
+    // Each Enter moves on by the box's rule; the first name's own leave
+    // moves the focus on again, so the title's Enter comes last.
+    const Case cases[] = {
+        {"cboTitle", f.cboTitle, "", Qt::Key_Tab, "MR."},
+        {"cboTitle", f.cboTitle, "mrs.", Qt::Key_Tab, "MRS."},
+        {"cboGrade", f.cboGrade, "vip", Qt::Key_Tab, "vip"},
+        {"cboMF", f.cboMF, "f", Qt::Key_Tab, "f"},
+        {"cboDrop", f.cboDrop, "yes", Qt::Key_Tab, "yes"},
+        {"cboCompany", f.cboCompany, "acme", Qt::Key_Tab, "acme"},
+        {"cboCompany", f.cboCompany, "acme", Qt::Key_Return, "ACME"},
+        {"cboGrade", f.cboGrade, "vip", Qt::Key_Return, "vip"},
+        {"cboTitle", f.cboTitle, "mrs.", Qt::Key_Return, "MRS."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " \"" + c.typed + "\" left by "
+                     + (c.leaveBy == Qt::Key_Tab ? "Tab" : "Enter"));
+        f.txtService->setText("10");
+        f.txtTax->setText("15");
+        f.strRegReference = QStringLiteral("N/A");
+        c.box->setFocus();
+        test::settle();
+        auto inBox = [&c] {
+            QWidget* w = QApplication::focusWidget();
+            return w && (w == c.box || c.box->isAncestorOf(w));
+        };
+        ASSERT_TRUE(inBox());
+        c.box->lineEdit()->clear();
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        test::keyAsTyped(c.box, c.leaveBy);
+        test::settle();
+        EXPECT_FALSE(inBox());
+        EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.left));
+        EXPECT_EQ(f.txtService->text(), "10");
+        EXPECT_EQ(f.txtTax->text(), "15");
+        EXPECT_EQ(f.strRegReference, "N/A");
+    }
+    // Picked from the list, by its arrow key, the company brings its own.
+    f.cboCompany->setFocus(Qt::TabFocusReason);
+    f.cboCompany->setCurrentIndex(0);
+    test::settle();
+    test::keyAsTyped(f.cboCompany, Qt::Key_Down);
+    EXPECT_EQ(f.cboCompany->currentText(), "ACME");
+    EXPECT_EQ(f.txtService->text(), "5");
+    EXPECT_EQ(f.txtTax->text(), "7.5");
+    EXPECT_EQ(f.strRegReference, "KAREN");
+}

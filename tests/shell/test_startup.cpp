@@ -6,25 +6,31 @@
 #include "reportengine/reportschema.h"
 #include "shell/windows/frmcon.h"
 #include "shell/windows/frmfirststart.h"
+#include "shell/windows/frmlogin.h"
 #include "shell/windows/frmstartup.h"
 #include "shell/windows/startup.h"
 #include "support/captions.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -554,5 +560,32 @@ TEST_F(Startup, TheSplashShowsForFourSeconds)
     EXPECT_EQ(splash.Timer1->interval(), 4000);
     EXPECT_TRUE(splash.Timer1->isActive());
     splash.Timer1->stop();
+    forms::unloadAll();
+}
+
+// A click on the splash, or a key pressed on it, closes it at once and opens
+// the login; the splash's timer goes with it, so no second login follows.
+TEST_F(Startup, AClickOrAKeyOnTheSplashOpensTheLoginAtOnce)
+{
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }},
+        {"key", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
+    };
+    for (const auto& [what, act] : ways) {
+        SCOPED_TRACE(what);
+        forms::unloadAll();
+        QPointer<frmStartup> splash(&showForm<frmStartup>());
+        ASSERT_TRUE(splash->Timer1->isActive());
+        QApplication::setActiveWindow(splash);
+        hotel::test::settle();
+        act(splash);
+        hotel::test::settle();
+        EXPECT_TRUE(splash.isNull());
+        int logins = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmLoginServiceIP*>(w) && w->isVisible())
+                ++logins;
+        EXPECT_EQ(logins, 1);
+    }
     forms::unloadAll();
 }

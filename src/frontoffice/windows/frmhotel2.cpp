@@ -197,6 +197,13 @@ void frmhotel2::buildUi()
     cboRefrenceBy = combo({});
     cboCompanyPesk = combo({});
     cboReferencePesk = combo({});
+    // Leaving a choice box keeps its text as the field's rules left it: the
+    // platform would otherwise take a text of an entry's letters in another
+    // case for that entry ("mr." for "Mr.") and report it as chosen from the
+    // list, which runs the company choice for a typed name.
+    for (QComboBox* c : {cboTitle, cboMF, cboGrade, cboPerson, cboDrop, cboCompany, cboRefrenceBy, cboCompanyPesk,
+                         cboReferencePesk})
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
     txtDesignation = line(48);
     txtVisaNo = line(40);
     txtVisaIssuePlace = line(40);
@@ -601,9 +608,7 @@ void frmhotel2::focusTo(QWidget* w)
 void frmhotel2::Form_Load()
 {
     Database& d = db();
-    RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    if (!date.isEmpty())
-        Label3->setText(ShortDate(date.date("SDATE")));
+    readBusinessDate();
     Combo4->clear();
     Combo4->addItem(QStringLiteral("N/A"));
     fillList(d, Combo4, QStringLiteral("SELECT Occuption FROM tblProfession ORDER BY Occuption"));
@@ -648,6 +653,15 @@ void frmhotel2::Form_Load()
     intTravelAgency = 0;
     intNoPost = 0;
     strRegReference = QStringLiteral("N/A");
+}
+
+// The business date as it stands: a form left open across a day close
+// would otherwise register its next stays on the day it was loaded.
+void frmhotel2::readBusinessDate()
+{
+    RecordSet date = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    if (!date.isEmpty())
+        Label3->setText(ShortDate(date.date("SDATE")));
 }
 
 void frmhotel2::readRates()
@@ -721,6 +735,7 @@ void frmhotel2::cmdNew_Click()
     emptyCombo(cboDrop);
     txtDrop->clear();
     txt1[9]->setText(QStringLiteral("N/A"));
+    readBusinessDate();
     txt1[26]->setText(Label3->text());
     txtadreg->clear();
     txtBtaka->clear();

@@ -205,6 +205,7 @@ private:
     void companyChoice(const QString& name);
     void prepareGroupReservation();
     void readRates();
+    void readBusinessDate();
     void setRateBoxes(const frontoffice::RateFrame& f);
     // The stay's Master columns as the form holds them, by name.
     Row stayValues() const;
