@@ -164,8 +164,7 @@ void frmhotel1::Clear()
 {
     for (QLineEdit* e : {txtChargeCode, txtregno, txtFName, txtLName, txtFlt, txtNo_Night})
         e->clear();
-    // The departure date starts from the business date, not the workstation's clock.
-    txtDep_date->setDate(G().BusinessDate);
+    txtDep_date->setDate(QDate::currentDate());
     txtEtd->clear();
     txtPassport->clear();
     {
