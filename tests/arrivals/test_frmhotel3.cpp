@@ -260,9 +260,11 @@ std::string focusName()
 // A new guest entered from the keys: Enter walks the form's road from the
 // last name to the guest type, each box doing its rule as it goes, then
 // Check In by its key. The title left in capitals is stored so, not as the
-// list's "Mr." that differs from it only in case.
+// list's "Mr." that differs from it only in case; a company is stored as its
+// master row names it.
 TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysInCapitals)
 {
+    database().exec("INSERT INTO MKTVendors(FullName, IDName) VALUES('Acme Ltd', 'ACME')");
     frmhotel3& f = openOnStayOfTwo();
     for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
         if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
@@ -297,7 +299,8 @@ TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysIn
         {f.txtVisaNo, "", f.txtVisaIssuePlace, "N/A"},
         {f.txtVisaIssuePlace, "dhaka", f.dtpVisaIssueDate, "DHAKA"},
         {f.dtpVisaIssueDate, nullptr, f.cboCompany, nullptr},
-        {f.cboCompany, nullptr, f.cboRefrenceBy, nullptr},
+        // A company typed in other letters is kept as the master names it.
+        {f.cboCompany, "acme ltd", f.cboRefrenceBy, "Acme Ltd"},
         {f.cboRefrenceBy, nullptr, f.Combo3, nullptr},
         {f.Combo3, "tourist", f.txt1[11], "TOURIST"},
         {f.txt1[11], "", f.dtpCheckInTime, "N/A"},
@@ -346,12 +349,12 @@ TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysIn
     QTest::keyClick(f.cmdSave, Qt::Key_Space);
     hotel::test::settle();
     EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
-    RecordSet g = database().query("SELECT gname2, fname, Passport_No, place, occuption, haddr, VisaNo, VisaIssuePlace, "
+    RecordSet g = database().query("SELECT gname2, nameco, fname, Passport_No, place, occuption, haddr, VisaNo, VisaIssuePlace, "
                                    "purpose, fromc, PickupDrop, DropTime, mobile, gname1, remarks, nat, gtype "
                                    "FROM MasterSub WHERE lname = 'RAHMAN'");
     ASSERT_EQ(g.rowCount(), 1);
     const std::pair<const char*, const char*> stored[] = {
-        {"gname2", "MR."}, {"fname", "KARIM"}, {"Passport_No", "N/A"}, {"place", "N/A"}, {"occuption", "BANKER"},
+        {"gname2", "MR."}, {"nameco", "Acme Ltd"}, {"fname", "KARIM"}, {"Passport_No", "N/A"}, {"place", "N/A"}, {"occuption", "BANKER"},
         {"haddr", "GULSHAN"}, {"VisaNo", "N/A"}, {"VisaIssuePlace", "DHAKA"}, {"purpose", "TOURIST"},
         {"fromc", "N/A"}, {"PickupDrop", "N/A"}, {"DropTime", "N/A"}, {"mobile", "01711"}, {"gname1", "N/A"},
         {"remarks", "N/A"}, {"nat", "BANGLADESH"}, {"gtype", "WALK-IN"},
