@@ -339,6 +339,13 @@ TEST_F(Fields, ARentOrDiscountTheBoxCannotReadIsRefusedNamingItAndNothingIsWorke
     EXPECT_EQ(prompts.texts(), QStringList());
     EXPECT_EQ(f.txtEtd->text(), "15");
     EXPECT_EQ(f.txtDiscountTk->text(), "15.00");
+    // An emptied rent is a rent of 0: the whole rack rate is the discount.
+    f.txtRate->clear();
+    f.txtRate_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(f.txtRate->text(), "0");
+    EXPECT_EQ(f.txtEtd->text(), "100");
+    EXPECT_EQ(f.txtDiscountTk->text(), "100.00");
 }
 
 // A rent typed past the cent is taken: leaving an empty percentage box
