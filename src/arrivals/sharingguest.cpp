@@ -11,8 +11,6 @@ QString personLimitText(int guests)
     return QStringLiteral("You can not save the additional guest more then %1 Person").arg(guests);
 }
 
-QString noStayText() { return QStringLiteral("This room has no guest in house...!!!"); }
-
 QStringList guestLines(Database& db, int roomNo)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT NewRegNo, gname2, fname, lname FROM MasterSub WHERE gust = 1 AND roomno = ?"),

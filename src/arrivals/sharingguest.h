@@ -35,7 +35,6 @@ struct SharingGuestResult {
 
 // "You can not save the additional guest more then N Person"
 QString personLimitText(int guests);
-QString noStayText();
 
 // The in-house guests of a room, one line each: the guest number, three
 // spaces, then title, first and last name (an empty part adds nothing).

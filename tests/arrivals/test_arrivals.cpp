@@ -421,6 +421,27 @@ TEST_F(Arrivals, AnOpenListIsNotReadAgainUntilItCloses)
     EXPECT_EQ(form<frmAdbooking>().List1->count(), 2);
 }
 
+// A day closed on another workstation moves tblDate before this one reads
+// its own date again: each list opens on the day the database holds.
+TEST_F(Arrivals, EachListOpensOnTheBusinessDateTheDatabaseHolds)
+{
+    addReservation(3, 1, 305, today.addDays(1), today.addDays(3));  // due the day after
+    addReservation(4, 1, 306, today, today.addDays(2));             // due today: a no-show tomorrow
+    addReservation(5, 1, 307, today.addDays(-1), today.addDays(2)); // yesterday's today
+    database().exec("UPDATE tblDate SET SDATE = ?", {today.addDays(1)});
+    ASSERT_EQ(G().BusinessDate, today);
+    frmhotel2& reg = form<frmhotel2>();
+    reg.cmdReservation_Click();
+    auto& todays = form<frmAdbooking>();
+    ASSERT_EQ(todays.List1->count(), 1);
+    EXPECT_TRUE(todays.List1->item(0)->text().startsWith("00000003-01   03/31/2024"));
+    QTest::mouseClick(todays.cmdcancle, Qt::LeftButton);
+    reg.cmdNoShow_Click();
+    auto& noShow = form<frmAdbookingNoShow>();
+    ASSERT_EQ(noShow.List1->count(), 1);
+    EXPECT_TRUE(noShow.List1->item(0)->text().startsWith("00000004-01   03/30/2024"));
+}
+
 TEST_F(Arrivals, TheListIsOneQueryHoweverManyBookingsArrive)
 {
     int made = 0;

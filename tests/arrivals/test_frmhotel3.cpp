@@ -5,10 +5,13 @@
 #include "sharingfixture.h"
 #include "core/globals.h"
 #include "desktop/entry.h"
+#include "support/windowtest.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 
@@ -76,6 +79,25 @@ TEST_F(SharingGuestForm, CheckInWritesTheGuestWithTheStaysValuesThenRefusesBeyon
     f.cmdNew_Click();
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
     EXPECT_TRUE(f.cmdSave->isEnabled());
+    // ... and so does Check In: the third guest is written.
+    enterGuest(f, "THIRD");
+    prompts.answer(ui::Answer::No);  // the card without the rate
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 305 AND gust = 1"), 3);
+
+    // The stay has left meanwhile: Check In writes nothing, says nothing and
+    // prints nothing.
+    database().exec("UPDATE Master SET gust = 0");
+    form<frmhotel2>().cboPerson->setCurrentText("9");
+    f.cmdNew_Click();
+    enterGuest(f, "FOURTH");
+    prompts.clear();
+    const int audits = count("SELECT COUNT(*) FROM tblAudit");
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'FOURTH'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits);
 }
 
 TEST_F(SharingGuestForm, TheEntryCheckStopsTheSaveAtTheFirstMissingValue)
@@ -216,4 +238,127 @@ TEST_F(SharingGuestForm, TheShownGuestsRatesAtTheDollarRateKeepEveryPoisa)
     // frame works against it to the millionth.
     EXPECT_TRUE(f.txtBtaka->isReadOnly());
     EXPECT_FALSE(entry::typedBox(f.txtBtaka));
+}
+
+namespace {
+
+// The focus is on `w` or inside it (a date picker's or a list's own box).
+bool focusIn(QWidget* w)
+{
+    QWidget* now = QApplication::focusWidget();
+    return now == w || (now && w->isAncestorOf(now));
+}
+
+std::string focusName()
+{
+    QWidget* now = QApplication::focusWidget();
+    return now ? now->objectName().toStdString() + " " + now->metaObject()->className() : std::string("none");
+}
+
+}  // namespace
+
+// A new guest entered from the keys: Enter walks the form's road from the
+// last name to the guest type, each box doing its rule as it goes, then
+// Check In by its key. The title left in capitals is stored so, not as the
+// list's "Mr." that differs from it only in case; a company is stored as its
+// master row names it.
+TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysInCapitals)
+{
+    database().exec("INSERT INTO MKTVendors(FullName, IDName) VALUES('Acme Ltd', 'ACME')");
+    frmhotel3& f = openOnStayOfTwo();
+    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
+        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
+            w->close();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_TRUE(focusIn(f.txt1[0])) << focusName();
+    for (int i : {0, 1, 2, 7})
+        f.txt1[i]->clear();
+    struct Step {
+        QWidget* box;
+        const char* typed;
+        QWidget* next;
+        const char* shown;  // what the box holds once left, when given
+    };
+    const Step road[] = {
+        {f.txt1[0], "rahman", f.cboTitle, "RAHMAN"},
+        {f.cboTitle, "mr.", f.txt1[1], "MR."},
+        {f.txt1[1], "karim", f.txt1[2], "KARIM"},
+        {f.txt1[2], "", f.txt1[3], "N/A"},  // empty: "N/A" and the fresh guest's defaults
+        {f.txt1[3], nullptr, f.dtpPpIssueDate, "N/A"},
+        {f.dtpPpIssueDate, nullptr, f.Combo1, nullptr},
+        {f.Combo1, nullptr, f.dtpBirthDate, "BANGLADESH"},
+        {f.dtpBirthDate, nullptr, f.cboMF, nullptr},
+        {f.cboMF, nullptr, f.Combo4, nullptr},
+        {f.Combo4, "banker", f.txt1[7], "BANKER"},
+        {f.txt1[7], "  gulshan ", f.txtVisaNo, "GULSHAN"},
+        {f.txtVisaNo, "", f.txtVisaIssuePlace, "N/A"},
+        {f.txtVisaIssuePlace, "dhaka", f.dtpVisaIssueDate, "DHAKA"},
+        {f.dtpVisaIssueDate, nullptr, f.cboCompany, nullptr},
+        // A company typed in other letters is kept as the master names it.
+        {f.cboCompany, "acme ltd", f.cboRefrenceBy, "Acme Ltd"},
+        {f.cboRefrenceBy, nullptr, f.Combo3, nullptr},
+        {f.Combo3, "tourist", f.txt1[11], "TOURIST"},
+        {f.txt1[11], "", f.dtpCheckInTime, "N/A"},
+        {f.dtpCheckInTime, nullptr, f.txt1[14], nullptr},
+        {f.txt1[14], nullptr, f.dtpCheckOutDate, nullptr},
+        {f.dtpCheckOutDate, nullptr, f.dtpCheckOutTime, nullptr},
+        {f.dtpCheckOutTime, nullptr, f.cboDrop, nullptr},
+        {f.cboDrop, "", f.txtDrop, "N/A"},
+        {f.txtDrop, "", f.cboGuestInfo, "N/A"},
+        {f.cboGuestInfo, "01711", f.txtregno, "01711"},
+        {f.txtregno, "", f.txt1[28], "N/A"},
+        {f.txt1[28], "", f.Combo2, "N/A"},
+    };
+    auto textOfBox = [](QWidget* w) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return e->text();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            return c->currentText();
+        return QString();
+    };
+    for (const Step& s : road) {
+        SCOPED_TRACE(s.box->objectName().toStdString());
+        ASSERT_TRUE(focusIn(s.box)) << focusName();
+        QWidget* keys = QApplication::focusWidget();
+        if (s.typed) {
+            if (auto* e = qobject_cast<QLineEdit*>(keys))
+                e->clear();
+            else if (auto* c = qobject_cast<QComboBox*>(keys); c && c->isEditable())
+                c->lineEdit()->clear();
+            QTest::keyClicks(keys, QString::fromLatin1(s.typed));
+        }
+        QTest::keyClick(keys, Qt::Key_Return);
+        hotel::test::settle();
+        EXPECT_TRUE(focusIn(s.next)) << focusName();
+        if (s.shown) {
+            EXPECT_EQ(textOfBox(s.box), QString::fromLatin1(s.shown));
+        }
+    }
+    EXPECT_EQ(f.dtpBirthDate->date(), QDate(1900, 1, 1));
+    f.Combo2->setCurrentIndex(f.Combo2->findText("WALK-IN"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(focusIn(f.cmdSave)) << focusName();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    prompts.answer(ui::Answer::No);  // the card without the rate
+    QTest::keyClick(f.cmdSave, Qt::Key_Space);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+    RecordSet g = database().query("SELECT gname2, nameco, fname, Passport_No, place, occuption, haddr, VisaNo, VisaIssuePlace, "
+                                   "purpose, fromc, PickupDrop, DropTime, mobile, gname1, remarks, nat, gtype "
+                                   "FROM MasterSub WHERE lname = 'RAHMAN'");
+    ASSERT_EQ(g.rowCount(), 1);
+    const std::pair<const char*, const char*> stored[] = {
+        {"gname2", "MR."}, {"nameco", "Acme Ltd"}, {"fname", "KARIM"}, {"Passport_No", "N/A"}, {"place", "N/A"}, {"occuption", "BANKER"},
+        {"haddr", "GULSHAN"}, {"VisaNo", "N/A"}, {"VisaIssuePlace", "DHAKA"}, {"purpose", "TOURIST"},
+        {"fromc", "N/A"}, {"PickupDrop", "N/A"}, {"DropTime", "N/A"}, {"mobile", "01711"}, {"gname1", "N/A"},
+        {"remarks", "N/A"}, {"nat", "BANGLADESH"}, {"gtype", "WALK-IN"},
+    };
+    for (const auto& [column, value] : stored)
+        EXPECT_EQ(g.text(column), QString::fromLatin1(value)) << column;
 }

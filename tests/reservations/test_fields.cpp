@@ -339,6 +339,13 @@ TEST_F(Fields, ARentOrDiscountTheBoxCannotReadIsRefusedNamingItAndNothingIsWorke
     EXPECT_EQ(prompts.texts(), QStringList());
     EXPECT_EQ(f.txtEtd->text(), "15");
     EXPECT_EQ(f.txtDiscountTk->text(), "15.00");
+    // An emptied rent is a rent of 0: the whole rack rate is the discount.
+    f.txtRate->clear();
+    f.txtRate_LostFocus();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(f.txtRate->text(), "0");
+    EXPECT_EQ(f.txtEtd->text(), "100");
+    EXPECT_EQ(f.txtDiscountTk->text(), "100.00");
 }
 
 // A rent typed past the cent is taken: leaving an empty percentage box
@@ -461,9 +468,16 @@ TEST_F(Fields, EnterMovesThroughTheBoxesInTheFormsOrder)
         {f.txtAddress, "a@b.test", f.txtPhone, f.txtAddress, "a@b.test"},
         {f.txtPhone, "", f.cboRType, f.txtPhone, "N/A"},
         {f.txtNoOfRoom, "", f.txtRate, f.txtNoOfRoom, "1"},
+        // DELUXE's rack rate is 100: a rent of 85 is a 15 % discount of 15.00.
+        {f.txtRate, "85", f.txtEtd, f.txtDiscountTk, "15.00"},
+        {f.txtEtd, "", f.txtAdult, f.txtRate, "85"},
         {f.txtAdult, "", f.txtChild, f.txtAdult, "1"},
         {f.txtChild, "", f.txtInfant, f.txtChild, "0"},
         {f.txtInfant, "", f.txtDiscountTk, f.txtInfant, "0"},
+        // Rent and discount already make the rack rate: on to the business source.
+        {f.txtDiscountTk, "", f.cboRefrenceBy, f.txtRate, "85"},
+        {f.txtService, "", f.txtVAT, nullptr, ""},
+        {f.txtVAT, "", f.cboSmoking, nullptr, ""},
         {f.txtInclusion, "", f.txtRemarks, f.txtInclusion, "N/A"},
         // A new booking: Enter in the remarks leads to its Save.
         {f.txtRemarks, "late", f.cmdSave, f.txtRemarks, "late"},

@@ -212,10 +212,11 @@ TEST_F(Lists, DisplayShowsAStoredRoomAndItsPendingRooms)
     f.txtLName->setText("KEPT");
     f.Display_rec();
     EXPECT_EQ(f.txtLName->text(), "KEPT");
-    // Clear: the departure date is the business date; arrival stays.
+    // Clear: the departure date is the workstation's own date, not the
+    // business date; arrival stays.
     f.DTPicker1->setDate(QDate(2024, 5, 1));
     f.Clear();
-    EXPECT_EQ(f.txtDep_date->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.txtDep_date->date(), QDate::currentDate());
     EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 5, 1));
     EXPECT_EQ(f.txtService->text(), "10");
     EXPECT_EQ(f.txtVAT->text(), "15");

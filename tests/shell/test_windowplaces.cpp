@@ -400,3 +400,25 @@ TEST_F(WindowPlaces, TabLeavesTheFirstStartsBusinessDateForTheNextBox)
     EXPECT_TRUE(within(f.dtpBusinessDate, tab(true)));
     EXPECT_EQ(tab(true), f.txtConfirm);
 }
+
+// The sharing-guest form opens at the area's top left corner, the day-use
+// reports at its top, centred across it by the size they open at.
+TEST_F(WindowPlaces, TheSharingGuestFormAndTheDaylongReportOpenAtTheirPlaces)
+{
+    struct Case {
+        const char* name;
+        bool centred;
+    } cases[] = {{"frmhotel3", false}, {"frmDaylongReport", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.name)));
+        QApplication::processEvents();
+        ASSERT_EQ(area->subWindowList().size(), 1);
+        const QMdiSubWindow* sub = area->subWindowList().front();
+        const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        EXPECT_EQ(at.top(), work().top());
+        EXPECT_EQ(at.left() - work().left(), c.centred ? (work().width() - at.width()) / 2 : 0);
+        forms::unloadAll();
+        QApplication::processEvents();
+    }
+}

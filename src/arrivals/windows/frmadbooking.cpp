@@ -79,7 +79,11 @@ AdvanceBookingList::AdvanceBookingList(ArrivalList list) : m_list(std::move(list
 
 void AdvanceBookingList::Form_Load()
 {
-    const QDate day = G().BusinessDate.addDays(-m_list.daysBefore);
+    // The date as the database holds it now: a day closed on another
+    // workstation since this one last read it is not listed again.
+    RecordSet today = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    const QDate business = today.isEmpty() ? G().BusinessDate : today.date("SDATE");
+    const QDate day = business.addDays(-m_list.daysBefore);
     const QStringList lines = arrivalLines(db(), day);
     List1->clear();
     if (lines.isEmpty())

@@ -21,6 +21,8 @@ frmDaylongReport::frmDaylongReport()
 {
     setObjectName(QStringLiteral("frmDaylongReport"));
     setWindowTitle(QStringLiteral("Daylong Report"));
+    // At the top, centred across the area, once its size is known.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     optIndividual = new QRadioButton(QStringLiteral("Individual daylong report"), this);
     OptDateWise = new QRadioButton(QStringLiteral("Check-In Date wise daylong report"), this);
@@ -59,7 +61,6 @@ void frmDaylongReport::Form_Load()
     date2->setDate(G().BusinessDate);
     OptDateWise->setChecked(true);
     txtDaylongNo->clear();
-    CenterForm(this, 0);
 }
 
 void frmDaylongReport::cmdLastDate_Click()

@@ -61,6 +61,16 @@ QComboBox* combo(QWidget* parent, bool editable, const QStringList& items = {})
     return c;
 }
 
+// The title and occupation are kept as their leave rule writes them, in
+// capitals ("MR."): the list's own Enter and leave would put the entry that
+// differs only in case ("Mr.") back over it.
+void keepCapitals(QComboBox* c)
+{
+    c->setInsertPolicy(QComboBox::NoInsert);
+    QObject::disconnect(c->lineEdit(), &QLineEdit::returnPressed, c, nullptr);
+    QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+}
+
 
 
 }  // namespace
@@ -109,6 +119,8 @@ frmhotel3::frmhotel3()
     cboDrop = combo(this, true, {"YES", "NO"});
     cboGuestInfo = combo(this, true);
     Combo2 = combo(this, false, QStringList{QString()} + frontoffice::guestTypes());
+    for (QComboBox* c : {cboTitle, Combo4})
+        keepCapitals(c);
     txtVisaNo = new QLineEdit(this);
     txtVisaIssuePlace = new QLineEdit(this);
     txtDesignation = new QLineEdit(this);
@@ -585,7 +597,8 @@ void frmhotel3::cmdSave_Click()
         return;
     const int persons = countOf(reg.cboPerson->lineEdit());
     const int guests = inHouseGuests(db(), roomNo());
-    if (guests >= persons) {
+    // Only reaching the persons refuses, as New and the save itself tell it.
+    if (guests == persons) {
         ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
@@ -605,8 +618,7 @@ void frmhotel3::cmdSave_Click()
         ui::msgBox(personLimitText(r.guests), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     case SharingGuestResult::NoStay:
-        ui::msgBox(noStayText(), ui::Icon::Information, QStringLiteral("Warning"));
-        return;
+        return;  // the stay has left: nothing written, nothing said
     case SharingGuestResult::Saved:
         break;
     }

@@ -164,8 +164,7 @@ void frmhotel1::Clear()
 {
     for (QLineEdit* e : {txtChargeCode, txtregno, txtFName, txtLName, txtFlt, txtNo_Night})
         e->clear();
-    // The departure date starts from the business date, not the workstation's clock.
-    txtDep_date->setDate(G().BusinessDate);
+    txtDep_date->setDate(QDate::currentDate());
     txtEtd->clear();
     txtPassport->clear();
     {
@@ -490,12 +489,11 @@ void frmhotel1::rackRateByAdults(bool* found, Money* rack)
 // The rent rules work from what the clerk typed, read by the box's kind: a
 // text it cannot read ("12abc", "1e3", "99999999999999", Bengali digits,
 // "0.005") is refused naming its box and left as typed, never worked out as
-// a rent of 0 with a 100 % discount.
+// a rent of 0 with a 100 % discount. A box left empty holds no number: a
+// rent of 0.
 void frmhotel1::txtRate_LostFocus()
 {
-    if (blank(txtRate))
-        return;  // nothing to work a discount from
-    const std::optional<Money> rent = entry::typedValue(txtRate);
+    const std::optional<Money> rent = blank(txtRate) ? std::optional<Money>(Money()) : entry::typedValue(txtRate);
     if (!rent)
         return;
     bool found = false;
