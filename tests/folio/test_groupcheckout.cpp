@@ -322,6 +322,7 @@ TEST_F(GroupWindow, ASingleRoomLeavesTheGroupAfterTheQuestion)
     EXPECT_EQ(audit.text("fldDetails"), "Service Entry Form");
     EXPECT_EQ(audit.text("fldWhat"), "Room No. : 202 Card No.: " + rcardOf(202));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Check Out'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
     EXPECT_EQ(cell(w, 0, 1), "203");
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 
@@ -408,7 +409,8 @@ TEST_F(GroupWindow, AGroupIsDistributedPaidOnTheMasterBilledAndCheckedOut)
     EXPECT_EQ(prompts.lastText(), "Checked-out successfully...");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND DD = 77"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0 AND roomno IN (201, 202, 203)"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 3);
+    // The group window's check-outs keep no check-out log.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
 }
 
 // The check-out tab's list of the group's rooms shows what is true now: a
