@@ -306,7 +306,8 @@ void clickHeldBill(frmHoldBillReceive& w, int row)
 // a held bill clicked, the amount typed and left by Enter asks its question
 // once; Cancel leaves Save as it was, and Save then receives nothing (the
 // balance went with the boxes); Refresh opens the window anew, forgetting
-// an adjustment picked before and what a failed look-up disabled.
+// an adjustment picked before and what a failed look-up disabled; Enter on
+// an empty pay mode says so once and keeps the box.
 TEST_F(HoldWindow, TheWindowByKeysAndClicks)
 {
     QMainWindow main;
@@ -368,6 +369,11 @@ TEST_F(HoldWindow, TheWindowByKeysAndClicks)
     holdKey(Qt::Key_Return);
     EXPECT_EQ(prompts.texts(), QStringList());
     ASSERT_EQ(QApplication::focusWidget(), w->cboPay);
+    // Enter on no pay mode offers Save and says so once, keeping the box.
+    holdKey(Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Pay Type Is Empty"});
+    EXPECT_EQ(QApplication::focusWidget(), w->cboPay);
+    EXPECT_TRUE(w->cmdSave->isEnabled());
     QTest::keyClicks(w->cboPay, QStringLiteral("Cash"));
     holdKey(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);

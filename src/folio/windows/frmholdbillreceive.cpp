@@ -341,9 +341,12 @@ frmAdjustmentSplit::Caller frmHoldBillReceive::adjustmentCaller()
 
 void frmHoldBillReceive::cboPay_KeyPress(int)
 {
-    cboPay_LostFocus();
+    // Save is offered, and the pay mode left for it: an empty one is said
+    // once and keeps the focus.
     cmdSave->setEnabled(true);
-    cmdSave->setFocus();
+    cboPay_LostFocus();
+    if (!cboPay->currentText().isEmpty())
+        cmdSave->setFocus();
 }
 
 
