@@ -79,8 +79,11 @@ QString stayChartMark(const QString& rcard)
 // What a check-out and a hold share once the tests have passed: the folio
 // closed under the stay's card, the stay and its guests departed, the room
 // vacant and dirty, its nights and chart cells, the group row and the extra
-// folio number released, the check-out log.
-void releaseStay(Database& db, const ClerkContext& clerk, int room, const StayToRelease& s)
+// folio number released, and (the service entry form's check-outs) the
+// check-out log, which the group window's check-outs do not keep.
+enum class CheckOutLog { Kept, None };
+void releaseStay(Database& db, const ClerkContext& clerk, int room, const StayToRelease& s,
+                 CheckOutLog log = CheckOutLog::Kept)
 {
     const QDate today = clerk.businessDate;
     const QString now = timeOfDay();
@@ -93,8 +96,9 @@ void releaseStay(Database& db, const ClerkContext& clerk, int room, const StayTo
          {today, now, clerk.userId, room}},
         {QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ?, CheckOutBy = ? WHERE gust = 1 AND rcard = ?"),
          {today, now, clerk.userId, s.rcard}},
-        {QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room}},
-        {QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, s.rcard}}};
+        {QStringLiteral("UPDATE rlist SET gust = 0, status = 'Vacant Dust' WHERE Room_No = ?"), {room}}};
+    if (log == CheckOutLog::Kept)
+        writes.push_back({QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, s.rcard}});
     if (std::optional<JoinedWrite> nights = reservations::roomNightsRemoval({s.rcard}))
         writes.push_back(std::move(*nights));
     if (s.arrival.isValid() && s.departure.isValid() && s.arrival < s.departure)
@@ -318,7 +322,7 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
         // room's to close.
         if (move && moveGroupToNewMaster(db, stay.known->masterOf, room, *move))
             stay.known->masterOf = QVariant();
-        releaseStay(db, clerk, room, stay);
+        releaseStay(db, clerk, room, stay, groupWindow ? CheckOutLog::None : CheckOutLog::Kept);
         // The group window's single check-out names the card that left.
         if (groupWindow)
             writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Room Checkout"),
@@ -360,7 +364,7 @@ GroupCheckOutResult groupOnce(Database& db, const ClerkContext& shown, qint64 gr
         const StayToRelease stay = inHouseStay(db, room);
         if (!stay.found)
             continue;
-        releaseStay(db, clerk, room, stay);
+        releaseStay(db, clerk, room, stay, CheckOutLog::None);
         writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Group Room Checkout"),
                    QStringLiteral("RegNo.: %1 Room No. : %2").arg(stay.rcard).arg(room));
     }

@@ -1081,7 +1081,8 @@ TEST_F(GroupCheckOut, TheGroupLeavesTogetherOnlyWhenItsWholeTakaBalanceIsZero)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE DD = 77"), 3);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 3);
+    // No check-out log: the group window's check-outs keep none.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Group Room Checkout'"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 0);
 }

@@ -12,6 +12,7 @@
 #include "folio/windows/frmservice.h"
 #include "core/globals.h"
 #include "support/captions.h"
+#include "support/windowtest.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -22,7 +23,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -318,6 +322,7 @@ TEST_F(GroupWindow, ASingleRoomLeavesTheGroupAfterTheQuestion)
     EXPECT_EQ(audit.text("fldDetails"), "Service Entry Form");
     EXPECT_EQ(audit.text("fldWhat"), "Room No. : 202 Card No.: " + rcardOf(202));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Check Out'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
     EXPECT_EQ(cell(w, 0, 1), "203");
     EXPECT_TRUE(prompts.takeShownDuringTransaction().isEmpty());
 
@@ -404,7 +409,8 @@ TEST_F(GroupWindow, AGroupIsDistributedPaidOnTheMasterBilledAndCheckedOut)
     EXPECT_EQ(prompts.lastText(), "Checked-out successfully...");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND DD = 77"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0 AND roomno IN (201, 202, 203)"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 3);
+    // The group window's check-outs keep no check-out log.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
 }
 
 // The check-out tab's list of the group's rooms shows what is true now: a
@@ -535,4 +541,28 @@ TEST_F(GroupWindow, TheGridShowsEachBalanceAsTheViewGivesIt)
         EXPECT_EQ(cell(w, 0, 2), c.shown);
         forms::unloadAll();
     }
+}
+
+// On the clerk's screen the window opens centred across the screen, every
+// button but Close off.
+TEST_F(GroupWindow, TheWindowOpensCentredAcrossTheScreen)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    frmGroupCheckout& w = hotel::test::openForm<frmGroupCheckout>();
+    test::settle();
+    // A window of its own, centred across the screen.
+    EXPECT_TRUE(w.isWindow());
+    EXPECT_EQ(w.placement(), Placement::TopCentre);
+    const QRect screen = w.screen()->availableGeometry();
+    // (within the frame the window manager draws)
+    const QRect frame = w.frameGeometry();
+    EXPECT_LE(std::abs(frame.x() - (screen.x() + (screen.width() - frame.width()) / 2)), 4);
+    for (QPushButton* b : w.findChildren<QPushButton*>()) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(b->isEnabled(), b == w.cmdClose);
+    }
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }

@@ -9,12 +9,17 @@
 #include "folio/windows/frmholdbillreceive.h"
 #include "support/captions.h"
 #include "support/ledger.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
+#include <cstdlib>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -63,26 +68,29 @@ TEST_F(HoldWindow, TheWindowCarriesItsCaptions)
 
 TEST_F(HoldWindow, AHeldBillIsReceivedInPartByCashThenInFullByCardAndLeavesTheList)
 {
-    frmHoldBillReceive& w = window();
-    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
-    EXPECT_EQ(w.DataGrid1->item(0, 6)->text(), "1500.00");
+    frmHoldBillReceive* w = &window();
+    ASSERT_EQ(w->DataGrid1->rowCount(), 1);
+    EXPECT_EQ(w->DataGrid1->item(0, 6)->text(), "1500.00");
 
     prompts.answer(ui::Answer::Yes);  // "Amount Is not Full." -> receive the part
-    receive(w, "500", "Cash");
+    receive(*w, "500", "Cash");
     EXPECT_EQ(prompts.lastText(), "Bill received complete...");
-    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
-    EXPECT_EQ(w.DataGrid1->item(0, 6)->text(), "1000.00");
-    EXPECT_FALSE(w.cmdSave->isEnabled());
+    // The window opened anew.
+    w = &form<frmHoldBillReceive>();
+    ASSERT_EQ(w->DataGrid1->rowCount(), 1);
+    EXPECT_EQ(w->DataGrid1->item(0, 6)->text(), "1000.00");
+    EXPECT_FALSE(w->cmdSave->isEnabled());
 
-    receive(w, "1000", "Credit Card", "CITY MASTER CARD");
+    receive(*w, "1000", "Credit Card", "CITY MASTER CARD");
     EXPECT_EQ(prompts.lastText(), "Bill received complete...");
-    EXPECT_EQ(w.DataGrid1->rowCount(), 0);
+    w = &form<frmHoldBillReceive>();
+    EXPECT_EQ(w->DataGrid1->rowCount(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 3);
     EXPECT_EQ(roomBalance(database(), 2000).balance(), Money());
 
-    w.txtHollRegNo->setText(rcardOf(102));
-    w.txtHollRegNo_KeyPress(Qt::Key_Return);
-    w.cmdpreview_Click();
+    w->txtHollRegNo->setText(rcardOf(102));
+    w->txtHollRegNo_KeyPress(Qt::Key_Return);
+    w->cmdpreview_Click();
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forTotalBill")), "1500.00");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forBalanceAmount")), "0.00");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold Bill Preview/Print'"), 1);
@@ -273,4 +281,106 @@ TEST_F(AdjustmentPickerTest, NoAdjustmentCodeIsSaidAndAPickHandsBackNothing)
     EXPECT_EQ(picker(), nullptr);
     EXPECT_TRUE(w.strAdjustCode.isEmpty());
     EXPECT_TRUE(w.strAdjustName.isEmpty());
+}
+
+namespace {
+// A key as the cashier presses it on the box with the focus; a button's
+// letter clicks it animated.
+void holdKey(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    test::keyAsTyped(QApplication::focusWidget(), k, m);
+    if (m & Qt::AltModifier)
+        QTest::qWait(200);
+    test::settle();
+}
+// The grid's row clicked with the mouse.
+void clickHeldBill(frmHoldBillReceive& w, int row)
+{
+    QTableWidgetItem* it = w.DataGrid1->item(row, 1);
+    QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {}, w.DataGrid1->visualItemRect(it).center());
+    test::settle();
+}
+}  // namespace
+
+// The window on the clerk's screen: at the top, centred, no pay mode named;
+// a held bill clicked, the amount typed and left by Enter asks its question
+// once; Cancel leaves Save as it was, and Save then receives nothing (the
+// balance went with the boxes); Refresh opens the window anew, forgetting
+// an adjustment picked before and what a failed look-up disabled; Enter on
+// an empty pay mode says so once and keeps the box.
+TEST_F(HoldWindow, TheWindowByKeysAndClicks)
+{
+    QMainWindow main;
+    QMdiArea* area = test::showWorkingArea(main);
+    auto* w = &test::openForm<frmHoldBillReceive>();
+    test::settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(w->placement(), Placement::TopCentre);
+    EXPECT_EQ(sub->y(), 0);
+    EXPECT_LE(std::abs(sub->x() - (area->width() - sub->width()) / 2), 1);
+    EXPECT_EQ(w->cboPay->currentText(), "");
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+
+    clickHeldBill(*w, 0);
+    EXPECT_EQ(w->txtAmount->text(), "1500.00");
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdpreview);
+    EXPECT_FALSE(w->DataGrid1->isEnabled());
+    w->txtAmount->setFocus();
+    QTest::keyClick(w->txtAmount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->txtAmount, QStringLiteral("500.5"));
+    prompts.answer(ui::Answer::Yes);
+    holdKey(Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Amount Is not Full.\nDo You Receive the partial Amount...?"});
+    EXPECT_EQ(w->txtBalance->text(), "999.5");
+    EXPECT_EQ(QApplication::focusWidget(), w->cboPay);
+    EXPECT_TRUE(w->cmdSave->isEnabled());
+
+    holdKey(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(w->txtnet->text(), "");
+    EXPECT_TRUE(w->DataGrid1->isEnabled());
+    EXPECT_TRUE(w->cmdSave->isEnabled());
+    prompts.clear();
+    holdKey(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(money("SELECT HoldAmount FROM Hold"), M("1500"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE credit <> 0"), 0);
+
+    w->txtHollRegNo->setFocus();
+    QTest::keyClicks(w->txtHollRegNo, QStringLiteral("123"));
+    holdKey(Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "Sorry Record Not Found");
+    EXPECT_FALSE(w->cmdpreview->isEnabled());
+    w->strAdjustCode = QStringLiteral("D0001");
+    w->strAdjustName = QStringLiteral("MANAGER DISCOUNT");
+    holdKey(Qt::Key_R, Qt::AltModifier);
+    w = &form<frmHoldBillReceive>();
+    EXPECT_TRUE(w->cmdpreview->isEnabled());
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+    EXPECT_TRUE(w->strAdjustCode.isEmpty());
+    EXPECT_TRUE(w->strAdjustName.isEmpty());
+    EXPECT_EQ(w->cboPay->currentText(), "");
+
+    // Received whole by keys: Enter leaves the amount for the pay mode,
+    // Enter there for Save, Enter on Save.
+    clickHeldBill(*w, 0);
+    w->txtAmount->setFocus();
+    prompts.clear();
+    holdKey(Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList());
+    ASSERT_EQ(QApplication::focusWidget(), w->cboPay);
+    // Enter on no pay mode offers Save and says so once, keeping the box.
+    holdKey(Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Pay Type Is Empty"});
+    EXPECT_EQ(QApplication::focusWidget(), w->cboPay);
+    EXPECT_TRUE(w->cmdSave->isEnabled());
+    QTest::keyClicks(w->cboPay, QStringLiteral("Cash"));
+    holdKey(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
+    holdKey(Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "Bill received complete...");
+    EXPECT_EQ(money("SELECT HoldAmount FROM Hold"), Money());
+    EXPECT_EQ(form<frmHoldBillReceive>().DataGrid1->rowCount(), 0);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }

@@ -197,14 +197,15 @@ TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
     }
 }
 
-// The main window as the clerk sees it through each close: as it was at the
+// The main window as the clerk sees it through each close (and the room-rent
+// button's run): as it was at the
 // question, minimised with the hourglass from the Yes on (the success
 // message shown on its own, over no minimised window), and maximised with
 // the plain pointer once the close is over, also after a No or a day that
 // another workstation closed while the question waited.
 TEST_F(Windows, TheMainWindowIsMinimisedFromTheYesAndMaximisedWhenTheCloseIsOver)
 {
-    enum class Runner { ServiceEntry, NightAudit };
+    enum class Runner { ServiceEntry, NightAudit, RoomRent };
     enum class Last { Completed, Question, ClosedElsewhere };
     struct Seen {
         QString text;
@@ -220,6 +221,9 @@ TEST_F(Windows, TheMainWindowIsMinimisedFromTheYesAndMaximisedWhenTheCloseIsOver
         Last last;
     };
     const Case cases[] = {
+        // The room-rent button of the same form, which leaves the day open.
+        {"room rent, Yes", Runner::RoomRent, ui::Answer::Yes, Last::Completed},
+        {"room rent, No", Runner::RoomRent, ui::Answer::No, Last::Question},
         {"service entry, Yes", Runner::ServiceEntry, ui::Answer::Yes, Last::Completed},
         {"service entry, No", Runner::ServiceEntry, ui::Answer::No, Last::Question},
         {"service entry, closed elsewhere", Runner::ServiceEntry, ui::Answer::Yes, Last::ClosedElsewhere},
@@ -234,8 +238,12 @@ TEST_F(Windows, TheMainWindowIsMinimisedFromTheYesAndMaximisedWhenTheCloseIsOver
         SCOPED_TRACE(c.what);
         const QDate open = storedDate();
         const QString shown = open.toString("dd-MMM-yyyy");
-        const QString question = "Are you sure to close the day for  " + shown + " ...???";
-        const QString last = c.last == Last::Completed ? QString("Dayclose completed successfully...")
+        const bool rent = c.runner == Runner::RoomRent;
+        const QString question = rent ? "Are you sure to add room rent for the date " + open.toString("dd/MM/yyyy") + " .....?"
+                                      : "Are you sure to close the day for  " + shown + " ...???";
+        const QString last = c.last == Last::Completed
+                                 ? QString(rent ? "Room rent posting is completed successfully..."
+                                                : "Dayclose completed successfully...")
                              : c.last == Last::Question
                                  ? question
                                  : "The day " + shown + " is closed; the business date is "
@@ -258,6 +266,8 @@ TEST_F(Windows, TheMainWindowIsMinimisedFromTheYesAndMaximisedWhenTheCloseIsOver
         });
         if (c.runner == Runner::ServiceEntry)
             closeTab("harpoons").cmdclose1_Click();
+        else if (rent)
+            closeTab("glaciers").cmdRoomCharge_Click();
         else
             form<frmNightAudit>().cmdDayClose_Click();
         prompts.onEveryMessage(nullptr);
@@ -276,7 +286,7 @@ TEST_F(Windows, TheMainWindowIsMinimisedFromTheYesAndMaximisedWhenTheCloseIsOver
         EXPECT_TRUE(m.isMaximized());
         EXPECT_FALSE(m.isMinimized());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(storedDate(), c.last == Last::Question ? open : open.addDays(1));
+        EXPECT_EQ(storedDate(), c.last == Last::Question || rent ? open : open.addDays(1));
     }
 }
 

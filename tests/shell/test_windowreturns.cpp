@@ -13,6 +13,7 @@
 #include "exchange/windows/frmcurrencyentry.h"
 #include "exchange/windows/frmcurrencytoday.h"
 #include "exchange/windows/frmforeigncurrency.h"
+#include "folio/windows/frmholdbillreceive.h"
 #include "folio/windows/frmservice.h"
 #include "laundry/windows/frmhldorder.h"
 #include "outlets/windows/outletwindows.h"
@@ -79,6 +80,7 @@ TEST_F(WindowReturns, AWindowReloadingItselfComesBackInFrontOfItsOpener)
         {"frmservice", "frmservice", [] { return &reloadForm<frmservice>(); }},
         {"frmNewRoomControl", "frmNewRoomControl", [] { return &reloadForm<frmNewRoomControl>(); }},
         {"frmRoomChange", "frmRoomChange", [] { return &reloadForm<frmRoomChange>(); }},
+        {"frmHoldBillReceive", "frmHoldBillReceive", [] { return &reloadForm<frmHoldBillReceive>(); }},
     };
     QStringList behind;
     QSet<QString> listed;

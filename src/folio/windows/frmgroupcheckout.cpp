@@ -58,6 +58,7 @@ frmGroupCheckout::frmGroupCheckout()
 {
     setWindowTitle(QStringLiteral("Group Function"));
     setObjectName(QStringLiteral("frmGroupCheckout"));
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Group Payment Distribution  And Checkout"), this), 0, 0, 1, 4);
     txtRoomNo = new QLineEdit(this);

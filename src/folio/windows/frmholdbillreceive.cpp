@@ -34,6 +34,7 @@ frmHoldBillReceive::frmHoldBillReceive()
 {
     setWindowTitle(QStringLiteral("Hold Bill Receive........"));
     setObjectName(QStringLiteral("frmHoldBillReceive"));
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Bill Receive (Hold)  "), this), 0, 0, 1, 4);
     DataGrid1 = new QTableWidget(0, 9, this);
@@ -65,6 +66,8 @@ frmHoldBillReceive::frmHoldBillReceive()
     cboPay = new QComboBox(this);
     cboPay->setEditable(true);
     cboPay->addItems({"Cash", "Room Transfer", "Credit", "Credit Card", "Discount"});
+    // No pay mode until the cashier names one.
+    cboPay->setCurrentIndex(-1);
     cbocharge = new QComboBox(this);
     cbocharge->setEditable(true);
     Label3 = new QLabel(QStringLiteral("Charge To"), this);
@@ -104,6 +107,8 @@ frmHoldBillReceive::frmHoldBillReceive()
             [this](int row, int) { ui::guarded([&] { DataGrid1_Click(row); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtHollRegNo, txtAmount, cboPay, cbocharge})
         w->installEventFilter(this);
+    // Enter leaves the amount as Tab does; the leave checks it, once.
+    entry::enterActsAsTab(txtAmount);
 }
 
 bool frmHoldBillReceive::eventFilter(QObject* o, QEvent* e)
@@ -117,9 +122,6 @@ bool frmHoldBillReceive::eventFilter(QObject* o, QEvent* e)
                 handled = true;
             } else if (o == cboPay && entry::isEnterKey(key)) {
                 cboPay_KeyPress(key);
-                handled = true;
-            } else if (o == txtAmount && entry::isEnterKey(key)) {
-                txtAmount_LostFocus();
                 handled = true;
             }
         } else if (e->type() == QEvent::FocusOut && (o == txtAmount || o == cboPay)) {
@@ -339,9 +341,12 @@ frmAdjustmentSplit::Caller frmHoldBillReceive::adjustmentCaller()
 
 void frmHoldBillReceive::cboPay_KeyPress(int)
 {
-    cboPay_LostFocus();
+    // Save is offered, and the pay mode left for it: an empty one is said
+    // once and keeps the focus.
     cmdSave->setEnabled(true);
-    cmdSave->setFocus();
+    cboPay_LostFocus();
+    if (!cboPay->currentText().isEmpty())
+        cmdSave->setFocus();
 }
 
 
@@ -349,6 +354,10 @@ void frmHoldBillReceive::cmdSave_Click()
 {
     const std::optional<Money> typed = entry::typedValue(txtAmount);
     if (!typed)
+        return;
+    // The balance is worked out when the amount is left; a box without one
+    // (emptied by Cancel, or a pick not yet left) has nothing to receive.
+    if (!Money::parse(txtBalance->text().trimmed()))
         return;
     HoldReceipt r;
     r.rcard = txtHollRegNo->text().trimmed();
@@ -397,8 +406,6 @@ void frmHoldBillReceive::cmdCancel_Click()
     for (QLineEdit* e : {txtTotalPrice, txtAmount, txtBalance, txtDiscount, txtDisamount, txtnet})
         e->clear();
     DataGrid1->setEnabled(true);
-    // Nothing is left to receive: Save waits for the next pick.
-    cmdSave->setEnabled(false);
 }
 
 void frmHoldBillReceive::cmdpreview_Click()
@@ -421,15 +428,9 @@ void frmHoldBillReceive::cmdpreview_Click()
 
 void frmHoldBillReceive::cmdRef_Click()
 {
-    // Loaded afresh from the database, as a new window.
-    Clear();
-    txtnet->clear();
-    txtHollRegNo->clear();
-    cboPay->setCurrentIndex(-1);
-    cboPay->setEditText(QString());
-    cbocharge->clear();
-    cmdSave->setEnabled(false);
-    Form_Load();
+    // Closed and opened anew, so that every box, button and kept value
+    // (an adjustment picked before among them) starts as at an opening.
+    reloadForm<frmHoldBillReceive>();
 }
 
 void frmHoldBillReceive::cmdClose_Click() { Unload(); }

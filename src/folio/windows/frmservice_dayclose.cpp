@@ -150,8 +150,12 @@ void frmservice::cmdRoomCharge_Click()
 {
     Command13->setEnabled(false);
     const QDate day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    // Minimised from the Yes on, as for a day close, and maximised again at the end.
+    MainWindowDuringClose mainWindow;
     if (confirmed(roomRentQuestion(day))) {
         Label12->setVisible(true);
+        mainWindow.minimise();
+        Label12->repaint();
         // The run locks the business date and reads it again, so two runs
         // at once charge every room once.
         const RentButtonResult r = runRoomRent(db(), clerkContext(), DollarRate);
@@ -163,6 +167,7 @@ void frmservice::cmdRoomCharge_Click()
             ui::msgBox(QStringLiteral("Room rent posting is completed successfully..."), ui::Icon::Information,
                        QStringLiteral("Message"));
     }
+    mainWindow.restorePointer();
     Command13->setEnabled(true);
     cmdRoomCharge->setEnabled(false);
     cmdClose_Click();
