@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -122,6 +124,33 @@ TEST_F(DuplicateBillTest, AnInHouseRegistrationIsNotFoundAndEditingTheNumberTurn
     EXPECT_EQ(w.DataGrid1->rowCount(), 1);
     EXPECT_FALSE(w.cmdGo->isEnabled());
     EXPECT_FALSE(w.cmdguest->isEnabled());
+}
+
+// The window stays open after a check-out, the second number of its look-up
+// in the second box: the next check-out's Enter still finds its own guest,
+// for a check-out and for a hold alike.
+TEST_F(DuplicateBillTest, TheNextHandOverLooksUpItsOwnCardNotTheEarlierSecondNumber)
+{
+    settle(101, "100");
+    database().exec("UPDATE Master SET Gname1 = 'G-77' WHERE roomno = 101");
+    database().exec("UPDATE Master SET Gname1 = 'G-88' WHERE roomno = 205");
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+    QTest::keyClick(w.cmdBillMake, Qt::Key_Return);
+    ASSERT_EQ(w.Text2->text(), "G-77");
+    for (bool checkOut : {true, false}) {
+        SCOPED_TRACE(checkOut ? "check-out" : "hold");
+        database().exec("UPDATE Master SET gust = 0 WHERE roomno = 205");
+        frmfuplicate& next = frmfuplicate::handOver(rcardOf(205), checkOut);
+        ASSERT_EQ(&next, &w);
+        EXPECT_EQ(next.Text2->text(), "");
+        QTest::keyClick(next.cmdBillMake, Qt::Key_Return);
+        EXPECT_EQ(next.Text1->text(), rcardOf(205));
+        EXPECT_EQ(G().CheckoutRcard, rcardOf(205));
+        EXPECT_EQ(frmfuplicate::CheckoutRoomNo, 205);
+        EXPECT_EQ(next.lblMessege->text(), "Guest name is : ANNA KARIM");
+        EXPECT_EQ(next.Text2->text(), "G-88");
+    }
 }
 
 TEST_F(DuplicateBillTest, BothBoxesEmptySayBlankThenNotFound)
@@ -284,6 +313,10 @@ TEST_F(DuplicateBillTest, TheWindowCarriesItsCaptions)
     for (QPushButton* b : {w.cmdguest, w.cmdcomp, w.cmdTotalBill, w.cmdGroupBill, w.cmdGroupSummary})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     EXPECT_TRUE(w.cmdGo->isEnabled());
+    // At the top of the screen, centred across it.
+    const QRect screen = w.window()->screen()->availableGeometry();
+    EXPECT_EQ(w.window()->y(), screen.top());
+    EXPECT_NEAR(w.window()->x(), screen.left() + (screen.width() - w.window()->width()) / 2, 2);
 }
 
 // Of two guests, one left unselected leaves its own place on the bill empty:
