@@ -231,8 +231,12 @@ void frmServiceUpdateGuest::showLines(const QVector<PostedLine>& lines)
         const QString cells[] = {QString::number(l.room), l.date.toString(QStringLiteral("MM/dd/yyyy")), l.sname,
                                  l.gross().toString(), l.ammount.toString(), l.service.toString(), l.tax.toString(),
                                  QString::number(l.itemid), l.credit.toString(), l.trbillno, l.billno};
-        for (int c = 0; c < 11; ++c)
-            MSFlexGridSearch->setItem(r, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < 11; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c < 10)  // the registration number alone keeps the grid's own alignment
+                item->setTextAlignment(Qt::AlignCenter);
+            MSFlexGridSearch->setItem(r, c, item);
+        }
     }
     txtSname->setText(QStringLiteral("Selected Service Name"));
     LabelInvoice->setText(QStringLiteral("..."));
