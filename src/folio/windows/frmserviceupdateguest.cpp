@@ -117,6 +117,9 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     entry::exactMoneyBox(txtService, QStringLiteral("Service"), AmountFloor::Any, entry::WhenEmpty::Refused);
     entry::exactMoneyBox(txtTax, QStringLiteral("VAT"), AmountFloor::Any, entry::WhenEmpty::Refused);
 
+    // The boxes of the line's room and amounts show light blue while they
+    // have the focus.
+    entry::tintOnFocus({txtServiceRoom, txtAmount, txtService, txtTax}, QColor(192, 192, 255));
     formkit::onEnter(TextRoomNo, [this] { TextRoomNo_KeyPress(); }, formkit::asField);
     formkit::onEnter(DTPicker1, [this] { DTPicker1_KeyDown(); }, formkit::asField);
     formkit::onEnter(DTPicker2, [this] { cmdShow->setFocus(); }, formkit::asField);
