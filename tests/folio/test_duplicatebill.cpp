@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -124,6 +126,33 @@ TEST_F(DuplicateBillTest, AnInHouseRegistrationIsNotFoundAndEditingTheNumberTurn
     EXPECT_FALSE(w.cmdguest->isEnabled());
 }
 
+// The window stays open after a check-out, the second number of its look-up
+// in the second box: the next check-out's Enter still finds its own guest,
+// for a check-out and for a hold alike.
+TEST_F(DuplicateBillTest, TheNextHandOverLooksUpItsOwnCardNotTheEarlierSecondNumber)
+{
+    settle(101, "100");
+    database().exec("UPDATE Master SET Gname1 = 'G-77' WHERE roomno = 101");
+    database().exec("UPDATE Master SET Gname1 = 'G-88' WHERE roomno = 205");
+    ASSERT_EQ(checkOutRoom(database(), clerk(), 101).kind, CheckOutResult::CheckedOut);
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+    QTest::keyClick(w.cmdBillMake, Qt::Key_Return);
+    ASSERT_EQ(w.Text2->text(), "G-77");
+    for (bool checkOut : {true, false}) {
+        SCOPED_TRACE(checkOut ? "check-out" : "hold");
+        database().exec("UPDATE Master SET gust = 0 WHERE roomno = 205");
+        frmfuplicate& next = frmfuplicate::handOver(rcardOf(205), checkOut);
+        ASSERT_EQ(&next, &w);
+        EXPECT_EQ(next.Text2->text(), "");
+        QTest::keyClick(next.cmdBillMake, Qt::Key_Return);
+        EXPECT_EQ(next.Text1->text(), rcardOf(205));
+        EXPECT_EQ(G().CheckoutRcard, rcardOf(205));
+        EXPECT_EQ(frmfuplicate::CheckoutRoomNo, 205);
+        EXPECT_EQ(next.lblMessege->text(), "Guest name is : ANNA KARIM");
+        EXPECT_EQ(next.Text2->text(), "G-88");
+    }
+}
+
 TEST_F(DuplicateBillTest, BothBoxesEmptySayBlankThenNotFound)
 {
     frmfuplicate& w = frmfuplicate::handOver(QString(), false);
@@ -229,6 +258,80 @@ TEST_F(DuplicateBillTest, TheGuestBillSpellsTheTotalBeforeTheAdjustments)
     }
 }
 
+// A guest bill of every kind of line, worked by hand: charges 3000, a refund
+// of 500 and a no-show of 100 (a charge sum of 3600), a cash payment of 1000,
+// an adjustment of 200 + 20 + 30, a company credit of 5000 and one of 70 by
+// cheque (a credit sum of 6320); a voided line, a company line and a zero
+// room-rent night are not listed. The total is 3600 - 500, the payments
+// 6320 - 250, the credit text those less the company credit; the zero night
+// and the no-show count as nights; the no-show is listed the day before.
+TEST_F(DuplicateBillTest, AGuestBillOfEveryKindOfLineAsWorkedByHand)
+{
+    database().exec("UPDATE Master SET gust = 0, CheckOutBy = 'CLERK', discount = 0, upgrade = 1, taka = 1000, "
+                    "service = 10, tax = 15, TravelAgency = 1 WHERE roomno = 101");
+    const QDate day(2024, 11, 2);
+    const struct {
+        int id;
+        const char *scode, *ammount, *credit, *service, *tax, *payment, *bfast;
+        int cto;
+    } lines[] = {
+        {9001, "SR002", "3000", "0", "0", "0", "N", "N", 0},  {9002, "SR003", "500", "0", "0", "0", "N", "N", 0},
+        {9003, "SP004", "0", "1000", "0", "0", "Cash", "N", 0}, {9004, "DM002", "0", "200", "20", "30", "N", "N", 0},
+        {9005, "SN001", "100", "0", "0", "0", "N", "N", 0},   {9006, "SR001", "0", "0", "0", "0", "N", "N", 0},
+        {9007, "SP007", "0", "5000", "0", "0", "Com", "N", 0}, {9008, "SP007", "0", "70", "0", "0", "Cheque", "N", 0},
+        {9009, "SR002", "999", "0", "0", "0", "N", "Y", 0},   {9010, "SR002", "888", "0", "0", "0", "N", "N", 1},
+    };
+    for (const auto& l : lines)
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, service, "
+             "tax, Bfast, cto) VALUES(?, ?, ?, 101, 'Line', ?, ?, ?, ?, 1, ?, ?, ?, ?)",
+             {l.id, day, rcardOf(101), QString::fromLatin1(l.ammount), QString::fromLatin1(l.credit),
+              QString::fromLatin1(l.scode), QString::fromLatin1(l.payment), QString::fromLatin1(l.service),
+              QString::fromLatin1(l.tax), QString::fromLatin1(l.bfast), l.cto});
+    const struct {
+        const char* rate;
+        const char* shown;
+    } rates[] = {{"62.5", "62 ++"}, {"63.5", "64 ++"}};
+    for (const auto& r : rates) {
+        SCOPED_TRACE(r.rate);
+        database().exec("UPDATE Master SET rate = ? WHERE roomno = 101", {QString::fromLatin1(r.rate)});
+        frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+        QTest::keyClick(w.cmdBillMake, Qt::Key_Return);
+        w.cmdguest_Click();
+        const std::pair<const char*, const char*> shown[] = {
+            {"forRoomNo", "101  Upgrade"}, {"forRakRate", r.shown},        {"forDiscount", ""},
+            {"forDisPercent", ""},         {"forAfterDisRate", "1265.00"}, {"forTotalAmount", "3100.00"},
+            {"forTotalBill", "3100.00"},   {"forAdjDis", "250.00"},        {"forGuestRefund", "500.00"},
+            {"forCredit", "1070.00"},      {"forBalanceAmount", "Company Credit: 5000 /="},
+            {"forTakaInWord", "Three Thousand One Hundred Taka Only"},     {"forNoOfNight", "2"},
+            {"forExchRate", "TK.  110"},   {"forTravelAgency", "1"},       {"forCashier", "CLERK Name (Clerk)"},
+        };
+        for (const auto& [name, value] : shown)
+            EXPECT_EQ(formula(name), value) << name;
+    }
+    const struct {
+        int id;
+        QDate date;
+        const char *ammount, *service, *tax, *balance;
+    } rows[] = {
+        {9001, day, "3000", "0", "0", "3000"},       {9002, day, "500", "0", "0", "3500"},
+        {9003, day, "-1000", "0", "0", "2500"},      {9004, day, "-200", "-20", "-30", "2250"},
+        {9005, day.addDays(-1), "100", "0", "0", "2350"}, {9007, day, "-5000", "0", "0", "-2650"},
+        {9008, day, "-70", "0", "0", "-2720"},
+    };
+    const RecordSet got = database().query("SELECT itemid, date, ammount, service, tax, balance FROM tblGuestBill "
+                                           "ORDER BY itemid");
+    ASSERT_EQ(got.rowCount(), int(std::size(rows)));
+    for (int i = 0; i < got.rowCount(); ++i) {
+        SCOPED_TRACE(rows[i].id);
+        EXPECT_EQ(variantNumber(got.at(i, "itemid")), rows[i].id);
+        EXPECT_EQ(got.at(i, "date").toDate(), rows[i].date);
+        EXPECT_EQ(Money::fromSql(got.at(i, "ammount")), *Money::parse(QString::fromLatin1(rows[i].ammount)));
+        EXPECT_EQ(Money::fromSql(got.at(i, "service")), *Money::parse(QString::fromLatin1(rows[i].service)));
+        EXPECT_EQ(Money::fromSql(got.at(i, "tax")), *Money::parse(QString::fromLatin1(rows[i].tax)));
+        EXPECT_EQ(Money::fromSql(got.at(i, "balance")), *Money::parse(QString::fromLatin1(rows[i].balance)));
+    }
+}
+
 TEST_F(DuplicateBillTest, TheGroupSummaryShowsTheStoredDeparture)
 {
     test::StayRow s;
@@ -284,6 +387,10 @@ TEST_F(DuplicateBillTest, TheWindowCarriesItsCaptions)
     for (QPushButton* b : {w.cmdguest, w.cmdcomp, w.cmdTotalBill, w.cmdGroupBill, w.cmdGroupSummary})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     EXPECT_TRUE(w.cmdGo->isEnabled());
+    // At the top of the screen, centred across it.
+    const QRect screen = w.window()->screen()->availableGeometry();
+    EXPECT_EQ(w.window()->y(), screen.top());
+    EXPECT_NEAR(w.window()->x(), screen.left() + (screen.width() - w.window()->width()) / 2, 2);
 }
 
 // Of two guests, one left unselected leaves its own place on the bill empty:

@@ -47,6 +47,10 @@ TEST_F(ServiceModifyTest, AGroupRoomIsListedAndALineCorrectedFrom1000To1200)
     frmServiceUpdateGuest& w = search("124");
     ASSERT_EQ(w.MSFlexGridSearch->rowCount(), 1);
     EXPECT_EQ(w.MSFlexGridSearch->item(0, 3)->text(), "1265");
+    for (QWidget* box : std::initializer_list<QWidget*>{w.txtServiceRoom, w.txtAmount, w.txtService, w.txtTax})
+        EXPECT_EQ(entry::focusTint(box), QColor(192, 192, 255)) << box->objectName().toStdString();  // light blue
+    for (int c = 0; c < 11; ++c)  // the first ten columns centred
+        EXPECT_EQ(w.MSFlexGridSearch->item(0, c)->textAlignment() == Qt::AlignCenter, c < 10) << c;
     w.MSFlexGridSearch_Click(0);
     EXPECT_EQ(w.txtAmount->text(), "1000");
     w.txtAmount->setText(QStringLiteral("1200"));

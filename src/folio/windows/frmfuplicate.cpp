@@ -30,6 +30,8 @@ frmfuplicate::frmfuplicate()
 {
     setWindowTitle(QStringLiteral("Duplicate Bill..."));
     setObjectName(QStringLiteral("frmfuplicate"));
+    // At the top of the main window, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     Label1 = new QLabel(QStringLiteral("Duplicate Bill"), this);
     Label2 = new QLabel(QStringLiteral("Please Enter The Reg.No"), this);
@@ -145,6 +147,10 @@ void frmfuplicate::openWith(const QVariant& how)
     }
     const QString rcard = m.value(QStringLiteral("rcard")).toString();
     frmfuplicate& f = form<frmfuplicate>();
+    // The number handed over is a card number: a second number left from an
+    // earlier look-up would turn Go into a look-up by it, and the window
+    // still open from the last check-out would find that guest again.
+    f.Text2->clear();
     f.Text1->setText(rcard);
     if (m.value(QStringLiteral("checkOut")).toBool())
         G().CheckoutRcard = rcard;

@@ -117,6 +117,9 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     entry::exactMoneyBox(txtService, QStringLiteral("Service"), AmountFloor::Any, entry::WhenEmpty::Refused);
     entry::exactMoneyBox(txtTax, QStringLiteral("VAT"), AmountFloor::Any, entry::WhenEmpty::Refused);
 
+    // The boxes of the line's room and amounts show light blue while they
+    // have the focus.
+    entry::tintOnFocus({txtServiceRoom, txtAmount, txtService, txtTax}, QColor(192, 192, 255));
     formkit::onEnter(TextRoomNo, [this] { TextRoomNo_KeyPress(); }, formkit::asField);
     formkit::onEnter(DTPicker1, [this] { DTPicker1_KeyDown(); }, formkit::asField);
     formkit::onEnter(DTPicker2, [this] { cmdShow->setFocus(); }, formkit::asField);
@@ -231,8 +234,12 @@ void frmServiceUpdateGuest::showLines(const QVector<PostedLine>& lines)
         const QString cells[] = {QString::number(l.room), l.date.toString(QStringLiteral("MM/dd/yyyy")), l.sname,
                                  l.gross().toString(), l.ammount.toString(), l.service.toString(), l.tax.toString(),
                                  QString::number(l.itemid), l.credit.toString(), l.trbillno, l.billno};
-        for (int c = 0; c < 11; ++c)
-            MSFlexGridSearch->setItem(r, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < 11; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c < 10)  // the registration number alone keeps the grid's own alignment
+                item->setTextAlignment(Qt::AlignCenter);
+            MSFlexGridSearch->setItem(r, c, item);
+        }
     }
     txtSname->setText(QStringLiteral("Selected Service Name"));
     LabelInvoice->setText(QStringLiteral("..."));
