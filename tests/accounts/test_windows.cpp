@@ -1178,12 +1178,18 @@ TEST_F(AccountWindows, CompanyEntryKeyedNumbersFromTheLargestAndStoresTheRowAsTy
         hotel::test::settle();
         EXPECT_EQ(g.Text1->text(), c.number);
         ASSERT_EQ(QApplication::focusWidget(), g.Text2);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.name));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.address));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.ledger));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // Name, address and ledger type are light grey while keyed, white
+        // once left.
+        const std::pair<QWidget*, const char*> keyed[] = {{g.Text2, c.name}, {g.Text3, c.address},
+                                                          {g.cboLedgerType, c.ledger}};
+        for (const auto& [box, typed] : keyed) {
+            ASSERT_TRUE(box == QApplication::focusWidget() || box->isAncestorOf(QApplication::focusWidget()))
+                << box->objectName().toStdString();
+            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(192, 192, 192)) << box->objectName().toStdString();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white)) << box->objectName().toStdString();
+        }
         EXPECT_EQ(QApplication::focusWidget(), g.cmdSave);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         if (!c.storedName) {
@@ -1209,6 +1215,72 @@ TEST_F(AccountWindows, CompanyEntryKeyedNumbersFromTheLargestAndStoresTheRowAsTy
         g.cmdClose_Click();
         hotel::test::settle();
     }
+}
+
+// Modify finds an account by its number and Update stores its boxes as
+// they show, an emptied address and ledger type too, with no question; the
+// new name reaches its ledger rows of every date, their ledger type kept.
+TEST_F(AccountWindows, CompanyUpdateStoresTheBoxesAsShownAndRenamesEveryLedgerRow)
+{
+    accounts::AccountDetails d;
+    d.name = "BLUE TOURS";
+    d.address = "Banani";
+    d.ledger = "COMPANY";
+    d.adjustPct = Money::fromPoisa(250);
+    const QString no = accounts::createAccount(database(), d).accountNo;
+    CityEntry e = acmeCharge();
+    e.acNo = no;
+    e.acName = "BLUE TOURS";
+    e.ledgerType = "COMPANY";
+    post(database(), {e});
+
+    frmcompany& f = test::openForm<frmcompany>();
+    QApplication::setActiveWindow(f.window());
+    // The number as typed: with a blank before it no account has it, and
+    // No leaves the form as it was.
+    prompts.type(" " + no);
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Please Enter The Company Code", "Sorry Record Not Found, Continue ?"}));
+    EXPECT_EQ(f.Text2->text(), "");
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    prompts.type(no);
+    QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(f.Text1->text(), no);
+    EXPECT_EQ(f.Text2->text(), "BLUE TOURS");
+    EXPECT_EQ(f.Text3->text(), "Banani");
+    EXPECT_EQ(f.cboLedgerType->currentText(), "COMPANY");
+    EXPECT_EQ(f.Text4->text(), "2.5");
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    ASSERT_TRUE(f.cmdUpdate->isEnabled());
+
+    f.Text2->setFocus();
+    f.Text2->selectAll();
+    QTest::keyClicks(f.Text2, "blue 'o' tours");
+    QTest::keyClick(f.Text2, Qt::Key_Return);  // left: upper-cased
+    f.Text3->clear();
+    f.cboLedgerType->setEditText(QString());
+    prompts.clear();
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"One record is updated...!!!"});
+    const RecordSet row =
+        database().query("SELECT CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST FROM ca_list WHERE CA_NO = ?", {no});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text("CA_NAME"), "BLUE 'O' TOURS");
+    EXPECT_EQ(row.text("CA_ADDRESS"), "");
+    EXPECT_EQ(row.text("CA_LEDGER"), "");
+    EXPECT_EQ(Money::fromSql(row.at(0, "CA_ADJUST")), Money::fromPoisa(250));
+    const RecordSet rows = database().query("SELECT AC_NAME, LedgerType FROM city WHERE AC_NO = ?", {no});
+    ASSERT_EQ(rows.rowCount(), 2);
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        EXPECT_EQ(variantText(rows.at(i, "AC_NAME")), "BLUE 'O' TOURS") << i;
+        EXPECT_EQ(variantText(rows.at(i, "LedgerType")), "COMPANY") << i;
+    }
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
 }
 
 // The pay modes stand where they first showed whatever each choice shows or
