@@ -818,6 +818,90 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details"), 0);
 }
 
+// The company details as a clerk keys them: New, then every box along the
+// Enter chain, the lists chosen by Down; the rate's Enter goes on to Save,
+// and the row is stored whole. An edit adds the lists' items again behind
+// the loaded choice each time a list is entered.
+TEST_F(AccountWindows, CompanyDetailsKeyedAlongTheEnterChainAreStoredWhole)
+{
+    database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('CORPORATE')");
+    database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('GOVERNMENT')");
+    database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('LOCAL')");
+    database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('FOREIGN')");
+    database().exec("INSERT INTO tblCompany_Details(Com_id, Com_name) VALUES(41, 'OLD')");
+    frmCompanyEntry& c = hotel::test::openForm<frmCompanyEntry>();
+    QApplication::setActiveWindow(c.window());
+    // The Tab order starts at New, then the number box.
+    c.cmdNew->setFocus();
+    QTest::keyClick(c.cmdNew, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.txtCom_id);
+    QTest::mouseClick(c.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(c.txtCom_id->text(), "42");
+    ASSERT_EQ(QApplication::focusWidget(), c.txtCom_name);
+    const struct {
+        QWidget* box;
+        const char* typed;  // nullptr: a list, chosen by Down
+        int downs;
+    } keyed[] = {
+        {c.txtCom_name, "   ", 0},  {c.txtAddress, "1 o'hara rd", 0}, {c.txtPostCode, "1212", 0},
+        {c.txtPhone, "", 0},        {c.txtFax, "02-55", 0},           {c.txtEmail, "", 0},
+        {c.txtKperson, "Mr. Kay", 0}, {c.txtCperson, "", 0},          {c.cboSigment, nullptr, 2},
+        {c.cboGroup, nullptr, 1},   {c.txtRate, "10.50", 0},
+    };
+    for (const auto& k : keyed) {
+        ASSERT_EQ(QApplication::focusWidget(), k.box) << k.box->objectName().toStdString();
+        if (k.typed)
+            QTest::keyClicks(k.box, QString::fromLatin1(k.typed));
+        for (int i = 0; i < k.downs; ++i)
+            QTest::keyClick(k.box, Qt::Key_Down);
+        QTest::keyClick(k.box, Qt::Key_Return);
+        hotel::test::settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), c.cmdSave);
+    QTest::keyClick(c.cmdSave, Qt::Key_Space);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), c.cmdNew);
+    EXPECT_FALSE(c.txtCom_name->isEnabled());
+    EXPECT_EQ(c.txtAddress->text(), "1 o'hara rd");
+    const RecordSet row = database().query("SELECT * FROM tblCompany_Details WHERE Com_id = 42");
+    ASSERT_EQ(row.rowCount(), 1);
+    const std::pair<const char*, const char*> texts[] = {
+        {"Com_name", "   "}, {"Com_address", "1 o'hara rd"}, {"Com_phone", ""}, {"Com_fax", "02-55"},
+        {"Com_email", ""}, {"Com_kperson", "Mr. Kay"}, {"Com_cperson", ""}, {"Com_sigment", "GOVERNMENT"},
+        {"Com_group", "LOCAL"}};
+    for (const auto& [column, text] : texts) {
+        EXPECT_FALSE(row.at(0, column).isNull()) << column;
+        EXPECT_EQ(variantText(row.at(0, column)), text) << column;
+    }
+    EXPECT_EQ(row.at(0, "Com_postcode").toLongLong(), 1212);
+    EXPECT_EQ(Money::fromSql(row.at(0, "Com_rate")), Money::fromPoisa(1050));
+
+    prompts.type("42");
+    QTest::mouseClick(c.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_TRUE(c.cmdUpdate->isEnabled());
+    EXPECT_EQ(c.cboSigment->currentText(), "GOVERNMENT");
+    for (int entered = 1; entered <= 2; ++entered) {
+        c.txtCperson->setFocus();
+        QTest::keyClick(c.txtCperson, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), c.cboSigment);
+        // The save left the two items of the entry, the edit added two.
+        EXPECT_EQ(c.cboSigment->count(), 2 * (entered + 2));
+        EXPECT_EQ(c.cboSigment->currentText(), "GOVERNMENT");
+    }
+    c.cboSigment->setCurrentIndex(0);
+    prompts.clear();
+    QTest::mouseClick(c.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 42")),
+              "CORPORATE");
+    EXPECT_EQ(QApplication::focusWidget(), c.cmdNew);
+}
+
 // The company's post code and rate are read whole on Save and on Update: a
 // text that is no number of its box is refused naming it, and nothing is
 // written (Update once stored "12abc" as a rate of 12).
