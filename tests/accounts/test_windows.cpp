@@ -733,6 +733,81 @@ TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheG
     EXPECT_EQ(f.DT2->date(), day.addDays(-1));
 }
 
+// A business source as a clerk keys it: New after HA0009, the boxes along
+// the Enter chain (upper-cased there, the designation trimmed, the empty
+// contact boxes "NIL"), saved trimmed with every column; Modify's search by
+// a number typed in lower case; the update stores the boxes untrimmed.
+TEST_F(AccountWindows, ABusinessSourceKeyedAlongTheEnterChainIsStoredWhole)
+{
+    for (int i = 1; i <= 9; ++i)
+        database().exec("INSERT INTO re_list(CA_NO, Local) VALUES(?, ?)",
+                        {QStringLiteral("HA%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("SOURCE %1").arg(i)});
+    frmRefrenceEntry& r = hotel::test::openForm<frmRefrenceEntry>();
+    QApplication::setActiveWindow(r.window());
+    QTest::mouseClick(r.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(r.txt1->text(), "HA0010");
+    EXPECT_FALSE(r.txt1->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), r.txt2);
+    // Enter on an empty designation names the name, and goes back to it.
+    QTest::keyClicks(r.txt2, " o'hara tours ");
+    QTest::keyClick(r.txt2, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), r.txt7);
+    QTest::keyClick(r.txt7, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "A Refrence must have a name");
+    EXPECT_EQ(prompts.lastTitle(), "Refrence Name");
+    ASSERT_EQ(QApplication::focusWidget(), r.txt2);
+    QTest::keyClick(r.txt2, Qt::Key_Return);
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;  // after its Enter
+    } keyed[] = {
+        {r.txt7, " agent ", "AGENT"}, {r.txtAddress, "gulshan 1 ", "GULSHAN 1 "}, {r.txt4, "", "NIL"},
+        {r.txt5, "mr rahman", "MR RAHMAN"}, {r.txt6, "", "NIL"},
+    };
+    for (const auto& k : keyed) {
+        ASSERT_EQ(QApplication::focusWidget(), k.box) << k.box->objectName().toStdString();
+        QTest::keyClicks(k.box, QString::fromLatin1(k.typed));
+        QTest::keyClick(k.box, Qt::Key_Return);
+        EXPECT_EQ(k.box->text(), k.shown) << k.box->objectName().toStdString();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), r.cmdSave);
+    prompts.clear();
+    QTest::keyClick(r.cmdSave, Qt::Key_Space);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"The record have been saved successfully"});
+    EXPECT_EQ(prompts.lastTitle(), "Saved");
+    EXPECT_EQ(QApplication::focusWidget(), r.cmdNew);
+    const QString whole = "SELECT CA_NO, Local, CA_Desig, CA_ADDRESS, contno, contper, rem FROM re_list WHERE CA_NO = 'HA0010'";
+    EXPECT_EQ(database().query(whole).rows(),
+              (QList<QVariantList>{{"HA0010", "O'HARA TOURS", "AGENT", "GULSHAN 1", "NIL", "MR RAHMAN", "NIL"}}));
+
+    // Modify: the search step, a number in lower case, then the update.
+    QTest::mouseClick(r.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(r.txt2->text(), "");
+    ASSERT_EQ(QApplication::focusWidget(), r.txt1);
+    QTest::keyClicks(r.txt1, "ha0010");
+    QTest::keyClick(r.txt1, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(r.txt1->text(), "HA0010");
+    EXPECT_FALSE(r.txt1->isEnabled());
+    EXPECT_EQ(r.cmdEdit->text(), "Update");
+    ASSERT_EQ(QApplication::focusWidget(), r.txt2);
+    EXPECT_EQ(r.txt2->text(), "O'HARA TOURS");
+    r.txt2->selectAll();
+    QTest::keyClicks(r.txt2, " blue sky ");  // no Enter: kept as typed
+    prompts.clear();
+    QTest::mouseClick(r.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Refrence information updated successfully"});
+    EXPECT_EQ(r.cmdEdit->text(), "Edit");
+    EXPECT_FALSE(r.txt2->isEnabled());
+    EXPECT_EQ(database().query(whole).rows(),
+              (QList<QVariantList>{{"HA0010", " blue sky ", "AGENT", "GULSHAN 1", "NIL", "MR RAHMAN", "NIL"}}));
+}
+
 TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
 {
     frmRefrenceEntry& r = hotel::test::openForm<frmRefrenceEntry>();
