@@ -542,6 +542,56 @@ TEST_F(AccountWindows, ACaseChosenInTheDueListLoadsIntoTheCollectionForm)
     EXPECT_TRUE(form<frmCityCollection>().txtLedgerNo->text().isEmpty());
 }
 
+// The due list opens at the top of the main window, centred; it lists the
+// due collections only, by number, and Ok, Enter and a double-click each
+// hand the chosen one (its first eight digits) to the collection form and
+// close the list; Esc only closes it.
+TEST_F(AccountWindows, TheDueListHandsTheChosenCollectionOnByOkEnterOrDoubleClick)
+{
+    const struct {
+        qint64 id;
+        const char* guest;
+        const char* closed;
+    } rows[] = {{123456789, "LONG", "N"}, {7, "SEVEN", "N"}, {9, "SHUT", "Y"}, {8, nullptr, "N"}};
+    for (const auto& r : rows)
+        database().exec("INSERT INTO CityCollection(fldId, date, billno, GuestName, Ca_No, Ca_Name, Received, "
+                        "Adjustment, DR_Amt, IsClose) VALUES(?, ?, 'B', ?, 'HA0300', 'ACME TRADING', 0, 0, 100, ?)",
+                        {r.id, QDate(2026, 12, 1), r.guest ? QVariant(QString::fromLatin1(r.guest)) : QVariant(),
+                         QString::fromLatin1(r.closed)});
+    enum class Way { Ok, Enter, DoubleClick, Esc };
+    const struct {
+        Way way;
+        int row;
+        const char* handed;  // nullptr: nothing handed
+    } ways[] = {{Way::Ok, 0, "00000007"}, {Way::Enter, 1, "00000008"}, {Way::DoubleClick, 2, "12345678"},
+                {Way::Esc, 1, nullptr}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.row);
+        frmCityCollection& c = hotel::test::openForm<frmCityCollection>();
+        c.txtLedgerNo->clear();
+        c.cmdDueList_Click();
+        frmDueCardList& list = form<frmDueCardList>();
+        EXPECT_EQ(list.placement(), Placement::TopCentre);
+        QStringList lines;
+        for (int i = 0; i < list.List1->count(); ++i)
+            lines << list.List1->item(i)->text();
+        EXPECT_EQ(lines, (QStringList{"00000007  01-Dec-2026  ACME TRADING  SEVEN", "00000008  01-Dec-2026  ACME TRADING  ",
+                                      "123456789  01-Dec-2026  ACME TRADING  LONG"}));
+        EXPECT_EQ(list.List1->currentRow(), 0);
+        QPointer<frmDueCardList> open(&list);
+        list.List1->setCurrentRow(w.row);
+        switch (w.way) {
+        case Way::Ok: QTest::mouseClick(list.cmdOk, Qt::LeftButton); break;
+        case Way::Enter: QTest::keyClick(list.List1, Qt::Key_Return); break;
+        case Way::DoubleClick: emit list.List1->itemDoubleClicked(list.List1->item(w.row)); break;
+        case Way::Esc: QTest::keyClick(&list, Qt::Key_Escape); break;
+        }
+        hotel::test::settle();
+        EXPECT_TRUE(!open || !open->isVisible());
+        EXPECT_EQ(form<frmCityCollection>().txtLedgerNo->text(), w.handed ? w.handed : "");
+    }
+}
+
 TEST_F(AccountWindows, AReceiptIsFoundAndReprinted)
 {
     folio::MoneyReceipt m;
