@@ -592,6 +592,67 @@ TEST_F(AccountWindows, TheDueListHandsTheChosenCollectionOnByOkEnterOrDoubleClic
     }
 }
 
+// The city transaction report opens at the top of the main window, centred,
+// on the business date with All Ledger chosen; each option clicked prints
+// its own ledger type's rows of the period, the seven left-out accounts
+// never, and a period that ends before it starts still opens the preview.
+TEST_F(AccountWindows, TheCityTransactionReportPrintsTheChosenLedgerTypeOfThePeriod)
+{
+    const QDate day = G().BusinessDate;
+    const struct {
+        const char* account;
+        const char* ledger;
+        int daysBack;
+    } rows[] = {{"HA0300", "Company Credit", 0}, {"HA0301", "Complimentary", 0}, {"HA0302", "House Use", 1},
+                {"HA0303", "OTHERS", 0},         {"HA0001", "Credit Card", 0},   {"HA0139", "Credit Card", 0},
+                {"HA0019", "Credit Card", 0},    {"HA0304", "Bank Cheque", 2}};
+    for (const auto& r : rows) {
+        CityEntry e = acmeCharge();
+        e.acNo = QString::fromLatin1(r.account);
+        e.ledgerType = QString::fromLatin1(r.ledger);
+        e.date = day.addDays(-r.daysBack);
+        post(database(), {e});
+    }
+    frmAccountsReport& f = hotel::test::openForm<frmAccountsReport>();
+    EXPECT_EQ(f.placement(), Placement::TopCentre);
+    EXPECT_EQ(f.DTPicker1->date(), day);
+    EXPECT_EQ(f.DTPicker2->date(), day);
+    ASSERT_TRUE(f.OptAllLedger->isChecked());
+    auto accountsPrinted = [&] {
+        QStringList printed;
+        const RecordSet rs = database().query(report::lastRequest().selection, report::lastRequest().params);
+        for (int i = 0; i < rs.rowCount(); ++i)
+            printed << variantText(rs.at(i, "AC_NO"));
+        printed.sort();
+        return printed;
+    };
+    QTest::mouseClick(f.cmdShow, Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().templateName, "rptCityLedger.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Accounts Report");
+    EXPECT_EQ(report::lastRequest().windowState, report::WindowState::Maximised);
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDate"),
+              "Date from " + day.toString("dd-MMM-yyyy") + " To " + day.toString("dd-MMM-yyyy"));
+    EXPECT_EQ(accountsPrinted(), (QStringList{"HA0019", "HA0300", "HA0301", "HA0303"}));
+    f.DTPicker1->setDate(day.addDays(-2));
+    const struct {
+        QRadioButton* option;
+        QStringList accounts;
+    } options[] = {{f.OptCreditCard, {"HA0019"}},   {f.OptCompanyCredit, {"HA0300"}}, {f.OptComplementary, {"HA0301"}},
+                   {f.OptHouseUse, {"HA0302"}},     {f.OptEntertainment, {}},         {f.OptBankCheque, {"HA0304"}},
+                   {f.OptAllLedger, {"HA0019", "HA0300", "HA0301", "HA0302", "HA0303", "HA0304"}}};
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.option->text().toStdString());
+        QTest::mouseClick(o.option, Qt::LeftButton);
+        ASSERT_TRUE(o.option->isChecked());
+        QTest::mouseClick(f.cmdShow, Qt::LeftButton);
+        EXPECT_EQ(accountsPrinted(), o.accounts);
+    }
+    f.DTPicker1->setDate(day.addDays(1));
+    QTest::mouseClick(f.cmdShow, Qt::LeftButton);
+    EXPECT_TRUE(report::lastRequest().params.contains(QVariant(day.addDays(1))));
+    EXPECT_EQ(accountsPrinted(), QStringList{});
+}
+
 TEST_F(AccountWindows, AReceiptIsFoundAndReprinted)
 {
     folio::MoneyReceipt m;
