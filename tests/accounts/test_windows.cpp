@@ -703,6 +703,7 @@ TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsxAndSaysWhere)
 TEST_F(AccountWindows, TheLedgerWindowsChoicesShowTheirBoxesAndLeaveTheRestAsTheyWere)
 {
     frmAccounts_Report& f = hotel::test::openForm<frmAccounts_Report>();
+    EXPECT_EQ(f.placement(), Placement::TopCentre);  // the top of the main window, centred across it
     const auto shown = [&f] {
         const std::pair<const char*, QWidget*> boxes[] = {
             {"Label1", f.Label1},       {"Label3", f.Label3},       {"DTPicker1", f.DTPicker1},
