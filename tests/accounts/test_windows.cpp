@@ -1552,6 +1552,20 @@ TEST_F(AccountWindows, CompanyUpdateStoresTheBoxesAsShownAndRenamesEveryLedgerRo
     }
     EXPECT_TRUE(f.cmdEdit->isEnabled());
     EXPECT_FALSE(f.cmdUpdate->isEnabled());
+
+    // Refresh brings the window back as it opens: empty boxes, commission
+    // "0", Save and Update off.
+    f.cmdNew_Click();
+    f.Text2->setText("HALF TYPED");
+    f.cmdcancle_Click();
+    hotel::test::settle();
+    frmcompany& fresh = form<frmcompany>();
+    EXPECT_EQ(fresh.Text1->text(), "");
+    EXPECT_EQ(fresh.Text2->text(), "");
+    EXPECT_EQ(fresh.Text4->text(), "0");
+    EXPECT_TRUE(fresh.cmdNew->isEnabled());
+    EXPECT_FALSE(fresh.cmdSave->isEnabled());
+    EXPECT_FALSE(fresh.cmdUpdate->isEnabled());
 }
 
 // The pay modes stand where they first showed whatever each choice shows or

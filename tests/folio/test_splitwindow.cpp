@@ -442,3 +442,30 @@ TEST_F(SplitWindowTest, ARoomWithoutLinesARegistrationByItsNumberAndAnEmptySplit
     EXPECT_EQ(w.txtAmount->text(), "");
     EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
 }
+
+// The window opens with its payment frame, its split-bill label and its
+// guest list hidden; New reloads it and the close box closes it, both
+// leaving the work table as it was; Close empties it.
+TEST_F(SplitWindowTest, TheWindowOpensEmptyAndOnlyCloseEmptiesTheWorkTable)
+{
+    ASSERT_TRUE(windows::open("frmServiceSplit"));
+    frmServiceSplit& w = form<frmServiceSplit>();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w.FramePayment, w.lblBillNew, w.lstGuestPesk, w.cmdOk,
+                                                           w.cmdCancal, w.lblPay, w.cboPay, w.Label3, w.cbocharge})
+        EXPECT_FALSE(hidden->isVisibleTo(&w)) << hidden->objectName().toStdString();
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
+    load();
+    const int work = count("SELECT COUNT(*) FROM S1Split");
+    ASSERT_EQ(work, 3);
+    w.cmdNew_Click();
+    hotel::test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Split"), work);
+    frmServiceSplit& again = form<frmServiceSplit>();
+    EXPECT_EQ(again.lstVwService->topLevelItemCount(), 0);
+    again.close();
+    hotel::test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Split"), work);
+    form<frmServiceSplit>().cmdClose_Click();
+    hotel::test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Split"), 0);
+}
